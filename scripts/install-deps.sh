@@ -17,7 +17,7 @@ PACKAGES=(
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
   clang libclang-rt-14-dev
   libboost-graph-dev libcgal-demo
-  libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins
+  libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
   lftp  # benchmarks only: the reference mirror of the FTP exchange
 )

@@ -1,0 +1,235 @@
+#include "programs/Byx_old/case/CaseLoader.h"
+
+#include "programs/Byx_old/case/SequentialReader.h"
+#include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/case/Workspace.h"
+#include "programs/Byx_old/model/Rounding.h"
+#include "programs/older/FileLookup.h"
+#include "programs/older/FileVersion.h"
+#include "programs/older/IniFile.h"
+
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ByxOld {
+
+namespace {
+
+const char* const kCacheNames[] = { "Bitmap1.tmp", "Bitmap2.tmp", "Bitmap3.tmp" };
+
+// A file of the case folder, found whatever the case of its name.
+QString CaseFile(const QString& folder, const QString& name)
+{
+    const Older::FileLookup::Match match = Older::FileLookup::Find(folder, name);
+    return match.result == Older::FileLookup::Result::Found ? match.path : QDir(folder).filePath(name);
+}
+
+struct ProjectFiles {
+    QString firstOU0, firstOU1, firstOU2;
+    QString upperName, lowerName, xrayName;
+    double scale = 0.0;
+    double xA1 = 0, yA1 = 0, xA2 = 0, yA2 = 0;
+    double mid[4] = { 0, 0, 0, 0 };
+    double lowerTurn = 0.0;
+    double xrayLine[4] = { 0, 0, 0, 0 };
+};
+
+bool ReadProjectFiles(const QString& folder, ProjectFiles& p)
+{
+    SequentialReader ou0;
+    if (!ou0.Open(CaseFile(folder, QStringLiteral("Project.OU0"))) || !ou0.Item(p.firstOU0) || !ou0.Item(p.upperName)
+        || !ou0.Item(p.lowerName) || !ou0.Item(p.xrayName) || !ou0.Number(p.scale))
+        return false;
+    SequentialReader ou1;
+    QString unused;
+    if (!ou1.Open(CaseFile(folder, QStringLiteral("Project.OU1"))) || !ou1.Line(p.firstOU1) || !ou1.Line(unused)
+        || !ou1.Line(unused) || !ou1.Number(p.xA1) || !ou1.Number(p.yA1) || !ou1.Number(p.xA2) || !ou1.Number(p.yA2))
+        return false;
+    for (double& v : p.mid)
+        if (!ou1.Number(v))
+            return false;
+    if (!ou1.Number(p.lowerTurn))
+        return false;
+    SequentialReader ou2;
+    if (!ou2.Open(CaseFile(folder, QStringLiteral("Project.OU2"))) || !ou2.Line(p.firstOU2) || !ou2.Line(unused))
+        return false;
+    for (double& v : p.xrayLine)
+        if (!ou2.Number(v))
+            return false;
+    return true;
+}
+
+double Angle(const double line[4])
+{
+    return -std::atan((line[1] - line[3]) / (line[0] - line[2])) * 180.0 / kPi;
+}
+
+// y of (x, y) turned about the origin by the angle in degrees.
+double TurnedY(double x, double y, double degrees)
+{
+    const double r = std::hypot(x, y);
+    const double theta = std::atan2(y, x);
+    return r * std::sin(theta + Radians(degrees));
+}
+
+} // namespace
+
+QString WindowTitle(const Workspace& workspace)
+{
+    const QStringList v = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
+    const QString release = v.size() >= 4 ? v[0] + QLatin1Char('.') + v[1] + QLatin1Char('.') + v[3] : v.join(QLatin1Char('.'));
+    return QStringLiteral("CORVANE: ") + TextTable::Text(48) + QStringLiteral(" - Rel. ") + release + QStringLiteral(" - ")
+        + workspace.patientLabel + QStringLiteral(" - ") + workspace.caseLabel;
+}
+
+void CaseLoader::Leggi_Parametri(Workspace& w, const QString& handOver)
+{
+    const auto key = [&](const char* name) {
+        return Older::IniFile::Read(handOver, QStringLiteral("Boot"), QString::fromLatin1(name), QString(), 510);
+    };
+    w.patientLabel = key("Cognome") + QLatin1Char(' ') + key("Nome") + QStringLiteral(" (") + key("DataNascita") + QLatin1Char(')');
+    w.caseName = key("NomeCaso");
+    w.xrayDate = key("DataRadiografia");
+    w.caseLabel = w.caseName + QStringLiteral(" (") + w.xrayDate + QLatin1Char(')');
+    w.caseFolder = key("Directory");
+    if (!w.caseFolder.endsWith(QLatin1Char('/')) && !w.caseFolder.endsWith(QLatin1Char('\\')))
+        w.caseFolder += QLatin1Char('/');
+}
+
+bool CaseLoader::Cache_Immagini_Valida(const QString& caseFolder, const QStringList& sources)
+{
+    QDateTime newestSource;
+    for (const QString& source : sources) {
+        const QFileInfo info(source);
+        if (info.exists() && (!newestSource.isValid() || info.lastModified() > newestSource))
+            newestSource = info.lastModified();
+    }
+    bool valid = true;
+    for (const char* name : kCacheNames) {
+        const QString path = QDir(caseFolder).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || (newestSource.isValid() && QFileInfo(path).lastModified() < newestSource))
+            valid = false;
+    }
+    if (!valid)
+        for (const char* name : kCacheNames)
+            QFile::remove(QDir(caseFolder).filePath(QString::fromLatin1(name)));
+    return valid;
+}
+
+CaseLoader::Result CaseLoader::Carica_Progetto(Workspace& w, const QString& handOver, const WaitRunner& wait, const Notice& notice)
+{
+    Result result;
+    Leggi_Parametri(w, handOver);
+    w.handOver = handOver;
+    w.workingCaseFolder = w.caseFolder;
+    QDir::setCurrent(w.caseFolder);
+
+    ProjectFiles p;
+    if (!ReadProjectFiles(w.caseFolder, p)) {
+        result.errorText = 72;
+        return result;
+    }
+    if (p.firstOU0 != QLatin1String("OU0") || p.firstOU1 != QLatin1String("OU1") || p.firstOU2 != QLatin1String("OU2")) {
+        result.errorText = 70;
+        return result;
+    }
+    if (std::fabs(p.mid[0] - p.mid[2]) < 0.001 || std::fabs(p.xrayLine[0] - p.xrayLine[2]) < 0.001) {
+        result.errorText = 71;
+        return result;
+    }
+    w.scale = p.scale;
+    w.upperAngle = Angle(p.mid);
+    w.xrayAngle = Angle(p.xrayLine);
+    w.lowerAngle = w.upperAngle - p.lowerTurn;
+    w.upperMidline->p1() = Punto3D(p.mid[0], p.mid[1], 0);
+    w.upperMidline->p2() = Punto3D(p.mid[2], p.mid[3], 0);
+    w.xrayLine->p1() = Punto3D(p.xrayLine[0], p.xrayLine[1], 0);
+    w.xrayLine->p2() = Punto3D(p.xrayLine[2], p.xrayLine[3], 0);
+    w.xA1 = p.xA1;
+    w.yA1 = p.yA1;
+    w.xA2 = p.xA2;
+    w.yA2 = p.yA2;
+    w.dxA = p.xA1 - p.xA2;
+
+    const std::shared_ptr<Bitmap2D> pictures[] = { w.upper, w.xray, w.lower };
+    const QStringList sources = { CaseFile(w.caseFolder, QStringLiteral("Project.OU0")), CaseFile(w.caseFolder, QStringLiteral("Project.OU1")),
+        CaseFile(w.caseFolder, QStringLiteral("Project.OU2")), CaseFile(w.caseFolder, p.upperName), CaseFile(w.caseFolder, p.xrayName),
+        CaseFile(w.caseFolder, p.lowerName) };
+    if (Cache_Immagini_Valida(w.caseFolder, sources)) {
+        for (int i = 0; i < 3; ++i)
+            pictures[i]->SetNomeFile(QDir(w.caseFolder).filePath(QString::fromLatin1(kCacheNames[i])));
+    } else {
+        result.turned = true;
+        const double angles[] = { w.upperAngle, w.xrayAngle, w.lowerAngle };
+        const QString files[] = { sources[3], sources[4], sources[5] };
+        for (int i = 0; i < 3; ++i)
+            pictures[i]->SetNomeFile(files[i]);
+        for (int i = 0; i < 3; ++i) {
+            // The turn is a pure image operation; the wait window may run it on a worker thread.
+            const QImage original = pictures[i]->Originale();
+            const int32_t background = pictures[i]->coloreSfondo;
+            QImage turned;
+            const auto work = [&]() { turned = Bitmap2D::Turned(original, angles[i], background); };
+            if (wait)
+                wait(TextTable::Text(49 + i), work);
+            else
+                work();
+            pictures[i]->SetWorkingCopy(turned);
+        }
+        bool saved = true;
+        for (int i = 0; i < 3 && saved; ++i)
+            saved = pictures[i]->SalvaBitmapCopia(QDir(w.caseFolder).filePath(QString::fromLatin1(kCacheNames[i])));
+        if (!saved) {
+            // No half cache: the next start turns all three again.
+            for (const char* name : kCacheNames)
+                QFile::remove(QDir(w.caseFolder).filePath(QString::fromLatin1(name)));
+            static bool told = false;
+            if (!told && notice) {
+                told = true;
+                notice(QStringLiteral("The turned pictures cannot be kept in the case folder %1; they are turned again at "
+                                      "every load.")
+                           .arg(QDir::toNativeSeparators(w.caseFolder)));
+            }
+        }
+    }
+
+    const double hu = w.upper->latoCopiaY, hx = w.xray->latoCopiaY, hl = w.lower->latoCopiaY;
+    w.H = 1.1 * (hu + hx + hl);
+    w.W = 1.2 * std::max({ w.upper->latoCopiaX, w.xray->latoCopiaX, w.lower->latoCopiaX });
+    const double upperY = (hu + 0.1 * w.H) / 2.0;
+    const double xrayY = upperY + (hu + hx) / 2.0;
+    const double lowerY = xrayY + (hx + hl) / 2.0;
+    for (const auto& picture : pictures)
+        picture->SetX_0(w.W / 2.0);
+    w.upper->SetY_0(upperY);
+    w.xray->SetY_0(xrayY);
+    w.lower->SetY_0(lowerY);
+
+    const AsseRot3D zAxis;
+    const auto across = [&](Segmento3D& line, double angle, double y) {
+        line.Rot(zAxis, angle);
+        line.p1().X = 0.0;
+        line.p2().X = w.W;
+        line.p1().Y += y;
+        line.p2().Y += y;
+    };
+    across(*w.xrayLine, w.xrayAngle, xrayY);
+    across(*w.upperMidline, w.upperAngle, upperY);
+    const double lowerLineY = lowerY + (w.upperMidline->p1().Y - upperY) - (TurnedY(p.xA1, p.yA1, w.upperAngle) - TurnedY(p.xA2, p.yA2, w.lowerAngle));
+    w.lowerMidline->p1() = Punto3D(0.0, lowerLineY, 0.0);
+    w.lowerMidline->p2() = Punto3D(w.W, lowerLineY, 0.0);
+
+    result.ok = true;
+    return result;
+}
+
+} // namespace ByxOld

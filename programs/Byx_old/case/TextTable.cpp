@@ -1,0 +1,111 @@
+#include "programs/Byx_old/case/TextTable.h"
+
+#include "programs/older/LanguageTable.h"
+
+#include <map>
+
+namespace ByxOld {
+
+namespace {
+
+int32_t g_offset = 0;
+
+struct Twin {
+    const char* italian;
+    const char* english;
+};
+
+const std::map<int, Twin>& Table()
+{
+    static const std::map<int, Twin> table = {
+        { 0, { "Caricamento fasi di progetto", "Load a previous project stage." } },
+        { 2, { "Stampa l'ostrane", "Print the ostrane," } },
+        { 3, { "Attivazione evidenziatore", "Stroke highlighter" } },
+        { 5, { "Passa allo stadio successivo: posizionamento denti superiori", "Go to the next stage: upper incisors positioning" } },
+        { 8, { "Applica modello dell'incisivo superiore", "Apply the upper incisor template" } },
+        { 9, { "Applica modello del molare superiore sinistro", "Apply the upper left molar template" } },
+        { 10, { "Applica modello del molare superiore destro", "Apply the upper right molar template" } },
+        { 11, { "Cancella modello selezionato", "Delete selected template" } },
+        { 12, { "Ridimensiona modello selezionato", "Resize selected template" } },
+        { 13, { "Ruota modello selezionato", "Rotate selected template" } },
+        { 14, { "Spostamento verticale del molare selezionato", "Vertical displacement of the selected molar" } },
+        { 15, { "Disegno a mano libera incisivo superiore", "Freehand drawing of the upper incisor" } },
+        { 16, { "Posizionamento punto di flesso incisivo superiore", "Place upper incisor lingual cervical point." } },
+        { 17, { "Disegno del mascellare superiore", "Draw maxillary contour" } },
+        { 18, { "Snap ai vertici", "Snap to vertex" } },
+        { 19, { "Stadio seguente: posizionamento denti inferiori", "Go to next stage: lower incisors positioning" } },
+        { 33, { "Mostra i denti superiori", "Show upper teeth" } },
+        { 34, { "Traslazione incisivo/base ossea selezionato", "Translation of selected incisor/basal bone " } },
+        { 35, { "Rotazione incisivo selezionato", "Rotate selected incisor" } },
+        { 36, { "Stadio seguente: costruzione delle curve di arcata", "Go to next stage: arch construction" } },
+        { 37, { "Stadio seguente: aggiustamento della curva di arcata", "Go to next stage: arch adjustment" } },
+        { 38, { "Stadio seguente: posizionamento denti sull'arcata", "Go to next stage: teeth positioning on the arch" } },
+        { 39, { "Modifica curvatura anteriore dell'arcata", "Modify anterior curavature of the arch" } },
+        { 40, { "Stadio seguente: posizionamento denti sull'arcata", "Go to next stage: teeth positioning on the arch" } },
+        { 41, { "Disposizione automatica denti sull'arcata", "Automatic positioning of teeth on the arch" } },
+        { 42, { "Disposizione automatica denti sull'arcata", "Automatic positioning of teeth on the arch" } },
+        { 43, { "Misure mesio-distali dei denti", "Mesio-distal teeth dimensions" } },
+        { 44, { "Selezione/inserimento misure denti", "Select/insert dental dimensions" } },
+        { 47, { "Suggerimenti", "Hints" } },
+        { 48, { "Modulo di costruzione dell'ostrane", "Brylan Workspace " } },
+        { 49, { "Rotazione vista occlusale superiore", "Rotation of upper occlusal view" } },
+        { 50, { "Rotazione vista laterale", "Rotation of lateral view" } },
+        { 51, { "Rotazione vista occlusale inferiore", "Rotation of lower occlusal view" } },
+        { 70, { "Files di progetto non validi", "Project files error" } },
+        { 71, { "Errore angoli di posizionamento immagini", "Error in image positioning " } },
+        { 72, { "Errore di caricamento files progetto", "Error loading project file" } },
+        { 83, { "Ritorna allo stadio precedente", "Go back to previous stage" } },
+        { 84, { "Attenzione! La parte di lavoro non salvata andrà perduta.", "Warning! The work you have not saved will be lost. " } },
+        { 85, { "Uscire dal programma?", "Quit?" } },
+        { 86, { "Chiusura programma", "Quit" } },
+        { 87, { "Spostamento vista occlusale inferiore", "Displacement of lower arch" } },
+        { 88, { "Disattivazione vista curve di arcata", "Hide arches" } },
+        { 91, { "Visualizzazione arcate sovrapposte", "Show superimposed arches" } },
+        { 98, { "Traslazione arcata", "Arch translation" } },
+        { 119, { "Ritorna all'inizio della fase in corso", "Back to current phase beginning\t" } },
+        { 127, { "Salva come...", "Save as..." } },
+        { 132, { "Aggiungi delle note al progetto", "Add notes to project" } },
+        { 146, { "Indici di Bolton", "Bolton indexes" } },
+        { 160, { "Indicazione della Classe", "Class determination" } },
+        { 165, { "Annulla segmento inserito", "Erase inserted segment" } },
+        { 166, { "Accettazione segmento inserito", "Accept inserted segment" } },
+        { 328, { "Dente", "Tooth" } },
+        { 329, { "zoom +", "zoom +" } },
+        { 330, { "zoom -", "zoom -" } },
+        { 331, { "zoom 1:1", "zoom 1:1" } },
+        { 332, { "Parte superiore dell'immagine", "Image up" } },
+        { 333, { "Parte centrale dell'immagine", "Image center" } },
+        { 334, { "Parte inferiore dell'immagine", "Image down" } },
+        { 335, { "Seleziona automaticamente il dente successivo", "Auto increment selection tooth" } },
+    };
+    return table;
+}
+
+} // namespace
+
+int32_t TextTable::Offset()
+{
+    return g_offset;
+}
+
+void TextTable::SetOffset(int32_t offset)
+{
+    g_offset = offset;
+    Older::LanguageTable::SetCode(offset == 10000 ? QStringLiteral("EN") : QStringLiteral("IT"));
+}
+
+QString TextTable::At(int number)
+{
+    const bool english = number >= 10000;
+    const auto it = Table().find(english ? number - 10000 : number);
+    if (it == Table().end())
+        return QString();
+    return QString::fromUtf8(english ? it->second.english : it->second.italian);
+}
+
+QString TextTable::Text(int n)
+{
+    return At(n + g_offset);
+}
+
+} // namespace ByxOld

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "programs/Byx_old/model/Bitmap2D.h"
+#include "programs/Byx_old/model/Figures2D.h"
+#include "programs/Byx_old/model/Primitives3D.h"
+#include "programs/Byx_old/model/Vista.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace ByxOld {
+
+// What one run of the program works on: the case handed over, its three pictures stacked on one
+// canvas, the scale and the reference lines, and the views drawn over them.
+struct Workspace {
+    QString handOver;
+    QString patientLabel;
+    QString caseName;
+    QString xrayDate;
+    QString caseLabel;
+    QString caseFolder;
+    QString workingCaseFolder;
+
+    std::shared_ptr<Bitmap2D> upper = std::make_shared<Bitmap2D>();
+    std::shared_ptr<Bitmap2D> xray = std::make_shared<Bitmap2D>();
+    std::shared_ptr<Bitmap2D> lower = std::make_shared<Bitmap2D>();
+
+    // Canvas size in drawing units; the scale in drawing units per millimetre.
+    double W = 0.0;
+    double H = 0.0;
+    double scale = 0.0;
+    double upperAngle = 0.0;
+    double xrayAngle = 0.0;
+    double lowerAngle = 0.0;
+    // A point of the upper occlusal picture and its counterpart on the lower one.
+    double xA1 = 0.0, yA1 = 0.0, xA2 = 0.0, yA2 = 0.0;
+    double dxA = 0.0;
+
+    std::shared_ptr<Segmento3D> upperMidline = std::make_shared<Segmento3D>();
+    std::shared_ptr<Segmento3D> xrayLine = std::make_shared<Segmento3D>();
+    std::shared_ptr<Segmento3D> lowerMidline = std::make_shared<Segmento3D>();
+
+    // The three pictures; the current stage's own view is drawn over it.
+    Vista baseView;
+    std::shared_ptr<Vista> overlay;
+};
+
+// "CORVANE: <program> - Rel. M.m.r - <patient> - <case>".
+QString WindowTitle(const Workspace& workspace);
+
+} // namespace ByxOld

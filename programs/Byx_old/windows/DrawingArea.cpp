@@ -1,0 +1,70 @@
+#include "programs/Byx_old/windows/DrawingArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ByxOld {
+
+DrawingArea::DrawingArea(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_box.visible = false;
+}
+
+void DrawingArea::Invalidate()
+{
+    m_dirty = true;
+    update();
+}
+
+void DrawingArea::paintEvent(QPaintEvent*)
+{
+    if (m_dirty && redraw) {
+        m_dirty = false;
+        redraw();
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_box.Picture());
+}
+
+void DrawingArea::resizeEvent(QResizeEvent*)
+{
+    m_box.Resize(size());
+    Invalidate();
+}
+
+void DrawingArea::showEvent(QShowEvent*)
+{
+    m_box.visible = true;
+    Invalidate();
+}
+
+void DrawingArea::hideEvent(QHideEvent*)
+{
+    m_box.visible = false;
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event)
+{
+    const double tpp = TwipsPerPixel();
+    if (mouseDown)
+        mouseDown(event->button(), event->modifiers(), event->localPos().x() * tpp, event->localPos().y() * tpp);
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const double tpp = TwipsPerPixel();
+    if (mouseMove)
+        mouseMove(event->buttons(), event->modifiers(), event->localPos().x() * tpp, event->localPos().y() * tpp);
+}
+
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (doubleClick)
+        doubleClick();
+}
+
+} // namespace ByxOld

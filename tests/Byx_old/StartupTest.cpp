@@ -1,0 +1,247 @@
+// Start-up from a hand-over file: the patient and case, the project files, the turned and cached
+// pictures stacked on the canvas, the reference lines, the language and the reasons to stop.
+#include "CaseFixture.h"
+
+#include "programs/Byx_old/case/CaseLoader.h"
+#include "programs/Byx_old/case/Startup.h"
+#include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/case/Workspace.h"
+#include "programs/Byx_old/model/Rounding.h"
+#include "programs/Byx_old/windows/MainWindow.h"
+#include "programs/Byx_old/windows/ToothPicker.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/LockedFolder.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSettings>
+#include <QToolBar>
+
+#include <cmath>
+
+using namespace ByxOld;
+
+namespace {
+
+class ByxOldStartupTest : public CaseFixture {
+protected:
+    void SetUp() override
+    {
+        CaseFixture::SetUp();
+        SetTwipsPerPixel(15.0);
+        TextTable::SetOffset(0);
+    }
+    void TearDown() override { TextTable::SetOffset(0); }
+
+    // Loads the case; counts the pictures turned behind the wait window.
+    CaseLoader::Result Load(Workspace& w)
+    {
+        m_turns = 0;
+        return CaseLoader::Carica_Progetto(w, m_handOver, [this](const QString& title, const std::function<void()>& work) {
+            m_titles << title;
+            ++m_turns;
+            work();
+        });
+    }
+
+    int m_turns = 0;
+    QStringList m_titles;
+};
+
+double TurnedHeight(QSize size, double degrees)
+{
+    const double t = Radians(degrees);
+    return RoundEven(std::fabs(size.width() * std::sin(t)) + std::fabs(size.height() * std::cos(t)));
+}
+
+} // namespace
+
+TEST_F(ByxOldStartupTest, TheCasePicturesAreStackedOnTheCanvas)
+{
+    Workspace w;
+    const CaseLoader::Result result = Load(w);
+    ASSERT_TRUE(result.ok) << result.errorText;
+    EXPECT_EQ(w.patientLabel, QStringLiteral("Neri Ada (01/02/1985)"));
+    EXPECT_EQ(w.caseLabel, QStringLiteral("Primo (03/04/2020)"));
+    EXPECT_EQ(w.caseFolder, m_case + QLatin1Char('/'));
+    EXPECT_EQ(QDir::current(), QDir(m_case));
+    EXPECT_EQ(w.scale, 12.5);
+    EXPECT_EQ(w.upperAngle, 0);
+    EXPECT_EQ(w.xrayAngle, 0);
+    EXPECT_EQ(w.lowerAngle, -3) << "the upper angle minus the number read";
+    EXPECT_EQ(w.dxA, -20);
+    EXPECT_EQ(m_titles, (QStringList { QStringLiteral("Rotazione vista occlusale superiore"), QStringLiteral("Rotazione vista laterale"),
+                            QStringLiteral("Rotazione vista occlusale inferiore") }));
+
+    const QSize upper = PictureSize("upper.bmp"), xray = PictureSize("xray.jpg"), lower = PictureSize("lower.bmp");
+    ASSERT_EQ(upper, QSize(70, 46));
+    const double hu = upper.height() * 15.0, hx = xray.height() * 15.0, hl = TurnedHeight(lower, -3) * 15.0;
+    EXPECT_EQ(w.lower->latoCopiaY, hl);
+    const double H = 1.1 * (hu + hx + hl);
+    EXPECT_DOUBLE_EQ(w.H, H);
+    EXPECT_DOUBLE_EQ(w.W, 1.2 * std::max({ w.upper->latoCopiaX, w.xray->latoCopiaX, w.lower->latoCopiaX }));
+    for (const auto& picture : { w.upper, w.xray, w.lower }) {
+        EXPECT_DOUBLE_EQ(picture->X, w.W / 2);
+        EXPECT_DOUBLE_EQ(picture->x_0(), w.W / 2);
+    }
+    // Touching, the upper one 0.05 H below the top.
+    EXPECT_DOUBLE_EQ(w.upper->Y - hu / 2, 0.05 * H);
+    EXPECT_DOUBLE_EQ(w.xray->Y - hx / 2, w.upper->Y + hu / 2);
+    EXPECT_DOUBLE_EQ(w.lower->Y - hl / 2, w.xray->Y + hx / 2);
+
+    // The lines run across the canvas.
+    EXPECT_EQ(w.xrayLine->p1().X, 0);
+    EXPECT_EQ(w.xrayLine->p2().X, w.W);
+    EXPECT_DOUBLE_EQ(w.xrayLine->p1().Y, w.xray->Y);
+    EXPECT_DOUBLE_EQ(w.upperMidline->p2().Y, w.upper->Y + 5);
+    const double yA2 = 30 * std::sin(Radians(-3)) + 40 * std::cos(Radians(-3));
+    EXPECT_NEAR(w.lowerMidline->p1().Y, w.lower->Y + 5 - (20 - yA2), 1e-9);
+    EXPECT_EQ(w.lowerMidline->p2().X, w.W);
+}
+
+TEST_F(ByxOldStartupTest, TurnedPicturesAreCachedUntilTheirSourcesChange)
+{
+    Workspace first;
+    ASSERT_TRUE(Load(first).ok);
+    EXPECT_EQ(m_turns, 3);
+    for (const char* name : { "Bitmap1.tmp", "Bitmap2.tmp", "Bitmap3.tmp" })
+        EXPECT_TRUE(QFileInfo::exists(QDir(m_case).filePath(QString::fromLatin1(name)))) << name;
+
+    Workspace second;
+    const CaseLoader::Result cached = Load(second);
+    ASSERT_TRUE(cached.ok);
+    EXPECT_FALSE(cached.turned);
+    EXPECT_EQ(m_turns, 0) << "no wait window, no turn";
+    EXPECT_EQ(second.lower->Copy(), first.lower->Copy());
+    EXPECT_EQ(second.H, first.H);
+
+    // One cached picture missing, or the project files newer than the cache: all three again.
+    QFile::remove(QDir(m_case).filePath(QStringLiteral("Bitmap2.tmp")));
+    Workspace third;
+    EXPECT_TRUE(Load(third).turned);
+    EXPECT_EQ(m_turns, 3);
+    QFile project(QDir(m_case).filePath(QStringLiteral("Project.OU1")));
+    ASSERT_TRUE(project.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(project.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    project.close();
+    Workspace fourth;
+    EXPECT_TRUE(Load(fourth).turned);
+}
+
+TEST_F(ByxOldStartupTest, AReadOnlyCaseFolderIsWorkedOnWithoutTheCache)
+{
+    QStringList notices;
+    Workspace w;
+    CaseLoader::Result result;
+    {
+        ZelkTest::LockedFolder locked(m_case);
+        if (!locked.IsLocked())
+            GTEST_SKIP() << "the case folder cannot be locked here";
+        for (int run = 0; run < 2; ++run)
+            result = CaseLoader::Carica_Progetto(w, m_handOver, {}, [&](const QString& text) { notices << text; });
+    }
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.turned);
+    EXPECT_GT(w.H, 0);
+    EXPECT_EQ(notices.size(), 1) << "said once a run";
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_case).filePath(QStringLiteral("Bitmap1.tmp"))));
+}
+
+TEST_F(ByxOldStartupTest, BrokenProjectFilesStopWithTheirText)
+{
+    struct Case {
+        const char* what;
+        QByteArray ou0, ou1, ou2;
+        int text;
+    } cases[] = {
+        { "wrong first item", "\"OUX\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",12.5\r\n", {}, {}, 70 },
+        { "wrong first line", {}, "OU2\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n", {}, 70 },
+        { "upper midline upright", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n100,5,100.0005,90\r\n3\r\n", {}, 71 },
+        { "X-ray line upright", {}, {}, "OU2\r\nx\r\n7,0,7.0005,100\r\n", 71 },
+        { "a number missing", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100\r\n", {}, 72 },
+        { "a number that is none", {}, {}, "OU2\r\nx\r\n-200,zero,200,0\r\n", 72 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteProject();
+        if (!c.ou0.isEmpty())
+            Write("Project.OU0", c.ou0);
+        if (!c.ou1.isEmpty())
+            Write("Project.OU1", c.ou1);
+        if (!c.ou2.isEmpty())
+            Write("Project.OU2", c.ou2);
+        Workspace w;
+        const CaseLoader::Result result = Load(w);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorText, c.text);
+        EXPECT_EQ(m_turns, 0);
+    }
+    WriteProject();
+    QFile::remove(QDir(m_case).filePath(QStringLiteral("Project.OU2")));
+    Workspace w;
+    EXPECT_EQ(Load(w).errorText, 72);
+}
+
+TEST_F(ByxOldStartupTest, TheCaseFolderEndsWithASeparator)
+{
+    for (const QString& directory : { m_case, m_case + QLatin1Char('/') }) {
+        WriteHandOver(directory);
+        Workspace w;
+        CaseLoader::Leggi_Parametri(w, m_handOver);
+        EXPECT_EQ(w.caseFolder, m_case + QLatin1Char('/'));
+    }
+    // An empty command line reads every key as empty.
+    Workspace w;
+    CaseLoader::Leggi_Parametri(w, QString());
+    EXPECT_EQ(w.caseFolder, QStringLiteral("/"));
+    EXPECT_EQ(w.patientLabel, QStringLiteral("  ()"));
+}
+
+TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
+{
+    // The installation's DefLanguage, read from the system configuration folders.
+    ZelkTest::TempDir system;
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.Path().toLocal8Bit());
+    struct Case {
+        const char* defLanguage;
+        QString text;
+    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto") },
+        { "hex(4):10270000", QStringLiteral("Error! / Error loading project file") } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defLanguage ? c.defLanguage : "none");
+        if (c.defLanguage) {
+            QDir().mkpath(system.FilePath(QStringLiteral("Corvane/registry")));
+            QSettings registry(system.FilePath(QStringLiteral("Corvane/registry/HKEY_LOCAL_MACHINE.ini")), QSettings::IniFormat);
+            registry.setValue(QStringLiteral("Software/Corvane Applications/Programmi/DefLanguage"), QString::fromLatin1(c.defLanguage));
+        }
+        FakeUserDialogs dialogs;
+        Startup startup;
+        EXPECT_FALSE(startup.Run(QString()));
+        EXPECT_EQ(dialogs.criticals, QStringList { c.text });
+        EXPECT_EQ(startup.Window(), nullptr);
+    }
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
+    TextTable::SetOffset(0);
+}
+
+TEST_F(ByxOldStartupTest, TheMainWindowOpensAtTheFirstStage)
+{
+    FakeUserDialogs dialogs;
+    Startup startup;
+    ASSERT_TRUE(startup.Run(m_handOver));
+    MainWindow* window = startup.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("CORVANE: Modulo di costruzione dell'ostrane - Rel. ")));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Neri Ada (01/02/1985) - Primo (03/04/2020)")));
+    EXPECT_TRUE(window->Bar(QStringLiteral("Toolbar30"))->isVisible());
+    for (const char* bar : { "Toolbar31", "Toolbar310", "Toolbar320", "Toolbar330" })
+        EXPECT_FALSE(window->Bar(QString::fromLatin1(bar))->isVisible()) << bar;
+    EXPECT_FALSE(window->UpperPicker()->isVisible());
+    EXPECT_EQ(startup.State().baseView.oggetti.size(), 3u);
+    EXPECT_EQ(startup.State().overlay, nullptr);
+    dialogs.nextYes = true;
+    window->close();
+}

@@ -1,0 +1,220 @@
+// The registry kept in settings files: value types as they are stored and read back, the user's
+// file over the installation's, listing, and document types seen by the desktop.
+#include "programs/older/Registry.h"
+
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using Older::Registry;
+
+namespace {
+
+// The user's configuration and data folders and the installation's configuration folder, fresh
+// for each test.
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : { "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME" })
+            m_saved.emplace_back(name, qgetenv(name));
+        qputenv("XDG_CONFIG_HOME", m_dir.FilePath(QStringLiteral("user")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", m_dir.FilePath(QStringLiteral("system")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_dir.FilePath(QStringLiteral("data")).toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        for (const auto& saved : m_saved)
+            qputenv(saved.first, saved.second);
+    }
+
+    QString UserFile(const char* root) const
+    {
+        return m_dir.FilePath(QStringLiteral("user/Corvane/registry/%1.ini").arg(QLatin1String(root)));
+    }
+    void SystemValue(const QString& key, const QString& stored) const
+    {
+        QDir().mkpath(m_dir.FilePath(QStringLiteral("system/Corvane/registry")));
+        QSettings file(m_dir.FilePath(QStringLiteral("system/Corvane/registry/HKEY_LOCAL_MACHINE.ini")), QSettings::IniFormat);
+        file.setValue(key, stored);
+    }
+    QString StoredRaw(const char* root, const QString& key) const
+    {
+        return QSettings(UserFile(root), QSettings::IniFormat).value(key).toString();
+    }
+    static Registry At(uint32_t root, const QString& section, const QString& name, int32_t type = 0)
+    {
+        Registry r;
+        r.classKey = root;
+        r.sectionKey = section;
+        r.valueKey = name;
+        r.valueType = type;
+        return r;
+    }
+
+    ZelkTest::TempDir m_dir;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+} // namespace
+
+TEST_F(RegistryTest, ValuesAreStoredInTheFormTheirContentAsksFor)
+{
+    qputenv("ZELK_REGISTRY_PROBE", "here");
+    struct Case {
+        const char* name;
+        int32_t type;
+        QVariant value;
+        QString raw;    // what the user's file holds, empty when nothing is written
+        QVariant back;  // what reading gives
+        int32_t backType;
+    } cases[] = {
+        { "expand", Registry::REG_SZ, QStringLiteral("%ZELK_REGISTRY_PROBE%;x"), QStringLiteral("hex(2):255a454c4b5f52454749535452595f50524f4245253b7800"),
+            QStringLiteral("here;x"), Registry::REG_EXPAND_SZ },
+        { "percent", Registry::REG_EXPAND_SZ, QStringLiteral("50%"), QStringLiteral("hex(1):35302500"), QStringLiteral("50%"), Registry::REG_SZ },
+        { "two percents", Registry::REG_SZ, QStringLiteral("%%"), QStringLiteral("hex(1):252500"), QStringLiteral("%%"), Registry::REG_SZ },
+        { "empty", Registry::REG_SZ, QString(QLatin1String("")), QStringLiteral("hex(1):"), QString(QLatin1String("")), Registry::REG_SZ },
+        { "number", Registry::REG_DWORD, 256, QStringLiteral("hex(4):00010000"), 256, Registry::REG_DWORD },
+        { "big endian written as machine order", Registry::REG_DWORD_BIG_ENDIAN, -2, QStringLiteral("hex(4):feffffff"), -2, Registry::REG_DWORD },
+        { "bytes", Registry::REG_BINARY, QByteArray("\x01\x02", 2), QStringLiteral("hex(3):0102"), QByteArray("\x01\x02", 2), Registry::REG_BINARY },
+        { "double as number", Registry::REG_DWORD, 1.5, QString(), QStringLiteral("default"), 99 },
+        { "unknown type", 11, QStringLiteral("x"), QString(), QStringLiteral("default"), 99 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Registry writer = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Test"), QString::fromLatin1(c.name), c.type);
+        EXPECT_TRUE(writer.SetValue(c.value));
+        EXPECT_EQ(StoredRaw("HKEY_CURRENT_USER", QStringLiteral("Software/Zelk/Test/") + QString::fromLatin1(c.name)), c.raw);
+        Registry reader = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Test"), QString::fromLatin1(c.name), 99);
+        reader.defaultValue = QStringLiteral("default");
+        EXPECT_EQ(reader.Value(), c.back);
+        EXPECT_EQ(reader.valueType, c.backType) << "a missing value keeps the type";
+    }
+    // A byte array is the only binary value.
+    Registry binary = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Test"), QStringLiteral("bin"), Registry::REG_BINARY);
+    EXPECT_FALSE(binary.SetValue(QStringLiteral("text")));
+    EXPECT_EQ(binary.LastError().number, 26001);
+    EXPECT_TRUE(binary.LastError().source.endsWith(QStringLiteral(".cRegistry")));
+}
+
+TEST_F(RegistryTest, TheInstallationsValuesAreReadAndTheUsersOnesWin)
+{
+    SystemValue(QStringLiteral("Software/Corvane Applications/Programmi/DefLanguage"), QStringLiteral("hex(4):10270000"));
+    SystemValue(QStringLiteral("Software/Corvane Applications/Programmi/Order"), QStringLiteral("hex(5):00000100"));
+    SystemValue(QStringLiteral("Software/Corvane Applications/Programmi/Typed"), QStringLiteral("dword:0000000a"));
+    Registry language = At(Registry::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Corvane Applications\\Programmi"), QStringLiteral("DefLanguage"));
+    EXPECT_EQ(language.Value().toInt(), 10000);
+    language.valueKey = QStringLiteral("Order");
+    EXPECT_EQ(language.Value().toInt(), 256) << "big endian 00 00 01 00";
+    EXPECT_EQ(language.valueType, Registry::REG_DWORD_BIG_ENDIAN);
+    language.valueKey = QStringLiteral("Typed");
+    EXPECT_EQ(language.Value().toInt(), 10);
+    language.valueKey = QStringLiteral("Missing");
+    EXPECT_FALSE(language.Value().isValid());
+    EXPECT_EQ(language.Value().toInt(), 0);
+
+    // Writes land in the user's file and hide the installation's value; deleting brings it back.
+    language.valueKey = QStringLiteral("DefLanguage");
+    language.valueType = Registry::REG_DWORD;
+    ASSERT_TRUE(language.SetValue(0));
+    EXPECT_EQ(language.Value().toInt(), 0);
+    EXPECT_TRUE(language.DeleteValue());
+    EXPECT_EQ(language.Value().toInt(), 10000);
+    EXPECT_FALSE(language.DeleteValue());
+    EXPECT_EQ(language.LastError().number, 26001);
+}
+
+TEST_F(RegistryTest, KeysAreCreatedListedAndDeleted)
+{
+    Registry key = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Lists"), QString());
+    EXPECT_FALSE(key.KeyExists());
+    QStringList names;
+    int count = -1;
+    EXPECT_TRUE(key.EnumerateSections(names, count)) << "a key that is not there lists nothing";
+    EXPECT_EQ(count, 0);
+    for (const char* sub : { "Beta", "Alpha", "Gamma" }) {
+        Registry child = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Lists\\") + QLatin1String(sub), QString());
+        ASSERT_TRUE(child.CreateKey());
+    }
+    EXPECT_TRUE(key.KeyExists());
+    ASSERT_TRUE(key.EnumerateSections(names, count));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(names.mid(1), (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") }));
+    EXPECT_TRUE(key.EnumerateValues(names, count));
+    EXPECT_EQ(count, 0) << "sub-keys are no values";
+
+    key.valueType = Registry::REG_SZ;
+    key.valueKey = QStringLiteral("One");
+    ASSERT_TRUE(key.SetValue(QStringLiteral("1")));
+    key.valueKey.clear();
+    ASSERT_TRUE(key.SetValue(QStringLiteral("default value")));
+    ASSERT_TRUE(key.EnumerateValues(names, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(names.contains(QString())) << "the key's default value has no name";
+
+    Registry alpha = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Lists\\Alpha"), QString());
+    EXPECT_TRUE(alpha.DeleteKey());
+    EXPECT_FALSE(alpha.KeyExists());
+    EXPECT_FALSE(alpha.DeleteKey());
+    EXPECT_EQ(alpha.LastError().number, 26001);
+}
+
+TEST_F(RegistryTest, ADocumentTypeOpensWithTheProgramOnTheDesktop)
+{
+    const QString program = QStringLiteral("/opt/Zelk Suite/bin/Byx");
+    Registry registry;
+    ASSERT_TRUE(registry.CreateEXEAssociation(program, QStringLiteral("ZelkAbcFile"), QStringLiteral("Abc case"), QStringLiteral("abc"),
+        QString(), true));
+
+    Registry open = At(Registry::HKEY_CLASSES_ROOT, QStringLiteral("ZelkAbcFile\\shell\\open\\command"), QString());
+    EXPECT_EQ(open.Value().toString(), QStringLiteral("\"/opt/Zelk Suite/bin/Byx\" \"%1\""));
+    Registry extension = At(Registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Classes\\.abc"), QString());
+    EXPECT_EQ(extension.Value().toString(), QStringLiteral("ZelkAbcFile"));
+    Registry icon = At(Registry::HKEY_CLASSES_ROOT, QStringLiteral("ZelkAbcFile\\DefaultIcon"), QString());
+    EXPECT_FALSE(icon.KeyExists()) << "no icon index, no icon key";
+    Registry print = At(Registry::HKEY_CLASSES_ROOT, QStringLiteral("ZelkAbcFile\\shell\\print"), QString());
+    EXPECT_EQ(print.Value().toString(), QStringLiteral("&Print"));
+
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        GTEST_SKIP() << "xdg-mime (xdg-utils) is installed by scripts/install-deps.sh";
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    environment.remove(QStringLiteral("DESKTOP_SESSION"));
+    query.setProcessEnvironment(environment);
+    query.start(xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-zelkabcfile") });
+    ASSERT_TRUE(query.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed(), QStringLiteral("ZelkAbcFile.desktop"));
+
+    QFile entry(m_dir.FilePath(QStringLiteral("data/applications/ZelkAbcFile.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/Zelk Suite/bin/Byx\" %f\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Desktop Action print]\nName=Print\nExec=\"/opt/Zelk Suite/bin/Byx\" /p %f\n")));
+}
+
+TEST_F(RegistryTest, MoreVerbsComeInTriplesForARegisteredClass)
+{
+    Registry registry;
+    registry.classKey = Registry::HKEY_CLASSES_ROOT;
+    EXPECT_FALSE(registry.CreateAdditionalEXEAssociations(QStringLiteral("ZelkAbcFile"), { QStringLiteral("x") , QStringLiteral("X"), QStringLiteral("cmd"), QStringLiteral("extra") }));
+    EXPECT_EQ(registry.LastError().number, Registry::kObjectErrorBase + 27052);
+    EXPECT_FALSE(QFile::exists(UserFile("HKEY_CLASSES_ROOT"))) << "nothing written";
+    EXPECT_FALSE(registry.CreateAdditionalEXEAssociations(QStringLiteral("ZelkAbcFile"), { QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("cmd") }));
+    EXPECT_EQ(registry.LastError().number, Registry::kObjectErrorBase + 27053);
+    EXPECT_FALSE(QFile::exists(UserFile("HKEY_CLASSES_ROOT")));
+
+    ASSERT_TRUE(registry.CreateEXEAssociation(QStringLiteral("/bin/prog"), QStringLiteral("ZelkAbcFile"), QStringLiteral("Abc"), QStringLiteral("abc")));
+    registry.classKey = Registry::HKEY_CLASSES_ROOT;
+    EXPECT_TRUE(registry.CreateAdditionalEXEAssociations(QStringLiteral("ZelkAbcFile"),
+        { QStringLiteral("check"), QStringLiteral("&Check"), QStringLiteral("\"/bin/prog\" /c \"%1\"") }));
+    Registry verb = At(Registry::HKEY_CLASSES_ROOT, QStringLiteral("ZelkAbcFile\\shell\\check\\command"), QString());
+    EXPECT_EQ(verb.Value().toString(), QStringLiteral("\"/bin/prog\" /c \"%1\""));
+}
