@@ -1,6 +1,7 @@
 #include "programs/Byx_old/case/Startup.h"
 
 #include "programs/Byx_old/case/CaseLoader.h"
+#include "programs/Byx_old/case/SharedObjects.h"
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/model/Zoom.h"
 #include "programs/Byx_old/windows/MainWindow.h"
@@ -33,7 +34,7 @@ bool Startup::Run(const QString& handOver)
 {
     m_workspace.handOver = handOver;
     TextTable::SetOffset(Leggi_Lingua());
-    SetCurrentZoom(Zoom());
+    InitObjectStyles(m_workspace);
     return Load() && (StartFirstStage(), true);
 }
 

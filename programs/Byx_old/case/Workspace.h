@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/Byx_old/case/SharedObjects.h"
 #include "programs/Byx_old/model/Bitmap2D.h"
 #include "programs/Byx_old/model/Figures2D.h"
 #include "programs/Byx_old/model/Primitives3D.h"
@@ -40,6 +41,8 @@ struct Workspace {
     std::shared_ptr<Segmento3D> upperMidline = std::make_shared<Segmento3D>();
     std::shared_ptr<Segmento3D> xrayLine = std::make_shared<Segmento3D>();
     std::shared_ptr<Segmento3D> lowerMidline = std::make_shared<Segmento3D>();
+
+    SharedObjects objects;
 
     // The three pictures; the current stage's own view is drawn over it.
     Vista baseView;
