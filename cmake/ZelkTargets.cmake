@@ -45,6 +45,9 @@ function(zelk_add_library target)
   if(NOT ARG_NO_PCH)
     zelk_use_pch(${target})
   endif()
+  if(ZELK_UNITY_LIBRARIES)
+    zelk_batch_sources(${target} 16 ${ARG_SOURCES})
+  endif()
 endfunction()
 
 # zelk_add_plugin(<target> SOURCES ... [LIBS ...]): a shared object in bin/, no "lib" prefix.
@@ -57,9 +60,13 @@ function(zelk_add_plugin target)
   zelk_apply_warnings(${target})
 endfunction()
 
-# Test files whose file-local names clash with those of another file of their program compile
-# alone in a batched build.
+# Files whose file-local names clash with those of another file of their target compile alone in a
+# batched build.
 set(ZELK_UNITY_ALONE
+  programs/Qerdan/OggettoAnalysis.cpp
+  programs/Qerdan/OggettoCalculations.cpp
+  programs/Qerdan/OggettoPassive.cpp
+  programs/Qerdan/OggettoSymbols.cpp
   tests/contours/ContourCreationRunTest.cpp
   tests/contours/ToothContourClipPreparationTest.cpp
   tests/contours/ToothContourClipTest.cpp
@@ -111,7 +118,80 @@ set(ZELK_UNITY_ALONE
   tests/utils/FileUtilsTest.cpp
   tests/vexaplan/MainWindowModelAssemblyTest.cpp
   tests/vexaplan/StartedProgramFrameTest.cpp
+  zelk/arches/ArchShape.cpp
+  zelk/arches/GavartArchDraw.cpp
+  zelk/brackets/ApplianceGizmoDraw.cpp
+  zelk/brackets/AttachmentShapeSource.cpp
+  zelk/brackets/JawDistanceIndex.cpp
+  zelk/brackets/MotionFit.cpp
+  zelk/brackets/ToothBracket.cpp
+  zelk/brackets/ToothBracketSeating.cpp
+  zelk/contours/ContourClipPath.cpp
+  zelk/contours/ContourClipPlane.cpp
+  zelk/contours/ContourCreationRun.cpp
+  zelk/contours/ToothContourCone.cpp
+  zelk/contours/ToothContourShaping.cpp
+  zelk/contours/ToothContourSideFill.cpp
+  zelk/contours/ToothContourSideFront.cpp
+  zelk/geometry/AxisHandle.cpp
+  zelk/geometry/CombineTeethWithAttachments.cpp
+  zelk/geometry/GeometryBracketHandles.cpp
+  zelk/geometry/GeometryCollisions.cpp
+  zelk/geometry/GeometryCuttingPlanes.cpp
+  zelk/geometry/GeometryCuttingPolygon.cpp
+  zelk/geometry/GeometryDrag.cpp
+  zelk/geometry/GeometryJobContourClip.cpp
+  zelk/geometry/GeometryJobContourCones.cpp
+  zelk/geometry/GeometryJobFillHoles.cpp
+  zelk/geometry/GeometryJobFillHolesSurface.cpp
+  zelk/geometry/GeometryJobMerger.cpp
+  zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.cpp
+  zelk/geometry/GeometryJobRemoveSmallObjects.cpp
+  zelk/geometry/GeometryMoveByMatrix.cpp
+  zelk/geometry/GeometryObjectDerived.cpp
+  zelk/geometry/GeometryObjectDraw.cpp
+  zelk/geometry/GeometryObjectIndirectMatrix.cpp
+  zelk/geometry/GeometryObjectMatrices.cpp
+  zelk/geometry/GeometryObjectProperties.cpp
+  zelk/geometry/GeometryObjectQueries.cpp
+  zelk/geometry/GeometryPaintFramePasses.cpp
+  zelk/geometry/GeometryPaintMarkers.cpp
+  zelk/geometry/GeometryToothMeasurementSets.cpp
+  zelk/geometry/HistoryCommandObjectMesh.cpp
+  zelk/geometry/LabModelReaderMeasurements.cpp
+  zelk/geometry/LabModelReaderPictures.cpp
+  zelk/geometry/MergeJawObjects.cpp
+  zelk/geometry/MeshBooleanClassify.cpp
+  zelk/geometry/MeshBooleanCrossings.cpp
+  zelk/geometry/MeshBooleanTriangulate.cpp
+  zelk/geometry/SceneMeasurementModes.cpp
+  zelk/geometry/ScrewMovementDraw.cpp
+  zelk/geometry/importers/PlyImporter.cpp
+  zelk/layers/DicomLoaderPixelData.cpp
+  zelk/layers/LayerSection.cpp
+  zelk/layers/PanoramicCurves.cpp
+  zelk/measurements/MeasurementDraw.cpp
+  zelk/measurements/PARIndexAnalyse.cpp
+  zelk/mesh/BaseWalls.cpp
+  zelk/meshlib/ObjFile.cpp
+  zelk/meshlib/StlFile.cpp
+  zelk/studies/StudyAttachmentChunks.cpp
+  zelk/studies/StudyFile.cpp
+  zelk/studies/StudyInterviewChunks.cpp
+  zelk/studies/StudyObjectChunks.cpp
 )
+
+# zelk_batch_sources(<target> <batch size> <sources...>): a unity build, with the files of
+# ZELK_UNITY_ALONE compiled on their own.
+function(zelk_batch_sources target size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    if(path IN_LIST ZELK_UNITY_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 # zelk_add_test(<target> SOURCES ... [LIBS ...] [GL])
 # GL tests run on the xcb platform under Xvfb with Mesa's software renderer and carry the label "gl";
@@ -123,17 +203,11 @@ function(zelk_add_test target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   if(ZELK_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    zelk_batch_sources(${target} 8 ${ARG_SOURCES})
     # GCC takes each included test file for a header and warns about its file-local fixtures.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
-    foreach(source IN LISTS ARG_SOURCES)
-      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-      if(path IN_LIST ZELK_UNITY_ALONE)
-        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
   endif()
   zelk_apply_warnings(${target})
   zelk_apply_test_flags(${target})

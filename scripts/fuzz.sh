@@ -6,7 +6,15 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:-0}"
-FUZZ_DIR="$ROOT/build-fuzz"
+# Fuzzing wants fast targets; the replay runs each seed once, so its build skips the optimiser and
+# costs well under half as much on a cold cache.
+if [ "$SECONDS_EACH" -gt 0 ]; then
+  FUZZ_DIR="$ROOT/build-fuzz"
+  OPTIMIZE="-O1"
+else
+  FUZZ_DIR="$ROOT/build-fuzz-replay"
+  OPTIMIZE="-O0"
+fi
 TESTS_DIR="${ZELK_TESTS_DIR:-$ROOT/build-tests}"
 SEEDS="$FUZZ_DIR/seeds"
 
@@ -32,11 +40,11 @@ for entry in "${TARGETS[@]}"; do
 done
 
 ZELK_TARGETS="${tests[*]}" "$ROOT/scripts/build.sh" "$TESTS_DIR" Release
-# -O1 with line tables only: the reports keep their lines, and this second build of the libraries
-# spends less time in the optimiser and the debug-information writer.
+# Line tables only: the reports keep their lines, and this second build of the libraries spends
+# little time in the debug-information writer. Its libraries compile in batches.
 CC=clang CXX=clang++ ZELK_TARGETS="${fuzzers[*]}" "$ROOT/scripts/build.sh" "$FUZZ_DIR" RelWithDebInfo \
-  -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
+  -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF -DZELK_UNITY_LIBRARIES=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$OPTIMIZE -gline-tables-only -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$OPTIMIZE -gline-tables-only -DNDEBUG"
 
 rm -rf "$SEEDS"
 mkdir -p "$SEEDS"
