@@ -27,6 +27,12 @@ struct Scene {
     Scene()
     {
         project.NewProject();
+        // As on the analysis page: the report box keeps no undo steps and the picture lies under
+        // the drawing.
+        report.setUndoRedoEnabled(false);
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(qRgb(180, 150, 140));
+        pic.SetBackdrop(photo);
         Qerdan::ReportWriter::SetCurrentBox(&report);
         context.scalaImmagine = 10.f;
         context.vettoriScala = 1.f;

@@ -107,6 +107,12 @@ bool Oggetto::Seleziona(float x, float y, float zoom, Elemento** found)
     return hit != nullptr;
 }
 
+void Oggetto::Draw(Older::PictureSurface& pic, const DrawContext& context) const
+{
+    for (const auto& element : m_elements)
+        element->Draw(pic, context);
+}
+
 void Oggetto::DeSeleziona()
 {
     for (const auto& element : m_elements)

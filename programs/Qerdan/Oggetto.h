@@ -90,6 +90,8 @@ public:
 
     // Asks every element; the first hit is selected and returned in found, all others deselected.
     bool Seleziona(float x, float y, float zoom, Elemento** found);
+    // Every element, in order.
+    void Draw(Older::PictureSurface& pic, const DrawContext& context) const;
     void DeSeleziona();
     // The result symbols the calculations draw, in picture pixels multiplied by the zoom; each
     // takes the surface's draw width unless it sets one.

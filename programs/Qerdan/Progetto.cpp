@@ -192,6 +192,8 @@ void Progetto::NewProject()
     scalaImmagine = 10.f;
     ClearObjects();
     picture = BlankPicture();
+    if (projectReplaced)
+        projectReplaced();
 }
 
 void Progetto::TakeContent(Progetto& other)
@@ -318,6 +320,8 @@ bool Progetto::LoadProject(QWidget* parent, QString& error)
         return false;
     }
     TakeContent(loaded);
+    if (projectReplaced)
+        projectReplaced();
     if (!m_warnings.isEmpty())
         Zelk::Components::UserDialogs::Current().ShowWarning(parent, kTitle,
             QStringLiteral("%1 was opened without some of its parts:\n%2").arg(file, m_warnings.join(QLatin1Char('\n'))));
@@ -444,6 +448,8 @@ bool Progetto::NewProjectExternal(const QString& temporaryFolder, QString& error
         return false;
     }
     picture = handed;
+    if (projectReplaced)
+        projectReplaced();
     return true;
 }
 

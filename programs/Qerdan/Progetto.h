@@ -44,6 +44,9 @@ public:
     bool hideBitmap = false, hideLabels = false;
     float spostamentoOgg = 0.f;
     QImage picture;
+    // Heard whenever another project's picture takes the place of this one's (new, loaded or
+    // handed-over project): the image page drops its undo history then.
+    std::function<void()> projectReplaced;
 
     // Opens the properties dialog after a name collision the user did not want to overwrite; true when
     // the user confirmed it (the save then tries again). Unset: the save stops.
@@ -98,6 +101,13 @@ public:
     // The movement analysis of every visible unit, a passive one taking the reactions when
     // passiveUnit is set; false (nothing drawn) within 0.1 s of the last one.
     bool Analizza(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition, bool passiveUnit);
+    // The drawing page's picture: cleared, then every visible unit with its elements.
+    void Draw(Older::PictureSurface& pic, const DrawContext& context) const;
+    // The element under the point (picture pixels) of the last visible, unlocked unit that has one
+    // there, null when none; every unit's elements learn whether they are the one being edited.
+    // Then Draw. The element's unit goes to owner.
+    Elemento* Seleziona(Older::PictureSurface& pic, const DrawContext& context, float x, float y,
+        Oggetto** owner = nullptr);
     // The same analysis at once, however recent the last one.
     void AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
         bool passiveUnit);

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace Qerdan {
@@ -20,8 +21,13 @@ void Progetto::AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& co
     bool passiveUnit)
 {
     pic.Clear();
-    if (QTextEdit* box = ReportWriter::CurrentBox())
+    // The whole report as one edit: the box lays its text out once, not after every value.
+    QTextCursor batch;
+    if (QTextEdit* box = ReportWriter::CurrentBox()) {
         box->clear();
+        batch = QTextCursor(box->document());
+        batch.beginEditBlock();
+    }
     Oggetto* passive = nullptr;
     for (const auto& object : m_objects) {
         if (object->tipo != Oggetto::kUnit || !object->visible)
@@ -41,6 +47,39 @@ void Progetto::AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& co
                 object->CalcolaEquivalente(*passive, context);
         passive->RappresentazioneOggettoPassivo(pic, context);
     }
+    if (!batch.isNull())
+        batch.endEditBlock();
+}
+
+void Progetto::Draw(Older::PictureSurface& pic, const DrawContext& context) const
+{
+    pic.Clear();
+    for (const auto& object : m_objects)
+        if (object->tipo == Oggetto::kUnit && object->visible)
+            object->Draw(pic, context);
+}
+
+Elemento* Progetto::Seleziona(Older::PictureSurface& pic, const DrawContext& context, float x, float y,
+    Oggetto** owner)
+{
+    Elemento* found = nullptr;
+    Oggetto* foundOwner = nullptr;
+    for (const auto& object : m_objects) {
+        // A unit the user hid or locked cannot be picked: its elements are not changed unseen.
+        if (!object->visible || !object->editable) {
+            object->DeSeleziona();
+            continue;
+        }
+        Elemento* hit = nullptr;
+        if (object->Seleziona(x, y, context.zoom, &hit)) {
+            found = hit;
+            foundOwner = object.get();
+        }
+    }
+    Draw(pic, context);
+    if (owner)
+        *owner = foundOwner;
+    return found;
 }
 
 bool Progetto::VettoreSingolo(int id, Older::PictureSurface& pic, const AnalysisContext& context, float& x0,

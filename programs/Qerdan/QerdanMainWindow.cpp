@@ -1,6 +1,10 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 
+#include "programs/Qerdan/AnalysisPage.h"
+#include "programs/Qerdan/DrawPage.h"
+#include "programs/Qerdan/PaintPage.h"
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/WorkFrame.h"
 #include "zelk/components/UserDialogs.h"
 
@@ -71,10 +75,14 @@ QerdanMainWindow::QerdanMainWindow(QWidget* parent)
              "Vector calculator", "Wire calcolator" })
         m_pages->addWidget(StandIn(QString::fromLatin1(name))); // forms 3 to 7
 
-    m_closeInfo = new QPushButton(QStringLiteral("Close info"));
-    m_closeInfo->setObjectName(QStringLiteral("chiudi_info"));
-    connect(m_closeInfo, &QPushButton::clicked, this, [this] { DisplayForm(kBack); });
-    m_pages->addWidget(Panel(QStringLiteral("frmInfo"), { m_closeInfo })); // form 8
+    m_info = new QerdanInfoPanel;
+    m_info->SetModulesVisible(false);
+    connect(m_info->CloseInfo(), &QPushButton::clicked, this, [this] { DisplayForm(kBack); });
+    m_info->releaseNotes = [this] {
+        if (releaseNotes)
+            releaseNotes();
+    };
+    m_pages->addWidget(m_info); // form 8
 
     auto* info = new QPushButton(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("info"));
@@ -124,7 +132,7 @@ void QerdanMainWindow::DisplayForm(int form)
             frame->Display();
         break;
     case kInfo:
-        m_closeInfo->show();
+        m_info->CloseInfo()->show();
         m_pages->setCurrentIndex(6);
         m_shown = form;
         return;
@@ -139,11 +147,19 @@ void QerdanMainWindow::DisplayForm(int form)
     m_shown = form;
 }
 
-void QerdanMainWindow::SetProject(Progetto* project)
+void QerdanMainWindow::SetProject(Progetto* project, const std::function<void(int module)>& progress)
 {
+    const auto step = [&progress](int module) {
+        if (progress)
+            progress(module);
+    };
     m_project = project;
     if (!project || m_frames[0])
         return;
+    // The info panel's modules: 1 the browser, 4 the image, 2 the drawing, 3 the analysis page,
+    // 5 help, 6 and 7 the two calculators.
+    step(1);
+    const int modules[] = { 4, 2, 3 };
     const WorkFrame::Page kinds[] = { WorkFrame::Page::Paint, WorkFrame::Page::Draw, WorkFrame::Page::Analysis };
     for (int i = 0; i < 3; ++i) {
         auto* frame = new WorkFrame(kinds[i], *project);
@@ -157,7 +173,16 @@ void QerdanMainWindow::SetProject(Progetto* project)
         standIn->deleteLater();
         m_pages->insertWidget(i + 1, frame);
         m_frames[i] = frame;
+        if (kinds[i] == WorkFrame::Page::Paint)
+            m_paint = new PaintPage(*frame, *project);
+        else if (kinds[i] == WorkFrame::Page::Draw)
+            m_draw = new DrawPage(*frame, *project);
+        else if (kinds[i] == WorkFrame::Page::Analysis)
+            m_analysis = new AnalysisPage(*frame, *project);
+        step(modules[i]);
     }
+    for (int module : { 5, 6, 7 })
+        step(module);
 }
 
 WorkFrame* QerdanMainWindow::Frame(int form) const

@@ -10,7 +10,11 @@ class QStackedWidget;
 
 namespace Qerdan {
 
+class AnalysisPage;
+class DrawPage;
+class PaintPage;
 class Progetto;
+class QerdanInfoPanel;
 class WorkFrame;
 
 // The program's version, shown in the title and compared by the update check.
@@ -42,8 +46,9 @@ public:
     explicit QerdanMainWindow(QWidget* parent = nullptr);
 
     // The project the closing question saves and the image, drawing and analysis pages show; not
-    // owned. The pages are made once, for the first project given.
-    void SetProject(Progetto* project);
+    // owned. The pages are made once, for the first project given; progress hears the module number
+    // (the info panel's icons) of each page as it is made.
+    void SetProject(Progetto* project, const std::function<void(int module)>& progress = {});
 
     // "Qerdan - " + name + " - v." + version.
     void SetCaption(const QString& name);
@@ -58,8 +63,16 @@ public:
     QString PageText() const;
     // The image, drawing or analysis page (forms 3 to 5); null before a project is given.
     WorkFrame* Frame(int form) const;
+    // The image page's own tools; null before a project is given.
+    PaintPage* Paint() const { return m_paint; }
+    AnalysisPage* Analysis() const { return m_analysis; }
+    DrawPage* Drawing() const { return m_draw; }
+    // The info page: the info panel without its module icons.
+    QerdanInfoPanel* InfoPanel() const { return m_info; }
     // The browser's "Program config" button.
     std::function<void()> programConfigRequested;
+    // The info page's link to the latest changes.
+    std::function<void()> releaseNotes;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,9 +80,12 @@ protected:
 private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_browser = nullptr;
-    QPushButton* m_closeInfo = nullptr;
+    QerdanInfoPanel* m_info = nullptr;
     Progetto* m_project = nullptr;
     WorkFrame* m_frames[3] = { nullptr, nullptr, nullptr };
+    PaintPage* m_paint = nullptr;
+    AnalysisPage* m_analysis = nullptr;
+    DrawPage* m_draw = nullptr;
     int m_back = kBrowser;
     int m_shown = kBrowser;
 };

@@ -2,6 +2,7 @@
 
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanOptionsWindow.h"
 #include "programs/older/ErrorReport.h"
@@ -9,6 +10,7 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -32,31 +35,6 @@ QString WithSeparator(const QString& folder)
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
-}
-
-std::unique_ptr<QWidget> MakeInfoWindow(QLabel*& updateLine)
-{
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setObjectName(QStringLiteral("frmInfo"));
-    window->setWindowTitle(QStringLiteral("Qerdan"));
-    auto* layout = new QVBoxLayout(window.get());
-    auto* title = new QLabel(QStringLiteral("Orthodontic calculator"), window.get());
-    QFont font(QStringLiteral("Arial"), 24, QFont::Bold);
-    title->setFont(font);
-    title->setStyleSheet(QStringLiteral("color: #000080"));
-    layout->addWidget(title, 0, Qt::AlignCenter);
-    auto* version = new QLabel(QStringLiteral("Version: %1.%2.%3")
-                                   .arg(QerdanVersion::kMajor)
-                                   .arg(QerdanVersion::kMinor)
-                                   .arg(QerdanVersion::kRevision),
-        window.get());
-    version->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    layout->addWidget(version, 0, Qt::AlignCenter);
-    updateLine = new QLabel(window.get());
-    updateLine->setObjectName(QStringLiteral("lbl_info_aggiornamenti"));
-    layout->addWidget(updateLine, 0, Qt::AlignCenter);
-    window->setStyleSheet(QStringLiteral("background: white"));
-    return window;
 }
 
 } // namespace
@@ -185,7 +163,11 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_options = QerdanOptions::Load(m_paths.settingsFile);
 
     const QerdanCommandLine commandLine = QerdanCommandLine::Parse(arguments);
-    m_infoWindow = MakeInfoWindow(m_updateLine);
+    m_infoWindow = std::make_unique<QerdanInfoPanel>(
+        nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_infoWindow->setWindowTitle(QStringLiteral("Qerdan"));
+    m_infoWindow->releaseNotes = [this] { ShowReleaseNotes(); };
+    m_updateLine = m_infoWindow->UpdateLine();
     if (!commandLine.exactlyCloseApp) {
         m_infoWindow->show();
         m_infoShown = true;
@@ -193,9 +175,12 @@ bool QerdanStartup::Run(const QStringList& arguments)
         QCoreApplication::processEvents();
     }
     m_mainWindow = std::make_unique<QerdanMainWindow>();
+    m_infoWindow->ShowProgress(0);
     m_project = std::make_unique<Progetto>(m_paths.settingsFolder);
     m_project->NewProject();
-    m_mainWindow->SetProject(m_project.get());
+    // The working pages come up one by one; the icons tell the user how far the start has got.
+    m_mainWindow->SetProject(m_project.get(), [this](int module) { m_infoWindow->ShowProgress(module); });
+    m_mainWindow->releaseNotes = [this] { ShowReleaseNotes(); };
     m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
     // The project browser checks for updates as it loads.
     if (CheckUpdate(m_infoWindow.get(), true, false) == Older::UpdateCheck::Outcome::Installing)
@@ -223,15 +208,26 @@ Older::UpdateCheck::Outcome QerdanStartup::CheckUpdate(QWidget* parent, bool bet
     const QString text = Older::UpdateCheck::LineText(outcome);
     if (!text.isEmpty())
         Notice(QStringLiteral("update line: %1").arg(text));
-    if (m_updateLine && !text.isEmpty()) {
+    if (!text.isEmpty()) {
         const int colour = Older::UpdateCheck::LineColour(outcome);
-        m_updateLine->setText(text);
-        m_updateLine->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
-                                        .arg(colour & 0xFF)
-                                        .arg((colour >> 8) & 0xFF)
-                                        .arg((colour >> 16) & 0xFF));
+        if (m_infoWindow)
+            m_infoWindow->info_aggiornamenti(text, colour);
+        if (m_mainWindow)
+            m_mainWindow->InfoPanel()->info_aggiornamenti(text, colour);
     }
     return outcome;
+}
+
+void QerdanStartup::ShowReleaseNotes() const
+{
+    const Older::UpdateService service = Older::UpdateService::FromSettings(m_paths.settingsFile,
+        QStringLiteral("Qerdan"), QStringLiteral("version.1.php"));
+    const QString folder = m_options.IsBetaTester() ? service.betaFolder : service.stableFolder;
+    if (folder.isEmpty()) {
+        Notice(QStringLiteral("no update folder for the release notes"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(folder + QStringLiteral("_release_notes_qerdan.html")));
 }
 
 void QerdanStartup::OpenProgramConfig()

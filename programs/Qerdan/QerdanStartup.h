@@ -13,6 +13,7 @@ class QWidget;
 
 namespace Qerdan {
 
+class QerdanInfoPanel;
 class QerdanMainWindow;
 class Progetto;
 
@@ -70,6 +71,9 @@ public:
     // "Program config", modal; its install buttons run the forced check and end the program on an
     // installation.
     void OpenProgramConfig();
+    // The latest changes: the release-notes page of the update folder the user takes versions from.
+    void ShowReleaseNotes() const;
+    QerdanInfoPanel* InfoWindow() const { return m_infoWindow.get(); }
 
     // Makes sure the file is in the settings folder, copying it from the program folder (never over
     // an existing file); false when neither folder has it.
@@ -91,7 +95,7 @@ private:
     QerdanOptions m_options;
     std::unique_ptr<QerdanMainWindow> m_mainWindow;
     std::unique_ptr<Progetto> m_project;
-    std::unique_ptr<QWidget> m_infoWindow;
+    std::unique_ptr<QerdanInfoPanel> m_infoWindow;
     QLabel* m_updateLine = nullptr; // in the info window
     int m_exitCode = 0;
     int m_startMode = kModeNone;

@@ -138,6 +138,8 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         title->move(4, 2);
         m_report = new QTextEdit(m_reportPanel);
         m_report->setObjectName(QStringLiteral("rtBox"));
+        // The report is written anew by every analysis; there is nothing to undo in it.
+        m_report->setUndoRedoEnabled(false);
     }
     resize(1000, 700);
 }
@@ -209,23 +211,26 @@ void WorkFrame::DisplayPicture()
     const float zoom = m_project.zoom;
     const QSize size(static_cast<int>(std::lround(m_project.picture.width() * zoom)),
         static_cast<int>(std::lround(m_project.picture.height() * zoom)));
-    Older::PictureSurface& picture = m_surface->Picture();
-    picture.Resize(size);
-    picture.Clear();
-    m_surface->setGeometry(-m_project.hScroll, -m_project.vScroll, size.width(), size.height());
+    // The picture and the grid are the surface's backdrop: every clear of the page's drawing (the
+    // analysis clears before it draws) brings them back.
+    Older::PictureSurface backdrop(size);
     if (!(m_hideBitmap && m_hideBitmap->isChecked()) && !m_project.picture.isNull())
-        picture.Image(QRectF(QPointF(0, 0), QSizeF(size)), m_project.picture);
+        backdrop.Image(QRectF(QPointF(0, 0), QSizeF(size)), m_project.picture);
     if (m_grid && m_grid->isChecked() && m_project.scalaImmagine >= 5.f) {
         // One millimetre of the picture between lines.
         const double step = m_project.scalaImmagine * zoom;
-        picture.drawWidth = 1;
+        backdrop.drawWidth = 1;
         for (double x = 0; x <= size.width(); x += step)
-            picture.Line(QPointF(x, 0), QPointF(x, size.height()), kGridColour);
+            backdrop.Line(QPointF(x, 0), QPointF(x, size.height()), kGridColour);
         for (double y = 0; y <= size.height(); y += step)
-            picture.Line(QPointF(0, y), QPointF(size.width(), y), kGridColour);
+            backdrop.Line(QPointF(0, y), QPointF(size.width(), y), kGridColour);
     }
+    m_surface->Picture().SetBackdrop(backdrop.Layer());
+    m_surface->setGeometry(-m_project.hScroll, -m_project.vScroll, size.width(), size.height());
     Arrange();
     m_zoomText->setText(QStringLiteral("Zoom %1%").arg(std::lround(zoom * 100.0)));
+    if (paintPage)
+        paintPage();
     m_surface->update();
 }
 

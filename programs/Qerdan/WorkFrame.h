@@ -56,6 +56,8 @@ public:
     std::function<void(int form)> showForm;
     // "Program config" of the project properties dialog.
     std::function<void()> programConfig;
+    // The page's own drawing over the picture, run at the end of every redraw.
+    std::function<void()> paintPage;
 
     Page PageKind() const { return m_page; }
     QWidget* TopBar() const { return m_topBar; }
@@ -65,6 +67,7 @@ public:
     QScrollBar* HorizontalBar() const { return m_hScroll; }
     QScrollBar* VerticalBar() const { return m_vScroll; }
     QWidget* ReportPanel() const { return m_reportPanel; }
+    QTextEdit* ReportBox() const { return m_report; }
     QTableWidget* UnitList() const { return m_units; }
     Older::IconToolButton* Tool(const QString& key) const;
 

@@ -32,28 +32,61 @@ PictureSurface::PictureSurface(const QSize& size, int32_t background)
 void PictureSurface::Resize(const QSize& size)
 {
     const QSize bounded(std::max(1, size.width()), std::max(1, size.height()));
-    m_layer = QImage(bounded, QImage::Format_RGB32);
-    m_overlay = QImage(bounded, QImage::Format_ARGB32_Premultiplied);
+    if (m_backdrop.size() != bounded)
+        m_backdrop = QImage();
+    if (m_layer.size() != bounded) {
+        m_layer = QImage(bounded, QImage::Format_RGB32);
+        m_overlay = QImage(bounded, QImage::Format_ARGB32_Premultiplied);
+        m_overlayClear = false;
+    }
     Clear();
+}
+
+void PictureSurface::SetBackdrop(const QImage& backdrop)
+{
+    if (backdrop.isNull()) {
+        m_backdrop = QImage();
+        Clear();
+        return;
+    }
+    m_backdrop = backdrop.convertToFormat(QImage::Format_RGB32);
+    Resize(m_backdrop.size());
 }
 
 void PictureSurface::Clear()
 {
-    m_layer.fill(Colour(m_background));
+    // Shared until the next drawing detaches it, so a clear over a backdrop copies nothing yet.
+    if (!m_backdrop.isNull())
+        m_layer = m_backdrop;
+    else
+        m_layer.fill(Colour(m_background));
     ClearOverlay();
 }
 
 void PictureSurface::ClearOverlay()
 {
+    if (m_overlayClear)
+        return;
     m_overlay.fill(Qt::transparent);
+    m_overlayClear = true;
 }
 
 QImage PictureSurface::Composed() const
 {
+    if (m_overlayClear)
+        return m_layer;
     QImage out = m_layer;
     QPainter painter(&out);
     painter.drawImage(0, 0, m_overlay);
     return out;
+}
+
+QImage& PictureSurface::Target()
+{
+    if (!drawOnOverlay)
+        return m_layer;
+    m_overlayClear = false;
+    return m_overlay;
 }
 
 QColor PictureSurface::Colour(int32_t bgr)

@@ -20,6 +20,10 @@ public:
 
     QSize Size() const { return m_layer.size(); }
     void Resize(const QSize& size);
+    // The picture under the drawing, as the box's own picture: the box takes its size and Clear
+    // brings it back instead of the background colour. A null picture (or a later Resize to another
+    // size) leaves only the colour.
+    void SetBackdrop(const QImage& backdrop);
     void Clear();
     void ClearOverlay();
     // The overlay drawn over the persistent layer, as the box shows it.
@@ -50,11 +54,14 @@ public:
     void Text(const QPointF& topLeft, const QString& text, int32_t colour);
 
 private:
-    QImage& Target() { return drawOnOverlay ? m_overlay : m_layer; }
+    QImage& Target();
 
     QImage m_layer;
     QImage m_overlay;
+    QImage m_backdrop;
     int32_t m_background;
+    // Nothing was drawn on the overlay since it was last cleared: clearing it again costs nothing.
+    bool m_overlayClear = false;
 };
 
 } // namespace Older

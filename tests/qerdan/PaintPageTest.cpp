@@ -1,0 +1,304 @@
+#include "programs/Qerdan/PaintPage.h"
+#include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/IconToolButton.h"
+
+#include "PopUpDriver.h"
+#include "support/FakeUserDialogs.h"
+#include "support/ImageMagick.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Qerdan::PaintPage;
+using Qerdan::QerdanMainWindow;
+
+// The main window on a fresh project, showing its image page as "Paint" of the drawing page does.
+class PaintPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
+        m_project->NewProject();
+        m_window = std::make_unique<QerdanMainWindow>();
+        m_window->SetProject(m_project.get());
+        m_window->resize(1200, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->DisplayForm(QerdanMainWindow::kDraw);
+        ClickTool(*m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("load_paint")));
+        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kPaint);
+        m_page = m_window->Paint();
+        ASSERT_NE(m_page, nullptr);
+    }
+
+    static void ClickTool(Older::IconToolButton& tool)
+    {
+        ASSERT_TRUE(tool.isVisible() && tool.isEnabled()) << qPrintable(tool.Key());
+        const QPoint middle(tool.width() / 2, tool.height() / 2);
+        QTest::mouseMove(&tool, middle);
+        QTest::mouseClick(&tool, Qt::LeftButton, {}, middle);
+    }
+    void Click(const char* key)
+    {
+        Older::IconToolButton* tool = m_page->Tool(QString::fromLatin1(key));
+        ASSERT_NE(tool, nullptr) << key;
+        ClickTool(*tool);
+    }
+    // A picture file made by ImageMagick from its arguments, opened with "Open an image".
+    QString Make(const QStringList& arguments, const QString& name)
+    {
+        const QString path = m_files.Path() + QLatin1Char('/') + name;
+        EXPECT_EQ(ZelkTest::MakePictureFile(arguments, path), QString());
+        return path;
+    }
+    void Open(const QString& path)
+    {
+        m_dialogs.nextFile = path;
+        Click("image_open");
+    }
+    // A left-button drag across the picture surface, in surface pixels.
+    void Drag(const QPoint& from, const QPoint& to)
+    {
+        QWidget* surface = m_window->Frame(QerdanMainWindow::kPaint)->Surface();
+        const auto send = [surface](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(surface, &event);
+        };
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    QImage& Picture() { return m_project->picture; }
+    static QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+    ZelkTest::TempDir m_settings, m_files;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Qerdan::Progetto> m_project;
+    std::unique_ptr<QerdanMainWindow> m_window;
+    PaintPage* m_page = nullptr;
+};
+
+TEST_F(PaintPageTest, OpensEveryPictureKindTheUserPicks)
+{
+    for (const char* name : { "rose.bmp", "rose.jpg", "rose.gif", "rose.png", "ROSE.PNG" }) {
+        SCOPED_TRACE(name);
+        const QString path = Make({ QStringLiteral("rose:") }, QString::fromLatin1(name));
+        Open(path);
+        EXPECT_EQ(Picture().size(), ZelkTest::IdentifyPicture(path).size);
+    }
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join(QLatin1Char('\n')));
+    EXPECT_EQ(m_page->UndoDepth(), 5);
+    // A cancelled file dialog and a file that is no picture leave the picture and the history alone.
+    const QImage before = Picture();
+    Open(QString());
+    const QString text = m_files.Path() + QStringLiteral("/notes.png");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    Open(text);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(m_page->UndoDepth(), 5);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(text)) << qPrintable(m_dialogs.warnings[0]);
+}
+
+TEST_F(PaintPageTest, AVeryLargePictureIsKeptAfterTheMessage)
+{
+    Open(Make({ QStringLiteral("-size"), QStringLiteral("6000x4000"), QStringLiteral("xc:gray") }, QStringLiteral("big.png")));
+    EXPECT_EQ(Picture().size(), QSize(6000, 4000));
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations[0].contains(QLatin1String("above 5000 pixels")));
+}
+
+TEST_F(PaintPageTest, TurnsAndMirrorsEqualImageMagicks)
+{
+    const QString rose = Make({ QStringLiteral("rose:") }, QStringLiteral("rose.bmp"));
+    struct Case {
+        const char* tool;
+        const char* operation;
+        const char* value;
+    };
+    const Case cases[] = { { "image_rotate_left", "-rotate", "-90" }, { "image_rotate_right", "-rotate", "90" },
+        { "image_flip_o", "-flop", nullptr }, { "image_flip_v", "-flip", nullptr } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Open(rose);
+        QStringList arguments { rose, QString::fromLatin1(c.operation) };
+        if (c.value)
+            arguments << QString::fromLatin1(c.value);
+        const QImage expected(Make(arguments, QString::fromLatin1(c.tool) + QStringLiteral(".bmp")));
+        Click(c.tool);
+        EXPECT_EQ(Rgb(Picture()), Rgb(expected));
+    }
+}
+
+TEST_F(PaintPageTest, UndoAndRedoWalkTheChanges)
+{
+    const QImage blank = Rgb(Picture());
+    const QString rose = Make({ QStringLiteral("rose:") }, QStringLiteral("rose.bmp"));
+    Open(rose);
+    const QImage opened = Rgb(Picture());
+    Click("image_rotate_right");
+    const QImage turned = Rgb(Picture());
+    Click("image_flip_v");
+    Click("undo");
+    EXPECT_EQ(Rgb(Picture()), turned);
+    Click("undo");
+    EXPECT_EQ(Rgb(Picture()), opened);
+    Click("redo");
+    EXPECT_EQ(Rgb(Picture()), turned);
+    EXPECT_EQ(m_page->RedoDepth(), 1);
+    // A change after an undo drops what could be redone.
+    Click("image_flip_o");
+    EXPECT_EQ(m_page->RedoDepth(), 0);
+    Click("redo");
+    EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / No more redo!"));
+    while (m_page->UndoDepth() > 0)
+        Click("undo");
+    Click("undo");
+    EXPECT_EQ(m_dialogs.informations.value(1), QStringLiteral("Qerdan / No more undo!"));
+    EXPECT_EQ(Rgb(Picture()), blank);
+}
+
+TEST_F(PaintPageTest, HistoryBelongsToOneProjectAndGoesWithTheProgram)
+{
+    Open(Make({ QStringLiteral("rose:") }, QStringLiteral("rose.bmp")));
+    Click("image_rotate_left");
+    const QString folder = m_page->HistoryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty());
+    m_project->NewProject();
+    EXPECT_EQ(m_page->UndoDepth(), 0);
+    Click("undo");
+    EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / No more undo!"));
+    EXPECT_FALSE(QDir(folder).exists()) << "the old project's pictures are gone";
+    const QString current = m_page->HistoryFolder();
+    m_window.reset();
+    EXPECT_FALSE(QDir(current).exists());
+}
+
+TEST_F(PaintPageTest, NewImageAndBordersGoThroughTheirDialogs)
+{
+    QerdanTest::WhenShown(
+        [](Qerdan::QerdanPopUp& dialog) {
+            QerdanTest::TypeInto(dialog, "txtLarghezza", QStringLiteral("800"));
+            QerdanTest::TypeInto(dialog, "txtAltezza", QStringLiteral("600"));
+            QerdanTest::TypeInto(dialog, "txtPixelPerMm", QStringLiteral("12.5"));
+            QerdanTest::Press(dialog, QStringLiteral("Ok"));
+        },
+        [this] { Click("image_new"); });
+    ASSERT_EQ(Picture().size(), QSize(800, 600));
+    EXPECT_EQ(Picture().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(Picture().pixel(799, 599), qRgb(255, 255, 255));
+    EXPECT_FLOAT_EQ(m_project->scalaImmagine, 12.5f);
+
+    QImage small(100, 100, QImage::Format_RGB32);
+    small.fill(qRgb(10, 20, 30));
+    Picture() = small;
+    QerdanTest::WhenShown(
+        [](Qerdan::QerdanPopUp& dialog) {
+            // Borders of their own: the equal-borders box is cleared first.
+            auto* equal = dialog.findChild<QCheckBox*>(QStringLiteral("chkBordiUguali"));
+            ASSERT_NE(equal, nullptr);
+            if (equal->isChecked())
+                QTest::mouseClick(equal, Qt::LeftButton, {}, QPoint(6, equal->height() / 2));
+            QerdanTest::TypeInto(dialog, "txtBordoSopra", QStringLiteral("30"));
+            QerdanTest::TypeInto(dialog, "txtBordoSinistra", QStringLiteral("10"));
+            QerdanTest::TypeInto(dialog, "txtBordoDestra", QStringLiteral("20"));
+            QerdanTest::TypeInto(dialog, "txtBordoSotto", QStringLiteral("40"));
+            QerdanTest::Press(dialog, QStringLiteral("Ok"));
+        },
+        [this] { Click("image_bordo"); });
+    ASSERT_EQ(Picture().size(), QSize(130, 170));
+    EXPECT_EQ(Picture().copy(10, 30, 100, 100), small);
+    EXPECT_EQ(Picture().pixel(9, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(Picture().pixel(10, 29), qRgb(255, 255, 255));
+    EXPECT_EQ(Picture().pixel(110, 130), qRgb(255, 255, 255));
+    // Cancel adds nothing.
+    QerdanTest::WhenShown([](Qerdan::QerdanPopUp& dialog) { QerdanTest::Press(dialog, QStringLiteral("Cancel")); },
+        [this] { Click("image_bordo"); });
+    EXPECT_EQ(Picture().size(), QSize(130, 170));
+}
+
+TEST_F(PaintPageTest, CropAtZoomTwoCutsThePictureRectangle)
+{
+    QImage gradient(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            gradient.setPixel(x, y, qRgb(x, y, 0));
+    Picture() = gradient;
+    Older::IconToolButton& zoomIn = *m_window->Frame(QerdanMainWindow::kPaint)->Tool(QStringLiteral("image_zoom+"));
+    while (m_project->zoom < 2.f && !HasFailure())
+        ClickTool(zoomIn);
+    ASSERT_FLOAT_EQ(m_project->zoom, 2.f);
+    Click("image_cut");
+    EXPECT_EQ(m_page->CurrentTool(), QStringLiteral("ritaglia"));
+    EXPECT_TRUE(m_page->CursorInfo()->isVisible());
+    EXPECT_TRUE(m_page->CursorInfo()->text().startsWith(QLatin1String("Draw a rectangle that identifies the crop area.")));
+    // No: the picture stays and the tool waits for another rectangle.
+    m_dialogs.yesQueue = { false, true };
+    Drag(QPoint(40, 20), QPoint(140, 80));
+    EXPECT_EQ(Picture().size(), QSize(200, 100));
+    Drag(QPoint(140, 80), QPoint(40, 20));
+    EXPECT_EQ(m_dialogs.questions.count(QStringLiteral("Qerdan / Crop the picture?")), 2);
+    ASSERT_EQ(Picture().size(), QSize(50, 30));
+    EXPECT_EQ(Picture(), gradient.copy(20, 10, 50, 30));
+    EXPECT_FALSE(m_page->CursorInfo()->isVisible());
+    Click("undo");
+    EXPECT_EQ(Picture(), gradient);
+}
+
+TEST_F(PaintPageTest, DefineScaleOffersTheSegmentAndSetsBothScales)
+{
+    m_project->scalaImmagine = 0.f;
+    m_project->vettoriScala = 2.f;
+    Click("image_scale");
+    QString offeredMm, offeredG;
+    // A 300-pixel segment at 150 dots per inch is 50.8 mm.
+    QerdanTest::WhenShown(
+        [&](Qerdan::QerdanPopUp& dialog) {
+            offeredMm = QerdanTest::BoxText(dialog, "txtSegmento");
+            offeredG = QerdanTest::BoxText(dialog, "txtForza");
+            QerdanTest::TypeInto(dialog, "txtSegmento", QStringLiteral("30"));
+            QerdanTest::TypeInto(dialog, "txtForza", QStringLiteral("100"));
+            QerdanTest::Press(dialog, QStringLiteral("Ok"));
+        },
+        [this] { Drag(QPoint(20, 40), QPoint(320, 40)); });
+    EXPECT_EQ(offeredMm, QStringLiteral("50.8"));
+    EXPECT_EQ(offeredG, QStringLiteral("150"));
+    EXPECT_FLOAT_EQ(m_project->scalaImmagine, 10.f);
+    EXPECT_FLOAT_EQ(m_project->vettoriScala, 3.f);
+    EXPECT_TRUE(m_page->CurrentTool().isEmpty());
+    EXPECT_FALSE(m_page->Tool(QStringLiteral("image_scale"))->IsSelected());
+}
+
+TEST_F(PaintPageTest, PasteTakesTheClipboardPicture)
+{
+    QApplication::clipboard()->clear();
+    Click("image_paste");
+    EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / Image not found into clipboard"));
+    EXPECT_EQ(m_page->UndoDepth(), 0);
+    QImage copied(64, 48, QImage::Format_RGB32);
+    copied.fill(qRgb(0, 128, 255));
+    QApplication::clipboard()->setImage(copied);
+    Click("image_paste");
+    EXPECT_EQ(Rgb(Picture()), copied);
+    EXPECT_EQ(m_page->UndoDepth(), 1);
+}
+
+} // namespace
