@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -232,6 +233,9 @@ void MainWindow::Open_()
     m_upperPicker->ClearSelection();
     m_lowerPicker->ClearSelection();
     m_opening = true;
+    // Without a window manager maximising does nothing: the screen's size is asked for as well.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     QCoreApplication::processEvents();
     m_opening = false;
