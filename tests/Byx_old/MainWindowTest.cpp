@@ -177,7 +177,7 @@ TEST_F(ByxOldMainWindowTest, NoToTheExitQuestionKeepsTheWork)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral(
                                        "Chiusura programma / Attenzione! La parte di lavoro non salvata andrà perduta. Uscire dal programma?") });
-    EXPECT_EQ(m_startup.State().baseView.oggetti.size(), 3u);
+    EXPECT_EQ(m_startup.State().baseView.oggetti.size(), 12u);
     m_dialogs.nextYes = true;
     Press("Toolbar300", "Exit");
     EXPECT_FALSE(m_window->isVisible());

@@ -240,7 +240,7 @@ TEST_F(ByxOldStartupTest, TheMainWindowOpensAtTheFirstStage)
     for (const char* bar : { "Toolbar31", "Toolbar310", "Toolbar320", "Toolbar330" })
         EXPECT_FALSE(window->Bar(QString::fromLatin1(bar))->isVisible()) << bar;
     EXPECT_FALSE(window->UpperPicker()->isVisible());
-    EXPECT_EQ(startup.State().baseView.oggetti.size(), 3u);
+    EXPECT_EQ(startup.State().baseView.oggetti.size(), 12u) << "pictures, lines, guide lines and marks";
     EXPECT_EQ(startup.State().overlay, nullptr);
     dialogs.nextYes = true;
     window->close();

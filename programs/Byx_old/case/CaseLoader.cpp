@@ -90,6 +90,11 @@ QString WindowTitle(const Workspace& workspace)
         + workspace.patientLabel + QStringLiteral(" - ") + workspace.caseLabel;
 }
 
+QString StateFile(const Workspace& workspace)
+{
+    return QDir(workspace.workingCaseFolder).filePath(QStringLiteral("Project.IN3"));
+}
+
 void CaseLoader::Leggi_Parametri(Workspace& w, const QString& handOver)
 {
     const auto key = [&](const char* name) {

@@ -7,12 +7,17 @@
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 #include "programs/Byx_old/windows/WaitWindow.h"
+#include "programs/Byx_old/windows/HintWindow.h"
+#include "programs/Byx_old/windows/StageDialog.h"
+#include "programs/Byx_old/stages/Stage30.h"
+#include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/Registry.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QTableWidget>
 
 namespace ByxOld {
@@ -53,36 +58,43 @@ bool Startup::Load()
     return true;
 }
 
-bool Startup::RestartFirstStage(bool reload)
+void Startup::Restart(bool undo)
 {
-    StartFirstStage();
-    if (reload && !Load()) {
-        if (m_window)
+    const int index = m_workspace.stageIndex;
+    if (index == 0) {
+        m_stage30->Avvio_Allineamento();
+        if (undo && !Load()) {
             m_window->hide();
-        QCoreApplication::exit(1);
-        return false;
+            QCoreApplication::exit(1);
+        }
+    } else if (undo) {
+        m_loader->Carica_Fasi(index, false);
     }
-    if (m_window)
-        m_window->Redraw();
-    return true;
 }
 
 void Startup::StartFirstStage()
 {
     if (!m_window) {
         m_window = std::make_unique<MainWindow>(m_workspace);
-        m_window->restartFirstStage = [this](bool reload) { RestartFirstStage(reload); };
+        m_hints = std::make_unique<HintWindow>(m_window.get());
+        m_stage30 = std::make_unique<Stage30>(m_workspace, *m_window);
+        m_loader = std::make_unique<StageLoader>(m_workspace, *m_window, *m_stage30);
+        m_window->restartFirstStage = [this](bool undo) { Restart(undo); };
+        m_window->openStages = [this]() { m_loader->Carica_Fasi(-1, true); };
+        m_window->showHints = [this](bool shown) { m_hints->setVisible(shown); };
+        m_loader->chooseStage = [this]() { return StageDialog::Selezione_Caricamento(StateFile(m_workspace), m_window.get()); };
+        m_stage30->reloadProject = [this]() { return Load(); };
+        m_stage30->openHints = [this](int first, int last, const QString& title) {
+            m_hints->Open_(first, last, title, m_window->Key(QStringLiteral("Toolbar300"), QStringLiteral("Guida"))->isChecked());
+        };
+        // The upper teeth: their stage's bar, waiting for its tools.
+        m_stage30->startNextStage = [this]() {
+            m_workspace.stageIndex = 1;
+            m_window->SetStageInput(nullptr);
+            m_window->ShowStageBar(QStringLiteral("Toolbar31"));
+        };
     }
-    m_workspace.baseView.Reset();
-    m_workspace.baseView.oggetti = { m_workspace.upper, m_workspace.xray, m_workspace.lower };
-    m_window->LinkVISTA(nullptr);
-    m_window->SetStageInput(nullptr);
-    m_window->ShowStageBar(QStringLiteral("Toolbar30"));
-    m_window->UpperPicker()->hide();
-    m_window->LowerPicker()->hide();
-    m_window->Grid1()->hide();
-    m_window->setWindowTitle(WindowTitle(m_workspace));
-    m_window->Open_();
+    m_stage30->Avvio_Allineamento();
 }
 
 } // namespace ByxOld

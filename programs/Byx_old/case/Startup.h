@@ -8,7 +8,10 @@
 
 namespace ByxOld {
 
+class HintWindow;
 class MainWindow;
+class Stage30;
+class StageLoader;
 
 // The run of the program: the language from the installation, the shared drawing objects, the case
 // of the hand-over file and the main window at the first stage.
@@ -19,11 +22,14 @@ public:
 
     // False when the case cannot be loaded: the reason was shown and the program ends.
     bool Run(const QString& handOver);
-    // Loads the case again and starts the first stage afresh.
-    bool RestartFirstStage(bool reload);
+    // Init and Undo of the current stage.
+    void Restart(bool undo);
 
     Workspace& State() { return m_workspace; }
     MainWindow* Window() const { return m_window.get(); }
+    Stage30* FirstStage() const { return m_stage30.get(); }
+    StageLoader* Loader() const { return m_loader.get(); }
+    HintWindow* Hints() const { return m_hints.get(); }
     // How many pictures the last load turned (0 when the cache served).
     bool LastLoadTurned() const { return m_lastTurned; }
 
@@ -36,6 +42,9 @@ private:
 
     Workspace m_workspace;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<HintWindow> m_hints;
+    std::unique_ptr<Stage30> m_stage30;
+    std::unique_ptr<StageLoader> m_loader;
     bool m_lastTurned = false;
 };
 

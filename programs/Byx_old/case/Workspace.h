@@ -44,10 +44,21 @@ struct Workspace {
 
     SharedObjects objects;
 
+    // The stage worked on: 0 view alignment ... 6 teeth on the arches; replaying while the stage
+    // loader rebuilds the stored work.
+    int stageIndex = 0;
+    bool replaying = false;
+    // View alignment: 1 upper pair, 2 lower pair, 3 confirmed, 0 done; the marks as the stage left them.
+    int alignmentPhase = 1;
+    float alignmentSnapshot[16] = {};
+
     // The three pictures; the current stage's own view is drawn over it.
     Vista baseView;
     std::shared_ptr<Vista> overlay;
 };
+
+// The case's stored work, in the working case folder.
+QString StateFile(const Workspace& workspace);
 
 // "CORVANE: <program> - Rel. M.m.r - <patient> - <case>".
 QString WindowTitle(const Workspace& workspace);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace ByxOld {
 
@@ -19,11 +20,19 @@ public:
     // work must touch nothing of the user interface.
     void Run(const QString& title, const std::function<void()>& work);
 
+    // One step of the animation: frames 1 to 7 and back, each end shown twice.
+    void Tick();
+    int Frame() const { return m_frame; }
+
 protected:
     void reject() override {}
 
 private:
     QLabel* m_title;
+    QLabel* m_monitor;
+    QTimer* m_timer;
+    int m_frame = 0;
+    int m_step = 0;
 };
 
 } // namespace ByxOld

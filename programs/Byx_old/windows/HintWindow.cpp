@@ -1,0 +1,53 @@
+#include "programs/Byx_old/windows/HintWindow.h"
+
+#include "programs/Byx_old/case/TextTable.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace ByxOld {
+
+HintWindow::HintWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_text(new QTextEdit(this))
+{
+    setObjectName(QStringLiteral("ZioFester"));
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    auto* panel = new QHBoxLayout;
+    panel->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    panel->addWidget(ok);
+    layout->addLayout(panel);
+    resize(231, 290);
+    // The bottom right corner of the screen, just above the task bar.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.right() - width(), area.bottom() - height() - 30);
+    }
+}
+
+void HintWindow::SetTTP(int first, int last)
+{
+    QString text;
+    for (int i = first; i <= last; ++i)
+        text += TextTable::Text(300 + i) + QStringLiteral("\r\n");
+    m_text->setPlainText(text);
+}
+
+void HintWindow::Open_(int first, int last, const QString& title, bool shown)
+{
+    SetTTP(first, last);
+    setWindowTitle(title);
+    setVisible(shown);
+}
+
+} // namespace ByxOld

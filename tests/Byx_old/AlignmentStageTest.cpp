@@ -1,0 +1,324 @@
+// The first stage the user's way (clicks on the drawing, the stage's buttons) and its storage: the
+// state file's keys and number form, the stage dialog, the replay on a fresh start.
+#include "CaseFixture.h"
+
+#include "programs/Byx_old/case/CaseIni.h"
+#include "programs/Byx_old/case/StageLoader.h"
+#include "programs/Byx_old/case/Startup.h"
+#include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/stages/Stage30.h"
+#include "programs/Byx_old/windows/DrawingArea.h"
+#include "programs/Byx_old/windows/HintWindow.h"
+#include "programs/Byx_old/windows/MainWindow.h"
+#include "programs/Byx_old/windows/StageDialog.h"
+#include "programs/Byx_old/windows/WaitWindow.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace ByxOld;
+
+namespace {
+
+class ByxOldAlignmentTest : public CaseFixture {
+protected:
+    void SetUp() override
+    {
+        CaseFixture::SetUp();
+        SetTwipsPerPixel(15.0);
+        TextTable::SetOffset(0);
+        Start();
+    }
+    void TearDown() override
+    {
+        m_dialogs.nextYes = true;
+        if (m_startup && m_startup->Window())
+            m_startup->Window()->close();
+    }
+
+    // A fresh start of the program on the case, as a later run.
+    void Start()
+    {
+        if (m_startup && m_startup->Window()) {
+            m_dialogs.nextYes = true;
+            m_startup->Window()->close();
+        }
+        m_startup = std::make_unique<Startup>();
+        ASSERT_TRUE(m_startup->Run(m_handOver));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_startup->Window()));
+    }
+    Workspace& W() { return m_startup->State(); }
+    MainWindow& Window() { return *m_startup->Window(); }
+
+    // A click on the drawing at a drawing point, as the pointer lands between pixels.
+    void Click(double x, double y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Zoom zoom = CurrentZoom();
+        const QPointF at(zoom.Times(x + W().baseView.x0) / 15.0, zoom.Times(y + W().baseView.y0) / 15.0);
+        QWidget* surface = Window().Picture1();
+        QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at.toPoint()), button, button, Qt::NoModifier);
+        QApplication::sendEvent(surface, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at.toPoint()), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &release);
+    }
+    void Press(const char* bar, const char* key)
+    {
+        QAction* action = Window().Key(QString::fromLatin1(bar), QString::fromLatin1(key));
+        QWidget* button = Window().Bar(QString::fromLatin1(bar))->widgetForAction(action);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Both pairs of marks placed and confirmed.
+    void Align()
+    {
+        Click(812.4, W().upper->Y);
+        Click(640.0, W().xray->Y);
+        Click(0, 0, Qt::RightButton);
+        Click(500, W().lower->Y);
+        Click(530, W().xray->Y + 100);
+        Click(0, 0, Qt::RightButton);
+    }
+    QString Stored(const char* section, const char* key) const
+    {
+        return Older::IniFile::Read(QDir(m_case).filePath(QStringLiteral("Project.IN3")), QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+    // Chooses a stage in the stage dialog, as the user clicks its button.
+    void ChooseStage(int index, std::vector<bool>* enabled = nullptr)
+    {
+        m_dialogs.beforeAccept = [=](QDialog* dialog) {
+            auto* stages = static_cast<StageDialog*>(dialog);
+            stages->show();
+            if (enabled)
+                for (int i = 0; i < 7; ++i)
+                    enabled->push_back(stages->StageButton(i)->isEnabled());
+            QTest::mouseClick(index < 0 ? stages->CancelButton() : stages->StageButton(index), Qt::LeftButton);
+        };
+        Press("Toolbar1", "Open");
+        m_dialogs.beforeAccept = nullptr;
+    }
+
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Startup> m_startup;
+};
+
+} // namespace
+
+TEST_F(ByxOldAlignmentTest, TheUpperPairSlidesBothOcclusalPicturesUnderTheXray)
+{
+    const SharedObjects& o = W().objects;
+    const double upperX = W().upper->X, lowerX = W().lower->X;
+    Click(800, W().lower->Y);
+    EXPECT_FALSE(o.lowerIncisalOcclusal->visibile) << "the lower picture waits for the second pair";
+    EXPECT_FALSE(o.upperIncisalOcclusal->visibile);
+    Click(812.4, W().upper->Y);
+    Click(0, 0, Qt::RightButton);
+    EXPECT_EQ(W().alignmentPhase, 1) << "a pair with a mark missing is not confirmed";
+    Click(640.0, W().xray->Y);
+    Click(0, 0, Qt::RightButton);
+    ASSERT_EQ(W().alignmentPhase, 2);
+    EXPECT_NEAR(W().upper->X, upperX - 172, 1e-3);
+    EXPECT_NEAR(W().lower->X, lowerX - 172 + W().dxA, 1e-3);
+    EXPECT_NEAR(o.upperIncisalOcclusal->x0(), 640, 1e-3) << "onto the guide line";
+    EXPECT_NEAR(o.upperIncisalOcclusal->x0_0(), 812.4, 1e-3) << "the clicked point stays its home";
+    EXPECT_TRUE(o.upperIncisalLine->visibile);
+    EXPECT_NEAR(o.upperIncisalLine->p2().Y, W().xrayLine->p1().Y + 100, 1e-9);
+    EXPECT_FALSE(Window().Key(QStringLiteral("Toolbar30"), QStringLiteral("OK"))->isEnabled());
+    // The upper picture takes no more marks now.
+    Click(900, W().upper->Y);
+    EXPECT_NEAR(o.upperIncisalOcclusal->x0_0(), 812.4, 1e-3);
+}
+
+TEST_F(ByxOldAlignmentTest, TheLowerPairSharesOneGuideLineAndTheStageIsStored)
+{
+    const SharedObjects& o = W().objects;
+    Click(812.4, W().upper->Y);
+    Click(640.0, W().xray->Y);
+    Click(0, 0, Qt::RightButton);
+    Click(500, W().lower->Y);
+    EXPECT_NEAR(o.lowerIncisalLine->p1().X, 500, 1e-3);
+    EXPECT_NEAR(o.lowerIncisalLine->p2().X, 500, 1e-3);
+    Click(530, W().xray->Y + 100);
+    EXPECT_NEAR(o.lowerIncisalXray->x0(), 500, 1e-3) << "the second of the pair snaps to the line";
+    EXPECT_NEAR(o.lowerIncisalXray->y0(), W().xray->Y + 100, 1e-3);
+    Click(0, 0, Qt::RightButton);
+    ASSERT_EQ(W().alignmentPhase, 3);
+
+    const double lowerX = W().lower->X;
+    for (int i = 0; i < 3; ++i)
+        Press("Toolbar30", "ShiftR");
+    Press("Toolbar30", "ShiftL");
+    Press("Toolbar30", "ShiftR");
+    EXPECT_NEAR(W().lower->X, lowerX + 15, 1e-9);
+    Press("Toolbar30", "OK");
+    EXPECT_EQ(Stored("E30", "AggiustamentoOI_X"), QStringLiteral("15")) << "stored as \" 15\", read trimmed";
+    EXPECT_EQ(Stored("E30", "WS_ID"), QStringLiteral("1"));
+    EXPECT_EQ(W().stageIndex, 1);
+    EXPECT_TRUE(Window().Bar(QStringLiteral("Toolbar31"))->isVisible());
+    EXPECT_FALSE(Window().Bar(QStringLiteral("Toolbar30"))->isVisible());
+    EXPECT_NEAR(W().alignmentSnapshot[6], 500, 1e-3) << "I2 x in the snapshot";
+
+    // The data is on disk before the flag: a file cut after any key has no flag without its data.
+    QFile file(QDir(m_case).filePath(QStringLiteral("Project.IN3")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_GT(text.indexOf("WS_ID=1"), text.indexOf("Posiz_OI="));
+    EXPECT_TRUE(text.contains("AggiustamentoOI_X= 15\r\n"));
+}
+
+TEST_F(ByxOldAlignmentTest, AFreshStartReplaysTheStoredAlignment)
+{
+    Align();
+    for (int i = 0; i < 3; ++i)
+        Press("Toolbar30", "ShiftR");
+    const double upperX = W().upper->X, lowerX = W().lower->X;
+    Press("Toolbar30", "OK");
+
+    Start();
+    std::vector<bool> enabled;
+    ChooseStage(0, &enabled);
+    EXPECT_EQ(enabled, (std::vector<bool> { true, true, false, false, false, false, false }));
+    EXPECT_EQ(W().stageIndex, 0) << "the first stage replays nothing";
+    EXPECT_FALSE(W().objects.upperIncisalOcclusal->visibile);
+
+    ChooseStage(1);
+    EXPECT_EQ(W().stageIndex, 1);
+    const SharedObjects& o = W().objects;
+    for (const X2D* mark : { o.upperIncisalOcclusal.get(), o.upperIncisalXray.get(), o.lowerIncisalXray.get(), o.lowerIncisalOcclusal.get() })
+        EXPECT_TRUE(mark->visibile);
+    EXPECT_NEAR(o.upperIncisalOcclusal->x0_0(), 812.4, 1e-3);
+    EXPECT_NEAR(W().upper->X, upperX, 1e-6);
+    EXPECT_NEAR(W().lower->X, lowerX, 1e-6) << "the nudges come back after both confirmations";
+    EXPECT_TRUE(Window().isEnabled());
+    EXPECT_TRUE(Window().Picture1()->isVisible());
+
+    // Cancel changes nothing.
+    ChooseStage(-1);
+    EXPECT_EQ(W().stageIndex, 1);
+}
+
+TEST_F(ByxOldAlignmentTest, CompletingTheStageAgainInvalidatesTheLaterOnesButNotWhileReplaying)
+{
+    const QString file = QDir(m_case).filePath(QStringLiteral("Project.IN3"));
+    Align();
+    Press("Toolbar30", "OK");
+    for (const auto& flag : { std::make_pair("E31", "WS_ID1"), std::make_pair("E31", "WS_ID2"), std::make_pair("E310", "WS_ID"),
+             std::make_pair("E320", "WS_ID1"), std::make_pair("E320", "WS_ID2"), std::make_pair("E330", "WS_ID") })
+        CaseIni::Scrivi_Ini(QString::fromLatin1(flag.first), QString::fromLatin1(flag.second), QStringLiteral("1"), file);
+
+    // The replay completes the stage and clears nothing.
+    ChooseStage(1);
+    EXPECT_EQ(Stored("E320", "WS_ID2"), QStringLiteral("1"));
+
+    // Done again by the user: every later flag but the last stage's.
+    Press("Toolbar300", "Undo");
+    ASSERT_EQ(W().stageIndex, 0);
+    ASSERT_EQ(W().alignmentPhase, 3) << "undo lands inside the stage, its inputs replayed";
+    Press("Toolbar30", "OK");
+    for (const auto& flag : { std::make_pair("E31", "WS_ID1"), std::make_pair("E31", "WS_ID2"), std::make_pair("E310", "WS_ID"),
+             std::make_pair("E320", "WS_ID1"), std::make_pair("E320", "WS_ID2") })
+        EXPECT_EQ(Stored(flag.first, flag.second), QStringLiteral("0")) << flag.first << " " << flag.second;
+    EXPECT_EQ(Stored("E330", "WS_ID"), QStringLiteral("1"));
+}
+
+TEST_F(ByxOldAlignmentTest, ClicksDuringAReplayReachNoStage)
+{
+    Align();
+    Press("Toolbar30", "OK");
+    // A right click queued while the stored work is rebuilt would complete the stage at once.
+    Stage30& stage = *m_startup->FirstStage();
+    const auto reload = stage.reloadProject;
+    stage.reloadProject = [&]() {
+        QWidget* surface = Window().Picture1();
+        const QPointF at(10, 10);
+        QCoreApplication::postEvent(surface, new QMouseEvent(QEvent::MouseButtonPress, at, surface->mapToGlobal(at.toPoint()),
+                                                 Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+        QCoreApplication::postEvent(surface, new QMouseEvent(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at.toPoint()),
+                                                 Qt::RightButton, Qt::NoButton, Qt::NoModifier));
+        return reload();
+    };
+    m_startup->Loader()->Carica_Fasi(1, false);
+    QApplication::processEvents();
+    EXPECT_EQ(W().alignmentPhase, 3);
+    EXPECT_EQ(W().stageIndex, 0);
+}
+
+TEST_F(ByxOldAlignmentTest, AStageWithoutItsFlagIsNotOffered)
+{
+    // Marks written, the flag never: a save cut short.
+    const QString file = QDir(m_case).filePath(QStringLiteral("Project.IN3"));
+    CaseIni::Scrivi_Numero_Ini(QStringLiteral("E30"), QStringLiteral("MarkS1_X"), 812.4, file);
+    std::vector<bool> enabled;
+    ChooseStage(-1, &enabled);
+    EXPECT_EQ(enabled, std::vector<bool>(7, false));
+    EXPECT_FALSE(m_startup->FirstStage()->Carica_Allineamento());
+}
+
+TEST(ByxOldCaseIniTest, NumbersAreWrittenInOneFormAndReadByTheirLeadingDigits)
+{
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = { { 12.5, " 12.5" }, { -0.25, "-.25" }, { 0.5, " .5" }, { 1e20, " 1E+20" }, { 3, " 3" }, { -7, "-7" }, { 0, " 0" },
+        { 1.0 / 3.0, " .333333333333333" }, { 1e-20, " 1E-20" } };
+    for (const Case& c : cases)
+        EXPECT_EQ(CaseIni::NumberText(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    ZelkTest::TempDir dir;
+    const QString file = dir.WriteFile(QStringLiteral("Project.IN3"),
+        "[E30]\r\nA= 12.5\r\nLong=1234567890123456789012345678901234567890\r\nNote=first ; second\r\nWord=  text  \r\n");
+    EXPECT_EQ(CaseIni::Leggi_Numero_Ini(QStringLiteral("E30"), QStringLiteral("A"), 0, file), 12.5);
+    EXPECT_DOUBLE_EQ(CaseIni::Leggi_Numero_Ini(QStringLiteral("E30"), QStringLiteral("Long"), 0, file), 1234567890123456789012345678901.0)
+        << "cut at 31 characters";
+    EXPECT_EQ(CaseIni::Leggi_Numero_Ini(QStringLiteral("E30"), QStringLiteral("Missing"), -2.5, file), -2.5);
+    EXPECT_EQ(CaseIni::Leggi_Numero_Ini(QStringLiteral("E30"), QStringLiteral("Word"), 4, file), 0) << "no number";
+    EXPECT_EQ(CaseIni::Leggi_Ini(QStringLiteral("E30"), QStringLiteral("Note"), file, true), QStringLiteral("first"));
+    EXPECT_EQ(CaseIni::Leggi_Ini(QStringLiteral("E30"), QStringLiteral("Note"), file, false), QStringLiteral("first ; second"));
+    EXPECT_EQ(CaseIni::Leggi_Testo_Ini(QStringLiteral("E30"), QStringLiteral("Word"), QString(), file), QStringLiteral("text"));
+}
+
+TEST(ByxOldSmallWindowsTest, HintsFollowTheHintButtonAndTheWaitAnimationBounces)
+{
+    TextTable::SetOffset(10000);
+    HintWindow hints;
+    hints.Open_(0, 1, QStringLiteral("Stage"), false);
+    EXPECT_FALSE(hints.isVisible());
+    EXPECT_EQ(hints.windowTitle(), QStringLiteral("Stage"));
+    EXPECT_EQ(hints.Text()->toPlainText(), TextTable::Text(300) + QStringLiteral("\n") + TextTable::Text(301) + QStringLiteral("\n"));
+    EXPECT_TRUE(hints.Text()->toPlainText().startsWith(QStringLiteral("With the left mouse button")));
+    hints.Open_(0, 0, QStringLiteral("Stage"), true);
+    EXPECT_TRUE(hints.isVisible());
+    QTest::mouseClick(hints.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_FALSE(hints.isVisible());
+
+    WaitWindow wait;
+    EXPECT_EQ(wait.windowTitle(), QStringLiteral("Wait please..."));
+    std::vector<int> frames;
+    for (int i = 0; i < 16; ++i) {
+        wait.Tick();
+        frames.push_back(wait.Frame());
+    }
+    EXPECT_EQ(frames, (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 1, 2 }));
+    TextTable::SetOffset(0);
+}
+
+TEST_F(ByxOldAlignmentTest, TheHintButtonShowsTheStagesHints)
+{
+    HintWindow* hints = m_startup->Hints();
+    EXPECT_FALSE(hints->isVisible());
+    EXPECT_EQ(hints->windowTitle(), QStringLiteral("Allineamento viste"));
+    Press("Toolbar300", "Guida");
+    EXPECT_TRUE(hints->isVisible());
+    EXPECT_TRUE(hints->Text()->toPlainText().startsWith(TextTable::Text(300)));
+    Press("Toolbar300", "Guida");
+    EXPECT_FALSE(hints->isVisible());
+}
