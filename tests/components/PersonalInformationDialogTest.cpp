@@ -3,17 +3,35 @@
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/PictureInfoDialog.h"
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/SinglePictureDelegate.h"
+#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/images/InternalImage.h"
+
 #include "support/FakeUserDialogs.h"
+#include "support/ImageMagick.h"
+#include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using Zelk::Components::PersonalInformationDialog;
@@ -281,6 +299,273 @@ TEST(PersonalInformationDialogTest, PhotoKeepsItsAspectInTheLabel)
         ASSERT_FALSE(shown.isNull());
         EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0, 0.1);
     }
+}
+
+// Two models with pictures of their own colours: the chooser offers all three.
+class PersonalPhotoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zelk::History::HistoryManager::Instance().Clear();
+        m_study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&m_study));
+        m_imagePath = Settings().GetImagePath();
+    }
+    void TearDown() override
+    {
+        Zelk::History::HistoryManager::Instance().Clear();
+        Settings().SetImagePath(m_imagePath);
+    }
+    static Zelk::ApplicationSettings::ApplicationSettings& Settings()
+    {
+        return Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    }
+    void AddPicture(unsigned model, const QColor& colour, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        auto* picture = new Zelk::Images::InternalImage(-1);
+        ASSERT_TRUE(picture->LoadFromImage(image, L"picture", std::wstring(), false, false));
+        m_study.GetGeometry(model)->AddInternalImage(picture, nullptr, false);
+    }
+    std::size_t PictureCount() const { return m_study.GetInternalImageList().size(); }
+
+    FakeUserDialogs m_dialogs;
+    Zelk::Studies::Study m_study { true };
+    std::wstring m_imagePath;
+};
+
+TEST_F(PersonalPhotoTest, PhotoFromTheStudysPicturesIsChosenInAList)
+{
+    AddPicture(0, Qt::red, QSize(40, 30));
+    AddPicture(0, Qt::green, QSize(40, 30));
+    AddPicture(1, Qt::blue, QSize(90, 30));
+    const struct {
+        const char* name;
+        int clicked; // -1: Apply without a selection
+        bool apply;
+        QColor shown; // invalid: no photo
+    } rows[] = {
+        { "a picture of the second model", 2, true, Qt::blue },
+        { "Apply without a selection", -1, true, QColor() },
+        { "Cancel", 0, false, QColor() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // As the pictures tab opens it: no names required.
+        PersonalInformationDialog dialog(&m_study, false, false, false, nullptr);
+        dialog.resize(900, 650);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        int offered = -1;
+        QString title;
+        m_dialogs.acceptDialogs = row.apply;
+        m_dialogs.beforeAccept = [&](QDialog* chooser) {
+            title = chooser->windowTitle();
+            auto* list = chooser->findChild<PictureListView*>();
+            ASSERT_NE(list, nullptr);
+            offered = list->GetItemCount();
+            if (row.clicked >= 0)
+                QTest::mouseClick(list->GetItem(row.clicked), Qt::LeftButton);
+        };
+        Field<QPushButton>(dialog, "pickPhotoFromPicturesPushButton")->click();
+        EXPECT_EQ(title, QStringLiteral("Pick picture"));
+        EXPECT_EQ(offered, 3);
+        EXPECT_TRUE(Save(dialog)->isEnabled()) << "a pick counts as an edit, also a cancelled one";
+        const QPixmap shown = Field<QLabel>(dialog, "photoLabel")->pixmap(Qt::ReturnByValue);
+        if (!row.shown.isValid()) {
+            EXPECT_TRUE(shown.isNull());
+            EXPECT_TRUE(dialog.GetHeldPhoto().isNull());
+            continue;
+        }
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_NEAR(double(shown.width()) / shown.height(), 3.0, 0.1);
+        const QColor held = dialog.GetHeldPhoto().pixelColor(5, 5);
+        EXPECT_LT(std::abs(held.red() - row.shown.red()) + std::abs(held.green() - row.shown.green())
+                + std::abs(held.blue() - row.shown.blue()), 12);
+        EXPECT_TRUE(m_study.GetPersonalInformation()->photo.isNull()) << "the record changes only on Save";
+        Save(dialog)->click();
+        EXPECT_EQ(m_study.GetPersonalInformation()->photo.size(), QSize(90, 30));
+        m_study.GetPersonalInformation()->photo = QImage();
+    }
+}
+
+TEST_F(PersonalPhotoTest, PhotoFromDiscBecomesAPictureOfTheFirstModel)
+{
+    ZelkTest::TempDir folder;
+    const QString tiff = folder.FilePath(QStringLiteral("faerie.tif"));
+    ASSERT_EQ(ZelkTest::MakePictureFile({ QStringLiteral("/usr/share/assimp/models/MD2/faerie2.bmp") }, tiff), QString());
+    const struct {
+        const char* name;
+        QString path;
+        QString pictureName;
+    } rows[] = {
+        { "JPEG", QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"), "earthSpherical" },
+        { "PNG", QStringLiteral("/usr/share/assimp/models/LWO/LWO2/uvtest.png"), "uvtest" },
+        { "BMP", QStringLiteral("/usr/share/assimp/models/MD2/faerie2.bmp"), "faerie2" },
+        { "TIFF", tiff, "faerie" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage expected(row.path);
+        ASSERT_FALSE(expected.isNull()) << qPrintable(row.path);
+        PersonalInformationDialog dialog(&m_study, true, true, false, nullptr);
+        m_dialogs.nextFile = row.path;
+        m_dialogs.acceptDialogs = true;
+        QString offeredName;
+        m_dialogs.beforeAccept = [&](QDialog* info) {
+            offeredName = static_cast<Zelk::Components::PictureInfoDialog*>(info)->GetFullName();
+        };
+        const std::size_t before = PictureCount();
+        Field<QPushButton>(dialog, "pickPhotoFromDiscPushButton")->click();
+        EXPECT_EQ(offeredName, row.pictureName);
+        ASSERT_EQ(PictureCount(), before + 1);
+        const auto& firstModel = m_study.GetGeometry(0)->GetInternalImages();
+        ASSERT_FALSE(firstModel.empty());
+        EXPECT_EQ(QString::fromStdWString(firstModel.back()->GetName()), row.pictureName);
+        EXPECT_EQ(firstModel.back()->GetNumber(), static_cast<int>(firstModel.size()) - 1);
+        EXPECT_EQ(dialog.GetHeldPhoto().size(), firstModel.back()->GetImage()->size());
+        EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, -1) << "not a cephalogram";
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdWString(Settings().GetImagePath())), QFileInfo(row.path).absolutePath());
+        EXPECT_TRUE(m_study.GetPersonalInformation()->photo.isNull()) << "the record changes only on Save";
+    }
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    // Each pick is one undo step.
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(PictureCount(), 3u);
+}
+
+TEST_F(PersonalPhotoTest, ACephalogramFromDiscIsAlsoTheXRayAndOneUndoTakesBoth)
+{
+    AddPicture(0, Qt::red, QSize(40, 30));
+    ZelkTest::TempDir folder;
+    QImage ceph(200, 100, QImage::Format_RGB32);
+    ceph.fill(Qt::gray);
+    const QString path = folder.FilePath(QStringLiteral("ceph.png"));
+    ASSERT_TRUE(ceph.save(path));
+    PersonalInformationDialog dialog(&m_study, true, true, false, nullptr);
+    m_dialogs.nextFile = path;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* info = static_cast<Zelk::Components::PictureInfoDialog*>(dialog);
+        info->show();
+        QTest::mouseClick(info->GetCalibrateButton(), Qt::LeftButton);
+        Zelk::Components::ViewPictureWidget* view = info->GetCalibrationView();
+        ASSERT_NE(view, nullptr);
+        view->PickPoint(QPointF(0, 0));
+        view->PickPoint(QPointF(40, 0));
+        for (QPushButton* button : view->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Calibrate"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        for (QPushButton* button : view->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Ok"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(info->IsCephalometry());
+    };
+    Field<QPushButton>(dialog, "pickPhotoFromDiscPushButton")->click();
+    ASSERT_EQ(m_study.GetGeometry(0)->GetInternalImages().size(), 2u);
+    const Zelk::Images::InternalImage* added = m_study.GetGeometry(0)->GetInternalImages().back();
+    EXPECT_TRUE(added->IsCephalogram());
+    EXPECT_TRUE(added->IsCalibrated());
+    EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, 1);
+
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_study.GetGeometry(0)->GetInternalImages().size(), 1u);
+    EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, -1);
+}
+
+TEST_F(PersonalPhotoTest, AFileThatIsNotTakenAddsNothing)
+{
+    ZelkTest::TempDir folder;
+    QFile earth(QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"));
+    ASSERT_TRUE(earth.open(QIODevice::ReadOnly));
+    const QString cut = folder.WriteFile(QStringLiteral("cut.jpg"), earth.readAll().left(20000));
+    const QString good = earth.fileName();
+    const char* loadError = "Add picture to the model / File load error. Format is not recognizable.";
+    const struct {
+        const char* name;
+        QString file;
+        int infoResult; // what the information dialog ends with
+        const char* critical;
+    } rows[] = {
+        { "no file chosen", QString(), QDialog::Accepted, nullptr },
+        { "a truncated JPEG", cut, QDialog::Accepted, loadError },
+        { "Cancel in the information dialog", good, QDialog::Rejected, nullptr },
+        { "Cancel all in the information dialog", good, Zelk::Components::PictureInfoDialog::kCancelAll, nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_dialogs.criticals.clear();
+        m_dialogs.nextFile = row.file;
+        m_dialogs.acceptDialogs = row.infoResult == QDialog::Accepted;
+        m_dialogs.beforeAccept = [&](QDialog* info) { info->setResult(row.infoResult); };
+        PersonalInformationDialog dialog(&m_study, true, true, false, nullptr);
+        Field<QPushButton>(dialog, "pickPhotoFromDiscPushButton")->click();
+        EXPECT_EQ(PictureCount(), 0u);
+        EXPECT_TRUE(dialog.GetHeldPhoto().isNull());
+        EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
+        EXPECT_EQ(m_dialogs.criticals, row.critical ? QStringList(row.critical) : QStringList());
+        EXPECT_TRUE(Save(dialog)->isEnabled()) << "a cancelled pick counts as an edit";
+    }
+}
+
+TEST_F(PersonalPhotoTest, AKeptPhotoIsWrittenBackWithItsOwnBytes)
+{
+    const QImage earth(QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"));
+    ASSERT_FALSE(earth.isNull());
+    m_study.GetPersonalInformation()->photo = earth;
+    // Each cycle: the study saved and read again, the record edited through the dialog in between.
+    const auto cycle = [](Zelk::Studies::Study& from, const char* name) {
+        std::string bytes;
+        EXPECT_TRUE(from.SaveStudyToBuffer(bytes));
+        auto loaded = std::make_unique<Zelk::Studies::Study>(false);
+        EXPECT_TRUE(loaded->LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+        PersonalInformationDialog dialog(loaded.get(), true, true, false, nullptr);
+        dialog.findChild<QLineEdit*>(QStringLiteral("nameLineEdit"))->setText(QStringLiteral("Anna"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("surnameLineEdit"))->setText(QString::fromLatin1(name));
+        dialog.findChild<QPushButton*>(QStringLiteral("savePushButton"))->click();
+        return loaded;
+    };
+    auto first = cycle(m_study, "one");
+    const std::string stored = first->GetPersonalInformation()->photoBytes;
+    ASSERT_FALSE(stored.empty());
+    auto second = cycle(*first, "two");
+    auto third = cycle(*second, "three");
+    EXPECT_EQ(second->GetPersonalInformation()->photoBytes, stored);
+    EXPECT_EQ(third->GetPersonalInformation()->photoBytes, stored);
+    EXPECT_EQ(third->GetPersonalInformation()->surname, L"three");
+
+    // A photo taken from a JPEG picture of the study is stored with that picture's bytes.
+    auto* picture = new Zelk::Images::InternalImage(-1);
+    ASSERT_TRUE(picture->LoadFromFile(QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"),
+        L"earth", std::wstring()));
+    third->GetGeometry(0)->AddInternalImage(picture, nullptr, false);
+    PersonalInformationDialog dialog(third.get(), true, true, false, nullptr);
+    m_dialogs.beforeAccept = [](QDialog* chooser) {
+        QTest::mouseClick(chooser->findChild<PictureListView*>()->GetItem(0), Qt::LeftButton);
+    };
+    Field<QPushButton>(dialog, "pickPhotoFromPicturesPushButton")->click();
+    Save(dialog)->click();
+    std::string bytes;
+    ASSERT_TRUE(third->SaveStudyToBuffer(bytes));
+    Zelk::Studies::Study loaded(false);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+    EXPECT_EQ(loaded.GetPersonalInformation()->photoBytes, picture->GetData());
+}
+
+TEST_F(PersonalPhotoTest, GuardiansOpenFromTheDialogOnItsRecord)
+{
+    m_study.GetPersonalInformation()->guardians = { Zelk::Studies::Guardian() };
+    m_study.GetPersonalInformation()->guardians[0].firstName = L"Ola";
+    PersonalInformationDialog dialog(&m_study, true, true, false, nullptr);
+    QString firstRow;
+    m_dialogs.beforeAccept = [&](QDialog* list) {
+        auto* table = list->findChild<QTreeView*>(QStringLiteral("guardianTreeView"));
+        ASSERT_NE(table, nullptr);
+        firstRow = table->model()->index(0, 0).data().toString();
+    };
+    QPushButton* guardians = Field<QPushButton>(dialog, "guardiansPushButton");
+    ASSERT_TRUE(guardians->isEnabled());
+    guardians->click();
+    EXPECT_EQ(firstRow, QStringLiteral("Ola"));
 }
 
 } // namespace

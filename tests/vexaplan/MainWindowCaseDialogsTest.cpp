@@ -10,6 +10,7 @@
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
+#include "zelk/components/GuardialListDialog.h"
 #include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
@@ -156,9 +157,18 @@ TEST_F(MainWindowCaseDialogsTest, PersonalInformationAndLockStudyOpenFromTheFile
     ASSERT_TRUE(personal->isEnabled());
     QString shownName;
     bool nameFocused = false;
+    bool guardiansShown = false;
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (qobject_cast<Zelk::Components::GuardialListDialog*>(dialog)) {
+            guardiansShown = true;
+            return;
+        }
         auto* form = qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog);
         ASSERT_NE(form, nullptr);
+        auto* guardians = form->findChild<QPushButton*>(QStringLiteral("guardiansPushButton"));
+        ASSERT_NE(guardians, nullptr);
+        ASSERT_TRUE(guardians->isEnabled());
+        guardians->click();
         auto* name = form->findChild<QLineEdit*>(QStringLiteral("nameLineEdit"));
         shownName = name->text();
         nameFocused = form->focusWidget() == name;
@@ -168,6 +178,7 @@ TEST_F(MainWindowCaseDialogsTest, PersonalInformationAndLockStudyOpenFromTheFile
     personal->trigger();
     EXPECT_EQ(shownName, QStringLiteral("Ola"));
     EXPECT_TRUE(nameFocused);
+    EXPECT_TRUE(guardiansShown) << "Guardians in the dialog opens the guardian list";
     EXPECT_EQ(m_window->GetStudy()->GetPersonalInformation()->firstName, L"Ala");
     EXPECT_TRUE(m_window->GetStudy()->IsModified());
 

@@ -9,6 +9,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/CheckBox.h"
+#include "zelk/components/LockStudyDialog.h"
+#include "zelk/components/PasswordDialog.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
@@ -23,6 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -533,4 +539,80 @@ TEST_F(MainWindowStudyCommandsTest, TrialLoadOfAFolderKeepsTheCurrentStudy)
     m_window->TestOpenActionTriggered();
     EXPECT_EQ(m_window->GetStudy(), current);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+namespace {
+
+// What File > "Lock study" shows: per row the two boxes and the button, as "stored/in force/button".
+QStringList LockRows(Zelk::Components::LockStudyDialog& lock)
+{
+    QStringList rows;
+    for (int row = 0; row < Zelk::Components::LockStudyDialog::RowCount; ++row)
+        rows << QStringLiteral("%1/%2/%3")
+                    .arg(lock.GetStoredBox(row)->isChecked() ? "stored" : "-")
+                    .arg(lock.GetInForceBox(row)->isChecked() ? "in force" : "-")
+                    .arg(lock.GetRowButton(row)->isEnabled() ? lock.GetRowButton(row)->text() : QStringLiteral("off"));
+    return rows;
+}
+
+// Types the password into the password dialog the lock dialog is about to run, and confirms it.
+void AnswerPassword(Zelk::Components::LockStudyDialog& lock, const QString& password)
+{
+    QTimer::singleShot(0, &lock, [&lock, password] {
+        auto* dialog = lock.findChild<Zelk::Components::PasswordDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetPasswordEdit()->setText(password);
+        if (dialog->GetRepeatEdit())
+            dialog->GetRepeatEdit()->setText(password);
+        dialog->GetOkButton()->click();
+    });
+}
+
+} // namespace
+
+TEST_F(MainWindowStudyCommandsTest, StudyLocksAreInForceAfterTheStudyIsSavedAndOpenedAgain)
+{
+    using Zelk::Components::LockStudyDialog;
+    const QString path = WriteCase(QStringLiteral("locks.vexa"));
+    OpenStudy(path);
+    ASSERT_FALSE(m_window->GetStudy()->IsModified());
+    const auto runLock = [this](const std::function<void(LockStudyDialog&)>& use) {
+        m_dialogs.beforeAccept = [&use](QDialog* dialog) {
+            auto* lock = qobject_cast<LockStudyDialog*>(dialog);
+            ASSERT_NE(lock, nullptr);
+            use(*lock);
+        };
+        ASSERT_TRUE(Enabled(Action::LockStudy));
+        m_window->GetAction(Action::LockStudy)->trigger();
+        m_dialogs.beforeAccept = nullptr;
+    };
+
+    QStringList placed;
+    runLock([&placed](LockStudyDialog& lock) {
+        AnswerPassword(lock, QStringLiteral("implants1"));
+        lock.GetRowButton(LockStudyDialog::ImplantsRow)->click();
+        AnswerPassword(lock, QStringLiteral("grouping1"));
+        lock.GetRowButton(LockStudyDialog::ObjectGroupingRow)->click();
+        placed = LockRows(lock);
+    });
+    // Placed in this session: stored, not in force; the row between keeps its own state.
+    EXPECT_EQ(placed, (QStringList { "stored/-/off", "-/-/Lock", "stored/-/off" }));
+    EXPECT_TRUE(m_window->GetStudy()->IsModified()) << "placing a lock changes the study";
+
+    ASSERT_TRUE(Enabled(Action::SaveStudy));
+    m_window->GetAction(Action::SaveStudy)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    OpenStudy(path);
+
+    QStringList reopened;
+    QStringList lifted;
+    runLock([&](LockStudyDialog& lock) {
+        reopened = LockRows(lock);
+        AnswerPassword(lock, QStringLiteral("implants1"));
+        lock.GetRowButton(LockStudyDialog::ImplantsRow)->click();
+        lifted = LockRows(lock);
+    });
+    EXPECT_EQ(reopened, (QStringList { "stored/in force/Unlock", "-/-/Lock", "stored/in force/Unlock" }));
+    EXPECT_EQ(lifted, (QStringList { "stored/-/off", "-/-/Lock", "stored/in force/Unlock" }));
+    EXPECT_FALSE(m_window->GetStudy()->IsModified()) << "lifting a lock for the session changes nothing stored";
 }

@@ -1,8 +1,20 @@
 #include "zelk/components/PersonalInformationDialog.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/GuardialListDialog.h"
+#include "zelk/components/PictureInfoDialog.h"
+#include "zelk/components/PictureListView.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/ExternalImage.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/images/PictureDecoding.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
 #include "zelk/utils/TimeUtils.h"
 
 #include <QCheckBox>
@@ -20,6 +32,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 namespace Zelk::Components {
 
 namespace {
@@ -30,6 +46,15 @@ const QDate kNotSet(1752, 9, 14);
 QString ToText(const std::wstring& text) { return QString::fromStdWString(text); }
 
 std::wstring FromText(const QString& text) { return text.toStdWString(); }
+
+// The study file stores the photo as JPEG: a picture's bytes in another format are encoded anew.
+std::string JpegBytesOf(const Zelk::Images::InternalImage& picture)
+{
+    const std::string& bytes = picture.GetData();
+    const bool jpeg = bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF
+        && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
+    return jpeg ? bytes : std::string();
+}
 
 } // namespace
 
@@ -156,13 +181,16 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
     fromPictures->setObjectName(QStringLiteral("pickPhotoFromPicturesPushButton"));
     auto* fromDisc = new QPushButton(tr("Pick photo from disc"), photoBox);
     fromDisc->setObjectName(QStringLiteral("pickPhotoFromDiscPushButton"));
+    // A pick counts as an edit even when it is cancelled.
     connect(fromPictures, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    connect(fromPictures, &QPushButton::clicked, this, &PersonalInformationDialog::PickPicture);
     connect(fromDisc, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    connect(fromDisc, &QPushButton::clicked, this, &PersonalInformationDialog::PickPictureFromDisc);
     photoLayout->addWidget(fromPictures);
     photoLayout->addWidget(fromDisc);
     third->addWidget(photoBox);
 
-    // Kept hidden: the document archive, the patient's model and the guardians have no place yet.
+    // Kept hidden: the document archive and the patient's model have no place yet.
     auto* archive = new QGroupBox(tr("Document archive"), central);
     auto* archiveLayout = new QVBoxLayout(archive);
     archiveLayout->addWidget(new QListWidget(archive));
@@ -171,7 +199,12 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
     archiveLayout->addWidget(addScan);
     archive->hide();
     (new QPushButton(tr("Open patient model"), central))->hide();
-    (new QPushButton(tr("Guardians"), central))->hide();
+    auto* guardians = new QPushButton(tr("Guardians"), photoBox);
+    guardians->setObjectName(QStringLiteral("guardiansPushButton"));
+    guardians->setAutoDefault(false);
+    guardians->setEnabled(m_study != nullptr);
+    photoLayout->addWidget(guardians);
+    connect(guardians, &QPushButton::clicked, this, &PersonalInformationDialog::onGuardiansPushButtonClick);
 
     auto* buttons = new QHBoxLayout;
     m_save = new QPushButton(tr("Save"), this);
@@ -266,6 +299,126 @@ void PersonalInformationDialog::onFormEdited()
     m_quit->setText(tr("Quit without saving"));
 }
 
+void PersonalInformationDialog::PickPicture()
+{
+    QDialog chooser(nullptr, windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    chooser.setObjectName(QStringLiteral("pickPictureDialog"));
+    chooser.setWindowTitle(tr("Pick picture"));
+    chooser.setModal(true);
+    chooser.setMinimumSize(300, 500);
+    auto* grid = new QGridLayout(&chooser);
+    auto* list = new PictureListView(&chooser);
+    list->setObjectName(QStringLiteral("pictureListView"));
+    auto* apply = new QPushButton(tr("Apply"), &chooser);
+    apply->setObjectName(QStringLiteral("applyPushButton"));
+    auto* cancel = new QPushButton(tr("Cancel"), &chooser);
+    cancel->setObjectName(QStringLiteral("cancelPushButton"));
+    grid->addWidget(list, 0, 0);
+    grid->addWidget(apply, 1, 0);
+    grid->addWidget(cancel, 2, 0);
+    connect(apply, &QPushButton::clicked, &chooser, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &chooser, &QDialog::reject);
+
+    list->Clear();
+    Zelk::Images::ExternalImageList noFiles(nullptr);
+    list->SetExternalImageList(&noFiles);
+    list->SetStudy(m_study);
+    list->SetOnlyActiveModel(false);
+    if (m_study) {
+        const std::size_t count
+            = m_study->GetInternalImageList(false, QString(), false).size();
+        for (std::size_t i = 0; i < count; ++i)
+            list->AddPicture(static_cast<int>(i));
+    }
+    list->UpdateLayout();
+    if (!UserDialogs::Current().ExecDialog(&chooser))
+        return;
+    const Zelk::Images::InternalImage* picked = list->GetSelectedPicture();
+    const QImage* decoded = picked ? picked->GetImage() : nullptr;
+    if (!decoded || decoded->isNull())
+        return;
+    m_photo = *decoded;
+    m_photoBytes = JpegBytesOf(*picked);
+    ShowPhoto();
+}
+
+void PersonalInformationDialog::PickPictureFromDisc()
+{
+    UserDialogs& dialogs = UserDialogs::Current();
+    Zelk::ApplicationSettings::ApplicationSettings& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    const QString path = dialogs.GetOpenFileName(nullptr, tr("Select picture"),
+        QString::fromStdWString(settings.GetImagePath()),
+        tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    if (path.isEmpty())
+        return;
+    const auto loadError = [&dialogs, this] {
+        dialogs.ShowCritical(nullptr, tr("Add picture to the model"), tr("File load error. Format is not recognizable."));
+    };
+    QImage original;
+    if (!Zelk::Images::DecodePictureFile(path, original, "PersonalInformationDialog::PickPictureFromDisc")) {
+        loadError();
+        return;
+    }
+    const std::wstring file = path.toStdWString();
+    const std::wstring fileName = Zelk::Utils::FileUtils::GetFileName(file);
+    const std::wstring extension = Zelk::Utils::FileUtils::GetExtension(file);
+    PictureInfoDialog info(nullptr, original, true);
+    info.SetPrefix(QString());
+    info.SetName(QString::fromStdWString(
+        fileName.substr(0, fileName.size() - std::min(fileName.size(), extension.size()))));
+    const bool accepted = dialogs.ExecDialog(&info);
+    Zelk::Utils::Log("PersonalInformationDialog::PickPictureFromDisc information dialog result %d", info.result());
+    if (!accepted)
+        return;
+    const Zelk::Images::InternalImage& working = info.GetWorkingPicture();
+    const QImage* edited = working.GetImage();
+    if (!edited || edited->isNull())
+        return;
+    // The information dialog starts from this same encoding: equal bytes mean no tool changed it.
+    Zelk::Images::InternalImage untouched(-1);
+    const bool unchanged = untouched.LoadFromImage(original, std::wstring(), std::wstring(), false, false)
+        && untouched.GetData() == working.GetData();
+    auto picture = std::make_unique<Zelk::Images::InternalImage>(-1);
+    // An untouched picture keeps the file's own bytes when it fits; an edited one is encoded once.
+    const bool stored = unchanged
+        ? picture->LoadFromFile(path, info.GetFullName().toStdWString(), info.GetDescription().toStdWString())
+        : picture->LoadFromImage(*edited, info.GetFullName().toStdWString(), info.GetDescription().toStdWString(),
+              true, false);
+    if (!stored || !picture->GetImage()) {
+        loadError();
+        return;
+    }
+    picture->SetCalibrated(info.IsCalibrated());
+    picture->SetCephalogram(info.IsCephalometry());
+    const QImage shown = *picture->GetImage();
+    std::string shownBytes = JpegBytesOf(*picture);
+    Zelk::Geometry::Geometry* model = m_study ? m_study->GetGeometry(0) : nullptr;
+    if (model) {
+        auto step = std::make_unique<Zelk::History::HistorySet>();
+        const bool cephalogram = picture->IsCephalogram();
+        model->AddInternalImage(picture.release(), step.get(), false);
+        m_study->NumberInternalImages();
+        // The first model's pictures come first in the study's list.
+        if (cephalogram)
+            model->SetXRayIndex(static_cast<int>(model->GetInternalImages().size()) - 1, true, true, step.get());
+        settings.SetImagePath(Zelk::Utils::FileUtils::GetDirectory(file));
+        m_study->PicturesChanged();
+        Zelk::History::HistoryManager::Instance().AddHistorySet(step.release());
+    }
+    m_photo = shown;
+    m_photoBytes = std::move(shownBytes);
+    ShowPhoto();
+}
+
+void PersonalInformationDialog::onGuardiansPushButtonClick()
+{
+    if (!m_study)
+        return;
+    GuardialListDialog list(this, m_study->GetPersonalInformation());
+    list.setObjectName(QStringLiteral("guardianListDialog"));
+    UserDialogs::Current().ExecDialog(&list);
+}
+
 void PersonalInformationDialog::OkClicked()
 {
     UserDialogs& dialogs = UserDialogs::Current();
@@ -294,7 +447,10 @@ void PersonalInformationDialog::OkClicked()
         record.phone = FromText(m_phone->text());
         record.email = FromText(m_email->text());
         record.pesel = FromText(m_pesel->text());
-        if (!m_photo.isNull())
+        // A photo kept from the record keeps its bytes; one taken from a picture takes the picture's.
+        if (!m_photo.isNull() && !m_photoBytes.empty())
+            record.SetPhotoWithBytes(m_photo, m_photoBytes);
+        else if (!m_photo.isNull())
             record.photo = m_photo;
         record.treatmentStart = DateOf(m_treatmentStart);
         record.treatmentEnd = DateOf(m_treatmentEnd);

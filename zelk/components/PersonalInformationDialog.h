@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <string>
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -37,9 +39,14 @@ public:
     bool IsEdited() const { return m_edited; }
 
 public slots:
+    // A photo from the study's pictures, chosen in a list.
+    void PickPicture();
+    // A photo from an image file, which also becomes a picture of the first model (one undo step).
+    void PickPictureFromDisc();
     void OkClicked();
     void onCancelClicked();
     void onFormEdited();
+    void onGuardiansPushButtonClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +68,8 @@ private:
     bool m_newPatient;
     bool m_requireNames;
     QImage m_photo;
+    // The JPEG bytes of a photo taken from a study picture; empty for any other photo.
+    std::string m_photoBytes;
     bool m_closeAllowed = false;
     bool m_edited = false;
     bool m_building = true;

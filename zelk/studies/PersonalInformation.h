@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Studies {
@@ -31,6 +32,18 @@ struct PersonalInformation {
     std::wstring email;
     std::wstring note;
     QImage photo; // null when there is none
+    // The encoded bytes the photo came from (the study file, or a study picture it was taken from):
+    // written back unchanged while the photo is that same picture, so that keeping a photo costs it
+    // nothing. A photo replaced or changed since no longer matches and is encoded at the next save.
+    std::string photoBytes;
+    qint64 photoBytesKey = 0;
+    void SetPhotoWithBytes(const QImage& picture, std::string bytes)
+    {
+        photo = picture;
+        photoBytes = std::move(bytes);
+        photoBytesKey = photo.cacheKey();
+    }
+    bool PhotoMatchesBytes() const { return !photo.isNull() && !photoBytes.empty() && photo.cacheKey() == photoBytesKey; }
     QDate treatmentStart;
     QDate treatmentEnd;
     bool treatmentCompleted = false;

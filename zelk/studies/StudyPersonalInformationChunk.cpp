@@ -87,7 +87,8 @@ bool Study::LoadChunkPersonalInformation(ChunkInput& in, std::uint32_t id)
         if (decoded.isNull())
             Utils::Log("Study::LoadChunkPersonalInformation photo not decoded");
         else
-            record.photo = decoded.convertToFormat(QImage::Format_ARGB32, Qt::ThresholdDither);
+            record.SetPhotoWithBytes(decoded.convertToFormat(QImage::Format_ARGB32, Qt::ThresholdDither),
+                std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     if (id >= StudyChunkIds::kPersonalInformation1881) {
         std::uint32_t completed = 0;
@@ -104,7 +105,9 @@ bool Study::SaveChunkPersonalInformation(std::ostream& out)
         return true;
     const PersonalInformation& record = *GetPersonalInformation();
     QByteArray photo;
-    if (!record.photo.isNull()) {
+    if (record.PhotoMatchesBytes()) {
+        photo = QByteArray(record.photoBytes.data(), static_cast<int>(record.photoBytes.size()));
+    } else if (!record.photo.isNull()) {
         QBuffer buffer(&photo);
         // Stored no larger than the picture limits allow; a photo is never taken as an X-ray.
         const QImage stored = Images::ReducePictureForStorage(record.photo, true, false, Images::PictureLimits::FromSettings());
