@@ -19,6 +19,7 @@ PACKAGES=(
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
+  libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   lftp  # benchmarks only: the reference mirror of the FTP exchange
 )
 

@@ -8,12 +8,14 @@
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
 #include "programs/older/PictureTransform.h"
+#include "programs/older/Scanner.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -163,7 +165,7 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     const struct {
         int index;
         const char* icon;
-    } toolSpecs[] = {{ToolLoadFile, "F"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
+    } toolSpecs[] = {{ToolLoadFile, "F"}, {ToolScanner, "Sc"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
         {ToolSideMark, "R"}, {ToolObjects, "Ob"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"},
         {ToolSelect, "[]"}, {ToolRotateAnticlockwise, "L"}, {ToolRotateClockwise, "Rt"}, {ToolMirrorAcross, "<>"},
         {ToolMirrorDown, "^v"}, {ToolCrop, "Cr"}, {ToolScale, "mm"}};
@@ -257,7 +259,7 @@ void ImageCanvas::LayoutControl()
 bool ImageCanvas::Locked(int index) const
 {
     switch (index) {
-    case ToolLoadFile: case ToolRotateAnticlockwise: case ToolRotateClockwise: case ToolMirrorAcross:
+    case ToolLoadFile: case ToolScanner: case ToolRotateAnticlockwise: case ToolRotateClockwise: case ToolMirrorAcross:
     case ToolMirrorDown: case ToolCrop: case ToolScale: case ToolSelect: case ToolPaste:
         return m_record.completatoAl > 0;
     default:
@@ -280,6 +282,9 @@ void ImageCanvas::ToolClicked(int index)
     switch (index) {
     case ToolLoadFile:
         LoadFromFile();
+        break;
+    case ToolScanner:
+        Scan();
         break;
     case ToolPaste:
         PasteClipboard();
@@ -413,6 +418,21 @@ void ImageCanvas::LoadFromFile()
             this, Title(), QDir::toNativeSeparators(file) + QStringLiteral(": ") + reader.errorString());
         return;
     }
+    AddHistory();
+    TakePicture(picture);
+}
+
+void ImageCanvas::Scan()
+{
+    if (!m_picture || !m_history->IsValid())
+        return;
+    const QString file = QDir(m_history->Folder()).filePath(QStringLiteral("imgTmp.bmp"));
+    QFile::remove(file);
+    if (Older::Scanner::TwainSelectSource(this) != 0 || Older::Scanner::TwainAcquire(file, this) != 0)
+        return;
+    QImage picture;
+    if (!QFileInfo(file).isFile() || !picture.load(file))
+        return;
     AddHistory();
     TakePicture(picture);
 }

@@ -30,7 +30,7 @@ class ImageCanvasSelection;
 class ImageCanvas : public QWidget {
     Q_OBJECT
 public:
-    enum Tool { ToolLoadFile = 0, ToolRotateAnticlockwise = 2, ToolRotateClockwise = 3, ToolMirrorAcross = 4,
+    enum Tool { ToolLoadFile = 0, ToolScanner = 1, ToolRotateAnticlockwise = 2, ToolRotateClockwise = 3, ToolMirrorAcross = 4,
         ToolMirrorDown = 5, ToolCrop = 6, ToolScale = 7, ToolZoom100 = 8, ToolZoomIn = 9, ToolZoomOut = 10,
         ToolSelect = 11, ToolSideMark = 12, ToolObjects = 13, ToolPaste = 14, ToolUndo = 15, ToolRedo = 16 };
 
@@ -88,6 +88,7 @@ private:
     void Undo();
     void Redo();
     void LoadFromFile();
+    void Scan();
     void PasteClipboard();
     // Takes a new picture into the host's, refusing one above the largest side.
     void TakePicture(const QImage& picture);

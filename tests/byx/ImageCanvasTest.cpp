@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -286,7 +289,7 @@ TEST_F(ImageCanvasTest, CompletedProjectLocksTheEditingTools)
     m_record.completatoAl = 1;
     m_dialogs.nextFile = MagickPicture({"rose:"}, QStringLiteral("rose.png"));
     QApplication::clipboard()->setImage(Pattern(30, 30));
-    for (int tool : {0, 2, 3, 4, 5, 6, 7, 11, 14}) {
+    for (int tool : {0, 1, 2, 3, 4, 5, 6, 7, 11, 14}) {
         m_dialogs.criticals.clear();
         Click(tool);
         ASSERT_EQ(m_dialogs.criticals.size(), 1) << tool;
@@ -343,6 +346,43 @@ TEST_F(ImageCanvasTest, LoadingKeepsThePictureWhenNothingUsableIsChosen)
     EXPECT_TRUE(m_dialogs.warnings.first().contains(QLatin1String("broken.png")));
     Click(ImageCanvas::ToolUndo);
     EXPECT_EQ(m_picture, original);
+}
+
+TEST_F(ImageCanvasTest, ScannedPictureReplacesTheViewsPictureUnlessCancelled)
+{
+    // The scanner library's test device only, with a patterned picture of 80 by 100 mm at 50 dpi.
+    const QString config = m_dir.FilePath(QStringLiteral("sane.d"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    m_dir.WriteFile(QStringLiteral("sane.d/dll.conf"), "test\n");
+    m_dir.WriteFile(QStringLiteral("sane.d/test.conf"), "number_of_devices 1\nmode Color\nresolution 50.0\ntest-picture \"Color pattern\"\n");
+    const QByteArray previous = qgetenv("SANE_CONFIG_DIR");
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(config));
+    const QImage original = Pattern(50, 40);
+    Show(original);
+
+    m_dialogs.acceptDialogs = false;
+    Click(ImageCanvas::ToolScanner);
+    EXPECT_EQ(m_picture, original);
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_dialogs.informations, QStringList{QStringLiteral("Byx / No more undo!")});
+
+    m_dialogs.acceptDialogs = true;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"));
+        if (!list)
+            return;
+        dialog->show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    };
+    Click(ImageCanvas::ToolScanner);
+    EXPECT_EQ(m_dialogs.dialogsRun, 3); // the cancelled choice, then the choice and the scan settings
+    EXPECT_EQ(m_picture.size(), QSize(157, 196));
+    EXPECT_GT(m_picture.convertToFormat(QImage::Format_Indexed8).colorCount(), 4);
+    EXPECT_TRUE(m_record.modificato);
+    EXPECT_EQ(m_canvas->Surface()->size(), QSize(157, 196));
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, original);
+    qputenv("SANE_CONFIG_DIR", previous);
 }
 
 TEST_F(ImageCanvasTest, ClipboardPictureReplacesTheViewsPicture)
