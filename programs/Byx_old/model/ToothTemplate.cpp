@@ -1,0 +1,61 @@
+#include "programs/Byx_old/model/ToothTemplate.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace ByxOld {
+
+namespace {
+QString g_folder;
+}
+
+QString ToothTemplate::Folder()
+{
+    return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
+}
+
+void ToothTemplate::SetFolder(const QString& folder)
+{
+    g_folder = folder;
+}
+
+bool ToothTemplate::Read(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("The template %1 cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    bool ok = false;
+    const int count = lines.value(0).trimmed().toInt(&ok);
+    if (!ok || count < 0 || lines.size() < count + 2) {
+        error = QStringLiteral("The template %1 is not a tooth template: it does not hold the vertices it counts").arg(path);
+        return false;
+    }
+    reference = Punto3D();
+    reference.SetDescrittore(lines[1]);
+    points.clear();
+    for (int i = 0; i < count; ++i) {
+        Punto3D p;
+        p.SetDescrittore(lines[2 + i]);
+        points.push_back(p);
+    }
+    return true;
+}
+
+bool ToothTemplate::Write(const QString& path, QString& error) const
+{
+    QByteArray bytes = QByteArray::number(static_cast<int>(points.size())) + "\r\n" + reference.Descrittore().toLocal8Bit() + "\r\n";
+    for (const Punto3D& p : points)
+        bytes += p.Descrittore().toLocal8Bit() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = QStringLiteral("The template %1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ByxOld
