@@ -15,6 +15,7 @@
 #include "programs/older/IniFile.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/UrlRecorder.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -321,4 +322,35 @@ TEST_F(ByxOldAlignmentTest, TheHintButtonShowsTheStagesHints)
     EXPECT_TRUE(hints->Text()->toPlainText().startsWith(TextTable::Text(300)));
     Press("Toolbar300", "Guida");
     EXPECT_FALSE(hints->isVisible());
+}
+
+TEST_F(ByxOldAlignmentTest, InitRestartsTheStageAndUndoAlsoReloadsThePictures)
+{
+    const double upperX = W().upper->X;
+    Click(812.4, W().upper->Y);
+    Click(640.0, W().xray->Y);
+    Click(0, 0, Qt::RightButton);
+    ASSERT_EQ(W().alignmentPhase, 2);
+    const double moved = W().upper->X;
+    Press("Toolbar300", "Init");
+    EXPECT_EQ(W().alignmentPhase, 1);
+    EXPECT_FALSE(W().objects.upperIncisalOcclusal->visibile);
+    EXPECT_EQ(W().upper->X, moved) << "the pictures stay where they are";
+
+    Click(812.4, W().upper->Y);
+    Click(640.0, W().xray->Y);
+    Click(0, 0, Qt::RightButton);
+    Press("Toolbar300", "Undo");
+    EXPECT_EQ(W().alignmentPhase, 1);
+    EXPECT_EQ(W().upper->X, upperX) << "loaded again";
+    EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
+{
+    UrlRecorder recorder(QStringLiteral("file"));
+    Press("Toolbar300", "Help");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].toLocalFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Byx_IT/Morvik_Help.htm"))
+        << "not in the case folder, the current one";
 }
