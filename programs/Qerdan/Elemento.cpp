@@ -151,6 +151,19 @@ void Elemento::SetVetAttAng(float degrees)
     SetPunto(1, p0.x() + length * std::cos(b), p0.y() - length * std::sin(b));
 }
 
+float Elemento::VetAttMod(float vettoriScala) const
+{
+    return static_cast<float>(Geometry::Distanza(Punto(0), Punto(1)) / Geometry::NonZero(vettoriScala));
+}
+
+float Elemento::VetAttAng() const
+{
+    const QPointF d = Punto(1) - Punto(0);
+    const double degrees = std::atan2(-d.y(), d.x()) * 180.0 / Geometry::kPi;
+    // No "-0" in the box of a level vector.
+    return degrees == 0.0 ? 0.f : static_cast<float>(degrees);
+}
+
 void Elemento::AggiornaScala(float oldScale, float newScale)
 {
     if (newScale == 0.f)

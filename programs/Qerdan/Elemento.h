@@ -107,6 +107,9 @@ public:
     // counter-clockwise on the screen.
     void SetVetAttMod(float grams, float vettoriScala);
     void SetVetAttAng(float degrees);
+    // What the two setters set: the magnitude in g and the direction in degrees.
+    float VetAttMod(float vettoriScala) const;
+    float VetAttAng() const;
     // Keeps a vector's value in grams when the force scale goes from oldScale to newScale.
     void AggiornaScala(float oldScale, float newScale);
 

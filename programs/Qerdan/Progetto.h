@@ -108,6 +108,12 @@ public:
     // Then Draw. The element's unit goes to owner.
     Elemento* Seleziona(Older::PictureSurface& pic, const DrawContext& context, float x, float y,
         Oggetto** owner = nullptr);
+    // The vector calculator's picture: cleared, then the calculation (a sum, subtraction or couple
+    // replacement) drawn and reported; nothing more without one or when it is hidden.
+    void Calc(Older::PictureSurface& pic, Oggetto* calculation, const CalcContext& context) const;
+    // The calculation's element under the point, null when none or without a calculation; then Calc.
+    Elemento* SelezionaCalc(Older::PictureSurface& pic, Oggetto* calculation, const CalcContext& context, float x,
+        float y) const;
     // The same analysis at once, however recent the last one.
     void AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
         bool passiveUnit);

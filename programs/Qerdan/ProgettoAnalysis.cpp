@@ -82,6 +82,41 @@ Elemento* Progetto::Seleziona(Older::PictureSurface& pic, const DrawContext& con
     return found;
 }
 
+void Progetto::Calc(Older::PictureSurface& pic, Oggetto* calculation, const CalcContext& context) const
+{
+    pic.Clear();
+    QTextEdit* box = ReportWriter::CurrentBox();
+    if (box)
+        box->clear();
+    if (!calculation || !calculation->visible)
+        return;
+    // One edit for the whole report, as in the analysis.
+    QTextCursor batch;
+    if (box) {
+        batch = QTextCursor(box->document());
+        batch.beginEditBlock();
+    }
+    switch (calculation->tipo) {
+    case Oggetto::kVectorSum: calculation->SommaVettori(pic, context); break;
+    case Oggetto::kVectorSubtraction: calculation->SostituzioneDiVettori(pic, context); break;
+    case Oggetto::kCoupleReplacement: calculation->SostituzioneDellaCoppia(pic, context); break;
+    default: break;
+    }
+    if (!batch.isNull())
+        batch.endEditBlock();
+}
+
+Elemento* Progetto::SelezionaCalc(Older::PictureSurface& pic, Oggetto* calculation, const CalcContext& context,
+    float x, float y) const
+{
+    if (!calculation)
+        return nullptr;
+    Elemento* found = nullptr;
+    calculation->Seleziona(x, y, context.zoom, &found);
+    Calc(pic, calculation, context);
+    return found;
+}
+
 bool Progetto::VettoreSingolo(int id, Older::PictureSurface& pic, const AnalysisContext& context, float& x0,
     float& y0, float& x1, float& y1)
 {

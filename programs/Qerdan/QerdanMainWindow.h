@@ -13,6 +13,7 @@ namespace Qerdan {
 class AnalysisPage;
 class DrawPage;
 class PaintPage;
+class VectorCalcPage;
 class Progetto;
 class QerdanInfoPanel;
 class WorkFrame;
@@ -61,12 +62,14 @@ public:
     // The text of the browser's stand-in page.
     void ShowPage(const QString& text);
     QString PageText() const;
-    // The image, drawing or analysis page (forms 3 to 5); null before a project is given.
+    // The image, drawing, analysis or vector calculator page (forms 3 to 6); null before a project
+    // is given.
     WorkFrame* Frame(int form) const;
     // The image page's own tools; null before a project is given.
     PaintPage* Paint() const { return m_paint; }
     AnalysisPage* Analysis() const { return m_analysis; }
     DrawPage* Drawing() const { return m_draw; }
+    VectorCalcPage* Calculator() const { return m_calculator; }
     // The info page: the info panel without its module icons.
     QerdanInfoPanel* InfoPanel() const { return m_info; }
     // The browser's "Program config" button.
@@ -82,10 +85,11 @@ private:
     QLabel* m_browser = nullptr;
     QerdanInfoPanel* m_info = nullptr;
     Progetto* m_project = nullptr;
-    WorkFrame* m_frames[3] = { nullptr, nullptr, nullptr };
+    WorkFrame* m_frames[4] = { nullptr, nullptr, nullptr, nullptr };
     PaintPage* m_paint = nullptr;
     AnalysisPage* m_analysis = nullptr;
     DrawPage* m_draw = nullptr;
+    VectorCalcPage* m_calculator = nullptr;
     int m_back = kBrowser;
     int m_shown = kBrowser;
 };

@@ -70,16 +70,21 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         int width;
     };
     QList<Spec> specs;
-    if (page != Page::Draw)
+    if (page == Page::Paint || page == Page::Analysis)
         specs.append({ "load_draw", "", 28 });
-    if (page == Page::Draw) {
+    if (page == Page::Draw || page == Page::Calculator) {
         specs.append({ "load_paint", "", 28 });
         specs.append({ "load_analize", "", 28 });
     }
     specs += { { "project_property", "Project properties", 110 }, { "project_save", "Save project", 90 },
         { "image_zoom11", "", 28 }, { "image_zoom+", "", 28 }, { "image_zoom-", "", 28 },
-        { "chiudi", "Close project", 90 }, { "print", "Print", 60 }, { "calc_vector", "Vector calculator", 110 },
-        { "calc_wire", "Wire calculator", 100 }, { "info", "Info", 60 }, { "guida", "Help", 60 } };
+        { "chiudi", "Close project", 90 }, { "print", "Print", 60 } };
+    // The calculator offers the movement calculator where the other pages offer it.
+    if (page == Page::Calculator)
+        specs.append({ "calc_moviement", "Movement calculator", 120 });
+    else
+        specs.append({ "calc_vector", "Vector calculator", 110 });
+    specs += { { "calc_wire", "Wire calculator", 100 }, { "info", "Info", 60 }, { "guida", "Help", 60 } };
     int x = 2;
     for (int i = 0; i < specs.size(); ++i) {
         const Spec& spec = specs[i];
@@ -131,7 +136,7 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         m_project.vScroll = static_cast<int16_t>(value);
         m_surface->move(m_surface->x(), -value);
     });
-    if (page == Page::Analysis) {
+    if (page == Page::Analysis || page == Page::Calculator) {
         m_reportPanel = Region(this, "picReport", Qt::white);
         m_reportPanel->resize(kReportPanelWidth, 100);
         auto* title = new QLabel(QStringLiteral("Report"), m_reportPanel);
@@ -241,7 +246,9 @@ void WorkFrame::Display()
     DisplayPicture();
     if (m_units)
         m_project.FillList(m_units, static_cast<float>(m_units->width() * 15),
-            m_page == Page::Draw ? Progetto::kListDrawing : Progetto::kListAnalysis);
+            m_page == Page::Draw           ? Progetto::kListDrawing
+                : m_page == Page::Analysis ? Progetto::kListAnalysis
+                                           : Progetto::kListCalculator);
 }
 
 void WorkFrame::ToolClicked(const QString& key)
@@ -255,7 +262,7 @@ void WorkFrame::ToolClicked(const QString& key)
         show(QerdanMainWindow::kDraw);
     } else if (key == QLatin1String("load_paint")) {
         show(QerdanMainWindow::kPaint);
-    } else if (key == QLatin1String("load_analize")) {
+    } else if (key == QLatin1String("load_analize") || key == QLatin1String("calc_moviement")) {
         show(QerdanMainWindow::kAnalysis);
     } else if (key == QLatin1String("project_save")) {
         QString error;

@@ -34,14 +34,14 @@ private:
     Older::PictureSurface m_surface { QSize(1, 1) };
 };
 
-// The frame the image, drawing and analysis pages share: the top tool bar with the project's
-// commands, the left panel with its options and zoom text, the viewport on the picture with its
-// scroll bars and, for the analysis page, the report panel. Zoom, scroll offsets and "Hide bitmap"
+// The frame the image, drawing, analysis and vector calculator pages share: the top tool bar with
+// the project's commands, the left panel with its options and zoom text, the viewport on the
+// picture with its scroll bars and, for the analysis and calculator pages, the report panel. Zoom, scroll offsets and "Hide bitmap"
 // are the project's, so they survive page switches. Sizes in pixels (two of them between regions).
 class WorkFrame : public QWidget {
     Q_OBJECT
 public:
-    enum class Page { Paint, Draw, Analysis };
+    enum class Page { Paint, Draw, Analysis, Calculator };
     static constexpr int kGap = 2;
 
     WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);

@@ -1,0 +1,549 @@
+#include "programs/Qerdan/VectorCalcPage.h"
+
+#include "programs/Qerdan/CommonCode.h"
+#include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanPopUp.h"
+#include "programs/Qerdan/ReportWriter.h"
+#include "programs/Qerdan/UTool.h"
+#include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/PictureSurface.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace Qerdan {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Qerdan");
+constexpr int32_t kMarkColour = 0x0000FF;
+constexpr double kMarkLength = 10.0;
+
+QLineEdit* Box(QWidget* parent, const char* name, int x, int y)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(x, y, 70, 22);
+    return box;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, int x, int y, int width = 60)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, width, 22);
+    return label;
+}
+
+bool Number(const QLineEdit* box, double& value)
+{
+    bool ok = false;
+    value = QLocale().toDouble(box->text().trimmed(), &ok);
+    if (!ok)
+        value = box->text().trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+} // namespace
+
+VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_project(project)
+{
+    QWidget* panel = frame.LeftPanel();
+    const int width = panel->width() - 8;
+    int y = 384;
+    const auto tool = [&](int index, const char* key, const char* caption) {
+        const QString k = QString::fromLatin1(key);
+        Older::IconToolButton* button = MakeUTool(index, k, QString::fromLatin1(caption), panel);
+        button->setObjectName(k);
+        button->setGeometry(4, y, width, 28);
+        y += 32;
+        connect(button, &Older::IconToolButton::ClickSignal, this, [this, k] {
+            if (k == QLatin1String("object_add")) {
+                Oggetto* calculation = m_project.Add(Oggetto::kVectorSum);
+                if (!calculation)
+                    return;
+                m_calculation = m_project.currentObject = calculation;
+                m_project.currentElement = nullptr;
+                PopUpHost host;
+                host.picture = &m_frame.Surface()->Picture();
+                host.context.scalaImmagine = m_project.scalaImmagine;
+                host.context.vettoriScala = m_project.vettoriScala;
+                QerdanPopUp::NomeCalcolo(m_project, *calculation, host, &m_frame);
+                RefreshList();
+                ShowEditPanel(calculation->tipo == Oggetto::kCoupleReplacement ? m_couplePanel : nullptr);
+            } else if (k == QLatin1String("image_scale")) {
+                CursorInfoStart(QStringLiteral("Draw a segment and set its size.\nClick and drag to draw..."));
+                ReleaseTools();
+                Tool(k)->SetSelected(true);
+                m_mode = kMeasure;
+            }
+            m_frame.DisplayPicture();
+        });
+        m_tools << button;
+    };
+    tool(0, "object_add", "New calculation");
+
+    Label(panel, QStringLiteral("Lines thicknes"), 8, y, 90);
+    m_thickness = new QComboBox(panel);
+    m_thickness->setObjectName(QStringLiteral("cboVettoriSpessore"));
+    m_thickness->setGeometry(100, y, 80, 22);
+    CommonCode::FillCBOElenco_ID(m_thickness, QStringLiteral("1;1 Px;2;2 Px;3;3 Px;4;4 Px"), false, 1);
+    m_project.vettoriSpessore = 1.f;
+    connect(m_thickness, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        m_project.vettoriSpessore = static_cast<float>(m_thickness->currentData().toInt());
+        Paint();
+    });
+    y += 26;
+    m_hideLabels = new QCheckBox(QStringLiteral("Hide labels"), panel);
+    m_hideLabels->setObjectName(QStringLiteral("chkHideLabels"));
+    m_hideLabels->setGeometry(8, y, width - 8, 20);
+    connect(m_hideLabels, &QCheckBox::clicked, this, [this](bool checked) {
+        m_project.hideLabels = checked;
+        m_frame.Display();
+    });
+    y += 24;
+    tool(11, "image_scale", "Get measures");
+
+    m_vectorPanel = new QFrame(panel);
+    m_vectorPanel->setObjectName(QStringLiteral("fra_vettore"));
+    m_vectorPanel->setGeometry(4, y, width, 84);
+    Label(m_vectorPanel, QStringLiteral("Modify active vector"), 4, 0, width - 8);
+    m_magnitude = Box(m_vectorPanel, "txtModulo", 4, 24);
+    Label(m_vectorPanel, QStringLiteral("g"), 78, 24, 20);
+    m_angle = Box(m_vectorPanel, "txtAngolo", 100, 24);
+    Label(m_vectorPanel, QStringLiteral("\u00B0"), 174, 24, 12);
+    auto* modifyVector = new QPushButton(QStringLiteral("Modify"), m_vectorPanel);
+    modifyVector->setObjectName(QStringLiteral("cmdModify_0"));
+    modifyVector->setGeometry(4, 52, 80, 26);
+    connect(modifyVector, &QPushButton::clicked, this, &VectorCalcPage::ModifyVector);
+    m_vectorPanel->hide();
+
+    // The moment panel takes the vector panel's place.
+    m_momentPanel = new QFrame(panel);
+    m_momentPanel->setObjectName(QStringLiteral("fra_momento"));
+    m_momentPanel->setGeometry(m_vectorPanel->geometry());
+    Label(m_momentPanel, QStringLiteral("Modify active moment"), 4, 0, width - 8);
+    m_momentValue = Box(m_momentPanel, "txtMomentValue", 4, 24);
+    Label(m_momentPanel, QStringLiteral("gmm"), 78, 24, 30);
+    static const char* const senses[2] = { "\u21BB", "\u21BA" };
+    for (int i = 0; i < 2; ++i) {
+        m_sense[i] = new QPushButton(QString::fromUtf8(senses[i]), m_momentPanel);
+        m_sense[i]->setObjectName(QStringLiteral("optMomentRotation_%1").arg(i));
+        m_sense[i]->setCheckable(true);
+        m_sense[i]->setAutoExclusive(true);
+        m_sense[i]->setGeometry(112 + i * 32, 24, 28, 24);
+    }
+    m_sense[0]->setChecked(true);
+    auto* modifyMoment = new QPushButton(QStringLiteral("Modify"), m_momentPanel);
+    modifyMoment->setObjectName(QStringLiteral("cmdModify_1"));
+    modifyMoment->setGeometry(4, 52, 80, 26);
+    connect(modifyMoment, &QPushButton::clicked, this, &VectorCalcPage::ModifyMoment);
+    m_momentPanel->hide();
+
+    m_couplePanel = new QFrame(panel);
+    m_couplePanel->setObjectName(QStringLiteral("fra_sostituto"));
+    m_couplePanel->setGeometry(4, y + 88, width, 80);
+    Label(m_couplePanel, QStringLiteral("Vector angulation"), 4, 0, width - 8);
+    m_coupleAngle = new QScrollBar(Qt::Horizontal, m_couplePanel);
+    m_coupleAngle->setObjectName(QStringLiteral("hsAngolo"));
+    m_coupleAngle->setRange(-88, 88);
+    m_coupleAngle->setPageStep(5);
+    m_coupleAngle->setGeometry(4, 24, width - 60, 18);
+    m_coupleAngleText = Label(m_couplePanel, QStringLiteral("0\u00B0"), width - 52, 22, 48);
+    m_coupleAngleText->setObjectName(QStringLiteral("lblAngolo"));
+    connect(m_coupleAngle, &QScrollBar::valueChanged, this, [this](int value) {
+        m_coupleAngleText->setText(QString::number(value) + QStringLiteral("\u00B0"));
+        Paint();
+    });
+    m_unitMoment = Box(m_couplePanel, "txtMomento", 4, 48);
+    m_unitMoment->setText(QStringLiteral("0"));
+    m_couplePanel->hide();
+
+    // The one-line help of the page, under the panels.
+    m_help = new QLabel(panel);
+    m_help->setObjectName(QStringLiteral("lbl_info"));
+    m_help->setWordWrap(true);
+    m_help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_help->setGeometry(4, y + 172, width, 100);
+    m_help->setText(QStringLiteral("Select or add a new caculation"));
+
+    m_cursorFrame = new QFrame(frame.Viewport());
+    m_cursorFrame->setObjectName(QStringLiteral("fraCursorInfo"));
+    m_cursorFrame->setAutoFillBackground(true);
+    QPalette green = m_cursorFrame->palette();
+    green.setColor(QPalette::Window, QColor(0, 192, 0));
+    m_cursorFrame->setPalette(green);
+    m_cursorInfo = new QLabel(m_cursorFrame);
+    m_cursorInfo->setObjectName(QStringLiteral("lblCursorInfo"));
+    m_cursorInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    m_cursorInfo->setAutoFillBackground(true);
+    QPalette light = m_cursorInfo->palette();
+    light.setColor(QPalette::Window, QColor(128, 255, 128));
+    m_cursorInfo->setPalette(light);
+    m_cursorInfo->move(3, 3);
+    m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorFrame->hide();
+
+    QTableWidget* list = frame.UnitList();
+    list->setCursor(Qt::PointingHandCursor);
+    connect(list, &QTableWidget::cellClicked, this, &VectorCalcPage::ListClicked);
+    connect(list, &QTableWidget::cellDoubleClicked, this, &VectorCalcPage::ListDoubleClicked);
+    if (QTextEdit* box = frame.ReportBox())
+        box->clear();
+    frame.paintPage = [this] { Paint(); };
+    frame.Surface()->setMouseTracking(true);
+    frame.Surface()->setFocusPolicy(Qt::ClickFocus);
+    frame.Surface()->installEventFilter(this);
+}
+
+Older::IconToolButton* VectorCalcPage::Tool(const QString& key) const
+{
+    for (Older::IconToolButton* tool : m_tools)
+        if (tool->Key() == key)
+            return tool;
+    return nullptr;
+}
+
+CalcContext VectorCalcPage::Context() const
+{
+    CalcContext context;
+    context.zoom = m_project.zoom;
+    context.vettoriScala = m_project.vettoriScala;
+    context.vettoriSpessore = m_project.vettoriSpessore;
+    context.spessoreWireCalc = m_project.spessoreWireCalc;
+    context.hideLabels = m_project.hideLabels;
+    context.scalaImmagine = m_project.scalaImmagine;
+    context.angoloCoppia = static_cast<float>(m_coupleAngle->value());
+    double moment = 0.0;
+    if (Number(m_unitMoment, moment))
+        context.momentoUnita = static_cast<float>(moment);
+    if (m_project.currentElement)
+        context.currentKey = m_project.currentElement->key;
+    Progetto* project = &m_project;
+    context.findUnit = [project](const QString& key) { return project->Item(key); };
+    return context;
+}
+
+void VectorCalcPage::Paint()
+{
+    ReportWriter::SetCurrentBox(m_frame.ReportBox());
+    // A calculation removed elsewhere (a project opened or closed) is no longer drawn.
+    bool alive = false;
+    for (int i = 1; i <= m_project.Count(); ++i)
+        alive = alive || m_project.Item(i) == m_calculation;
+    if (!alive)
+        m_calculation = nullptr;
+    m_project.Calc(m_frame.Surface()->Picture(), m_calculation, Context());
+    m_frame.Surface()->update();
+}
+
+void VectorCalcPage::RefreshList()
+{
+    QTableWidget* list = m_frame.UnitList();
+    m_project.FillList(list, static_cast<float>(list->width() * 15), Progetto::kListCalculator);
+}
+
+void VectorCalcPage::ShowEditPanel(QWidget* panel)
+{
+    m_vectorPanel->hide();
+    m_momentPanel->hide();
+    m_couplePanel->setVisible(m_calculation && m_calculation->tipo == Oggetto::kCoupleReplacement);
+    if (panel)
+        panel->show();
+}
+
+void VectorCalcPage::ReleaseTools()
+{
+    for (Older::IconToolButton* tool : m_tools)
+        tool->SetSelected(false);
+}
+
+void VectorCalcPage::CursorInfoStart(const QString& text)
+{
+    m_cursorInfo->setText(text);
+    m_cursorInfo->adjustSize();
+    m_cursorFrame->setGeometry(3, 3, m_cursorInfo->width() + 6, m_cursorInfo->height() + 6);
+    m_cursorFrame->show();
+    m_cursorFrame->raise();
+}
+
+void VectorCalcPage::ListClicked(int row, int column)
+{
+    QTableWidget* list = m_frame.UnitList();
+    const QTableWidgetItem* keyItem = list->item(row, 0);
+    Oggetto* calculation = keyItem ? m_project.Item(keyItem->text()) : nullptr;
+    if (!calculation)
+        return;
+    m_calculation = m_project.currentObject = calculation;
+    m_project.currentElement = nullptr;
+    ShowEditPanel(nullptr);
+    Paint();
+    switch (column) {
+    case 2:
+        m_mode = kAdd;
+        m_addKind = Elemento::kVector;
+        m_help->setText(QStringLiteral("To draw a vector, click to select its point of application, and drag to input "
+                                       "its magnitude and angulation."));
+        break;
+    case 3:
+        m_mode = kAdd;
+        m_addKind = Elemento::kMoment;
+        m_help->setText(QStringLiteral("To draw a moment click on the drawing to define it. Next enter value and direction."));
+        break;
+    case 4:
+        if (Zelk::Components::UserDialogs::Current().AskYesNo(&m_frame, kTitle, QStringLiteral("Confirm object deleting?"))) {
+            m_project.Remove(calculation->key);
+            m_calculation = m_project.currentObject = nullptr;
+            m_project.currentElement = nullptr;
+            ShowEditPanel(nullptr);
+            RefreshList();
+            Paint();
+        }
+        break;
+    default:
+        break;
+    }
+    if (row < list->rowCount())
+        list->setCurrentCell(row, column);
+}
+
+void VectorCalcPage::ListDoubleClicked(int row, int column)
+{
+    QTableWidget* list = m_frame.UnitList();
+    const QTableWidgetItem* keyItem = list->item(row, 0);
+    Oggetto* calculation = keyItem ? m_project.Item(keyItem->text()) : nullptr;
+    if (!calculation)
+        return;
+    m_calculation = m_project.currentObject = calculation;
+    Paint();
+    if (column == 1) {
+        PopUpHost host;
+        QerdanPopUp::NomeCalcolo(m_project, *calculation, host, &m_frame);
+        RefreshList();
+        Paint();
+    }
+    if (row < list->rowCount())
+        list->setCurrentCell(row, column);
+}
+
+void VectorCalcPage::Press(QMouseEvent& event)
+{
+    const float zoom = m_project.zoom > 0.f ? m_project.zoom : 1.f;
+    const QPointF at = event.localPos() / zoom;
+    if (event.button() == Qt::RightButton) {
+        m_mode = kEdit;
+        Paint();
+        return;
+    }
+    if (event.button() != Qt::LeftButton)
+        return;
+    Elemento* current = m_project.currentElement;
+    if (m_mode == kEdit) {
+        // A pending action under the pointer is for the drag that follows.
+        if (!current || current->editAction == Elemento::kNoAction)
+            m_project.currentElement = m_project.SelezionaCalc(m_frame.Surface()->Picture(), m_calculation, Context(),
+                static_cast<float>(at.x()), static_cast<float>(at.y()));
+        m_frame.Surface()->update();
+    } else if (m_mode == kAdd && m_addKind == Elemento::kMoment && m_calculation) {
+        Elemento* moment = m_calculation->Add(Elemento::kMoment);
+        if (!moment)
+            return;
+        m_project.currentElement = moment;
+        moment->StartPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        moment->editMode = true;
+        m_mode = kEdit;
+        moment->nome = QStringLiteral("M") + moment->key.left(std::max(0, moment->key.size() - 4));
+        moment->momento = 100.f;
+        moment->ruota = -1.f;
+        const QString key = moment->key;
+        PopUpHost host;
+        QerdanPopUp::Display_Momento(m_project, *moment, host, &m_frame);
+        // Cancel took the new moment away again: it is gone, not current.
+        if (!m_calculation->Item(key))
+            m_project.currentElement = nullptr;
+        Paint();
+    }
+}
+
+void VectorCalcPage::Move(QMouseEvent& event)
+{
+    const QPointF raw = event.localPos();
+    if (m_cursorFrame->isVisible())
+        m_cursorFrame->move(m_frame.Surface()->x() + static_cast<int>(raw.x()) + 16,
+            m_frame.Surface()->y() + static_cast<int>(raw.y()) + 16);
+    const float zoom = m_project.zoom > 0.f ? m_project.zoom : 1.f;
+    const QPointF at = raw / zoom;
+    QWidget* surface = m_frame.Surface();
+    Elemento* current = m_project.currentElement;
+    if (!(event.buttons() & Qt::LeftButton)) {
+        m_last = at;
+        m_measureStart = at * zoom;
+        if (m_mode == kEdit && current && current->editMode)
+            current->GetMouseIco(surface, static_cast<float>(at.x()), static_cast<float>(at.y()), zoom);
+        else
+            surface->unsetCursor();
+        return;
+    }
+    m_measureEnd = at * zoom;
+    if (m_mode == kDrawingVector && current) {
+        current->MoveLastPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        Paint();
+    } else if (m_mode == kMeasure) {
+        Paint();
+        Older::PictureSurface& picture = m_frame.Surface()->Picture();
+        picture.drawOnOverlay = true;
+        picture.ClearOverlay();
+        picture.drawWidth = 1;
+        const QPointF a = m_measureStart, b = m_measureEnd;
+        picture.Line(a, b, 0);
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (length / 10.0 >= 0.001) {
+            // Ticks square to the segment at both ends, and its length in millimetres.
+            const double ux = (b.x() - a.x()) / length, uy = (b.y() - a.y()) / length;
+            const QPointF tick(-uy * kMarkLength, ux * kMarkLength);
+            for (const QPointF& end : { a, b }) {
+                picture.Line(end, end + tick, kMarkColour);
+                picture.Line(end, end - tick, kMarkColour);
+            }
+            const double millimetres = length / zoom / (m_project.scalaImmagine > 0.f ? m_project.scalaImmagine : 1.f);
+            m_cursorInfo->setText(QLocale().toString(std::round(millimetres * 100.0) / 100.0, 'f', 2) + QStringLiteral("mm"));
+            m_cursorInfo->adjustSize();
+            m_cursorFrame->resize(m_cursorInfo->width() + 6, m_cursorInfo->height() + 6);
+        }
+        picture.drawOnOverlay = false;
+        surface->update();
+    } else if (m_mode == kAdd && m_addKind == Elemento::kVector && m_calculation) {
+        Elemento* vector = m_calculation->Add(Elemento::kVector);
+        if (!vector)
+            return;
+        m_project.currentElement = vector;
+        // The point of application is where the drag first moves.
+        vector->StartPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        vector->editMode = true;
+        m_mode = kDrawingVector;
+        Paint();
+    } else if (m_mode == kEdit && current && current->editMode) {
+        current->Trasforma(static_cast<float>(at.x() - m_last.x()), static_cast<float>(at.y() - m_last.y()), zoom);
+        m_last = at;
+        Paint();
+    }
+}
+
+void VectorCalcPage::Release()
+{
+    if (m_mode == kMeasure) {
+        m_cursorFrame->hide();
+        m_frame.Surface()->Picture().ClearOverlay();
+        ReleaseTools();
+    }
+    m_mode = kEdit;
+    m_help->setText(QStringLiteral("Existing vectors can be modified in this way:  a) click on the vector origin (point of "
+                                   "application) and drag to move it by translation. b) click on the arrow tip and drag "
+                                   "it  to modify its magnitude and angulation."));
+    Elemento* current = m_project.currentElement;
+    if (current && current->tipo == Elemento::kVector) {
+        ShowEditPanel(m_vectorPanel);
+    } else if (current && current->tipo == Elemento::kMoment) {
+        m_momentValue->setText(QString::number(current->momento));
+        m_sense[current->ruota == 1.f ? 0 : 1]->setChecked(true);
+        ShowEditPanel(m_momentPanel);
+    } else {
+        ShowEditPanel(nullptr);
+    }
+    if (current) {
+        m_angle->setText(QString::number(current->VetAttAng()));
+        m_magnitude->setText(QString::number(current->VetAttMod(m_project.vettoriScala)));
+    }
+    m_frame.DisplayPicture();
+}
+
+void VectorCalcPage::ModifyVector()
+{
+    Elemento* current = m_project.currentElement;
+    double magnitude = 0.0, angle = 0.0;
+    if (!Number(m_magnitude, magnitude) || !Number(m_angle, angle)) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(&m_frame, kTitle,
+            QStringLiteral("Please, enter numerical values"));
+        return;
+    }
+    if (!current)
+        return;
+    // Below half a gram the vector would all but vanish: only its direction changes.
+    if (magnitude >= 0.5)
+        current->SetVetAttMod(static_cast<float>(magnitude), m_project.vettoriScala);
+    current->SetVetAttAng(static_cast<float>(angle));
+    Paint();
+}
+
+void VectorCalcPage::ModifyMoment()
+{
+    Elemento* current = m_project.currentElement;
+    double value = 0.0;
+    if (!Number(m_momentValue, value)) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(&m_frame, kTitle,
+            QStringLiteral("Please, enter numerical value"));
+        return;
+    }
+    if (!current)
+        return;
+    current->momento = static_cast<float>(value);
+    current->ruota = m_sense[0]->isChecked() ? 1.f : -1.f;
+    Paint();
+}
+
+void VectorCalcPage::DeleteCurrent()
+{
+    Elemento* current = m_project.currentElement;
+    if (!current || !m_calculation)
+        return;
+    m_calculation->Remove(current->key);
+    m_project.currentElement = nullptr;
+    m_frame.Surface()->setToolTip(QString());
+    ShowEditPanel(nullptr);
+    Paint();
+}
+
+bool VectorCalcPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_frame.Surface())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Press(*static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::MouseMove:
+        Move(*static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::MouseButtonRelease:
+        Release();
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            DeleteCurrent();
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace Qerdan

@@ -1,0 +1,235 @@
+#include "programs/Qerdan/VectorCalcPage.h"
+#include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/IconToolButton.h"
+
+#include "PopUpDriver.h"
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Qerdan::Elemento;
+using Qerdan::Oggetto;
+using Qerdan::QerdanMainWindow;
+using Qerdan::VectorCalcPage;
+
+// The main window showing the vector calculator, reached from the analysis page's "Vector
+// calculator" button, on a project of 10 pixels a mm and 1 pixel a gram.
+class VectorCalcPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
+        m_project->NewProject();
+        m_project->scalaImmagine = 10.f;
+        m_project->vettoriScala = 1.f;
+        m_window = std::make_unique<QerdanMainWindow>();
+        m_window->SetProject(m_project.get());
+        m_window->resize(1200, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->DisplayForm(QerdanMainWindow::kAnalysis);
+        ClickTool(m_window->Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("calc_vector")));
+        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kVectorCalculator);
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Qerdan - Vector calculator - v.3.1.7"));
+        m_frame = m_window->Frame(QerdanMainWindow::kVectorCalculator);
+        ASSERT_NE(m_frame, nullptr);
+        m_page = m_window->Calculator();
+        ASSERT_NE(m_page, nullptr);
+    }
+
+    static void ClickTool(Older::IconToolButton* tool)
+    {
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->isVisible());
+        const QPoint middle(tool->width() / 2, tool->height() / 2);
+        QTest::mouseMove(tool, middle);
+        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
+    }
+    // "New calculation", named in its dialog.
+    Oggetto* NewCalculation(const QString& name)
+    {
+        QerdanTest::WhenShown(
+            [&](Qerdan::QerdanPopUp& dialog) {
+                QerdanTest::TypeInto(dialog, "txtNomeCalcolo", name);
+                QerdanTest::Press(dialog, QStringLiteral("Ok"));
+            },
+            [this] { ClickTool(m_page->Tool(QStringLiteral("object_add"))); });
+        return m_page->Calculation();
+    }
+    void ClickListCell(int row, int column)
+    {
+        QTableWidget* list = m_frame->UnitList();
+        ASSERT_LT(row, list->rowCount());
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, column)).center());
+    }
+    void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QWidget* surface = m_frame->Surface();
+        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    }
+    void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void Release(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    // Press, move through the points with the left button held, release at the last.
+    void Drag(const QPoint& from, const QList<QPoint>& through)
+    {
+        Press(from);
+        for (const QPoint& at : through)
+            Send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        Release(through.isEmpty() ? from : through.last());
+    }
+    QString Report() const { return m_frame->ReportBox()->toPlainText(); }
+
+    ZelkTest::TempDir m_settings;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Qerdan::Progetto> m_project;
+    std::unique_ptr<QerdanMainWindow> m_window;
+    Qerdan::WorkFrame* m_frame = nullptr;
+    VectorCalcPage* m_page = nullptr;
+};
+
+TEST_F(VectorCalcPageTest, AVectorIsDrawnFromItsPointOfApplicationAndEditedExactly)
+{
+    Oggetto* sum = NewCalculation(QStringLiteral("Retraction"));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->tipo, Oggetto::kVectorSum);
+    ASSERT_EQ(m_frame->UnitList()->rowCount(), 1);
+    EXPECT_EQ(m_frame->UnitList()->item(0, 1)->text(), QStringLiteral("Retraction"));
+    ClickListCell(0, 2);
+    EXPECT_EQ(m_page->CalcMode(), VectorCalcPage::kAdd);
+    // The press itself places nothing; the first move with the button down is the point of
+    // application, the release the tip.
+    Drag(QPoint(100, 200), { QPoint(110, 200), QPoint(150, 200), QPoint(160, 200) });
+    ASSERT_EQ(sum->Count(), 1);
+    Elemento* vector = sum->Item(1);
+    EXPECT_EQ(vector->tipo, Elemento::kVector);
+    EXPECT_EQ(vector->GetPuntoZero(), QPointF(110, 200));
+    EXPECT_EQ(vector->GetPuntoUno(), QPointF(160, 200));
+    EXPECT_EQ(m_page->CalcMode(), VectorCalcPage::kEdit);
+    EXPECT_EQ(m_project->currentElement, vector);
+    EXPECT_TRUE(m_page->VectorPanel()->isVisible());
+    auto* magnitude = m_page->VectorPanel()->findChild<QLineEdit*>(QStringLiteral("txtModulo"));
+    auto* angle = m_page->VectorPanel()->findChild<QLineEdit*>(QStringLiteral("txtAngolo"));
+    EXPECT_EQ(magnitude->text(), QStringLiteral("50"));
+    EXPECT_EQ(angle->text(), QStringLiteral("0"));
+    EXPECT_FALSE(Report().isEmpty());
+    auto* modify = m_page->VectorPanel()->findChild<QPushButton*>(QStringLiteral("cmdModify_0"));
+    // A magnitude below half a gram turns the vector but keeps its length.
+    QerdanTest::TypeInto(*m_page->VectorPanel(), "txtModulo", QStringLiteral("0.4"));
+    QerdanTest::TypeInto(*m_page->VectorPanel(), "txtAngolo", QStringLiteral("90"));
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_NEAR(vector->GetPuntoUno().x(), 110.0, 1e-3);
+    EXPECT_NEAR(vector->GetPuntoUno().y(), 150.0, 1e-3);
+    QerdanTest::TypeInto(*m_page->VectorPanel(), "txtModulo", QStringLiteral("80"));
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_NEAR(vector->GetPuntoUno().y(), 120.0, 1e-3);
+    QerdanTest::TypeInto(*m_page->VectorPanel(), "txtAngolo", QStringLiteral("steep"));
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / Please, enter numerical values"));
+    EXPECT_NEAR(vector->GetPuntoUno().y(), 120.0, 1e-3);
+}
+
+TEST_F(VectorCalcPageTest, AMomentIsMadeByAClickWithItsDialog)
+{
+    Oggetto* sum = NewCalculation(QStringLiteral("Torque"));
+    ClickListCell(0, 3);
+    QString shownName, shownValue;
+    QerdanTest::WhenShown(
+        [&](Qerdan::QerdanPopUp& dialog) {
+            shownName = QerdanTest::BoxText(dialog, "txtNomeMomento");
+            shownValue = QerdanTest::BoxText(dialog, "txtMomento");
+            QerdanTest::Press(dialog, QStringLiteral("Ok"));
+        },
+        [this] { Press(QPoint(300, 300)); });
+    Release(QPoint(300, 300));
+    ASSERT_EQ(sum->Count(), 1);
+    Elemento* moment = sum->Item(1);
+    EXPECT_EQ(moment->tipo, Elemento::kMoment);
+    EXPECT_EQ(moment->nome, QStringLiteral("M") + moment->key.left(moment->key.size() - 4));
+    EXPECT_EQ(shownName, moment->nome);
+    EXPECT_EQ(shownValue, QStringLiteral("100"));
+    EXPECT_FLOAT_EQ(moment->momento, 100.f);
+    EXPECT_FLOAT_EQ(moment->ruota, -1.f);
+    EXPECT_TRUE(m_page->MomentPanel()->isVisible());
+    // Cancel in the dialog of a new moment takes it away again.
+    ClickListCell(0, 3);
+    QerdanTest::WhenShown([](Qerdan::QerdanPopUp& dialog) { QerdanTest::Press(dialog, QStringLiteral("Cancel")); },
+        [this] { Press(QPoint(400, 300)); });
+    Release(QPoint(400, 300));
+    EXPECT_EQ(sum->Count(), 1);
+    EXPECT_EQ(m_project->currentElement, nullptr);
+}
+
+TEST_F(VectorCalcPageTest, DeleteAndBackspaceRemoveTheCurrentElement)
+{
+    Oggetto* sum = NewCalculation(QStringLiteral("Pair"));
+    for (int y : { 100, 300 }) {
+        ClickListCell(0, 2);
+        Drag(QPoint(100, y), { QPoint(100, y), QPoint(180, y) });
+    }
+    ASSERT_EQ(sum->Count(), 2);
+    QTest::keyClick(m_frame->Surface(), Qt::Key_Delete);
+    EXPECT_EQ(sum->Count(), 1);
+    EXPECT_EQ(m_project->currentElement, nullptr);
+    QTest::keyClick(m_frame->Surface(), Qt::Key_Backspace);
+    EXPECT_EQ(sum->Count(), 1) << "nothing current, nothing removed";
+    // A click on the remaining vector's shaft picks it; Backspace removes it.
+    Press(QPoint(140, 100));
+    Release(QPoint(140, 100));
+    ASSERT_NE(m_project->currentElement, nullptr);
+    QTest::keyClick(m_frame->Surface(), Qt::Key_Backspace);
+    EXPECT_EQ(sum->Count(), 0);
+    // Deleting the last calculation empties and hides the list.
+    m_dialogs.nextYes = true;
+    ClickListCell(0, 4);
+    EXPECT_EQ(m_project->Count(), 0);
+    EXPECT_FALSE(m_frame->UnitList()->isVisible());
+}
+
+TEST_F(VectorCalcPageTest, GetMeasuresShowsMillimetresWithTwoDecimals)
+{
+    ClickTool(m_page->Tool(QStringLiteral("image_scale")));
+    EXPECT_EQ(m_page->CalcMode(), VectorCalcPage::kMeasure);
+    EXPECT_TRUE(m_page->Tool(QStringLiteral("image_scale"))->IsSelected());
+    QString shown;
+    Press(QPoint(100, 100));
+    Send(QEvent::MouseMove, QPoint(130, 140), Qt::NoButton, Qt::LeftButton);
+    shown = m_page->CursorInfo()->text();
+    Release(QPoint(130, 140));
+    // 50 pixels at 10 pixels a mm.
+    EXPECT_EQ(shown, QStringLiteral("5.00mm"));
+    EXPECT_FALSE(m_page->CursorInfo()->isVisible());
+    EXPECT_FALSE(m_page->Tool(QStringLiteral("image_scale"))->IsSelected());
+    EXPECT_EQ(m_page->CalcMode(), VectorCalcPage::kEdit);
+    // A segment of no length shows no measure.
+    ClickTool(m_page->Tool(QStringLiteral("image_scale")));
+    Press(QPoint(200, 200));
+    Send(QEvent::MouseMove, QPoint(200, 200), Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(m_page->CursorInfo()->text().endsWith(QLatin1String("mm")));
+    Release(QPoint(200, 200));
+}
+
+} // namespace
