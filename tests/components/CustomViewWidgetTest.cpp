@@ -8,6 +8,7 @@
 #include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -330,4 +332,29 @@ TEST_F(CustomViewWidgetTest, EditNoteEditsTheNoteThePaneShows)
     Zelk::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Header");
     EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"second model's");
+}
+
+TEST_F(CustomViewWidgetTest, DoubleClickOnAPicturePaneOpensThePictureWithItsDescription)
+{
+    CustomViewPanes::SetPanePicture(m_study->GetCustomViewLayout(), 0, 5);
+    m_layout->SetStudy(m_study.get());
+    QApplication::processEvents();
+    CustomPictureWidget* pane = m_layout->GetPicturePane(0);
+    // On the picture itself, which takes the presses for its dragging.
+    QWidget* target = pane->childAt(pane->rect().center());
+    ASSERT_NE(target, nullptr);
+    QTest::mouseDClick(target, Qt::LeftButton);
+    QDialog* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("View picture"))
+            shown = qobject_cast<QDialog*>(widget);
+    ASSERT_NE(shown, nullptr);
+    const auto* box = shown->findChild<QTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("description"));
+    EXPECT_TRUE(box->isReadOnly());
+    auto* picture = shown->findChild<Zelk::Components::ScaledViewPictureWidget*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetImage().size(), QSize(8, 6));
+    shown->close();
 }

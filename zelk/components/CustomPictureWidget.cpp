@@ -3,13 +3,12 @@
 #include "zelk/components/CustomViewPaneCommands.h"
 #include "zelk/components/CustomViewPaneMenu.h"
 #include "zelk/components/PictureWidget.h"
+#include "zelk/components/ViewPictureWidgetWithDescription.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,6 +41,7 @@ CustomPictureWidget::CustomPictureWidget(QWidget* parent, int paneIndex)
     box->setContentsMargins(0, 0, 0, 0);
     m_scrollArea = new QScrollArea(this);
     m_canvas = new PictureWidget;
+    m_canvas->installEventFilter(this);
     m_scrollArea->setWidget(m_canvas);
     box->addWidget(m_scrollArea);
 }
@@ -121,6 +121,15 @@ void CustomPictureWidget::mousePressEvent(QMouseEvent* event)
 
 void CustomPictureWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) { MouseDoubleClickedSlot(); }
 
+bool CustomPictureWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_canvas && event->type() == QEvent::MouseButtonDblClick) {
+        MouseDoubleClickedSlot();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CustomPictureWidget::MouseDoubleClickedSlot()
 {
     const Images::InternalImage* picture = FindPicture(study, m_pictureNumber);
@@ -129,16 +138,11 @@ void CustomPictureWidget::MouseDoubleClickedSlot()
     const QImage decoded = DecodePicture(*picture);
     if (decoded.isNull())
         return;
-    // A window of its own with the whole picture and its description; it deletes itself.
-    auto* window = new QWidget(this, Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdWString(picture->GetName()));
-    auto* box = new QVBoxLayout(window);
-    auto* canvas = new QLabel(window);
-    canvas->setPixmap(QPixmap::fromImage(decoded));
-    box->addWidget(canvas);
-    box->addWidget(new QLabel(QString::fromStdWString(picture->GetDescription()), window));
+    // Hidden, not deleted, when the picture is clicked; it goes with the pane.
+    auto* window = new ViewPictureWidgetWithDescription(this);
     window->resize(decoded.size());
+    window->SetImage(decoded);
+    window->SetDescription(QString::fromStdWString(picture->GetDescription()));
     window->show();
 }
 

@@ -68,6 +68,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The picture canvas takes the presses for its own dragging, so its double clicks are caught here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QImage m_shownPicture;

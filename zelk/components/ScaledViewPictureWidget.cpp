@@ -48,8 +48,12 @@ void ScaledViewPictureWidget::paintEvent(QPaintEvent* /*event*/)
 
 void ScaledViewPictureWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (m_hideOnClick)
+    // The window that holds the picture goes with it.
+    if (m_hideOnClick) {
         hide();
+        if (parentWidget())
+            parentWidget()->hide();
+    }
     QWidget::mousePressEvent(event);
 }
 

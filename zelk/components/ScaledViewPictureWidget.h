@@ -5,8 +5,8 @@
 
 namespace Zelk::Components {
 
-// Shows a picture scaled to the widget keeping its aspect ratio; optionally hides on a click and
-// draws a grid over it.
+// Shows a picture scaled to the widget keeping its aspect ratio; optionally hides itself and its
+// parent on a click, and draws a grid over it.
 class ScaledViewPictureWidget : public QWidget {
 public:
     ScaledViewPictureWidget(QWidget* parent, bool hideOnClick, bool drawGrid);
