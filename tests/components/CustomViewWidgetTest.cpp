@@ -10,6 +10,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
+#include "zelk/components/ViewPictureWidgetWithDescription.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
-#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -344,17 +344,13 @@ TEST_F(CustomViewWidgetTest, DoubleClickOnAPicturePaneOpensThePictureWithItsDesc
     QWidget* target = pane->childAt(pane->rect().center());
     ASSERT_NE(target, nullptr);
     QTest::mouseDClick(target, Qt::LeftButton);
-    QDialog* shown = nullptr;
+    Zelk::Components::ViewPictureWidgetWithDescription* shown = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget->windowTitle() == QStringLiteral("View picture"))
-            shown = qobject_cast<QDialog*>(widget);
+            shown = qobject_cast<Zelk::Components::ViewPictureWidgetWithDescription*>(widget);
     ASSERT_NE(shown, nullptr);
-    const auto* box = shown->findChild<QTextEdit*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->toPlainText(), QStringLiteral("description"));
-    EXPECT_TRUE(box->isReadOnly());
-    auto* picture = shown->findChild<Zelk::Components::ScaledViewPictureWidget*>();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetImage().size(), QSize(8, 6));
+    EXPECT_EQ(shown->GetDescriptionBox()->toPlainText(), QStringLiteral("description"));
+    EXPECT_TRUE(shown->GetDescriptionBox()->isReadOnly());
+    EXPECT_EQ(shown->GetPictureWidget()->GetImage().size(), QSize(8, 6));
     shown->close();
 }

@@ -1,5 +1,6 @@
 #include "zelk/components/ViewPictureWidgetFloating.h"
 
+#include "zelk/components/WheelZoom.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 
@@ -10,13 +11,10 @@
 #include <QTransform>
 #include <QWheelEvent>
 
-#include <algorithm>
-
 namespace Zelk::Components {
 
 namespace {
 
-constexpr float kZoomStep = 0.05f;
 constexpr float kMinZoom = 0.2f;
 constexpr float kMaxZoom = 15.0f;
 
@@ -85,9 +83,7 @@ void ViewPictureWidgetFloating::paintEvent(QPaintEvent* /*event*/)
 
 void ViewPictureWidgetFloating::wheelEvent(QWheelEvent* event)
 {
-    // Whole notches only: a touchpad's part of a notch does not zoom.
-    const int notches = event->angleDelta().y() / 120;
-    m_zoom = std::clamp(m_zoom + kZoomStep * static_cast<float>(notches), kMinZoom, kMaxZoom);
+    m_zoom = WheelZoom(m_zoom, event->angleDelta().y(), kMinZoom, kMaxZoom);
     update();
 }
 

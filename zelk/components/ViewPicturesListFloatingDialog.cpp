@@ -1,6 +1,7 @@
 #include "zelk/components/ViewPicturesListFloatingDialog.h"
 
 #include "zelk/components/MyScrollArea.h"
+#include "zelk/components/WheelZoom.h"
 #include "zelk/images/InternalImage.h"
 
 #include <QGuiApplication>
@@ -18,7 +19,6 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr float kZoomStep = 0.05f;
 constexpr float kMinZoom = 0.5f;
 constexpr float kMaxZoom = 15.0f;
 // Room beside and below the picture for the buttons and the title bar.
@@ -120,8 +120,7 @@ void ViewPicturesListFloatingDialog::UpdateCurrentPicture(bool reposition)
 
 void ViewPicturesListFloatingDialog::wheelEvent(QWheelEvent* event)
 {
-    const int notches = event->angleDelta().y() / 120;
-    m_zoom = std::clamp(m_zoom + kZoomStep * static_cast<float>(notches), kMinZoom, kMaxZoom);
+    m_zoom = WheelZoom(m_zoom, event->angleDelta().y(), kMinZoom, kMaxZoom);
     UpdateCurrentPicture(false);
 }
 
