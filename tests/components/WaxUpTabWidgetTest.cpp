@@ -1,5 +1,6 @@
 // The wax-up tab's tooth grid and what a click on a tooth adds to the current model, offscreen,
 // with stand-in tooth shapes in a folder of the test's own.
+#include "support/Admesh.h"
 #include "support/StlFiles.h"
 #include "support/TempDir.h"
 
@@ -11,12 +12,14 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -154,3 +157,55 @@ TEST_F(WaxUpTabTest, AToothWithoutAPlaceOnACurveStaysAtTheOrigin)
 }
 
 } // namespace
+
+// The stand-in crowns the program carries: one closed solid per permanent tooth, as wide as the
+// tooth's crown, standing on z = 0; the tab reaches them without a folder of its own.
+TEST(WaxUpStandInCrowns, EveryToothHasAClosedCrown)
+{
+    WaxUpTabWidget tab(QStringLiteral("Wax-up"), nullptr, Qt::WindowFlags());
+    ZelkTest::TempDir dir;
+    const struct {
+        const char* tooth;
+        double width;
+    } widths[] = { { "11", 8.5 }, { "21", 8.5 }, { "13", 7.5 }, { "26", 10.0 }, { "31", 5.0 }, { "46", 11.0 }, { "48", 10.0 } };
+    int found = 0;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int position = 1; position <= 8; ++position) {
+            const QString tooth = QStringLiteral("%1%2").arg(quadrant).arg(position);
+            SCOPED_TRACE(tooth.toStdString());
+            const QString copy = dir.FilePath(tooth + QStringLiteral(".stl"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(":/resources/waxup/%1.stl").arg(tooth), copy));
+            const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(copy);
+            ASSERT_TRUE(report.ok);
+            EXPECT_EQ(report.parts, 1);
+            EXPECT_EQ(report.totalDisconnected, 0);
+            EXPECT_GT(report.volume, 100.0);
+            for (const auto& w : widths)
+                if (tooth == QLatin1String(w.tooth)) {
+                    ++found;
+                    // The block's width along x, from its mesh.
+                    const std::vector<Point> corners = ZelkTest::ReadStlCorners(copy);
+                    float low = 1e9f, high = -1e9f, bottom = 1e9f;
+                    for (const Point& p : corners) {
+                        low = std::min(low, p.x);
+                        high = std::max(high, p.x);
+                        bottom = std::min(bottom, p.z);
+                    }
+                    EXPECT_NEAR(high - low, w.width, 0.05);
+                    EXPECT_NEAR(bottom, 0.0f, 1e-5f);
+                }
+        }
+    EXPECT_EQ(found, 7);
+}
+
+TEST_F(WaxUpTabTest, TheCarriedCrownIsAddedWithoutAFolder)
+{
+    Study::SetWaxUpMeshFolder(L":/resources/waxup/");
+    m_tab->UpdateComponents(m_study.get());
+    Click("36");
+    const Zelk::Geometry::GeometryObject* shape
+        = m_study->GetCurrentGeometry()->GetGeometryObjectOfType((36 + 256) << 8);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetDisplayName(), L"Tooth: 36");
+    EXPECT_GT(shape->GetFaceCount(), 100u);
+}

@@ -8,11 +8,16 @@
 
 #include <QVBoxLayout>
 
+// The stand-in crowns are written by the build into a resource of this library; a second
+// registration is ignored.
+static void RegisterWaxUpMeshes() { Q_INIT_RESOURCE(waxup_meshes); }
+
 namespace Zelk::Components {
 
 WaxUpTabWidget::WaxUpTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags, 23)
 {
+    RegisterWaxUpMeshes();
     setObjectName(QStringLiteral("Wax-up"));
     setMinimumSize(150, 100);
     auto* layout = new QVBoxLayout(this);
