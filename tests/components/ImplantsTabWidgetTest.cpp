@@ -11,6 +11,7 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ActionsGenerator.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/MainActionsGenerator.h"
@@ -34,10 +35,13 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QTest>
 #include <QToolBar>
 
@@ -49,6 +53,7 @@
 
 using Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::Components::ImplantsTabWidget;
+using Zelk::Components::UserDialogs;
 using Zelk::History::HistoryManager;
 using Zelk::Implants::Implant;
 using Zelk::Implants::ImplantDefinition;
@@ -599,4 +604,67 @@ TEST_F(ImplantsTab, ScanBodyRotationReachesAFullTurn)
     HistoryManager::Instance().Undo();
     EXPECT_DOUBLE_EQ(Part(11).rotationAngle, 0.0);
     EXPECT_FALSE(Part(11).meshFile.empty()) << "the whole definition comes back";
+}
+
+// "Add implant" opens the library for a choice; the chosen model becomes a new selected implant in
+// one undo step. "Replace" gives the selected implant the chosen model, name and colour.
+TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
+{
+    Refresh();
+    ZelkTest::ClickButton(tab->GetMainToolBar(), tab->GetAction("Add implant"));
+    Zelk::Components::ImplantsLibraryDialog* dialog = tab->GetLibraryDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(answers.shownDialogs.size(), 1);
+    const auto choose = [dialog](const QString& name) {
+        const QSortFilterProxyModel* proxy = dialog->GetProxy();
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            if (proxy->index(row, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString() == name)
+                dialog->GetView()->selectionModel()->select(
+                    proxy->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ASSERT_TRUE(dialog->GetUseButton()->isEnabled()) << name.toStdString();
+        dialog->GetUseButton()->click();
+    };
+    choose(QStringLiteral("P12x40"));
+    ASSERT_EQ(Scene().GetImplants().size(), 1u);
+    EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 12.0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    Scene().StoreSelectedImplant(0);
+    Refresh();
+    Menu(QStringLiteral("Replace"));
+    choose(QStringLiteral("P8x40"));
+    ASSERT_EQ(Scene().GetImplants().size(), 1u);
+    EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 8.0);
+    EXPECT_EQ(At(0)->GetImplantParameters().name, L"P8x40");
+}
+
+// Copying into the library: a model the library holds is overwritten under the implant's own name
+// after a Yes; a new one is added under its model name.
+TEST_F(ImplantsTab, ImportSelectedImplantToLibrary)
+{
+    Implant* implant = AddImplant(L"Renamed");
+    Scene().StoreSelectedImplant(0);
+    Refresh();
+    ImplantsLibrary& library = *ImplantsLibrary::Instance();
+    const std::size_t count = library.GetDefinitionCount();
+    for (UserDialogs::Answer answer : { UserDialogs::Answer::No, UserDialogs::Answer::Cancel }) {
+        answers.nextAnswer = answer;
+        Menu(QStringLiteral("Import selected implant to library"));
+    }
+    EXPECT_FALSE(library.Contains(L"P", L"One", L"Renamed"));
+    answers.nextAnswer = UserDialogs::Answer::Yes;
+    Menu(QStringLiteral("Import selected implant to library"));
+    EXPECT_EQ(answers.questions.value(0),
+        QStringLiteral("Import implant to library / Implant with that name already exists. Overwrite ?"));
+    EXPECT_EQ(library.GetDefinitionCount(), count);
+    EXPECT_FALSE(library.Contains(L"P", L"One", L"P10x40"));
+    EXPECT_TRUE(library.Contains(L"P", L"One", L"Renamed"));
+
+    ImplantDefinition fresh = Body(14.0, 2.0);
+    implant->ReplaceDefinition(fresh, nullptr);
+    answers.questions.clear();
+    Menu(QStringLiteral("Import selected implant to library"));
+    EXPECT_TRUE(answers.questions.isEmpty());
+    EXPECT_EQ(library.GetDefinitionCount(), count + 1);
+    EXPECT_TRUE(library.Contains(L"P", L"One", L"P14x40"));
 }
