@@ -8,4 +8,7 @@ SplashScreen::SplashScreen(const QPixmap& picture, Qt::WindowFlags flags)
     setObjectName(QStringLiteral("SplashScreen"));
 }
 
+// The base hides the picture on a press.
+void SplashScreen::mousePressEvent(QMouseEvent* /*event*/) {}
+
 } // namespace Zelk::Components

@@ -4,10 +4,14 @@
 
 namespace Zelk::Components {
 
-// The picture shown while the program starts.
+// The picture shown while the program starts; it stays until the main window is up, whatever the
+// user clicks.
 class SplashScreen : public QSplashScreen {
 public:
     SplashScreen(const QPixmap& picture, Qt::WindowFlags flags);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace Zelk::Components
