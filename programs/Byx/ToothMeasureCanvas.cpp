@@ -75,7 +75,8 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
     const struct {
         int index;
         const char* icon;
-    } toolSpecs[] = {{ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"}};
+    } toolSpecs[] = {{ToolRight, "Ri"}, {ToolFront, "Fr"}, {ToolLeft, "Le"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
+        {ToolZoomOut, "-"}};
     for (const auto& spec : toolSpecs) {
         auto* button = new Older::IconToolButton(spec.index, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
@@ -159,6 +160,11 @@ void ToothMeasureCanvas::LayoutControl()
 
 void ToothMeasureCanvas::ToolClicked(int index)
 {
+    if (index == ToolRight || index == ToolFront || index == ToolLeft) {
+        const char* side = index == ToolRight ? "RIGHT" : index == ToolFront ? "FRONT" : "LEFT";
+        emit SideViewClicked(QString::fromLatin1(side), m_vista);
+        return;
+    }
     const char* command = index == ToolZoom100 ? "1" : index == ToolZoomIn ? "+" : index == ToolZoomOut ? "-" : "";
     m_zoom = Older::ZoomStep::Step(QString::fromLatin1(command), m_zoom);
     DisplayPicture();

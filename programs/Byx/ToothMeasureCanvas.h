@@ -23,7 +23,7 @@ class ToothMeasureSurface;
 class ToothMeasureCanvas : public QWidget {
     Q_OBJECT
 public:
-    enum Tool { ToolZoom100 = 8, ToolZoomIn = 9, ToolZoomOut = 10 };
+    enum Tool { ToolRight = 0, ToolFront = 1, ToolLeft = 2, ToolZoom100 = 8, ToolZoomIn = 9, ToolZoomOut = 10 };
     // The upper and the lower arch.
     enum View { UpperArch = 31, LowerArch = 32 };
 
@@ -51,6 +51,8 @@ public:
 signals:
     // A finished segment: its length in millimetres and its ends in image pixels.
     void MisuraDente(float misura, float x1, float y1, float x2, float y2);
+    // A side-view button: "RIGHT", "FRONT" or "LEFT" of the current arch, for the side-view window.
+    void SideViewClicked(const QString& side, int view);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

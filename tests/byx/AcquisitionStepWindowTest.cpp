@@ -1,0 +1,253 @@
+// The acquisition step window driven the user's way: its frame (hints panel, its drag edge and
+// toggle, the bar's right end, the title), the view buttons by record kind and the pictures they
+// put on the canvas.
+#include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/ImageCanvas.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Byx::AcquisitionStepWindow;
+
+namespace {
+
+QImage Filled(int width, QColor colour)
+{
+    QImage picture(width, 20, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+class AcquisitionStepWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_dir.Path()).mkpath(QStringLiteral("patient/record")));
+        ASSERT_TRUE(QDir(m_dir.Path()).mkpath(QStringLiteral("patient/case")));
+        m_ini = m_dir.FilePath(QStringLiteral("Byx.ini"));
+        m_record.paziente.path = m_dir.FilePath(QStringLiteral("patient"));
+        m_record.paziente.cognome = QStringLiteral("Rossi");
+        m_record.paziente.nome = QStringLiteral("Mario");
+        m_record.caso.caption = QStringLiteral("First case");
+        m_record.radio.path = m_dir.FilePath(QStringLiteral("patient/record"));
+        m_record.radio.oggetto = QStringLiteral("Radio");
+        m_record.caso.path = m_dir.FilePath(QStringLiteral("patient/case"));
+        m_record.sup.picture = Filled(30, Qt::red);
+        m_record.inf.picture = Filled(40, Qt::blue);
+        m_record.rad.picture = Filled(50, Qt::green);
+    }
+    void Setting(const QString& key, const QString& value)
+    {
+        ASSERT_TRUE(Older::IniFile::Write(m_ini, QStringLiteral("Opzioni"), key, value));
+    }
+    QString Setting(const QString& key) const { return Older::IniFile::Read(m_ini, QStringLiteral("Opzioni"), key); }
+    AcquisitionStepWindow& Open()
+    {
+        m_window = std::make_unique<AcquisitionStepWindow>(m_record, m_ini, QString());
+        m_window->resize(1100, 700);
+        m_window->show();
+        return *m_window;
+    }
+    void Click(int index)
+    {
+        Older::IconToolButton* button = m_window->Button(index);
+        ASSERT_NE(button, nullptr) << index;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << index;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    static void MoveOver(QWidget* widget, int x, Qt::MouseButtons buttons)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPoint(x, 10), widget->mapToGlobal(QPoint(x, 10)), Qt::NoButton, buttons,
+            Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    bool Visible(int index) const { return m_window->Button(index)->isVisible(); }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    QString m_ini;
+    Byx::ProjectRecord m_record;
+    std::unique_ptr<AcquisitionStepWindow> m_window;
+};
+
+TEST_F(AcquisitionStepWindowTest, HintsPanelFollowsItsSettings)
+{
+    const struct {
+        const char* shown;
+        const char* width;
+        bool visible;
+        int pixels;
+    } cases[] = {
+        {nullptr, nullptr, true, 300},
+        {"Yes", "120", true, 300},
+        {"Yes", "300", true, 20},
+        {"Yes", "6000", true, 400},
+        {"yes", "6000", false, 0},
+        {"No", "6000", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown ? c.shown : "-") + " " + (c.width ? c.width : "-"));
+        QFile::remove(m_ini);
+        if (c.shown)
+            Setting(QStringLiteral("GuidaVisualizza"), QString::fromLatin1(c.shown));
+        if (c.width)
+            Setting(QStringLiteral("Guidalarghezza"), QString::fromLatin1(c.width));
+        AcquisitionStepWindow& window = Open();
+        EXPECT_EQ(window.HintPanel()->isVisible(), c.visible);
+        EXPECT_EQ(c.visible ? window.HintPanel()->width() : 0, c.pixels);
+        // The work area takes what the hints leave.
+        EXPECT_EQ(window.WorkArea()->geometry().right() + 1, window.width() - c.pixels);
+        EXPECT_EQ(window.Button(99)->Caption(), Byx::Messages::Get(c.visible ? Byx::Msg::HideHints : Byx::Msg::ShowsHints));
+    }
+}
+
+TEST_F(AcquisitionStepWindowTest, HintsToggleAndDragAreKept)
+{
+    AcquisitionStepWindow& window = Open();
+    ASSERT_TRUE(window.HintPanel()->isVisible());
+    const int workWidth = window.WorkArea()->width();
+    Click(99);
+    EXPECT_FALSE(window.HintPanel()->isVisible());
+    EXPECT_EQ(Setting(QStringLiteral("GuidaVisualizza")), QStringLiteral("No"));
+    EXPECT_EQ(window.WorkArea()->width(), workWidth + 300);
+    Click(99);
+    EXPECT_TRUE(window.HintPanel()->isVisible());
+    EXPECT_EQ(Setting(QStringLiteral("GuidaVisualizza")), QStringLiteral("Yes"));
+    EXPECT_EQ(window.HintPanel()->width(), 300);
+
+    // The left edge dragged 40 pixels to the left: the panel widens by as much, its right edge stays.
+    QWidget* grip = window.HintGrip();
+    ASSERT_TRUE(grip->isVisible());
+    EXPECT_EQ(grip->width(), 4);
+    MoveOver(grip, 2, Qt::NoButton);
+    MoveOver(grip, -38, Qt::LeftButton);
+    EXPECT_EQ(window.HintPanel()->width(), 340);
+    EXPECT_EQ(window.HintPanel()->geometry().right() + 1, window.width());
+    EXPECT_EQ(window.WorkArea()->width(), workWidth - 40);
+    EXPECT_EQ(Setting(QStringLiteral("Guidalarghezza")), QStringLiteral("5100"));
+    // A move without the button only takes the new place.
+    MoveOver(grip, 30, Qt::NoButton);
+    EXPECT_EQ(window.HintPanel()->width(), 340);
+}
+
+TEST_F(AcquisitionStepWindowTest, BarEndsWithAboutHelpAndHints)
+{
+    AcquisitionStepWindow& window = Open();
+    const QRect about = window.Button(97)->geometry();
+    const QRect help = window.Button(98)->geometry();
+    const QRect hints = window.Button(99)->geometry();
+    EXPECT_EQ(hints.right() + 1, window.width() - 3);
+    EXPECT_EQ(help.right() + 1, hints.left());
+    EXPECT_EQ(about.right() + 1, help.left());
+    for (int index : {0, 1, 5, 7, 11, 17, 6})
+        EXPECT_LT(window.Button(index)->geometry().right(), about.left()) << index;
+
+    const QString title = window.windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Obrin Brylan: ") + Byx::Messages::Get(Byx::Msg::ImageCapture) + QStringLiteral(" - Rel. ")))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" - Rossi Mario - First case"))) << title.toStdString();
+    m_record.concluso = true;
+    window.ChangeLang();
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - First case (") + Byx::Messages::Get(Byx::Msg::ProjectFinished) + ")"));
+}
+
+TEST_F(AcquisitionStepWindowTest, OpensByRecordKind)
+{
+    const struct {
+        const char* kind;
+        bool modelFile;
+        bool fromModel;  // button 10 shown and its panel open
+        bool stlButton;  // button 8 shown
+        bool missingNote;
+    } cases[] = {
+        {"Radio", false, false, false, false},
+        {"3DModel_STL", false, false, true, false},
+        {"3DModel", false, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_record.radio.oggetto = QString::fromLatin1(c.kind);
+        m_record.completatoAl = -1;
+        AcquisitionStepWindow& window = Open();
+        EXPECT_EQ(m_record.completatoAl, 0);
+        EXPECT_EQ(Visible(10), c.fromModel);
+        EXPECT_EQ(Visible(8), c.stlButton);
+        EXPECT_EQ(window.ModelPanel()->isVisible(), c.fromModel);
+        EXPECT_EQ(window.Canvas()->isVisible(), !c.fromModel);
+        EXPECT_EQ(window.Button(c.fromModel ? 10 : 2)->IsSelected(), true);
+        if (!c.fromModel) {
+            EXPECT_EQ(window.Canvas()->Picture(), &m_record.sup.picture);
+        }
+        EXPECT_EQ(window.MissingModelsLabel()->isVisible(), c.missingNote);
+        EXPECT_EQ(window.ModelPanel()->isEnabled(), !c.missingNote);
+        // The column has no gap where a hidden button is.
+        EXPECT_EQ(window.Button(3)->geometry().top() - window.Button(2)->geometry().bottom(),
+            window.Button(4)->geometry().top() - window.Button(3)->geometry().bottom());
+    }
+}
+
+TEST_F(AcquisitionStepWindowTest, ViewButtonsPutTheirPictureOnTheCanvas)
+{
+    Setting(QStringLiteral("DPI"), QStringLiteral("300"));
+    AcquisitionStepWindow& window = Open();
+    EXPECT_EQ(window.ResolutionList()->currentText(), QStringLiteral("300 Dpi"));
+    Click(4);
+    EXPECT_EQ(window.Canvas()->Picture(), &m_record.inf.picture);
+    EXPECT_EQ(window.Canvas()->VistaAttiva(), 3);
+    EXPECT_TRUE(window.Button(4)->IsSelected());
+    EXPECT_FALSE(window.Button(2)->IsSelected());
+    EXPECT_EQ(window.Canvas()->Surface()->width(), 40);
+
+    // The record's X-ray comes in when the project has none of its own, in any case of its name.
+    Filled(70, Qt::yellow).save(QDir(m_record.radio.path).filePath(QStringLiteral("RADIO.BMP")));
+    Click(3);
+    EXPECT_EQ(window.Canvas()->VistaAttiva(), 2);
+    EXPECT_EQ(window.Canvas()->Picture(), &m_record.rad.picture);
+    EXPECT_EQ(m_record.rad.picture.width(), 70);
+    m_record.rad.picture = Filled(50, Qt::green);
+    Filled(10, Qt::black).save(QDir(m_record.caso.path).filePath(QStringLiteral("Rad.bmp")));
+    Click(2);
+    Click(3);
+    EXPECT_EQ(m_record.rad.picture.width(), 50);
+
+    // Edits go to the view's picture.
+    Click(2);
+    QTest::mouseClick(window.Canvas()->ToolButton(Byx::ImageCanvas::ToolRotateClockwise), Qt::LeftButton, Qt::NoModifier,
+        QPoint(5, 5));
+    EXPECT_EQ(m_record.sup.picture.size(), QSize(20, 30));
+    EXPECT_EQ(m_record.inf.picture.size(), QSize(40, 20));
+}
+
+TEST_F(AcquisitionStepWindowTest, LockedProjectKeepsItsPicturesFromTheModelPanel)
+{
+    m_record.radio.oggetto = QStringLiteral("3DModel");
+    m_dir.WriteFile(QStringLiteral("patient/record/Model3D.VEXA"), "not read before the lock test");
+    m_record.completatoAl = 1;
+    AcquisitionStepWindow& window = Open();
+    ASSERT_TRUE(window.ModelPanel()->isEnabled());
+    ASSERT_TRUE(window.AcquireButton()->isVisible());
+    QTest::mouseClick(window.AcquireButton(), Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals.first().endsWith(Byx::Messages::Get(Byx::Msg::ImagesLocked)));
+    EXPECT_EQ(m_record.sup.picture, Filled(30, Qt::red));
+    EXPECT_FALSE(m_record.modificato);
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+// The tooth-measurement step driven the user's way: segments dragged on the canvas walk the teeth of
+// both arches, the arch charts choose a tooth, the width table edits the records, the side-view
+// window opens and closes from the canvas and measures with its ruler, and the Bolton analysis.
+#include "programs/Byx/BoltonReport.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ModelSideViewWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/ToothMeasureCanvas.h"
+#include "programs/Byx/ToothMeasureStepWindow.h"
+#include "programs/Byx/ToothWidthTableWindow.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/PointerDrag.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Byx::ToothMeasureCanvas;
+using Byx::ToothMeasureStepWindow;
+
+namespace {
+
+
+void ClickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+QImage Picture(int width, QColor colour)
+{
+    QImage picture(width, 300, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+class ToothMeasureStepWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ini = m_dir.FilePath(QStringLiteral("Byx.ini"));
+        m_record.caso.path = m_dir.Path();
+        m_record.allinea.pxPerMm = 20.f;
+        m_record.sup.picture = Picture(400, Qt::lightGray);
+        m_record.inf.picture = Picture(420, Qt::darkGray);
+        for (int tooth : {11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 38,
+                 41, 42, 43, 44, 45, 46, 47, 48})
+            m_record.dente[std::size_t(tooth)].enabled = 1;
+        m_window = std::make_unique<ToothMeasureStepWindow>(m_record, m_options, m_ini, QString());
+        m_window->resize(1100, 760);
+        m_window->show();
+    }
+    void Click(int index)
+    {
+        Older::IconToolButton* button = m_window->Button(index);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << index;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    // A horizontal segment of that many pixels on the canvas at zoom 1.
+    void Measure(double pixels) { ZelkTest::DragWithLeftButton(m_window->Canvas()->Surface(), QPointF(10, 20), QPointF(10 + pixels, 20)); }
+    // Types into a field and leaves it, as a user does.
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    Byx::ToothWidthTableWindow* OpenTable()
+    {
+        Click(ToothMeasureStepWindow::ButtonTable);
+        Byx::ToothWidthTableWindow* table = m_window->Table();
+        EXPECT_TRUE(table->isVisible());
+        return table;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    QString m_ini;
+    Byx::OptionsRecord m_options;
+    Byx::ProjectRecord m_record;
+    std::unique_ptr<ToothMeasureStepWindow> m_window;
+};
+
+TEST_F(ToothMeasureStepWindowTest, MeasuringWalksBothArchesInOrder)
+{
+    EXPECT_EQ(m_record.completatoAl, 1);
+    EXPECT_EQ(m_window->CurrentTooth(), 18);
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::UpperArch);
+    const std::vector<int> walk = {18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28, 48, 47, 46, 45, 44,
+        43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38, 18};
+    for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+        SCOPED_TRACE(walk[i]);
+        ASSERT_EQ(m_window->CurrentTooth(), walk[i]);
+        const bool upper = walk[i] < 30;
+        EXPECT_EQ(m_window->Canvas()->VistaAttiva(), upper ? ToothMeasureCanvas::UpperArch : ToothMeasureCanvas::LowerArch);
+        EXPECT_EQ(m_window->Canvas()->Picture(), upper ? &m_record.sup.picture : &m_record.inf.picture);
+        Measure(100.0 + 2.0 * double(i));
+        EXPECT_NEAR(m_record.dente[std::size_t(walk[i])].mis, (100.0 + 2.0 * double(i)) / 20.0, 1e-5);
+        // The marker stands on the next tooth of its chart.
+        const int next = walk[i + 1];
+        EXPECT_EQ(m_window->Marker(next < 30)->geometry().center(), m_window->ToothArea(next)->geometry().center());
+    }
+    EXPECT_EQ(m_window->CurrentTooth(), 18);
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::UpperArch);
+    EXPECT_FLOAT_EQ(m_record.dente[11].p1.x, 10.f);
+    EXPECT_FLOAT_EQ(m_record.dente[11].p2.x, 124.f);
+}
+
+TEST_F(ToothMeasureStepWindowTest, WidthsAreKeptToOneDecimal)
+{
+    m_window->NextToothBox()->click();
+    ASSERT_FALSE(m_window->NextToothBox()->isChecked());
+    const struct {
+        double pixels;
+        float stored;
+    } cases[] = {{149.0, 7.4f}, {151.0, 7.6f}, {150.0, 7.5f}};
+    for (const auto& c : cases) {
+        Measure(c.pixels);
+        EXPECT_FLOAT_EQ(m_record.dente[18].mis, c.stored) << c.pixels;
+        EXPECT_EQ(m_window->CurrentTooth(), 18);
+    }
+    // The analysis follows each measurement.
+    EXPECT_TRUE(m_window->Analysis()->toPlainText().contains(Byx::Messages::Get(Byx::Msg::BoltonIndex)));
+}
+
+TEST_F(ToothMeasureStepWindowTest, ChartsChooseTheToothAndItsArch)
+{
+    m_record.dente[36].p1 = {30.f, 40.f, 0.f};
+    m_record.dente[36].p2 = {90.f, 40.f, 0.f};
+    ClickCentre(m_window->ToothArea(36));
+    EXPECT_EQ(m_window->CurrentTooth(), 36);
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::LowerArch);
+    EXPECT_TRUE(m_window->Button(ToothMeasureStepWindow::ButtonLowerArch)->IsSelected());
+    EXPECT_EQ(m_window->Marker(false)->geometry().center(), m_window->ToothArea(36)->geometry().center());
+    // Measuring from here goes on from the chosen tooth.
+    Measure(120);
+    EXPECT_FLOAT_EQ(m_record.dente[36].mis, 6.f);
+    EXPECT_EQ(m_window->CurrentTooth(), 37);
+    // The marker re-selects the current tooth.
+    ClickCentre(m_window->Marker(false));
+    EXPECT_EQ(m_window->CurrentTooth(), 37);
+    ClickCentre(m_window->ToothArea(21));
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::UpperArch);
+}
+
+TEST_F(ToothMeasureStepWindowTest, WidthTableEditsTheRecords)
+{
+    m_record.dente[14].mis = 7.f;
+    m_record.dente[14].p1 = {5.f, 6.f, 0.f};
+    m_record.dente[14].p2 = {40.f, 6.f, 0.f};
+    m_record.dente[15] = m_record.dente[14];
+    Byx::ToothWidthTableWindow* table = OpenTable();
+    EXPECT_EQ(table->WidthField(14)->text(), QStringLiteral("7"));
+
+    // The same width keeps the segment, another drops it.
+    Type(table->WidthField(14), QStringLiteral("7"));
+    EXPECT_FLOAT_EQ(m_record.dente[14].p2.x, 40.f);
+    Type(table->WidthField(15), QStringLiteral("7.3"));
+    EXPECT_FLOAT_EQ(m_record.dente[15].mis, 7.3f);
+    EXPECT_FLOAT_EQ(m_record.dente[15].p1.x, 0.f);
+    EXPECT_FLOAT_EQ(m_record.dente[15].p2.x, 0.f);
+    EXPECT_TRUE(m_record.modificato);
+    // A cleared or wrong field stores 0 and shows it.
+    for (const QString& typed : {QString(), QStringLiteral("abc")}) {
+        Type(table->WidthField(14), typed);
+        EXPECT_FLOAT_EQ(m_record.dente[14].mis, 0.f);
+        EXPECT_EQ(table->WidthField(14)->text(), QStringLiteral("0"));
+    }
+    Type(table->ChangeField(16), QStringLiteral("-0.5"));
+    EXPECT_FLOAT_EQ(m_record.dente[16].var, -0.5f);
+
+    // Unticking a tooth turns its fields red at once.
+    const QColor black = table->WidthField(16)->palette().color(QPalette::Text);
+    table->CountedBox(16)->click();
+    EXPECT_EQ(m_record.dente[16].enabled, 0);
+    EXPECT_EQ(table->WidthField(16)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(table->ChangeField(16)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    table->CountedBox(16)->click();
+    EXPECT_EQ(table->WidthField(16)->palette().color(QPalette::Text), black);
+
+    // A click into a tooth's field chooses it in the step.
+    QTest::mouseClick(table->WidthField(44), Qt::LeftButton);
+    EXPECT_EQ(m_window->CurrentTooth(), 44);
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::LowerArch);
+
+    // A measurement on the canvas shows in the table.
+    Measure(130);
+    EXPECT_EQ(table->WidthField(44)->text(), QStringLiteral("6.5"));
+}
+
+TEST_F(ToothMeasureStepWindowTest, WidthTableTurnsThroughItsThreeArrangements)
+{
+    Byx::ToothWidthTableWindow* table = OpenTable();
+    const QSize first = table->size();
+    const QPoint second = table->Quadrant(1)->pos();
+    std::vector<QString> settings;
+    for (int i = 0; i < 3; ++i) {
+        ClickCentre(table->RotatePicture());
+        settings.push_back(Older::IniFile::Read(m_ini, QStringLiteral("Opzioni"), QStringLiteral("MisureDentiForm")));
+        if (i == 0) {
+            // A column: all four quadrants one above the other.
+            EXPECT_EQ(table->Quadrant(1)->x(), table->Quadrant(0)->x());
+            EXPECT_GT(table->height(), table->width());
+        }
+    }
+    EXPECT_EQ(settings, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_EQ(table->size(), first);
+    EXPECT_EQ(table->Quadrant(1)->pos(), second);
+    EXPECT_FALSE(Older::IniFile::Read(m_ini, QStringLiteral("Opzioni"), QStringLiteral("MisureDentiFormLeft")).isEmpty());
+}
+
+TEST_F(ToothMeasureStepWindowTest, SideViewOpensSwitchesAndCloses)
+{
+    for (const char* name : {"UPPER_RIGHT.bmp", "UPPER_FRONT.bmp", "LOWER_FRONT.bmp"}) {
+        QImage picture(QLatin1String(name) == QLatin1String("UPPER_RIGHT.bmp") ? 200 : 180, 120, QImage::Format_RGB32);
+        picture.fill(QLatin1String(name).startsWith(QLatin1String("LOWER")) ? Qt::blue : Qt::white);
+        ASSERT_TRUE(picture.save(QDir(m_dir.Path()).filePath(QString::fromLatin1(name))));
+    }
+    Byx::ModelSideViewWindow* side = m_window->SideView();
+    auto clickSide = [this](int tool) {
+        QTest::mouseClick(m_window->Canvas()->ToolButton(tool), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    };
+    clickSide(ToothMeasureCanvas::ToolRight);
+    ASSERT_TRUE(side->isVisible());
+    EXPECT_EQ(side->Side(), QStringLiteral("RIGHT"));
+    EXPECT_EQ(side->PictureBox()->size(), QSize(200, 120));
+    clickSide(ToothMeasureCanvas::ToolFront);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->PictureBox()->size(), QSize(180, 120));
+    // The lower arch brings its own front view.
+    Click(ToothMeasureStepWindow::ButtonLowerArch);
+    EXPECT_EQ(side->View(), 32);
+    EXPECT_EQ(side->Side(), QStringLiteral("FRONT"));
+    EXPECT_EQ(side->PictureBox()->grab().toImage().pixel(5, 5), QColor(Qt::blue).rgb());
+    // A side without its picture still shows the window.
+    clickSide(ToothMeasureCanvas::ToolLeft);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->PictureBox()->size(), QSize(180, 120));
+    // The same button twice closes it, keeping its place.
+    clickSide(ToothMeasureCanvas::ToolLeft);
+    EXPECT_FALSE(side->isVisible());
+    EXPECT_EQ(side->View(), 0);
+    EXPECT_FALSE(Older::IniFile::Read(m_ini, QStringLiteral("Opzioni"), QStringLiteral("ShowViewFormTop")).isEmpty());
+}
+
+TEST_F(ToothMeasureStepWindowTest, SideViewRulerShowsItsLength)
+{
+    QImage picture(200, 120, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(QDir(m_dir.Path()).filePath(QStringLiteral("UPPER_LEFT.bmp"))));
+    m_record.allinea.pxPerMm = 5.905512f;
+    QTest::mouseClick(m_window->Canvas()->ToolButton(ToothMeasureCanvas::ToolLeft), Qt::LeftButton, Qt::NoModifier,
+        QPoint(5, 5));
+    Byx::ModelSideViewWindow* side = m_window->SideView();
+    ASSERT_TRUE(side->isVisible());
+    QWidget* box = side->PictureBox();
+    ZelkTest::SendMouse(box, QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+    ZelkTest::SendMouse(box, QEvent::MouseMove, QPointF(10 + 59.06, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(side->LengthLabel()->isVisible());
+    EXPECT_EQ(side->LengthLabel()->text(), QStringLiteral(" 10.0"));
+    EXPECT_EQ(side->LengthLabel()->pos(), QPoint(69, 42));
+    EXPECT_EQ(box->grab().toImage().pixel(40, 10), qRgb(255, 0, 0));
+    ZelkTest::SendMouse(box, QEvent::MouseButtonRelease, QPointF(69, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(side->LengthLabel()->isVisible());
+    EXPECT_EQ(box->grab().toImage().pixel(40, 10), qRgb(255, 255, 255));
+    EXPECT_FALSE(m_record.modificato);
+}
+
+TEST_F(ToothMeasureStepWindowTest, ReloadAsksBeforeReplacingTheWidths)
+{
+    m_record.dente[11].mis = 8.5f;
+    m_dir.WriteFile(QStringLiteral("MEASUREMENTS.txt"), "tooth;width;x1;y1;z1;x2;y2;z2\n11;9.1;-40.5;0;1;-32.0;2;1.5\n");
+    Byx::ToothWidthTableWindow* table = OpenTable();
+    m_dialogs.nextOk = false;
+    Click(ToothMeasureStepWindow::ButtonReload);
+    EXPECT_FLOAT_EQ(m_record.dente[11].mis, 8.5f);
+    m_dialogs.nextOk = true;
+    Click(ToothMeasureStepWindow::ButtonReload);
+    EXPECT_FLOAT_EQ(m_record.dente[11].mis, 9.1f);
+    EXPECT_EQ(table->WidthField(11)->text(), QStringLiteral("9.1"));
+}
+
+// Widths of the upper anterior six, the lower anterior six, then the premolars and first molars of
+// the upper and the lower arch, each spread evenly over its teeth.
+struct BoltonCase {
+    const char* what;
+    double upperAnterior, lowerAnterior, upperPosterior, lowerPosterior;
+    double tbi, abi;
+    const char* total;
+    const char* anterior;
+};
+
+void SpreadOver(Byx::ProjectRecord& record, std::initializer_list<int> teeth, double sum)
+{
+    for (int tooth : teeth)
+        record.dente[std::size_t(tooth)].mis = float(sum / double(teeth.size()));
+}
+
+TEST(BoltonReportTest, IndicesAndAdviceFromTheWidths)
+{
+    const BoltonCase cases[] = {
+        {"no widths", 0, 0, 0, 0, 0.0, 0.0, "TBI: .0% Normale", "ABI: .0% Normale"},
+        {"anterior norm", 48.0, 37.06, 0, 0, 77.2, 77.2, nullptr, "ABI: 77.2% Normale"},
+        {"lower excess", 48.0, 40.0, 48.0, 48.0, 91.7, 83.3, nullptr,
+            "ABI: 83.3% increase mesio-distal size of upper teeth 3.8mm or reduce mesio-distal size of lower teeth 2.9mm"},
+        {"upper excess", 50.0, 36.0, 50.0, 50.0, 86.0, 72.0,
+            "TBI: 86.0% reduce mesio-distal size of upper teeth 5.8mm or increase mesio-distal size of lower teeth 5.3mm",
+            "ABI: 72.0% reduce mesio-distal size of upper teeth 3.4mm or increase mesio-distal size of lower teeth 2.6mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Byx::ProjectRecord record;
+        SpreadOver(record, {11, 12, 13, 21, 22, 23}, c.upperAnterior);
+        SpreadOver(record, {31, 32, 33, 41, 42, 43}, c.lowerAnterior);
+        SpreadOver(record, {14, 15, 16, 24, 25, 26}, c.upperPosterior);
+        SpreadOver(record, {34, 35, 36, 44, 45, 46}, c.lowerPosterior);
+        // Teeth past the first molars and planned changes of zero count for nothing.
+        record.dente[17].mis = 9.f;
+        record.dente[47].var = 0.f;
+        const Byx::BoltonIndices b = Byx::BoltonReport::Indices(record);
+        EXPECT_DOUBLE_EQ(b.tbi, c.tbi);
+        EXPECT_DOUBLE_EQ(b.abi, c.abi);
+        const QStringList lines = Byx::BoltonReport::Lines(record);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], Byx::Messages::Get(Byx::Msg::BoltonIndex));
+        if (c.total) {
+            EXPECT_EQ(lines[1], QString::fromUtf8(c.total));
+        }
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.anterior));
+    }
+    // A planned change counts with the width.
+    Byx::ProjectRecord record;
+    SpreadOver(record, {11, 12, 13, 21, 22, 23}, 48.0);
+    SpreadOver(record, {31, 32, 33, 41, 42, 43}, 36.06);
+    record.dente[31].var = 1.f;
+    EXPECT_DOUBLE_EQ(Byx::BoltonReport::Indices(record).abi, 77.2);
+}
+
+} // namespace
