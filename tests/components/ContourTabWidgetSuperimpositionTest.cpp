@@ -175,3 +175,33 @@ TEST_F(SetupSuperimposition, AStudyOfOneModelOffersNothingAndLaysNothingOver)
     QTest::keyClick(Find<QGroupBox>("SuperimposeModelGroupBox"), Qt::Key_Space);
     EXPECT_FALSE(Current().IsSetupSuperimpositionEnabled());
 }
+
+TEST_F(SetupSuperimposition, SwitchingOffTakesTheOverlayAwayAndAnUndoStepOfItChangesNothing)
+{
+    MakeModels(2, 0);
+    TickSuperimposition();
+    GeometryObject* overlay = Current().GetGeometryObjectOfType(kSecondMandible);
+    ASSERT_NE(overlay, nullptr);
+    const std::size_t withOverlay = Current().GetObjects().size();
+    auto* set = new Zelk::History::HistorySet();
+    set->AddCommand(new Zelk::Geometry::HistoryCommandGeometryObject(set, 0, overlay));
+    HistoryManager::Instance().AddHistorySet(set);
+    overlay->GetObjectParameters().visible = false;
+
+    QTest::keyClick(Find<QGroupBox>("SuperimposeModelGroupBox"), Qt::Key_Space);
+    EXPECT_FALSE(Current().IsSetupSuperimpositionEnabled());
+    EXPECT_EQ(m_study.GetSuperimposedModelIndex(), -1);
+    EXPECT_EQ(Current().GetGeometryObjectOfType(kSecondMaxilla), nullptr);
+    EXPECT_EQ(Current().GetGeometryObjectOfType(kSecondMandible), nullptr);
+    EXPECT_EQ(Current().GetObjects().size(), withOverlay - 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // The step recorded on the removed overlay must not bring it back.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Current().GetGeometryObjectOfType(kSecondMandible), nullptr);
+    EXPECT_EQ(Current().GetObjects().size(), withOverlay - 2);
+
+    // Ticked again, the overlay is built afresh.
+    QTest::keyClick(Find<QGroupBox>("SuperimposeModelGroupBox"), Qt::Key_Space);
+    EXPECT_NE(Current().GetGeometryObjectOfType(kSecondMaxilla), nullptr);
+    EXPECT_NE(Current().GetGeometryObjectOfType(kSecondMandible), nullptr);
+}

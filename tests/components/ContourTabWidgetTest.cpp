@@ -406,6 +406,13 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
     m_scene->SetBracketsOnWires(false);
     tab.SetStudy(m_study.get());
     auto* fromArch = tab.findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"));
+    EXPECT_FALSE(fromArch->isEnabled());
+    // It waits for the 3D arch curves to be shown.
+    auto* showCurves = tab.findChild<QCheckBox*>(QStringLiteral("ShowCurvesCheckBox"));
+    ASSERT_TRUE(showCurves->isEnabled());
+    showCurves->click();
+    tab.UpdateComponents(m_study.get());
+    const int shown = HistoryManager::Instance().GetUndoCount();
     ASSERT_TRUE(fromArch->isEnabled());
     fromArch->click();
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
@@ -414,7 +421,7 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
     EXPECT_NE(m_scene->GetFinalMatrixID(), first);
     EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 4u);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), shown + 2);
 }
 
 namespace {

@@ -83,12 +83,14 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         int expectedXray;
         int expectedFront;
         bool reload;
+        int setup;
+        int expectedSetup;
     };
     const Row rows[] = {
-        { "removed X-ray picture", 2, 2, 4, -1, 3, true },
-        { "removed past both", 5, 2, 4, 2, 4, false },
-        { "removed before both", 0, 2, 4, 1, 3, true },
-        { "none chosen", 0, -1, -1, -1, -1, false },
+        { "removed X-ray picture", 2, 2, 4, -1, 3, true, 3, 2 },
+        { "removed past both", 5, 2, 4, 2, 4, false, 3, 3 },
+        { "removed before both, the set-up picture itself", 0, 2, 4, 1, 3, true, 0, -1 },
+        { "none chosen", 0, -1, -1, -1, -1, false, -1, -1 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -97,6 +99,7 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         const GeometryParameters& p = scene.GetParameters();
         scene.StoreXRayIndex(row.xray);
         scene.StoreFrontXRayIndex(row.front);
+        scene.SetSetupPictureIndex(row.setup);
         scene.SetPicturePlaneIndex(0, row.removed);
         scene.SetPicturePlaneIndex(1, row.removed + 1);
         auto set = std::make_unique<Zelk::History::HistorySet>();
@@ -107,11 +110,13 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         EXPECT_EQ(p.picturePlaneIndices[1], row.removed);
         EXPECT_EQ(p.picturePlaneIndices[2], -1);
         EXPECT_EQ(scene.IsXRayReloadPending(), row.reload);
+        EXPECT_EQ(p.setupPictureIndex, row.expectedSetup);
 
         HistoryManager::Instance().AddHistorySet(set.release());
         HistoryManager::Instance().Undo();
         EXPECT_EQ(p.xrayIndex, row.xray);
         EXPECT_EQ(p.picturePlaneIndices[0], row.removed);
+        EXPECT_EQ(p.setupPictureIndex, row.setup);
     }
     HistoryManager::Instance().Clear();
 }

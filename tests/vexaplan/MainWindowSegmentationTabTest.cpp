@@ -1,6 +1,7 @@
 // The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
-// segmentation mode and its first tip, a new study opened while it is in front is asked again, and
-// leaving it goes back to the one-view layout.
+// segmentation mode and its first tip, a new study opened while it is in front is asked again,
+// leaving it goes back to the one-view layout, and its set-up page lays a second model over the
+// current one once the Measurements menu's "Setup superimposition" is on.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -9,8 +10,15 @@
 #include "zelk/components/TipDialog.h"
 #include "zelk/images/InternalImage.h"
 #include "support/SceneParameters.h"
+#include "geometry/SceneFixtures.h"
+#include "zelk/applicationsettings/RunTimeFlags.h"
+#include "zelk/studies/Study.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QToolBox>
+#include <QtTest/QTest>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -161,4 +169,55 @@ TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionW
     m_window->GetStudy()->ComponentsChanged();
     Press("Setup");
     EXPECT_TRUE(m_window->IsPerspectiveView());
+}
+
+TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSecondModelOverAndOffTakesItAway)
+{
+    using Zelk::ApplicationSettings::RunTimeFlags;
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    OpenCase("two models.vexa");
+    Zelk::Studies::Study& study = *m_window->GetStudy();
+    // The current model is segmented; the second one has both jaws.
+    SceneFixtures::AddBracketMeasuredTooth(Model(), 3);
+    auto second = std::make_shared<Zelk::Geometry::Geometry>(&study);
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(*second, 0x100), 5.0f, SceneFixtures::Point(0, 0, 10));
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(*second, 0x10100), 5.0f, SceneFixtures::Point(0, 0, -10));
+    study.AddGeometry(second);
+    const QString letter(QChar('A' + static_cast<int>(study.GetGeometryCount()) - 1));
+    m_window->RebuildModelsMenu();
+    study.ComponentsChanged();
+    // The switch is the process's; the next test finds it as it was.
+    const struct Restore {
+        bool on = RunTimeFlags::GetSetupSuperimposition();
+        ~Restore() { RunTimeFlags::SetSetupSuperimposition(on); }
+    } restore;
+    ASSERT_FALSE(restore.on);
+    Trigger(MainWindow::Action::SetupSuperimposition);
+    ASSERT_TRUE(RunTimeFlags::GetSetupSuperimposition());
+
+    Press("Setup");
+    auto* toolBox = Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"));
+    const int page = toolBox->indexOf(Tab()->findChild<QScrollArea*>(QStringLiteral("SuperimpositionScrollArea")));
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(toolBox->itemText(page), QStringLiteral("Setup superimposition"));
+    toolBox->setCurrentIndex(page);
+    auto* box = Tab()->findChild<QGroupBox*>(QStringLiteral("SuperimposeModelGroupBox"));
+    ASSERT_TRUE(box->isVisible() && box->isEnabled());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(Tab()->findChild<QComboBox*>(QStringLiteral("SuperimpositionModelComboBox"))->currentText(), letter);
+    ASSERT_NE(Model().GetGeometryObjectOfType(0x20201), nullptr);
+    ASSERT_NE(Model().GetGeometryObjectOfType(0x20301), nullptr);
+    EXPECT_TRUE(Model().IsSetupSuperimpositionEnabled());
+
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(Model().GetGeometryObjectOfType(0x20201), nullptr);
+    EXPECT_EQ(Model().GetGeometryObjectOfType(0x20301), nullptr);
+    EXPECT_FALSE(Model().IsSetupSuperimpositionEnabled());
+
+    // The menu entry again takes the page away.
+    Trigger(MainWindow::Action::SetupSuperimposition);
+    EXPECT_EQ(toolBox->indexOf(Tab()->findChild<QScrollArea*>(QStringLiteral("SuperimpositionScrollArea"))), -1);
 }

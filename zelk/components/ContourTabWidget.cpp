@@ -83,6 +83,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     ConnectLayouts();
     ConnectSetupSteps();
     ConnectSuperimposition();
+    ConnectSetupPicture();
     connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
         &ContourTabWidget::valueChangedSpinBoxSlot);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);

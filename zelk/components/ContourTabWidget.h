@@ -32,6 +32,10 @@ namespace Zelk::History {
 class HistorySet;
 }
 
+namespace Zelk::Images {
+class InternalImage;
+}
+
 namespace Zelk::Components {
 
 class CutTeethFloatingWindow;
@@ -189,6 +193,15 @@ public slots:
     void SuperimpositionChecked(bool on);
     void SuperimpositionModelChanged(int model);
     void PrepareSuperimpositionModel();
+    // The set-up picture (ContourTabWidgetSetupPicture.cpp): index 0 of the picture box is none,
+    // index i the study's picture i - 1. Every place press and rotation value is one undo step;
+    // fading records nothing.
+    void SetupPictureCurrentIndexChangedSlot(int index);
+    void SetupPictureControlClicked();
+    void SetupPictureRotationControlValue(int value, bool addToHistory);
+    void SetupPictureAlphaControlValue(int value, bool addToHistory);
+    void RunSmileSimulationActionTriggered(bool state);
+    void SimulateSoftTissueMovement(int state);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -212,6 +225,15 @@ private:
     void ChooseMouseMode(bool movePivot);
     // ContourTabWidgetSetupChecks.cpp
     void ConnectSetupChecks();
+    // ContourTabWidgetSetupPicture.cpp
+    void ConnectSetupPicture();
+    Geometry::Geometry* PictureScene() const;
+    std::vector<Images::InternalImage*> SetupPictures() const;
+    // The mask outline of picture index, edited in a dialog; cancelled when the picture is not
+    // calibrated or the dialog was not accepted. The points are kept either way.
+    void EditSetupPictureMask(int index, bool* cancelled);
+    // Lays the marked ones of the model's pictures behind the set-up, the last one staying.
+    void ChooseSmilePictures(const std::vector<Images::InternalImage*>& scenePictures);
     // ContourTabWidgetSuperimposition.cpp
     void ConnectSuperimposition();
     // Null when the study has no other model than the current one.

@@ -76,6 +76,7 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
         m_showCurvesGlobalBox->setChecked(parameters.showCurvesInGlobalScope);
         m_showCurvesGlobalBox->setEnabled(parameters.showCurves);
         m_hideGingivaeAction->setChecked(Geometry::AreGingivaeHidden(*scene));
+        m_simulateSoftTissueBox->setChecked(parameters.softTissueOn);
         QString suffix;
         if (study->GetGeometryCount() > 1)
             suffix = QStringLiteral(" - ") + QChar('A' + static_cast<int>(study->GetCurrentGeometryIndex()));

@@ -71,7 +71,8 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     const bool forceArchComplete = scene->GetGavartArch().IsComplete();
     from3DArch->setVisible(forceArchComplete);
     fromArch->setVisible(!forceArchComplete);
-    fromArch->setEnabled(!onWires);
+    // The arch layout places the teeth on the 3D arch curves, which must be shown to be seen.
+    fromArch->setEnabled(!onWires && parameters.showCurves);
     m_setupStepSlider->setEnabled(!onWires);
     static const char* const kDeviationEdits[] = { "MinDeviationToothEdit", "MinDeviationTeethEdit",
         "MaxDeviationToothEdit", "MaxDeviationTeethEdit", "RotationToothEdit", "RotationTeethEdit" };

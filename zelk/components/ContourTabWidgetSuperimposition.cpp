@@ -1,5 +1,6 @@
 // The set-up page's second page: another model of the study laid over the current one, each of its
-// jaws at a chosen aligner position, as the two objects "Second maxilla" and "Second mandible".
+// jaws at a chosen aligner position, as the two objects "Second maxilla" and "Second mandible",
+// which go again when the superimposition is switched off.
 #include "zelk/components/ContourTabWidget.h"
 
 #include "zelk/components/Slider.h"
@@ -103,6 +104,10 @@ void ContourTabWidget::SuperimpositionChecked(bool on)
     if (!on) {
         current->SetSetupSuperimpositionEnabled(false);
         study->SetSuperimposedModelIndex(-1);
+        // Left behind, the overlay would be saved with the model and seen by every other tool.
+        DropOverlay(*current, kSecondMaxilla);
+        DropOverlay(*current, kSecondMandible);
+        study->Repaint();
         return;
     }
     models->clear();

@@ -66,6 +66,7 @@ bool Geometry::RenumberPictureIndices(GeometryParameters& parameters, int remove
     xrayChanged = Renumber(parameters.frontXrayIndex, removed) || xrayChanged;
     for (int& index : parameters.picturePlaneIndices)
         Renumber(index, removed);
+    Renumber(parameters.setupPictureIndex, removed);
     return xrayChanged;
 }
 
@@ -76,7 +77,8 @@ void Geometry::OnStudyPictureRemoved(int removed, History::HistorySet* set)
     bool changed = xrayChanged;
     for (int i = 0; i < 4; ++i)
         changed = changed || renumbered.picturePlaneIndices[i] != m_parameters.picturePlaneIndices[i];
-    if (!changed)
+    const bool setupPictureChanged = renumbered.setupPictureIndex != m_parameters.setupPictureIndex;
+    if (!changed && !setupPictureChanged)
         return;
     if (set)
         AddParametersToHistory(set);

@@ -1,0 +1,254 @@
+// The set-up page's picture, from its own controls: the choice in the picture box with the mask
+// dialog, the refusal of an uncalibrated picture, the place buttons (one undo step per press, also
+// while held), the rotation and transparency sliders, the smile simulation and the soft tissue.
+#include "geometry/SceneFixtures.h"
+#include "support/FakeUserDialogs.h"
+#include "support/SceneParameters.h"
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/ImageAlphaMaskChanger.h"
+#include "zelk/components/ImageChoiceWindow.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using Zelk::Components::ContourTabWidget;
+using Zelk::History::HistoryManager;
+using Zelk::Images::InternalImage;
+
+namespace {
+
+class SetupPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
+        Scene().SetSetupCopy(true);
+        SceneFixtures::AddBracketMeasuredTooth(Scene(), 3);
+        m_calibrated = AddPicture(L"Smile", true);
+        m_raw = AddPicture(L"Raw", false);
+        m_tab = std::make_unique<ContourTabWidget>(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+        m_tab->SetStudy(&m_study);
+        m_tab->UpdateComponents(&m_study);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        m_tab.reset();
+        Zelk::Components::UserDialogs::SetCurrent(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+    InternalImage* AddPicture(const wchar_t* name, bool calibrated)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        auto* picture = new InternalImage(-1);
+        EXPECT_TRUE(picture->LoadFromImage(image, name, L"", false, false));
+        picture->SetCalibrated(calibrated);
+        Scene().AddInternalImage(picture, nullptr, false);
+        return picture;
+    }
+    Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
+    template <class T> T* Find(const char* name) { return m_tab->findChild<T*>(QLatin1String(name)); }
+    int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
+    // The user opens the picture box and clicks the item, passing no other on the way.
+    void ChoosePicture(int item)
+    {
+        auto* pictures = Find<QComboBox>("SetupPictureComboBox");
+        pictures->showPopup();
+        QAbstractItemView* list = pictures->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect row = list->visualRect(list->model()->index(item, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        ASSERT_EQ(pictures->currentIndex(), item);
+    }
+
+    Zelk::Studies::Study m_study { true };
+    FakeUserDialogs m_dialogs;
+    InternalImage* m_calibrated = nullptr;
+    InternalImage* m_raw = nullptr;
+    std::unique_ptr<ContourTabWidget> m_tab;
+};
+
+} // namespace
+
+TEST_F(SetupPicture, AnUncalibratedPictureIsRefusedAndChangesNothing)
+{
+    ChoosePicture(2);
+    EXPECT_EQ(m_dialogs.warnings, QStringList({ "Calibration / Please calibrate picture first." }));
+    EXPECT_EQ(m_dialogs.dialogsRun, 0);
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(UndoCount(), 0);
+}
+
+TEST_F(SetupPicture, TheMaskDialogKeepsItsPointsHoweverItClosesAndOnlyOKSetsThePicture)
+{
+    // The user right-clicks three points on the picture, then closes the dialog without OK.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* editor = dialog->findChild<Zelk::Components::ImageAlphaMaskChanger*>();
+        ASSERT_NE(editor, nullptr);
+        for (const QPoint at : { QPoint(5, 5), QPoint(30, 5), QPoint(20, 25) })
+            QTest::mouseClick(editor, Qt::RightButton, Qt::NoModifier, at);
+    };
+    m_dialogs.acceptDialogs = false;
+    ChoosePicture(1);
+    EXPECT_EQ(m_calibrated->GetMaskPoints().size(), 3);
+    EXPECT_EQ(m_calibrated->GetMaskPoints()[1], QPointF(30, 5));
+    EXPECT_TRUE(m_study.IsModified());
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(UndoCount(), 0);
+
+    // Back to "None" and once more, now with OK: the picture is set in one undo step.
+    ChoosePicture(0);
+    HistoryManager::Instance().Clear();
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("ResetPointsButton"))->click();
+    };
+    m_dialogs.acceptDialogs = true;
+    ChoosePicture(1);
+    EXPECT_TRUE(m_calibrated->GetMaskPoints().isEmpty());
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    EXPECT_EQ(UndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+}
+
+TEST_F(SetupPicture, EachPressOfAPlaceButtonIsOneUndoStepAlsoWhileHeld)
+{
+    const struct {
+        const char* button;
+        int axis;
+        float moved;
+    } places[] = {
+        { "SetupPictureUpButton", 2, 1.0f },
+        { "SetupPictureDownButton", 2, -1.0f },
+        { "SetupPictureLeftButton", 1, -1.0f },
+        { "SetupPictureRightButton", 1, 1.0f },
+        { "SetupPictureForwardButton", 0, 1.0f },
+        { "SetupPictureBackwardButton", 0, -1.0f },
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.button);
+        const float before = Scene().GetParameters().setupPicturePosition[place.axis];
+        const int undo = UndoCount();
+        Find<QPushButton>(place.button)->click();
+        EXPECT_FLOAT_EQ(Scene().GetParameters().setupPicturePosition[place.axis], before + place.moved);
+        EXPECT_EQ(UndoCount(), undo + 1);
+    }
+
+    // "Zoom in" held down repeats; every repeat scales by 1.03 and is a step of its own.
+    auto* zoomIn = Find<QPushButton>("SetupPictureZoomInButton");
+    zoomIn->setAutoRepeatDelay(20);
+    zoomIn->setAutoRepeatInterval(20);
+    QSignalSpy presses(zoomIn, &QPushButton::pressed);
+    const int undo = UndoCount();
+    QTest::mousePress(zoomIn, Qt::LeftButton);
+    for (int wait = 0; wait < 250 && presses.count() < 3; ++wait)
+        QTest::qWait(20);
+    ASSERT_GE(presses.count(), 3);
+    QTest::mouseRelease(zoomIn, Qt::LeftButton);
+    const int pressed = presses.count();
+    EXPECT_EQ(UndoCount(), undo + pressed);
+    EXPECT_NEAR(Scene().GetParameters().setupPictureScale, std::pow(1.03, pressed), 1e-4);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(Scene().GetParameters().setupPictureScale, std::pow(1.03, pressed - 1), 1e-4);
+}
+
+TEST_F(SetupPicture, TheRotationRecordsEachValueAndTheTransparencyNothing)
+{
+    const struct {
+        const char* slider;
+        int steps;
+    } rows[] = { { "SetupPictureRotationSlider", 3 }, { "SetupPictureAlphaSlider", 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slider);
+        auto* slider = Find<QSlider>(row.slider);
+        slider->setFocus();
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(slider, &focus);
+        const int undo = UndoCount();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(slider, Qt::Key_Left);
+        EXPECT_EQ(UndoCount(), undo + row.steps);
+    }
+    EXPECT_FLOAT_EQ(Scene().GetParameters().setupPictureRotation, -3.0f);
+    EXPECT_EQ(Scene().GetParameters().setupPictureOpacity, 97);
+}
+
+TEST_F(SetupPicture, ThePictureStaysChosenWhenAnEarlierOneIsRemoved)
+{
+    m_raw->SetCalibrated(true);
+    ChoosePicture(2);
+    ASSERT_EQ(Scene().GetParameters().setupPictureIndex, 1);
+    Scene().RemoveInternalImage(0, &m_study);
+    m_tab->UpdateComponents(&m_study);
+    auto* pictures = Find<QComboBox>("SetupPictureComboBox");
+    EXPECT_EQ(pictures->count(), 2);
+    EXPECT_EQ(pictures->currentText(), QStringLiteral("Raw"));
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+}
+
+TEST_F(SetupPicture, SmileSimulationTakesTheMarkedPictureOrAsksForOne)
+{
+    QAction* smile = Find<QAction>("RunSmileSimulationAction");
+    ASSERT_TRUE(smile->isVisible() && smile->isEnabled());
+    // Nothing marked: the chooser opens; its OK marks the chosen picture and lays it behind.
+    smile->trigger();
+    ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
+    auto* chooser = qobject_cast<Zelk::Components::ImageChoiceWindow*>(m_dialogs.shownDialogs.front().data());
+    ASSERT_NE(chooser, nullptr);
+    chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(m_calibrated->IsSmileDesign());
+    EXPECT_FALSE(m_raw->IsSmileDesign());
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    // Off takes the picture away.
+    m_tab->UpdateComponents(&m_study);
+    ASSERT_TRUE(smile->isChecked());
+    smile->trigger();
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    // A marked picture is taken at once.
+    smile->trigger();
+    EXPECT_EQ(m_dialogs.shownDialogs.size(), 1);
+    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+}
+
+TEST_F(SetupPicture, SmileSimulationWithoutPicturesSaysSoAndSwitchesItselfOff)
+{
+    Scene().RemoveInternalImage(1, &m_study);
+    Scene().RemoveInternalImage(0, &m_study);
+    m_tab->UpdateComponents(&m_study);
+    QAction* smile = Find<QAction>("RunSmileSimulationAction");
+    smile->trigger();
+    EXPECT_EQ(m_dialogs.informations, QStringList({ "No images found / Please add images to your file" }));
+    EXPECT_FALSE(smile->isChecked());
+}
+
+TEST_F(SetupPicture, TheSoftTissueBoxIsTheScenesSwitchAndOneUndoStep)
+{
+    auto* softTissue = Find<QCheckBox>("SimulateSoftTissueCheckBox");
+    ASSERT_TRUE(softTissue->isVisibleTo(m_tab.get()) && softTissue->isEnabled());
+    EXPECT_EQ(softTissue->isChecked(), Scene().GetParameters().softTissueOn);
+    const bool before = softTissue->isChecked();
+    softTissue->click();
+    EXPECT_EQ(Scene().GetParameters().softTissueOn, !before);
+    EXPECT_EQ(UndoCount(), 1);
+}
