@@ -1,5 +1,5 @@
 // The contour job's clipping of a jaw into teeth and gingiva, on a generated lower jaw whose crowns
-// rise steeply from their neck circles.
+// rise steeply from their neck circles, and on a full dentition whose upper jaw hangs its crowns.
 #include "SceneFixtures.h"
 #include "SegmentationJawFixture.h"
 
@@ -268,3 +268,27 @@ TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
 }
 
 } // namespace
+
+// Both jaws at once, the upper one turned over: every tooth of either jaw comes out closed, in one
+// undo step. (The side towards the next tooth of 21 to 26 is still closed without its side fill.)
+TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    AddFullDentition(scene);
+    std::wstring failedNames, crownStepFailures;
+    ASSERT_TRUE(Zelk::Geometry::GeometrySegmentationSteps::SegmentTeethAndAddCones(
+        scene, failedNames, nullptr, &crownStepFailures));
+    EXPECT_TRUE(failedNames.empty());
+    for (const Jaw& jaw : FullDentition())
+        for (const int tooth : jaw.teeth) {
+            SCOPED_TRACE(tooth);
+            const GeometryObject* closed = scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+            ASSERT_NE(closed, nullptr);
+            EXPECT_EQ(CountOpenEdges(*closed), 0u);
+            // Each tooth belongs to the jaw it was cut from.
+            EXPECT_EQ(closed->GetObjectParameters().lowerJaw, !jaw.upper);
+        }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Clear();
+}

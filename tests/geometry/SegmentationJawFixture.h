@@ -2,7 +2,8 @@
 
 // A generated lower jaw whose crowns rise steeply from their neck circles, with the contours and
 // bracket records the contour job clips and closes teeth by. Three crowns along the arch: 42, 41
-// and 31 (tooth indices 25, 24, 16).
+// and 31 (tooth indices 25, 24, 16). FullDentition() lays out both jaws with 14 crowns each, the
+// upper one hanging its crowns down from a gum above the lower one.
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace SegmentationJaw {
 
@@ -27,16 +29,60 @@ constexpr float kFront = -8.0f;
 constexpr float kNeckRadius = 3.5f;
 constexpr float kCrowns[3] = { -7.5f, 0.0f, 7.5f };
 constexpr int kTeeth[3] = { 25, 24, 16 }; // 42, 41, 31 along the arch
+constexpr int kUpperJaw = 0;
+
+// One jaw's grid and crowns. An upper jaw is the lower one turned upside down at gumHeight.
+struct Jaw {
+    float left = kLeft;
+    int columns = kColumns;
+    std::vector<float> crowns { kCrowns[0], kCrowns[1], kCrowns[2] };
+    std::vector<int> teeth { kTeeth[0], kTeeth[1], kTeeth[2] };
+    bool upper = false;
+    float gumHeight = 0.0f;
+    int Type() const { return upper ? kUpperJaw : kLowerJaw; }
+};
+
+inline const Jaw& ThreeCrowns()
+{
+    static const Jaw jaw;
+    return jaw;
+}
+
+// 14 crowns a jaw, 7.5 mm apart, wisdom teeth left out: upper 1..14, lower 30..24 and 16..22 along
+// the arch.
+inline std::vector<Jaw> FullDentition()
+{
+    std::vector<Jaw> jaws(2);
+    for (Jaw& jaw : jaws) {
+        jaw.crowns.clear();
+        jaw.teeth.clear();
+        for (int c = 0; c < 14; ++c)
+            jaw.crowns.push_back((static_cast<float>(c) - 6.5f) * 7.5f);
+        jaw.left = -53.0f;
+        jaw.columns = 424;
+    }
+    for (int t = 1; t <= 14; ++t)
+        jaws[0].teeth.push_back(t);
+    for (int t = 30; t >= 24; --t)
+        jaws[1].teeth.push_back(t);
+    for (int t = 16; t <= 22; ++t)
+        jaws[1].teeth.push_back(t);
+    jaws[0].upper = true;
+    jaws[0].gumHeight = 20.0f;
+    return jaws;
+}
+
 
 // papilla: the height of the gum ridges between neighbouring crowns.
-inline float Height(float x, float y, float papilla = 0.0f)
+// The crown side's height above the gum's base: up for a lower jaw, down for an upper one.
+inline float Height(float x, float y, float papilla = 0.0f, const Jaw& layout = ThreeCrowns())
 {
     float z = 4.0f * std::exp(-y * y / 32.0f);
-    for (int c = 0; c + 1 < 3; ++c) {
-        const float between = 0.5f * (kCrowns[c] + kCrowns[c + 1]);
+    for (std::size_t c = 0; c + 1 < layout.crowns.size(); ++c) {
+        const float between = 0.5f * (layout.crowns[c] + layout.crowns[c + 1]);
         z += papilla * std::exp(-(x - between) * (x - between) - y * y / 16.0f);
     }
-    for (float cx : kCrowns) {
+    for (float cx : layout.crowns) {
         const float r = std::hypot(x - cx, y) / kNeckRadius;
         if (r < 1.0f)
             z += 4.0f * std::sqrt(1.0f - r * r);
@@ -44,21 +90,30 @@ inline float Height(float x, float y, float papilla = 0.0f)
     return z;
 }
 
-inline void FillJaw(GeometryObject& jaw, float papilla = 0.0f)
+inline float SurfaceZ(float x, float y, float papilla, const Jaw& layout)
 {
-    const unsigned row = kColumns + 1;
+    const float h = Height(x, y, papilla, layout);
+    return layout.upper ? layout.gumHeight - h : h;
+}
+
+inline void FillJaw(GeometryObject& jaw, float papilla = 0.0f, const Jaw& layout = ThreeCrowns())
+{
+    const int columns = layout.columns;
+    const unsigned row = static_cast<unsigned>(columns) + 1;
     jaw.CreateVertices(row * (kRows + 1));
-    jaw.CreateFaces(2 * kColumns * kRows);
+    jaw.CreateFaces(2 * columns * kRows);
     for (int j = 0; j <= kRows; ++j)
-        for (int i = 0; i <= kColumns; ++i) {
-            const float x = kLeft + i * kCell, y = kFront + j * kCell;
-            jaw.GetVertices()[j * row + i].position = Point(x, y, Height(x, y, papilla));
+        for (int i = 0; i <= columns; ++i) {
+            const float x = layout.left + i * kCell, y = kFront + j * kCell;
+            jaw.GetVertices()[j * row + i].position = Point(x, y, SurfaceZ(x, y, papilla, layout));
         }
     unsigned f = 0;
     for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kColumns; ++i) {
+        for (int i = 0; i < columns; ++i) {
             const unsigned a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
-            const unsigned lower[3] = { a, b, c }, upper[3] = { a, c, d };
+            // Turned over, the faces keep facing the other jaw.
+            const unsigned lower[3] = { a, layout.upper ? c : b, layout.upper ? b : c };
+            const unsigned upper[3] = { a, layout.upper ? d : c, layout.upper ? c : d };
             std::copy(lower, lower + 3, jaw.GetFaces()[f++].indices);
             std::copy(upper, upper + 3, jaw.GetFaces()[f++].indices);
         }
@@ -67,17 +122,18 @@ inline void FillJaw(GeometryObject& jaw, float papilla = 0.0f)
 }
 
 // The face of the grid under (x, y): the cell's lower-right triangle first, then its upper-left.
-inline int FaceUnder(float x, float y)
+inline int FaceUnder(float x, float y, const Jaw& layout = ThreeCrowns())
 {
-    const int i = static_cast<int>(std::floor((x - kLeft) / kCell));
+    const int i = static_cast<int>(std::floor((x - layout.left) / kCell));
     const int j = static_cast<int>(std::floor((y - kFront) / kCell));
-    const float u = (x - kLeft) / kCell - i, v = (y - kFront) / kCell - j;
-    return 2 * (j * kColumns + i) + (v > u ? 1 : 0);
+    const float u = (x - layout.left) / kCell - i, v = (y - kFront) / kCell - j;
+    return 2 * (j * layout.columns + i) + (v > u ? 1 : 0);
 }
 
 // A finished contour around the crown at cx on its neck circle; with a bracket record, whose long
 // axis the clipping needs to cut the tooth out.
-inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, float cx, bool withBracket)
+inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, float cx, bool withBracket,
+    const Jaw& layout = ThreeCrowns())
 {
     auto contour = std::make_shared<Zelk::Contours::ToothContour>(&scene);
     contour->SetToothName(static_cast<unsigned>(tooth));
@@ -87,8 +143,8 @@ inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, floa
         const float x = cx + kNeckRadius * static_cast<float>(std::cos(a));
         const float y = kNeckRadius * static_cast<float>(std::sin(a));
         Zelk::Math::GeometryObjectPoint p(x, y, 0.0f);
-        p.objectType = kLowerJaw;
-        p.elementIndex = FaceUnder(x, y);
+        p.objectType = layout.Type();
+        p.elementIndex = FaceUnder(x, y, layout);
         // On the face: its plane's height above (x, y).
         const auto& face = jaw.GetFaces()[p.elementIndex];
         const Point a0 = jaw.GetVertices()[face.indices[0]].position;
@@ -101,9 +157,22 @@ inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, floa
     if (!withBracket)
         return;
     auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, tooth, 0);
-    bracket->GetSettings().axisPoints[0].position = Point(cx, 0.0f, Height(cx, 0.0f));
-    bracket->GetSettings().axisPoints[1].position = Point(cx, 0.0f, Height(cx, 0.0f) - 10.0f);
+    // From the crown's tip into the root.
+    const float tip = SurfaceZ(cx, 0.0f, 0.0f, layout);
+    bracket->GetSettings().axisPoints[0].position = Point(cx, 0.0f, tip);
+    bracket->GetSettings().axisPoints[1].position = Point(cx, 0.0f, layout.upper ? tip + 10.0f : tip - 10.0f);
     scene.SetToothBracket(tooth, std::move(bracket));
+}
+
+// Both jaws of FullDentition() with every tooth's contour and bracket record.
+inline void AddFullDentition(Geometry& scene)
+{
+    for (const Jaw& layout : FullDentition()) {
+        GeometryObject* jaw = SceneFixtures::AddObject(scene, layout.Type());
+        FillJaw(*jaw, 0.0f, layout);
+        for (std::size_t c = 0; c < layout.crowns.size(); ++c)
+            AddTooth(scene, *jaw, layout.teeth[c], layout.crowns[c], true, layout);
+    }
 }
 
 } // namespace SegmentationJaw
