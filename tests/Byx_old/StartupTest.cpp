@@ -154,13 +154,16 @@ TEST_F(ByxOldStartupTest, BrokenProjectFilesStopWithTheirText)
         const char* what;
         QByteArray ou0, ou1, ou2;
         int text;
+        const char* detail;
     } cases[] = {
-        { "wrong first item", "\"OUX\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",12.5\r\n", {}, {}, 70 },
-        { "wrong first line", {}, "OU2\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n", {}, 70 },
-        { "upper midline upright", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n100,5,100.0005,90\r\n3\r\n", {}, 71 },
-        { "X-ray line upright", {}, {}, "OU2\r\nx\r\n7,0,7.0005,100\r\n", 71 },
-        { "a number missing", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100\r\n", {}, 72 },
-        { "a number that is none", {}, {}, "OU2\r\nx\r\n-200,zero,200,0\r\n", 72 },
+        { "wrong first item", "\"OUX\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",12.5\r\n", {}, {}, 70,
+            "Project.OU0 starts with \"OUX\", not \"OU0\"" },
+        { "wrong first line", {}, "OU2\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n", {}, 70, "Project.OU1 starts with \"OU2\"" },
+        { "upper midline upright", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n100,5,100.0005,90\r\n3\r\n", {}, 71,
+            "Project.OU1: the upper midline runs upright" },
+        { "X-ray line upright", {}, {}, "OU2\r\nx\r\n7,0,7.0005,100\r\n", 71, "Project.OU2: the X-ray line runs upright" },
+        { "a number missing", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100\r\n", {}, 72, "Project.OU1: item 11 is missing" },
+        { "a number that is none", {}, {}, "OU2\r\nx\r\n-200,zero,200,0\r\n", 72, "Project.OU2: item 4 is not a number" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +178,7 @@ TEST_F(ByxOldStartupTest, BrokenProjectFilesStopWithTheirText)
         const CaseLoader::Result result = Load(w);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.errorText, c.text);
+        EXPECT_TRUE(result.detail.startsWith(QString::fromLatin1(c.detail))) << result.detail.toStdString();
         EXPECT_EQ(m_turns, 0);
     }
     WriteProject();
@@ -207,8 +211,8 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
     struct Case {
         const char* defLanguage;
         QString text;
-    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto") },
-        { "hex(4):10270000", QStringLiteral("Error! / Error loading project file") } };
+    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto\n/\nProject.OU0 cannot be opened") },
+        { "hex(4):10270000", QStringLiteral("Error! / Error loading project file\n/\nProject.OU0 cannot be opened") } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defLanguage ? c.defLanguage : "none");
         if (c.defLanguage) {

@@ -42,24 +42,64 @@ struct ProjectFiles {
     double xrayLine[4] = { 0, 0, 0, 0 };
 };
 
-bool ReadProjectFiles(const QString& folder, ProjectFiles& p)
+// Reads one project file item by item; false with the file and the item that failed.
+class ProjectReader {
+public:
+    ProjectReader(const QString& folder, const char* name, QString& detail)
+        : m_name(QString::fromLatin1(name))
+        , m_detail(detail)
+    {
+        m_open = m_reader.Open(CaseFile(folder, m_name));
+        if (!m_open)
+            m_detail = m_name + QStringLiteral(" cannot be opened");
+    }
+    bool Item(QString& item) { return Check(m_open && m_reader.Item(item), "is missing"); }
+    bool Line(QString& line) { return Check(m_open && m_reader.Line(line), "is missing"); }
+    bool Number(double& value)
+    {
+        QString item;
+        if (!Item(item))
+            return false;
+        bool ok = false;
+        value = item.toDouble(&ok);
+        if (!ok && m_detail.isEmpty())
+            m_detail = QStringLiteral("%1: item %2 is not a number").arg(m_name).arg(m_count);
+        return ok;
+    }
+
+private:
+    bool Check(bool ok, const char* what)
+    {
+        ++m_count;
+        if (!ok && m_open && m_detail.isEmpty())
+            m_detail = QStringLiteral("%1: item %2 %3").arg(m_name).arg(m_count).arg(QLatin1String(what));
+        return ok;
+    }
+
+    SequentialReader m_reader;
+    QString m_name;
+    QString& m_detail;
+    bool m_open = false;
+    int m_count = 0;
+};
+
+bool ReadProjectFiles(const QString& folder, ProjectFiles& p, QString& detail)
 {
-    SequentialReader ou0;
-    if (!ou0.Open(CaseFile(folder, QStringLiteral("Project.OU0"))) || !ou0.Item(p.firstOU0) || !ou0.Item(p.upperName)
-        || !ou0.Item(p.lowerName) || !ou0.Item(p.xrayName) || !ou0.Number(p.scale))
+    ProjectReader ou0(folder, "Project.OU0", detail);
+    if (!ou0.Item(p.firstOU0) || !ou0.Item(p.upperName) || !ou0.Item(p.lowerName) || !ou0.Item(p.xrayName) || !ou0.Number(p.scale))
         return false;
-    SequentialReader ou1;
+    ProjectReader ou1(folder, "Project.OU1", detail);
     QString unused;
-    if (!ou1.Open(CaseFile(folder, QStringLiteral("Project.OU1"))) || !ou1.Line(p.firstOU1) || !ou1.Line(unused)
-        || !ou1.Line(unused) || !ou1.Number(p.xA1) || !ou1.Number(p.yA1) || !ou1.Number(p.xA2) || !ou1.Number(p.yA2))
+    if (!ou1.Line(p.firstOU1) || !ou1.Line(unused) || !ou1.Line(unused) || !ou1.Number(p.xA1) || !ou1.Number(p.yA1)
+        || !ou1.Number(p.xA2) || !ou1.Number(p.yA2))
         return false;
     for (double& v : p.mid)
         if (!ou1.Number(v))
             return false;
     if (!ou1.Number(p.lowerTurn))
         return false;
-    SequentialReader ou2;
-    if (!ou2.Open(CaseFile(folder, QStringLiteral("Project.OU2"))) || !ou2.Line(p.firstOU2) || !ou2.Line(unused))
+    ProjectReader ou2(folder, "Project.OU2", detail);
+    if (!ou2.Line(p.firstOU2) || !ou2.Line(unused))
         return false;
     for (double& v : p.xrayLine)
         if (!ou2.Number(v))
@@ -139,18 +179,26 @@ CaseLoader::Result CaseLoader::Carica_Progetto(Workspace& w, const QString& hand
     QDir::setCurrent(w.caseFolder);
 
     ProjectFiles p;
-    if (!ReadProjectFiles(w.caseFolder, p)) {
+    if (!ReadProjectFiles(w.caseFolder, p, result.detail)) {
         result.errorText = 72;
         return result;
     }
-    if (p.firstOU0 != QLatin1String("OU0") || p.firstOU1 != QLatin1String("OU1") || p.firstOU2 != QLatin1String("OU2")) {
-        result.errorText = 70;
-        return result;
-    }
-    if (std::fabs(p.mid[0] - p.mid[2]) < 0.001 || std::fabs(p.xrayLine[0] - p.xrayLine[2]) < 0.001) {
-        result.errorText = 71;
-        return result;
-    }
+    const std::pair<const QString*, const char*> firsts[] = { { &p.firstOU0, "OU0" }, { &p.firstOU1, "OU1" }, { &p.firstOU2, "OU2" } };
+    for (const auto& first : firsts)
+        if (*first.first != QLatin1String(first.second)) {
+            result.errorText = 70;
+            result.detail = QStringLiteral("Project.%1 starts with \"%2\", not \"%1\"").arg(QLatin1String(first.second), *first.first);
+            return result;
+        }
+    const std::pair<const double*, const char*> lines[] = { { p.mid, "Project.OU1: the upper midline" }, { p.xrayLine, "Project.OU2: the X-ray line" } };
+    for (const auto& line : lines)
+        if (std::fabs(line.first[0] - line.first[2]) < 0.001) {
+            result.errorText = 71;
+            result.detail = QStringLiteral("%1 runs upright (its ends are %2 apart in x)")
+                                .arg(QLatin1String(line.second))
+                                .arg(std::fabs(line.first[0] - line.first[2]));
+            return result;
+        }
     w.scale = p.scale;
     w.upperAngle = Angle(p.mid);
     w.xrayAngle = Angle(p.xrayLine);

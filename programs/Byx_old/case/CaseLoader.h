@@ -22,6 +22,8 @@ public:
         bool ok = false;
         // The text to show before the program ends (70, 71 or 72) when not ok.
         int errorText = 0;
+        // Which file and what in it, for the message and the log.
+        QString detail;
         // Whether the pictures were turned (no usable cache).
         bool turned = false;
     };

@@ -52,16 +52,6 @@ bool SequentialReader::Item(QString& item)
     return true;
 }
 
-bool SequentialReader::Number(double& value)
-{
-    QString item;
-    if (!Item(item))
-        return false;
-    bool ok = false;
-    value = item.toDouble(&ok);
-    return ok;
-}
-
 bool SequentialReader::Line(QString& line)
 {
     if (m_pos >= m_bytes.size())

@@ -13,7 +13,6 @@ public:
     bool Open(const QString& path);
     // False at the end of the file.
     bool Item(QString& item);
-    bool Number(double& value);
     bool Line(QString& line);
 
 private:

@@ -17,6 +17,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QAction>
 #include <QTableWidget>
 
@@ -51,8 +52,12 @@ bool Startup::Load()
         [&](const QString& text) { Zelk::Components::UserDialogs::Current().ShowWarning(m_window.get(), QStringLiteral("Byx_old"), text); });
     m_lastTurned = result.turned;
     if (!result.ok) {
-        Zelk::Utils::Log("Byx_old: the case of %s cannot be loaded (text %d)", qPrintable(m_workspace.handOver), result.errorText);
-        Zelk::Components::UserDialogs::Current().ShowCritical(m_window.get(), QStringLiteral("Error!"), TextTable::Text(result.errorText));
+        Zelk::Utils::Log("Byx_old: the case of %s cannot be loaded in %s: %s", qPrintable(m_workspace.handOver),
+            qPrintable(m_workspace.caseFolder), qPrintable(result.detail));
+        // The text the users know, and which file of which folder failed.
+        Zelk::Components::UserDialogs::Current().ShowCritical(m_window.get(), QStringLiteral("Error!"),
+            TextTable::Text(result.errorText) + QStringLiteral("\n") + QDir::toNativeSeparators(m_workspace.caseFolder)
+                + QStringLiteral("\n") + result.detail);
         return false;
     }
     return true;
