@@ -173,6 +173,9 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
         auto* button = new Older::IconToolButton(spec.index, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
         button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
+        // The button has no size of its own in a row.
+        button->SetIconSide(24);
+        button->setFixedSize(28, 28);
         connect(button, &Older::IconToolButton::ClickSignal, this, &ImageCanvas::ToolClicked);
         row->addWidget(button);
         m_tools.push_back(button);

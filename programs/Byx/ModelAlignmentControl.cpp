@@ -100,6 +100,9 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
         auto* button = new Older::IconToolButton(spec.index, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
         button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
+        // The button has no size of its own in a row; the captioned ones need room for their text.
+        button->SetIconSide(24);
+        button->setFixedSize(spec.index <= ToolRefresh ? 84 : 28, 30);
         connect(button, &Older::IconToolButton::ClickSignal, this, &ModelAlignmentControl::ToolClicked);
         row->addWidget(button);
         m_tools.push_back(button);

@@ -23,7 +23,7 @@ namespace {
 constexpr int kBarHeight = 52;
 constexpr int kToolsWidth = 132;
 constexpr int kGripWidth = 4;
-constexpr int kButtonWidth = 76;
+constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 48;
 constexpr int kToolHeight = 56;
 constexpr const char* kSection = "Opzioni";

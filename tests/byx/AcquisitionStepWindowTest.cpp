@@ -150,6 +150,12 @@ TEST_F(AcquisitionStepWindowTest, HintsToggleAndDragAreKept)
 TEST_F(AcquisitionStepWindowTest, BarEndsWithAboutHelpAndHints)
 {
     AcquisitionStepWindow& window = Open();
+    // The canvas's own tools show in its strip.
+    for (int tool : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}) {
+        QWidget* button = window.Canvas()->ToolButton(tool);
+        EXPECT_GE(button->width(), 24) << tool;
+        EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << tool;
+    }
     const QRect about = window.Button(97)->geometry();
     const QRect help = window.Button(98)->geometry();
     const QRect hints = window.Button(99)->geometry();

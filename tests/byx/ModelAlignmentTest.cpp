@@ -195,6 +195,17 @@ TEST_F(ModelAlignmentControlTest, AlignRecoversTheLowerTrianglesShiftAndTurn)
     EXPECT_NEAR(m_control->LowerAxis()[0].y(), shown.y(), 1e-2);
 }
 
+TEST_F(ModelAlignmentControlTest, StripButtonsCanBeSeen)
+{
+    m_control->SetVistaAttiva(ModelAlignmentControl::ViewTriangles);
+    for (int tool : {0, 1, 2, 8, 9, 10}) {
+        QWidget* button = m_control->ToolButton(tool);
+        EXPECT_TRUE(button->isVisible()) << tool;
+        EXPECT_GE(button->width(), 24) << tool;
+        EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << tool;
+    }
+}
+
 TEST_F(ModelAlignmentControlTest, ZoomAndDrawingSizesStayInTheirRanges)
 {
     m_control->SetVistaAttiva(ModelAlignmentControl::ViewTriangles);
