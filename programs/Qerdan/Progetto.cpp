@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace Qerdan {
 
 namespace {
@@ -308,7 +310,18 @@ bool Progetto::LoadProject(QWidget* parent, QString& error)
     hScroll = 0;
     vScroll = 0;
     m_warnings.clear();
-    const QString file = pathProgetto + QStringLiteral(".qerdan");
+    QString file = pathProgetto + QStringLiteral(".qerdan");
+    if (!QFileInfo::exists(file)) {
+        // The extension may be written in capitals ("X.QERDAN"), as the browser lists it.
+        const QFileInfo wanted(file);
+        const QString base = QFileInfo(pathProgetto).fileName();
+        for (const QFileInfo& candidate : wanted.dir().entryInfoList(QDir::Files)) {
+            const QString name = candidate.fileName();
+            if (name.size() == wanted.fileName().size() && name.startsWith(base)
+                && name.endsWith(QLatin1String(".qerdan"), Qt::CaseInsensitive))
+                file = candidate.absoluteFilePath();
+        }
+    }
     Progetto loaded(m_settingsFolder);
     if (!loaded.ReadFile(file, error)) {
         const QString folder = cartellaProgetto;
@@ -438,15 +451,28 @@ bool Progetto::NewProjectExternal(const QString& temporaryFolder, QString& error
 {
     const QString folder = temporaryFolder.endsWith(QLatin1Char('/')) ? temporaryFolder : temporaryFolder + QLatin1Char('/');
     const QString ini = folder + QStringLiteral("Byx2Qerdan.ini");
+    const QString bitmap = folder + QStringLiteral("Byx2Qerdan.bmp");
+    // Files another user left in a shared temporary folder are no hand-over of this user's.
+    for (const QString& file : { ini, bitmap }) {
+        const QFileInfo info(file);
+        if (!info.isFile()) {
+            error = QStringLiteral("The files handed over by the arch-diagram program were not found: %1 is missing.").arg(file);
+            return false;
+        }
+        if (info.ownerId() != static_cast<uint>(::geteuid())) {
+            error = QStringLiteral("%1 belongs to another user and is not taken.").arg(file);
+            return false;
+        }
+    }
+    const QImage handed(bitmap);
+    if (handed.isNull()) {
+        error = QStringLiteral("%1 cannot be read as a picture.").arg(bitmap);
+        return false;
+    }
     nome = Older::IniFile::Read(ini, QStringLiteral("Export"), QStringLiteral("FileName"));
     double scale = 0.0;
     Older::IniFile::ParseNumber(Older::IniFile::Read(ini, QStringLiteral("Export"), QStringLiteral("PxPERmm")), scale);
     scalaImmagine = static_cast<float>(scale);
-    const QImage handed(folder + QStringLiteral("Byx2Qerdan.bmp"));
-    if (handed.isNull()) {
-        error = QStringLiteral("%1 cannot be read.").arg(folder + QStringLiteral("Byx2Qerdan.bmp"));
-        return false;
-    }
     picture = handed;
     if (projectReplaced)
         projectReplaced();

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/AnalysisPage.h"
 #include "programs/Qerdan/DrawPage.h"
 #include "programs/Qerdan/PaintPage.h"
+#include "programs/Qerdan/ProjectBrowser.h"
 #include "programs/Qerdan/VectorCalcPage.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
@@ -121,6 +122,9 @@ void QerdanMainWindow::DisplayForm(int form)
         return;
     case kBrowser:
         m_pages->setCurrentIndex(0);
+        // Back in the browser nothing is picked: the tree is read again.
+        if (m_projectBrowser)
+            m_projectBrowser->Fill_Tree(false);
         break;
     case kPaint:
     case kDraw:
@@ -157,6 +161,18 @@ void QerdanMainWindow::SetProject(Progetto* project, const std::function<void(in
     m_project = project;
     if (!project || m_frames[0])
         return;
+    m_projectBrowser = new ProjectBrowser(*project);
+    m_projectBrowser->showForm = [this](int form) { DisplayForm(form); };
+    m_projectBrowser->programConfig = [this] {
+        if (programConfigRequested)
+            programConfigRequested();
+    };
+    m_projectBrowser->SetStatus(m_browser->text());
+    QWidget* standIn = m_pages->widget(0);
+    m_pages->removeWidget(standIn);
+    standIn->deleteLater();
+    m_browser = nullptr;
+    m_pages->insertWidget(0, m_projectBrowser);
     // The info panel's modules: 1 the browser, 4 the image, 2 the drawing, 3 the analysis page,
     // 5 help, 6 and 7 the two calculators.
     step(1);
@@ -194,9 +210,15 @@ WorkFrame* QerdanMainWindow::Frame(int form) const
     return form >= kPaint && form <= kVectorCalculator ? m_frames[form - kPaint] : nullptr;
 }
 
-void QerdanMainWindow::ShowPage(const QString& text) { m_browser->setText(text); }
+void QerdanMainWindow::ShowPage(const QString& text)
+{
+    if (m_projectBrowser)
+        m_projectBrowser->SetStatus(text);
+    else
+        m_browser->setText(text);
+}
 
-QString QerdanMainWindow::PageText() const { return m_browser->text(); }
+QString QerdanMainWindow::PageText() const { return m_projectBrowser ? m_projectBrowser->Status() : m_browser->text(); }
 
 void QerdanMainWindow::closeEvent(QCloseEvent* event)
 {

@@ -13,6 +13,7 @@ namespace Qerdan {
 class AnalysisPage;
 class DrawPage;
 class PaintPage;
+class ProjectBrowser;
 class VectorCalcPage;
 class Progetto;
 class QerdanInfoPanel;
@@ -69,6 +70,8 @@ public:
     PaintPage* Paint() const { return m_paint; }
     AnalysisPage* Analysis() const { return m_analysis; }
     DrawPage* Drawing() const { return m_draw; }
+    // The project browser; null before a project is given.
+    ProjectBrowser* Browser() const { return m_projectBrowser; }
     VectorCalcPage* Calculator() const { return m_calculator; }
     // The info page: the info panel without its module icons.
     QerdanInfoPanel* InfoPanel() const { return m_info; }
@@ -89,6 +92,7 @@ private:
     PaintPage* m_paint = nullptr;
     AnalysisPage* m_analysis = nullptr;
     DrawPage* m_draw = nullptr;
+    ProjectBrowser* m_projectBrowser = nullptr;
     VectorCalcPage* m_calculator = nullptr;
     int m_back = kBrowser;
     int m_shown = kBrowser;

@@ -2,6 +2,7 @@
 
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/ProjectBrowser.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanOptionsWindow.h"
@@ -181,6 +182,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
     // The working pages come up one by one; the icons tell the user how far the start has got.
     m_mainWindow->SetProject(m_project.get(), [this](int module) { m_infoWindow->ShowProgress(module); });
     m_mainWindow->releaseNotes = [this] { ShowReleaseNotes(); };
+    m_mainWindow->Browser()->SetDataFolder(m_paths.dataFolder);
+    m_mainWindow->Browser()->defaultCalculator = [this] { return m_options.defaultCalculator; };
     m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
     // The project browser checks for updates as it loads.
     if (CheckUpdate(m_infoWindow.get(), true, false) == Older::UpdateCheck::Outcome::Installing)
@@ -244,7 +247,8 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
     switch (commandLine.command) {
     case QerdanCommandLine::Command::OpenNewProject:
         m_startMode = kModeNewProject;
-        m_mainWindow->ShowPage(QStringLiteral("New project from the arch-diagram program"));
+        m_mainWindow->Browser()->OpenNewProject();
+        m_mainWindow->ShowPage(QStringLiteral("New project from the arch-diagram program: pick the patient's folder"));
         return true;
     case QerdanCommandLine::Command::CloseApp:
         return End(0);

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -80,4 +81,45 @@ TEST(ImageHistoryTest, TheFolderIsPrivateAndGoesWithTheHistory)
     EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty());
     history.reset();
     EXPECT_FALSE(QDir(folder).exists());
+}
+
+TEST(ImageHistoryTest, EveryKindOfPictureComesBackPixelForPixel)
+{
+    QImage odd(7, 3, QImage::Format_RGB888); // lines of 21 bytes, padded in memory
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            odd.setPixel(x, y, qRgb(x * 30, y * 80, 200));
+    QImage indexed(5, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({ qRgb(255, 0, 0), qRgb(0, 0, 255) });
+    indexed.fill(0);
+    indexed.setPixel(2, 2, 1);
+    const QImage pictures[] = { Picture(Qt::green), odd, QImage(1, 1, QImage::Format_RGB32), indexed };
+    for (const QImage& kept : pictures) {
+        SCOPED_TRACE(kept.format());
+        ImageHistory history(1);
+        ASSERT_TRUE(history.Add(0, kept));
+        QImage picture = Picture(Qt::black, 3);
+        const QImage later = picture;
+        ASSERT_TRUE(history.Undo(0, picture));
+        EXPECT_EQ(picture.size(), kept.size());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32), kept.convertToFormat(QImage::Format_ARGB32));
+        ASSERT_TRUE(history.Redo(0, picture));
+        EXPECT_EQ(picture, later);
+    }
+}
+
+TEST(ImageHistoryTest, ADamagedStateIsRefusedAndThePictureKept)
+{
+    ImageHistory history(1);
+    ASSERT_TRUE(history.Add(0, Picture(Qt::red)));
+    for (const QString& name : QDir(history.Folder()).entryList(QDir::Files)) {
+        QFile file(QDir(history.Folder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    QImage picture = Picture(Qt::blue);
+    const QImage before = picture;
+    EXPECT_FALSE(history.Undo(0, picture));
+    EXPECT_EQ(picture, before);
+    EXPECT_EQ(history.UndoDepth(0), 1);
 }
