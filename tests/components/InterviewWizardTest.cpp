@@ -291,7 +291,9 @@ TEST(InterviewWizardWrite, AFailedWriteReopensTheEditorAndCancelWritesNothing)
     };
     ASSERT_TRUE(editor.ExecAndWrite(folder.Path()));
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(dialogs.criticals, QStringList({"Error / Can not save interview file"}));
+    ASSERT_EQ(dialogs.criticals.size(), 1);
+    EXPECT_TRUE(dialogs.criticals[0].startsWith("Interview / Can not save interview file")) << dialogs.criticals[0].toStdString();
+    EXPECT_TRUE(dialogs.criticals[0].endsWith("a/b")) << "names the file";
     EXPECT_TRUE(QFile::exists(folder.FilePath("Empty.xml"))) << "a template without questions is written";
 
     InterviewWizard cancelled("New interview", nullptr);

@@ -5,6 +5,7 @@
 #include "zelk/interview/Interview.h"
 #include "zelk/utils/Log.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -226,7 +227,7 @@ bool InterviewWizard::ExecAndWrite(const QString& folder)
         QString error;
         if (m_interview->SaveInterview(directory, &error))
             return true;
-        dialogs.ShowCritical(this, tr("Error"), error);
+        dialogs.ShowCritical(this, tr("Interview"), error + QStringLiteral("\n") + QDir(directory).filePath(m_name->text()));
     }
     return false;
 }

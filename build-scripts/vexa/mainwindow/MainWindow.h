@@ -271,8 +271,8 @@ public:
     Zelk::Components::MenageModelWidget* GetMenageModelWidget() const { return m_menageModelWidget; }
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
-        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, FilterTab,
-        TabCount };
+        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, InterviewTab,
+        FilterTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
@@ -567,6 +567,7 @@ public slots:
     void ShowTabIPAActionTriggered();
     void ShowTabMotionActionTriggered();
     void ShowTabRusActionTriggered();
+    void ShowInterviewActionTriggered();
     void ResetSoftwareGUIActionTriggered();
     void LanguageChangingActionTriggered();
     void CancelSuperImposeModelsActionTriggered();

@@ -78,7 +78,7 @@ void MainWindow::ComponentsChanged()
     // Every tab edits the current study, none when there is none.
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
              MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
-             AlignersTab, RusianTab })
+             AlignersTab, RusianTab, InterviewTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
     if (auto* card = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_tabs[RusianTab]))

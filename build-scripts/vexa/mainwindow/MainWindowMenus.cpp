@@ -6,6 +6,7 @@
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/ArchesTabWidget.h"
 #include "zelk/components/AutoSetupTabWidget.h"
+#include "zelk/components/InterviewTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/RusianPluginTabWidget.h"
@@ -94,11 +95,13 @@ void MainWindow::CreateTabs()
     m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);
     m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
     m_tabs[RusianTab] = new RusianPluginTabWidget(tr("Clinical card"), this, none);
+    m_tabs[InterviewTab] = new InterviewTabWidget(tr("Interview"), this, none);
 
-    // The interview, model-analysis and wafer tabs of the list are never made.
+    // The model-analysis and wafer tabs of the list are never made.
     m_tabList = { m_tabs[Objects3DTab], m_tabs[AnalysisTab], m_tabs[ArchesTab], m_tabs[MeasurementsTab],
         m_tabs[NotesTab], m_tabs[ArticulatorTab], m_tabs[PicturesTab], m_tabs[SegmentationTab], m_tabs[AlignersTab],
-        m_tabs[CephalometryTab], m_tabs[RusianTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab], m_tabs[IPATab], m_tabs[MotionTab] };
+        m_tabs[CephalometryTab], m_tabs[RusianTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab],
+        m_tabs[InterviewTab], m_tabs[IPATab], m_tabs[MotionTab] };
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
@@ -280,6 +283,8 @@ void MainWindow::CreateToolBars()
         { QT_TR_NOOP("IPA"), "tab_ipa", "", IPATab, &MainWindow::ShowTabIPAActionTriggered },
         { QT_TR_NOOP("MotionBar"), "tab_motion", "media-playback-start", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
         { QT_TR_NOOP("RUS"), "tab_rus", "", RusianTab, &MainWindow::ShowTabRusActionTriggered },
+        { QT_TR_NOOP("Interview"), "tab_interview", "x-office-address-book", InterviewTab,
+            &MainWindow::ShowInterviewActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -294,14 +299,14 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion, Rus };
+        Aligners, Cefalometry, IPA, Motion, Rus, Interview };
     m_tabActions[AutoSetup]->setVisible(false);
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, Rus, IPA, Vectors, AutoSetup })
+             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, Rus, IPA })
+             Setup, Aligners, Cefalometry, Rus, IPA, Interview })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);
@@ -404,6 +409,7 @@ void MainWindow::ShowTabWithTitle(int index, const char* title, bool setupStep)
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTabWithTitle(Objects3DTab, QT_TR_NOOP("Objects 3D"), false); }
 void MainWindow::ShowTabVectorsActionTriggered() { ShowTabWithTitle(VectorsTab, QT_TR_NOOP("Vectors"), false); }
 void MainWindow::ShowTabAutoSetupActionTriggered() { ShowTabWithTitle(AutoSetupTab, QT_TR_NOOP("Auto setup"), true); }
+void MainWindow::ShowInterviewActionTriggered() { ShowTabWithTitle(InterviewTab, QT_TR_NOOP("Interview"), false); }
 void MainWindow::ShowTabAnalysisActionTriggered() { ShowTabWithTitle(AnalysisTab, QT_TR_NOOP("Analysis"), false); }
 void MainWindow::ShowTabNotesActionTriggered() { ShowTabWithTitle(NotesTab, QT_TR_NOOP("Notes"), false); }
 void MainWindow::ShowTabMeasurementActionTriggered()
