@@ -1,3 +1,4 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureWidget.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -1010,4 +1012,67 @@ TEST(CardWizardSize, OnTheDesktopOfThisRun)
     ASSERT_EQ(parts.size(), 2);
     EXPECT_EQ(wizard.minimumSize(), QSize(parts[0].toInt(), parts[1].toInt()));
     EXPECT_EQ(wizard.size(), wizard.minimumSize());
+}
+
+TEST_F(CardWizardTest, AColourChangedInTheSettingsShowsAtTheNextRecolouring)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    const int complete = static_cast<int>(RusianData::ItemState::Complete);
+    const QColor kept = settings.GetStatusColor(complete);
+    struct Restore {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore {[&] { settings.SetStatusColor(complete, kept); }};
+
+    RusianData card;
+    card.snils = L"123-456-789 01";
+    auto wizard = Open(&card);
+    ASSERT_EQ(wizard->item12TreeItem->foreground(0).color(), kept);
+    const QColor chosen = kept == QColor(Qt::magenta) ? QColor(Qt::cyan) : QColor(Qt::magenta);
+    settings.SetStatusColor(complete, chosen);
+    EXPECT_EQ(wizard->item12TreeItem->foreground(0).color(), kept) << "nothing repaints by itself";
+    Show(*wizard, RusianCardWizard::item13Row);
+    EXPECT_EQ(wizard->item12TreeItem->foreground(0).color(), chosen);
+    EXPECT_FALSE(wizard->wholeCardTreeItem->data(0, Qt::ForegroundRole).isValid());
+    // With colours off and on again the new colour stays.
+    Toggle(wizard->showColorsCheckBox);
+    Toggle(wizard->showColorsCheckBox);
+    EXPECT_EQ(wizard->item12TreeItem->foreground(0).color(), chosen);
+}
+
+TEST_F(CardWizardTest, TheEditedCardSurvivesAStudySaveAndLoadByteForByte)
+{
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    card->fillDate = QDate(2024, 3, 5);
+    {
+        auto wizard = Open(card);
+        Show(*wizard, RusianCardWizard::item2Row);
+        wizard->surnameLineEdit->setFocus();
+        QTest::keyClicks(wizard->surnameLineEdit, "Petrova");
+        Show(*wizard, RusianCardWizard::item13Row);
+        wizard->insuranceCompanyNameLineEdit->setFocus();
+        QTest::keyClicks(wizard->insuranceCompanyNameLineEdit, "<b>Insurer</b>");
+        Show(*wizard, RusianCardWizard::item15Row);
+        Toggle(wizard->paymentOtherCheckBox);
+        Show(*wizard, RusianCardWizard::item16Row);
+        wizard->close();
+    }
+    ASSERT_EQ(card->surname, L"Petrova");
+    ASSERT_EQ(card->paymentKind, 5);
+    std::ostringstream edited;
+    ASSERT_TRUE(study.SaveRusianData(edited));
+
+    std::string bytes;
+    ASSERT_TRUE(study.SaveStudyToBuffer(bytes));
+    Zelk::Studies::Study loaded(false);
+    const std::vector<char> copy(bytes.begin(), bytes.end());
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(copy.data(), copy.size(), false));
+    ASSERT_NE(loaded.GetClinicalCard(), nullptr);
+    std::ostringstream reloaded;
+    ASSERT_TRUE(loaded.SaveRusianData(reloaded));
+    EXPECT_GT(edited.str().size(), 0u);
+    EXPECT_TRUE(edited.str() == reloaded.str()) << "the card chunk is byte for byte the one written";
+    EXPECT_EQ(loaded.GetClinicalCard()->insuranceCompanyName, L"<b>Insurer</b>");
+    EXPECT_EQ(loaded.GetClinicalCard()->fillDate, QDate(2024, 3, 5));
 }

@@ -34,27 +34,20 @@ class InterviewRoadTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        m_oldDocuments = Settings::Instance().GetDocumentsDirectory();
-        Settings::Instance().SetDocumentsDirectory(m_documents.Path().toStdWString());
+        MainWindowFixture::SetUp();
+        // The fixture's scratch documents folder holds the interview folder.
         const QString folder = QString::fromStdWString(Settings::Instance().GetInterviewDirectory());
         QDir().mkpath(folder);
         Zelk::Interview::Interview anamnesis;
         anamnesis.name = L"Anamnesis";
         anamnesis.AddQuestion(L"Pain?", L"none");
         ASSERT_TRUE(anamnesis.SaveInterview(folder));
-        MainWindowFixture::SetUp();
         OpenWindowWithEmptyStudy();
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        Settings::Instance().SetDocumentsDirectory(m_oldDocuments);
-    }
 
-    ZelkTest::TempDir m_documents;
-    std::wstring m_oldDocuments;
+    ZelkTest::TempDir m_scratch;
 };
 
 } // namespace
@@ -69,7 +62,7 @@ TEST_F(InterviewRoadTest, TheInterviewButtonShowsTheTabThatTakesAndViewsRecords)
     auto* diagnosis = new Zelk::Interview::DiagnosticData;
     study->GetDiagnostics().emplace_back(diagnosis);
     study->ComponentsChanged();
-    study->SetSavePath(m_documents.FilePath("study").toStdWString(), nullptr, false);
+    study->SetSavePath(m_scratch.FilePath("study").toStdWString(), nullptr, false);
     ASSERT_TRUE(study->SaveStudy());
     ASSERT_FALSE(study->IsModified());
 
