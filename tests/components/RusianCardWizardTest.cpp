@@ -1076,3 +1076,164 @@ TEST_F(CardWizardTest, TheEditedCardSurvivesAStudySaveAndLoadByteForByte)
     EXPECT_EQ(loaded.GetClinicalCard()->insuranceCompanyName, L"<b>Insurer</b>");
     EXPECT_EQ(loaded.GetClinicalCard()->fillDate, QDate(2024, 3, 5));
 }
+
+namespace {
+
+// An earlier occlusion page built on its own, as no row of the tree opens it.
+struct EarlierPage {
+    EarlierPage(RusianCardWizard& wizard, QWidget* (RusianCardWizard::*builder)(QWidget*))
+    {
+        host.resize(900, 700);
+        (wizard.*builder)(&host);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+    QWidget host;
+};
+
+} // namespace
+
+TEST_F(CardWizardTest, EarlierOcclusionPagesShowTheirFields)
+{
+    RusianData fresh;
+    auto wizard = Open(&fresh);
+    {
+        EarlierPage page(*wizard, &RusianCardWizard::CreateItem21_4_1Earlier);
+        for (QCheckBox* box : { wizard->molarClassIRightCheckBox, wizard->molarClassIIRightCheckBox,
+                 wizard->molarClassIIIRightCheckBox, wizard->molarClassILeftCheckBox, wizard->molarClassIILeftCheckBox,
+                 wizard->molarClassIIILeftCheckBox, wizard->canineClassIRightCheckBox, wizard->canineClassIIRightCheckBox,
+                 wizard->canineClassIIIRightCheckBox, wizard->canineClassILeftCheckBox, wizard->canineClassIILeftCheckBox,
+                 wizard->canineClassIIILeftCheckBox, wizard->incisorReverseOcclusionCheckBox,
+                 wizard->item21_4_1_3NormalCheckBox })
+            EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(wizard->molarClosureLeftSpinBox->value(), 0);
+        EXPECT_EQ(wizard->molarClosureRightSpinBox->value(), 0);
+        for (RussianGroupBox* gap : { wizard->incisorSagittalGapGroupBox, wizard->incisorReverseSagittalGapGroupBox }) {
+            EXPECT_FALSE(gap->isChecked());
+            EXPECT_FALSE(gap->findChild<QSpinBox*>()->isEnabled());
+            EXPECT_EQ(gap->findChild<QSpinBox*>()->value(), 0);
+        }
+        EXPECT_EQ(wizard->molarClassIIRightCheckBox->text(), QStringLiteral("II кл."));
+        EXPECT_EQ(wizard->molarClassIIRightCheckBox->text().at(0).unicode(), 0x49) << "a Latin I";
+        EXPECT_TRUE(wizard->molarClassIILeftCheckBox->text().isEmpty());
+        EXPECT_EQ(wizard->molarLeftLabel->text(), QStringLiteral("слева "));
+        EXPECT_EQ(wizard->molarClosureLeftLabel->text(), QStringLiteral("слева"));
+        EXPECT_FALSE(wizard->item21_4_1_1MolarsGroupBox->isCheckable());
+    }
+
+    RusianData card;
+    card.molarClassIIRight = true;
+    card.molarClassIIILeft = true;
+    card.molarClosureDisturbanceLeft = 2;
+    card.molarClosureDisturbanceRight = 5;
+    card.canineClassIRight = true;
+    card.canineClassIIRight = true;
+    card.incisorSagittalGap = false;
+    card.incisorSagittalGapMm = 4;
+    card.incisorReverseSagittalGap = true;
+    card.incisorReverseSagittalGapMm = 150;
+    card.incisorReverseOcclusion = true;
+    card.incisorClosureNormal = true;
+    auto shown = Open(&card);
+    {
+        EarlierPage page(*shown, &RusianCardWizard::CreateItem21_4_1Earlier);
+        EXPECT_TRUE(shown->molarClassIIRightCheckBox->isChecked());
+        EXPECT_TRUE(shown->molarClassIIILeftCheckBox->isChecked());
+        EXPECT_EQ(shown->molarClosureLeftSpinBox->value(), 2);
+        EXPECT_EQ(shown->molarClosureRightSpinBox->value(), 5);
+        EXPECT_TRUE(shown->canineClassIRightCheckBox->isChecked() && shown->canineClassIIRightCheckBox->isChecked())
+            << "a stored conflict is shown as it is";
+        EXPECT_FALSE(shown->incisorSagittalGapGroupBox->isChecked());
+        EXPECT_FALSE(shown->incisorSagittalGapSpinBox->isEnabled());
+        EXPECT_EQ(shown->incisorSagittalGapSpinBox->value(), 4);
+        EXPECT_EQ(shown->incisorReverseSagittalGapSpinBox->value(), 99);
+        EXPECT_TRUE(shown->incisorReverseSagittalGapGroupBox->isChecked());
+        EXPECT_TRUE(shown->incisorReverseOcclusionCheckBox->isChecked());
+        EXPECT_TRUE(shown->item21_4_1_3NormalCheckBox->isChecked()) << "loading clears nothing";
+
+        // One class per side at most, by the user's clicks; the other side keeps its own.
+        Toggle(shown->molarClassIIIRightCheckBox);
+        EXPECT_FALSE(shown->molarClassIIRightCheckBox->isChecked());
+        EXPECT_TRUE(shown->molarClassIIIRightCheckBox->isChecked());
+        Toggle(shown->molarClassIIIRightCheckBox);
+        EXPECT_FALSE(shown->molarClassIIIRightCheckBox->isChecked());
+        EXPECT_TRUE(shown->molarClassIIILeftCheckBox->isChecked());
+        Toggle(shown->canineClassIIIRightCheckBox);
+        const int ticked = int(shown->canineClassIRightCheckBox->isChecked())
+            + int(shown->canineClassIIRightCheckBox->isChecked()) + int(shown->canineClassIIIRightCheckBox->isChecked());
+        EXPECT_LE(ticked, 1);
+    }
+    EXPECT_EQ(card.incisorReverseSagittalGapMm, 150) << "nothing stores these pages";
+    EXPECT_TRUE(card.canineClassIIRight);
+    EXPECT_TRUE(card.molarClassIIRight);
+}
+
+TEST_F(CardWizardTest, EarlierIncisorFindingsExcludeEachOther)
+{
+    enum Finding { Gap, ReverseGap, ReverseOcclusion, Normal };
+    const struct {
+        const char* name;
+        std::vector<Finding> clicks;
+        std::array<bool, 4> checked;
+        std::array<int, 2> millimetres;
+    } cases[] = {
+        { "gap clears the reverse gap", { ReverseGap, Gap }, { true, false, false, false }, { 0, 0 } },
+        { "normal clears both gaps", { Gap, ReverseGap, Normal }, { false, false, false, true }, { 0, 0 } },
+        { "reverse occlusion clears normal", { Normal, ReverseOcclusion }, { false, false, true, false }, { 0, 0 } },
+        { "a gap unchecked again loses its millimetres", { ReverseOcclusion, Gap, Gap }, { false, false, false, false }, { 0, 0 } },
+        { "clearing a finding never ticks normal", { Gap, ReverseOcclusion }, { false, false, true, false }, { 0, 0 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RusianData card;
+        auto wizard = Open(&card);
+        EarlierPage page(*wizard, &RusianCardWizard::CreateItem21_4_1_3);
+        RussianGroupBox* boxes[] = { wizard->incisorSagittalGapGroupBox, wizard->incisorReverseSagittalGapGroupBox };
+        QCheckBox* checks[] = { wizard->incisorReverseOcclusionCheckBox, wizard->item21_4_1_3NormalCheckBox };
+        for (const Finding click : c.clicks) {
+            if (click == Gap || click == ReverseGap) {
+                ClickTitle(boxes[click]);
+                QSpinBox* spin = boxes[click]->findChild<QSpinBox*>();
+                if (spin->isEnabled())
+                    spin->setValue(3);
+            } else {
+                Toggle(checks[click - ReverseOcclusion]);
+            }
+        }
+        EXPECT_EQ(boxes[0]->isChecked(), c.checked[0]);
+        EXPECT_EQ(boxes[1]->isChecked(), c.checked[1]);
+        EXPECT_EQ(checks[0]->isChecked(), c.checked[2]);
+        EXPECT_EQ(checks[1]->isChecked(), c.checked[3]);
+        for (int i = 0; i < 2; ++i) {
+            QSpinBox* spin = boxes[i]->findChild<QSpinBox*>();
+            EXPECT_EQ(spin->isEnabled(), c.checked[std::size_t(i)]);
+            EXPECT_EQ(spin->value(), c.checked[std::size_t(i)] ? 3 : c.millimetres[std::size_t(i)]);
+        }
+    }
+}
+
+TEST_F(CardWizardTest, TheEarlierHeadPageLeavesTheLivePagesAndTheirSaveStepsAlone)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item21_4_2Row);
+    QWidget* livePage = wizard->item21_4_2Page;
+    QCheckBox* liveNormal = wizard->item21_4_2_2NormalCheckBox;
+    {
+        EarlierPage page(*wizard, &RusianCardWizard::CreateItem21_4Earlier);
+        EXPECT_EQ(wizard->item21_4_2Page, livePage);
+        EXPECT_EQ(wizard->item21_4_2_2NormalCheckBox, liveNormal);
+        EXPECT_NE(wizard->item21_4_1_1MolarsGroupBox, nullptr);
+        // The embedded vertical page works on its own widgets.
+        int normals = 0;
+        for (QCheckBox* box : page.host.findChildren<QCheckBox*>())
+            normals += box->text() == QStringLiteral("в норме") ? 1 : 0;
+        EXPECT_EQ(normals, 5) << "incisor closure, 21.4.2.1, 21.4.2.2, 21.4.3.1, 21.4.3.2";
+    }
+    // The live page is still stored when left, and a walk through every row runs no save step on the
+    // deleted earlier pages.
+    Toggle(liveNormal);
+    for (int row = 0; row < RusianCardWizard::RowCount; ++row)
+        wizard->itemTree->setCurrentItem(wizard->treeItems[std::size_t(row)]);
+    EXPECT_TRUE(card.verticalLateralNormal);
+}

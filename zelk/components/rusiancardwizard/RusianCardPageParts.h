@@ -2,10 +2,12 @@
 
 #include "zelk/components/RussianGroupBox.h"
 
+#include <array>
 #include <cstdint>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -35,6 +37,41 @@ template <class Work> void Guarded(bool& busy, Work work)
     busy = true;
     work();
     busy = false;
+}
+
+// Findings that exclude each other: checking one clears the others, a box with its contents. The
+// clearing, and loading under the busy flag, set off nothing further.
+template <std::size_t B, std::size_t C>
+void ExcludeEachOther(QObject* context, bool& busy, const std::array<RussianGroupBox*, B>& boxes,
+    const std::array<QCheckBox*, C>& checks)
+{
+    const auto clearOthers = [boxes, checks](QWidget* keep) {
+        for (RussianGroupBox* box : boxes) {
+            if (box != keep)
+                box->SetChecked(false);
+        }
+        for (QCheckBox* check : checks) {
+            if (check != keep)
+                check->setChecked(false);
+        }
+    };
+    bool* flag = &busy;
+    for (RussianGroupBox* box : boxes) {
+        QObject::connect(box, &QGroupBox::clicked, context, [flag, box, clearOthers](bool) {
+            Guarded(*flag, [&] {
+                if (box->isChecked())
+                    clearOthers(box);
+            });
+        });
+    }
+    for (QCheckBox* check : checks) {
+        QObject::connect(check, &QCheckBox::stateChanged, context, [flag, check, clearOthers](int) {
+            Guarded(*flag, [&] {
+                if (check->isChecked())
+                    clearOthers(check);
+            });
+        });
+    }
 }
 
 // A choice stored as the code of its checked box: box i has codes[i], or i + 1 without codes. A value

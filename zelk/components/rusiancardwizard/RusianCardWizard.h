@@ -431,6 +431,49 @@ public:
     std::array<QCheckBox*, 4> crossbiteLeftCheckBoxes {};
     QCheckBox* item21_4_3_2NormalCheckBox = nullptr;
 
+    // The earlier form of 21.4 and 21.4.1, divided by molars, canines and incisors. No row opens
+    // these pages and nothing stores them back: the members are their own, so that the page
+    // switching never takes them for live pages.
+    QWidget* item21_4EarlierPage = nullptr;
+    RussianGroupBox* item21_4EarlierGroupBox = nullptr;
+    QWidget* item21_4_1EarlierPage = nullptr;
+    RussianGroupBox* item21_4_1EarlierGroupBox = nullptr;
+    QWidget* item21_4_1_1MolarsPage = nullptr;
+    RussianGroupBox* item21_4_1_1MolarsGroupBox = nullptr;
+    QLabel* molarRightLabel = nullptr;
+    QCheckBox* molarClassIRightCheckBox = nullptr;
+    QCheckBox* molarClassIIRightCheckBox = nullptr;
+    QCheckBox* molarClassIIIRightCheckBox = nullptr;
+    QLabel* molarLeftLabel = nullptr;
+    QCheckBox* molarClassILeftCheckBox = nullptr;
+    QCheckBox* molarClassIILeftCheckBox = nullptr;
+    QCheckBox* molarClassIIILeftCheckBox = nullptr;
+    RussianGroupBox* molarClosureGroupBox = nullptr;
+    QLabel* molarClosureRightLabel = nullptr;
+    QSpinBox* molarClosureRightSpinBox = nullptr;
+    QLabel* molarClosureLeftLabel = nullptr;
+    QSpinBox* molarClosureLeftSpinBox = nullptr;
+    QWidget* item21_4_1_2CaninesPage = nullptr;
+    RussianGroupBox* item21_4_1_2CaninesGroupBox = nullptr;
+    QLabel* canineRightLabel = nullptr;
+    QCheckBox* canineClassIRightCheckBox = nullptr;
+    QCheckBox* canineClassIIRightCheckBox = nullptr;
+    QCheckBox* canineClassIIIRightCheckBox = nullptr;
+    QLabel* canineLeftLabel = nullptr;
+    QCheckBox* canineClassILeftCheckBox = nullptr;
+    QCheckBox* canineClassIILeftCheckBox = nullptr;
+    QCheckBox* canineClassIIILeftCheckBox = nullptr;
+    QWidget* item21_4_1_3Page = nullptr;
+    RussianGroupBox* item21_4_1_3GroupBox = nullptr;
+    RussianGroupBox* incisorSagittalGapGroupBox = nullptr;
+    QSpinBox* incisorSagittalGapSpinBox = nullptr;
+    QLabel* incisorSagittalGapUnitLabel = nullptr;
+    QCheckBox* incisorReverseOcclusionCheckBox = nullptr;
+    RussianGroupBox* incisorReverseSagittalGapGroupBox = nullptr;
+    QSpinBox* incisorReverseSagittalGapSpinBox = nullptr;
+    QLabel* incisorReverseSagittalGapUnitLabel = nullptr;
+    QCheckBox* item21_4_1_3NormalCheckBox = nullptr;
+
     // The soft-tissue profile of the lateral cephalogram, 22.2.5: so far its lip rows 37 and 38.
     struct LipRow {
         QCheckBox* onLine = nullptr;
@@ -562,6 +605,13 @@ public:
     QWidget* CreateItem21_4_3(QWidget* parent);
     QWidget* CreateItem21_4_3_1(QWidget* parent);
     QWidget* CreateItem21_4_3_2(QWidget* parent);
+    // The earlier occlusion pages. The head page embeds the pages of 21.4.2 and 21.4.3 too, and puts
+    // back the members of their live pages afterwards.
+    QWidget* CreateItem21_4Earlier(QWidget* parent);
+    QWidget* CreateItem21_4_1Earlier(QWidget* parent);
+    QWidget* CreateItem21_4_1_1Molars(QWidget* parent);
+    QWidget* CreateItem21_4_1_2Canines(QWidget* parent);
+    QWidget* CreateItem21_4_1_3(QWidget* parent);
     QWidget* CreateItem22_2_5(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);

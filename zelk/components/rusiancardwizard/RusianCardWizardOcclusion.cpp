@@ -211,35 +211,10 @@ QWidget* RusianCardWizard::CreateItem21_4_2_1(QWidget* parent)
         layout->addWidget(widget);
 
     // The five findings exclude each other; a box is cleared with its contents.
-    const std::array<RussianGroupBox*, 3> boxes
-        = { verticalIncisorDisocclusionGroupBox, deepIncisorOcclusionGroupBox, deepIncisorDisocclusionGroupBox };
-    const std::array<QCheckBox*, 2> checks = { edgeToEdgeIncisorOcclusionCheckBox, item21_4_2_1NormalCheckBox };
-    const auto clearOthers = [boxes, checks](QWidget* keep) {
-        for (RussianGroupBox* box : boxes) {
-            if (box != keep)
-                box->SetChecked(false);
-        }
-        for (QCheckBox* check : checks) {
-            if (check != keep)
-                check->setChecked(false);
-        }
-    };
-    for (RussianGroupBox* box : boxes) {
-        connect(box, &QGroupBox::clicked, this, [this, box, clearOthers](bool) {
-            Guarded(busy, [&] {
-                if (box->isChecked())
-                    clearOthers(box);
-            });
-        });
-    }
-    for (QCheckBox* check : checks) {
-        connect(check, &QCheckBox::stateChanged, this, [this, check, clearOthers](int) {
-            Guarded(busy, [&] {
-                if (check->isChecked())
-                    clearOthers(check);
-            });
-        });
-    }
+    ExcludeEachOther(this, busy,
+        std::array<RussianGroupBox*, 3> { verticalIncisorDisocclusionGroupBox, deepIncisorOcclusionGroupBox,
+            deepIncisorDisocclusionGroupBox },
+        std::array<QCheckBox*, 2> { edgeToEdgeIncisorOcclusionCheckBox, item21_4_2_1NormalCheckBox });
     EndPage(page);
     const Studies::RusianData& c = *record;
     verticalIncisorDisocclusionGroupBox->setChecked(c.verticalIncisorDisocclusion);
