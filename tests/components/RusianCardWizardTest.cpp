@@ -1237,3 +1237,43 @@ TEST_F(CardWizardTest, TheEarlierHeadPageLeavesTheLivePagesAndTheirSaveStepsAlon
         wizard->itemTree->setCurrentItem(wizard->treeItems[std::size_t(row)]);
     EXPECT_TRUE(card.verticalLateralNormal);
 }
+
+TEST_F(CardWizardTest, MyotonometryReadingsAreStoredAsTypedAtTheirIndex)
+{
+    RusianData card;
+    card.myotonometryValues[5] = L"kept";
+    auto wizard = Open(&card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem23_3);
+    auto* grid = static_cast<QGridLayout*>(wizard->item23_3GroupBox->layout());
+    const auto editAt = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
+    };
+    EXPECT_EQ(editAt(2, 1)->text(), "") << "a new reading is empty";
+    EXPECT_EQ(editAt(4, 1)->text(), "kept") << "left side at rest, third examination";
+    // Right side first in the record, although the page shows the left side first.
+    const struct {
+        int row, column;
+        const char* typed;
+        std::size_t index;
+    } cells[] = { { 2, 4, "1,5", 0 }, { 2, 1, " 2 ", 3 }, { 3, 5, "abc", 7 }, { 4, 3, "17", 17 } };
+    for (const auto& cell : cells) {
+        QLineEdit* edit = editAt(cell.row, cell.column);
+        ASSERT_NE(edit, nullptr) << cell.row << "," << cell.column;
+        edit->setFocus();
+        QTest::keyClicks(edit, cell.typed);
+    }
+    wizard->SaveItem23_3();
+    for (const auto& cell : cells)
+        EXPECT_EQ(card.myotonometryValues[cell.index], QString(cell.typed).toStdWString()) << cell.index;
+    EXPECT_EQ(card.myotonometryValues[5], L"kept");
+    EXPECT_EQ(card.myotonometryValues[1], L"");
+
+    // Tab runs down the right side's rest column, then on to the left side's.
+    editAt(4, 4)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editAt(4, 4)->hasFocus(); }, 2000));
+    QTest::keyClick(editAt(4, 4), Qt::Key_Tab);
+    EXPECT_TRUE(editAt(2, 1)->hasFocus());
+    EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), wizard->myotonometryLabels[0]);
+    EXPECT_EQ(grid->itemAtPosition(1, 4)->widget(), wizard->myotonometryLabels[7]);
+}

@@ -487,6 +487,13 @@ public:
     LipRow upperLipRow;
     LipRow lowerLipRow;
 
+    // Myotonometry, 23.3, which no row opens: labels in creation order, editor k shows reading k
+    // (6 x state + 3 x side + examination, right side first).
+    QWidget* item23_3Page = nullptr;
+    RussianGroupBox* item23_3GroupBox = nullptr;
+    std::array<QLabel*, 12> myotonometryLabels {};
+    std::array<QLineEdit*, 18> myotonometryEdits {};
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -612,6 +619,7 @@ public:
     QWidget* CreateItem21_4_1_1Molars(QWidget* parent);
     QWidget* CreateItem21_4_1_2Canines(QWidget* parent);
     QWidget* CreateItem21_4_1_3(QWidget* parent);
+    QWidget* CreateItem23_3(QWidget* parent);
     QWidget* CreateItem22_2_5(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
@@ -703,6 +711,7 @@ public:
     void SaveItem21_4_3();
     void SaveItem21_4_3_1();
     void SaveItem21_4_3_2();
+    void SaveItem23_3();
     void SaveItem21_2();
     void SaveItem21_2_1();
     void SaveItem21_2_2();
