@@ -26,6 +26,8 @@
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/implants/ScanBodiesLibrary.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -667,4 +669,30 @@ TEST_F(ImplantsTab, ImportSelectedImplantToLibrary)
     EXPECT_TRUE(answers.questions.isEmpty());
     EXPECT_EQ(library.GetDefinitionCount(), count + 1);
     EXPECT_TRUE(library.Contains(L"P", L"One", L"P14x40"));
+}
+
+// Choosing a row selects its implant and marks the implant's tooth on the panoramic curve, in one
+// undo step.
+TEST_F(ImplantsTab, ChoosingARowMarksTheImplantsTooth)
+{
+    AddImplant(L"Front")->GetImplantParameters().tooth = 21;
+    AddImplant(L"Back", 10.0f)->GetImplantParameters().tooth = 36;
+    Zelk::Layers::PanoramicCurves& curves = study.GetLayerContainer().GetViewState().panoramicCurves;
+    for (int jaw : { 0, 1 }) {
+        Zelk::Layers::PanoramicCurves::ToothPositionOnCurve tooth;
+        tooth.toothNumber = jaw == 0 ? 21 : 36;
+        curves.GetCurve(jaw).toothPositions = { tooth };
+    }
+    Scene().StoreSelectedImplant(0);
+    Refresh();
+    HistoryManager::Instance().Clear();
+    const QRect row = tab->GetList()->visualItemRect(tab->GetList()->item(1));
+    QTest::mouseClick(tab->GetList()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.right() - 5, row.center().y()));
+    EXPECT_EQ(Scene().GetParameters().selectedImplant, 1);
+    EXPECT_TRUE(curves.GetCurve(1).toothPositions[0].selected) << "tooth 36, on the lower curve";
+    EXPECT_FALSE(curves.GetCurve(0).toothPositions[0].selected);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetParameters().selectedImplant, 0);
+    EXPECT_FALSE(study.GetLayerContainer().GetViewState().panoramicCurves.GetCurve(1).toothPositions[0].selected);
 }

@@ -8,16 +8,21 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
+#include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/implants/ImplantsLibrary.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QColor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -37,7 +42,20 @@ void ImplantsTabWidget::ImplantsCurrentRowChanged(int row)
     Geometry::Geometry* scene = Scene();
     if (m_updating || !scene || row < 0 || row == scene->GetParameters().selectedImplant)
         return;
-    scene->SetSelectedImplant(row, nullptr);
+    {
+        // The implant and its tooth on the panoramic curve are chosen in one undo step.
+        History::CommandsSet scope;
+        scene->SetSelectedImplant(row, &scope);
+        const Implants::Implant* implant = SelectedImplant();
+        const int tooth = implant ? implant->GetToothNumber() : -1;
+        Layers::LayerContainer& volume = GetStudy()->GetLayerContainer();
+        const auto selected = volume.GetViewState().panoramicCurves.GetSelectedToothPositions();
+        const bool shown = std::any_of(
+            selected.begin(), selected.end(), [tooth](const auto& position) { return position.toothNumber == tooth; });
+        if (tooth >= 0 && !shown)
+            volume.SelectTooth(tooth, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier), &scope);
+    }
+    NotifyChanged();
 }
 
 void ImplantsTabWidget::ImplantsItemDoubleClicked(QMouseEvent* event)
