@@ -1,7 +1,8 @@
 // The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
 // segmentation mode and its first tip, a new study opened while it is in front is asked again,
-// leaving it goes back to the one-view layout, and its set-up page lays a second model over the
-// current one once the Measurements menu's "Setup superimposition" is on.
+// leaving it goes back to the one-view layout, its set-up page lays a second model over the current
+// one once the Measurements menu's "Setup superimposition" is on, and a staged case shows the
+// aligners tab, which a new staging and closing the case empty.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -13,10 +14,14 @@
 #include "geometry/SceneFixtures.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/studies/Study.h"
+#include "zelk/geometry/AlignerStaging.h"
+#include "zelk/history/HistorySet.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QScrollArea>
+#include <QSlider>
 #include <QToolBox>
 #include <QtTest/QTest>
 #include <QPushButton>
@@ -220,4 +225,50 @@ TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSeco
     // The menu entry again takes the page away.
     Trigger(MainWindow::Action::SetupSuperimposition);
     EXPECT_EQ(toolBox->indexOf(Tab()->findChild<QScrollArea*>(QStringLiteral("SuperimpositionScrollArea"))), -1);
+}
+
+TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestagingAndClosingEmpty)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    OpenCase("aligners.vexa");
+    // An upper tooth moved 1 mm and a lower one 0.5 mm in the set-up.
+    Zelk::Geometry::GeometryObject* upper = SceneFixtures::AddBracketMeasuredTooth(Model(), 3);
+    Zelk::Geometry::GeometryObject* lower = SceneFixtures::AddBracketMeasuredTooth(Model(), 20);
+    Model().InitializeNamedMatrices(nullptr);
+    for (const auto& [tooth, by] : { std::pair { upper, 1.0f }, std::pair { lower, 0.5f } }) {
+        Zelk::Math::Matrix moved;
+        moved.Translate(by, 0.0f, 0.0f);
+        tooth->SetMatrix(moved);
+    }
+    QAction* button = Selector("Aligners");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    // A case that comes staged, with the step layouts the aligners tab stored.
+    Zelk::History::HistorySet staging;
+    Zelk::Geometry::StageAligners(Model(), {}, &staging);
+    Model().SetAlignerIndexPairs({ { 0, 0 }, { 1, 1 } });
+    m_window->GetStudy()->ComponentsChanged();
+    ASSERT_TRUE(button->isVisible());
+    Press("Aligners");
+    QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
+    ASSERT_TRUE(aligners->isVisible());
+    auto* upperList = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    auto* lowerList = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    EXPECT_EQ(upperList->count(), 5);
+    EXPECT_EQ(lowerList->count(), 3);
+    EXPECT_TRUE(Model().IsStageMode());
+    // The window is there to accept for.
+    EXPECT_TRUE(aligners->findChild<QPushButton*>(QStringLiteral("AcceptButton"))->isVisible());
+    // Staging again (the set-up page says so first) leaves no rows and no step layouts behind.
+    emit Tab()->claerAligners();
+    EXPECT_EQ(upperList->count(), 0);
+    EXPECT_TRUE(Model().GetParameters().alignerIndexPairs.empty());
+    m_window->GetStudy()->ComponentsChanged();
+    EXPECT_EQ(upperList->count(), 5);
+
+    Trigger(MainWindow::Action::CloseStudy);
+    EXPECT_EQ(upperList->count(), 0);
+    EXPECT_EQ(lowerList->count(), 0);
+    EXPECT_FALSE(aligners->findChild<QSlider*>(QStringLiteral("AlignerStepSlider"))->isEnabled());
 }

@@ -2,6 +2,7 @@
 // the implant union, teeth combined with their attachments and the aligner list cleared.
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/CombineTeethWithAttachments.h"
 #include "zelk/geometry/Geometry.h"
@@ -51,9 +52,13 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
 
 void MainWindow::ClearAligners()
 {
-    // The aligners tab keeps no rows of its own yet; the scene's selections are all there is.
-    if (Zelk::Geometry::Geometry* model = GetCurrentModel())
+    // A new staging: the tab's rows and the old step layouts no longer fit the positions.
+    if (auto* aligners = qobject_cast<Zelk::Components::AlignersTabWidget*>(m_tabs[AlignersTab]))
+        aligners->ClearAligners();
+    if (Zelk::Geometry::Geometry* model = GetCurrentModel()) {
         model->GetAlignerRowSelections().clear();
+        model->SetAlignerIndexPairs({});
+    }
 }
 
 } // namespace Vexa

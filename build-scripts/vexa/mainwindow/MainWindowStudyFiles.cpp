@@ -7,6 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
@@ -297,7 +298,9 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
         steps.rotationStep = 1000;
         steps.sliderStep = 1000;
     }
-    // Layouts and tabs let go of the old study before it is deleted.
+    // Layouts and tabs let go of the old study before it is deleted; the aligner rows go with it.
+    if (auto* aligners = qobject_cast<Zelk::Components::AlignersTabWidget*>(m_tabs[AlignersTab]))
+        aligners->ClearAligners();
     for (BaseViewWidget* layout : LayoutsInDetachOrder())
         layout->SetStudy(nullptr);
     for (TabVisibility* tab : m_tabs)

@@ -1,0 +1,240 @@
+// The aligners tab on a staged pair of teeth (an upper one moved 1 mm, five positions; a lower one
+// 0.5 mm, three): the jaws' lists and sliders, the step slider and its arrows, the highlight of the
+// current step, the step table read from the staging and edited into step layouts, and the
+// placements keyed by treatment step.
+#include "geometry/SceneFixtures.h"
+#include "zelk/components/AlignersTabWidget.h"
+#include "zelk/components/MyLabel.h"
+#include "zelk/geometry/AlignerMatrixIndices.h"
+#include "zelk/geometry/AlignerStaging.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/studies/Study.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Components::AlignersTabWidget;
+using Zelk::Geometry::AlignerMatrixMap;
+using Zelk::Math::Matrix;
+
+namespace {
+
+Matrix Shifted(float x)
+{
+    Matrix m;
+    m.Translate(x, 0.0f, 0.0f);
+    return m;
+}
+
+class AlignersTab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zelk::History::HistoryManager::Instance().Clear();
+        Zelk::Geometry::Geometry& scene = Scene();
+        m_upper = SceneFixtures::AddBracketMeasuredTooth(scene, 3);
+        m_lower = SceneFixtures::AddBracketMeasuredTooth(scene, 20);
+        scene.InitializeNamedMatrices(nullptr);
+        m_upper->SetMatrix(Shifted(1.0f));
+        m_lower->SetMatrix(Shifted(0.5f));
+        Zelk::History::HistorySet set;
+        const auto staged = Zelk::Geometry::StageAligners(scene, {}, &set);
+        ASSERT_EQ(staged.upperPositions, 5);
+        ASSERT_EQ(staged.lowerPositions, 3);
+        m_tab = std::make_unique<AlignersTabWidget>(QStringLiteral("Aligners"), nullptr, Qt::WindowFlags());
+        m_tab->resize(400, 900);
+        m_tab->show();
+        m_tab->SetStudy(&m_study);
+    }
+    void TearDown() override
+    {
+        m_tab.reset();
+        Zelk::History::HistoryManager::Instance().Clear();
+    }
+    Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
+    template <class T> T* Find(const char* name) { return m_tab->findChild<T*>(QLatin1String(name)); }
+    QListWidget* List(bool upper) { return Find<QListWidget>(upper ? "AlignerList" : "LowerAlignerList"); }
+    QSlider* StepSlider() { return Find<QSlider>("AlignerStepSlider"); }
+    // The step table's cells in a grid column, top down: 0 the step labels, then a check box and a
+    // label each for the upper jaw (1, 2), the lower jaw (3, 4) and the tooth (5, 6).
+    template <class T> std::vector<T*> Cells(int gridColumn)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(Find<QWidget>("AlignerStepTable")->layout());
+        std::vector<T*> cells;
+        for (int row = 2; grid && row < grid->rowCount(); ++row)
+            if (QLayoutItem* item = grid->itemAtPosition(row, gridColumn))
+                if (auto* cell = qobject_cast<T*>(item->widget()))
+                    cells.push_back(cell);
+        return cells;
+    }
+    QStringList Labels(int column)
+    {
+        QStringList texts;
+        for (QLabel* label : Cells<QLabel>(2 * column))
+            texts << label->text();
+        return texts;
+    }
+    std::vector<bool> Checks(int column)
+    {
+        std::vector<bool> checks;
+        for (QCheckBox* box : Cells<QCheckBox>(2 * column - 1))
+            checks.push_back(box->isChecked());
+        return checks;
+    }
+    QStringList Highlighted()
+    {
+        QStringList names;
+        for (QLabel* label : m_tab->findChildren<QLabel*>())
+            if (label->objectName().startsWith(QLatin1String("CurrentAlignerStep")))
+                names << label->objectName() + QLatin1Char(':') + label->text();
+        names.sort();
+        return names;
+    }
+
+    Zelk::Studies::Study m_study { true };
+    Zelk::Geometry::GeometryObject* m_upper = nullptr;
+    Zelk::Geometry::GeometryObject* m_lower = nullptr;
+    std::unique_ptr<AlignersTabWidget> m_tab;
+};
+
+} // namespace
+
+TEST_F(AlignersTab, ListsThePositionsAndKeepsAListWhoseCountIsUnchanged)
+{
+    ASSERT_EQ(List(true)->count(), 5);
+    ASSERT_EQ(List(false)->count(), 3);
+    EXPECT_EQ(List(true)->item(4)->data(Qt::UserRole).toInt(), 4);
+    EXPECT_EQ(Find<QSlider>("UpperAlignerSlider")->maximum(), 4);
+    EXPECT_EQ(Find<QSlider>("LowerAlignerSlider")->maximum(), 2);
+    EXPECT_TRUE(StepSlider()->isEnabled());
+    EXPECT_EQ(StepSlider()->maximum(), 4);
+
+    // Renamed positions of the same count leave the list as the user left it.
+    const QString before = List(true)->item(1)->text();
+    auto names = Scene().GetParameters().alignerMapA;
+    names[1] = L"Renamed";
+    Scene().SetAlignerMapA(names);
+    m_tab->SetStudy(&m_study);
+    EXPECT_EQ(List(true)->item(1)->text(), before);
+}
+
+TEST_F(AlignersTab, TheStepTableReadsWhichJawMovesAtEachStep)
+{
+    EXPECT_EQ(Checks(1), std::vector<bool>({ true, true, true, true, true }));
+    EXPECT_EQ(Checks(2), std::vector<bool>({ true, true, true, false, false }));
+    EXPECT_EQ(Labels(1), QStringList({ "Start", "1", "2", "3", "4" }));
+    EXPECT_EQ(Labels(2), QStringList({ "Start", "1", "2", "  ", "  " }));
+    // Nothing selected: the tooth column starts and stays.
+    EXPECT_EQ(Labels(3), QStringList({ "Start", "  ", "  ", "  ", "  " }));
+    for (QCheckBox* box : m_tab->findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isEnabled());
+}
+
+TEST_F(AlignersTab, TheStepSliderMovesBothJawsAndStopsEachAtItsLastPosition)
+{
+    auto* previous = Find<QPushButton>("PreviousStepButton");
+    auto* next = Find<QPushButton>("NextStepButton");
+    EXPECT_EQ(StepSlider()->value(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(Highlighted().isEmpty());
+
+    const struct {
+        int clicks;
+        int upper;
+        int lower;
+        bool previous;
+        bool next;
+        QStringList highlighted;
+    } rows[] = {
+        // Nothing is selected, so the tooth column stays at its start.
+        { 1, 1, 1, true, true,
+            { "CurrentAlignerStepMiddle:1", "CurrentAlignerStepSide:1", "CurrentAlignerStepSide:1",
+                "CurrentAlignerStepSide:Start" } },
+        { 2, 3, 2, true, true,
+            { "CurrentAlignerStepMiddle:3", "CurrentAlignerStepSide:2", "CurrentAlignerStepSide:3",
+                "CurrentAlignerStepSide:Start" } },
+        { 1, 4, 2, true, false,
+            { "CurrentAlignerStepMiddle:4", "CurrentAlignerStepSide:2", "CurrentAlignerStepSide:4",
+                "CurrentAlignerStepSide:Start" } },
+    };
+    for (const auto& row : rows) {
+        for (int i = 0; i < row.clicks; ++i)
+            next->click();
+        SCOPED_TRACE(StepSlider()->value());
+        EXPECT_EQ(Scene().GetStageIndex(0), StepSlider()->value());
+        EXPECT_EQ(Scene().GetStageIndex(1), row.upper);
+        EXPECT_EQ(Scene().GetStageIndex(2), row.lower);
+        EXPECT_EQ(List(true)->currentRow(), row.upper);
+        EXPECT_EQ(List(false)->currentRow(), row.lower);
+        EXPECT_EQ(previous->isEnabled(), row.previous);
+        EXPECT_EQ(next->isEnabled(), row.next);
+        EXPECT_EQ(Highlighted(), row.highlighted);
+    }
+    // A step label takes the slider there; back at 0 nothing is highlighted.
+    QTest::mouseClick(Cells<Zelk::Components::MyLabel>(0).at(2), Qt::LeftButton);
+    EXPECT_EQ(StepSlider()->value(), 2);
+    while (previous->isEnabled())
+        previous->click();
+    EXPECT_EQ(StepSlider()->value(), 0);
+    EXPECT_TRUE(Highlighted().isEmpty());
+}
+
+TEST_F(AlignersTab, PickingAJawPositionByHandDropsTheCommonStepTheKeyboardDoesNot)
+{
+    Find<QPushButton>("NextStepButton")->click();
+    ASSERT_EQ(Scene().GetStageIndex(0), 1);
+    // The keyboard moves the list's row, and the common step stays.
+    List(false)->setFocus();
+    QTest::keyClick(List(false), Qt::Key_Down);
+    EXPECT_EQ(Scene().GetStageIndex(2), 2);
+    EXPECT_EQ(Scene().GetStageIndex(0), 1);
+    // A click on an item drops it.
+    QListWidget* upper = List(true);
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier,
+        upper->visualItemRect(upper->item(3)).center());
+    EXPECT_EQ(Scene().GetStageIndex(1), 3);
+    EXPECT_EQ(Scene().GetStageIndex(0), -1);
+    EXPECT_EQ(Find<QSlider>("UpperAlignerSlider")->value(), 3);
+}
+
+TEST_F(AlignersTab, ClearingEmptiesTheTabAndAStudyOfNoneLeavesItEmpty)
+{
+    m_tab->ClearAligners();
+    m_tab->UpdateComponents(nullptr);
+    EXPECT_EQ(List(true)->count(), 0);
+    EXPECT_EQ(List(false)->count(), 0);
+    EXPECT_TRUE(Labels(1).isEmpty());
+    EXPECT_FALSE(StepSlider()->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("PreviousStepButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("NextStepButton")->isEnabled());
+    // Without the main window there is nobody to accept for.
+    EXPECT_FALSE(Find<QPushButton>("AcceptButton")->isVisibleTo(m_tab.get()));
+}
+
+TEST(AlignerMatrixIndices, DistinctPlacementsAndStepKeys)
+{
+    const Matrix p = Shifted(0.0f), q = Shifted(1.0f), r = Shifted(2.0f);
+    const AlignerMatrixMap map { { 0, p }, { 1, p }, { 2, q }, { 5, q }, { 6, r } };
+    EXPECT_EQ(Zelk::Geometry::GetAlignerMatrixIndices(map), std::vector<int>({ 0, 0, 1, 1, 2 }));
+    EXPECT_EQ(Zelk::Geometry::CountDistinctAlignerMatrices(map), 3);
+    EXPECT_EQ(Zelk::Geometry::CountDistinctAlignerMatrices({}), 0);
+    // 0, 0, 1, 2, 2, 2 keeps one 2 at the end: P, P, Q, R.
+    const AlignerMatrixMap keyed
+        = Zelk::Geometry::KeyAlignerMatricesBySteps(Zelk::Geometry::GetDistinctAlignerMatrices(map), { 0, 0, 1, 2, 2, 2 });
+    ASSERT_EQ(keyed.size(), 4u);
+    EXPECT_EQ(keyed.at(0), p);
+    EXPECT_EQ(keyed.at(1), p);
+    EXPECT_EQ(keyed.at(2), q);
+    EXPECT_EQ(keyed.at(3), r);
+}
