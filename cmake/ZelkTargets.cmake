@@ -63,10 +63,18 @@ endfunction()
 # Files whose file-local names clash with those of another file of their target compile alone in a
 # batched build.
 set(ZELK_UNITY_ALONE
+  programs/Byx/AcquisitionStepWindow.cpp
+  programs/Byx/ModelAcquisition.cpp
+  programs/Byx/ToothMeasureCanvas.cpp
+  programs/Byx/ToothMeasureStepWindow.cpp
+  programs/Byx/ToothWidthTableWindow.cpp
+  programs/Byx/UcByx.cpp
+  programs/Qerdan/DrawPage.cpp
   programs/Qerdan/OggettoAnalysis.cpp
   programs/Qerdan/OggettoCalculations.cpp
   programs/Qerdan/OggettoPassive.cpp
   programs/Qerdan/OggettoSymbols.cpp
+  programs/Qerdan/VectorCalcPage.cpp
   tests/contours/ContourCreationRunTest.cpp
   tests/contours/ToothContourClipPreparationTest.cpp
   tests/contours/ToothContourClipTest.cpp
@@ -126,6 +134,46 @@ set(ZELK_UNITY_ALONE
   zelk/brackets/MotionFit.cpp
   zelk/brackets/ToothBracket.cpp
   zelk/brackets/ToothBracketSeating.cpp
+  zelk/components/AccountDialog.cpp
+  zelk/components/AnalisysTabWidget.cpp
+  zelk/components/AnalisysTabWidgetAnterio.cpp
+  zelk/components/AnalisysTabWidgetArches.cpp
+  zelk/components/AnalisysTabWidgetBolton.cpp
+  zelk/components/AnalisysTabWidgetGrid.cpp
+  zelk/components/AnalisysTabWidgetJuxtaposition.cpp
+  zelk/components/AnalisysTabWidgetModell.cpp
+  zelk/components/AnalisysTabWidgetPARIndex.cpp
+  zelk/components/AnalisysTabWidgetSymetry.cpp
+  zelk/components/AnalisysTabWidgetTonn.cpp
+  zelk/components/BracketsTabWidgetLists.cpp
+  zelk/components/CephalometryTabResults.cpp
+  zelk/components/CephalometryTabWidget.cpp
+  zelk/components/CephalometryWizard.cpp
+  zelk/components/CephalometryWizardFunctions.cpp
+  zelk/components/CephalometryWizardLines.cpp
+  zelk/components/CephalometryWizardPoints.cpp
+  zelk/components/ContourTabWidgetRefresh.cpp
+  zelk/components/CracowTabWidget.cpp
+  zelk/components/DICOMWidgetDrag.cpp
+  zelk/components/GLWidgetMouse.cpp
+  zelk/components/GLWidgetSelection.cpp
+  zelk/components/HarmonyBoxWidget.cpp
+  zelk/components/ImplantPropertiesToolbarExport.cpp
+  zelk/components/Objects3DTabWidget.cpp
+  zelk/components/Objects3DTabWidgetCommands.cpp
+  zelk/components/Objects3DTabWidgetExport.cpp
+  zelk/components/Objects3DTabWidgetLists.cpp
+  zelk/components/Objects3DTabWidgetTransform.cpp
+  zelk/components/PARIndexMeasuredForm.cpp
+  zelk/components/PanoramicSlicesWidgetInput.cpp
+  zelk/components/PanoramicSlicesWidgetPaint.cpp
+  zelk/components/TreatmentScheduleWizard.cpp
+  zelk/components/ValuePageBuilder.cpp
+  zelk/components/ViewPicturesListFloatingDialog.cpp
+  zelk/components/rusiancardwizard/RusianCardWizard.cpp
+  zelk/components/rusiancardwizard/RusianCardWizardOralCavity.cpp
+  zelk/components/rusiancardwizard/RusianCardWizardTeeth.cpp
+  zelk/components/russiantooth/RusianTooth.cpp
   zelk/contours/ContourClipPath.cpp
   zelk/contours/ContourClipPlane.cpp
   zelk/contours/ContourCreationRun.cpp
@@ -133,6 +181,7 @@ set(ZELK_UNITY_ALONE
   zelk/contours/ToothContourShaping.cpp
   zelk/contours/ToothContourSideFill.cpp
   zelk/contours/ToothContourSideFront.cpp
+  zelk/ftp/Uploader.cpp
   zelk/geometry/AxisHandle.cpp
   zelk/geometry/CombineTeethWithAttachments.cpp
   zelk/geometry/GeometryBracketHandles.cpp
