@@ -27,6 +27,23 @@ namespace Zelk::Components {
 
 namespace {
 
+// A tree that opens many items under one layout: opened one by one, each item lays out every row
+// below it again, which made a filter pass over a large listing slow.
+class FtpTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void ExpandItems(const QList<QTreeWidgetItem*>& items)
+    {
+        if (items.isEmpty())
+            return;
+        // With a layout pending an expansion only notes the item (and still reports it).
+        scheduleDelayedItemsLayout();
+        for (QTreeWidgetItem* item : items)
+            item->setExpanded(true);
+        executeDelayedItemsLayout();
+    }
+};
+
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::FTP::FtpHandler;
 using Zelk::FTP::UrlInfo;
@@ -111,7 +128,7 @@ FTPManagementDialog::FTPManagementDialog(QWidget* mainWindow) : QDialog(nullptr)
     connect(m_clientEdit, &QLineEdit::returnPressed, this, &FTPManagementDialog::OnFilterLineEditsReturnPressed);
     connect(m_barcodeEdit, &QLineEdit::returnPressed, this, &FTPManagementDialog::OnFilterLineEditsReturnPressed);
 
-    m_tree = new QTreeWidget(this);
+    m_tree = new FtpTree(this);
     m_tree->setObjectName(QStringLiteral("FTPManagementTreeWidget"));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setColumnCount(3);
@@ -332,8 +349,7 @@ void FTPManagementDialog::FillMainDirectory(const QVector<UrlInfo>& listing)
     }
     // Added at once: one insertion for the view instead of one per entry.
     m_tree->addTopLevelItems(items);
-    for (QTreeWidgetItem* item : toExpand)
-        item->setExpanded(true);
+    static_cast<FtpTree*>(m_tree)->ExpandItems(toExpand);
 }
 
 void FTPManagementDialog::FillDirectory(QTreeWidgetItem* item, const QVector<UrlInfo>& listing)
@@ -388,8 +404,7 @@ void FTPManagementDialog::FillDirectory(QTreeWidgetItem* item, const QVector<Url
     item->addChildren(added);
     if (newest)
         newest->setBackground(1, kNewestModel);
-    for (QTreeWidgetItem* child : toExpand)
-        child->setExpanded(true);
+    static_cast<FtpTree*>(m_tree)->ExpandItems(toExpand);
 }
 
 void FTPManagementDialog::OnFilesTreeWidgetItemExpanded(QTreeWidgetItem* item)
@@ -427,8 +442,7 @@ void FTPManagementDialog::OnFilterLineEditsReturnPressed()
                 toExpand << child;
         }
     }
-    for (QTreeWidgetItem* item : toExpand)
-        item->setExpanded(true);
+    static_cast<FtpTree*>(m_tree)->ExpandItems(toExpand);
     if (!client.isEmpty() && !matched)
         RefreshMainDirectory();
 }
