@@ -12,7 +12,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 using Vexa::MainWindow;
 
@@ -62,9 +64,13 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
     m_dialogs.beforeAccept = [](QDialog* dialog) {
         auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
         ASSERT_NE(settingsDialog, nullptr);
-        settingsDialog->GetDecimalDotBox()->setChecked(true);
+        QTabWidget* tabs = settingsDialog->GetTabs();
+        ASSERT_EQ(tabs->count(), 2);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
+        EXPECT_EQ(tabs->tabText(1), QStringLiteral("Paths"));
+        settingsDialog->GetDecimalDotBox()->click();
         settingsDialog->GetMaximumRedBox()->setValue(128);
-        settingsDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        settingsDialog->GetOkButton()->click();
     };
     m_window->GetAction(MainWindow::Action::ApplicationSettings)->trigger();
     EXPECT_EQ(m_dialogs.dialogsRun, 1);

@@ -131,6 +131,9 @@ public:
     // (the models folder until a dialog changes it).
     std::wstring GetOpenPath() const;
     void SetOpenPath(const std::wstring& path, bool use);
+    bool GetUseOpenPath() const { return m_useOpenPath; }
+    // The stored folder, whether its use flag is set or not.
+    const std::wstring& GetStoredOpenPath() const { return m_openPath; }
     std::wstring GetWorkingDirectory() const;
     void SetWorkingDirectory(const std::wstring& path);
 

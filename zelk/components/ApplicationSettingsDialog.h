@@ -1,9 +1,19 @@
 #pragma once
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace Zelk::Studies {
 class Study;
@@ -11,27 +21,87 @@ class Study;
 
 namespace Zelk::Components {
 
-// The settings that take effect without a restart: the number format and the anaglyph colours of
-// the stereo views. "OK" stores them in the settings; "Cancel" stores nothing. The study is not
-// owned and may be null.
+class DoubleSpinBox;
+
+// The program's preferences: the General and Paths pages. OK stores what the pages show and writes
+// the settings file; Cancel (or closing the window) puts every setting back as it was when the
+// dialog opened, "Reset to defaults" included. The study is not owned and may be null.
 class ApplicationSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     ApplicationSettingsDialog(QWidget* parent, Studies::Study* study);
 
-    Studies::Study* GetStudy() const { return m_study; }
-    QCheckBox* GetDecimalDotBox() const { return m_decimalDot; }
-    QSpinBox* GetMaximumRedBox() const { return m_maximumRed; }
-    QSpinBox* GetMaximumCyanBox() const { return m_maximumCyan; }
+    // Fills every control from the settings; reports no change and raises no restart notice.
+    void LoadValues();
 
-private slots:
-    void StoreSettings();
+    Studies::Study* GetStudy() const { return m_study; }
+    QTabWidget* GetTabs() const { return m_tabs; }
+    QRadioButton* GetDecimalDotBox() const { return m_decimalDot; }
+    QSpinBox* GetMaximumRedBox() const { return m_maximumRed; }
+    QPushButton* GetOkButton() const { return m_ok; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
+    QPushButton* GetResetButton() const { return m_reset; }
+
+public slots:
+    void OkButtonClickedSlot();
+    void CancelButtonClickedSlot();
+    void ResetToDefaultClickedSlot();
+    void GeneralCheckButtonsCheckState();
+    void ExportToXmlCheckBoxClicked();
+    void DoubleValueChangedSlot(double value, bool addHistory);
+    void SelectPathPushButtonClickedSlot();
+    // Cancel and the window's close button.
+    void reject() override;
 
 private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildPathsPage();
+    void EnableCustomGizmos();
+
+    struct CheckRow {
+        QCheckBox* box;
+        bool ApplicationSettings::GeneralValues::*member;
+    };
+    struct IntRow {
+        QSpinBox* box;
+        int ApplicationSettings::GeneralValues::*member;
+    };
+    struct FloatRow {
+        QDoubleSpinBox* box;
+        float ApplicationSettings::GeneralValues::*member;
+    };
+
     Studies::Study* m_study;
-    QCheckBox* m_decimalDot;
-    QSpinBox* m_maximumRed;
-    QSpinBox* m_maximumCyan;
+    // The settings as the dialog found them, put back by Cancel.
+    ApplicationSettings::ApplicationSettings::Preferences m_opened;
+    std::wstring m_openedOpenPath;
+    std::wstring m_openedUpdatePath;
+    bool m_loading = false;
+    bool m_restartNeeded = false;
+
+    std::vector<CheckRow> m_checks;
+    std::vector<IntRow> m_ints;
+    std::vector<FloatRow> m_floats;
+    QTabWidget* m_tabs = nullptr;
+    QRadioButton* m_decimalSystem = nullptr;
+    QRadioButton* m_decimalDot = nullptr;
+    QSpinBox* m_maximumRed = nullptr;
+    QComboBox* m_toothNumbering = nullptr;
+    QComboBox* m_forceUnit = nullptr;
+    QCheckBox* m_exportToXml = nullptr;
+    QCheckBox* m_exportOcclusion = nullptr;
+    QCheckBox* m_customGizmos = nullptr;
+    std::vector<DoubleSpinBox*> m_customGizmoSizes;
+    DoubleSpinBox* m_rotationStep = nullptr;
+    DoubleSpinBox* m_translationStep = nullptr;
+    DoubleSpinBox* m_softTissue = nullptr;
+    QCheckBox* m_useOpenPath = nullptr;
+    QLineEdit* m_openPath = nullptr;
+    QCheckBox* m_useUpdatePath = nullptr;
+    QLineEdit* m_updatePath = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_reset = nullptr;
 };
 
 } // namespace Zelk::Components
