@@ -58,7 +58,7 @@ protected:
             auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog);
             if (choice && accept) {
                 choice->SelectLanguage(language);
-                choice->ApplyClickedSlot();
+                choice->GetApplyButton()->click();
             }
         };
         Trigger(MainWindow::Action::LanguageChanging);

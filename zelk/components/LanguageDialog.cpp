@@ -2,10 +2,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Zelk::Components {
 
@@ -14,8 +13,9 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     , m_languages(new QListWidget(this))
 {
     setObjectName(QStringLiteral("LanguageDialog"));
-    setModal(true);
-    setWindowTitle(tr("Language"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Change language"));
+    setFixedSize(250, 300);
     // Each name in its own language, in the order of the language numbers.
     const char* const names[] = { "English", "Polski", "Italiano", "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9",
         "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9",
@@ -24,39 +24,36 @@ LanguageDialog::LanguageDialog(QWidget* parent)
         "Espa\xc3\xb1ol", "T\xc3\xbcrk\xc3\xa7" "e", "Deutsch" };
     for (const char* name : names)
         m_languages->addItem(QString::fromUtf8(name));
-    m_languages->setCurrentRow(0);
+    SelectLanguage(ApplicationSettings::ApplicationSettings::Instance().GetLanguage());
 
-    auto* apply = new QPushButton(tr("Apply"), this);
-    apply->setObjectName(QStringLiteral("ApplyButton"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(apply, &QPushButton::clicked, this, &LanguageDialog::ApplyClickedSlot);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_apply = new QPushButton(tr("Apply"), this);
+    m_apply->setObjectName(QStringLiteral("ApplyButton"));
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(m_apply, &QPushButton::clicked, this, &LanguageDialog::ApplyPushButtonClickedSlot);
+    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::CancelPushButtonClickedSlot);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_languages);
-    layout->addLayout(buttons);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(m_languages, 0, 0, 9, 2);
+    layout->addWidget(m_apply, 9, 0);
+    layout->addWidget(m_cancel, 9, 1);
 }
 
 void LanguageDialog::SelectLanguage(int language)
 {
-    if (language >= 1 && language <= m_languages->count())
-        m_languages->setCurrentRow(language - 1);
+    m_languages->setCurrentRow(language >= 1 && language <= m_languages->count() ? language - 1 : 0);
 }
 
-void LanguageDialog::ApplyClickedSlot()
+void LanguageDialog::ApplyPushButtonClickedSlot()
 {
     const int row = m_languages->currentRow();
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
-    if (row >= 0)
-        settings.SetLanguage(row + 1);
-    // The choice survives a crash of the session that made it.
-    settings.SaveSettings();
+    // Written to the settings file at once: the choice survives a crash of the session that made it.
+    settings.SetLanguage(row >= 1 ? row + 1 : 1);
     accept();
 }
+
+void LanguageDialog::CancelPushButtonClickedSlot() { reject(); }
 
 } // namespace Zelk::Components

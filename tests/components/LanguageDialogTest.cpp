@@ -1,0 +1,100 @@
+#include "zelk/components/LanguageDialog.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Zelk::Components::LanguageDialog;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+class LanguageDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_kept = Settings::Instance().GetLanguage(); }
+    void TearDown() override { Settings::Instance().SetLanguage(m_kept); }
+    static QString FileLanguage()
+    {
+        QFile file(QString::fromStdWString(Settings::Instance().GetSettingsFilePath()));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("no settings file");
+        const QRegularExpressionMatch found
+            = QRegularExpression(QStringLiteral("<Language[^>]*Value=\"(\\d+)\"")).match(QString::fromUtf8(file.readAll()));
+        return found.hasMatch() ? found.captured(1) : QStringLiteral("no Language section");
+    }
+    int m_kept = 0;
+};
+
+TEST_F(LanguageDialogTest, OpensOnTheStoredLanguage)
+{
+    const struct {
+        int stored;
+        int row;
+    } rows[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 10, 9 }, { 14, 13 }, { 15, 0 }, { -3, 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        Settings::Instance().SetLanguage(row.stored);
+        LanguageDialog dialog(nullptr);
+        EXPECT_EQ(dialog.findChild<QListWidget*>()->currentRow(), row.row);
+    }
+    Settings::Instance().SetLanguage(10);
+    LanguageDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change language"));
+    EXPECT_EQ(dialog.size(), QSize(250, 300));
+    EXPECT_EQ(dialog.findChild<QListWidget*>()->count(), 14);
+}
+
+TEST_F(LanguageDialogTest, ApplyStoresAndWritesTheChoiceCancelStoresNothing)
+{
+    enum Close { Apply, Cancel, Escape };
+    const struct {
+        const char* name;
+        int stored;
+        int clickedRow; // -1: the list is left as it opened
+        Close close;
+        int result;
+        int expected;
+    } rows[] = {
+        { "German, Apply", 1, 13, Apply, QDialog::Accepted, 14 },
+        { "nothing chosen yet, Apply", 0, -1, Apply, QDialog::Accepted, 1 },
+        { "the stored language again, Apply", 5, -1, Apply, QDialog::Accepted, 5 },
+        { "French, Cancel", 3, 10, Cancel, QDialog::Rejected, 3 },
+        { "French, Escape", 3, 10, Escape, QDialog::Rejected, 3 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Settings::Instance().SetLanguage(row.stored);
+        LanguageDialog dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QListWidget*>();
+        if (row.clickedRow >= 0) {
+            list->scrollToItem(list->item(row.clickedRow));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row.clickedRow)).center());
+        }
+        switch (row.close) {
+        case Apply:
+            dialog.GetApplyButton()->click();
+            break;
+        case Cancel:
+            dialog.GetCancelButton()->click();
+            break;
+        case Escape:
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
+        }
+        EXPECT_EQ(dialog.result(), row.result);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(Settings::Instance().GetLanguage(), row.expected);
+        EXPECT_EQ(FileLanguage(), QString::number(row.expected)) << "the settings file holds the stored language";
+    }
+}
+
+} // namespace
