@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -1238,42 +1239,99 @@ TEST_F(CardWizardTest, TheEarlierHeadPageLeavesTheLivePagesAndTheirSaveStepsAlon
     EXPECT_TRUE(card.verticalLateralNormal);
 }
 
-TEST_F(CardWizardTest, MyotonometryReadingsAreStoredAsTypedAtTheirIndex)
+namespace {
+
+QLineEdit* EditAt(QLayout* layout, int row, int column)
+{
+    QLayoutItem* item = static_cast<QGridLayout*>(layout)->itemAtPosition(row, column);
+    return item ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
+}
+
+} // namespace
+
+// The reading pages no row opens: plain texts, each editor at its grid cell paired with one index of
+// the record's array, the right side first in the record.
+TEST_F(CardWizardTest, ReadingPagesStoreTextsAsTypedAtTheirIndex)
+{
+    struct Cell {
+        int row, column;
+        std::size_t index;
+    };
+    const struct {
+        const char* name;
+        QWidget* (RusianCardWizard::*build)(QWidget*);
+        void (RusianCardWizard::*save)();
+        RussianGroupBox* RusianCardWizard::*box;
+        std::wstring* (*values)(RusianData&);
+        std::size_t count;
+        std::vector<Cell> cells;
+        Cell tabFrom, tabTo;
+    } pages[] = {
+        { "myotonometry", &RusianCardWizard::CreateItem23_3, &RusianCardWizard::SaveItem23_3,
+            &RusianCardWizard::item23_3GroupBox, [](RusianData& c) { return c.myotonometryValues.data(); }, 18,
+            { { 2, 4, 0 }, { 2, 1, 3 }, { 3, 5, 7 }, { 4, 3, 17 } }, { 4, 4, 2 }, { 2, 1, 3 } },
+        { "electromyography", &RusianCardWizard::CreateItem23_2, &RusianCardWizard::SaveItem23_2,
+            &RusianCardWizard::item23_2GroupBox, [](RusianData& c) { return c.emgValues.data(); }, 96,
+            { { 17, 11, 53 }, { 27, 15, 95 }, { 4, 13, 2 }, { 4, 9, 0 } }, { 4, 15, 3 }, { 5, 9, 4 } },
+    };
+    const char* const typed[] = { "1,5", " 2 ", "abc", "17" };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        RusianData card;
+        std::wstring* values = p.values(card);
+        values[1] = L"kept";
+        auto wizard = Open(&card);
+        EarlierPage page(*wizard, p.build);
+        QLayout* grid = (wizard.get()->*p.box)->layout();
+        EXPECT_EQ(page.host.findChildren<QLineEdit*>().size(), int(p.count));
+        for (std::size_t i = 0; i < p.cells.size(); ++i) {
+            const Cell& cell = p.cells[i];
+            QLineEdit* edit = EditAt(grid, cell.row, cell.column);
+            ASSERT_NE(edit, nullptr) << cell.row << "," << cell.column;
+            EXPECT_EQ(edit->text(), "") << "a new reading is empty";
+            edit->setFocus();
+            QTest::keyClicks(edit, typed[i]);
+        }
+        ((*wizard).*p.save)();
+        for (std::size_t i = 0; i < p.cells.size(); ++i)
+            EXPECT_EQ(values[p.cells[i].index], QString(typed[i]).toStdWString()) << p.cells[i].index;
+        EXPECT_EQ(values[1], L"kept") << "an untouched reading is written back as it was";
+        for (std::size_t k = 0; k < p.count; ++k) {
+            const bool typedHere = std::any_of(p.cells.begin(), p.cells.end(), [k](const Cell& c) { return c.index == k; });
+            if (!typedHere && k != 1) {
+                EXPECT_TRUE(values[k].empty()) << k;
+            }
+        }
+
+        QLineEdit* from = EditAt(grid, p.tabFrom.row, p.tabFrom.column);
+        from->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }, 2000));
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_TRUE(EditAt(grid, p.tabTo.row, p.tabTo.column)->hasFocus());
+    }
+}
+
+TEST_F(CardWizardTest, ReadingPagesLabelTheirGrids)
 {
     RusianData card;
-    card.myotonometryValues[5] = L"kept";
     auto wizard = Open(&card);
-    EarlierPage page(*wizard, &RusianCardWizard::CreateItem23_3);
-    auto* grid = static_cast<QGridLayout*>(wizard->item23_3GroupBox->layout());
-    const auto editAt = [grid](int row, int column) {
-        QLayoutItem* item = grid->itemAtPosition(row, column);
-        return item ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
-    };
-    EXPECT_EQ(editAt(2, 1)->text(), "") << "a new reading is empty";
-    EXPECT_EQ(editAt(4, 1)->text(), "kept") << "left side at rest, third examination";
-    // Right side first in the record, although the page shows the left side first.
-    const struct {
-        int row, column;
-        const char* typed;
-        std::size_t index;
-    } cells[] = { { 2, 4, "1,5", 0 }, { 2, 1, " 2 ", 3 }, { 3, 5, "abc", 7 }, { 4, 3, "17", 17 } };
-    for (const auto& cell : cells) {
-        QLineEdit* edit = editAt(cell.row, cell.column);
-        ASSERT_NE(edit, nullptr) << cell.row << "," << cell.column;
-        edit->setFocus();
-        QTest::keyClicks(edit, cell.typed);
-    }
-    wizard->SaveItem23_3();
-    for (const auto& cell : cells)
-        EXPECT_EQ(card.myotonometryValues[cell.index], QString(cell.typed).toStdWString()) << cell.index;
-    EXPECT_EQ(card.myotonometryValues[5], L"kept");
-    EXPECT_EQ(card.myotonometryValues[1], L"");
+    EarlierPage tone(*wizard, &RusianCardWizard::CreateItem23_3);
+    auto* toneGrid = static_cast<QGridLayout*>(wizard->item23_3GroupBox->layout());
+    EXPECT_EQ(toneGrid->itemAtPosition(0, 1)->widget(), wizard->myotonometryLabels[0]) << "left side first on screen";
+    EXPECT_EQ(wizard->myotonometryLabels[0]->text(), QStringLiteral("Слева"));
+    EXPECT_EQ(toneGrid->itemAtPosition(1, 4)->widget(), wizard->myotonometryLabels[7]);
+    EXPECT_EQ(toneGrid->itemAtPosition(0, 1)->alignment(), Qt::AlignCenter);
 
-    // Tab runs down the right side's rest column, then on to the left side's.
-    editAt(4, 4)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editAt(4, 4)->hasFocus(); }, 2000));
-    QTest::keyClick(editAt(4, 4), Qt::Key_Tab);
-    EXPECT_TRUE(editAt(2, 1)->hasFocus());
-    EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), wizard->myotonometryLabels[0]);
-    EXPECT_EQ(grid->itemAtPosition(1, 4)->widget(), wizard->myotonometryLabels[7]);
+    EarlierPage emg(*wizard, &RusianCardWizard::CreateItem23_2);
+    auto* emgGrid = static_cast<QGridLayout*>(wizard->item23_2GroupBox->layout());
+    const auto text = [emgGrid](int row, int column) {
+        auto* label = qobject_cast<QLabel*>(emgGrid->itemAtPosition(row, column)->widget());
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(text(17, 5), QStringLiteral("Жевательная"));
+    EXPECT_EQ(text(8, 1), QStringLiteral("Превичный контакт пар\nзубов-антагонистов"));
+    EXPECT_EQ(text(24, 0), QStringLiteral("6."));
+    EXPECT_EQ(text(1, 13), QStringLiteral("Слева"));
+    EXPECT_EQ(emgGrid->rowCount(), 28);
+    EXPECT_EQ(emgGrid->columnCount(), 17);
 }

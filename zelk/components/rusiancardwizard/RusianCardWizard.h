@@ -487,6 +487,11 @@ public:
     LipRow upperLipRow;
     LipRow lowerLipRow;
 
+    // Electromyography, 23.2, which no row opens: editor k shows reading k (16 x test + 4 x muscle +
+    // column; right before, right after, left before, left after).
+    QWidget* item23_2Page = nullptr;
+    RussianGroupBox* item23_2GroupBox = nullptr;
+    std::array<QLineEdit*, 96> electromyographyEdits {};
     // Myotonometry, 23.3, which no row opens: labels in creation order, editor k shows reading k
     // (6 x state + 3 x side + examination, right side first).
     QWidget* item23_3Page = nullptr;
@@ -619,6 +624,7 @@ public:
     QWidget* CreateItem21_4_1_1Molars(QWidget* parent);
     QWidget* CreateItem21_4_1_2Canines(QWidget* parent);
     QWidget* CreateItem21_4_1_3(QWidget* parent);
+    QWidget* CreateItem23_2(QWidget* parent);
     QWidget* CreateItem23_3(QWidget* parent);
     QWidget* CreateItem22_2_5(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
@@ -711,6 +717,7 @@ public:
     void SaveItem21_4_3();
     void SaveItem21_4_3_1();
     void SaveItem21_4_3_2();
+    void SaveItem23_2();
     void SaveItem23_3();
     void SaveItem21_2();
     void SaveItem21_2_1();
