@@ -25,6 +25,9 @@ inline QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*&
     return page;
 }
 
+// A check box labelled with the page's UTF-8 text.
+inline QCheckBox* Check(QWidget* parent, const char* text) { return new QCheckBox(QString::fromUtf8(text), parent); }
+
 // The stretch under the group box, which keeps it at the top of the page.
 inline void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 

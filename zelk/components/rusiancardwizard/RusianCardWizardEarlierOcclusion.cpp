@@ -23,7 +23,6 @@ using namespace RusianCardPageParts;
 
 namespace {
 
-QCheckBox* Check(QWidget* parent, const char* text) { return new QCheckBox(QString::fromUtf8(text), parent); }
 QLabel* Label(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
 
 // Puts members back when it goes away.

@@ -19,15 +19,6 @@ namespace Zelk::Components {
 
 using namespace RusianCardPageParts;
 
-namespace {
-
-
-
-
-QCheckBox* Check(QWidget* parent, const char* text) { return new QCheckBox(QString::fromUtf8(text), parent); }
-
-} // namespace
-
 QWidget* RusianCardWizard::CreateItem21_4(QWidget* parent)
 {
     item21_4Page = NewPage(parent, QStringLiteral("21.4. Окклюзия"), item21_4GroupBox);
