@@ -74,6 +74,7 @@ set(ZELK_UNITY_ALONE
   programs/Qerdan/OggettoCalculations.cpp
   programs/Qerdan/OggettoPassive.cpp
   programs/Qerdan/OggettoSymbols.cpp
+  programs/Qerdan/ProjectBrowser.cpp
   programs/Qerdan/VectorCalcPage.cpp
   tests/contours/ContourCreationRunTest.cpp
   tests/contours/ToothContourClipPreparationTest.cpp
@@ -163,6 +164,8 @@ set(ZELK_UNITY_ALONE
   zelk/components/Objects3DTabWidgetCommands.cpp
   zelk/components/Objects3DTabWidgetExport.cpp
   zelk/components/Objects3DTabWidgetLists.cpp
+  zelk/components/Objects3DTabWidgetMeshTools.cpp
+  zelk/components/Objects3DTabWidgetPhantom.cpp
   zelk/components/Objects3DTabWidgetTransform.cpp
   zelk/components/PARIndexMeasuredForm.cpp
   zelk/components/PanoramicSlicesWidgetInput.cpp
