@@ -61,7 +61,8 @@ function(zelk_add_plugin target)
 endfunction()
 
 # Files whose file-local names clash with those of another file of their target compile alone in a
-# batched build.
+# batched build: the test programs always, the libraries in the fuzz replay (scripts/fuzz.sh). A new
+# file whose helper names clash there is listed here, or better, shares the helper.
 set(ZELK_UNITY_ALONE
   programs/Byx/AcquisitionStepWindow.cpp
   programs/Byx/ModelAcquisition.cpp
