@@ -77,6 +77,18 @@ QImage PdfPageImage(const QString& path, int page)
     return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+QImage PdfPageColourImage(const QString& path, int page, int dpi)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return QImage();
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    RunTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+        QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, stem });
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
 bool IsDark(const QImage& picture, int x, int y)
 {
     return picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128;

@@ -28,6 +28,8 @@ QString PdfInfo(const QString& path);
 std::vector<PdfWord> PdfWords(const QString& path);
 // One page rendered in grey at 600 dpi by pdftoppm; a null image when the tool failed.
 QImage PdfPageImage(const QString& path, int page);
+// One page rendered in colour by pdftoppm at that resolution; a null image when the tool failed.
+QImage PdfPageColourImage(const QString& path, int page, int dpi);
 // A pixel that is clearly ink; false outside the picture.
 bool IsDark(const QImage& picture, int x, int y);
 // The ink pixels that lie in none of the rectangles; the first of them (row by row) in first.

@@ -40,23 +40,36 @@ std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const Geo
     return points;
 }
 
-void FillToothStepMovements(GeometryObject& tooth, const std::vector<Math::Point>& points,
-    const std::vector<Math::Matrix>& placements)
+void ComputeToothStepMovements(const std::vector<Math::Point>& points, const std::vector<Math::Matrix>& placements,
+    std::vector<float>& translations, std::vector<float>& rotations)
 {
-    MoveableParameters& p = tooth.GetMoveableParameters();
-    p.alignerValuesA.clear();
-    p.alignerValuesB.clear();
+    translations.clear();
+    rotations.clear();
     if (placements.size() < 2)
         return;
-    p.alignerValuesA[0] = 0.0f;
-    p.alignerValuesB[0] = 0.0f;
+    translations.push_back(0.0f);
+    rotations.push_back(0.0f);
     for (std::size_t i = 1; i < placements.size(); ++i) {
         float distance = 0.0f;
         for (const Math::Point& point : points)
             distance = std::max(distance, (point * placements[i - 1]).Distance(point * placements[i]));
-        p.alignerValuesA[static_cast<int>(i)] = Geometry::RoundToHundredths(distance);
-        p.alignerValuesB[static_cast<int>(i)]
-            = Geometry::GetStepAngleDegrees(GetTurnCosine(placements[i - 1], placements[i]));
+        translations.push_back(Geometry::RoundToHundredths(distance));
+        rotations.push_back(Geometry::GetStepAngleDegrees(GetTurnCosine(placements[i - 1], placements[i])));
+    }
+}
+
+void FillToothStepMovements(GeometryObject& tooth, const std::vector<Math::Point>& points,
+    const std::vector<Math::Matrix>& placements)
+{
+    std::vector<float> translations;
+    std::vector<float> rotations;
+    ComputeToothStepMovements(points, placements, translations, rotations);
+    MoveableParameters& p = tooth.GetMoveableParameters();
+    p.alignerValuesA.clear();
+    p.alignerValuesB.clear();
+    for (std::size_t i = 0; i < translations.size(); ++i) {
+        p.alignerValuesA[static_cast<int>(i)] = translations[i];
+        p.alignerValuesB[static_cast<int>(i)] = rotations[i];
     }
 }
 

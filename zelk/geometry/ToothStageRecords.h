@@ -20,6 +20,9 @@ std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const Geo
 // both to two decimals. Fewer than two placements leave both records empty.
 void FillToothStepMovements(GeometryObject& tooth, const std::vector<Math::Point>& points,
     const std::vector<Math::Matrix>& placements);
+// The same values without a tooth to hold them: index = step.
+void ComputeToothStepMovements(const std::vector<Math::Point>& points, const std::vector<Math::Matrix>& placements,
+    std::vector<float>& translations, std::vector<float>& rotations);
 
 // Whether a tooth's per-step movement records miss steps of its stage positions (its aligner
 // matrices): a file keeps the positions but not the records, so every loaded tooth with positions
