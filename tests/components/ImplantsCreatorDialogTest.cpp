@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,9 @@ void TypeSegments(ImplantsCreatorDialog& dialog, int n)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, QString::number(n));
+    // The user moves on to the next field: the typed number counts.
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &leave);
 }
 
 std::vector<double> Values(const std::vector<DoubleSpinBox*>& editors)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QTest>
 #include <QApplication>
@@ -564,8 +565,13 @@ Zelk::Components::ImplantsCreatorDialog* FillCreator(ImplantsLibraryDialog& dial
     creator->GetNameEdit()->setText(name);
     if (segments >= 0) {
         Zelk::Components::SpinBox* box = creator->GetSegmentsSpinBox();
+        QFocusEvent enter(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &enter);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QString::number(segments));
+        // The user moves on to the next field: the typed number counts.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &leave);
     }
     return creator;
 }

@@ -2,6 +2,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
+#include "zelk/components/SpinBox.h"
 #include "zelk/components/TextEdit.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,70 @@ TEST(ValueControlsTest, SpinBoxReportsArrowStepsAtOnceAndTypingWhenEditingEnds)
     QTest::keyClicks(&box, QStringLiteral("7.250008"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(spy.size(), 1);
+}
+
+namespace {
+
+// The integer box with its up button's rectangle, where a user presses it.
+class SteppedSpinBox : public Zelk::Components::SpinBox {
+public:
+    SteppedSpinBox()
+        : SpinBox(nullptr)
+    {
+    }
+    QRect UpButton() const
+    {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+    }
+};
+
+} // namespace
+
+TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime)
+{
+    SteppedSpinBox box;
+    box.setRange(0, 1000);
+    box.show();
+    QSignalSpy spy(&box, QOverload<int, bool>::of(&Zelk::Components::SpinBox::valueChanged));
+
+    // The program's value, set before the visit, is where the user starts.
+    box.setValue(5);
+    FocusIn(&box, Qt::MouseFocusReason);
+    box.findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    EXPECT_EQ(spy.size(), 0) << "nothing while the digits are typed";
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 12);
+    EXPECT_TRUE(spy.at(0).at(1).toBool());
+    box.findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(spy.size(), 1) << "the value last reported is not reported again";
+    FocusOut(&box);
+    box.setValue(40);
+    EXPECT_EQ(spy.size(), 1) << "the program's values are never reported";
+
+    // A held step button reports every repeat; only the first of a new visit carries the flag.
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QTRY_VERIFY(box.hasFocus());
+    spy.clear();
+    const QPoint up = box.UpButton().center();
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, up);
+    QTRY_VERIFY(spy.size() >= 3);
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, up);
+    const int reports = spy.size();
+    for (int i = 0; i < reports; ++i)
+        EXPECT_EQ(spy.at(i).at(0).toInt(), 41 + i);
+    EXPECT_EQ(Flags(spy), [reports] {
+        std::vector<bool> flags(static_cast<std::size_t>(reports), false);
+        flags[0] = true;
+        return flags;
+    }());
+    EXPECT_EQ(box.value(), 40 + reports);
 }
 
 TEST(ValueControlsTest, SpinBoxValuesSetByTheProgramAreNeverReported)

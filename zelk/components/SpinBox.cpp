@@ -1,41 +1,70 @@
 #include "zelk/components/SpinBox.h"
 
-#include <QLineEdit>
+#include <QKeyEvent>
 
 namespace Zelk::Components {
 
 SpinBox::SpinBox(QWidget* parent)
     : QSpinBox(parent)
+    , m_lastReported(QSpinBox::value())
 {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_user = true; });
-    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
-        if (!m_user)
-            return;
-        m_user = false;
-        const bool addHistory = m_addHistory;
-        m_addHistory = false;
-        emit valueChanged(value, addHistory);
-    });
+    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &SpinBox::valueChangedSlot);
+    connect(this, &QSpinBox::editingFinished, this, &SpinBox::editingFinishedSlot);
+    installEventFilter(this);
 }
 
-void SpinBox::stepBy(int steps)
+void SpinBox::valueChangedSlot(int)
 {
-    m_user = true;
-    QSpinBox::stepBy(steps);
-    // A step at the end of the range changes nothing and must not mark the next programmatic set.
-    m_user = false;
+    if (!m_stepping && !m_buttonHeld)
+        return;
+    ReportValue();
+    m_stepping = false;
+}
+
+void SpinBox::editingFinishedSlot() { ReportValue(); }
+
+void SpinBox::ReportValue()
+{
+    const int current = QSpinBox::value();
+    if (current == m_lastReported)
+        return;
+    m_lastReported = current;
+    const bool addHistory = m_armed;
+    m_armed = false;
+    emit valueChanged(current, addHistory);
 }
 
 void SpinBox::focusInEvent(QFocusEvent* event)
 {
-    m_addHistory = true;
-    QSpinBox::focusInEvent(event);
+    m_armed = true;
+    // A value the program set meanwhile is where the user starts, never a change of the user's.
+    m_lastReported = QSpinBox::value();
+    QAbstractSpinBox::focusInEvent(event);
 }
 
-void SpinBox::mousePressEvent(QMouseEvent* event)
+bool SpinBox::eventFilter(QObject* watched, QEvent* event)
 {
-    m_addHistory = true;
-    QSpinBox::mousePressEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_buttonHeld = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        m_buttonHeld = false;
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_stepping = true;
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            m_stepping = true;
+        break;
+    }
+    default:
+        m_stepping = false;
+        break;
+    }
+    return QSpinBox::eventFilter(watched, event);
 }
 
 } // namespace Zelk::Components
