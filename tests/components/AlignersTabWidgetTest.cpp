@@ -3,6 +3,9 @@
 // current step, the step table read from the staging and edited into step layouts, and the
 // placements keyed by treatment step.
 #include "geometry/SceneFixtures.h"
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+#include "support/UrlRecorder.h"
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/MyLabel.h"
 #include "zelk/geometry/AlignerMatrixIndices.h"
@@ -11,7 +14,12 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -237,4 +245,59 @@ TEST(AlignerMatrixIndices, DistinctPlacementsAndStepKeys)
     EXPECT_EQ(keyed.at(1), p);
     EXPECT_EQ(keyed.at(2), q);
     EXPECT_EQ(keyed.at(3), r);
+}
+
+TEST_F(AlignersTab, PrintPdfAsksForTheFileThenTheCaseAndWritesTheReport)
+{
+    FakeUserDialogs dialogs;
+    Zelk::Components::UserDialogs::SetCurrent(&dialogs);
+    UrlRecorder opened(QStringLiteral("file"));
+    ZelkTest::TempDir folder;
+    auto* print = Find<QPushButton>("PrintPdfButton");
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+
+    // Cancelling the file choice, then the case dialog, writes nothing.
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(dialogs.dialogsRun, 0);
+    dialogs.nextSaveFile = folder.FilePath(QStringLiteral("report"));
+    dialogs.acceptDialogs = false;
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(dialogs.dialogsRun, 1);
+    EXPECT_EQ(m_tab->GetReportThread(), nullptr);
+
+    // A study without a file proposes "_diagram.pdf"; the name typed and the date picked go in.
+    ASSERT_EQ(dialogs.proposedPaths.size(), 2);
+    EXPECT_TRUE(dialogs.proposedPaths[0].endsWith(QStringLiteral("/_diagram.pdf"))) << dialogs.proposedPaths[0].toStdString();
+    EXPECT_EQ(dialogs.filters[0], QStringLiteral("PDF file (*.pdf)"));
+    dialogs.acceptDialogs = true;
+    dialogs.beforeAccept = [](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Name and date"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("CaseNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->text().isEmpty());
+        name->setText(QStringLiteral("Case Beta"));
+        auto* calendar = dialog->findChild<QCalendarWidget*>();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    };
+    QTest::mouseClick(print, Qt::LeftButton);
+    QPointer<QThread> thread = m_tab->GetReportThread();
+    ASSERT_NE(thread, nullptr);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!thread || thread->isFinished())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QFile written(folder.FilePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(',').toStdString();
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
 }

@@ -9,7 +9,6 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 
-#include <QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +59,6 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     row.rotation = QString::number(static_cast<double>(degrees), 'f', 2);
     FinalStep final(scene);
     scene.GetExtrusionIntrusion(tooth, row.intrusionExtrusion, true);
-    qDebug().noquote() << "aligner report" << row.tooth << row.displacement << row.rotation << row.intrusionExtrusion;
     return row;
 }
 

@@ -153,8 +153,7 @@ AlignersTabWidget::AlignersTabWidget(const QString& title, QWidget* parent, Qt::
         ->addWidget(m_stripping = buttonIn(m_groups[StrippingGroup], "CalculateStrippingButton"));
     (new QVBoxLayout(m_groups[ProductionGroup]))
         ->addWidget(m_sendToClient = buttonIn(m_groups[ProductionGroup], "SendToClientButton"));
-    // The treatment report is not written yet: the button waits for it instead of doing nothing.
-    m_printPdf->setEnabled(false);
+    connect(m_printPdf, &QPushButton::clicked, this, [this] { SavePDFStep(); });
     if (auto* window = qobject_cast<QMainWindow*>(GetMainWindow())) {
         connect(m_accept, SIGNAL(clicked()), window, SLOT(AcceptAndUploadStrippedModel()));
         connect(m_sendToClient, SIGNAL(clicked()), window, SLOT(UploadModelForClientToCheck()));

@@ -2,6 +2,9 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <QPointer>
+#include <QThread>
+
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,7 @@ namespace Zelk::Components {
 
 class ListWidget;
 class MyLabel;
+class ProgressDialog;
 class Slider;
 
 // The right-panel tab of the aligners (type id 27): the staged positions of each jaw in a list
@@ -35,6 +39,8 @@ public:
     void UpdateComponents(Studies::Study* study);
     // Empties the lists and the step table; the scene keeps its data.
     void ClearAligners();
+    // The treatment report being written, null when none is.
+    QThread* GetReportThread() const { return m_reportThread; }
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
@@ -84,6 +90,10 @@ private:
     void ResetStepSlider(int rows, int step);
     void Highlight(QWidget* widget, const char* name);
 
+    // "Print PDF" (AlignersTabWidgetReport.cpp): the file, then the case name and date.
+    void SavePDFStep();
+    void SavePDFStep2(const QString& path, const QString& caseName);
+
     ListWidget* m_lists[2] = {};
     Slider* m_jawSliders[2] = {};
     Slider* m_stepSlider = nullptr;
@@ -104,6 +114,8 @@ private:
     QPushButton* m_sendToClient = nullptr;
     QPushButton* m_newLayout = nullptr;
     QPushButton* m_removeEmpty = nullptr;
+    ProgressDialog* m_reportProgress = nullptr;
+    QPointer<QThread> m_reportThread;
 };
 
 } // namespace Zelk::Components
