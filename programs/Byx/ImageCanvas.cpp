@@ -1,9 +1,9 @@
 #include "programs/Byx/ImageCanvas.h"
 
+#include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
-#include "programs/Byx/StandInIcon.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
@@ -151,35 +151,17 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     , m_history(std::make_unique<Older::ImageHistory>(kViews))
 {
     setObjectName(QStringLiteral("ucPaint"));
-    m_strip = new QWidget(this);
-    m_strip->setObjectName(QStringLiteral("picImageTbar"));
-    m_strip->setAutoFillBackground(true);
-    QPalette white = m_strip->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_strip->setPalette(white);
-    auto* row = new QHBoxLayout(m_strip);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(1);
-
     // Left to right as the strip shows them.
-    const struct {
-        int index;
-        const char* icon;
-    } toolSpecs[] = {{ToolLoadFile, "F"}, {ToolScanner, "Sc"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
-        {ToolSideMark, "R"}, {ToolObjects, "Ob"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"},
-        {ToolSelect, "[]"}, {ToolRotateAnticlockwise, "L"}, {ToolRotateClockwise, "Rt"}, {ToolMirrorAcross, "<>"},
-        {ToolMirrorDown, "^v"}, {ToolCrop, "Cr"}, {ToolScale, "mm"}};
-    for (const auto& spec : toolSpecs) {
-        auto* button = new Older::IconToolButton(spec.index, m_strip);
-        button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
-        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
-        // The button has no size of its own in a row.
-        button->SetIconSide(24);
-        button->setFixedSize(28, 28);
+    QHBoxLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this,
+        {{ToolLoadFile, "F"}, {ToolScanner, "Sc"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
+            {ToolSideMark, "R"}, {ToolObjects, "Ob"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"},
+            {ToolSelect, "[]"}, {ToolRotateAnticlockwise, "L"}, {ToolRotateClockwise, "Rt"}, {ToolMirrorAcross, "<>"},
+            {ToolMirrorDown, "^v"}, {ToolCrop, "Cr"}, {ToolScale, "mm"}},
+        row, m_tools);
+    row->setSpacing(1);
+    for (Older::IconToolButton* button : m_tools)
         connect(button, &Older::IconToolButton::ClickSignal, this, &ImageCanvas::ToolClicked);
-        row->addWidget(button);
-        m_tools.push_back(button);
-    }
     m_addObject = new Older::IconToolButton(0, m_strip);
     m_addObject->setObjectName(QStringLiteral("ucIcoTbarOggetti0"));
     m_addObject->hide();
@@ -192,10 +174,7 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     row->addWidget(m_lblInfo);
     row->addStretch(1);
 
-    m_viewport = new QWidget(this);
-    m_viewport->setObjectName(QStringLiteral("picContenitore"));
-    m_viewport->setAutoFillBackground(true);
-    m_viewport->setPalette(white);
+    m_viewport = MakeCanvasViewport(this);
     m_surface = new ImageCanvasSurface(this);
     m_selection = new ImageCanvasSelection(this, m_surface);
     m_vScroll = new QScrollBar(Qt::Vertical, this);

@@ -1,12 +1,12 @@
 #include "programs/Byx/ModelAlignmentControl.h"
 
+#include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
-#include "programs/Byx/StandInIcon.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
@@ -83,29 +83,18 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     , m_options(options)
 {
     setObjectName(QStringLiteral("ucAllinea"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_strip = new QWidget(this);
-    m_strip->setObjectName(QStringLiteral("picImageTbar"));
-    m_strip->setAutoFillBackground(true);
-    m_strip->setPalette(white);
-    auto* row = new QHBoxLayout(m_strip);
-    row->setContentsMargins(2, 2, 2, 2);
-    const struct {
-        int index;
-        const char* icon;
-    } toolSpecs[] = {{ToolAlign, "Al"}, {ToolReset, "Re"}, {ToolRefresh, "Rf"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
-        {ToolZoomOut, "-"}};
-    for (const auto& spec : toolSpecs) {
-        auto* button = new Older::IconToolButton(spec.index, m_strip);
-        button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
-        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
-        // The button has no size of its own in a row; the captioned ones need room for their text.
-        button->SetIconSide(24);
-        button->setFixedSize(spec.index <= ToolRefresh ? 84 : 28, 30);
+    QHBoxLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this,
+        {{ToolAlign, "Al"}, {ToolReset, "Re"}, {ToolRefresh, "Rf"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
+            {ToolZoomOut, "-"}},
+        row, m_tools);
+    for (Older::IconToolButton* button : m_tools) {
+        // The captioned ones need room for their text.
+        if (button->Index() <= ToolRefresh)
+            button->setFixedSize(84, 30);
+        else
+            button->setFixedSize(28, 30);
         connect(button, &Older::IconToolButton::ClickSignal, this, &ModelAlignmentControl::ToolClicked);
-        row->addWidget(button);
-        m_tools.push_back(button);
     }
     m_chkTriangle = new QCheckBox(m_strip);
     m_chkTriangle->setObjectName(QStringLiteral("chkMostraTriangolo"));
@@ -128,10 +117,7 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     row->addWidget(m_lblInfo);
     row->addStretch(1);
 
-    m_viewport = new QWidget(this);
-    m_viewport->setObjectName(QStringLiteral("picContenitore"));
-    m_viewport->setAutoFillBackground(true);
-    m_viewport->setPalette(white);
+    m_viewport = MakeCanvasViewport(this);
     m_surface = new QWidget(m_viewport);
     m_picSup = new ModelAlignmentPicture(this, true, m_surface);
     m_picInf = new ModelAlignmentPicture(this, false, m_surface);

@@ -1,10 +1,10 @@
 #include "programs/Byx/ToothMeasureCanvas.h"
 
+#include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
-#include "programs/Byx/StandInIcon.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 
@@ -64,39 +64,19 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
     , m_record(record)
 {
     setObjectName(QStringLiteral("ucMisure"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_strip = new QWidget(this);
-    m_strip->setObjectName(QStringLiteral("picImageTbar"));
-    m_strip->setAutoFillBackground(true);
-    m_strip->setPalette(white);
-    auto* row = new QHBoxLayout(m_strip);
-    row->setContentsMargins(2, 2, 2, 2);
-    const struct {
-        int index;
-        const char* icon;
-    } toolSpecs[] = {{ToolRight, "Ri"}, {ToolFront, "Fr"}, {ToolLeft, "Le"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
-        {ToolZoomOut, "-"}};
-    for (const auto& spec : toolSpecs) {
-        auto* button = new Older::IconToolButton(spec.index, m_strip);
-        button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
-        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
-        // The button has no size of its own in a row.
-        button->SetIconSide(24);
-        button->setFixedSize(28, 28);
+    QHBoxLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this,
+        {{ToolRight, "Ri"}, {ToolFront, "Fr"}, {ToolLeft, "Le"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
+            {ToolZoomOut, "-"}},
+        row, m_tools);
+    for (Older::IconToolButton* button : m_tools)
         connect(button, &Older::IconToolButton::ClickSignal, this, &ToothMeasureCanvas::ToolClicked);
-        row->addWidget(button);
-        m_tools.push_back(button);
-    }
     m_lblInfo = new QLabel(m_strip);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     row->addWidget(m_lblInfo);
     row->addStretch(1);
 
-    m_viewport = new QWidget(this);
-    m_viewport->setObjectName(QStringLiteral("picContenitore"));
-    m_viewport->setAutoFillBackground(true);
-    m_viewport->setPalette(white);
+    m_viewport = MakeCanvasViewport(this);
     m_surface = new ToothMeasureSurface(this);
     m_lblMisura = new QLabel(m_surface);
     m_lblMisura->setObjectName(QStringLiteral("lblMisura"));

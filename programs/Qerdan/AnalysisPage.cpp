@@ -18,15 +18,6 @@
 
 namespace Qerdan {
 
-namespace {
-
-void SetSwatch(QPushButton* swatch, int32_t colour)
-{
-    swatch->setStyleSheet(QStringLiteral("background: %1").arg(Older::PictureSurface::Colour(colour).name()));
-}
-
-} // namespace
-
 AnalysisPage::AnalysisPage(WorkFrame& frame, Progetto& project)
     : QObject(&frame)
     , m_frame(frame)
@@ -69,11 +60,11 @@ AnalysisPage::AnalysisPage(WorkFrame& frame, Progetto& project)
     m_swatch = new QPushButton(panel);
     m_swatch->setObjectName(QStringLiteral("lblColoreLinea"));
     m_swatch->setGeometry(92, y, 60, 22);
-    SetSwatch(m_swatch, m_colour);
+    WorkFrame::SetSwatch(m_swatch, m_colour);
     // A click gives the current unit the swatch colour; choosing another colour comes first.
     connect(m_swatch, &QPushButton::clicked, this, [this] {
         m_colour = CommonCode::GetColore(&m_frame, m_colour);
-        SetSwatch(m_swatch, m_colour);
+        WorkFrame::SetSwatch(m_swatch, m_colour);
         if (m_project.currentObject) {
             m_project.currentObject->coloreLinea = m_colour;
             Paint(true);

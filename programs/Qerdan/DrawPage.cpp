@@ -20,15 +20,6 @@
 
 namespace Qerdan {
 
-namespace {
-
-void SetSwatch(QPushButton* swatch, int32_t colour)
-{
-    swatch->setStyleSheet(QStringLiteral("background: %1").arg(Older::PictureSurface::Colour(colour).name()));
-}
-
-} // namespace
-
 DrawPage::DrawPage(WorkFrame& frame, Progetto& project)
     : QObject(&frame)
     , m_frame(frame)
@@ -58,10 +49,10 @@ DrawPage::DrawPage(WorkFrame& frame, Progetto& project)
     m_swatch->setObjectName(QStringLiteral("lblColoreLinea"));
     m_swatch->setGeometry(100, y, 60, 22);
     m_swatch->setCursor(Qt::PointingHandCursor);
-    SetSwatch(m_swatch, m_colour);
+    WorkFrame::SetSwatch(m_swatch, m_colour);
     connect(m_swatch, &QPushButton::clicked, this, [this] {
         m_colour = CommonCode::GetColore(&m_frame, m_colour);
-        SetSwatch(m_swatch, m_colour);
+        WorkFrame::SetSwatch(m_swatch, m_colour);
         if (m_project.currentElement) {
             m_project.currentElement->coloreLinea = m_colour;
             Paint();

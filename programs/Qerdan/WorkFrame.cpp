@@ -6,6 +6,8 @@
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
 #include "programs/older/IconToolButton.h"
+
+#include <QPushButton>
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
@@ -18,6 +20,11 @@
 #include <cmath>
 
 namespace Qerdan {
+
+void WorkFrame::SetSwatch(QPushButton* swatch, int32_t colour)
+{
+    swatch->setStyleSheet(QStringLiteral("background: %1").arg(Older::PictureSurface::Colour(colour).name()));
+}
 
 namespace {
 

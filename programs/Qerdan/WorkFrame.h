@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPushButton;
+
 class QCheckBox;
 class QLabel;
 class QScrollBar;
@@ -45,6 +47,9 @@ public:
     static constexpr int kGap = 2;
 
     WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);
+
+    // A colour button of the pages' panels shows its colour as its background.
+    static void SetSwatch(QPushButton* swatch, int32_t colour);
 
     // Sets "Hide bitmap" from the project, redraws and refills the unit list.
     void Display();
