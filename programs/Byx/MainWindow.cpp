@@ -3,6 +3,7 @@
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/OldProgramHandOver.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
@@ -10,11 +11,13 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/RecordWindow.h"
 #include "programs/Byx/ViewerPanel.h"
+#include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/FileVersion.h"
 #include "programs/older/ProcedureGuard.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
@@ -137,6 +140,12 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
         caseButtons->addWidget(AddButton(cases, name));
     caseButtons->addStretch(1);
     caseGrid->addLayout(caseButtons, 0, 1);
+    auto* workflow = new QGridLayout;
+    for (int i = 0; i < 7; ++i)
+        workflow->addWidget(AddButton(cases, qPrintable(QStringLiteral("cmdEsegui%1").arg(i))), i / 4, i % 4);
+    workflow->addWidget(AddButton(cases, "cmdEseguiOld"), 1, 3);
+    workflow->addWidget(AddButton(cases, "cmdProgettoOpenOld"), 2, 0);
+    caseGrid->addLayout(workflow, 1, 0, 1, 2);
     m_tabs->addTab(cases, QString());
     m_tabs->setTabEnabled(1, false);
     m_tabs->setTabEnabled(2, false);
@@ -191,6 +200,23 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     connect(Button("cmdProgettoCancella"), &QPushButton::clicked, this, &MainWindow::DeleteCase);
     connect(Button("cmdProgettoDuplica"), &QPushButton::clicked, this, &MainWindow::DuplicateCase);
     connect(Button("cmdProgettoBloccaSiNo"), &QPushButton::clicked, this, &MainWindow::ToggleLock);
+    m_workflow = new WorkflowLauncher(*this, m_record, m_options, this);
+    SetProgramFolder(QCoreApplication::applicationDirPath());
+    connect(Button("cmdEseguiOld"), &QPushButton::clicked, this, &MainWindow::OpenOldProject);
+    m_workflow->caseClosed = [this] { FillListCasi(); };
+    m_workflow->showInformation = [this] {
+        if (showInformation)
+            showInformation();
+    };
+    for (int i = 0; i < 7; ++i)
+        connect(WorkflowButton(i), &QPushButton::clicked, this, [this, i] { RunWorkflow(i); });
+    connect(Button("cmdProgettoOpenOld"), &QPushButton::clicked, this, &MainWindow::OpenOldVersion);
+    connect(m_cases, &QListWidget::itemDoubleClicked, this, [this] {
+        CaseClicked();
+        const int step = m_record.completatoAl;
+        if (step >= 0 && step <= 6 && WorkflowButton(step)->isEnabled())
+            RunWorkflow(step);
+    });
     ChangeLang();
     resize(900, 600);
 }
@@ -203,6 +229,11 @@ QPushButton* MainWindow::AddButton(QWidget* parent, const char* name)
 }
 
 QPushButton* MainWindow::Button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+QPushButton* MainWindow::WorkflowButton(int index) const
+{
+    return findChild<QPushButton*>(QStringLiteral("cmdEsegui%1").arg(index));
+}
 
 void MainWindow::TabChanged(int index)
 {
@@ -237,6 +268,12 @@ void MainWindow::ChangeLang()
         Button(name)->setText(Messages::Get(Msg::Delete));
     Button("cmdProgettoDuplica")->setText(Messages::Get(Msg::Duplicate));
     Button("cmdModel3DOpen")->setText(Messages::Get(Msg::OpenDigitalModels));
+    const Msg workflow[] = {Msg::ImageCapture, Msg::MeasurementOfTeeth, Msg::ModelAlignmentOcclusalPlane,
+        Msg::BrylanConstruction, Msg::ArcConstruction3D, Msg::ViewBrylanImage, Msg::OpenModelsWithArch};
+    for (int i = 0; i < 7; ++i)
+        WorkflowButton(i)->setText(Messages::Get(workflow[i]));
+    Button("cmdEseguiOld")->setText(Messages::Get(Msg::OpenOldProject));
+    Button("cmdProgettoOpenOld")->setText(Messages::Get(Msg::OldVersion));
     Button("cmdProgettoBloccaSiNo")->setText(
         Messages::Get(m_protetto == kLocked ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
 }
@@ -411,6 +448,10 @@ void MainWindow::RecordDoubleClicked()
 void MainWindow::FillListCasi()
 {
     const int kept = m_cases->currentRow();
+    for (int i = 0; i < 7; ++i)
+        WorkflowButton(i)->setEnabled(false);
+    Button("cmdEseguiOld")->setEnabled(false);
+    Button("cmdProgettoOpenOld")->setEnabled(false);
     m_cases->clear();
     for (const CaseEntry& entry : PatientArchive::ListCases(m_record.radio.path)) {
         const int number = entry.section.mid(6).toInt();
@@ -455,6 +496,60 @@ void MainWindow::CaseClicked()
     Button("cmdProgettoBloccaSiNo")->setText(
         Messages::Get(m_record.concluso ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
     Button("cmdProgettoDuplica")->setEnabled(true);
+    SetWorkflowButtons();
+}
+
+void MainWindow::SetWorkflowButtons()
+{
+    const int step = m_record.completatoAl;
+    for (int i = 0; i < WorkflowLauncher::kStepCount; ++i) {
+        WorkflowButton(i)->setEnabled(WorkflowLauncher::StepEnabled(step, i));
+        // Modes 0 and 1 are an archive with a viewer: no workflow.
+        WorkflowButton(i)->setVisible(m_mode > 1);
+    }
+    WorkflowButton(5)->setEnabled(QFileInfo::exists(QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp"))));
+    WorkflowButton(6)->setEnabled(!GeneralHelpers::FindModelFile(m_record.caso.path).isEmpty());
+    Button("cmdEseguiOld")->setEnabled(step == -1);
+    Button("cmdProgettoOpenOld")->setEnabled(true);
+}
+
+void MainWindow::RunWorkflow(int index)
+{
+    if (index < WorkflowLauncher::kStepCount) {
+        m_workflow->OpenStep(index);
+        return;
+    }
+    // A file without a program for it opens nothing, and says nothing.
+    const QString file = index == 5 ? QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp"))
+                                    : GeneralHelpers::FindModelFile(m_record.caso.path);
+    if (!file.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void MainWindow::SetProgramFolder(const QString& folder)
+{
+    m_programFolder = folder;
+    m_workflow->SetProgramFolder(folder);
+}
+
+void MainWindow::OpenOldProject()
+{
+    Older::ProcedureGuard guard(QStringLiteral("Form frmGP_Main.Sub.cmdEseguiOld_Click"));
+    guard.Step([&]() -> Older::ProcedureGuard::StepResult {
+        QString error;
+        if (!OldProgramHandOver::Start(m_record, m_options.lingua, Older::SettingsFolder::Path(), m_programFolder, error))
+            return Older::RunError{53, error, 0};
+        return {};
+    });
+}
+
+void MainWindow::OpenOldVersion()
+{
+    OldProjectsPicker picker(m_record.caso.path, this);
+    const int number = picker.Display();
+    if (number < 0)
+        return;
+    m_workflow->OpenStep(0, QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
 }
 
 void MainWindow::AddPatient()
@@ -604,11 +699,14 @@ void MainWindow::ToggleLock()
 void MainWindow::InizializzaInterfaccia(const QString& iniPath)
 {
     ChangeLang();
+    m_workflow->SetIniPath(iniPath);
     m_mode = Options::LeadingNumber(Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"),
         QStringLiteral("ModalitaFunzionamento"), QStringLiteral("2")));
     m_tabs->setTabVisible(2, m_mode > 0);
     for (const char* name : {"cmdProgettoNuovo", "cmdProgettoModifica", "cmdProgettoDuplica", "cmdProgettoCancella"})
         Button(name)->setVisible(m_mode > 1);
+    for (int i = 0; i < WorkflowLauncher::kStepCount; ++i)
+        WorkflowButton(i)->setVisible(m_mode > 1);
 }
 
 void MainWindow::SetInfoAggiornamenti(const QString& text, const QColor& colour)

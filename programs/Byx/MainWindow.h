@@ -23,6 +23,7 @@ namespace Byx {
 
 class PatientArchive;
 class ViewerPanel;
+class WorkflowLauncher;
 struct OptionsRecord;
 struct ProjectRecord;
 
@@ -69,6 +70,13 @@ public:
     ViewerPanel* Viewer() const { return m_viewer; }
     QLabel* InfoLabel(const char* name) const;
     int InterfaceMode() const { return m_mode; }
+    // The workflow buttons "cmdEsegui0" to "cmdEsegui6" open the case's step windows and results.
+    QPushButton* WorkflowButton(int index) const;
+    WorkflowLauncher* Workflow() const { return m_workflow; }
+    // Where the programs beside this one are (the step windows' help, "Byx_old"); the executable's
+    // folder unless set.
+    void SetProgramFolder(const QString& folder);
+    QString ProgramFolder() const { return m_programFolder; }
 
     // The information window for "Info"; set by the program.
     std::function<void()> showInformation;
@@ -91,6 +99,12 @@ private:
     void DuplicateCase();
     void ToggleLock();
     void OpenDigitalModels();
+    // Workflow button i: steps 0 to 4 open their window, 5 the overall picture, 6 the case's model.
+    void RunWorkflow(int index);
+    void OpenOldVersion();
+    // An old-format case goes to "Byx_old"; this window stays open.
+    void OpenOldProject();
+    void SetWorkflowButtons();
     // Asks the question with the entry's name; with a data-protection password the password too.
     bool ConfirmDeletion(const QString& title, const QString& question, const QString& name);
     void Reselect(QListWidget* list, int kept);
@@ -120,6 +134,8 @@ private:
     bool m_mainProgramUpdated = true;
     QGridLayout* m_recordGrid = nullptr;
     QGridLayout* m_caseGrid = nullptr;
+    WorkflowLauncher* m_workflow = nullptr;
+    QString m_programFolder;
 };
 
 } // namespace Byx

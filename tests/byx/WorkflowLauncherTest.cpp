@@ -1,0 +1,296 @@
+// The main window's workflow buttons over a temporary archive: which of them a case enables, and a
+// case taken through its step windows with the bar's Back, Next and Close project, the main window
+// hidden meanwhile and back afterwards.
+#include "ArchiveFixture.h"
+
+#include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/OldProgramHandOver.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectDatabase.h"
+#include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/StepWindowFrame.h"
+#include "programs/Byx/WorkflowLauncher.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+using Byx::PatientArchive;
+using Older::IniFile;
+
+namespace {
+
+class WorkflowLauncherTest : public ArchiveFixture {
+protected:
+    void SetUp() override
+    {
+        ArchiveFixture::SetUp();
+        AddPatient(QStringLiteral("Verdi"), QStringLiteral("Luca"), QStringLiteral("00007"));
+        const QString patient = m_archive.PatientFolder(QStringLiteral("00007"));
+        const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+        IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Tipo"), QStringLiteral("Plaster"));
+        m_recordFolder = PatientArchive::RecordFolder(patient, QStringLiteral("Radio00001"));
+        QDir().mkpath(m_recordFolder);
+        const QString casi = QDir(m_recordFolder).filePath(QStringLiteral("Casi.ini"));
+        IniFile::Write(casi, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
+        IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
+        m_caseFolder = PatientArchive::CaseFolder(m_recordFolder, QStringLiteral("Brylan00001"));
+        QDir().mkpath(m_caseFolder);
+        ASSERT_TRUE(Byx::ProjectDatabase::CreateTemplate(m_dir.FilePath(QStringLiteral("Byx.new"))));
+    }
+
+    // The case's database at that step, with a caption to tell the saves apart.
+    void SaveCase(int step, const QString& caption)
+    {
+        Byx::ProjectRecord saved;
+        saved.caso.path = m_caseFolder;
+        saved.caso.caption = caption;
+        saved.completatoAl = int16_t(step);
+        ASSERT_TRUE(Byx::ProjectFile::Save(saved, m_dir.FilePath(QStringLiteral("Byx.new"))));
+    }
+
+    // The main window shown on the case tab with the case selected by a click.
+    std::unique_ptr<Byx::MainWindow> OnTheCase()
+    {
+        auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
+        window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
+        window->show();
+        window->FillListPazienti(-1);
+        Click(window->Patients(), 0);
+        window->Tabs()->setCurrentIndex(1);
+        Click(window->Records(), 0);
+        window->Tabs()->setCurrentIndex(2);
+        Click(window->Cases(), 0);
+        return window;
+    }
+
+    void Click(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    static QString Enabled(const Byx::MainWindow& window)
+    {
+        QString buttons;
+        for (int i = 0; i < 7; ++i)
+            buttons += window.WorkflowButton(i)->isEnabled() ? QString::number(i) : QStringLiteral("-");
+        return buttons + (window.Button("cmdEseguiOld")->isEnabled() ? QStringLiteral("O") : QStringLiteral("-"));
+    }
+
+    // A press on the step bar's button as the user makes it.
+    static void Press(Byx::StepWindowFrame* step, int index)
+    {
+        Older::IconToolButton* button = step->Button(index);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << index;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    static QString Shown(const Byx::WorkflowLauncher& workflow)
+    {
+        return workflow.Current() ? workflow.Current()->objectName() : QStringLiteral("none");
+    }
+
+    QString m_recordFolder;
+    QString m_caseFolder;
+    Byx::ProjectRecord m_record;
+    Byx::OptionsRecord m_options;
+};
+
+} // namespace
+
+TEST_F(WorkflowLauncherTest, TheCaseEnablesTheButtonsOfItsStepAndFiles)
+{
+    const struct {
+        int step; // -2: an old-format case without a database
+        bool picture;
+        bool model;
+        const char* enabled;
+    } cases[] = {
+        {0, false, false, "0-------"},
+        {2, false, false, "012-----"},
+        {4, true, false, "012345--"},
+        {5, false, true, "01234-6-"},
+        {-2, false, false, "-------O"},
+    };
+    for (const auto& c : cases) {
+        QDir(m_caseFolder).removeRecursively();
+        QDir().mkpath(m_caseFolder);
+        if (c.step >= 0)
+            SaveCase(c.step, QStringLiteral("Plan"));
+        else
+            QFile(QDir(m_caseFolder).filePath(QStringLiteral("Project.IN3"))).open(QIODevice::WriteOnly);
+        if (c.picture)
+            QFile(QDir(m_caseFolder).filePath(QStringLiteral("All.bmp"))).open(QIODevice::WriteOnly);
+        if (c.model)
+            QFile(QDir(m_caseFolder).filePath(QStringLiteral("Model3D.VEXA"))).open(QIODevice::WriteOnly);
+        auto window = OnTheCase();
+        EXPECT_EQ(Enabled(*window), QString::fromLatin1(c.enabled)) << "step " << c.step;
+        EXPECT_TRUE(window->Button("cmdProgettoOpenOld")->isEnabled());
+    }
+}
+
+TEST_F(WorkflowLauncherTest, ACaseGoesThroughItsStepsAndBackToTheMainWindow)
+{
+    SaveCase(2, QStringLiteral("Plan"));
+    auto window = OnTheCase();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    window->WorkflowButton(1)->click();
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm02"));
+    EXPECT_FALSE(window->isVisible()) << "the main window makes way for the step";
+    EXPECT_EQ(m_record.caso.caption, QStringLiteral("Plan")) << "the case's database is loaded";
+    EXPECT_EQ(m_record.completatoAl, 2);
+
+    Press(workflow.Current(), 1);
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm03"));
+    EXPECT_FALSE(workflow.Step(1)->isVisible());
+    Press(workflow.Current(), 0);
+    Press(workflow.Current(), 0);
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm01"));
+
+    // Cancelling the question keeps the case open; then it closes. The steps opened have raised the
+    // case's step, so it asks whether to save.
+    ASSERT_TRUE(m_record.modificato);
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
+    Press(workflow.Current(), 6);
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    EXPECT_FALSE(window->isVisible());
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    m_dialogs.questions.clear();
+    Press(workflow.Current(), 6);
+    EXPECT_EQ(m_dialogs.questions, QStringList{QStringLiteral("Close project / Save changes before closing this project?")});
+    EXPECT_TRUE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int step = 0; step < Byx::WorkflowLauncher::kStepCount; ++step)
+        EXPECT_EQ(workflow.Step(step), nullptr) << step;
+    EXPECT_EQ(window->Cases()->currentRow(), 0);
+    EXPECT_TRUE(window->WorkflowButton(2)->isEnabled()) << "the case list is refilled";
+}
+
+TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
+{
+    SaveCase(0, QStringLiteral("Plan"));
+    auto window = OnTheCase();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    // A double click opens the step the case has reached.
+    QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        window->Cases()->visualItemRect(window->Cases()->item(0)).center());
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    m_record.modificato = true;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
+    workflow.Current()->close();
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    EXPECT_EQ(m_dialogs.questions.last(), QStringLiteral("Close project / Save changes before closing this project?"));
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    workflow.Current()->close();
+    EXPECT_EQ(Shown(workflow), QStringLiteral("none"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WorkflowLauncherTest, AnEarlierVersionOpensInTheFirstStep)
+{
+    // The earlier version had gone further than the current one.
+    SaveCase(2, QStringLiteral("First"));
+    SaveCase(1, QStringLiteral("Second"));
+    ASSERT_TRUE(QFile::exists(QDir(m_caseFolder).filePath(QStringLiteral("Byx.0000"))));
+    auto window = OnTheCase();
+    m_dialogs.beforeAccept = [this](QDialog* dialog) {
+        auto* picker = static_cast<Byx::OldProjectsPicker*>(dialog);
+        picker->show();
+        ASSERT_EQ(picker->List()->count(), 1);
+        Click(picker->List(), 0);
+        ASSERT_TRUE(picker->OpenButton()->isEnabled());
+        picker->OpenButton()->click();
+    };
+    window->Button("cmdProgettoOpenOld")->click();
+    EXPECT_EQ(Shown(*window->Workflow()), QStringLiteral("frm01"));
+    EXPECT_EQ(m_record.completatoAl, 2);
+}
+
+TEST_F(WorkflowLauncherTest, AnOldFormatCaseGoesToTheOlderProgramWithItsDescription)
+{
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.FilePath(QStringLiteral("config"))));
+    ASSERT_TRUE(QDir().mkpath(Older::SettingsFolder::Path()));
+    const QString boot = QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Boot.ini"));
+    // A link planted at the hand-over's name must not lead the write elsewhere.
+    const QString victim = m_dir.FilePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(victim, boot));
+    // The stand-in older program, in a folder whose name has a blank, records its arguments.
+    const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
+    QDir().mkpath(programs);
+    const QString recorded = QDir(programs).filePath(QStringLiteral("arguments.txt"));
+    {
+        QFile stub(QDir(programs).filePath(QStringLiteral("Byx_old")));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.tmp\"\n"
+                   "mv \"$(dirname \"$0\")/arguments.tmp\" \"$(dirname \"$0\")/arguments.txt\"\n");
+        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+    }
+    QFile(QDir(m_caseFolder).filePath(QStringLiteral("Project.IN3"))).open(QIODevice::WriteOnly);
+
+    auto window = OnTheCase();
+    window->SetProgramFolder(programs);
+    ASSERT_TRUE(window->Button("cmdEseguiOld")->isEnabled());
+    window->Button("cmdEseguiOld")->click();
+    EXPECT_TRUE(window->isVisible()) << "the main window stays";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    QFile arguments(recorded);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("1\n") + QDir(boot).absolutePath() + QLatin1Char('\n'));
+
+    EXPECT_FALSE(QFileInfo(boot).isSymLink());
+    QFile target(victim);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("keep"));
+    QFile written(boot);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QByteArray& line : written.readAll().split('\n'))
+        if (line.contains('='))
+            keys << QString::fromLatin1(line.left(line.indexOf('=')));
+    EXPECT_EQ(keys, (QStringList{"Nome", "Cognome", "DataNascita", "DataRadiografia", "EtaRadiografia", "Sesso", "Codice",
+                        "DefLang", "NomeCaso", "Directory"}));
+    EXPECT_EQ(IniFile::Read(boot, QStringLiteral("Boot"), QStringLiteral("Cognome")), QStringLiteral("Verdi"));
+    EXPECT_EQ(IniFile::Read(boot, QStringLiteral("Boot"), QStringLiteral("Directory")), m_caseFolder);
+    EXPECT_EQ(IniFile::Read(boot, QStringLiteral("Boot"), QStringLiteral("DefLang")), QStringLiteral("10000"));
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(OldProgramHandOverTest, TheLanguageIsHandedOverAsTheOlderProgramKnowsIt)
+{
+    ZelkTest::TempDir dir;
+    const QString boot = dir.FilePath(QStringLiteral("Boot.ini"));
+    for (const auto& [code, expected] : {std::pair<const char*, const char*>{"IT", "0"}, {"EN", "10000"}, {"", "10000"}}) {
+        QString error;
+        ASSERT_TRUE(Byx::OldProgramHandOver::WriteBootIni(Byx::ProjectRecord{}, QString::fromLatin1(code), boot, error))
+            << qPrintable(error);
+        EXPECT_EQ(IniFile::Read(boot, QStringLiteral("Boot"), QStringLiteral("DefLang")), QString::fromLatin1(expected)) << code;
+    }
+    // A folder that cannot be written is named in the error, and nothing is left behind.
+    QString error;
+    EXPECT_FALSE(Byx::OldProgramHandOver::WriteBootIni(Byx::ProjectRecord{}, QStringLiteral("IT"),
+        dir.FilePath(QStringLiteral("missing/Boot.ini")), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing"))) << qPrintable(error);
+}
