@@ -21,6 +21,7 @@ PACKAGES=(
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
   libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   lftp  # benchmarks only: the reference mirror of the FTP exchange
+  unrtf  # tests: a reader of the notes' RTF other than our own
 )
 
 missing=()
