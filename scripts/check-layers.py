@@ -35,6 +35,7 @@ PROGRAMS = {
     "plexa": ("opengl", ["libplexa_scene.a", "libplexa_control.a", "plexax.so"]),
     "older": ("ftp", ["libolder_core.a"]),
     "Byx": ("ftp", ["libbyx_program.a"]),
+    "suite": ("ftp", ["libsuite_programs.a"]),
 }
 # Headers of constants only, which a program may include from any area without linking it, and the
 # headers of targets of their own on Qt alone (the chooser interface), which it links without the area.

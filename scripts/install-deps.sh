@@ -22,6 +22,7 @@ PACKAGES=(
   libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
+  zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
 )
 
 missing=()

@@ -162,6 +162,35 @@ bool Contents(const QByteArray& data, const Entry& entry, QByteArray& out, QStri
     return true;
 }
 
+void Put16(QByteArray& out, quint32 value)
+{
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void Put32(QByteArray& out, quint32 value)
+{
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+// Raw deflate of the whole buffer; false when zlib fails.
+bool Deflate(const QByteArray& data, QByteArray& packed)
+{
+    z_stream stream {};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    packed.resize(static_cast<int>(deflateBound(&stream, static_cast<uLong>(data.size()))));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    packed.resize(static_cast<int>(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END;
+}
+
 } // namespace
 
 bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
@@ -217,6 +246,88 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
         if (entries[i].madeOnUnix && (entries[i].unixMode & 0100))
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         written << name;
+    }
+    return true;
+}
+
+bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,
+    QString& error)
+{
+    QByteArray body;
+    QByteArray directory;
+    for (const QString& relative : relativeFiles) {
+        const QString name = QDir::fromNativeSeparators(relative);
+        if (!IsSafeName(name)) {
+            error = QStringLiteral("%1: the entry name %2 leaves the folder").arg(archivePath, relative);
+            return false;
+        }
+        QFile file(QDir(baseFolder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("%1: %2 cannot be read: %3").arg(archivePath, file.fileName(), file.errorString());
+            return false;
+        }
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            error = QStringLiteral("%1: %2 cannot be read: %3").arg(archivePath, file.fileName(), file.errorString());
+            return false;
+        }
+        QByteArray packed;
+        if (!Deflate(data, packed)) {
+            error = QStringLiteral("%1: %2 cannot be packed").arg(archivePath, file.fileName());
+            return false;
+        }
+        const QByteArray encoded = name.toUtf8();
+        const quint32 crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), static_cast<uInt>(data.size())));
+        const quint32 offset = static_cast<quint32>(body.size());
+        if (static_cast<quint64>(body.size()) + static_cast<quint64>(packed.size()) > 0xFFFF0000u) {
+            error = QStringLiteral("%1: too large for a zip archive without extensions").arg(archivePath);
+            return false;
+        }
+        Put32(body, kLocalHeader);
+        Put16(body, 20);
+        Put16(body, 0x0800); // UTF-8 names
+        Put16(body, 8);
+        Put32(body, 0); // time and date
+        Put32(body, crc);
+        Put32(body, static_cast<quint32>(packed.size()));
+        Put32(body, static_cast<quint32>(data.size()));
+        Put16(body, static_cast<quint32>(encoded.size()));
+        Put16(body, 0);
+        body.append(encoded);
+        body.append(packed);
+
+        Put32(directory, kDirectoryEntry);
+        Put16(directory, (3u << 8) | 20u); // made on Unix
+        Put16(directory, 20);
+        Put16(directory, 0x0800);
+        Put16(directory, 8);
+        Put32(directory, 0);
+        Put32(directory, crc);
+        Put32(directory, static_cast<quint32>(packed.size()));
+        Put32(directory, static_cast<quint32>(data.size()));
+        Put16(directory, static_cast<quint32>(encoded.size()));
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put32(directory, (0100644u) << 16);
+        Put32(directory, offset);
+        directory.append(encoded);
+    }
+    const quint32 directoryOffset = static_cast<quint32>(body.size());
+    body.append(directory);
+    Put32(body, kEndOfDirectory);
+    Put16(body, 0);
+    Put16(body, 0);
+    Put16(body, static_cast<quint32>(relativeFiles.size()));
+    Put16(body, static_cast<quint32>(relativeFiles.size()));
+    Put32(body, static_cast<quint32>(directory.size()));
+    Put32(body, directoryOffset);
+    Put16(body, 0);
+    QSaveFile out(archivePath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+        error = QStringLiteral("%1: %2").arg(archivePath, out.errorString());
+        return false;
     }
     return true;
 }

@@ -14,6 +14,10 @@ public:
     // files' paths relative to it. False with the reason, naming the archive, on any failure.
     static bool Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
         QString& error);
+    // Packs the files, named relative to baseFolder, deflated and stored under those relative names;
+    // the archive is replaced as a whole only when every file was read. False with the reason.
+    static bool Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,
+        QString& error);
 };
 
 } // namespace Older

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "programs/suite/UpdateModule.h"
+
+#include <QString>
+
+namespace Suite {
+
+// Whether an object of the package list is due on this computer, by its type: a file version, the
+// version a database holds, a help file's date, or the file's absence.
+class DueCheck {
+public:
+    struct Result {
+        bool found = false;
+        bool due = false;
+        bool showsInstalled = false; // the type has an installed version to report
+        QString installed;
+        QString error; // why the installed version could not be read
+    };
+    static Result Check(const PackageObject& object);
+    // Dotted versions compared part by part as numbers: "1.10.00" is after "1.9.00".
+    static bool IsNewerVersion(const QString& offered, const QString& installed);
+    // The first field of the first row of the version query on the database, opened read-only. The
+    // query is one SELECT statement or a table name; anything else is refused.
+    static bool DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error);
+};
+
+} // namespace Suite

@@ -1,0 +1,180 @@
+#include "programs/suite/Installer.h"
+
+#include "programs/older/ZipArchive.h"
+#include "programs/suite/BackupJournal.h"
+#include "programs/suite/Transfer.h"
+#include "programs/suite/UpdateOptions.h"
+#include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdaterTexts.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cmath>
+
+namespace Suite {
+
+namespace {
+
+bool Is(const QString& text, const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+Installer::Installer(const UpdaterContext& context, const UpdateOptions& options, BackupJournal& journal)
+    : m_context(context)
+    , m_options(options)
+    , m_journal(journal)
+    , m_package(QDir::temp().filePath(QStringLiteral("Action.zip")))
+    , m_idleLimitMs(Transfer::kIdleLimitMs)
+{
+}
+
+void Installer::SetLocalPackage(const QString& packageFile)
+{
+    m_package = packageFile;
+    m_local = true;
+}
+
+void Installer::Report(const QString& line) const
+{
+    if (report)
+        report(line);
+}
+
+void Installer::Monitor(const QString& line) const
+{
+    if (monitor)
+        monitor(line);
+}
+
+bool Installer::CanInstall(const UpdaterContext& context, QString& error)
+{
+    QTemporaryFile probe(context.programFolder + QStringLiteral("write-probe-XXXXXX"));
+    if (!probe.open()) {
+        error = QStringLiteral("The program folder %1 is not writable: nothing can be installed.")
+                    .arg(QDir::toNativeSeparators(context.programFolder));
+        return false;
+    }
+    if (!QFileInfo(context.backupFolder).isDir()) {
+        error = QStringLiteral("The backup folder %1 is missing: nothing can be installed.")
+                    .arg(QDir::toNativeSeparators(context.backupFolder));
+        return false;
+    }
+    return true;
+}
+
+QString Installer::SummaryLine(const PackageObject& object, const QString& installed)
+{
+    if (Is(object.actions, "New"))
+        return QStringLiteral("Aggiunta di ") + object.label;
+    if (Is(object.actions, "View"))
+        return QStringLiteral("Visualizzazione di ") + object.label;
+    if (Is(object.actions, "Update"))
+        return QStringLiteral("Aggiornamento di %1 dalla versione %2 alla versione %3").arg(object.label, installed, object.upgradeVersion);
+    if (Is(object.actions, "Patch"))
+        return QStringLiteral("Procedura di modifica/correzione %1 sul file: %2").arg(object.patchProgram, object.label);
+    return QString();
+}
+
+QString Installer::DownloadEstimate(qint64 kBytes, const QString& language)
+{
+    auto time = [&](int rate) {
+        const double seconds = static_cast<double>(kBytes) * 8.0 / rate;
+        const qint64 minutes = static_cast<qint64>(std::floor(seconds / 60.0));
+        const qint64 rest = static_cast<qint64>(std::nearbyint(seconds)) % 60;
+        return QStringLiteral(" - %1' %2\" (%3 kbit)").arg(minutes).arg(rest).arg(rate);
+    };
+    return UpdaterTexts::Get(UpdaterText::DownloadSize, language) + QString::number(kBytes) + QStringLiteral("kBytes\n")
+        + UpdaterTexts::Get(UpdaterText::EstimatedDownloadTime, language) + QLatin1Char('\n') + time(56) + QLatin1Char('\n') + time(640);
+}
+
+bool Installer::Download(const PackageObject& object)
+{
+    if (m_local)
+        return QFileInfo(m_package).isFile();
+    Transfer transfer(m_options);
+    transfer.SetIdleLimit(m_idleLimitMs);
+    QByteArray body;
+    QString error;
+    QSaveFile out(m_package);
+    if (m_context.baseAddress.isEmpty() || !transfer.Get(QUrl(m_context.baseAddress + object.zipFile), body, error)
+        || !out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+        Zelk::Utils::Log("Installer: %s", qPrintable(error.isEmpty() ? out.errorString() : error));
+        Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
+        return false;
+    }
+    return true;
+}
+
+bool Installer::Unpack(const PackageObject& object)
+{
+    QStringList written;
+    QString error;
+    if (!QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
+        Zelk::Utils::Log("Installer: %s in unpacking into %s", qPrintable(error), qPrintable(object.path));
+        Monitor(error.isEmpty() ? QStringLiteral("%1 cannot be made").arg(object.path) : error);
+        return false;
+    }
+    return true;
+}
+
+bool Installer::Backup(const PackageObject& object, const QString& action)
+{
+    const QString archive = m_journal.NextArchiveName(object.realName);
+    const QString file = object.path + object.realName;
+    const QString relative = QDir(m_context.programFolder).relativeFilePath(file);
+    QString error;
+    if (!QFileInfo(file).isFile()) {
+        error = QStringLiteral("%1: no installed file to back up").arg(file);
+    } else if (Older::ZipArchive::Create(m_context.backupFolder + archive, m_context.programFolder, { relative }, error)) {
+        if (m_journal.AddEntry(action, archive))
+            return true;
+        error = QStringLiteral("the journal %1 cannot be written").arg(m_context.journalPath);
+    }
+    Zelk::Utils::Log("Installer: backup of %s failed: %s", qPrintable(file), qPrintable(error));
+    Monitor(QStringLiteral("Backup of %1 failed: %2").arg(object.realName, error));
+    return false;
+}
+
+void Installer::Apply(const PackageObject& object)
+{
+    for (const QString& part : object.actions.split(QLatin1Char('/'))) {
+        if (Is(part, "New")) {
+            if (Download(object))
+                Unpack(object);
+            // Shared libraries need no registration here.
+            if (QStringLiteral("//ActiveX/ExeActiveX/DLL/").contains(object.type, Qt::CaseInsensitive))
+                Zelk::Utils::Log("Installer: %s needs no registration", qPrintable(object.path + object.realName));
+        } else if (Is(part, "View")) {
+            if (Is(object.type, "TextHtml") && showPage)
+                showPage(QUrl(m_context.baseAddress + object.zipFile));
+            else if (message)
+                message(QStringLiteral("Errore di compilazione del file delle indicazioni"));
+        } else if (Is(part, "Update") || Is(part, "Patch")) {
+            const bool update = Is(part, "Update");
+            const QString what = (update ? QStringLiteral("Aggiornamento di ") : QStringLiteral("Modifica di ")) + object.label;
+            if (!Backup(object, part)) {
+                Report(what + QStringLiteral(" NON effettuato"));
+                continue;
+            }
+            const bool done = Download(object) && Unpack(object);
+            if (done && !update) {
+                const QString program = object.path + object.patchProgram;
+                const QFileInfo info(program);
+                int processId = 0;
+                if (object.patchProgram.isEmpty() || !UpdateModule::IsContainedName(object.patchProgram) || !info.isFile())
+                    Zelk::Utils::Log("Installer: no patch program to start for %s", qPrintable(object.label));
+                else if (!Zelk::Utils::StartProcess(program.toStdString(), &processId, {}, false))
+                    Zelk::Utils::Log("Installer: the patch program %s did not start", qPrintable(program));
+            }
+            Report(what + (done ? QStringLiteral(" effettuato") : QStringLiteral(" NON effettuato")));
+        }
+    }
+}
+
+} // namespace Suite

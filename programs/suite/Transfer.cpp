@@ -1,0 +1,78 @@
+#include "programs/suite/Transfer.h"
+
+#include "programs/suite/UpdateOptions.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+namespace Suite {
+
+Transfer::Transfer(const UpdateOptions& options)
+    : m_accessType(options.AccessType())
+    , m_proxy(options.Proxy())
+{
+}
+
+bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
+{
+    auto report = [this](UpdaterText state) {
+        if (onState)
+            onState(state);
+    };
+    if (!address.isValid() || (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
+        error = QStringLiteral("%1: not an http or https address").arg(address.toString());
+        report(UpdaterText::StateError);
+        return false;
+    }
+    QNetworkAccessManager manager;
+    if (m_accessType == 1) {
+        manager.setProxy(QNetworkProxy::NoProxy);
+    } else if (m_accessType >= 2 && !m_proxy.isEmpty()) {
+        const int colon = m_proxy.lastIndexOf(QLatin1Char(':'));
+        const QString host = colon > 0 ? m_proxy.left(colon) : m_proxy;
+        const int port = colon > 0 ? m_proxy.mid(colon + 1).toInt() : 8080;
+        manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port > 0 ? port : 8080)));
+    }
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    report(UpdaterText::StateRequestSent);
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    bool timedOut = false;
+    bool receiving = false;
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64) {
+        idle.start(m_idleLimitMs);
+        if (!receiving) {
+            receiving = true;
+            report(UpdaterText::StateReceiving);
+        }
+    });
+    idle.start(m_idleLimitMs);
+    if (!reply->isFinished())
+        loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (timedOut || reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+        error = QStringLiteral("%1: %2").arg(address.toString(),
+            timedOut ? QStringLiteral("no answer within %1 s").arg(m_idleLimitMs / 1000.0) : reply->errorString());
+        report(UpdaterText::StateError);
+        return false;
+    }
+    body = reply->readAll();
+    report(UpdaterText::StateCompleted);
+    return true;
+}
+
+} // namespace Suite

@@ -1,0 +1,57 @@
+#include "programs/suite/UpdateOptions.h"
+
+#include "programs/suite/CommonCode.h"
+
+#include <QDir>
+
+namespace Suite {
+
+namespace {
+
+const QString kSection = QStringLiteral("Opzioni");
+
+} // namespace
+
+UpdateOptions::UpdateOptions(const QString& programFolder)
+    : m_file(QDir(programFolder).filePath(QStringLiteral("AutomaticUpdate.ini")))
+{
+}
+
+QString UpdateOptions::Text(const char* key) const
+{
+    return CommonCode::IniRead(kSection, QString::fromLatin1(key), m_file, false);
+}
+
+int UpdateOptions::Number(const char* key) const { return CommonCode::LeadingNumber(Text(key)); }
+
+bool UpdateOptions::Set(const char* key, const QString& value)
+{
+    return CommonCode::IniWrite(kSection, QString::fromLatin1(key), value, m_file);
+}
+
+int UpdateOptions::AccessType() const { return Number("AccessType"); }
+bool UpdateOptions::SetAccessType(int value) { return Set("AccessType", QString::number(static_cast<qint16>(value))); }
+QString UpdateOptions::Proxy() const { return Text("Proxy"); }
+bool UpdateOptions::SetProxy(const QString& value) { return Set("Proxy", value); }
+int UpdateOptions::ServerWeb() const { return Number("ServerWeb"); }
+bool UpdateOptions::SetServerWeb(int value) { return Set("ServerWeb", QString::number(static_cast<qint16>(value))); }
+
+QString UpdateOptions::RedistFolder() const
+{
+    const QString value = Text("RedistFolder");
+    if (value.isEmpty())
+        return QDir::tempPath() + QLatin1Char('/');
+    return value;
+}
+
+bool UpdateOptions::SetRedistFolder(const QString& value) { return Set("RedistFolder", value); }
+
+QString UpdateOptions::LogFile() const
+{
+    const QString value = Text("LogFile");
+    return value.isEmpty() ? QStringLiteral("AutomaticUpdate.LOG") : value;
+}
+
+bool UpdateOptions::SetLogFile(const QString& value) { return Set("LogFile", value); }
+
+} // namespace Suite

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace Suite {
+
+// The update settings of "AutomaticUpdate.ini" (section "Opzioni") in the program folder. Nothing is
+// cached: every read goes to the file and every change is written at once, so a hand edit applies at
+// the next read.
+class UpdateOptions {
+public:
+    explicit UpdateOptions(const QString& programFolder);
+    const QString& FilePath() const { return m_file; }
+
+    // 0 the system's proxy settings, 1 direct, 2 through Proxy.
+    int AccessType() const;
+    bool SetAccessType(int value);
+    QString Proxy() const;
+    bool SetProxy(const QString& value);
+    // Which of the configured update sites is used.
+    int ServerWeb() const;
+    bool SetServerWeb(int value);
+    // The folder that holds "AU_Redist", with a trailing separator; the temporary folder when unset.
+    QString RedistFolder() const;
+    bool SetRedistFolder(const QString& value);
+    QString LogFile() const;
+    bool SetLogFile(const QString& value);
+
+private:
+    QString Text(const char* key) const;
+    int Number(const char* key) const;
+    bool Set(const char* key, const QString& value);
+    QString m_file;
+};
+
+} // namespace Suite

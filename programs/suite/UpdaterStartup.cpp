@@ -1,0 +1,36 @@
+#include "programs/suite/UpdaterStartup.h"
+
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdateOptions.h"
+#include "zelk/utils/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Suite {
+
+QString UpdaterStartup::ReadLanguage(const QString& byxIni)
+{
+    const QString code = CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("Lingua"), byxIni, true);
+    return code.isEmpty() ? QStringLiteral("IT") : code;
+}
+
+bool UpdaterStartup::Prepare(const QString& programFolder, const QString& byxIni, UpdaterContext& context, QString& error)
+{
+    context.programFolder = QDir::fromNativeSeparators(programFolder);
+    if (!context.programFolder.endsWith(QLatin1Char('/')))
+        context.programFolder += QLatin1Char('/');
+    context.baseAddress = UpdateModule::SelectWebServer(UpdateOptions(context.programFolder));
+    context.language = ReadLanguage(byxIni);
+    context.journalPath = context.programFolder + QStringLiteral("AU_Backup.ini");
+    context.backupFolder = context.programFolder + QStringLiteral("OLD/");
+    if (!QFileInfo(context.backupFolder).isDir() && !QDir().mkpath(context.backupFolder)) {
+        error = QStringLiteral("The backup folder %1 cannot be created.").arg(QDir::toNativeSeparators(context.backupFolder));
+        Zelk::Utils::Log("UpdaterStartup: %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Suite

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "programs/older/LanguageTable.h"
+
+#include <QString>
+
+namespace Suite {
+
+// The updater's user texts in Italian and English. Trailing blanks belong to the texts: the summary
+// lines are aligned by them.
+enum class UpdaterText {
+    UpdateFromWeb,
+    UpdateFromRedistributables,
+    RestorePrevious,
+    Options,
+    Help,
+    CloseUpdate,
+    Verify,
+    Update,
+    DownloadUpdateFiles,
+    UpdateFromRedistributableFiles,
+    RedistributableLocation,
+    Path,
+    Download,
+    StartRestore,
+    OnServer,
+    OnPc,
+    DownloadSize,
+    EstimatedDownloadTime,
+    RestoreOf,
+    PressStartRestore,
+    NothingLeftToRestore,
+    StateNone,
+    StateResolving,
+    StateResolved,
+    StateConnecting,
+    StateConnected,
+    StateRequesting,
+    StateRequestSent,
+    StateReceiving,
+    StateResponseReceived,
+    StateDisconnecting,
+    StateDisconnected,
+    StateError,
+    StateCompleted,
+};
+
+class UpdaterTexts {
+public:
+    static QString Get(UpdaterText text, Older::Language language);
+    // The language by its code: "IT" in any case is Italian, every other code English.
+    static QString Get(UpdaterText text, const QString& code);
+};
+
+} // namespace Suite

@@ -1,0 +1,544 @@
+#include "programs/suite/UpdaterWindow.h"
+
+#include "programs/older/HelpViewer.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+#include "programs/suite/BackupJournal.h"
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/DueCheck.h"
+#include "programs/suite/Installer.h"
+#include "programs/suite/Transfer.h"
+#include "programs/suite/RedistDownload.h"
+#include "programs/suite/UpdateOptions.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace Suite {
+
+namespace {
+
+const QString kHelpPage = QStringLiteral("2050_GuidaAU.htm");
+
+QPlainTextEdit* MonitorBox(QWidget* page, bool wrap)
+{
+    auto* box = new QPlainTextEdit(page);
+    box->setReadOnly(true);
+    box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    return box;
+}
+
+QString VersionText()
+{
+    int major = 0, minor = 0, build = 0, revision = 0;
+    const std::wstring exe = Zelk::Utils::FileUtils::GetExecutablePath();
+    if (!Zelk::Utils::FileUtils::GetFileVersion(exe, major, minor, build, revision))
+        return QString();
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+} // namespace
+
+UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_options(std::make_unique<UpdateOptions>(context.programFolder))
+{
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(770, 467);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(6);
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("picButtons"));
+    column->setAutoFillBackground(true);
+    QPalette white = column->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    column->setPalette(white);
+    column->setFixedWidth(230);
+    layout->addWidget(column);
+    BuildButtons(column);
+
+    m_pages = new QStackedWidget(this);
+    layout->addWidget(m_pages, 1);
+    const std::pair<int, QWidget*> pages[] = {
+        { WebPage, BuildWebPage() },
+        { RedistPage, BuildRedistPage() },
+        { RestorePage, BuildRestorePage() },
+        { OptionsPage, BuildTitlePage(UpdaterText::Options) },
+        { HelpPage, BuildHelpPage() },
+    };
+    for (const auto& [index, page] : pages) {
+        page->setAutoFillBackground(true);
+        page->setPalette(white);
+        m_pageByIndex.insert(index, page);
+        m_pages->addWidget(page);
+    }
+    m_monitorBox = m_monitorConnection;
+
+    OnButton(HelpPage);
+    ApplyLanguage();
+    m_redistFolder->setText(m_options->RedistFolder());
+}
+
+UpdaterWindow::~UpdaterWindow() = default;
+
+QString UpdaterWindow::Text(UpdaterText text) const { return UpdaterTexts::Get(text, m_context.language); }
+
+void UpdaterWindow::BuildButtons(QWidget* column)
+{
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(3);
+    const std::pair<int, const char*> buttons[] = {
+        { WebPage, "cmdWeb" },
+        { RedistPage, "cmdRedist" },
+        { RestorePage, "cmdRestore" },
+        { OptionsPage, "cmdOptions" },
+        { HelpPage, "cmdHelp" },
+        { kCloseButton, "cmdClose" },
+    };
+    for (const auto& [index, name] : buttons) {
+        auto* button = new Older::IconToolButton(index, column);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedHeight(37);
+        button->SetHighlightColors(QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xC0, 0xC0));
+        connect(button, &Older::IconToolButton::ClickSignal, this, &UpdaterWindow::OnButton);
+        layout->addWidget(button);
+        m_buttons.insert(index, button);
+    }
+    layout->addStretch(1);
+}
+
+QLabel* UpdaterWindow::Title(UpdaterText text, QWidget* page)
+{
+    auto* label = new QLabel(page);
+    label->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    label->setWordWrap(true);
+    m_labels.insert(label, text);
+    return label;
+}
+
+QWidget* UpdaterWindow::BuildWebPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Title(UpdaterText::UpdateFromWeb, page));
+    auto* row = new QHBoxLayout;
+    m_verify = new QPushButton(page);
+    m_verify->setObjectName(QStringLiteral("cmdVerify"));
+    m_apply = new QPushButton(page);
+    m_apply->setObjectName(QStringLiteral("cmdApply"));
+    m_apply->setEnabled(false);
+    m_pushButtons.insert(m_verify, UpdaterText::Verify);
+    m_pushButtons.insert(m_apply, UpdaterText::Update);
+    connect(m_verify, &QPushButton::clicked, this, &UpdaterWindow::CheckWebUpdates);
+    connect(m_apply, &QPushButton::clicked, this, &UpdaterWindow::ApplyWebUpdates);
+    row->addWidget(m_verify);
+    row->addWidget(m_apply);
+    row->addStretch(1);
+    layout->addLayout(row);
+    m_monitorReport = MonitorBox(page, false);
+    m_monitorReport->setObjectName(QStringLiteral("txtMonitorReport"));
+    m_monitorConnection = MonitorBox(page, true);
+    m_monitorConnection->setObjectName(QStringLiteral("txtMonitorConnessione"));
+    layout->addWidget(m_monitorReport, 1);
+    layout->addWidget(m_monitorConnection, 1);
+    return page;
+}
+
+QWidget* UpdaterWindow::BuildRedistPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Title(UpdaterText::UpdateFromRedistributables, page));
+    const QFont subtitleFont(QStringLiteral("Verdana"), 8, QFont::Bold);
+    auto subtitleRow = [&](UpdaterText text, QPushButton*& button, const char* name, UpdaterText caption) {
+        auto* row = new QHBoxLayout;
+        auto* subtitle = new QLabel(page);
+        subtitle->setFont(subtitleFont);
+        m_labels.insert(subtitle, text);
+        button = new QPushButton(page);
+        button->setObjectName(QString::fromLatin1(name));
+        m_pushButtons.insert(button, caption);
+        row->addWidget(subtitle, 1);
+        row->addWidget(button);
+        layout->addLayout(row);
+    };
+    subtitleRow(UpdaterText::DownloadUpdateFiles, m_download, "cmdDownload", UpdaterText::Download);
+    subtitleRow(UpdaterText::UpdateFromRedistributableFiles, m_installRedist, "cmdInstallRedist", UpdaterText::Update);
+    connect(m_download, &QPushButton::clicked, this, &UpdaterWindow::DownloadRedistributables);
+    connect(m_installRedist, &QPushButton::clicked, this, &UpdaterWindow::ApplyRedistributables);
+    auto* location = new QLabel(page);
+    location->setFont(subtitleFont);
+    m_labels.insert(location, UpdaterText::RedistributableLocation);
+    layout->addWidget(location);
+    auto* folderRow = new QHBoxLayout;
+    auto* pathLabel = new QLabel(page);
+    m_labels.insert(pathLabel, UpdaterText::Path);
+    m_redistFolder = new QLineEdit(page);
+    m_redistFolder->setObjectName(QStringLiteral("txtRedistFolder"));
+    m_chooseFolder = new QPushButton(QStringLiteral("..."), page);
+    m_chooseFolder->setObjectName(QStringLiteral("cmdChooseFolder"));
+    connect(m_chooseFolder, &QPushButton::clicked, this, &UpdaterWindow::ChooseRedistFolder);
+    folderRow->addWidget(pathLabel);
+    folderRow->addWidget(m_redistFolder, 1);
+    folderRow->addWidget(m_chooseFolder);
+    layout->addLayout(folderRow);
+    m_monitor = MonitorBox(page, false);
+    m_monitor->setObjectName(QStringLiteral("txtMonitor"));
+    layout->addWidget(m_monitor, 1);
+    return page;
+}
+
+QWidget* UpdaterWindow::BuildRestorePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Title(UpdaterText::RestorePrevious, page));
+    m_restore = new QPushButton(page);
+    m_restore->setObjectName(QStringLiteral("cmdRipristina"));
+    m_restore->setEnabled(false);
+    m_pushButtons.insert(m_restore, UpdaterText::StartRestore);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_restore);
+    row->addStretch(1);
+    layout->addLayout(row);
+    m_restoreText = MonitorBox(page, false);
+    m_restoreText->setObjectName(QStringLiteral("txtRestore"));
+    layout->addWidget(m_restoreText, 1);
+    return page;
+}
+
+QWidget* UpdaterWindow::BuildTitlePage(UpdaterText title)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Title(title, page));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* UpdaterWindow::BuildHelpPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_browser = new QTextBrowser(page);
+    m_browser->setObjectName(QStringLiteral("WebBrowser"));
+    m_browser->setOpenExternalLinks(false);
+    layout->addWidget(m_browser);
+    return page;
+}
+
+void UpdaterWindow::ApplyLanguage()
+{
+    const QString version = VersionText();
+    setWindowTitle(version.isEmpty() ? QStringLiteral("CORVANE: Automatic Update")
+                                     : QStringLiteral("CORVANE: Automatic Update - Rel. ") + version);
+    const std::pair<int, UpdaterText> captions[] = {
+        { WebPage, UpdaterText::UpdateFromWeb },
+        { RedistPage, UpdaterText::UpdateFromRedistributables },
+        { RestorePage, UpdaterText::RestorePrevious },
+        { OptionsPage, UpdaterText::Options },
+        { HelpPage, UpdaterText::Help },
+        { kCloseButton, UpdaterText::CloseUpdate },
+    };
+    for (const auto& [index, text] : captions)
+        m_buttons.value(index)->SetCaption(Text(text));
+    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
+        it.key()->setText(Text(it.value()));
+    for (auto it = m_pushButtons.cbegin(); it != m_pushButtons.cend(); ++it)
+        it.key()->setText(Text(it.value()));
+}
+
+int UpdaterWindow::CurrentPage() const
+{
+    if (!m_pages->isVisible() && isVisible())
+        return -1;
+    return m_pageByIndex.key(m_pages->currentWidget(), -1);
+}
+
+void UpdaterWindow::ShowPage(int index)
+{
+    QWidget* page = m_pageByIndex.value(index);
+    m_pages->setVisible(page != nullptr);
+    if (page)
+        m_pages->setCurrentWidget(page);
+}
+
+QString UpdaterWindow::HelpPagePath() const
+{
+    return m_context.programFolder + QStringLiteral("Byx_") + m_context.language + QLatin1Char('/') + kHelpPage;
+}
+
+void UpdaterWindow::ShowHelp()
+{
+    const QString folder = m_context.programFolder + QStringLiteral("Byx_") + m_context.language;
+    if (Older::HelpViewer::Navigate(m_browser, folder, kHelpPage))
+        return;
+    m_browser->setHtml(QStringLiteral("<h3>The help page cannot be shown</h3><p>%1 does not exist.</p>")
+                           .arg(QDir::toNativeSeparators(HelpPagePath()).toHtmlEscaped()));
+}
+
+void UpdaterWindow::OnButton(int index)
+{
+    QDir::setCurrent(m_context.programFolder);
+    switch (index) {
+    case WebPage:
+        m_monitorBox = m_monitorConnection;
+        ShowPage(WebPage);
+        break;
+    case RedistPage:
+        m_monitorBox = m_monitor;
+        ShowPage(RedistPage);
+        break;
+    case RestorePage:
+    case OptionsPage:
+        ShowPage(index);
+        break;
+    case HelpPage:
+        ShowPage(HelpPage);
+        ShowHelp();
+        break;
+    case kCloseButton:
+        ShowPage(-1);
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void UpdaterWindow::ChooseRedistFolder()
+{
+    const QString folder = CommonCode::GetFolder(m_redistFolder->text(), this);
+    m_redistFolder->setText(folder);
+    m_options->SetRedistFolder(folder);
+}
+
+void UpdaterWindow::WriteMonitor(const QString& text)
+{
+    const QString line = QStringLiteral("%1 ").arg(m_taskClock.isValid() ? m_taskClock.elapsed() / 1000.0 : 0.0, 7, 'f', 3, QLatin1Char('0')) + text;
+    const QString held = m_monitorBox->toPlainText();
+    m_monitorBox->setPlainText(held.isEmpty() ? line : line + QLatin1Char('\n') + held);
+    m_monitorBox->repaint();
+}
+
+void UpdaterWindow::DownloadRedistributables()
+{
+    m_localInstall = false;
+    m_taskClock.start();
+    WriteMonitor(QStringLiteral("Inizializzazione INET"));
+    RedistDownload download(*m_options, m_context.baseAddress, m_context.language);
+    download.monitor = [this](const QString& line) { WriteMonitor(line); };
+    m_download->setEnabled(false);
+    QString error;
+    const bool done = download.Run(error);
+    m_download->setEnabled(true);
+    if (!done) {
+        WriteMonitor(error);
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
+    }
+}
+
+void UpdaterWindow::WriteReport(const QString& text)
+{
+    m_monitorReport->setPlainText(text + QLatin1Char('\n') + m_monitorReport->toPlainText());
+    m_monitorReport->repaint();
+}
+
+bool UpdaterWindow::CheckObject(const QString& listPath, const QString& section, PackageObject& object)
+{
+    QString error;
+    if (!UpdateModule::ReadObjectInfo(listPath, section, m_context.programFolder, object, error)) {
+        WriteReport(error);
+        return false;
+    }
+    WriteReport(QString(70, QLatin1Char('-')));
+    WriteReport(Text(UpdaterText::OnServer) + object.label + QLatin1Char(' ') + object.upgradeVersion);
+    const DueCheck::Result result = DueCheck::Check(object);
+    if (!result.error.isEmpty())
+        Zelk::Utils::Log("UpdaterWindow: %s", qPrintable(result.error));
+    if (result.showsInstalled)
+        WriteReport(Text(UpdaterText::OnPc) + object.label + QLatin1Char(' ') + result.installed);
+    if (!result.due)
+        return false;
+    const QString line = Installer::SummaryLine(object, result.installed);
+    if (!line.isEmpty())
+        m_summary += line + QLatin1Char('\n');
+    m_downloadSize += object.size;
+    return true;
+}
+
+void UpdaterWindow::CheckWebUpdates()
+{
+    m_monitorBox->clear();
+    m_taskClock.start();
+    WriteMonitor(QStringLiteral("Inizializzazione INET"));
+    m_due.clear();
+    m_summary.clear();
+    m_downloadSize = 0;
+    m_apply->setEnabled(false);
+    Transfer transfer(*m_options);
+    transfer.onState = [this](UpdaterText state) { WriteMonitor(Text(state)); };
+    QByteArray list;
+    QString error;
+    m_listPath = QDir::temp().filePath(QStringLiteral("Action.aup"));
+    if (m_context.baseAddress.isEmpty())
+        error = QStringLiteral("No update site is configured in %1.").arg(QDir::toNativeSeparators(m_options->FilePath()));
+    else if (!transfer.Get(QUrl(m_context.baseAddress + QLatin1String(UpdateModule::kListName)), list, error)
+        || !UpdateModule::SaveList(list, m_listPath, error))
+        error = QStringLiteral("The package list could not be fetched: ") + error;
+    if (!error.isEmpty()) {
+        WriteMonitor(error);
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
+        return;
+    }
+    for (const QString& section : UpdateModule::ObjectSections(m_listPath)) {
+        PackageObject object;
+        if (CommonCode::LeadingNumber(Older::IniFile::Read(m_listPath, section, QStringLiteral("Status"))) != 1)
+            continue;
+        if (CheckObject(m_listPath, section, object))
+            m_due.push_back(object);
+    }
+    if (m_summary.isEmpty()) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), QStringLiteral("Non sono presenti aggiornamenti da installare."));
+        m_due.clear();
+        return;
+    }
+    m_summary += QLatin1Char('\n') + Installer::DownloadEstimate(m_downloadSize, m_context.language);
+    WriteReport(QString(70, QLatin1Char('-')));
+    WriteReport(QStringLiteral("\n"));
+    WriteReport(m_summary);
+    m_apply->setEnabled(true);
+}
+
+bool UpdaterWindow::Installable()
+{
+    QString error;
+    if (Installer::CanInstall(m_context, error))
+        return true;
+    Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(), error);
+    return false;
+}
+
+void UpdaterWindow::ApplyWebUpdates()
+{
+    if (!Installable())
+        return;
+    m_taskClock.start();
+    m_localInstall = false;
+    m_monitorBox->clear();
+    m_monitorReport->clear();
+    BackupJournal journal(m_context.journalPath, m_context.backupFolder);
+    journal.OpenSet(QDateTime::currentDateTime());
+    QProgressDialog status(this);
+    status.setObjectName(QStringLiteral("frmStatus"));
+    status.setCancelButton(nullptr);
+    status.setWindowModality(Qt::NonModal);
+    status.setMaximum(static_cast<int>(m_due.size()) + 1);
+    status.setMinimumDuration(0);
+    status.show();
+    Installer installer(m_context, *m_options, journal);
+    installer.report = [this](const QString& line) { WriteReport(line); };
+    installer.monitor = [this](const QString& line) { WriteMonitor(line); };
+    installer.message = [this](const QString& text) { Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), text); };
+    installer.showPage = [this](const QUrl& page) { WriteMonitor(page.toString()); };
+    int done = 0;
+    for (const PackageObject& object : m_due) {
+        installer.Apply(object);
+        status.setValue(++done + 1);
+    }
+    status.close();
+    m_due.clear();
+    m_apply->setEnabled(false);
+}
+
+void UpdaterWindow::ApplyRedistributables()
+{
+    m_taskClock.start();
+    m_localInstall = true;
+    m_monitor->clear();
+    if (!Installable())
+        return;
+    BackupJournal journal(m_context.journalPath, m_context.backupFolder);
+    journal.OpenSet(QDateTime::currentDateTime());
+    WriteMonitor(QStringLiteral("----------- Inizio Aggiornamento software --------------------------------------------"));
+    const QString folder = RedistDownload::RedistPath(*m_options);
+    if (!QFileInfo(folder).isDir()) {
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(),
+            QStringLiteral("La cartella specificata contenente i files ridistribuibili non esiste. Su opzioni impostarne una corretta e/o eseguire lo scarico dei files di aggirnamento."));
+        return;
+    }
+    const QString listPath = QDir(folder).filePath(QStringLiteral("Action.aup"));
+    QString applied;
+    m_summary.clear();
+    m_downloadSize = 0;
+    for (const QString& section : UpdateModule::ObjectSections(listPath)) {
+        const QString group = Older::IniFile::Read(listPath, section, QStringLiteral("Group"));
+        const int status = CommonCode::LeadingNumber(Older::IniFile::Read(listPath, section, QStringLiteral("Status")));
+        const bool help = group.compare(QLatin1String("hlp"), Qt::CaseInsensitive) == 0;
+        const bool program = group.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0 && status == 1;
+        if (!help && !program)
+            continue;
+        if (applied.isEmpty())
+            applied = QStringLiteral("Applicazioni aggiornate:");
+        PackageObject object;
+        if (!CheckObject(listPath, section, object))
+            continue;
+        const QString package = QDir(folder).filePath(object.zipFile);
+        if (!QFileInfo(package).isFile())
+            continue;
+        Installer installer(m_context, *m_options, journal);
+        installer.SetLocalPackage(package);
+        installer.report = [this](const QString& line) { WriteReport(line); };
+        installer.monitor = [this](const QString& line) { WriteMonitor(line); };
+        installer.message = [this](const QString& text) { Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), text); };
+        installer.Apply(object);
+        applied += QStringLiteral(", ") + object.label;
+    }
+    WriteMonitor(QString());
+    WriteMonitor(applied);
+    WriteMonitor(QString());
+    WriteMonitor(QStringLiteral("----------- Aggiornamento concluso --------------------------------------------"));
+}
+
+void UpdaterWindow::StartLauncher()
+{
+    if (m_launcherStarted)
+        return;
+    m_launcherStarted = true;
+    const QString launcher = m_context.programFolder + QStringLiteral("suitelaunch");
+    if (!QFileInfo(launcher).isExecutable()) {
+        Zelk::Utils::Log("UpdaterWindow: no launcher %s to start", qPrintable(launcher));
+        return;
+    }
+    int processId = 0;
+    if (!Zelk::Utils::StartProcess(launcher.toStdString(), &processId, {}, false))
+        Zelk::Utils::Log("UpdaterWindow: the launcher %s did not start", qPrintable(launcher));
+}
+
+void UpdaterWindow::closeEvent(QCloseEvent* event)
+{
+    showMinimized();
+    StartLauncher();
+    event->accept();
+}
+
+} // namespace Suite

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdaterTexts.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <memory>
+#include <vector>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+
+namespace Older {
+class IconToolButton;
+}
+
+namespace Suite {
+
+class UpdateOptions;
+
+// The updater's window: a column of buttons on the left, one page per task on the right. Closing it
+// starts the launcher beside the program.
+class UpdaterWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum Page { WebPage = 0, RedistPage = 1, RestorePage = 2, OptionsPage = 98, HelpPage = 99 };
+    static constexpr int kCloseButton = 100;
+
+    UpdaterWindow(const UpdaterContext& context, QWidget* parent = nullptr);
+    ~UpdaterWindow() override;
+
+    // The page shown, or -1 when none is.
+    int CurrentPage() const;
+    QString Text(UpdaterText text) const;
+    // The help file's page of the window's language.
+    QString HelpPagePath() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildButtons(QWidget* column);
+    QWidget* BuildWebPage();
+    QWidget* BuildRedistPage();
+    QWidget* BuildRestorePage();
+    QWidget* BuildTitlePage(UpdaterText title);
+    QWidget* BuildHelpPage();
+    QLabel* Title(UpdaterText text, QWidget* page);
+    void ApplyLanguage();
+    void ShowPage(int index);
+    void OnButton(int index);
+    void ShowHelp();
+    void ChooseRedistFolder();
+    void DownloadRedistributables();
+    void CheckWebUpdates();
+    void ApplyWebUpdates();
+    void ApplyRedistributables();
+    // Judges one object: its report lines, and when due its summary line, selection and size.
+    bool CheckObject(const QString& listPath, const QString& section, PackageObject& object);
+    void WriteReport(const QString& text);
+    bool Installable();
+    // A line at the top of the current monitor box, timed from the task's start.
+    void WriteMonitor(const QString& text);
+    void StartLauncher();
+
+    UpdaterContext m_context;
+    std::unique_ptr<UpdateOptions> m_options;
+    QStackedWidget* m_pages = nullptr;
+    QMap<int, QWidget*> m_pageByIndex;
+    QMap<int, Older::IconToolButton*> m_buttons;
+    QMap<QLabel*, UpdaterText> m_labels;
+    QMap<QPushButton*, UpdaterText> m_pushButtons;
+    QTextBrowser* m_browser = nullptr;
+    QPlainTextEdit* m_monitorReport = nullptr;
+    QPlainTextEdit* m_monitorConnection = nullptr;
+    QPlainTextEdit* m_monitor = nullptr;
+    QPlainTextEdit* m_restoreText = nullptr;
+    QPlainTextEdit* m_monitorBox = nullptr;
+    QLineEdit* m_redistFolder = nullptr;
+    QPushButton* m_verify = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_restore = nullptr;
+    QPushButton* m_download = nullptr;
+    QPushButton* m_installRedist = nullptr;
+    QPushButton* m_chooseFolder = nullptr;
+    bool m_launcherStarted = false;
+    bool m_localInstall = false;
+    QString m_listPath;             // the package list of the last check
+    std::vector<PackageObject> m_due; // the objects the last check selected
+    QString m_summary;
+    qint64 m_downloadSize = 0;
+    QElapsedTimer m_taskClock;
+};
+
+} // namespace Suite

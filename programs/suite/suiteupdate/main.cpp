@@ -1,0 +1,21 @@
+#include "programs/older/SettingsFolder.h"
+#include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdaterWindow.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("suiteupdate"));
+    Suite::UpdaterContext context;
+    QString error;
+    // Without a backup folder nothing can be saved before a file is replaced; the window still opens
+    // for the help and the restore page, and installing refuses later.
+    if (!Suite::UpdaterStartup::Prepare(Older::SettingsFolder::ProgramFolder(), Older::SettingsFolder::IniFilePath(), context, error))
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, QStringLiteral("suiteupdate"), error);
+    Suite::UpdaterWindow window(context);
+    window.show();
+    return QApplication::exec();
+}

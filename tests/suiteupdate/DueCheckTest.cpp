@@ -1,0 +1,167 @@
+// Which objects of a package list are due: by type, version prefix and numeric version order, by
+// the version a database holds (read-only), by a help file's date, and by absence.
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/DueCheck.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using Suite::DueCheck;
+using Suite::PackageObject;
+
+namespace {
+
+PackageObject Object(const QString& folder, const char* name, const char* type, const char* actions, const char* offered,
+    const char* prefix)
+{
+    PackageObject object;
+    object.section = QString::fromLatin1(name);
+    object.path = folder + QLatin1Char('/');
+    object.realName = QString::fromLatin1(name);
+    object.type = QString::fromLatin1(type);
+    object.actions = QString::fromLatin1(actions);
+    object.upgradeVersion = QString::fromLatin1(offered);
+    object.versionUpgradable = QString::fromLatin1(prefix);
+    return object;
+}
+
+bool MakeDatabase(const QString& path, const QString& version)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE t (v TEXT)")) && q.exec(QStringLiteral("INSERT INTO t VALUES ('%1')").arg(version));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    return ok;
+}
+
+} // namespace
+
+TEST(DueCheckTest, VersionsCompareAsNumbers)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        { "1.10.00", "1.9.00", true },
+        { "10.00.00", "9.00.00", true },
+        { "1.9.00", "1.10.00", false },
+        { "2.01.05", "2.01.05", false },
+        { "2.01.06", "Informazioni sulla versione non disponibili", true },
+    };
+    for (const auto& [offered, installed, newer] : cases)
+        EXPECT_EQ(DueCheck::IsNewerVersion(QString::fromLatin1(offered), QString::fromLatin1(installed)), newer) << offered << " / " << installed;
+}
+
+TEST(DueCheckTest, ObjectsAreDueByTheirType)
+{
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("page.htm"), "<p>news</p>");
+    dir.WriteFile(QStringLiteral("data.txt"), "data");
+    const QString help = dir.WriteFile(QStringLiteral("Byx_EN.chm"), "help");
+    {
+        QFile file(help);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2006, 12, 15), QTime(10, 0)), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(MakeDatabase(dir.FilePath(QStringLiteral("archive.db")), QStringLiteral("3.02")));
+    // The running test program carries the build's version.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString own = Suite::CommonCode::FileVersion(QCoreApplication::applicationFilePath());
+    ASSERT_NE(own, Suite::CommonCode::NoVersionText());
+    const QByteArray major = own.section(QLatin1Char('.'), 0, 0).toLatin1();
+    const QByteArray nextMajor = QByteArray::number(major.toInt() + 1) + ".00.00";
+    const QByteArray nextMajorTen = QByteArray::number(major.toInt() + 10) + ".00.00";
+
+    struct Case {
+        const char* what;
+        PackageObject object;
+        bool due;
+    };
+    auto database = [&](const char* offered, const char* prefix) {
+        PackageObject object = Object(dir.Path(), "archive.db", "Database", "Update", offered, prefix);
+        object.queryVersion = QStringLiteral("SELECT v FROM t");
+        return object;
+    };
+    const Case cases[] = {
+        { "a page is always due", Object(dir.Path(), "page.htm", "TextHtml", "Update", "", "x"), true },
+        { "a plain file never", Object(dir.Path(), "data.txt", "File", "Update", "9.00.00", ""), false },
+        { "database at the offered version", database("3.02", "9."), true },
+        { "database with the prefix", database("4.00", "3."), true },
+        { "database neither", database("4.00", "2."), false },
+        { "help older than the date", Object(dir.Path(), "Byx_EN.chm", "CHM", "Update", "16/12/2006", ""), true },
+        { "help of the same day", Object(dir.Path(), "Byx_EN.chm", "CHM", "Update", "15/12/2006", ""), false },
+        { "help date unreadable", Object(dir.Path(), "Byx_EN.chm", "CHM", "Update", "soon", ""), false },
+        { "missing and New", Object(dir.Path(), "absent.exe", "Application", "new", "1.00.00", ""), true },
+        { "missing and View", Object(dir.Path(), "absent.htm", "TextHtml", "View", "", ""), true },
+        { "missing and Update", Object(dir.Path(), "absent.exe", "Application", "Update", "1.00.00", ""), false },
+        { "missing and Update/View", Object(dir.Path(), "absent.exe", "Application", "Update/View", "1.00.00", ""), false },
+    };
+    for (const Case& c : cases) {
+        const DueCheck::Result result = DueCheck::Check(c.object);
+        EXPECT_EQ(result.due, c.due) << c.what << " (installed " << result.installed.toStdString() << ", " << result.error.toStdString() << ")";
+    }
+
+    struct ProgramCase {
+        QByteArray offered;
+        QByteArray prefix;
+        bool due;
+    };
+    const ProgramCase programs[] = {
+        { nextMajor, "", true },
+        { nextMajorTen, major + ".", true }, // numbers: 10 above 9 whatever the text order
+        { nextMajor, "0.", false },
+        { own.toLatin1(), "", false },
+    };
+    for (const ProgramCase& c : programs) {
+        PackageObject object = Object(programFolder, "", "Application", "Update", c.offered.constData(), c.prefix.constData());
+        object.realName = program;
+        const DueCheck::Result result = DueCheck::Check(object);
+        EXPECT_TRUE(result.showsInstalled);
+        EXPECT_EQ(result.installed, own);
+        EXPECT_EQ(result.due, c.due) << c.offered.constData() << " prefix " << c.prefix.constData();
+    }
+}
+
+TEST(DueCheckTest, VersionQueriesAreReadOnlyAndOneSelectOnly)
+{
+    ZelkTest::TempDir dir;
+    const QString db = dir.FilePath(QStringLiteral("archive.db"));
+    ASSERT_TRUE(MakeDatabase(db, QStringLiteral("3.02")));
+    struct Case {
+        const char* query;
+        bool ok;
+    };
+    const Case cases[] = {
+        { "t", true },
+        { "SELECT v FROM t", true },
+        { "select v from t;", true },
+        { "DELETE FROM t", false },
+        { "SELECT v FROM t; DELETE FROM t", false },
+        { "t; DROP TABLE t", false },
+        { "SELECT", false },
+    };
+    for (const Case& c : cases) {
+        QString version, error;
+        EXPECT_EQ(DueCheck::DatabaseVersion(db, QString::fromLatin1(c.query), version, error), c.ok) << c.query << ": " << error.toStdString();
+        if (c.ok)
+            EXPECT_EQ(version, QStringLiteral("3.02"));
+        else
+            EXPECT_TRUE(error.contains(QStringLiteral("archive.db"))) << error.toStdString();
+    }
+    // A query without rows gives no version.
+    QString version, error;
+    EXPECT_FALSE(DueCheck::DatabaseVersion(db, QStringLiteral("SELECT v FROM t WHERE 0 = 1"), version, error));
+    ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("t"), version, error));
+    EXPECT_EQ(version, QStringLiteral("3.02")) << "the table is unchanged";
+}

@@ -1,0 +1,97 @@
+// The package list: the chosen site, the objects in key order, their records and the refusal of
+// names that would leave their folders.
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdateOptions.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using Suite::PackageObject;
+using Suite::UpdateModule;
+
+TEST(PackageListTest, TheSiteComesFromTheSettingsAndAnUnknownOneIsEmpty)
+{
+    ZelkTest::TempDir dir;
+    const Suite::UpdateOptions options(dir.Path());
+    const std::pair<const char*, QString> cases[] = {
+        { "ServerWeb=1\r\n", QStringLiteral("https://updates.example/au2006/") },
+        { "ServerWeb=0;public\r\n", QStringLiteral("https://www.example/au/") },
+        { "ServerWeb=2\r\n", QString() }, // not configured
+        { "ServerWeb=7\r\n", QString() },
+    };
+    for (const auto& [server, expected] : cases) {
+        dir.WriteFile(QStringLiteral("AutomaticUpdate.ini"), QByteArray("[Opzioni]\r\n") + server
+                + "[Siti]\r\n0=https://www.example/au/ ; the public site\r\n1=https://updates.example/au2006/\r\n3=\r\n");
+        EXPECT_EQ(UpdateModule::SelectWebServer(options), expected) << server;
+    }
+}
+
+TEST(PackageListTest, ObjectsAreVisitedInKeyOrderAndReadWhole)
+{
+    ZelkTest::TempDir dir;
+    const QString list = dir.WriteFile(QStringLiteral("Action.aup"),
+        "[Objects]\r\n05=Help\r\n00=Main\r\n01=\r\n02=Db\r\n100=Never\r\n"
+        "[Main]\r\nStatus=1\r\nGroup=bin\r\nRealName=Byx\r\nUpgradeVersion=2.10.00\r\nVersionUpgradable=2.\r\n"
+        "Label=Arch diagrams\r\nPath=\r\nType=Application\r\nActions=Update/Patch\r\nBackUp=1\r\nZipFile=byx.zip\r\nSize=70000\r\n"
+        "[Db]\r\nStatus=2\r\nPath=data\\db\\\r\nRealName=archive.db\r\nType=Database\r\nQueryVersion=SELECT v FROM version ; first row\r\n"
+        "[Help]\r\nPath=Byx_EN\r\nRealName=index.htm\r\n");
+    EXPECT_EQ(UpdateModule::ObjectSections(list), (QStringList { QStringLiteral("Main"), QStringLiteral("Db"), QStringLiteral("Help") }));
+
+    PackageObject main;
+    QString error;
+    ASSERT_TRUE(UpdateModule::ReadObjectInfo(list, QStringLiteral("Main"), QStringLiteral("/opt/suite/"), main, error)) << error.toStdString();
+    EXPECT_EQ(main.status, 1);
+    EXPECT_EQ(main.group, QStringLiteral("bin"));
+    EXPECT_EQ(main.upgradeVersion, QStringLiteral("2.10.00"));
+    EXPECT_EQ(main.versionUpgradable, QStringLiteral("2."));
+    EXPECT_EQ(main.label, QStringLiteral("Arch diagrams"));
+    EXPECT_EQ(main.path, QStringLiteral("/opt/suite/"));
+    EXPECT_EQ(main.actions, QStringLiteral("Update/Patch"));
+    EXPECT_EQ(main.backUp, 1);
+    EXPECT_EQ(main.zipFile, QStringLiteral("byx.zip"));
+    EXPECT_EQ(main.size, 70000);
+    EXPECT_TRUE(main.patchProgram.isEmpty());
+
+    PackageObject db;
+    ASSERT_TRUE(UpdateModule::ReadObjectInfo(list, QStringLiteral("Db"), QStringLiteral("/opt/suite/"), db, error));
+    EXPECT_EQ(db.path, QStringLiteral("/opt/suite/data/db/"));
+    EXPECT_EQ(db.status, 2);
+    // Comments belong to the value in a package list.
+    EXPECT_EQ(db.queryVersion, QStringLiteral("SELECT v FROM version ; first row"));
+    PackageObject help;
+    ASSERT_TRUE(UpdateModule::ReadObjectInfo(list, QStringLiteral("Help"), QStringLiteral("/opt/suite/"), help, error));
+    EXPECT_EQ(help.path, QStringLiteral("/opt/suite/Byx_EN/"));
+}
+
+TEST(PackageListTest, NamesThatLeaveTheirFolderAreRefused)
+{
+    ZelkTest::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        { "Path=..\\..\\x\\\r\nRealName=a\r\n", "Path" },
+        { "Path=sub/../../x/\r\nRealName=a\r\n", "Path" },
+        { "RealName=/etc/passwd\r\n", "RealName" },
+        { "RealName=C:\\x.exe\r\n", "RealName" },
+        { "RealName=a\r\nZipFile=../a.zip\r\n", "ZipFile" },
+    };
+    for (const auto& [keys, key] : cases) {
+        const QString list = dir.WriteFile(QStringLiteral("Action.aup"), QByteArray("[Objects]\r\n00=X\r\n[X]\r\n") + keys);
+        PackageObject object;
+        QString error;
+        EXPECT_FALSE(UpdateModule::ReadObjectInfo(list, QStringLiteral("X"), dir.Path() + QLatin1Char('/'), object, error)) << keys;
+        EXPECT_TRUE(error.contains(QString::fromLatin1(key)) && error.contains(QStringLiteral("Action.aup"))) << error.toStdString();
+    }
+}
+
+TEST(PackageListTest, TheSavedListEndsWithALineBreakAndReplacesTheOldOne)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("Action.aup"), "[Objects]\r\n00=Old\r\n");
+    QString error;
+    ASSERT_TRUE(UpdateModule::SaveList("[Objects]\r\n00=New", path, error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[Objects]\r\n00=New\r\n"));
+    EXPECT_EQ(UpdateModule::ObjectSections(path), QStringList { QStringLiteral("New") });
+}

@@ -1,0 +1,130 @@
+// Filling the folder of redistributable files from a loopback update site, from the updater's
+// window: the list and the offered packages arrive, and a failed second download keeps the first set.
+#include "programs/older/IconToolButton.h"
+#include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdaterWindow.h"
+#include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RedistDownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+            "[Objects]\r\n00=Main\r\n01=Retired\r\n02=Help\r\n"
+            "[Main]\r\nStatus=1\r\nGroup=bin\r\nRealName=Byx\r\nZipFile=main.zip\r\nSize=1\r\n"
+            "[Retired]\r\nStatus=2\r\nGroup=bin\r\nRealName=Old\r\nZipFile=retired.zip\r\n"
+            "[Help]\r\nStatus=1\r\nGroup=hlp\r\nRealName=index.htm\r\nZipFile=help.zip\r\n");
+        m_files.WriteFile(QStringLiteral("main.zip"), "main package");
+        m_files.WriteFile(QStringLiteral("retired.zip"), "retired package");
+        m_files.WriteFile(QStringLiteral("help.zip"), "help package");
+        m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
+            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        QDir().mkpath(m_redist.Path());
+        m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
+            QStringLiteral("[Opzioni]\r\nServerWeb=0\r\nRedistFolder=%1/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+                .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
+        QString error;
+        ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_program.Path(), m_program.FilePath(QStringLiteral("Byx.ini")), m_context, error));
+    }
+
+    void ClickColumn(Suite::UpdaterWindow& window, int index)
+    {
+        for (auto* button : window.findChildren<Older::IconToolButton*>())
+            if (button->Index() == index) {
+                QTest::mouseMove(button, button->rect().center());
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            }
+    }
+
+    void Download(Suite::UpdaterWindow& window)
+    {
+        auto* download = window.findChild<QPushButton*>(QStringLiteral("cmdDownload"));
+        ASSERT_TRUE(download->isVisible() && download->isEnabled());
+        QTest::mouseClick(download, Qt::LeftButton);
+    }
+
+    QString Redist(const char* name) const { return m_redist.FilePath(QStringLiteral("AU_Redist/") + QString::fromLatin1(name)); }
+
+    ZelkTest::TempDir m_files, m_record, m_program, m_redist;
+    std::unique_ptr<ZelkTest::PythonServer> m_server;
+    Suite::UpdaterContext m_context;
+    FakeUserDialogs m_dialogs;
+};
+
+} // namespace
+
+TEST_F(RedistDownloadTest, TheListAndTheOfferedPackagesArriveAndAFailedDownloadKeepsThem)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    Download(window);
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("Action.aup")), ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("InfoAU.txt"))) + "\r\n");
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("help.zip")), QByteArray("help package"));
+    EXPECT_FALSE(QFileInfo::exists(Redist("retired.zip"))) << "an object not offered is not fetched";
+    auto* monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"));
+    const QStringList lines = monitor->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("Collegamento con il server concluso ------------------------------")))
+        << lines.first().toStdString();
+    EXPECT_TRUE(monitor->toPlainText().contains(QStringLiteral("----------- main.zip ---")));
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" Inizializzazione INET")));
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+
+    // Offline now: the first set stays as it was, and the user is told why.
+    m_server->Stop();
+    Download(window);
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
+    EXPECT_TRUE(QFileInfo::exists(Redist("Action.aup")));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("package list could not be fetched")))
+        << m_dialogs.warnings.first().toStdString();
+}
+
+TEST_F(RedistDownloadTest, AMissingPackageLeavesTheFormerSetWhole)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    Download(window);
+    ASSERT_TRUE(QFileInfo::exists(Redist("help.zip")));
+    QFile::remove(m_files.FilePath(QStringLiteral("help.zip")));
+    m_files.WriteFile(QStringLiteral("main.zip"), "newer main package");
+    Download(window);
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("help.zip")), QByteArray("help package"));
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"))->toPlainText().contains(
+        QStringLiteral("Operazione su index.htm non riuscita")));
+}
+
+TEST_F(RedistDownloadTest, AMissingFolderIsToldAndNothingIsFetched)
+{
+    m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
+        QStringLiteral("[Opzioni]\r\nRedistFolder=%1/gone/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+            .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    Download(window);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("La cartella specificata per i files ridistribuibili non esiste")));
+    EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
+}

@@ -1,0 +1,104 @@
+// Transfers from loopback update sites: plain HTTP and HTTPS with the test CA, an untrusted
+// certificate, a missing file and a server that stops answering, with the monitor's states.
+#include "programs/suite/Transfer.h"
+#include "programs/suite/UpdateOptions.h"
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using Suite::UpdaterText;
+
+namespace {
+
+class TransferTest : public ZelkTest::TlsServerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready);
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"), "[Objects]\r\n00=Main\r\n");
+    }
+
+    std::unique_ptr<ZelkTest::PythonServer> StartServer(bool https, const QString& cert = QStringLiteral("server"))
+    {
+        QStringList arguments { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() };
+        arguments += https ? ZelkTest::CertificateArguments(s_certs->Path(), cert) : QStringList { QStringLiteral("--plain") };
+        auto server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")), arguments);
+        if (!server->Start())
+            return nullptr;
+        return server;
+    }
+
+    static QUrl Address(bool https, quint16 port, const char* name)
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/files/%3").arg(https ? "https" : "http").arg(port).arg(QString::fromLatin1(name)));
+    }
+
+    ZelkTest::TempDir m_files, m_record, m_program;
+};
+
+} // namespace
+
+TEST_F(TransferTest, TheListArrivesOverHttpAndHttpsWithItsStates)
+{
+    for (const bool https : { false, true }) {
+        SCOPED_TRACE(https ? "https" : "http");
+        auto server = StartServer(https);
+        ASSERT_TRUE(server);
+        Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
+        std::vector<UpdaterText> states;
+        transfer.onState = [&](UpdaterText state) { states.push_back(state); };
+        QByteArray body;
+        QString error;
+        ASSERT_TRUE(transfer.Get(Address(https, server->Port(), "InfoAU.txt"), body, error)) << error.toStdString();
+        EXPECT_EQ(body, QByteArray("[Objects]\r\n00=Main\r\n"));
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.front(), UpdaterText::StateRequestSent);
+        EXPECT_EQ(states.back(), UpdaterText::StateCompleted);
+    }
+}
+
+TEST_F(TransferTest, FailuresEndWithTheAddressAndAnErrorState)
+{
+    auto plain = StartServer(false);
+    auto untrusted = StartServer(true, QStringLiteral("untrusted"));
+    ASSERT_TRUE(plain && untrusted);
+    struct Case {
+        const char* what;
+        QUrl address;
+    };
+    const Case cases[] = {
+        { "missing file", Address(false, plain->Port(), "none.zip") },
+        { "untrusted certificate", Address(true, untrusted->Port(), "InfoAU.txt") },
+        { "no scheme", QUrl(QStringLiteral("InfoAU.txt")) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
+        std::vector<UpdaterText> states;
+        transfer.onState = [&](UpdaterText state) { states.push_back(state); };
+        QByteArray body;
+        QString error;
+        EXPECT_FALSE(transfer.Get(c.address, body, error));
+        EXPECT_TRUE(error.contains(c.address.toString())) << error.toStdString();
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back(), UpdaterText::StateError);
+    }
+}
+
+TEST_F(TransferTest, AServerThatStallsEndsTheTransfer)
+{
+    auto server = StartServer(false);
+    ASSERT_TRUE(server);
+    server->Freeze();
+    Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
+    transfer.SetIdleLimit(500);
+    QByteArray body;
+    QString error;
+    EXPECT_FALSE(transfer.Get(Address(false, server->Port(), "InfoAU.txt"), body, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no answer"))) << error.toStdString();
+    server->Thaw();
+}

@@ -1,0 +1,156 @@
+// Checking a loopback update site and installing from the updater's window, and installing from the
+// folder of redistributable files, the way the user presses the buttons.
+#include "programs/older/IconToolButton.h"
+#include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdaterWindow.h"
+#include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Zip(const QString& folder, const QString& archive, const QStringList& files)
+{
+    QProcess zip;
+    zip.setWorkingDirectory(folder);
+    zip.start(QStringLiteral("zip"), QStringList { QStringLiteral("-q"), archive } + files);
+    return zip.waitForFinished(30000) && zip.exitCode() == 0;
+}
+
+class WebUpdateWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
+            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+            "[Objects]\r\n00=News\r\n01=Data\r\n02=Tool\r\n03=Manual\r\n"
+            "[News]\r\nStatus=1\r\nGroup=bin\r\nLabel=News page\r\nRealName=news.htm\r\nType=TextHtml\r\nActions=Update\r\nUpgradeVersion=2\r\nZipFile=news.zip\r\nSize=700\r\n"
+            "[Data]\r\nStatus=1\r\nGroup=bin\r\nLabel=Data\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\nZipFile=data.zip\r\nSize=5\r\n"
+            "[Tool]\r\nStatus=2\r\nGroup=bin\r\nLabel=Tool\r\nRealName=tool\r\nType=Application\r\nActions=New\r\nZipFile=tool.zip\r\n"
+            "[Manual]\r\nStatus=0\r\nGroup=hlp\r\nLabel=Manual\r\nRealName=manual.htm\r\nPath=Byx_EN\\\r\nType=TextHtml\r\nActions=Update\r\nZipFile=manual.zip\r\n");
+        m_root.WriteFile(QStringLiteral("package/news.htm"), "fresh news");
+        m_root.WriteFile(QStringLiteral("package/manual.htm"), "fresh manual");
+        ASSERT_TRUE(Zip(m_root.FilePath(QStringLiteral("package")), m_files.FilePath(QStringLiteral("news.zip")), { QStringLiteral("news.htm") }));
+        ASSERT_TRUE(Zip(m_root.FilePath(QStringLiteral("package")), m_files.FilePath(QStringLiteral("manual.zip")), { QStringLiteral("manual.htm") }));
+        m_files.WriteFile(QStringLiteral("data.zip"), "never unpacked");
+        m_root.WriteFile(QStringLiteral("program/news.htm"), "old news");
+        m_root.WriteFile(QStringLiteral("program/data.txt"), "data");
+        m_root.WriteFile(QStringLiteral("program/Byx_EN/manual.htm"), "old manual");
+        QDir().mkpath(m_root.FilePath(QStringLiteral("redist")));
+        m_root.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"),
+            QStringLiteral("[Opzioni]\r\nRedistFolder=%1/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+                .arg(m_root.FilePath(QStringLiteral("redist"))).arg(m_server->Port()).toLocal8Bit());
+        QString error;
+        ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("program")), QString(), m_context, error));
+        m_context.language = QStringLiteral("EN");
+    }
+
+    void ClickColumn(Suite::UpdaterWindow& window, int index)
+    {
+        for (auto* button : window.findChildren<Older::IconToolButton*>())
+            if (button->Index() == index) {
+                QTest::mouseMove(button, button->rect().center());
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            }
+    }
+
+    bool Press(Suite::UpdaterWindow& window, const char* name)
+    {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    QString Report(Suite::UpdaterWindow& window)
+    {
+        return window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitorReport"))->toPlainText();
+    }
+
+    ZelkTest::TempDir m_files, m_record, m_root;
+    std::unique_ptr<ZelkTest::PythonServer> m_server;
+    Suite::UpdaterContext m_context;
+    FakeUserDialogs m_dialogs;
+};
+
+} // namespace
+
+TEST_F(WebUpdateWindowTest, CheckShowsTheSummaryAndUpdateInstallsWithABackup)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    const QString report = Report(window);
+    EXPECT_TRUE(report.startsWith(QStringLiteral(
+        "Aggiornamento di News page dalla versione  alla versione 2\n\nDownload size: 700kBytes\nEstimated download time:\n"
+        " - 1' 40\" (56 kbit)\n - 0' 9\" (640 kbit)\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Into server: Data ")));
+    EXPECT_FALSE(report.contains(QStringLiteral("Tool"))) << "an object not offered is not checked";
+    EXPECT_FALSE(report.contains(QStringLiteral("Manual")));
+
+    ASSERT_TRUE(Press(window, "cmdApply"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("fresh news"));
+    EXPECT_TRUE(Report(window).contains(QStringLiteral("Aggiornamento di News page effettuato"))) << Report(window).toStdString();
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("data.txt")), QByteArray("data"));
+    EXPECT_EQ(QDir(m_context.backupFolder).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+
+    // A list with a plain file alone has nothing due: a plain file is never replaced.
+    m_files.WriteFile(QStringLiteral("InfoAU.txt"), "[Objects]\r\n00=Data\r\n[Data]\r\nStatus=1\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\n");
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    EXPECT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+}
+
+TEST_F(WebUpdateWindowTest, AFailedListFetchIsToldAndFindsNothing)
+{
+    m_server->Stop();
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("The package list could not be fetched")));
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "not reported as no updates";
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+}
+
+TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAnyStatus)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    ASSERT_TRUE(Press(window, "cmdDownload"));
+    ASSERT_TRUE(QFileInfo::exists(m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip"))));
+    // The help package is not offered (status 0), so the folder lacks it until it is put there.
+    ASSERT_FALSE(QFileInfo::exists(m_root.FilePath(QStringLiteral("redist/AU_Redist/manual.zip"))));
+    QFile::copy(m_files.FilePath(QStringLiteral("manual.zip")), m_root.FilePath(QStringLiteral("redist/AU_Redist/manual.zip")));
+    m_server->Stop();
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("fresh news"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx_EN/manual.htm")), QByteArray("fresh manual"));
+    const QString monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"))->toPlainText();
+    EXPECT_TRUE(monitor.contains(QStringLiteral("Applicazioni aggiornate:, News page, Manual"))) << monitor.toStdString();
+    EXPECT_TRUE(monitor.startsWith(QStringLiteral("0"))) << "timed lines, the newest on top";
+    EXPECT_TRUE(monitor.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("Aggiornamento concluso --------------------------------------------")));
+}
