@@ -104,8 +104,9 @@ void GuideTabWidget::changeEvent(QEvent* event)
 
 void GuideTabWidget::Trigger(const char* name) const
 {
-    // By object name: the texts change with the language.
-    if (QWidget* window = m_host ? parentWidget() : nullptr)
+    // By object name: the texts change with the language. The host, not the parent: a window may
+    // move its tabs into a panel of its own.
+    if (auto* window = dynamic_cast<QWidget*>(m_host))
         if (auto* action = window->findChild<QAction*>(QLatin1String(name)))
             action->trigger();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/GuideTabWidget.h"
 #include "zelk/studies/StudyObserver.h"
 #include "zelk/utils/Progress.h"
 
@@ -70,7 +71,10 @@ class MainWindowThreadProgressJob;
 // The frame of the planning program: the seven view layouts in the central stack, the menus, the
 // current study and the shared progress dialog. Receives the study's notifications and runs its
 // long work. Owns its studies and layouts. GUI thread, except SetRange and SetValue.
-class MainWindow : public QMainWindow, public Zelk::Utils::Progress, public Zelk::Studies::StudyObserver {
+class MainWindow : public QMainWindow,
+                   public Zelk::Utils::Progress,
+                   public Zelk::Studies::StudyObserver,
+                   public Zelk::Components::GuideTabHost {
     Q_OBJECT
 public:
     MainWindow();
@@ -272,7 +276,7 @@ public:
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
         MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, InterviewTab,
-        FilterTab, TabCount };
+        GuideTab, FilterTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
@@ -286,6 +290,9 @@ public:
         DicomView, LayoutCount };
     Zelk::Components::BaseViewWidget* GetLayout(int index) const;
     Zelk::Components::BaseViewWidget* GetCurrentLayout() const;
+    // The guide tab's hold on the window: the layout it sets up and the tab of its step.
+    Zelk::Components::BaseViewWidget* GetGuideLayout() const override { return GetCurrentLayout(); }
+    void RaiseGuideTab(int tabType) override;
     void SetCurrentView(Zelk::Components::BaseViewWidget* layout);
     QStackedLayout* GetCentralStack() const { return m_centralStack; }
     // The layout shown and the word kept with it, as undo saves and restores them.
@@ -568,6 +575,7 @@ public slots:
     void ShowTabMotionActionTriggered();
     void ShowTabRusActionTriggered();
     void ShowInterviewActionTriggered();
+    void ShowTabGuideActionTriggered();
     void ResetSoftwareGUIActionTriggered();
     void LanguageChangingActionTriggered();
     void CancelSuperImposeModelsActionTriggered();

@@ -78,7 +78,7 @@ void MainWindow::ComponentsChanged()
     // Every tab edits the current study, none when there is none.
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
              MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
-             AlignersTab, RusianTab, InterviewTab })
+             AlignersTab, RusianTab, InterviewTab, GuideTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
     if (auto* card = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_tabs[RusianTab]))
@@ -296,6 +296,7 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     for (int index : { MeasurementsTab, IPATab, MotionTab })
         enable(index, study && !zeroModel);
     enable(NotesTab, study);
+    enable(GuideTab, study);
     enable(AlignersTab, study && noComparison && !zeroModel);
     // The aligners tab and its button show only for a scene that carries aligner data.
     const Zelk::Geometry::Geometry* scene = SceneOf(m_study.get());

@@ -6,6 +6,7 @@
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/ArchesTabWidget.h"
 #include "zelk/components/AutoSetupTabWidget.h"
+#include "zelk/components/GuideTabWidget.h"
 #include "zelk/components/InterviewTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
@@ -96,12 +97,13 @@ void MainWindow::CreateTabs()
     m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
     m_tabs[RusianTab] = new RusianPluginTabWidget(tr("Clinical card"), this, none);
     m_tabs[InterviewTab] = new InterviewTabWidget(tr("Interview"), this, none);
+    m_tabs[GuideTab] = new GuideTabWidget(tr("Guide"), this, none);
 
     // The model-analysis and wafer tabs of the list are never made.
     m_tabList = { m_tabs[Objects3DTab], m_tabs[AnalysisTab], m_tabs[ArchesTab], m_tabs[MeasurementsTab],
         m_tabs[NotesTab], m_tabs[ArticulatorTab], m_tabs[PicturesTab], m_tabs[SegmentationTab], m_tabs[AlignersTab],
         m_tabs[CephalometryTab], m_tabs[RusianTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab],
-        m_tabs[InterviewTab], m_tabs[IPATab], m_tabs[MotionTab] };
+        m_tabs[InterviewTab], m_tabs[IPATab], m_tabs[MotionTab], m_tabs[GuideTab] };
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
@@ -285,6 +287,7 @@ void MainWindow::CreateToolBars()
         { QT_TR_NOOP("RUS"), "tab_rus", "", RusianTab, &MainWindow::ShowTabRusActionTriggered },
         { QT_TR_NOOP("Interview"), "tab_interview", "x-office-address-book", InterviewTab,
             &MainWindow::ShowInterviewActionTriggered },
+        { QT_TR_NOOP("Guide"), "tab_guide", "help-contents", GuideTab, &MainWindow::ShowTabGuideActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -299,14 +302,14 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion, Rus, Interview };
+        Aligners, Cefalometry, IPA, Motion, Rus, Interview, Guide };
     m_tabActions[AutoSetup]->setVisible(false);
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview })
+             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview, Guide })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, Rus, IPA, Interview })
+             Setup, Aligners, Cefalometry, Rus, IPA, Interview, Guide })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);
@@ -410,6 +413,17 @@ void MainWindow::ShowTabObject3DActionTriggered() { ShowTabWithTitle(Objects3DTa
 void MainWindow::ShowTabVectorsActionTriggered() { ShowTabWithTitle(VectorsTab, QT_TR_NOOP("Vectors"), false); }
 void MainWindow::ShowTabAutoSetupActionTriggered() { ShowTabWithTitle(AutoSetupTab, QT_TR_NOOP("Auto setup"), true); }
 void MainWindow::ShowInterviewActionTriggered() { ShowTabWithTitle(InterviewTab, QT_TR_NOOP("Interview"), false); }
+void MainWindow::ShowTabGuideActionTriggered() { ShowTabWithTitle(GuideTab, QT_TR_NOOP("Guide"), false); }
+
+void MainWindow::RaiseGuideTab(int tabType)
+{
+    // A step whose tab this window does not make leaves the panel as it is.
+    for (Zelk::Components::TabVisibility* tab : m_tabList)
+        if (tab && tab->GetTabType() == tabType) {
+            ShowTab(tab);
+            return;
+        }
+}
 void MainWindow::ShowTabAnalysisActionTriggered() { ShowTabWithTitle(AnalysisTab, QT_TR_NOOP("Analysis"), false); }
 void MainWindow::ShowTabNotesActionTriggered() { ShowTabWithTitle(NotesTab, QT_TR_NOOP("Notes"), false); }
 void MainWindow::ShowTabMeasurementActionTriggered()
