@@ -8,7 +8,9 @@
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/TakePictureDialog.h"
@@ -337,24 +339,27 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
-    QListWidget* list = tab->GetPictureList();
-    EXPECT_EQ(list->count(), 0);
+    Zelk::Components::PictureListView* list = tab->GetPictureList();
+    EXPECT_EQ(list->GetItemCount(), 0);
     QStringList offered;
     WhenPopup(QStringLiteral("Generate cephalometry picture"), &offered);
-    RightClickMenu(list->viewport(), QPoint(20, list->viewport()->height() - 10));
+    RightClickMenu(list, QPoint(20, list->height() - 10));
     QApplication::processEvents();
     EXPECT_EQ(offered, QStringList { QStringLiteral("Generate cephalometry picture") }) << "nothing selected";
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Generated (CA)"))) << list->item(0)->text().toStdString();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_TRUE(list->GetItem(0)->GetCaption().startsWith(QStringLiteral("Model A - Generated (CA)")))
+        << list->GetItem(0)->GetCaption().toStdString();
 
-    list->setCurrentRow(0);
+    QWidget* first = list->GetItem(0);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
     offered.clear();
     WhenPopup(QStringLiteral("Set as cephalogram"), &offered);
-    RightClickMenu(list->viewport(), list->visualItemRect(list->item(0)).center());
+    RightClickMenu(first, first->rect().center());
     QApplication::processEvents();
     EXPECT_EQ(offered,
         (QStringList { QStringLiteral("Generate cephalometry picture"), QStringLiteral("Set as cephalogram") }));
-    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Generated (CA) (*)"))) << list->item(0)->text().toStdString();
+    EXPECT_TRUE(list->GetItem(0)->GetCaption().startsWith(QStringLiteral("Model A - Generated (CA) (*)")))
+        << list->GetItem(0)->GetCaption().toStdString();
 
     // Tracing on it: no picture choice and no calibration question, since it is calibrated.
     TabButton(QStringLiteral("Cefalometry"))->trigger();

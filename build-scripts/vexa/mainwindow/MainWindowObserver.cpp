@@ -5,6 +5,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Vector.h"
@@ -113,8 +114,14 @@ void MainWindow::ViewsHook7(int pane)
         m_currentLayout.shown->ApplyPaneViewDirection(pane);
 }
 
-// The pictures tab has no picture list of its own yet; it reads the study when it is given one.
-void MainWindow::PicturesChanged() {}
+// A picture edit, its undo or a picture added elsewhere: the pictures tab lists afresh while shown
+// (it lists again whenever it comes to the front).
+void MainWindow::PicturesChanged()
+{
+    auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_tabs[PicturesTab]);
+    if (tab && tab->IsTabVisible())
+        tab->UpdateImages();
+}
 
 void MainWindow::SetCameraXYZ(const Zelk::Math::Vector& translation, const Zelk::Math::Vector& rotation, float zoom,
     Zelk::History::HistorySet* set)
