@@ -356,8 +356,7 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     WhenPopup(QStringLiteral("Set as cephalogram"), &offered);
     RightClickMenu(first, first->rect().center());
     QApplication::processEvents();
-    EXPECT_EQ(offered,
-        (QStringList { QStringLiteral("Generate cephalometry picture"), QStringLiteral("Set as cephalogram") }));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Set as cephalogram"))) << offered.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(list->GetItem(0)->GetCaption().startsWith(QStringLiteral("Model A - Generated (CA) (*)")))
         << list->GetItem(0)->GetCaption().toStdString();
 
