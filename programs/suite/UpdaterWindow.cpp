@@ -4,6 +4,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/suite/BackupJournal.h"
+#include "programs/suite/BackupRestore.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/DueCheck.h"
 #include "programs/suite/Installer.h"
@@ -215,6 +216,7 @@ QWidget* UpdaterWindow::BuildRestorePage()
     m_restore->setObjectName(QStringLiteral("cmdRipristina"));
     m_restore->setEnabled(false);
     m_pushButtons.insert(m_restore, UpdaterText::StartRestore);
+    connect(m_restore, &QPushButton::clicked, this, &UpdaterWindow::RestoreShownSet);
     auto* row = new QHBoxLayout;
     row->addWidget(m_restore);
     row->addStretch(1);
@@ -309,6 +311,9 @@ void UpdaterWindow::OnButton(int index)
         ShowPage(RedistPage);
         break;
     case RestorePage:
+        ShowPage(index);
+        ShowLastBackupSet();
+        break;
     case OptionsPage:
         ShowPage(index);
         break;
@@ -517,6 +522,37 @@ void UpdaterWindow::ApplyRedistributables()
     WriteMonitor(applied);
     WriteMonitor(QString());
     WriteMonitor(QStringLiteral("----------- Aggiornamento concluso --------------------------------------------"));
+}
+
+void UpdaterWindow::ShowLastBackupSet()
+{
+    m_restoreText->clear();
+    BackupRestore restore(m_context.journalPath, m_context.programFolder);
+    BackupRestore::Set set;
+    if (!restore.LatestSet(set)) {
+        m_shownSet.clear();
+        m_shownSetNumber = 0;
+        m_restore->setEnabled(false);
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), Text(UpdaterText::NothingLeftToRestore));
+        return;
+    }
+    m_shownSet = set.name;
+    m_shownSetNumber = set.number;
+    m_restoreText->setPlainText(BackupRestore::Header(set, m_context.language) + QLatin1Char('\n') + set.entries.join(QLatin1Char('\n'))
+        + QLatin1Char('\n') + QString(45, QLatin1Char('-')) + QLatin1Char('\n') + Text(UpdaterText::PressStartRestore));
+    m_restore->setEnabled(true);
+}
+
+void UpdaterWindow::RestoreShownSet()
+{
+    BackupRestore restore(m_context.journalPath, m_context.programFolder);
+    BackupRestore::Set set;
+    set.name = m_shownSet;
+    set.number = m_shownSetNumber;
+    bool allBack = false;
+    const QString lines = restore.Restore(set, allBack);
+    ShowLastBackupSet();
+    m_restoreText->setPlainText(lines + m_restoreText->toPlainText());
 }
 
 void UpdaterWindow::StartLauncher()

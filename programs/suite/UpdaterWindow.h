@@ -66,6 +66,8 @@ private:
     bool CheckObject(const QString& listPath, const QString& section, PackageObject& object);
     void WriteReport(const QString& text);
     bool Installable();
+    void ShowLastBackupSet();
+    void RestoreShownSet();
     // A line at the top of the current monitor box, timed from the task's start.
     void WriteMonitor(const QString& text);
     void StartLauncher();
@@ -96,6 +98,8 @@ private:
     std::vector<PackageObject> m_due; // the objects the last check selected
     QString m_summary;
     qint64 m_downloadSize = 0;
+    QString m_shownSet;
+    int m_shownSetNumber = 0;
     QElapsedTimer m_taskClock;
 };
 

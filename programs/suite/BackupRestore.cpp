@@ -1,0 +1,88 @@
+#include "programs/suite/BackupRestore.h"
+
+#include "programs/older/IniFile.h"
+#include "programs/older/ZipArchive.h"
+#include "programs/suite/BackupJournal.h"
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/UpdaterTexts.h"
+#include "zelk/utils/Log.h"
+
+#include <QDir>
+
+namespace Suite {
+
+namespace {
+
+const QString kHead = QStringLiteral("Testa");
+const QString kRule = QString(45, QLatin1Char('-'));
+
+QString Three(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+} // namespace
+
+BackupRestore::BackupRestore(const QString& journalPath, const QString& programFolder)
+    : m_journal(journalPath)
+    , m_programFolder(programFolder)
+{
+}
+
+bool BackupRestore::LatestSet(Set& set) const
+{
+    for (int number = BackupJournal::LastSet(m_journal); number > 0; --number) {
+        set = Set();
+        set.number = number;
+        set.name = Older::IniFile::Read(m_journal, kHead, Three(number));
+        for (int key = 1; key <= 99 && !set.name.isEmpty(); ++key) {
+            // Restored entries are emptied: the ones left after them are still to come back.
+            const QString entry = Older::IniFile::Read(m_journal, set.name, Three(key));
+            if (!entry.isEmpty())
+                set.entries << entry;
+        }
+        if (!set.entries.isEmpty())
+            return true;
+        Older::IniFile::Write(m_journal, kHead, QStringLiteral("Last"), QString::number(number - 1));
+    }
+    set = Set();
+    return false;
+}
+
+QString BackupRestore::Header(const Set& set, const QString& language)
+{
+    const QString& n = set.name;
+    return UpdaterTexts::Get(UpdaterText::RestoreOf, language) + n.mid(6, 2) + QLatin1Char('/') + n.mid(4, 2) + QLatin1Char('/')
+        + n.mid(0, 4) + QStringLiteral(" - ") + n.mid(9, 2) + QLatin1Char(':') + n.mid(11, 2) + QLatin1Char('\n') + kRule;
+}
+
+QString BackupRestore::Restore(const Set& set, bool& allBack) const
+{
+    QString lines;
+    allBack = true;
+    for (int key = 1; key <= 99; ++key) {
+        const QString value = Older::IniFile::Read(m_journal, set.name, Three(key));
+        if (value.isEmpty())
+            continue;
+        const QStringList parts = value.split(QStringLiteral(" | "));
+        if (parts.size() < 3 || parts.at(0).trimmed().toUpper() != QLatin1String("UPDATE")) {
+            lines += QStringLiteral("Il file ") + value
+                + QString::fromUtf8(" è stato solo modificato se i problemi persistono contattare l'assistenza Vastrel\n");
+            continue;
+        }
+        const QString archive = QDir(QDir::fromNativeSeparators(parts.at(2).trimmed())).filePath(parts.at(1).trimmed());
+        lines += QStringLiteral("Ripristino di: ") + parts.at(1).trimmed();
+        QStringList written;
+        QString error;
+        if (Older::ZipArchive::Extract(archive, m_programFolder, written, error)
+            && Older::IniFile::Write(m_journal, set.name, Three(key), QString())) {
+            lines += QStringLiteral(" --> OK\n");
+        } else {
+            Zelk::Utils::Log("BackupRestore: %s", qPrintable(error));
+            lines += QStringLiteral(" --> NON ripristinato\n");
+            allBack = false;
+        }
+    }
+    if (allBack)
+        Older::IniFile::Write(m_journal, kHead, QStringLiteral("Last"), Three(set.number - 1));
+    return lines;
+}
+
+} // namespace Suite
