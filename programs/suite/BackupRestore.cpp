@@ -13,10 +13,10 @@ namespace Suite {
 
 namespace {
 
-const QString kHead = QStringLiteral("Testa");
+const QString kJournalHead = QStringLiteral("Testa");
 const QString kRule = QString(45, QLatin1Char('-'));
 
-QString Three(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+QString EntryKey(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -31,16 +31,16 @@ bool BackupRestore::LatestSet(Set& set) const
     for (int number = BackupJournal::LastSet(m_journal); number > 0; --number) {
         set = Set();
         set.number = number;
-        set.name = Older::IniFile::Read(m_journal, kHead, Three(number));
+        set.name = Older::IniFile::Read(m_journal, kJournalHead, EntryKey(number));
         for (int key = 1; key <= 99 && !set.name.isEmpty(); ++key) {
             // Restored entries are emptied: the ones left after them are still to come back.
-            const QString entry = Older::IniFile::Read(m_journal, set.name, Three(key));
+            const QString entry = Older::IniFile::Read(m_journal, set.name, EntryKey(key));
             if (!entry.isEmpty())
                 set.entries << entry;
         }
         if (!set.entries.isEmpty())
             return true;
-        Older::IniFile::Write(m_journal, kHead, QStringLiteral("Last"), QString::number(number - 1));
+        Older::IniFile::Write(m_journal, kJournalHead, QStringLiteral("Last"), QString::number(number - 1));
     }
     set = Set();
     return false;
@@ -58,7 +58,7 @@ QString BackupRestore::Restore(const Set& set, bool& allBack) const
     QString lines;
     allBack = true;
     for (int key = 1; key <= 99; ++key) {
-        const QString value = Older::IniFile::Read(m_journal, set.name, Three(key));
+        const QString value = Older::IniFile::Read(m_journal, set.name, EntryKey(key));
         if (value.isEmpty())
             continue;
         const QStringList parts = value.split(QStringLiteral(" | "));
@@ -72,7 +72,7 @@ QString BackupRestore::Restore(const Set& set, bool& allBack) const
         QStringList written;
         QString error;
         if (Older::ZipArchive::Extract(archive, m_programFolder, written, error)
-            && Older::IniFile::Write(m_journal, set.name, Three(key), QString())) {
+            && Older::IniFile::Write(m_journal, set.name, EntryKey(key), QString())) {
             lines += QStringLiteral(" --> OK\n");
         } else {
             Zelk::Utils::Log("BackupRestore: %s", qPrintable(error));
@@ -81,7 +81,7 @@ QString BackupRestore::Restore(const Set& set, bool& allBack) const
         }
     }
     if (allBack)
-        Older::IniFile::Write(m_journal, kHead, QStringLiteral("Last"), Three(set.number - 1));
+        Older::IniFile::Write(m_journal, kJournalHead, QStringLiteral("Last"), EntryKey(set.number - 1));
     return lines;
 }
 

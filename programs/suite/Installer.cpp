@@ -21,7 +21,7 @@ namespace Suite {
 
 namespace {
 
-bool Is(const QString& text, const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool IsAction(const QString& text, const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -70,13 +70,13 @@ bool Installer::CanInstall(const UpdaterContext& context, QString& error)
 
 QString Installer::SummaryLine(const PackageObject& object, const QString& installed)
 {
-    if (Is(object.actions, "New"))
+    if (IsAction(object.actions, "New"))
         return QStringLiteral("Aggiunta di ") + object.label;
-    if (Is(object.actions, "View"))
+    if (IsAction(object.actions, "View"))
         return QStringLiteral("Visualizzazione di ") + object.label;
-    if (Is(object.actions, "Update"))
+    if (IsAction(object.actions, "Update"))
         return QStringLiteral("Aggiornamento di %1 dalla versione %2 alla versione %3").arg(object.label, installed, object.upgradeVersion);
-    if (Is(object.actions, "Patch"))
+    if (IsAction(object.actions, "Patch"))
         return QStringLiteral("Procedura di modifica/correzione %1 sul file: %2").arg(object.patchProgram, object.label);
     return QString();
 }
@@ -144,19 +144,19 @@ bool Installer::Backup(const PackageObject& object, const QString& action)
 void Installer::Apply(const PackageObject& object)
 {
     for (const QString& part : object.actions.split(QLatin1Char('/'))) {
-        if (Is(part, "New")) {
+        if (IsAction(part, "New")) {
             if (Download(object))
                 Unpack(object);
             // Shared libraries need no registration here.
             if (QStringLiteral("//ActiveX/ExeActiveX/DLL/").contains(object.type, Qt::CaseInsensitive))
                 Zelk::Utils::Log("Installer: %s needs no registration", qPrintable(object.path + object.realName));
-        } else if (Is(part, "View")) {
-            if (Is(object.type, "TextHtml") && showPage)
+        } else if (IsAction(part, "View")) {
+            if (IsAction(object.type, "TextHtml") && showPage)
                 showPage(QUrl(m_context.baseAddress + object.zipFile));
             else if (message)
                 message(QStringLiteral("Errore di compilazione del file delle indicazioni"));
-        } else if (Is(part, "Update") || Is(part, "Patch")) {
-            const bool update = Is(part, "Update");
+        } else if (IsAction(part, "Update") || IsAction(part, "Patch")) {
+            const bool update = IsAction(part, "Update");
             const QString what = (update ? QStringLiteral("Aggiornamento di ") : QStringLiteral("Modifica di ")) + object.label;
             if (!Backup(object, part)) {
                 Report(what + QStringLiteral(" NON effettuato"));
