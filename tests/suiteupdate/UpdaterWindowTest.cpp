@@ -25,6 +25,8 @@ class UpdaterWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The pages' messages (for one, the empty restore page's) are answered offscreen.
+        Zelk::Components::UserDialogs::SetCurrent(&dialogs);
         ASSERT_TRUE(dir.IsValid());
         dir.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nLingua=EN ; from the launcher\r\n");
         dir.WriteFile(QStringLiteral("Byx_EN/2050_GuidaAU.htm"), "<html><body><p>How the updater works</p></body></html>");
@@ -34,6 +36,8 @@ protected:
         QString error;
         ASSERT_TRUE(Suite::UpdaterStartup::Prepare(dir.Path(), dir.FilePath(QStringLiteral("Byx.ini")), context, error));
     }
+
+    void TearDown() override { Zelk::Components::UserDialogs::SetCurrent(nullptr); }
 
     Older::IconToolButton* Button(UpdaterWindow& window, int index)
     {
@@ -61,6 +65,7 @@ protected:
     }
 
     ZelkTest::TempDir dir;
+    FakeUserDialogs dialogs;
     Suite::UpdaterContext context;
 };
 
