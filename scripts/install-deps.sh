@@ -15,7 +15,7 @@ PACKAGES=(
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
