@@ -4,10 +4,13 @@
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterTexts.h"
-#include "zelk/utils/Log.h"
+#include "zelk/utils/FileUtils.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Suite {
 
@@ -17,6 +20,17 @@ const QString kJournalHead = QStringLiteral("Testa");
 const QString kRule = QString(45, QLatin1Char('-'));
 
 QString EntryKey(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+// A restored file that came back without a version text had none before the update: the one the
+// update wrote beside it would claim the newer version.
+void DropLaterVersionTexts(const QString& programFolder, const QStringList& written)
+{
+    for (const QString& file : written) {
+        const QString text = Zelk::Utils::FileUtils::VersionTextPath(file);
+        if (!file.endsWith(QLatin1String(".version")) && !written.contains(text))
+            QFile::remove(programFolder + text);
+    }
+}
 
 } // namespace
 
@@ -73,9 +87,12 @@ QString BackupRestore::Restore(const Set& set, bool& allBack) const
         QString error;
         if (Older::ZipArchive::Extract(archive, m_programFolder, written, error)
             && Older::IniFile::Write(m_journal, set.name, EntryKey(key), QString())) {
+            DropLaterVersionTexts(m_programFolder, written);
             lines += QStringLiteral(" --> OK\n");
         } else {
-            Zelk::Utils::Log("BackupRestore: %s", qPrintable(error));
+            if (error.isEmpty())
+                error = QStringLiteral("the journal %1 cannot be written").arg(m_journal);
+            UpdateModule::WriteLog(UpdateOptions(m_programFolder), error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + archive);
             lines += QStringLiteral(" --> NON ripristinato\n");
             allBack = false;
         }

@@ -18,10 +18,6 @@ namespace {
 
 bool Is(const QString& text, const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
-bool IsProgramType(const QString& type)
-{
-    return Is(type, "Application") || Is(type, "ActiveX") || Is(type, "ExeActiveX") || Is(type, "DLL");
-}
 
 QDate ReadDate(const QString& text)
 {
@@ -53,6 +49,11 @@ bool SafeQuery(const QString& query, QString& statement)
 }
 
 } // namespace
+
+bool DueCheck::IsProgramType(const QString& type)
+{
+    return Is(type, "Application") || Is(type, "ActiveX") || Is(type, "ExeActiveX") || Is(type, "DLL");
+}
 
 bool DueCheck::IsNewerVersion(const QString& offered, const QString& installed)
 {

@@ -18,6 +18,8 @@ public:
         QString error; // why the installed version could not be read
     };
     static Result Check(const PackageObject& object);
+    // The types whose installed version is the file's version.
+    static bool IsProgramType(const QString& type);
     // Dotted versions compared part by part as numbers: "1.10.00" is after "1.9.00".
     static bool IsNewerVersion(const QString& offered, const QString& installed);
     // The first field of the first row of the version query on the database, opened read-only. The

@@ -2,10 +2,12 @@
 
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/BackupJournal.h"
+#include "programs/suite/DueCheck.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterTexts.h"
+#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 
@@ -22,6 +24,15 @@ namespace Suite {
 namespace {
 
 bool IsAction(const QString& text, const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+
+// The installed file and, when it has one, its version text, so that a restore brings back both.
+QStringList InstallerBackupFiles(const QString& file, const QString& relative)
+{
+    QStringList files { relative };
+    if (QFileInfo(Zelk::Utils::FileUtils::VersionTextPath(file)).isFile())
+        files << Zelk::Utils::FileUtils::VersionTextPath(relative);
+    return files;
+}
 
 } // namespace
 
@@ -104,7 +115,7 @@ bool Installer::Download(const PackageObject& object)
     QSaveFile out(m_package);
     if (m_context.baseAddress.isEmpty() || !transfer.Get(QUrl(m_context.baseAddress + object.zipFile), body, error)
         || !out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
-        Zelk::Utils::Log("Installer: %s", qPrintable(error.isEmpty() ? out.errorString() : error));
+        UpdateModule::WriteLog(m_options, (error.isEmpty() ? out.errorString() : error) + QStringLiteral(" in DownloadToFile: ") + object.zipFile);
         Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
         return false;
     }
@@ -116,10 +127,17 @@ bool Installer::Unpack(const PackageObject& object)
     QStringList written;
     QString error;
     if (!QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
-        Zelk::Utils::Log("Installer: %s in unpacking into %s", qPrintable(error), qPrintable(object.path));
-        Monitor(error.isEmpty() ? QStringLiteral("%1 cannot be made").arg(object.path) : error);
+        if (error.isEmpty())
+            error = QStringLiteral("%1 cannot be made").arg(object.path);
+        UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + m_package);
+        Monitor(error);
         return false;
     }
+    // The installed file reports the version it came with from now on.
+    const QString file = object.path + object.realName;
+    if (DueCheck::IsProgramType(object.type) && !object.upgradeVersion.isEmpty() && QFileInfo(file).isFile()
+        && !Zelk::Utils::FileUtils::WriteVersionText(file, object.upgradeVersion))
+        UpdateModule::WriteLog(m_options, QStringLiteral("La versione %1 non si scrive accanto a %2").arg(object.upgradeVersion, file));
     return true;
 }
 
@@ -131,12 +149,12 @@ bool Installer::Backup(const PackageObject& object, const QString& action)
     QString error;
     if (!QFileInfo(file).isFile()) {
         error = QStringLiteral("%1: no installed file to back up").arg(file);
-    } else if (Older::ZipArchive::Create(m_context.backupFolder + archive, m_context.programFolder, { relative }, error)) {
+    } else if (Older::ZipArchive::Create(m_context.backupFolder + archive, m_context.programFolder, InstallerBackupFiles(file, relative), error)) {
         if (m_journal.AddEntry(action, archive))
             return true;
         error = QStringLiteral("the journal %1 cannot be written").arg(m_context.journalPath);
     }
-    Zelk::Utils::Log("Installer: backup of %s failed: %s", qPrintable(file), qPrintable(error));
+    UpdateModule::WriteLog(m_options, error + QStringLiteral(" in ZipFolderAndSubfolders comprimendo il file: ") + m_context.backupFolder + archive);
     Monitor(QStringLiteral("Backup of %1 failed: %2").arg(object.realName, error));
     return false;
 }

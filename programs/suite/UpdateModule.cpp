@@ -1,9 +1,15 @@
 #include "programs/suite/UpdateModule.h"
 
 #include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/UpdateOptions.h"
 
+#include "zelk/utils/Log.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Suite {
@@ -80,6 +86,23 @@ bool UpdateModule::SaveList(const QByteArray& text, const QString& listPath, QSt
         return false;
     }
     return true;
+}
+
+QString UpdateModule::LogPath(const UpdateOptions& options)
+{
+    QString name = options.LogFile();
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") || name == QLatin1String("."))
+        name = QString::fromLatin1(UpdateOptions::kDefaultLogFile);
+    return Older::SettingsFolder::Path() + name;
+}
+
+void UpdateModule::WriteLog(const UpdateOptions& options, const QString& text)
+{
+    const QString path = LogPath(options);
+    QFile log(path);
+    const QByteArray line = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + text).toUtf8() + '\n';
+    if (!Older::SettingsFolder::Ensure() || !log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(line) != line.size())
+        Zelk::Utils::Log("UpdateModule: the update log %s cannot be written: %s", qPrintable(path), qPrintable(text));
 }
 
 } // namespace Suite

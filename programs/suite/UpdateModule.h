@@ -46,6 +46,12 @@ public:
     static bool IsContainedName(const QString& name);
     // The received list text saved as the current list: the text and a line break, replacing the old copy.
     static bool SaveList(const QByteArray& text, const QString& listPath, QString& error);
+    // The update log: the settings' LogFile in the per-user settings folder; a name with a folder part
+    // is not taken, the default name is used instead.
+    static QString LogPath(const UpdateOptions& options);
+    // Appends the line with its date and time; a log that cannot be written only leaves a line in the
+    // program's own log.
+    static void WriteLog(const UpdateOptions& options, const QString& text);
 };
 
 } // namespace Suite

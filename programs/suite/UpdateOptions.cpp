@@ -49,7 +49,7 @@ bool UpdateOptions::SetRedistFolder(const QString& value) { return Set("RedistFo
 QString UpdateOptions::LogFile() const
 {
     const QString value = Text("LogFile");
-    return value.isEmpty() ? QStringLiteral("AutomaticUpdate.LOG") : value;
+    return value.isEmpty() ? QString::fromLatin1(kDefaultLogFile) : value;
 }
 
 bool UpdateOptions::SetLogFile(const QString& value) { return Set("LogFile", value); }

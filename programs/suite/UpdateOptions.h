@@ -23,6 +23,7 @@ public:
     // The folder that holds "AU_Redist", with a trailing separator; the temporary folder when unset.
     QString RedistFolder() const;
     bool SetRedistFolder(const QString& value);
+    static constexpr const char* kDefaultLogFile = "AutomaticUpdate.LOG";
     QString LogFile() const;
     bool SetLogFile(const QString& value);
 

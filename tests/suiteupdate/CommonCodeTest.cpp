@@ -64,9 +64,20 @@ TEST(SuiteCommonCodeTest, GetFolderEndsWithOneSeparatorAndKeepsTheStartOnCancel)
     EXPECT_EQ(dialogs.captions.value(0), QStringLiteral("&Selezionare una cartella"));
 }
 
-TEST(SuiteCommonCodeTest, FileVersionOfAMissingFileIsTheFixedText)
+TEST(SuiteCommonCodeTest, FileVersionSkipsTheThirdNumberAndPadsTheOthers)
 {
     ZelkTest::TempDir dir;
-    EXPECT_EQ(CommonCode::FileVersion(dir.FilePath(QStringLiteral("missing.exe"))),
-        QStringLiteral("Informazioni sulla versione non disponibili"));
+    const QString program = dir.WriteFile(QStringLiteral("Byx"), "program");
+    const QString noVersion = QStringLiteral("Informazioni sulla versione non disponibili");
+    const std::pair<const char*, QString> cases[] = {
+        { "2.1.0.5", QStringLiteral("2.01.05") },
+        { "2.10.00", QStringLiteral("2.10.00") },
+        { "10.0.7.123", QStringLiteral("10.00.123") },
+        { "not a version", noVersion },
+    };
+    for (const auto& [text, expected] : cases) {
+        dir.WriteFile(QStringLiteral("Byx.version"), QByteArray(text) + "\n");
+        EXPECT_EQ(CommonCode::FileVersion(program), expected) << text;
+    }
+    EXPECT_EQ(CommonCode::FileVersion(dir.FilePath(QStringLiteral("missing.exe"))), noVersion);
 }

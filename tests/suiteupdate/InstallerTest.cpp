@@ -2,6 +2,9 @@
 // packed first into a backup archive entered in the journal, unique archives for installations in
 // the same minute, and hostile or broken packages that write nothing outside the object's folder.
 #include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
+#include "programs/suite/BackupRestore.h"
+#include "programs/suite/CommonCode.h"
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/Installer.h"
 #include "programs/suite/UpdateOptions.h"
@@ -9,6 +12,7 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "zelk/utils/FileUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,4 +249,60 @@ TEST(InstallerSummaryTest, LinesAndTheDownloadEstimate)
     // 700 kBytes: 5600 kbit, 100 s at 56 kbit and 8.75 s at 640 kbit.
     EXPECT_EQ(Suite::Installer::DownloadEstimate(700, QStringLiteral("EN")),
         QStringLiteral("Download size: 700kBytes\nEstimated download time:\n - 1' 40\" (56 kbit)\n - 0' 9\" (640 kbit)"));
+}
+
+TEST_F(InstallerTest, AnUpdatedProgramReportsItsPackageVersionUntilItIsRestored)
+{
+    // Before the update the file had no version text, or one of an earlier update.
+    const std::pair<const char*, QString> cases[] = {
+        { "", Suite::CommonCode::NoVersionText() },
+        { "2.01.00", QStringLiteral("2.01.00") },
+    };
+    int set = 0;
+    for (const auto& [before, restored] : cases) {
+        SCOPED_TRACE(before);
+        m_root.WriteFile(QStringLiteral("program/Byx"), "old program");
+        const QString versionText = Zelk::Utils::FileUtils::VersionTextPath(ProgramFolder() + QStringLiteral("Byx"));
+        QFile::remove(versionText);
+        if (*before)
+            ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(ProgramFolder() + QStringLiteral("Byx"), QString::fromLatin1(before)));
+        PackageObject object = Object("Update");
+        object.upgradeVersion = QStringLiteral("2.10.00");
+        const QDateTime when(QDate(2007, 3, 1), QTime(10, 0, ++set));
+        ASSERT_EQ(Install(object, when), QStringList { QStringLiteral("Aggiornamento di Arch diagrams effettuato") });
+        EXPECT_EQ(Suite::CommonCode::FileVersion(ProgramFolder() + QStringLiteral("Byx")), QStringLiteral("2.10.00"));
+        const QString archive = m_context.backupFolder + when.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral("_001_Byx.zip");
+        EXPECT_EQ(RunTool(m_root.Path(), QStringLiteral("unzip"), { QStringLiteral("-Z1"), archive }),
+            *before ? QStringLiteral("Byx\nByx.version\n") : QStringLiteral("Byx\n"));
+
+        Suite::BackupRestore restore(m_context.journalPath, ProgramFolder());
+        Suite::BackupRestore::Set latest;
+        ASSERT_TRUE(restore.LatestSet(latest));
+        bool allBack = false;
+        restore.Restore(latest, allBack);
+        EXPECT_TRUE(allBack);
+        EXPECT_EQ(ZelkTest::ReadAll(ProgramFolder() + QStringLiteral("Byx")), QByteArray("old program"));
+        EXPECT_EQ(Suite::CommonCode::FileVersion(ProgramFolder() + QStringLiteral("Byx")), restored);
+    }
+}
+
+TEST_F(InstallerTest, FailuresAreWrittenToTheNamedLogInTheUserFolder)
+{
+    m_files.WriteFile(QStringLiteral("broken.zip"), "PK\x03\x04 not really a zip");
+    const std::pair<const char*, const char*> cases[] = {
+        { "UpdateFailures.log", "UpdateFailures.log" },
+        { "../Outside.log", Suite::UpdateOptions::kDefaultLogFile },
+    };
+    int set = 0;
+    for (const auto& [setting, used] : cases) {
+        SCOPED_TRACE(setting);
+        ASSERT_TRUE(m_options->SetLogFile(QString::fromLatin1(setting)));
+        const QString log = Older::SettingsFolder::Path() + QString::fromLatin1(used);
+        QFile::remove(log);
+        Install(Object("Update", "broken.zip"), QDateTime(QDate(2007, 3, 2), QTime(10, 0, ++set)));
+        const QString text = QString::fromUtf8(ZelkTest::ReadAll(log));
+        EXPECT_TRUE(text.contains(QStringLiteral(" in RestoreZipFiles decomprimendo il file: "))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+        EXPECT_FALSE(QFileInfo::exists(Older::SettingsFolder::Path() + QStringLiteral("../Outside.log")));
+    }
 }

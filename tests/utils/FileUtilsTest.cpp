@@ -2,6 +2,7 @@
 
 #include "zelk/Version.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using Zelk::Utils::FileUtils;
 
@@ -254,6 +256,29 @@ TEST(FileUtilsTest, ProgramAndDocumentsFolders)
     const QString other = dir.WriteFile("other.dll", "x");
     EXPECT_FALSE(FileUtils::GetFileVersion(U(other), major, minor, build, revision));
     EXPECT_EQ(major + minor + build + revision, 0);
+
+    // A version text beside a file comes first, wherever the file is; a broken one counts as none.
+    struct VersionCase {
+        const char* text;
+        bool found;
+        int major, minor, build, revision;
+    };
+    const VersionCase versionCases[] = {
+        { "2.01.05", true, 2, 1, 0, 5 },
+        { "1.2.3.4\n", true, 1, 2, 3, 4 },
+        { "1.2", false, 0, 0, 0, 0 },
+        { "1.-2.3", false, 0, 0, 0, 0 },
+        { "1.x.3", false, 0, 0, 0, 0 },
+    };
+    for (const VersionCase& c : versionCases) {
+        dir.WriteFile("other.dll.version", c.text);
+        EXPECT_EQ(FileUtils::GetFileVersion(U(other), major, minor, build, revision), c.found) << c.text;
+        EXPECT_EQ(std::vector<int>({ major, minor, build, revision }), std::vector<int>({ c.major, c.minor, c.build, c.revision })) << c.text;
+    }
+    EXPECT_FALSE(FileUtils::WriteVersionText(other, QStringLiteral("soon")));
+    ASSERT_TRUE(FileUtils::WriteVersionText(other, QStringLiteral("3.02.01")));
+    EXPECT_EQ(ZelkTest::ReadAll(FileUtils::VersionTextPath(other)), QByteArray("3.02.01\n"));
+    EXPECT_FALSE(FileUtils::GetFileVersion(U(dir.FilePath("other.dll.version.none")), major, minor, build, revision));
 
     const std::string before = FileUtils::GetWorkingDirectory();
     ASSERT_TRUE(FileUtils::SetWorkingDirectory(W(dir.Path())));

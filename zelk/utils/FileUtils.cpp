@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Zelk::Utils {
@@ -110,12 +111,44 @@ QString ExecutablePath()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
+// Three numbers are major.minor.revision, four major.minor.build.revision.
+bool ParseFileVersionText(const QString& text, int& major, int& minor, int& build, int& revision)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 3 && parts.size() != 4)
+        return false;
+    int numbers[4] = {};
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok || numbers[i] < 0 || parts[i].startsWith(QLatin1Char('+')))
+            return false;
+    }
+    major = numbers[0];
+    minor = numbers[1];
+    build = parts.size() == 4 ? numbers[2] : 0;
+    revision = numbers[parts.size() - 1];
+    return true;
+}
+
+bool ReadFileVersionText(const QString& path, int& major, int& minor, int& build, int& revision)
+{
+    QFile file(FileUtils::VersionTextPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = file.read(64).split('\n').value(0);
+    return ParseFileVersionText(QString::fromLatin1(line), major, minor, build, revision);
+}
+
 bool FileVersion(const QString& path, int& major, int& minor, int& build, int& revision)
 {
     major = minor = build = revision = 0;
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
+    if (ReadFileVersionText(path, major, minor, build, revision))
+        return true;
+    major = minor = build = revision = 0;
     const QFileInfo program(ExecutablePath());
     if (program.absolutePath().isEmpty() || file.canonicalPath() != QFileInfo(program.absolutePath()).canonicalFilePath())
         return false;
@@ -268,6 +301,18 @@ bool FileUtils::GetFileVersion(const std::wstring& path, int& major, int& minor,
 bool FileUtils::GetFileVersion(const std::string& path, int& major, int& minor, int& build, int& revision)
 {
     return FileVersion(ToQ(path), major, minor, build, revision);
+}
+
+QString FileUtils::VersionTextPath(const QString& path) { return path + QStringLiteral(".version"); }
+
+bool FileUtils::WriteVersionText(const QString& path, const QString& version)
+{
+    int major = 0, minor = 0, build = 0, revision = 0;
+    if (!ParseFileVersionText(version, major, minor, build, revision))
+        return false;
+    QSaveFile file(VersionTextPath(path));
+    const QByteArray line = version.trimmed().toLatin1() + '\n';
+    return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
 }
 
 QByteArray FileUtils::GetFileHash(const std::wstring& path, QCryptographicHash::Algorithm algorithm)

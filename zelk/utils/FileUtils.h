@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -79,11 +80,19 @@ public:
     // The user's documents folder without a final separator; empty when the system has none.
     static std::wstring GetDocumentsDirectory();
 
-    // The program's files carry the version the build was configured with: for the running program
-    // and every file in its folder the outputs get major, minor, patch (build) and tweak (revision)
-    // and the result is true. Other files have no version: outputs 0, false.
+    // A file's version: first its version text (VersionTextPath), which an updater writes beside each
+    // file it installs; without one, the running program and every file in its folder carry the
+    // version the build was configured with (major, minor, patch as build, tweak as revision). Other
+    // files have no version: outputs 0, false.
     static bool GetFileVersion(const std::wstring& path, int& major, int& minor, int& build, int& revision);
     static bool GetFileVersion(const std::string& path, int& major, int& minor, int& build, int& revision);
+    // The version text of a file: path + ".version", one line "major.minor.revision" (the updater's
+    // form, build 0) or "major.minor.build.revision". A text that is not three or four numbers counts
+    // as none.
+    static QString VersionTextPath(const QString& path);
+    // Writes the version text whole or not at all; false when the text is not a version or the file
+    // cannot be written.
+    static bool WriteVersionText(const QString& path, const QString& version);
 
     // Digest of the file's content; empty when the file cannot be opened or read.
     static QByteArray GetFileHash(const std::wstring& path, QCryptographicHash::Algorithm algorithm);
