@@ -11,6 +11,7 @@
 #include "programs/suite/Transfer.h"
 #include "programs/suite/RedistDownload.h"
 #include "programs/suite/UpdateOptions.h"
+#include "programs/suite/ViewerWindow.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -464,7 +465,7 @@ void UpdaterWindow::ApplyWebUpdates()
     installer.report = [this](const QString& line) { WriteReport(line); };
     installer.monitor = [this](const QString& line) { WriteMonitor(line); };
     installer.message = [this](const QString& text) { Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), text); };
-    installer.showPage = [this](const QUrl& page) { WriteMonitor(page.toString()); };
+    installer.showPage = [this](const QUrl& page) { ViewerWindow::Display(page.toString(), *m_options, this); };
     int done = 0;
     for (const PackageObject& object : m_due) {
         installer.Apply(object);

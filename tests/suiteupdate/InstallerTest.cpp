@@ -264,8 +264,9 @@ TEST_F(InstallerTest, AnUpdatedProgramReportsItsPackageVersionUntilItIsRestored)
         m_root.WriteFile(QStringLiteral("program/Byx"), "old program");
         const QString versionText = Zelk::Utils::FileUtils::VersionTextPath(ProgramFolder() + QStringLiteral("Byx"));
         QFile::remove(versionText);
-        if (*before)
+        if (*before) {
             ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(ProgramFolder() + QStringLiteral("Byx"), QString::fromLatin1(before)));
+        }
         PackageObject object = Object("Update");
         object.upgradeVersion = QStringLiteral("2.10.00");
         const QDateTime when(QDate(2007, 3, 1), QTime(10, 0, ++set));
