@@ -21,6 +21,8 @@ struct OptionsRecord {
     QString misureDentiFormLeft, misureDentiFormTop; // twips
     QString showViewFormLeft, showViewFormTop; // twips
     QString sonoUnBetaTester = QStringLiteral("0");
+    // The debug tools, switched on for the run in the options window (not stored).
+    bool debugTools = false;
 };
 
 class Options {

@@ -137,6 +137,8 @@ struct ProjectRecord {
     ObjectRecord oggettoScelto;
     bool usaVariazioni = true;
     bool concluso = false;
+    // The lower arch or the bone bases were moved by hand: no 3D arch can follow (not stored).
+    bool arco3DImpossibile = false;
 };
 
 // The FDI numbers of the stored teeth, in their order.

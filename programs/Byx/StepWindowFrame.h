@@ -56,6 +56,9 @@ public:
     // The bar's texts in the current language; button 99 as the setting says.
     void ChangeFrameLang();
 
+    // Asked by the workflow before Next leaves for the following step; false keeps this one.
+    virtual bool LeaveForward() { return true; }
+
     // Asked when the user closes the window; false keeps it open.
     std::function<bool()> closeRequested;
     // Button 97: the program's information window.

@@ -1,6 +1,7 @@
 #include "programs/Byx/WorkflowLauncher.h"
 
 #include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ModelAlignmentStepWindow.h"
 #include "programs/Byx/ProjectFile.h"
@@ -63,8 +64,10 @@ StepWindowFrame* WorkflowLauncher::Load(int step)
         window = new AcquisitionStepWindow(m_record, m_iniPath, folder);
     else if (step == 1)
         window = new ToothMeasureStepWindow(m_record, m_options, m_iniPath, folder);
-    else
+    else if (step == 2)
         window = new ModelAlignmentStepWindow(m_record, m_options, m_iniPath, folder);
+    else
+        window = new ArchDiagramStepWindow(m_record, m_options, m_iniPath, folder);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(window, &StepWindowFrame::ButtonClicked, this, [this, step](int index) { StepCommand(step, index); });
     window->closeRequested = [this] { return !UnloadAll(); };
@@ -89,6 +92,8 @@ void WorkflowLauncher::OpenStep(int step, const QString& extension)
     StepWindowFrame* window = Load(step);
     if (step == 0)
         static_cast<AcquisitionStepWindow*>(window)->LoadProject();
+    else if (step == 3)
+        static_cast<ArchDiagramStepWindow*>(window)->LoadProject();
     m_main.hide();
     ProjectHelpers::WindowsState_Load(*window);
     window->show();
@@ -107,6 +112,8 @@ void WorkflowLauncher::MoveTo(int from, int to)
     ProjectHelpers::WindowsState_Load(*next);
     if (to == 0)
         static_cast<AcquisitionStepWindow*>(next)->LoadProject();
+    else if (to == 3 && from == 2)
+        static_cast<ArchDiagramStepWindow*>(next)->LoadProject();
     leaving->hide();
     next->raise();
     next->activateWindow();
@@ -120,7 +127,7 @@ void WorkflowLauncher::StepCommand(int step, int index)
     }
     if (index == kBack)
         MoveTo(step, step - 1);
-    else if (index == kNext)
+    else if (index == kNext && Step(step)->LeaveForward())
         MoveTo(step, step + 1);
 }
 

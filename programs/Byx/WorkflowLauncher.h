@@ -23,7 +23,7 @@ class WorkflowLauncher : public QObject {
 public:
     static constexpr int kStepCount = 5;
     // The steps whose windows this launcher opens; the later ones open nothing yet.
-    static constexpr int kOpenedSteps = 3;
+    static constexpr int kOpenedSteps = 4;
 
     WorkflowLauncher(QWidget& mainWindow, ProjectRecord& record, OptionsRecord& options, QObject* parent = nullptr);
     ~WorkflowLauncher() override;

@@ -3,7 +3,10 @@
 // hidden meanwhile and back afterwards.
 #include "ArchiveFixture.h"
 
+#include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/UcByx.h"
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/OldProgramHandOver.h"
 #include "programs/Byx/Options.h"
@@ -57,9 +60,8 @@ protected:
     }
 
     // The case's database at that step, with a caption to tell the saves apart.
-    void SaveCase(int step, const QString& caption)
+    void SaveCase(int step, const QString& caption, Byx::ProjectRecord saved = Byx::ProjectRecord{})
     {
-        Byx::ProjectRecord saved;
         saved.caso.path = m_caseFolder;
         saved.caso.caption = caption;
         saved.completatoAl = int16_t(step);
@@ -181,6 +183,65 @@ TEST_F(WorkflowLauncherTest, ACaseGoesThroughItsStepsAndBackToTheMainWindow)
         EXPECT_EQ(workflow.Step(step), nullptr) << step;
     EXPECT_EQ(window->Cases()->currentRow(), 0);
     EXPECT_TRUE(window->WorkflowButton(2)->isEnabled()) << "the case list is refilled";
+}
+
+TEST_F(WorkflowLauncherTest, TheAlignmentsNextOpensTheArchDiagramWithItsFirstTool)
+{
+    Byx::ProjectRecord saved;
+    saved.allinea.po1 = Byx::PointXYZ{20.f, 100.f, 0.f};
+    saved.allinea.po2 = Byx::PointXYZ{300.f, 110.f, 0.f};
+    SaveCase(2, QStringLiteral("Plan"), saved);
+    auto window = OnTheCase();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    EXPECT_FALSE(window->WorkflowButton(3)->isEnabled());
+    window->WorkflowButton(2)->click();
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    auto* diagram = static_cast<Byx::ArchDiagramStepWindow*>(workflow.Current());
+    EXPECT_TRUE(diagram->Button(2)->IsSelected());
+    EXPECT_EQ(m_record.completatoAl, 3);
+    Press(workflow.Current(), 0);
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm03"));
+}
+
+TEST_F(WorkflowLauncherTest, TheArchDiagramsNextWaitsForTheLowerArchAndTheBoneBases)
+{
+    const QString refused = Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ") + Byx::Messages::Arc3DPrerequisite();
+    const struct {
+        const char* what;
+        float lowerX;
+        Byx::PointXYZ upperBone, lowerBone;
+        bool goesOn;
+    } cases[] = {
+        {"lower arch moved", 6.f, {}, {}, false},
+        {"all four bone-base values moved", 0.f, {1.f, 2.f, 0.f}, {3.f, 4.f, 0.f}, false},
+        {"one bone-base value at 0", 0.f, {1.f, 0.f, 0.f}, {3.f, 4.f, 0.f}, true},
+        {"nothing moved", 0.f, {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        Byx::ProjectRecord saved;
+        saved.model3D.isModel3D = -1;
+        saved.occ.arco[1] = Byx::PointXYZ{50.f, 30.f, 0.f};
+        saved.occ.allInf.x = c.lowerX;
+        saved.occ.basOssSup = c.upperBone;
+        saved.occ.basOssInf = c.lowerBone;
+        SaveCase(3, QStringLiteral("Plan"), saved);
+        auto window = OnTheCase();
+        Byx::WorkflowLauncher& workflow = *window->Workflow();
+        window->WorkflowButton(3)->click();
+        ASSERT_EQ(Shown(workflow), QStringLiteral("frm04")) << c.what;
+        auto* diagram = static_cast<Byx::ArchDiagramStepWindow*>(workflow.Current());
+        m_dialogs.informations.clear();
+        const int view = diagram->Diagram()->VistaAttiva();
+        Press(diagram, 1);
+        EXPECT_EQ(m_dialogs.informations, c.goesOn ? QStringList{} : QStringList{refused}) << c.what;
+        EXPECT_EQ(m_record.arco3DImpossibile, !c.goesOn) << c.what;
+        // Going on draws both final arches once more, the lower one last.
+        EXPECT_EQ(diagram->Diagram()->VistaAttiva(), c.goesOn ? 16 : view) << c.what;
+        m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+        Press(diagram, 6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)

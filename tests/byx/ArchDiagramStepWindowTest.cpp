@@ -1,0 +1,262 @@
+// The two-dimensional arch diagram's step window: which sub-step tools the project's diagram points
+// enable, the two locks and what they tell a 3D-model project, the free-measurement rows and the
+// debug tools' button.
+#include "programs/Byx/ArchDiagramStepWindow.h"
+#include "programs/Byx/DebugToolsWindow.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/ToothWidthTableWindow.h"
+#include "programs/Byx/UcByx.h"
+#include "programs/older/IconToolButton.h"
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Byx::ArchDiagramStepWindow;
+
+namespace {
+
+class ArchDiagramStepWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_record.allinea.pxPerMm = 10.f; }
+
+    // As the workflow opens it: the project filled in, then the window shown.
+    std::unique_ptr<ArchDiagramStepWindow> Open()
+    {
+        auto window = std::make_unique<ArchDiagramStepWindow>(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), QString());
+        window->resize(1200, 800);
+        window->LoadProject();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+
+    static void Press(ArchDiagramStepWindow& window, int index)
+    {
+        Older::IconToolButton* button = window.Button(index);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << index;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    // The enabled ones among the tools that wait for earlier points, and Next.
+    static QString Enabled(const ArchDiagramStepWindow& window)
+    {
+        QString enabled;
+        for (int index : {3, 4, 8, 14, 9, 10, 1})
+            if (window.Button(index)->isEnabled())
+                enabled += (enabled.isEmpty() ? QString() : QStringLiteral(" ")) + QString::number(index);
+        return enabled;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    Byx::OptionsRecord m_options;
+    Byx::ProjectRecord m_record;
+};
+
+TEST_F(ArchDiagramStepWindowTest, EachToolWaitsForThePointsOfTheOneBefore)
+{
+    using Occ = Byx::ProjectRecord::Diagram;
+    const struct {
+        const char* what;
+        std::function<void(Occ&)> set;
+        const char* enabled;
+    } cases[] = {
+        // The first tool's view puts its line at its starting place when the project has none, so
+        // the X-ray alignment is open from the start.
+        {"nothing placed", [](Occ&) {}, "3"},
+        {"upper arch line", [](Occ& o) { o.allSup.y = 40.f; }, "3"},
+        {"upper incisor on the X-ray", [](Occ& o) { o.allIncSup[1].y = 12.f; }, "3 4"},
+        {"its x alone", [](Occ& o) { o.allIncSup[1].x = 12.f; }, "3"},
+        {"lower incisor on the X-ray", [](Occ& o) { o.allIncInf[1].y = 12.f; }, "3 4"},
+        {"lower arch line", [](Occ& o) { o.allInf.y = 80.f; }, "3 8"},
+        {"upper incisor shape", [](Occ& o) { o.allIncSup[2].x = 3.f; }, "3 14"},
+        {"lower incisor shape", [](Occ& o) { o.allIncInf[2].y = 3.f; }, "3 14"},
+        {"incisors moved", [](Occ& o) { o.allIncSup[3].y = 5.f; }, "3 9"},
+        {"lower incisors moved only", [](Occ& o) { o.allIncInf[3].y = 5.f; }, "3"},
+        {"upper final arch", [](Occ& o) { o.arco[1].x = 50.f; }, "3 10 1"},
+    };
+    m_record.model3D.isModel3D = -1;
+    for (const auto& c : cases) {
+        m_record.occ = Occ{};
+        c.set(m_record.occ);
+        auto window = Open();
+        EXPECT_EQ(Enabled(*window), QString::fromLatin1(c.enabled)) << c.what;
+        EXPECT_TRUE(window->Button(2)->IsSelected()) << "the upper alignment comes first";
+        EXPECT_EQ(window->Diagram()->VistaAttiva(), 8);
+    }
+}
+
+TEST_F(ArchDiagramStepWindowTest, TheColumnShowsTheToolsInTheirOrderAndEachSetsItsView)
+{
+    m_record.occ.allSup.y = 40.f;
+    m_record.occ.allIncSup[1].y = 12.f;
+    m_record.occ.allInf.y = 80.f;
+    m_record.occ.allIncSup[2].x = 3.f;
+    m_record.occ.allIncSup[3].y = 5.f;
+    m_record.occ.arco[1].x = 50.f;
+    auto window = Open();
+    EXPECT_EQ(m_record.completatoAl, 3);
+    EXPECT_FALSE(window->Button(1)->isVisible()) << "an image project has no 3D arch to go on to";
+    for (int hidden : {13, 16, 18})
+        EXPECT_FALSE(window->Button(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(window->Button(13)->isEnabled());
+    EXPECT_FALSE(window->BoneBasesLock()->isVisible());
+    int previous = -1;
+    const struct {
+        int button;
+        int view;
+    } column[] = {{2, 8}, {3, 9}, {4, 10}, {8, 11}, {14, 15}, {9, 17}, {10, 16}};
+    for (const auto& tool : column) {
+        EXPECT_GT(window->Button(tool.button)->y(), previous) << tool.button;
+        previous = window->Button(tool.button)->y();
+        Press(*window, tool.button);
+        EXPECT_TRUE(window->Button(tool.button)->IsSelected()) << tool.button;
+        EXPECT_EQ(window->Diagram()->VistaAttiva(), tool.view) << tool.button;
+        if (tool.button == 4) {
+            EXPECT_LT(window->LowerArchLock()->y(), window->Button(8)->y()) << "the lock stands under its tool";
+        }
+    }
+    EXPECT_GT(window->Button(12)->y(), previous);
+    Press(*window, 12);
+    EXPECT_TRUE(window->Table()->isVisible());
+    EXPECT_EQ(window->Diagram()->VistaAttiva(), 16) << "the table leaves the view as it was";
+}
+
+TEST_F(ArchDiagramStepWindowTest, AMovedLowerArchClearsItsLockAndAModelProjectIsWarnedOnce)
+{
+    const QString warning = Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ")
+        + Byx::Messages::Get(Byx::Msg::LowerArchPositionWarning);
+    const QString again = Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ")
+        + Byx::Messages::Get(Byx::Msg::Compatible3DAgain);
+    const struct {
+        bool model;
+        QStringList onOpening;
+        QStringList onLocking;
+    } cases[] = {{true, {warning}, {again}}, {false, {}, {}}};
+    for (const auto& c : cases) {
+        m_dialogs.informations.clear();
+        m_record = Byx::ProjectRecord{};
+        m_record.model3D.isModel3D = c.model ? -1 : 0;
+        m_record.occ.allInf = Byx::PointXYZ{6.f, 80.f, 0.f};
+        auto window = Open();
+        EXPECT_FALSE(window->LowerArchLock()->isChecked());
+        EXPECT_EQ(m_dialogs.informations, c.onOpening);
+        EXPECT_TRUE(m_record.arco3DImpossibile);
+        EXPECT_EQ(window->Diagram()->VistaAttiva(), 10) << "the lower alignment is shown";
+        window->hide();
+        window->show();
+        EXPECT_EQ(m_dialogs.informations, c.onOpening) << "a later activation says nothing";
+
+        m_dialogs.informations.clear();
+        QTest::mouseClick(window->LowerArchLock(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        EXPECT_TRUE(window->LowerArchLock()->isChecked());
+        EXPECT_EQ(m_record.occ.allInf.x, 0.f) << "locking puts the lower arch back";
+        EXPECT_EQ(m_record.occ.allInf.y, 80.f);
+        EXPECT_FALSE(m_record.arco3DImpossibile);
+        EXPECT_EQ(m_dialogs.informations, c.onLocking);
+    }
+}
+
+TEST_F(ArchDiagramStepWindowTest, MovedBoneBasesUnlockTheirToolWithTheModelWarning)
+{
+    m_record.model3D.isModel3D = -1;
+    m_record.occ.basOssSup = Byx::PointXYZ{2.f, 0.f, 0.f};
+    auto window = Open();
+    EXPECT_FALSE(window->BoneBasesLock()->isChecked());
+    EXPECT_EQ(m_dialogs.informations,
+        QStringList{Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ") + Byx::Messages::Get(Byx::Msg::BoneBasesWarning)});
+    EXPECT_TRUE(window->Button(13)->isEnabled());
+    EXPECT_FALSE(window->Button(13)->isVisible());
+}
+
+TEST_F(ArchDiagramStepWindowTest, FreeMeasurementRows)
+{
+    m_record.misura[0].des = QStringLiteral("Canine width");
+    m_record.misura[0].mis = 12.34f;
+    m_record.misura[1].des = QStringLiteral("Nothing yet");
+    m_record.misura[3].des = QStringLiteral("Molars");
+    m_record.misura[3].mis = 40.06f;
+    m_record.misura[3].vis = 11;
+    m_record.misura[3].p1 = Byx::PointXYZ{10.f, 20.f, 0.f};
+    auto window = Open();
+    EXPECT_EQ(window->MeasureValue(0)->text(), QStringLiteral("12.3"));
+    EXPECT_EQ(window->MeasureValue(1)->text(), QString()) << "no value shows an empty box";
+    EXPECT_EQ(window->MeasureValue(3)->text(), QStringLiteral("40.1"));
+    EXPECT_TRUE(window->MeasureValue(0)->isReadOnly());
+
+    // Focus on a row's description makes it the active row and shows the view it was taken in.
+    QTest::mouseClick(window->MeasureDescription(3), Qt::LeftButton);
+    EXPECT_EQ(m_record.misuraCorrente, 3);
+    EXPECT_EQ(window->Diagram()->VistaAttiva(), 11);
+    const QColor active(255, 255, 192);
+    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), active);
+    EXPECT_EQ(window->MeasureValue(3)->palette().color(QPalette::Base), active);
+    QTest::mouseClick(window->MeasureValue(0), Qt::LeftButton);
+    EXPECT_EQ(m_record.misuraCorrente, 0);
+    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(window->Diagram()->VistaAttiva(), 11) << "the value box leaves the view";
+
+    // A description is typed, at most twenty characters, and kept when the box is left.
+    m_record.modificato = false;
+    QTest::mouseClick(window->MeasureDescription(2), Qt::LeftButton);
+    window->MeasureDescription(2)->selectAll();
+    QTest::keyClicks(window->MeasureDescription(2), QStringLiteral("Intermolar width abcde"));
+    EXPECT_EQ(window->MeasureDescription(2)->text(), QStringLiteral("Intermolar width abc"));
+    EXPECT_TRUE(m_record.modificato);
+    QTest::mouseClick(window->MeasureDescription(0), Qt::LeftButton);
+    EXPECT_EQ(m_record.misura[2].des, QStringLiteral("Intermolar width abc"));
+
+    // Deleting row 3 empties it and makes it the active row; the measured points stay.
+    m_record.modificato = false;
+    QTest::mouseClick(window->MeasureDelete(3), Qt::LeftButton);
+    EXPECT_EQ(window->MeasureDescription(3)->text(), QString());
+    EXPECT_EQ(window->MeasureValue(3)->text(), QString());
+    EXPECT_EQ(m_record.misura[3].des, QString());
+    EXPECT_EQ(m_record.misura[3].mis, 0.f);
+    EXPECT_EQ(m_record.misura[3].p1.x, 10.f);
+    EXPECT_EQ(m_record.misuraCorrente, 3);
+    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), active);
+    EXPECT_FALSE(m_record.modificato) << "the deletion alone does not mark the project";
+}
+
+TEST_F(ArchDiagramStepWindowTest, StandardMeasurementsAreTheCasesReports)
+{
+    for (int tooth : {11, 12, 13, 21, 22, 23})
+        m_record.dente[std::size_t(tooth)] = Byx::MeasureRecord{QString(), 0, 8.f, 0.f, 1, {}, {}, {}, {}};
+    for (int tooth : {31, 32, 33, 41, 42, 43})
+        m_record.dente[std::size_t(tooth)] = Byx::MeasureRecord{QString(), 0, 6.2f, 0.f, 1, {}, {}, {}, {}};
+    auto window = Open();
+    const QString text = window->StandardMeasures()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bolton"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("77.5"))) << "37.2 / 48 of the anterior teeth";
+}
+
+TEST_F(ArchDiagramStepWindowTest, TheDebugToolsButtonFollowsTheSwitch)
+{
+    auto window = Open();
+    EXPECT_FALSE(window->DebugToolsButton()->isVisible());
+    window->hide();
+    m_options.debugTools = true;
+    window->show();
+    ASSERT_TRUE(window->DebugToolsButton()->isVisible());
+    QTest::mouseClick(window->DebugToolsButton(), Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
+    EXPECT_EQ(m_dialogs.shownDialogs[0], window->DebugTools());
+    EXPECT_EQ(window->DebugTools()->windowTitle(), QStringLiteral(" Debug tools"));
+}
+
+} // namespace
