@@ -146,6 +146,45 @@ public:
     // its ends (points 0, 1 and the last) stay with the brackets.
     int32_t Trasforma(float dx, float dy, float zoom);
 
+    // A wire laid straight on its brackets with count points (4 to 7): its ends at bracket 1's centre
+    // and exit and at bracket 2's entry and centre, the free nodes between bracket 1's centre and
+    // bracket 2's at 1 / (a b) of the way for node b, a = count - 1. False without both brackets.
+    bool SetNodi(int count);
+    // The distance between the centres of the wire's brackets in mm; 0 without them.
+    float GetDistanzaInterbrackets(float scalaImmagine) const;
+    // The bracket's two bars, its slot ends and corner brought up to date first (a hidden bracket
+    // too, so its wires still find their slots).
+    void DrawBracket(Older::PictureSurface& pic, const DrawContext& context, float scalaImmagine);
+    // A wire takes its ends from its brackets (the node entering bracket 2 keeps its direction from
+    // bracket 1's exit at the slots' present distance), draws itself and appends its report. False,
+    // and nothing drawn, without both brackets.
+    bool DrawWire(Older::PictureSurface& pic, const DrawContext& context, float scalaImmagine, bool constructionLines);
+
+    // What a wire exerts once engaged in both brackets, from its shape carried rigidly into bracket 2.
+    struct WireForces {
+        double distance = 0; // mm
+        double thetaA = 0, thetaB = 0; // radians
+        double linearA = 0, linearB = 0; // mm
+        double ma = 0, mb = 0; // gmm
+        double force = 0; // g
+        QString segments; // each piece in mm, one decimal, each followed by "/"
+        double length = 0; // mm
+        QVector<QPointF> inBracket2; // the shape laid into bracket 2, bracket 2's centre first
+    };
+    WireForces AnalisiFilo(float scalaImmagine) const;
+    // Appends the wire's block to the current report box.
+    void ReportFilo(const WireForces& forces) const;
+
+    // Bends the wire at the grabbed node by the drag's turn (a pending point move): the nodes after it
+    // turn about the node before it; the grabbed end turns only the last piece. Always false.
+    bool PiegaFilo(float dx, float dy);
+    // The same bend for a wire of six points; any other wire only says so (message true).
+    bool PiegaFiloSpeciale(float dx, float dy, bool& message);
+    // Shapes the wire's end for the end angles (radians) the wire dialog computed. False, with the
+    // reason and the wire as it was, when no end shape fits (an activation too large for the distance
+    // between the brackets) or the wire lacks a bracket.
+    bool PiegaTerminazioniFilo(double alpha, double beta, float scalaImmagine, QString& error);
+
     QPointF FrameTopLeft() const { return m_frameTopLeft; }
     QPointF FrameBottomRight() const { return m_frameBottomRight; }
     QPointF DragHandle() const { return m_dragHandle; }

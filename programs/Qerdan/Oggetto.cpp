@@ -56,14 +56,21 @@ bool Oggetto::Remove(int index)
     Elemento* element = Item(index);
     if (!element)
         return false;
-    for (const auto& other : m_elements) {
-        if (other->bra1 == element)
-            other->bra1 = nullptr;
-        if (other->bra2 == element)
-            other->bra2 = nullptr;
-    }
-    m_elements.erase(m_elements.begin() + (index - 1));
+    // A wire never outlives a bracket it hangs on.
+    m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(),
+                         [element](const std::unique_ptr<Elemento>& other) {
+                             return other.get() == element
+                                 || (other->tipo == Elemento::kWire && (other->bra1 == element || other->bra2 == element));
+                         }),
+        m_elements.end());
     return true;
+}
+
+int Oggetto::WiresOn(const Elemento* bracket) const
+{
+    return static_cast<int>(std::count_if(m_elements.begin(), m_elements.end(), [bracket](const auto& other) {
+        return bracket && other->tipo == Elemento::kWire && (other->bra1 == bracket || other->bra2 == bracket);
+    }));
 }
 
 bool Oggetto::Remove(const QString& key)

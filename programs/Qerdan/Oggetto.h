@@ -83,10 +83,12 @@ public:
     Elemento* Item(int index) const;
     Elemento* Item(const QString& key) const;
     int Count() const { return static_cast<int>(m_elements.size()); }
-    // Removing a bracket leaves the wires that joined it without that bracket.
+    // Removing a bracket removes the wires that join it too.
     bool Remove(int index);
     bool Remove(const QString& key);
     void Clear();
+    // The wires that join the bracket.
+    int WiresOn(const Elemento* bracket) const;
 
     // Asks every element; the first hit is selected and returned in found, all others deselected.
     bool Seleziona(float x, float y, float zoom, Elemento** found);

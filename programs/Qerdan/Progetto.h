@@ -74,6 +74,7 @@ public:
     // The hand-over of the arch-diagram program: name, scale and picture from the temporary folder.
     bool NewProjectExternal(const QString& temporaryFolder, QString& error);
     const QStringList& Warnings() const { return m_warnings; }
+    const QString& SettingsFolder() const { return m_settingsFolder; }
 
     // The selection the working windows share: the unit or calculation they edit and its element.
     // Removing or replacing objects clears it.
@@ -114,6 +115,10 @@ public:
     // The calculation's element under the point, null when none or without a calculation; then Calc.
     Elemento* SelezionaCalc(Older::PictureSurface& pic, Oggetto* calculation, const CalcContext& context, float x,
         float y) const;
+    // The wire calculator's picture: cleared, the report box emptied, then the bracket set's brackets
+    // and wires in their order, each visible wire reporting its block. A wire that lacks a bracket
+    // is skipped with a log line. Construction lines: the circle a wire's entry node keeps to.
+    void DrawQerdanBracket(Older::PictureSurface& pic, const DrawContext& context, bool constructionLines);
     // The same analysis at once, however recent the last one.
     void AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
         bool passiveUnit);

@@ -66,7 +66,8 @@ bool QerdanDataFiles::WriteTemplate(const QString& path, QString& error)
 
 bool QerdanDataFiles::WriteWireDatabase(const QString& path, QString& error)
 {
-    // Example rows until the clinical wire table is delivered.
+    // Example rows, one or two per material of the filter: their My and Ws values are placeholders
+    // that a clinician must replace before the calculations mean anything.
     QStringList statements
         = { QStringLiteral("CREATE TABLE Fili (Filo TEXT, My REAL, Ws REAL, Materiale TEXT)") };
     struct Row {
@@ -76,12 +77,16 @@ bool QerdanDataFiles::WriteWireDatabase(const QString& path, QString& error)
         const char* material;
     };
     const Row rows[] = {
-        { ".014 NiTi", 350, 2, "NiTi 1" },
-        { ".016 NiTi", 500, 3, "NiTi 1" },
-        { ".016x.022 NiTi", 1100, 8, "NiTi 2" },
-        { ".016 S.Steel", 900, 12, "S.Steel" },
-        { ".017x.025 Beta Titanium", 2100, 22, "Beta Titanium" },
-        { ".019x.025 S.Steel", 4200, 58, "S.Steel" },
+        { "Example .014 NiTi", 350, 40, "NiTi 1" },
+        { "Example .016 NiTi", 500, 60, "NiTi 1" },
+        { "Example .016x.022 NiTi", 1100, 120, "NiTi 2" },
+        { "Example .0175 Braided", 400, 30, "Braided" },
+        { "Example .016 Nitiol", 550, 65, "Nitiol" },
+        { "Example .016 Blue Elgioly", 900, 150, "Blue Elgioly" },
+        { "Example .016 Blue Elgioly HT", 1200, 170, "Blue Elgioly Heat Tr." },
+        { "Example .016 S.Steel", 900, 200, "S.Steel" },
+        { "Example .019x.025 S.Steel", 4200, 800, "S.Steel" },
+        { "Example .017x.025 Beta Titanium", 2100, 300, "Beta Titanium" },
     };
     for (const Row& row : rows)
         statements << QStringLiteral("INSERT INTO Fili VALUES ('%1', %2, %3, '%4')")

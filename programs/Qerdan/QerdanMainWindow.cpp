@@ -5,6 +5,7 @@
 #include "programs/Qerdan/PaintPage.h"
 #include "programs/Qerdan/ProjectBrowser.h"
 #include "programs/Qerdan/VectorCalcPage.h"
+#include "programs/Qerdan/WireCalcPage.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/WorkFrame.h"
@@ -176,10 +177,10 @@ void QerdanMainWindow::SetProject(Progetto* project, const std::function<void(in
     // The info panel's modules: 1 the browser, 4 the image, 2 the drawing, 3 the analysis page,
     // 5 help, 6 and 7 the two calculators.
     step(1);
-    const int modules[] = { 4, 2, 3, 6 };
+    const int modules[] = { 4, 2, 3, 6, 7 };
     const WorkFrame::Page kinds[] = { WorkFrame::Page::Paint, WorkFrame::Page::Draw, WorkFrame::Page::Analysis,
-        WorkFrame::Page::Calculator };
-    for (int i = 0; i < 4; ++i) {
+        WorkFrame::Page::Calculator, WorkFrame::Page::Wire };
+    for (int i = 0; i < 5; ++i) {
         auto* frame = new WorkFrame(kinds[i], *project);
         frame->showForm = [this](int form) { DisplayForm(form); };
         frame->programConfig = [this] {
@@ -197,17 +198,18 @@ void QerdanMainWindow::SetProject(Progetto* project, const std::function<void(in
             m_draw = new DrawPage(*frame, *project);
         else if (kinds[i] == WorkFrame::Page::Analysis)
             m_analysis = new AnalysisPage(*frame, *project);
-        else
+        else if (kinds[i] == WorkFrame::Page::Calculator)
             m_calculator = new VectorCalcPage(*frame, *project);
+        else
+            m_wireCalculator = new WireCalcPage(*frame, *project);
         step(modules[i]);
     }
-    for (int module : { 5, 7 })
-        step(module);
+    step(5);
 }
 
 WorkFrame* QerdanMainWindow::Frame(int form) const
 {
-    return form >= kPaint && form <= kVectorCalculator ? m_frames[form - kPaint] : nullptr;
+    return form >= kPaint && form <= kWireCalculator ? m_frames[form - kPaint] : nullptr;
 }
 
 void QerdanMainWindow::ShowPage(const QString& text)

@@ -15,6 +15,7 @@ class DrawPage;
 class PaintPage;
 class ProjectBrowser;
 class VectorCalcPage;
+class WireCalcPage;
 class Progetto;
 class QerdanInfoPanel;
 class WorkFrame;
@@ -63,7 +64,7 @@ public:
     // The text of the browser's stand-in page.
     void ShowPage(const QString& text);
     QString PageText() const;
-    // The image, drawing, analysis or vector calculator page (forms 3 to 6); null before a project
+    // The image, drawing, analysis, vector or wire calculator page (forms 3 to 7); null before a project
     // is given.
     WorkFrame* Frame(int form) const;
     // The image page's own tools; null before a project is given.
@@ -73,6 +74,7 @@ public:
     // The project browser; null before a project is given.
     ProjectBrowser* Browser() const { return m_projectBrowser; }
     VectorCalcPage* Calculator() const { return m_calculator; }
+    WireCalcPage* WireCalculator() const { return m_wireCalculator; }
     // The info page: the info panel without its module icons.
     QerdanInfoPanel* InfoPanel() const { return m_info; }
     // The browser's "Program config" button.
@@ -88,12 +90,13 @@ private:
     QLabel* m_browser = nullptr;
     QerdanInfoPanel* m_info = nullptr;
     Progetto* m_project = nullptr;
-    WorkFrame* m_frames[4] = { nullptr, nullptr, nullptr, nullptr };
+    WorkFrame* m_frames[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
     PaintPage* m_paint = nullptr;
     AnalysisPage* m_analysis = nullptr;
     DrawPage* m_draw = nullptr;
     ProjectBrowser* m_projectBrowser = nullptr;
     VectorCalcPage* m_calculator = nullptr;
+    WireCalcPage* m_wireCalculator = nullptr;
     int m_back = kBrowser;
     int m_shown = kBrowser;
 };

@@ -6,6 +6,7 @@
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanOptionsWindow.h"
+#include "programs/Qerdan/WireCalcPage.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
@@ -185,6 +186,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_mainWindow->Browser()->SetDataFolder(m_paths.dataFolder);
     m_mainWindow->Browser()->defaultCalculator = [this] { return m_options.defaultCalculator; };
     m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
+    if (WireCalcPage* wires = m_mainWindow->WireCalculator())
+        wires->constructionLines = [this] { return m_options.lineeDiCostruzione; };
     // The project browser checks for updates as it loads.
     if (CheckUpdate(m_infoWindow.get(), true, false) == Older::UpdateCheck::Outcome::Installing)
         return End(0);

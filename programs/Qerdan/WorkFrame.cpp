@@ -79,19 +79,24 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
     QList<Spec> specs;
     if (page == Page::Paint || page == Page::Analysis)
         specs.append({ "load_draw", "", 28 });
-    if (page == Page::Draw || page == Page::Calculator) {
+    if (page == Page::Draw || page == Page::Calculator || page == Page::Wire) {
         specs.append({ "load_paint", "", 28 });
         specs.append({ "load_analize", "", 28 });
     }
     specs += { { "project_property", "Project properties", 110 }, { "project_save", "Save project", 90 },
         { "image_zoom11", "", 28 }, { "image_zoom+", "", 28 }, { "image_zoom-", "", 28 },
         { "chiudi", "Close project", 90 }, { "print", "Print", 60 } };
-    // The calculator offers the movement calculator where the other pages offer it.
-    if (page == Page::Calculator)
+    // The calculators offer the movement calculator where the other pages offer the vector one, and
+    // the wire calculator the vector calculator in the place of its own.
+    if (page == Page::Calculator || page == Page::Wire)
         specs.append({ "calc_moviement", "Movement calculator", 120 });
     else
         specs.append({ "calc_vector", "Vector calculator", 110 });
-    specs += { { "calc_wire", "Wire calculator", 100 }, { "info", "Info", 60 }, { "guida", "Help", 60 } };
+    if (page == Page::Wire)
+        specs.append({ "calc_vector", "Vector calculator", 110 });
+    else
+        specs.append({ "calc_wire", "Wire calculator", 100 });
+    specs += { { "info", "Info", 60 }, { "guida", "Help", 60 } };
     int x = 2;
     for (int i = 0; i < specs.size(); ++i) {
         const Spec& spec = specs[i];
@@ -143,7 +148,7 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         m_project.vScroll = static_cast<int16_t>(value);
         m_surface->move(m_surface->x(), -value);
     });
-    if (page == Page::Analysis || page == Page::Calculator) {
+    if (page == Page::Analysis || page == Page::Calculator || page == Page::Wire) {
         m_reportPanel = Region(this, "picReport", Qt::white);
         m_reportPanel->resize(kReportPanelWidth, 100);
         auto* title = new QLabel(QStringLiteral("Report"), m_reportPanel);
@@ -251,7 +256,9 @@ void WorkFrame::Display()
     if (m_hideBitmap)
         m_hideBitmap->setChecked(m_project.hideBitmap);
     DisplayPicture();
-    if (m_units)
+    if (m_units && m_page == Page::Wire)
+        m_project.FillQerdanBracket(m_units, static_cast<float>(m_units->width() * 15));
+    else if (m_units)
         m_project.FillList(m_units, static_cast<float>(m_units->width() * 15),
             m_page == Page::Draw           ? Progetto::kListDrawing
                 : m_page == Page::Analysis ? Progetto::kListAnalysis
@@ -299,8 +306,9 @@ void WorkFrame::ToolClicked(const QString& key)
         show(QerdanMainWindow::kInfo);
     } else if (key == QLatin1String("guida")) {
         show(QerdanMainWindow::kHelp);
+    } else if (key == QLatin1String("print") && print) {
+        print();
     }
-    // "Print" opens a window that is not built yet.
     if (redraw)
         DisplayPicture();
 }

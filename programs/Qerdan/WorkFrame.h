@@ -43,7 +43,7 @@ private:
 class WorkFrame : public QWidget {
     Q_OBJECT
 public:
-    enum class Page { Paint, Draw, Analysis, Calculator };
+    enum class Page { Paint, Draw, Analysis, Calculator, Wire };
     static constexpr int kGap = 2;
 
     WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);
@@ -61,6 +61,8 @@ public:
     std::function<void(int form)> showForm;
     // "Program config" of the project properties dialog.
     std::function<void()> programConfig;
+    // "Print": the print window for the page's code.
+    std::function<void()> print;
     // The page's own drawing over the picture, run at the end of every redraw.
     std::function<void()> paintPage;
 

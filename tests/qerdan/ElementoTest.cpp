@@ -292,8 +292,8 @@ TEST(OggettoTest, KeysSelectionAndBracketLists)
     brackets.FillCboBrachet(&combo, &stranger);
     EXPECT_EQ(combo.currentIndex(), 0);
     ASSERT_TRUE(brackets.Remove(QStringLiteral("1_Key")));
-    EXPECT_EQ(wire->bra1, nullptr); // no dangling bracket
-    EXPECT_EQ(wire->bra2, b);
+    EXPECT_EQ(brackets.Item(QStringLiteral("3_Key")), nullptr); // its wire went with it
+    EXPECT_EQ(brackets.Count(), 1);
 }
 
 } // namespace

@@ -16,13 +16,14 @@ namespace QerdanTest {
 
 // Runs trigger, which opens one of the program's modal dialogs, and act on the dialog once it is up,
 // as the user works it; act must close it (a dialog left open fails the test and is cancelled).
-inline void WhenShown(const std::function<void(Qerdan::QerdanPopUp&)>& act, const std::function<void()>& trigger)
+template <class Dialog>
+void WhenShownOf(const std::function<void(Dialog&)>& act, const std::function<void()>& trigger)
 {
     bool acted = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Qerdan::QerdanPopUp*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog || acted)
             return;
         acted = true;
@@ -37,6 +38,11 @@ inline void WhenShown(const std::function<void(Qerdan::QerdanPopUp&)>& act, cons
     poll.start();
     trigger();
     EXPECT_TRUE(acted) << "no dialog was shown";
+}
+
+inline void WhenShown(const std::function<void(Qerdan::QerdanPopUp&)>& act, const std::function<void()>& trigger)
+{
+    WhenShownOf<Qerdan::QerdanPopUp>(act, trigger);
 }
 
 inline QString BoxText(QWidget& dialog, const char* name)

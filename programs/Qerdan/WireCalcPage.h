@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+
+class QComboBox;
+class QMouseEvent;
+class QWidget;
+
+namespace Older {
+class IconToolButton;
+}
+
+namespace Qerdan {
+
+class Elemento;
+class Progetto;
+class WorkFrame;
+
+// The wire calculator's own controls on the frame: "New bracket", "New wire", the wires' line
+// thickness and the list of brackets and wires. A bracket is placed by a press after "New
+// bracket"; wires come from the wire dialog and are bent by dragging their nodes (the right button,
+// or the left one with Shift, Ctrl or Alt, bends; the plain left drag moves a node or a bracket).
+class WireCalcPage : public QObject {
+    Q_OBJECT
+public:
+    enum Mode : int { kNone = 0, kEdit = 3, kAddBracket = 4 };
+
+    WireCalcPage(WorkFrame& frame, Progetto& project);
+
+    int Mode() const { return m_mode; }
+    Older::IconToolButton* Tool(const QString& key) const;
+    // The program's option: the circle each wire's entry node keeps to.
+    std::function<bool()> constructionLines;
+    // The wire table the wire dialog reads.
+    QString WireDatabase() const;
+    void RefreshBracketList();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Paint();
+    void NewWire();
+    void ListClicked(int row, int column);
+    void Press(QMouseEvent& event);
+    void Move(QMouseEvent& event);
+    // Asks first when wires hang on a bracket; false when the user keeps it.
+    bool RemoveElement(Elemento* element, bool alwaysAsk);
+
+    WorkFrame& m_frame;
+    Progetto& m_project;
+    QList<Older::IconToolButton*> m_tools;
+    QComboBox* m_thickness = nullptr;
+    int m_mode = kNone;
+    QPointF m_last;
+};
+
+} // namespace Qerdan

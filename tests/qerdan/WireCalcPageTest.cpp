@@ -1,0 +1,438 @@
+#include "programs/Qerdan/WireCalcPage.h"
+#include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanDataFiles.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/ReportWriter.h"
+#include "programs/Qerdan/WireDialog.h"
+#include "programs/Qerdan/WireTable.h"
+#include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IconToolButton.h"
+
+#include "PopUpDriver.h"
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Qerdan::Elemento;
+using Qerdan::Oggetto;
+using Qerdan::QerdanMainWindow;
+using Qerdan::WireCalcPage;
+using Qerdan::WireDialog;
+
+template <class T> T* Child(QWidget& dialog, const char* name)
+{
+    T* child = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// The main window showing the wire calculator, reached from the analysis page's "Wire calculator"
+// button, on a project of 10 pixels a mm, with the shipped wire table in the settings folder.
+class WireCalcPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(Qerdan::QerdanDataFiles::WriteWireDatabase(m_settings.FilePath(QStringLiteral("Qerdan.cfg")), error))
+            << qPrintable(error);
+        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
+        m_project->NewProject();
+        m_project->scalaImmagine = 10.f;
+        m_window = std::make_unique<QerdanMainWindow>();
+        m_window->SetProject(m_project.get());
+        m_window->resize(1200, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->DisplayForm(QerdanMainWindow::kAnalysis);
+        ClickTool(m_window->Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("calc_wire")));
+        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kWireCalculator);
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Qerdan - Wire calcolator - v.3.1.7"));
+        m_frame = m_window->Frame(QerdanMainWindow::kWireCalculator);
+        ASSERT_NE(m_frame, nullptr);
+        m_page = m_window->WireCalculator();
+        ASSERT_NE(m_page, nullptr);
+    }
+
+    static void ClickTool(Older::IconToolButton* tool)
+    {
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->isVisible());
+        const QPoint middle(tool->width() / 2, tool->height() / 2);
+        QTest::mouseMove(tool, middle);
+        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
+    }
+    void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* surface = m_frame->Surface();
+        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(surface, &event);
+    }
+    void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void Drag(const QPoint& from, const QPoint& to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
+    {
+        Press(from, button);
+        Send(QEvent::MouseMove, to, Qt::NoButton, button, modifiers);
+        Send(QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+    }
+    // "New bracket", a press where it goes, and its dialog named.
+    Elemento* NewBracket(const QPoint& at, const QString& name)
+    {
+        ClickTool(m_page->Tool(QStringLiteral("object_add")));
+        QerdanTest::WhenShown(
+            [&](Qerdan::QerdanPopUp& dialog) {
+                QerdanTest::TypeInto(dialog, "txtNomeBracket", name);
+                QerdanTest::Press(dialog, QStringLiteral("Ok"));
+            },
+            [&] { Press(at); });
+        return m_project->currentElement;
+    }
+    // "New wire", its dialog worked by act.
+    void NewWire(const std::function<void(WireDialog&)>& act)
+    {
+        QerdanTest::WhenShownOf<WireDialog>(act, [this] { ClickTool(m_page->Tool(QStringLiteral("object_addFilo"))); });
+    }
+    void ClickListCell(int row, int column)
+    {
+        QTableWidget* list = m_frame->UnitList();
+        ASSERT_LT(row, list->rowCount());
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, column)).center());
+    }
+    static void Ok(WireDialog& dialog)
+    {
+        auto* ok = Child<QPushButton>(dialog, "cmdAction_0");
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    static void Choose(WireDialog& dialog, int material)
+    {
+        auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("optMateriale_%1").arg(material));
+        ASSERT_NE(option, nullptr);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    QStringList Wires() const
+    {
+        QStringList names;
+        const Oggetto& set = m_project->QerdanBracket();
+        for (int i = 1; i <= set.Count(); ++i)
+            if (set.Item(i)->tipo == Elemento::kWire)
+                names << set.Item(i)->nome;
+        return names;
+    }
+    QString Report() const { return m_frame->ReportBox()->toPlainText(); }
+
+    ZelkTest::TempDir m_settings;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Qerdan::Progetto> m_project;
+    std::unique_ptr<QerdanMainWindow> m_window;
+    Qerdan::WorkFrame* m_frame = nullptr;
+    WireCalcPage* m_page = nullptr;
+};
+
+TEST_F(WireCalcPageTest, BracketsArePlacedAndJoinedByAWire)
+{
+    // Before a bracket is placed a press selects nothing.
+    Press(QPoint(100, 200));
+    EXPECT_EQ(m_page->Mode(), WireCalcPage::kNone);
+    Elemento* first = NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetPuntoZero(), QPointF(100, 200));
+    EXPECT_EQ(first->coloreLinea, 0x00FF00);
+    EXPECT_EQ(first->spessore, 3);
+    EXPECT_EQ(first->nome, QStringLiteral("13"));
+    Elemento* second = NewBracket(QPoint(300, 200), QStringLiteral("12"));
+    ASSERT_NE(second, nullptr);
+    QTableWidget* list = m_frame->UnitList();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(1, 2)->text(), QStringLiteral("12-Bra"));
+
+    // Cancel leaves the list as it was; Ok names the wire after its brackets, whatever the box says.
+    NewWire([](WireDialog& dialog) { QTest::mouseClick(Child<QPushButton>(dialog, "cmdAction_1"), Qt::LeftButton); });
+    EXPECT_EQ(list->rowCount(), 2);
+    NewWire([](WireDialog& dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet1")->currentText(), QStringLiteral("13"));
+        auto* to = Child<QComboBox>(dialog, "cboBrachet2");
+        to->setCurrentIndex(1);
+        Q_EMIT to->activated(1);
+        QerdanTest::TypeInto(dialog, "txtNome", QStringLiteral("ignored"));
+        Ok(dialog);
+    });
+    ASSERT_EQ(Wires(), QStringList { QStringLiteral("13-12") });
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->item(2, 2)->text(), QStringLiteral("13-12-Wire"));
+    const Elemento* wire = m_project->QerdanBracket().Item(3);
+    EXPECT_EQ(wire->bra1, first);
+    EXPECT_EQ(wire->bra2, second);
+    EXPECT_EQ(wire->Points().size(), 4);
+    // Laid straight between level brackets: no activation.
+    EXPECT_TRUE(Report().startsWith(QStringLiteral("13-12\n  I.B. Distance: 20.0mm"))) << qPrintable(Report());
+    EXPECT_TRUE(Report().contains(QStringLiteral("  Moment: 0.0gmm"))) << qPrintable(Report());
+
+    // The line thickness of the wires.
+    auto* thickness = m_frame->LeftPanel()->findChild<QComboBox*>(QStringLiteral("cboSpessoreWireCalc"));
+    ASSERT_NE(thickness, nullptr);
+    EXPECT_EQ(thickness->currentText(), QStringLiteral("1"));
+    thickness->setCurrentIndex(2);
+    Q_EMIT thickness->activated(2);
+    EXPECT_EQ(m_project->spessoreWireCalc, 3.f);
+}
+
+TEST_F(WireCalcPageTest, WireDialogListsTheBracketsAndItsWires)
+{
+    // No bracket: nothing to join, Ok stays off.
+    NewWire([](WireDialog& dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet1")->count(), 0);
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet2")->count(), 0);
+        EXPECT_FALSE(Child<QPushButton>(dialog, "cmdAction_0")->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdAction_1"), Qt::LeftButton);
+    });
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewWire([](WireDialog& dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet1")->currentText(), QStringLiteral("13"));
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet2")->currentText(), QStringLiteral("13"));
+        EXPECT_TRUE(Child<QPushButton>(dialog, "cmdAction_0")->isEnabled());
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtNome")->text(), QStringLiteral("New Wire"));
+        // All wires in ascending Ws, then one material's.
+        auto* grid = Child<QTableWidget>(dialog, "msfgFili");
+        ASSERT_EQ(grid->rowCount(), 10);
+        EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Example .0175 Braided"));
+        EXPECT_EQ(grid->currentRow(), 0);
+        Choose(dialog, 7);
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("200"));
+        EXPECT_EQ(grid->item(1, 3)->text(), QStringLiteral("800"));
+        // The arc type of a new wire: two nodes.
+        EXPECT_EQ(Child<QTableWidget>(dialog, "msfgArchi")->currentRow(), 0);
+
+        // One kind of activation at a time, with the arrows of its signs.
+        QerdanTest::TypeInto(dialog, "txt_linear_activation_a", QStringLiteral("0.5"));
+        QerdanTest::TypeInto(dialog, "txtForzaA", QStringLiteral("-50"));
+        EXPECT_EQ(Child<QLabel>(dialog, "lblForceGlyph_0")->text(),
+            Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kActivationDown));
+        EXPECT_EQ(QerdanTest::BoxText(dialog, "txt_linear_activation_a"), QString());
+        QerdanTest::TypeInto(dialog, "txtMomentoA", QStringLiteral("120"));
+        EXPECT_EQ(Child<QLabel>(dialog, "lblMomentGlyph_0")->text(),
+            Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kMomentAnticlockwise));
+        QerdanTest::TypeInto(dialog, "txtForzaB", QStringLiteral("30"));
+        EXPECT_EQ(QerdanTest::BoxText(dialog, "txtForzaA"), QString());
+        EXPECT_EQ(QerdanTest::BoxText(dialog, "txtMomentoA"), QString());
+        EXPECT_EQ(Child<QLabel>(dialog, "lblForceGlyph_0")->text(), QString());
+        EXPECT_EQ(Child<QLabel>(dialog, "lblForceGlyph_1")->text(),
+            Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kActivationUp));
+        QerdanTest::TypeInto(dialog, "txtForzaB", QStringLiteral("0"));
+        EXPECT_EQ(Child<QLabel>(dialog, "lblForceGlyph_1")->text(), QString());
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdAction_1"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Wires().isEmpty());
+}
+
+TEST_F(WireCalcPageTest, AMaterialWithoutWiresLeavesOkOff)
+{
+    // A table of the settings folder without braided wires.
+    const QString file = m_settings.FilePath(QStringLiteral("Qerdan.cfg"));
+    {
+        Older::DesktopDatabase database;
+        QString error;
+        ASSERT_TRUE(database.Open(file, error)) << qPrintable(error);
+        ASSERT_TRUE(database.Execute(QStringLiteral("DELETE FROM Fili WHERE Materiale = ?"),
+            { QStringLiteral("Braided") }, error))
+            << qPrintable(error);
+    }
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewWire([](WireDialog& dialog) {
+        auto* ok = Child<QPushButton>(dialog, "cmdAction_0");
+        EXPECT_TRUE(ok->isEnabled());
+        Choose(dialog, 2);
+        EXPECT_EQ(Child<QTableWidget>(dialog, "msfgFili")->rowCount(), 0);
+        EXPECT_FALSE(ok->isEnabled());
+        Choose(dialog, 0);
+        EXPECT_TRUE(ok->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdAction_1"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty());
+}
+
+// Two brackets 20 mm apart, a wire between them with an activation typed at one side.
+TEST_F(WireCalcPageTest, ActivationBendsTheWireOrSaysWhyNot)
+{
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(300, 200), QStringLiteral("12"));
+    struct Case {
+        const char* name;
+        const char* force;
+        const char* moment;
+        int side;
+        const char* warning; // empty: bent
+    };
+    const Case cases[] = {
+        { "force and moment at A", "50", "300", 0, "" },
+        { "force and moment at B", "50", "300", 1, "" },
+        { "a pure couple", "0", "300", 0, "pure couple" },
+        { "equal moments give equal angles that no end shape fits", "5", "50", 0, "left straight" },
+    };
+    for (const Case& c : cases) {
+        m_dialogs.warnings.clear();
+        NewWire([&](WireDialog& dialog) {
+            auto* to = Child<QComboBox>(dialog, "cboBrachet2");
+            to->setCurrentIndex(1);
+            Q_EMIT to->activated(1);
+            Choose(dialog, 7); // stainless steel, Ws 200 first
+            const char* force = c.side == 0 ? "txtForzaA" : "txtForzaB";
+            const char* moment = c.side == 0 ? "txtMomentoA" : "txtMomentoB";
+            QerdanTest::TypeInto(dialog, force, QString::fromLatin1(c.force));
+            QerdanTest::TypeInto(dialog, moment, QString::fromLatin1(c.moment));
+            Ok(dialog);
+        });
+        const Oggetto& set = m_project->QerdanBracket();
+        const Elemento* wire = set.Item(set.Count());
+        ASSERT_EQ(wire->tipo, Elemento::kWire) << c.name;
+        EXPECT_EQ(wire->filo.ws, 200) << c.name;
+        const bool bent = std::abs(wire->Punto(wire->MaxP()).y() - 200.0) > 0.5;
+        if (*c.warning) {
+            ASSERT_EQ(m_dialogs.warnings.size(), 1) << c.name;
+            EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String(c.warning))) << qPrintable(m_dialogs.warnings[0]);
+            EXPECT_FALSE(bent) << c.name;
+        } else {
+            EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join('\n'));
+            EXPECT_TRUE(bent) << c.name;
+        }
+    }
+}
+
+TEST_F(WireCalcPageTest, EditingAWireFromTheList)
+{
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(400, 200), QStringLiteral("12"));
+    NewWire([](WireDialog& dialog) {
+        auto* to = Child<QComboBox>(dialog, "cboBrachet2");
+        to->setCurrentIndex(1);
+        Q_EMIT to->activated(1);
+        auto* arcs = Child<QTableWidget>(dialog, "msfgArchi");
+        QTest::mouseClick(arcs->viewport(), Qt::LeftButton, {}, arcs->visualItemRect(arcs->item(2, 1)).center());
+        Ok(dialog);
+    });
+    Elemento* wire = m_project->QerdanBracket().Item(3);
+    ASSERT_EQ(wire->Points().size(), 6);
+    // Bent by hand with the right button on its free node at a tenth of the way.
+    Drag(QPoint(130, 200), QPoint(130, 230), Qt::RightButton);
+    EXPECT_EQ(m_page->Mode(), WireCalcPage::kEdit);
+    // Select the wire first: its node is under the pointer.
+    Press(QPoint(130, 200));
+    ASSERT_EQ(m_project->currentElement, wire);
+    Drag(QPoint(130, 200), QPoint(130, 230), Qt::RightButton);
+    const QVector<QPointF> bent = wire->Points();
+    EXPECT_GT(bent[2].y(), 200.5);
+    // The special bend is for wires of six points: this one has them.
+    m_dialogs.informations.clear();
+    Drag(bent[3].toPoint(), bent[3].toPoint() + QPoint(0, 5), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(m_dialogs.informations.isEmpty());
+
+    // Only the colour changes: the nodes stay.
+    const QVector<QPointF> before = wire->Points();
+    m_dialogs.nextColor = QColor(255, 0, 0);
+    QerdanTest::WhenShownOf<WireDialog>(
+        [](WireDialog& dialog) {
+            EXPECT_EQ(Child<QTableWidget>(dialog, "msfgArchi")->currentRow(), 2);
+            EXPECT_EQ(Child<QLineEdit>(dialog, "txtNome")->text(), QStringLiteral("13-12"));
+            QTest::mouseClick(Child<QPushButton>(dialog, "lblColoreLinea"), Qt::LeftButton);
+            QerdanTest::TypeInto(dialog, "txtNome", QStringLiteral("upper"));
+            Ok(dialog);
+        },
+        [this] { ClickListCell(2, 2); });
+    EXPECT_EQ(wire->coloreLinea, 0x0000FF);
+    EXPECT_EQ(wire->nome, QStringLiteral("upper"));
+    EXPECT_EQ(wire->Points(), before);
+
+    // The eye hides the wire and its report.
+    ClickListCell(2, 4);
+    EXPECT_FALSE(wire->visible);
+    EXPECT_FALSE(Report().contains(QStringLiteral("upper")));
+}
+
+TEST_F(WireCalcPageTest, DeletingABracketAsksOnceAndTakesItsWires)
+{
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(300, 200), QStringLiteral("12"));
+    for (int i = 0; i < 2; ++i)
+        NewWire([](WireDialog& dialog) {
+            auto* to = Child<QComboBox>(dialog, "cboBrachet2");
+            to->setCurrentIndex(1);
+            Q_EMIT to->activated(1);
+            Ok(dialog);
+        });
+    ASSERT_EQ(Wires().size(), 2);
+    struct Case {
+        const char* name;
+        bool yes;
+        int bracketsLeft;
+    };
+    // Selected by a press on its centre, then the Delete key.
+    for (const Case c : { Case { "kept", false, 2 }, Case { "deleted", true, 1 } }) {
+        Press(QPoint(100, 200));
+        ASSERT_NE(m_project->currentElement, nullptr);
+        ASSERT_EQ(m_project->currentElement->nome, QStringLiteral("13"));
+        m_dialogs.questions.clear();
+        m_dialogs.nextYes = c.yes;
+        QTest::keyClick(m_frame->Surface(), Qt::Key_Delete);
+        ASSERT_EQ(m_dialogs.questions.size(), 1) << c.name;
+        EXPECT_TRUE(m_dialogs.questions[0].contains(QStringLiteral("2 wire(s)"))) << qPrintable(m_dialogs.questions[0]);
+        EXPECT_EQ(m_project->QerdanBracket().Count(), c.yes ? 1 : 4) << c.name;
+    }
+    EXPECT_TRUE(Wires().isEmpty());
+    EXPECT_EQ(m_frame->UnitList()->rowCount(), 1);
+    // The repaint reports nothing and complains of nothing.
+    m_frame->DisplayPicture();
+    EXPECT_EQ(Report(), QString());
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty());
+
+    // A bracket without wires goes at once from the key, after the question from the list.
+    Press(QPoint(300, 200));
+    m_dialogs.questions.clear();
+    QTest::keyClick(m_frame->Surface(), Qt::Key_Delete);
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+    EXPECT_EQ(m_project->QerdanBracket().Count(), 0);
+}
+
+TEST(WireTableTest, TheShippedTableHasExampleRowsForEveryMaterial)
+{
+    const QString file = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QStringLiteral("/Qerdan.cfg");
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+        { file, QStringLiteral("SELECT Materiale, count(*), min(Filo LIKE 'Example %') FROM Fili GROUP BY Materiale") });
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    QStringList materials = Qerdan::WireTable::Materials();
+    materials.removeFirst(); // "All"
+    ASSERT_EQ(rows.size(), materials.size()) << qPrintable(rows.join('\n'));
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(QLatin1Char('|'));
+        ASSERT_EQ(fields.size(), 3) << qPrintable(row);
+        EXPECT_TRUE(materials.contains(fields[0])) << qPrintable(row);
+        EXPECT_TRUE(fields[1] == QLatin1String("1") || fields[1] == QLatin1String("2")) << qPrintable(row);
+        EXPECT_EQ(fields[2], QStringLiteral("1")) << qPrintable(row); // every name says it is an example
+    }
+}
+
+} // namespace
