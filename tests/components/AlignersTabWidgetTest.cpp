@@ -8,6 +8,7 @@
 #include "support/UrlRecorder.h"
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/MyLabel.h"
+#include "zelk/components/ProgressDialog.h"
 #include "zelk/geometry/AlignerMatrixIndices.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/history/HistoryManager.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest/QTest>
@@ -299,5 +301,66 @@ TEST_F(AlignersTab, PrintPdfAsksForTheFileThenTheCaseAndWritesTheReport)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
     EXPECT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(',').toStdString();
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
+}
+
+// "Calculate stripping" measures the steps of the jaws that have positions, behind one progress
+// dialog that closes by itself at the end; a failure is shown and the dialog reset.
+TEST_F(AlignersTab, CalculateStrippingMeasuresTheStagedJawsBehindTheSharedProgressDialog)
+{
+    struct Case {
+        const char* name;
+        bool upperNames, lowerNames, removeUpperTooth;
+        int rows; // -1: the table is left alone
+        const char* critical;
+    };
+    const Case cases[] = {
+        { "both jaws", true, true, false, 5, "" },
+        { "upper only", true, false, false, 5, "" },
+        { "lower only", false, true, false, 3, "" },
+        { "no positions", false, false, false, -1, "" },
+        { "positions without teeth", true, false, true, -1, "Error / No teeth" },
+    };
+    FakeUserDialogs dialogs;
+    Zelk::Components::UserDialogs::SetCurrent(&dialogs);
+    const auto names = std::make_pair(Scene().GetParameters().alignerMapA, Scene().GetParameters().alignerMapB);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.criticals.clear();
+        Scene().SetAlignerMapA(c.upperNames ? names.first : decltype(names.first) {});
+        Scene().SetAlignerMapB(c.lowerNames ? names.second : decltype(names.second) {});
+        // The user deleted the upper tooth after staging; it is freed at the end of the case.
+        Zelk::Geometry::Geometry::ItemRelease release = nullptr;
+        if (c.removeUpperTooth)
+            release = Scene().RemoveItem(m_upper);
+        Zelk::Geometry::SetupDistances tables;
+        tables.initialRows.emplace_back(77);
+        Scene().SetSetupDistances(tables);
+
+        auto* stripping = Find<QPushButton>("CalculateStrippingButton");
+        ASSERT_NE(stripping, nullptr);
+        ASSERT_TRUE(stripping->isVisibleTo(m_tab.get()));
+        ASSERT_TRUE(stripping->isEnabled());
+        QTest::mouseClick(stripping, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const auto& rows = Scene().GetParameters().setupDistances.initialRows;
+        if (c.rows < 0) {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].id, 77);
+        } else {
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
+            for (int step = 0; step < c.rows; ++step)
+                EXPECT_EQ(rows[static_cast<std::size_t>(step)].id, step);
+        }
+        EXPECT_EQ(dialogs.criticals.join(QLatin1Char(',')), QLatin1String(c.critical));
+        auto* progress = m_tab->findChild<QProgressDialog*>(QStringLiteral("AlignersProgressDialog"));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress, static_cast<QProgressDialog*>(m_tab->GetAlignersProgressDialog()));
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_EQ(progress->findChild<QPushButton*>(), nullptr);
+        if (release)
+            release(m_upper);
+    }
     Zelk::Components::UserDialogs::SetCurrent(nullptr);
 }

@@ -154,15 +154,16 @@ AlignersTabWidget::AlignersTabWidget(const QString& title, QWidget* parent, Qt::
     (new QVBoxLayout(m_groups[ProductionGroup]))
         ->addWidget(m_sendToClient = buttonIn(m_groups[ProductionGroup], "SendToClientButton"));
     connect(m_printPdf, &QPushButton::clicked, this, [this] { SavePDFStep(); });
+    connect(m_stripping, &QPushButton::clicked, this, &AlignersTabWidget::CalculateToothDistances);
     if (auto* window = qobject_cast<QMainWindow*>(GetMainWindow())) {
         connect(m_accept, SIGNAL(clicked()), window, SLOT(AcceptAndUploadStrippedModel()));
         connect(m_sendToClient, SIGNAL(clicked()), window, SLOT(UploadModelForClientToCheck()));
     } else {
         m_groups[AcceptGroup]->hide();
     }
-    // Kept for the laboratory's own use; nothing in the tab shows them.
+    // Kept for the laboratory's own use; nothing in the tab shows it. The stripping group stays
+    // shown: nothing else fills the stripping values the report prints.
     m_groups[ProductionGroup]->hide();
-    m_groups[StrippingGroup]->hide();
 
     column->addWidget(m_groups[UpperGroup]);
     column->addWidget(m_groups[LowerGroup]);

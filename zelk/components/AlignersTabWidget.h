@@ -41,9 +41,17 @@ public:
     void ClearAligners();
     // The treatment report being written, null when none is.
     QThread* GetReportThread() const { return m_reportThread; }
+    // The progress dialog of the stripping calculation and the report, one for the process: made
+    // on first use with this tab as parent, application modal, without a cancel button.
+    ProgressDialog* GetAlignersProgressDialog();
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
+    // "Calculate stripping": the distances at every staged step of the jaws that have positions.
+    void CalculateToothDistances();
+    // The calculation's failure: the progress dialog reset and the text shown.
+    void ThreadError(const QString& error);
+    void ThreadFinished();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -114,7 +122,6 @@ private:
     QPushButton* m_sendToClient = nullptr;
     QPushButton* m_newLayout = nullptr;
     QPushButton* m_removeEmpty = nullptr;
-    ProgressDialog* m_reportProgress = nullptr;
     QPointer<QThread> m_reportThread;
 };
 

@@ -75,20 +75,16 @@ void AlignersTabWidget::SavePDFStep2(const QString& path, const QString& caseNam
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     if (!UserDialogs::Current().ExecDialog(&dialog))
         return;
-    if (!m_reportProgress) {
-        m_reportProgress = new ProgressDialog(this, Qt::WindowFlags());
-        m_reportProgress->setWindowModality(Qt::ApplicationModal);
-        m_reportProgress->setRange(0, 100);
-    }
-    m_reportProgress->setValue(0);
-    m_reportProgress->show();
+    ProgressDialog* progress = GetAlignersProgressDialog();
+    progress->setValue(0);
+    progress->show();
     QPointer<AlignersTabWidget> tab(this);
-    m_reportThread = StartAlignerReport(Scene(), path, name->text(), calendar->selectedDate(), m_reportProgress,
+    m_reportThread = StartAlignerReport(Scene(), path, name->text(), calendar->selectedDate(), progress,
         [tab](const QString& error) {
             if (!tab)
                 return;
-            tab->m_reportProgress->reset();
-            tab->m_reportProgress->hide();
+            tab->GetAlignersProgressDialog()->reset();
+            tab->GetAlignersProgressDialog()->hide();
             if (!error.isEmpty())
                 UserDialogs::Current().ShowCritical(tab, tr("Error"), error);
         });
