@@ -29,7 +29,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -1334,4 +1336,313 @@ TEST_F(CardWizardTest, ReadingPagesLabelTheirGrids)
     EXPECT_EQ(text(1, 13), QStringLiteral("Слева"));
     EXPECT_EQ(emgGrid->rowCount(), 28);
     EXPECT_EQ(emgGrid->columnCount(), 17);
+}
+
+namespace {
+
+// The boxes of a test row that are checked, by their code.
+template <std::size_t N> std::vector<int> CheckedCodes(const std::array<QCheckBox*, N>& boxes)
+{
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (boxes[i]->isChecked())
+            codes.push_back(int(i) + 1);
+    }
+    return codes;
+}
+
+} // namespace
+
+TEST_F(CardWizardTest, FunctionalTestsShowTheirStoredChoicesAndStoreNoneForOthers)
+{
+    const struct {
+        int stored;
+        std::vector<int> shown;
+        int kept;
+    } cases[] = { { 0, {}, 0 }, { 1, { 1 }, 1 }, { 4, { 4 }, 4 }, { 7, {}, 0 }, { -1, {}, 0 } };
+    for (const auto& c : cases) {
+        RusianData card;
+        card.eschlerBitnerProfile = c.stored;
+        card.midlineOnOpening = c.stored;
+        card.mandibleRetrusionTest = c.stored;
+        card.lipClosureTest = c.stored;
+        auto wizard = Open(&card);
+        Show(*wizard, RusianCardWizard::item23Row);
+        const auto within = [&c](int count) {
+            std::vector<int> shown;
+            for (int code : c.shown) {
+                if (code <= count)
+                    shown.push_back(code);
+            }
+            return shown;
+        };
+        EXPECT_EQ(CheckedCodes(wizard->eschlerBitnerCheckBoxes), within(4)) << c.stored;
+        EXPECT_EQ(CheckedCodes(wizard->midlineOnOpeningCheckBoxes), within(3)) << c.stored;
+        EXPECT_EQ(CheckedCodes(wizard->mandibleRetrusionCheckBoxes), within(2)) << c.stored;
+        EXPECT_EQ(CheckedCodes(wizard->lipClosureCheckBoxes), within(2)) << c.stored;
+        wizard->reject();
+        EXPECT_EQ(card.eschlerBitnerProfile, c.kept) << c.stored;
+        EXPECT_EQ(card.midlineOnOpening, c.kept <= 3 ? c.kept : 0) << c.stored;
+        EXPECT_EQ(card.mandibleRetrusionTest, c.kept <= 2 ? c.kept : 0) << c.stored;
+        EXPECT_EQ(card.lipClosureTest, c.kept <= 2 ? c.kept : 0) << c.stored;
+    }
+}
+
+TEST_F(CardWizardTest, FunctionalTestClicksKeepOneChoicePerRow)
+{
+    RusianData card;
+    card.incisorGapMaxOpening = 120.0f;
+    card.incisorGapAtRest = 3.256f;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item23_1Row);
+    Toggle(wizard->eschlerBitnerCheckBoxes[0]);
+    Toggle(wizard->eschlerBitnerCheckBoxes[2]);
+    EXPECT_EQ(CheckedCodes(wizard->eschlerBitnerCheckBoxes), std::vector<int> { 3 });
+    Toggle(wizard->mandibleRetrusionCheckBoxes[1]);
+    Toggle(wizard->midlineOnOpeningCheckBoxes[2]);
+    EXPECT_EQ(CheckedCodes(wizard->mandibleRetrusionCheckBoxes), std::vector<int> { 2 }) << "the rows are independent";
+    EXPECT_EQ(wizard->incisorGapMaxOpeningSpinBox->text(), QStringLiteral("99.99"));
+    EXPECT_EQ(wizard->incisorGapAtRestSpinBox->text(), QStringLiteral("3.26"));
+    Show(*wizard, RusianCardWizard::item23_1_1Row);
+    EXPECT_EQ(card.eschlerBitnerProfile, 3);
+    EXPECT_EQ(card.mandibleRetrusionTest, 2);
+    EXPECT_EQ(card.midlineOnOpening, 3);
+    EXPECT_EQ(card.incisorGapMaxOpening, 99.99f);
+    EXPECT_EQ(card.incisorGapAtRest, 3.26f);
+    EXPECT_EQ(CheckedCodes(wizard->eschlerBitnerCheckBoxes), std::vector<int> { 3 }) << "the fresh page shows it";
+    Toggle(wizard->eschlerBitnerCheckBoxes[2]);
+    EXPECT_EQ(CheckedCodes(wizard->eschlerBitnerCheckBoxes), std::vector<int> {});
+
+    // A single test's page stores only its own member.
+    Show(*wizard, RusianCardWizard::item23_1_3Row);
+    EXPECT_EQ(card.eschlerBitnerProfile, 0);
+    card.midlineOnOpening = 1;
+    Toggle(wizard->lipClosureCheckBoxes[1]);
+    Show(*wizard, RusianCardWizard::item24Row);
+    EXPECT_EQ(card.lipClosureTest, 2);
+    EXPECT_EQ(card.midlineOnOpening, 1);
+}
+
+TEST_F(CardWizardTest, TheFrontalCephalogramDateStaysUnsetUntilTheUserSetsIt)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::frontalCephalogramRow);
+    EXPECT_EQ(wizard->frontalCephDateEdit->text(), QStringLiteral("не указана"));
+    Show(*wizard, RusianCardWizard::item22Row);
+    EXPECT_TRUE(card.frontalCephDate.isNull());
+    EXPECT_EQ(wizard->frontalCephDateEdit->text(), QStringLiteral("не указана"));
+    Show(*wizard, RusianCardWizard::frontalCephalogramRow);
+    wizard->frontalCephDateEdit->setFocus();
+    wizard->frontalCephDateEdit->setDate(QDate(2021, 3, 15));
+    Show(*wizard, RusianCardWizard::item22Row);
+    EXPECT_EQ(card.frontalCephDate, QDate(2021, 3, 15));
+    EXPECT_EQ(wizard->frontalCephDateEdit->date(), QDate(2021, 3, 15)) << "the item's page embeds it";
+}
+
+TEST_F(CardWizardTest, AdditionalMethodsKeepMarkupAsTypedAndShowItWhenReopened)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item24Row);
+    wizard->additionalMethodsTextEdit->setFocus();
+    QTest::keyClicks(wizard->additionalMethodsTextEdit, "<b>MRT</b>");
+    Show(*wizard, RusianCardWizard::item25Row);
+    EXPECT_EQ(card.additionalExaminations, L"<b>MRT</b>");
+    Show(*wizard, RusianCardWizard::item24Row);
+    EXPECT_EQ(wizard->additionalMethodsTextEdit->toPlainText(), QStringLiteral("MRT"));
+    QTextCursor cursor(wizard->additionalMethodsTextEdit->document());
+    cursor.setPosition(1);
+    EXPECT_GT(cursor.charFormat().fontWeight(), QFont::Normal) << "shown bold";
+    Show(*wizard, RusianCardWizard::item25Row);
+    EXPECT_EQ(card.additionalExaminations, L"MRT");
+}
+
+TEST_F(CardWizardTest, TheDiagnosisCodeIsStoredAsItsIndexAndAnUnlistedOneAsNone)
+{
+    const struct {
+        int stored;
+        int shown;
+    } cases[] = { { 0, 0 }, { 15, 15 }, { 21, 21 }, { 22, 0 }, { -1, 0 }, { 400, 0 } };
+    for (const auto& c : cases) {
+        RusianData card;
+        card.mainDiseaseCode = c.stored;
+        card.mainDiseaseDiagnosis = L"main";
+        auto wizard = Open(&card);
+        Show(*wizard, RusianCardWizard::item25Row);
+        EXPECT_EQ(wizard->mainDiseaseCodeComboBox->currentIndex(), c.shown) << c.stored;
+        Show(*wizard, RusianCardWizard::item26Row);
+        EXPECT_EQ(card.mainDiseaseCode, c.shown) << c.stored;
+        EXPECT_EQ(card.mainDiseaseDiagnosis, L"main");
+    }
+
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item25Row);
+    EXPECT_EQ(wizard->mainDiseaseCodeComboBox->currentText(), QStringLiteral("Выбрать"));
+    wizard->mainDiseaseTextEdit->setFocus();
+    QTest::keyClicks(wizard->mainDiseaseTextEdit, "text");
+    wizard->mainDiseaseCodeComboBox->setFocus();
+    for (int step = 0; step < 15; ++step)
+        QTest::keyClick(wizard->mainDiseaseCodeComboBox, Qt::Key_Down);
+    EXPECT_EQ(wizard->mainDiseaseCodeComboBox->currentText(), QStringLiteral("K07.2 Аномалии соотношений зубных дуг"));
+    wizard->concomitantDiseasesTextEdit->setFocus();
+    QTest::keyClicks(wizard->concomitantDiseasesTextEdit, "other");
+    Show(*wizard, RusianCardWizard::item26Row);
+    EXPECT_EQ(card.mainDiseaseCode, 15);
+    EXPECT_EQ(card.mainDiseaseDiagnosis, L"text") << "the code is not written into the text";
+    EXPECT_EQ(card.concomitantDiseases, L"other");
+}
+
+TEST_F(CardWizardTest, PlansShowTheirTextsAndOnlyTheTreatmentPlanIsStored)
+{
+    RusianData card;
+    card.examinationPlan = L"exam";
+    card.treatmentPlan = L"treat";
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item26Row);
+    EXPECT_EQ(wizard->treatmentPlanTextEdit->toPlainText(), QStringLiteral("treat"));
+    wizard->treatmentPlanTextEdit->setFocus();
+    QTest::keyClick(wizard->treatmentPlanTextEdit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(wizard->treatmentPlanTextEdit, " more");
+    Show(*wizard, RusianCardWizard::item27Row);
+    EXPECT_EQ(card.treatmentPlan, L"treat more");
+
+    // The examination plan has no row; its page shows the text and keeps nothing typed.
+    QWidget holder;
+    wizard->CreateItem26Examination(&holder);
+    EXPECT_EQ(wizard->examinationPlanTextEdit->toPlainText(), QStringLiteral("exam"));
+    QTest::keyClicks(wizard->examinationPlanTextEdit, "x");
+    Show(*wizard, RusianCardWizard::item26Row);
+    EXPECT_EQ(card.examinationPlan, L"exam");
+}
+
+TEST_F(CardWizardTest, TheConsentJoinsDateAndTimeAndStaysUnsetWithoutADate)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item27Row);
+    EXPECT_EQ(wizard->consentDateEdit->text(), QStringLiteral("не указана"));
+    Toggle(wizard->consentGivenCheckBox);
+    Toggle(wizard->consentRefusedCheckBox);
+    wizard->consentTimeEdit->setTime(QTime(9, 0));
+    Show(*wizard, RusianCardWizard::item29Row);
+    EXPECT_TRUE(card.consentDateTime.isNull()) << "a time without a date sets nothing";
+    EXPECT_TRUE(card.consentGiven && card.consentRefused) << "both may be checked";
+
+    Show(*wizard, RusianCardWizard::item27Row);
+    wizard->consentDateEdit->setDate(QDate(2021, 3, 15));
+    wizard->consentTimeEdit->setTime(QTime(10, 30));
+    Toggle(wizard->consentRefusedCheckBox);
+    Show(*wizard, RusianCardWizard::item29Row);
+    EXPECT_EQ(card.consentDateTime, QDateTime(QDate(2021, 3, 15), QTime(10, 30)));
+    EXPECT_FALSE(card.consentRefused);
+    Show(*wizard, RusianCardWizard::item27Row);
+    EXPECT_EQ(wizard->consentDateEdit->date(), QDate(2021, 3, 15));
+    EXPECT_EQ(wizard->consentTimeEdit->time(), QTime(10, 30));
+}
+
+TEST_F(CardWizardTest, ADiaryClickReachesTheRecordAtOnce)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item29Row);
+    ASSERT_TRUE(wizard->diaryPicture->HasPicture());
+    QTest::mousePress(wizard->diaryPicture, Qt::LeftButton, Qt::NoModifier, QPoint(436, 268));
+    EXPECT_TRUE(card.diaryMarks[39]);
+    Show(*wizard, RusianCardWizard::item27Row);
+    EXPECT_TRUE(card.diaryMarks[39]);
+}
+
+TEST_F(CardWizardTest, TheWholeCardEmbedsEveryItemFilledFromTheRecord)
+{
+    RusianData card;
+    card.frontalCephDate = QDate(2020, 2, 2);
+    card.mainDiseaseCode = 15;
+    card.eschlerBitnerProfile = 2;
+    card.treatmentPlan = L"plan";
+    auto wizard = Open(&card);
+    ASSERT_EQ(wizard->currentPage, wizard->wholeCardPage);
+    int pages = 0;
+    for (QObject* child : wizard->wholeCardGroupBox->children())
+        pages += child->isWidgetType() && !qobject_cast<QWidget*>(child)->isWindow() ? 1 : 0;
+    EXPECT_EQ(pages, 28);
+    EXPECT_EQ(wizard->frontalCephDateEdit->date(), QDate(2020, 2, 2));
+    EXPECT_EQ(wizard->mainDiseaseCodeComboBox->currentIndex(), 15);
+    EXPECT_EQ(CheckedCodes(wizard->eschlerBitnerCheckBoxes), std::vector<int> { 2 });
+    EXPECT_EQ(wizard->treatmentPlanTextEdit->toPlainText(), QStringLiteral("plan"));
+    ASSERT_NE(wizard->diaryPicture, nullptr);
+
+    Toggle(wizard->sexPage.boxes[1]);
+    Toggle(wizard->consentGivenCheckBox);
+    Toggle(wizard->lipClosureCheckBoxes[0]);
+    Show(*wizard, RusianCardWizard::item1Row);
+    EXPECT_EQ(card.sex, 2) << "\"жен. - 2\" reaches the record";
+    EXPECT_TRUE(card.consentGiven);
+    EXPECT_EQ(card.lipClosureTest, 1);
+    EXPECT_EQ(card.frontalCephDate, QDate(2020, 2, 2));
+}
+
+TEST_F(CardWizardTest, ThePassportPartStoresItsPagesAndNothingOfTheMedicalPart)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::passportRow);
+    EXPECT_EQ(wizard->currentPage, wizard->passportPage);
+    card.lipClosureTest = 9;
+    card.mainDiseaseCode = 400;
+    Toggle(wizard->sexPage.boxes[0]);
+    Show(*wizard, RusianCardWizard::item18Row);
+    EXPECT_EQ(card.sex, 1);
+    EXPECT_EQ(card.lipClosureTest, 9) << "no saver of a medical page ran";
+    EXPECT_EQ(card.mainDiseaseCode, 400);
+}
+
+TEST_F(CardWizardTest, ANewCardOpenedAndClosedKeepsItsDatesUnset)
+{
+    RusianData card;
+    {
+        auto wizard = Open(&card);
+        wizard->reject();
+    }
+    EXPECT_TRUE(card.birthDate.isNull());
+    EXPECT_TRUE(card.panoramicDate.isNull());
+    EXPECT_TRUE(card.lateralCephDate.isNull());
+    EXPECT_TRUE(card.frontalCephDate.isNull());
+    EXPECT_TRUE(card.consentDateTime.isNull());
+}
+
+TEST_F(CardWizardTest, TheClosingPagesSurviveAStudySaveAndLoadByteForByte)
+{
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    {
+        auto wizard = Open(card);
+        Toggle(wizard->eschlerBitnerCheckBoxes[3]);
+        wizard->incisorGapAtRestSpinBox->setValue(2.5);
+        wizard->frontalCephDateEdit->setDate(QDate(2022, 1, 2));
+        wizard->additionalMethodsTextEdit->setFocus();
+        QTest::keyClicks(wizard->additionalMethodsTextEdit, "KT");
+        wizard->consentDateEdit->setDate(QDate(2022, 1, 3));
+        wizard->consentTimeEdit->setTime(QTime(8, 15));
+        Toggle(wizard->consentGivenCheckBox);
+        wizard->close();
+    }
+    ASSERT_EQ(card->eschlerBitnerProfile, 4);
+    ASSERT_EQ(card->additionalExaminations, L"KT");
+    std::ostringstream edited;
+    ASSERT_TRUE(study.SaveRusianData(edited));
+    std::string bytes;
+    ASSERT_TRUE(study.SaveStudyToBuffer(bytes));
+    Zelk::Studies::Study loaded(false);
+    const std::vector<char> copy(bytes.begin(), bytes.end());
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(copy.data(), copy.size(), false));
+    ASSERT_NE(loaded.GetClinicalCard(), nullptr);
+    std::ostringstream reloaded;
+    ASSERT_TRUE(loaded.SaveRusianData(reloaded));
+    EXPECT_TRUE(edited.str() == reloaded.str());
+    const RusianData& back = *loaded.GetClinicalCard();
+    EXPECT_EQ(back.consentDateTime, QDateTime(QDate(2022, 1, 3), QTime(8, 15)));
+    EXPECT_EQ(back.frontalCephDate, QDate(2022, 1, 2));
+    EXPECT_EQ(back.incisorGapAtRest, 2.5f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -27,6 +29,21 @@ inline QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*&
 
 // A check box labelled with the page's UTF-8 text.
 inline QCheckBox* Check(QWidget* parent, const char* text) { return new QCheckBox(QString::fromUtf8(text), parent); }
+
+// A row of boxes of which at most one is checked, in the group made here in the order of texts.
+template <std::size_t N>
+std::array<QCheckBox*, N> ChoiceRow(QWidget* page, QWidget* box, QHBoxLayout* row, GroupButton*& group,
+    const std::array<const char*, N>& texts)
+{
+    group = new GroupButton(page);
+    std::array<QCheckBox*, N> boxes {};
+    for (std::size_t i = 0; i < N; ++i) {
+        boxes[i] = new QCheckBox(QString::fromUtf8(texts[i]), box);
+        row->addWidget(boxes[i]);
+        group->addButton(boxes[i]);
+    }
+    return boxes;
+}
 
 // The stretch under the group box, which keeps it at the top of the page.
 inline void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }

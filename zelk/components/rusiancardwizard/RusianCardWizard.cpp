@@ -493,6 +493,30 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem19_9_1(parent);
     case item19_9_2Row:
         return CreateItem19_9_2(parent);
+    case frontalCephalogramRow:
+        return CreateItem22_3(parent);
+    case item23Row:
+        return CreateItem23(parent);
+    case item23_1Row:
+        return CreateItem23_1(parent);
+    case item23_1_1Row:
+        return CreateItem23_1_1(parent);
+    case item23_1_2Row:
+        return CreateItem23_1_2(parent);
+    case item23_1_3Row:
+        return CreateItem23_1_3(parent);
+    case item23_1_4Row:
+        return CreateItem23_1_4(parent);
+    case item24Row:
+        return CreateItem24(parent);
+    case item25Row:
+        return CreateItem25(parent);
+    case item26Row:
+        return CreateItem26Treatment(parent);
+    case item27Row:
+        return CreateItem28(parent);
+    case item29Row:
+        return CreateItem29(parent);
     default:
         return CreateTitlePage(row, parent);
     }
@@ -531,6 +555,11 @@ void RusianCardWizard::SaveRowPage(int row)
         SaveItem20();
         SaveItem21();
         SaveItem22();
+        SaveItem23();
+        SaveItem24();
+        SaveItem25();
+        SaveItem26Treatment();
+        SaveItem28();
         break;
     case passportRow:
         SavePassportPart();
@@ -799,8 +828,41 @@ void RusianCardWizard::SaveRowPage(int row)
     case item19_9_2Row:
         SaveItem19_9_2();
         break;
+    case frontalCephalogramRow:
+        SaveItem22_3();
+        break;
+    case item23Row:
+        SaveItem23();
+        break;
+    case item23_1Row:
+        SaveItem23_1();
+        break;
+    case item23_1_1Row:
+        SaveItem23_1_1();
+        break;
+    case item23_1_2Row:
+        SaveItem23_1_2();
+        break;
+    case item23_1_3Row:
+        SaveItem23_1_3();
+        break;
+    case item23_1_4Row:
+        SaveItem23_1_4();
+        break;
+    case item24Row:
+        SaveItem24();
+        break;
+    case item25Row:
+        SaveItem25();
+        break;
+    case item26Row:
+        SaveItem26Treatment();
+        break;
+    case item27Row:
+        SaveItem28();
+        break;
     default:
-        // The pages still to come show their title only and hold nothing to store.
+        // The diary stores each click itself.
         break;
     }
 }

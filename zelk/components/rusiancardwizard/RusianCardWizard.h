@@ -18,6 +18,7 @@ class QPushButton;
 class QSpinBox;
 class QScrollArea;
 class QTextEdit;
+class QTimeEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -32,6 +33,8 @@ class GroupButton;
 class PictureWidget;
 class RusianTable;
 class RussianArcPicture;
+class RussianFootPicture;
+class RussianJurnalPicture;
 class RusianTooth;
 class RussianToothPicture;
 class RussianGroupBox;
@@ -499,6 +502,69 @@ public:
     std::array<QLabel*, 12> myotonometryLabels {};
     std::array<QLineEdit*, 18> myotonometryEdits {};
 
+    // The frontal cephalogram 22.3, the clinical functional tests 23 to 23.1.4, and the postural page
+    // 23.5, which no row opens. A test's boxes stand in the order of their codes.
+    QWidget* item22_3Page = nullptr;
+    RussianGroupBox* item22_3GroupBox = nullptr;
+    QDateEdit* frontalCephDateEdit = nullptr;
+    QWidget* item23Page = nullptr;
+    RussianGroupBox* item23GroupBox = nullptr;
+    QWidget* item23_1Page = nullptr;
+    RussianGroupBox* item23_1GroupBox = nullptr;
+    QWidget* item23_1_1Page = nullptr;
+    RussianGroupBox* item23_1_1GroupBox = nullptr;
+    GroupButton* eschlerBitnerGroup = nullptr;
+    std::array<QCheckBox*, 4> eschlerBitnerCheckBoxes {};
+    QWidget* item23_1_2Page = nullptr;
+    RussianGroupBox* item23_1_2GroupBox = nullptr;
+    RussianGroupBox* mandibleRetrusionGroupBox = nullptr;
+    GroupButton* mandibleRetrusionGroup = nullptr;
+    std::array<QCheckBox*, 2> mandibleRetrusionCheckBoxes {};
+    RussianGroupBox* midlineOnOpeningGroupBox = nullptr;
+    GroupButton* midlineOnOpeningGroup = nullptr;
+    std::array<QCheckBox*, 3> midlineOnOpeningCheckBoxes {};
+    QWidget* item23_1_3Page = nullptr;
+    RussianGroupBox* item23_1_3GroupBox = nullptr;
+    GroupButton* lipClosureGroup = nullptr;
+    std::array<QCheckBox*, 2> lipClosureCheckBoxes {};
+    QWidget* item23_1_4Page = nullptr;
+    RussianGroupBox* item23_1_4GroupBox = nullptr;
+    QDoubleSpinBox* incisorGapMaxOpeningSpinBox = nullptr;
+    QDoubleSpinBox* incisorGapAtRestSpinBox = nullptr;
+    QWidget* item23_5Page = nullptr;
+    RussianGroupBox* item23_5GroupBox = nullptr;
+    RussianFootPicture* footPicture = nullptr;
+
+    // The closing pages: additional methods 24, diagnosis 25, the two plans 26, the consent 28 (row
+    // 27) and the diary 29. The examination plan has no row and is shown, never stored.
+    QWidget* item24Page = nullptr;
+    RussianGroupBox* item24GroupBox = nullptr;
+    RussianGroupBox* item24InnerGroupBox = nullptr;
+    QTextEdit* additionalMethodsTextEdit = nullptr;
+    QWidget* item25Page = nullptr;
+    RussianGroupBox* item25GroupBox = nullptr;
+    RussianGroupBox* mainDiseaseGroupBox = nullptr;
+    QTextEdit* mainDiseaseTextEdit = nullptr;
+    QComboBox* mainDiseaseCodeComboBox = nullptr;
+    RussianGroupBox* concomitantDiseasesGroupBox = nullptr;
+    QTextEdit* concomitantDiseasesTextEdit = nullptr;
+    QWidget* item26ExaminationPage = nullptr;
+    RussianGroupBox* item26ExaminationGroupBox = nullptr;
+    QTextEdit* examinationPlanTextEdit = nullptr;
+    QWidget* item26TreatmentPage = nullptr;
+    RussianGroupBox* item26TreatmentGroupBox = nullptr;
+    QTextEdit* treatmentPlanTextEdit = nullptr;
+    QWidget* item28Page = nullptr;
+    RussianGroupBox* item28GroupBox = nullptr;
+    QLabel* consentLabel = nullptr;
+    QDateEdit* consentDateEdit = nullptr;
+    QTimeEdit* consentTimeEdit = nullptr;
+    QCheckBox* consentGivenCheckBox = nullptr;
+    QCheckBox* consentRefusedCheckBox = nullptr;
+    QWidget* item29Page = nullptr;
+    RussianGroupBox* item29GroupBox = nullptr;
+    RussianJurnalPicture* diaryPicture = nullptr;
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -624,6 +690,20 @@ public:
     QWidget* CreateItem21_4_1_1Molars(QWidget* parent);
     QWidget* CreateItem21_4_1_2Canines(QWidget* parent);
     QWidget* CreateItem21_4_1_3(QWidget* parent);
+    QWidget* CreateItem22_3(QWidget* parent);
+    QWidget* CreateItem23(QWidget* parent);
+    QWidget* CreateItem23_1(QWidget* parent);
+    QWidget* CreateItem23_1_1(QWidget* parent);
+    QWidget* CreateItem23_1_2(QWidget* parent);
+    QWidget* CreateItem23_1_3(QWidget* parent);
+    QWidget* CreateItem23_1_4(QWidget* parent);
+    QWidget* CreateItem23_5(QWidget* parent);
+    QWidget* CreateItem24(QWidget* parent);
+    QWidget* CreateItem25(QWidget* parent);
+    QWidget* CreateItem26Examination(QWidget* parent);
+    QWidget* CreateItem26Treatment(QWidget* parent);
+    QWidget* CreateItem28(QWidget* parent);
+    QWidget* CreateItem29(QWidget* parent);
     QWidget* CreateItem23_2(QWidget* parent);
     QWidget* CreateItem23_3(QWidget* parent);
     QWidget* CreateItem22_2_5(QWidget* parent);
@@ -717,6 +797,18 @@ public:
     void SaveItem21_4_3();
     void SaveItem21_4_3_1();
     void SaveItem21_4_3_2();
+    void SaveItem22_3();
+    void SaveItem23();
+    void SaveItem23_1();
+    void SaveItem23_1_1();
+    void SaveItem23_1_2();
+    void SaveItem23_1_3();
+    void SaveItem23_1_4();
+    void SaveItem23_5();
+    void SaveItem24();
+    void SaveItem25();
+    void SaveItem26Treatment();
+    void SaveItem28();
     void SaveItem23_2();
     void SaveItem23_3();
     void SaveItem21_2();

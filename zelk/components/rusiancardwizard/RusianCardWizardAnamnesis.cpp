@@ -26,20 +26,6 @@ namespace {
 
 
 
-template <std::size_t N>
-std::array<QCheckBox*, N> ChoiceRow(QWidget* page, RussianGroupBox* box, QHBoxLayout* row, GroupButton*& group,
-    const std::array<const char*, N>& texts)
-{
-    group = new GroupButton(page);
-    std::array<QCheckBox*, N> boxes {};
-    for (std::size_t i = 0; i < N; ++i) {
-        boxes[i] = new QCheckBox(QString::fromUtf8(texts[i]), box);
-        row->addWidget(boxes[i]);
-        group->addButton(boxes[i]);
-    }
-    return boxes;
-}
-
 // The record's flags behind a row of independent boxes, in page order.
 const std::array<bool RusianData::*, 5> kHabits = { &RusianData::habitFingerSucking, &RusianData::habitUpperLipSucking,
     &RusianData::habitLowerLipSucking, &RusianData::habitTongueSucking, &RusianData::habitObjectSucking };

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +99,6 @@ QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
     RusianCardDates::Prepare(birthDateEdit);
     layout->addWidget(birthDateEdit);
     EndPage(birthDatePage);
-    qDebug() << "birth date loaded" << record->birthDate.toString(QStringLiteral("yyyy-MM-dd"));
     // A null date stays null: no 1 January 2000 reaches the card or the patient record.
     RusianCardDates::Show(birthDateEdit, record->birthDate);
     return birthDatePage;
@@ -110,9 +108,7 @@ void RusianCardWizard::SaveItem3()
 {
     if (!birthDateEdit)
         return;
-    qDebug() << "birth date shown" << birthDateEdit->date().toString(QStringLiteral("yyyy-MM-dd"));
     record->birthDate = RusianCardDates::Read(birthDateEdit);
-    qDebug() << "birth date stored" << record->birthDate.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QWidget* RusianCardWizard::CreateItem5(QWidget* parent)

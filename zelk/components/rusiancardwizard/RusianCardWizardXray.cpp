@@ -105,7 +105,7 @@ QWidget* RusianCardWizard::CreateItem22(QWidget* parent)
     auto* layout = new QVBoxLayout(item22GroupBox);
     layout->addWidget(CreateItem22_1(item22GroupBox));
     layout->addWidget(CreateItem22_2(item22GroupBox));
-    layout->addWidget(BuildRowPage(frontalCephalogramRow, item22GroupBox));
+    layout->addWidget(CreateItem22_3(item22GroupBox));
     EndPage(item22Page);
     return item22Page;
 }
@@ -114,6 +114,7 @@ void RusianCardWizard::SaveItem22()
 {
     SaveItem22_1();
     SaveItem22_2();
+    SaveItem22_3();
 }
 
 QWidget* RusianCardWizard::CreateItem22_1(QWidget* parent)
