@@ -3,6 +3,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/RusianTable.h"
+#include "zelk/components/RussianCardPictureBoxes.h"
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -33,10 +35,12 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -89,7 +93,7 @@ TEST_F(CardWizardTest, TreeHoldsTheCardsItemsInOrder)
 {
     RusianData card;
     auto wizard = Open(&card);
-    ASSERT_EQ(wizard->treeItems.size(), 103u);
+    ASSERT_EQ(wizard->treeItems.size(), 105u);
     EXPECT_EQ(wizard->itemTree->headerItem()->text(0), QStringLiteral("P") + QStringLiteral("азделы медицинской карты"));
     EXPECT_EQ(wizard->itemTree->headerItem()->text(0).at(0).unicode(), 0x50) << "a Latin P";
     EXPECT_EQ(wizard->itemTree->topLevelItemCount(), 12);
@@ -166,7 +170,9 @@ TEST_F(CardWizardTest, RowsShowTheirItemsStateAndTheFilterHidesFilledRows)
     auto wizard = Open(&card);
     for (int row = 1; row < int(wizard->treeItems.size()); ++row) {
         const QTreeWidgetItem* item = wizard->treeItems[std::size_t(row)];
-        EXPECT_TRUE(item->data(0, Qt::ForegroundRole).isValid()) << item->text(0).toStdString();
+        // The reading rows count for no item's state and keep the tree's own colour.
+        const bool reading = row == RusianCardWizard::item23_2Row || row == RusianCardWizard::item23_3Row;
+        EXPECT_EQ(item->data(0, Qt::ForegroundRole).isValid(), !reading) << item->text(0).toStdString();
     }
     EXPECT_EQ(wizard->item12TreeItem->foreground(0).color(), RusianData::StateColor(RusianData::ItemState::Complete));
     EXPECT_EQ(wizard->item11TreeItem->foreground(0).color(), RusianData::StateColor(card.ItemState11()));
@@ -1275,6 +1281,9 @@ TEST_F(CardWizardTest, ReadingPagesStoreTextsAsTypedAtTheirIndex)
         { "electromyography", &RusianCardWizard::CreateItem23_2, &RusianCardWizard::SaveItem23_2,
             &RusianCardWizard::item23_2GroupBox, [](RusianData& c) { return c.emgValues.data(); }, 96,
             { { 17, 11, 53 }, { 27, 15, 95 }, { 4, 13, 2 }, { 4, 9, 0 } }, { 4, 15, 3 }, { 5, 9, 4 } },
+        { "periotestometry", &RusianCardWizard::CreateItem23_4, &RusianCardWizard::SaveItem23_4,
+            &RusianCardWizard::item23_4GroupBox, [](RusianData& c) { return c.periotestValues.data(); }, 72,
+            { { 1, 2, 15 }, { 8, 13, 53 }, { 3, 7, 2 }, { 6, 2, 69 } }, { 1, 2, 15 }, { 2, 2, 16 } },
     };
     const char* const typed[] = { "1,5", " 2 ", "abc", "17" };
     for (const auto& p : pages) {
@@ -1285,7 +1294,8 @@ TEST_F(CardWizardTest, ReadingPagesStoreTextsAsTypedAtTheirIndex)
         auto wizard = Open(&card);
         EarlierPage page(*wizard, p.build);
         QLayout* grid = (wizard.get()->*p.box)->layout();
-        EXPECT_EQ(page.host.findChildren<QLineEdit*>().size(), int(p.count));
+        EXPECT_EQ((wizard.get()->*p.box)->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).size(),
+            int(p.count));
         for (std::size_t i = 0; i < p.cells.size(); ++i) {
             const Cell& cell = p.cells[i];
             QLineEdit* edit = EditAt(grid, cell.row, cell.column);
@@ -1645,4 +1655,306 @@ TEST_F(CardWizardTest, TheClosingPagesSurviveAStudySaveAndLoadByteForByte)
     EXPECT_EQ(back.consentDateTime, QDateTime(QDate(2022, 1, 3), QTime(8, 15)));
     EXPECT_EQ(back.frontalCephDate, QDate(2022, 1, 2));
     EXPECT_EQ(back.incisorGapAtRest, 2.5f);
+}
+
+namespace {
+
+using Builder = QWidget* (RusianCardWizard::*)(QWidget*);
+using Saver = void (RusianCardWizard::*)();
+
+// Where a widget stands in its grid: row, column, row span, column span.
+std::array<int, 4> GridCell(QWidget* widget)
+{
+    auto* grid = qobject_cast<QGridLayout*>(widget->parentWidget()->layout());
+    if (!grid) {
+        // The evaluation pages hold their grid inside the box's vertical layout.
+        for (QGridLayout* inner : widget->parentWidget()->findChildren<QGridLayout*>()) {
+            if (inner->indexOf(widget) >= 0)
+                grid = inner;
+        }
+    }
+    std::array<int, 4> cell { -1, -1, -1, -1 };
+    if (grid && grid->indexOf(widget) >= 0)
+        grid->getItemPosition(grid->indexOf(widget), &cell[0], &cell[1], &cell[2], &cell[3]);
+    return cell;
+}
+
+} // namespace
+
+TEST_F(CardWizardTest, CephalogramPagesPlaceTheirRowsOnTheGrid)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    RusianCardWizard& w = *wizard;
+    EarlierPage incisors(w, &RusianCardWizard::CreateItem22_2_1);
+    EarlierPage sizes(w, &RusianCardWizard::CreateItem22_2_2);
+    EarlierPage profile(w, &RusianCardWizard::CreateItem22_2_5);
+    EarlierPage harmony(w, &RusianCardWizard::CreateItem22_2_9);
+    EarlierPage growth(w, &RusianCardWizard::CreateItem22_2_7);
+    const struct {
+        const char* what;
+        QWidget* widget;
+        std::array<int, 4> cell;
+    } cases[] = {
+        { "sub-heading", w.incisorsAndMolarsPage.captions[0], { 0, 0, 1, 10 } },
+        { "caption 1", w.incisorsAndMolarsPage.captions[1], { 1, 1, 1, 5 } },
+        { "field 1", w.incisorsAndMolarsPage.fields[0], { 1, 6, 1, 3 } },
+        { "unit 1", w.incisorsAndMolarsPage.units[0], { 1, 9, 1, 1 } },
+        { "field 6", w.incisorsAndMolarsPage.fields[5], { 7, 6, 1, 3 } },
+        { "field 17", w.jawSizesPage.fields[10], { 13, 6, 1, 3 } },
+        { "caption 37", w.upperLipRow.caption, { 3, 1, 1, 5 } },
+        { "on the line 37", w.upperLipRow.onLine, { 4, 2, 1, 1 } },
+        { "behind 38", w.lowerLipRow.posteriorDistance, { 6, 7, 1, 1 } },
+        { "unit behind 38", w.lowerLipRow.posteriorUnit, { 6, 8, 1, 1 } },
+        { "field 39", w.softTissuePage.fields[3], { 7, 6, 1, 3 } },
+        { "lower MNI", w.occlusionHarmonyPage.fields[5], { 2, 5, 1, 1 } },
+        { "MNI heading", w.occlusionHarmonyPage.captions[3], { 0, 5, 1, 1 } },
+        { "field 45", w.growthPrognosisPage.fields[7], { 7, 6, 1, 3 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridCell(c.widget), c.cell) << c.what;
+    EXPECT_EQ(w.jawSizesPage.captions[5]->text(), QStringLiteral("10. Длина основания в/ч \tA\u2019-Snp"));
+    EXPECT_EQ(w.incisorsAndMolarsPage.units[3]->text(), QStringLiteral("мм"));
+    EXPECT_EQ(w.growthPrognosisPage.units[0]->text(), QStringLiteral("%."));
+}
+
+TEST_F(CardWizardTest, CephalogramFieldsLoadAndStoreWithinTheirKinds)
+{
+    const struct {
+        const char* what;
+        Builder build;
+        Saver save;
+        RusianCardWizard::CephalogramPage RusianCardWizard::*page;
+        std::size_t field;
+        float* (*member)(RusianData&);
+        float stored;
+        QString shown;
+        float kept;
+    } cases[] = {
+        { "linear below 0", &RusianCardWizard::CreateItem22_2_1, &RusianCardWizard::SaveItem22_2_1,
+            &RusianCardWizard::incisorsAndMolarsPage, 3, [](RusianData& c) { return &c.cephValues1to36[3]; }, -2.5f,
+            "0.0", 0.0f },
+        { "angle above the limit", &RusianCardWizard::CreateItem22_2_1, &RusianCardWizard::SaveItem22_2_1,
+            &RusianCardWizard::incisorsAndMolarsPage, 0, [](RusianData& c) { return &c.cephValues1to36[0]; }, 400.0f,
+            "360.0", 359.99f },
+        { "one decimal", &RusianCardWizard::CreateItem22_2_2, &RusianCardWizard::SaveItem22_2_2,
+            &RusianCardWizard::jawSizesPage, 0, [](RusianData& c) { return &c.cephValues1to36[6]; }, 12.34f, "12.3",
+            12.3f },
+        { "Wits negative", &RusianCardWizard::CreateItem22_2_4, &RusianCardWizard::SaveItem22_2_4,
+            &RusianCardWizard::jawRelationPage, 1, [](RusianData& c) { return &c.cephValues1to36[25]; }, -359.99f,
+            "-360.0", -359.99f },
+        { "nasolabial angle", &RusianCardWizard::CreateItem22_2_5, &RusianCardWizard::SaveItem22_2_5,
+            &RusianCardWizard::softTissuePage, 3, [](RusianData& c) { return &c.nasolabialAngle; }, 500.0f, "400.0",
+            400.0f },
+        { "evaluation shows 18", &RusianCardWizard::CreateItem22_2_6, &RusianCardWizard::SaveItem22_2_6,
+            &RusianCardWizard::jawPositionEvaluationPage, 0, [](RusianData& c) { return &c.cephValues1to36[17]; },
+            12.34f, "12.3", 12.3f },
+        { "ratio above 400", &RusianCardWizard::CreateItem22_2_7, &RusianCardWizard::SaveItem22_2_7,
+            &RusianCardWizard::growthPrognosisPage, 0, [](RusianData& c) { return &c.cephValues40to45[3]; }, 450.0f,
+            "400.0", 400.0f },
+        { "growth shows 33", &RusianCardWizard::CreateItem22_2_7, &RusianCardWizard::SaveItem22_2_7,
+            &RusianCardWizard::growthPrognosisPage, 2, [](RusianData& c) { return &c.cephValues1to36[32]; }, -7.0f,
+            "-7.0", -7.0f },
+        { "K analysis above", &RusianCardWizard::CreateItem22_2_8, &RusianCardWizard::SaveItem22_2_8,
+            &RusianCardWizard::kAnalysisPage, 6, [](RusianData& c) { return &c.kAnalysisValues[6]; }, 150.0f, "99.99",
+            99.99f },
+        { "K analysis below", &RusianCardWizard::CreateItem22_2_8, &RusianCardWizard::SaveItem22_2_8,
+            &RusianCardWizard::kAnalysisPage, 0, [](RusianData& c) { return &c.kAnalysisValues[0]; }, -3.5f, "0.00",
+            0.0f },
+        { "harmony above", &RusianCardWizard::CreateItem22_2_9, &RusianCardWizard::SaveItem22_2_9,
+            &RusianCardWizard::occlusionHarmonyPage, 3, [](RusianData& c) { return &c.occlusionHarmonyValues[3]; },
+            350.0f, "300.0", 300.0f },
+        { "harmony decimal", &RusianCardWizard::CreateItem22_2_9, &RusianCardWizard::SaveItem22_2_9,
+            &RusianCardWizard::occlusionHarmonyPage, 0, [](RusianData& c) { return &c.occlusionHarmonyValues[0]; },
+            12.34f, "12.3", 12.3f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RusianData card;
+        *c.member(card) = c.stored;
+        auto wizard = Open(&card);
+        EarlierPage page(*wizard, c.build);
+        const RusianCardWizard::CephalogramPage& shown = (*wizard).*c.page;
+        EXPECT_EQ(shown.fields[c.field]->text(), c.shown);
+        ((*wizard).*c.save)();
+        EXPECT_EQ(*c.member(card), c.kept);
+        ((*wizard).*c.save)();
+        EXPECT_EQ(*c.member(card), c.kept) << "a second store writes the same";
+    }
+}
+
+TEST_F(CardWizardTest, EveryCephalogramPageOfANewCardShowsZerosAndStoresItsRecordUnchanged)
+{
+    const std::pair<Builder, Saver> pages[] = {
+        { &RusianCardWizard::CreateItem22_2_1, &RusianCardWizard::SaveItem22_2_1 },
+        { &RusianCardWizard::CreateItem22_2_2, &RusianCardWizard::SaveItem22_2_2 },
+        { &RusianCardWizard::CreateItem22_2_3, &RusianCardWizard::SaveItem22_2_3 },
+        { &RusianCardWizard::CreateItem22_2_4, &RusianCardWizard::SaveItem22_2_4 },
+        { &RusianCardWizard::CreateItem22_2_5, &RusianCardWizard::SaveItem22_2_5 },
+        { &RusianCardWizard::CreateItem22_2_6, &RusianCardWizard::SaveItem22_2_6 },
+        { &RusianCardWizard::CreateItem22_2_7, &RusianCardWizard::SaveItem22_2_7 },
+        { &RusianCardWizard::CreateItem22_2_8, &RusianCardWizard::SaveItem22_2_8 },
+        { &RusianCardWizard::CreateItem22_2_9, &RusianCardWizard::SaveItem22_2_9 },
+        { &RusianCardWizard::CreateItem23_4, &RusianCardWizard::SaveItem23_4 },
+    };
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    card->cephValues1to36[20] = 33.3f;
+    card->kAnalysisValues[2] = 4.56f;
+    card->occlusionHarmonyValues[5] = 123.4f;
+    card->periotestValues[40] = L"x";
+    auto wizard = Open(card);
+    std::ostringstream first;
+    for (const auto& [build, save] : pages) {
+        EarlierPage page(*wizard, build);
+        // A new card's zeros, or the values set above as their fields show them.
+        const double shown[] = { 0.0, 33.3, 4.56, 123.4 };
+        for (QDoubleSpinBox* field : page.host.findChildren<QDoubleSpinBox*>()) {
+            const double value = field->value();
+            EXPECT_TRUE(std::any_of(std::begin(shown), std::end(shown), [value](double s) { return std::fabs(s - value) < 1e-9; }))
+                << value;
+        }
+        ((*wizard).*save)();
+        std::ostringstream once;
+        ASSERT_TRUE(study.SaveRusianData(once));
+        ((*wizard).*save)();
+        std::ostringstream twice;
+        ASSERT_TRUE(study.SaveRusianData(twice));
+        EXPECT_TRUE(once.str() == twice.str()) << "storing again without edits writes the same record";
+        if (first.str().empty())
+            first << once.str();
+    }
+    std::ostringstream last;
+    ASSERT_TRUE(study.SaveRusianData(last));
+    EXPECT_TRUE(first.str() == last.str()) << "no page changed what it did not show";
+}
+
+TEST_F(CardWizardTest, LipRowsLoadOneChoiceWithTheirDistances)
+{
+    RusianData card;
+    card.upperLipAnterior = true;
+    card.upperLipPosterior = true;
+    card.upperLipAnteriorMm = 12.34f;
+    card.upperLipPosteriorMm = -1.5f;
+    auto wizard = Open(&card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem22_2_5);
+    const RusianCardWizard::LipRow& upper = wizard->upperLipRow;
+    const RusianCardWizard::LipRow& lower = wizard->lowerLipRow;
+    EXPECT_TRUE(upper.anteriorDistance->isEnabled() && upper.posteriorDistance->isEnabled());
+    EXPECT_FALSE(lower.anteriorDistance->isEnabled() || lower.posteriorDistance->isEnabled());
+    EXPECT_FALSE(lower.onLine->isChecked() || lower.anterior->isChecked() || lower.posterior->isChecked());
+    EXPECT_EQ(upper.anteriorDistance->text(), QStringLiteral("12.34"));
+    EXPECT_TRUE(upper.posterior->isChecked());
+    EXPECT_FALSE(upper.anterior->isChecked());
+    wizard->SaveItem22_2_5();
+    EXPECT_TRUE(card.upperLipPosterior);
+    EXPECT_FALSE(card.upperLipAnterior) << "one choice after storing";
+    EXPECT_EQ(card.upperLipAnteriorMm, 12.34f);
+
+    Toggle(upper.anterior);
+    wizard->SaveItem22_2_5();
+    EXPECT_TRUE(card.upperLipAnterior);
+    EXPECT_FALSE(card.upperLipPosterior);
+    EXPECT_EQ(card.upperLipPosteriorMm, 0.0f) << "the other distance is zeroed";
+}
+
+TEST_F(CardWizardTest, TheWheelScrollsOverACardFieldAndStepsAPlainOne)
+{
+    RusianData card;
+    card.cephValues1to36[0] = 5.0f;
+    auto wizard = Open(&card);
+    EarlierPage angles(*wizard, &RusianCardWizard::CreateItem22_2_1);
+    EarlierPage plain(*wizard, &RusianCardWizard::CreateItem22_2_8);
+    const struct {
+        QDoubleSpinBox* field;
+        double after;
+        bool passedOn;
+    } cases[] = { { wizard->incisorsAndMolarsPage.fields[0], 5.0, true }, { wizard->kAnalysisPage.fields[0], 1.0, false } };
+    for (const auto& c : cases) {
+        const QPoint centre = c.field->rect().center();
+        QWheelEvent wheel(QPointF(centre), QPointF(c.field->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.field, &wheel);
+        EXPECT_DOUBLE_EQ(c.field->value(), c.after);
+        EXPECT_EQ(!wheel.isAccepted(), c.passedOn);
+    }
+}
+
+TEST_F(CardWizardTest, EvaluationPicturesKeepOneMarkAndDrawIt)
+{
+    namespace Boxes = Zelk::Components::RussianCardPictureBoxes;
+    RusianData card;
+    auto wizard = Open(&card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem22_2_6);
+    QWidget* picture = wizard->occlusionPicture;
+    const auto centre = [](const Boxes::Box& box) { return QPoint((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2); };
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, centre(Boxes::kOcclusionBoxes[0]));
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, centre(Boxes::kOcclusionBoxes[1]));
+    EXPECT_FALSE(card.occlusionPictureChoice1);
+    EXPECT_TRUE(card.occlusionPictureChoice2);
+    EXPECT_FALSE(card.occlusionPictureChoice3);
+    const QImage shot = picture->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(centre(Boxes::kOcclusionBoxes[1])), QColor(Qt::black)) << "the mark is drawn";
+    EXPECT_NE(shot.pixelColor(centre(Boxes::kOcclusionBoxes[0])), QColor(Qt::black));
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, centre(Boxes::kOcclusionBoxes[1]));
+    EXPECT_FALSE(card.occlusionPictureChoice2) << "a second click clears it";
+
+    EarlierPage growth(*wizard, &RusianCardWizard::CreateItem22_2_7);
+    QTest::mousePress(wizard->cephalometryPicture, Qt::LeftButton, Qt::NoModifier, centre(Boxes::kGrowthBoxes[2]));
+    EXPECT_TRUE(card.growthPictureChoice3);
+    EXPECT_FALSE(card.occlusionPictureChoice3);
+}
+
+TEST_F(CardWizardTest, PeriotestometryLabelsItsTeethAndKeepsUnsetDatesUnset)
+{
+    RusianData card;
+    card.periotestDates[1] = QDate(2020, 5, 6);
+    auto wizard = Open(&card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem23_4);
+    auto* grid = static_cast<QGridLayout*>(wizard->item23_4GroupBox->layout());
+    const auto text = [grid](int row, int column) {
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
+        return label ? label->text() : QString();
+    };
+    const struct {
+        int row, column;
+        const char* text;
+    } labels[] = { { 4, 2, "16" }, { 4, 7, "11" }, { 4, 13, "26" }, { 5, 2, "46" }, { 5, 8, "31" }, { 5, 13, "36" },
+        { 0, 0, "Дата" }, { 0, 5, "Значение" }, { 5, 1, "Нижняя челюсть" } };
+    for (const auto& l : labels)
+        EXPECT_EQ(text(l.row, l.column), QString::fromUtf8(l.text)) << l.row << "," << l.column;
+    EXPECT_EQ(grid->itemAtPosition(0, 2)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(GridCell(wizard->periotestDateEdits[3]), (std::array<int, 4> { 6, 0, 1, 2 }));
+    EXPECT_EQ(RusianCardWizard::PeriotestIndex(1, 46, 0), 69);
+    EXPECT_EQ(RusianCardWizard::PeriotestIndex(0, 26, 2), 35);
+
+    EXPECT_EQ(wizard->periotestDateEdits[0]->text(), QStringLiteral("не указана"));
+    EXPECT_EQ(wizard->periotestDateEdits[1]->date(), QDate(2020, 5, 6));
+    wizard->periotestDateEdits[3]->setFocus();
+    wizard->periotestDateEdits[3]->setDate(QDate(2021, 1, 2));
+    wizard->SaveItem23_4();
+    for (std::size_t j = 0; j < 6; ++j) {
+        const QDate expected = j == 1 ? QDate(2020, 5, 6) : j == 3 ? QDate(2021, 1, 2) : QDate();
+        EXPECT_EQ(card.periotestDates[j], expected) << j;
+    }
+}
+
+TEST_F(CardWizardTest, TheReadingRowsOpenTheirPagesAndStoreThemWhenLeft)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    EXPECT_EQ(wizard->item23_2TreeItem->parent(), wizard->item23TreeItem);
+    EXPECT_EQ(Label(*wizard, RusianCardWizard::item23_3Row), QStringLiteral("23.3. Миотонометрия"));
+    Show(*wizard, RusianCardWizard::item23_2Row);
+    EXPECT_EQ(wizard->currentPage, wizard->item23_2Page);
+    wizard->electromyographyEdits[53]->setFocus();
+    QTest::keyClicks(wizard->electromyographyEdits[53], "1,5");
+    QTest::mouseClick(wizard->nextItemButton, Qt::LeftButton);
+    ASSERT_EQ(wizard->GetShownRow(), RusianCardWizard::item23_3Row);
+    EXPECT_EQ(card.emgValues[53], L"1,5");
+    wizard->myotonometryEdits[17]->setFocus();
+    QTest::keyClicks(wizard->myotonometryEdits[17], "x 2");
+    QTest::mouseClick(wizard->nextItemButton, Qt::LeftButton);
+    EXPECT_EQ(wizard->GetShownRow(), RusianCardWizard::item24Row);
+    EXPECT_EQ(card.myotonometryValues[17], L"x 2");
 }

@@ -2,7 +2,8 @@
 
 // The rows of the clinical card wizard's item tree, in tree order: the member name of the row (its
 // tree item is <name>TreeItem), its depth, its label (exact, trailing blanks included), whether
-// the label is also its tool tip, and the record's completeness state of its item.
+// the label is also its tool tip, and the record's completeness state of its item (none for the
+// reading pages, which the card's completeness leaves out).
 #define ZELK_CARD_ROWS(X) \
     X(wholeCard, 0, "Медицинская карта полностью", false, nullptr) \
     X(passport, 0, "ПАСПОРТНАЯ ЧАСТЬ", false, &RusianData::PassportPartState) \
@@ -105,6 +106,8 @@
     X(item23_1_2, 2, "23.1.2. Пробы Ильиной-Маркосян:", false, &RusianData::ItemState23_1_2) \
     X(item23_1_3, 2, "23.1.3. Проба положения губ при сомкнутых зубных рядах:", true, &RusianData::ItemState23_1_3) \
     X(item23_1_4, 2, "23.1.4. Измерение вертикальной щели между резцами:", true, &RusianData::ItemState23_1_4) \
+    X(item23_2, 1, "23.2. Электромиография", false, nullptr) \
+    X(item23_3, 1, "23.3. Миотонометрия", false, nullptr) \
     X(item24, 0, "24. ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ", false, &RusianData::ItemState24) \
     X(item25, 0, "25.  КЛИНИЧЕСКИЙ ДИАГНОЗ", false, &RusianData::ItemState25) \
     X(item26, 0, "26. План лечения", false, &RusianData::ItemState26) \

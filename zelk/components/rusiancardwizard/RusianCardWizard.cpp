@@ -507,6 +507,10 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem23_1_3(parent);
     case item23_1_4Row:
         return CreateItem23_1_4(parent);
+    case item23_2Row:
+        return CreateItem23_2(parent);
+    case item23_3Row:
+        return CreateItem23_3(parent);
     case item24Row:
         return CreateItem24(parent);
     case item25Row:
@@ -848,6 +852,12 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item23_1_4Row:
         SaveItem23_1_4();
+        break;
+    case item23_2Row:
+        SaveItem23_2();
+        break;
+    case item23_3Row:
+        SaveItem23_3();
         break;
     case item24Row:
         SaveItem24();

@@ -33,6 +33,8 @@ class GroupButton;
 class PictureWidget;
 class RusianTable;
 class RussianArcPicture;
+class RussianCephalometryPicture;
+class RussianOcclusionPicture;
 class RussianFootPicture;
 class RussianJurnalPicture;
 class RusianTooth;
@@ -477,30 +479,69 @@ public:
     QLabel* incisorReverseSagittalGapUnitLabel = nullptr;
     QCheckBox* item21_4_1_3NormalCheckBox = nullptr;
 
-    // The soft-tissue profile of the lateral cephalogram, 22.2.5: so far its lip rows 37 and 38.
+    // The rows of the lateral cephalogram, 22.2.1 to 22.2.9, which no row of the tree opens. A page
+    // keeps its labels in creation order (sub-headings and captions, then units) and its fields in
+    // row order with their kinds and the numbered parameters they show.
+    enum class CephalogramField { Heading, Angle, Linear, Plain, Harmony };
+    struct CephalogramPage {
+        QWidget* page = nullptr;
+        RussianGroupBox* groupBox = nullptr;
+        std::vector<QLabel*> captions;
+        std::vector<QDoubleSpinBox*> fields;
+        std::vector<CephalogramField> kinds;
+        std::vector<int> parameters;
+        std::vector<QLabel*> units;
+    };
+    CephalogramPage incisorsAndMolarsPage;
+    CephalogramPage jawSizesPage;
+    CephalogramPage jawPositionPage;
+    CephalogramPage jawRelationPage;
+    // 22.2.5: rows 34, 35, 36 and 39 here, the lip rows 37 and 38 below.
+    CephalogramPage softTissuePage;
+    CephalogramPage jawPositionEvaluationPage;
+    RussianOcclusionPicture* occlusionPicture = nullptr;
+    CephalogramPage growthPrognosisPage;
+    RussianCephalometryPicture* cephalometryPicture = nullptr;
+    CephalogramPage kAnalysisPage;
+    // Column headings and arch names; the upper arch's PoNI, PoNM, MNI, then the lower's.
+    CephalogramPage occlusionHarmonyPage;
     struct LipRow {
+        QLabel* caption = nullptr;
         QCheckBox* onLine = nullptr;
         QCheckBox* anterior = nullptr;
         QCheckBox* posterior = nullptr;
         QDoubleSpinBox* anteriorDistance = nullptr;
         QDoubleSpinBox* posteriorDistance = nullptr;
+        QLabel* anteriorUnit = nullptr;
+        QLabel* posteriorUnit = nullptr;
     };
     QWidget* item22_2_5Page = nullptr;
     RussianGroupBox* item22_2_5GroupBox = nullptr;
     LipRow upperLipRow;
     LipRow lowerLipRow;
 
-    // Electromyography, 23.2, which no row opens: editor k shows reading k (16 x test + 4 x muscle +
+    // Electromyography, 23.2: editor k shows reading k (16 x test + 4 x muscle +
     // column; right before, right after, left before, left after).
     QWidget* item23_2Page = nullptr;
     RussianGroupBox* item23_2GroupBox = nullptr;
     std::array<QLineEdit*, 96> electromyographyEdits {};
-    // Myotonometry, 23.3, which no row opens: labels in creation order, editor k shows reading k
+    // Myotonometry, 23.3: labels in creation order, editor k shows reading k
     // (6 x state + 3 x side + examination, right side first).
     QWidget* item23_3Page = nullptr;
     RussianGroupBox* item23_3GroupBox = nullptr;
     std::array<QLabel*, 12> myotonometryLabels {};
     std::array<QLineEdit*, 18> myotonometryEdits {};
+    // Periotestometry, 23.4, which no row opens: the headings and the tooth numbers (upper, then
+    // lower, in creation order), date editor j shows date j, editor k reading k.
+    QWidget* item23_4Page = nullptr;
+    RussianGroupBox* item23_4GroupBox = nullptr;
+    std::array<QLabel*, 28> periotestLabels {};
+    std::array<QDateEdit*, 6> periotestDateEdits {};
+    std::array<QLineEdit*, 72> periotestEdits {};
+    // The reading of a jaw (0 upper), a tooth (FDI) and a measurement (0 to 2): 36 x jaw + 3 x the
+    // tooth's position + measurement; positions 0 to 11 run from the incisor to the first molar of
+    // quadrant 1 (3 below), then of quadrant 2 (4 below).
+    static int PeriotestIndex(int jaw, int tooth, int measurement);
 
     // The frontal cephalogram 22.3, the clinical functional tests 23 to 23.1.4, and the postural page
     // 23.5, which no row opens. A test's boxes stand in the order of their codes.
@@ -706,7 +747,16 @@ public:
     QWidget* CreateItem29(QWidget* parent);
     QWidget* CreateItem23_2(QWidget* parent);
     QWidget* CreateItem23_3(QWidget* parent);
+    QWidget* CreateItem22_2_1(QWidget* parent);
+    QWidget* CreateItem22_2_2(QWidget* parent);
+    QWidget* CreateItem22_2_3(QWidget* parent);
+    QWidget* CreateItem22_2_4(QWidget* parent);
     QWidget* CreateItem22_2_5(QWidget* parent);
+    QWidget* CreateItem22_2_6(QWidget* parent);
+    QWidget* CreateItem22_2_7(QWidget* parent);
+    QWidget* CreateItem22_2_8(QWidget* parent);
+    QWidget* CreateItem22_2_9(QWidget* parent);
+    QWidget* CreateItem23_4(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
@@ -809,6 +859,17 @@ public:
     void SaveItem25();
     void SaveItem26Treatment();
     void SaveItem28();
+    void SaveItem22_2_1();
+    void SaveItem22_2_2();
+    void SaveItem22_2_3();
+    void SaveItem22_2_4();
+    void SaveItem22_2_5();
+    // The evaluation pages store the parameters they show, also those of the analysis pages.
+    void SaveItem22_2_6();
+    void SaveItem22_2_7();
+    void SaveItem22_2_8();
+    void SaveItem22_2_9();
+    void SaveItem23_4();
     void SaveItem23_2();
     void SaveItem23_3();
     void SaveItem21_2();
@@ -852,6 +913,7 @@ private:
         bool none);
     static void SaveTeethArea(const TeethAreaPage& area, std::wstring& teeth, bool& none);
     static void LipRowClicked(const LipRow& row, QAbstractButton* button);
+    void SaveCephalogramPage(const CephalogramPage& page);
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();

@@ -1,5 +1,5 @@
 // Electromyography, item 23.2: six tests, four muscles each, both sides before and after, as plain
-// texts in microvolts. No row of the tree opens the page; its readings are stored with the card.
+// texts in microvolts, opened by its own row of the tree.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 

@@ -1,5 +1,5 @@
-// Myotonometry, item 23.3: three states, each side, three examinations, as plain texts. No row of the
-// tree opens the page; its readings are stored with the card all the same.
+// Myotonometry, item 23.3: three states, each side, three examinations, as plain texts, opened by
+// its own row of the tree.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 

@@ -264,39 +264,6 @@ void RusianCardWizard::SaveItem22_2()
     record->lateralCephAge = lateralCephAgeSpinBox->value();
 }
 
-QWidget* RusianCardWizard::CreateItem22_2_5(QWidget* parent)
-{
-    item22_2_5Page = NewPage(parent, QStringLiteral("22.2.5. Профиль мягких тканей лица"), item22_2_5GroupBox);
-    auto* grid = new QGridLayout(item22_2_5GroupBox);
-    const auto addRow = [this, grid](int at, const char* title, LipRow& row) {
-        RussianGroupBox* box = item22_2_5GroupBox;
-        row.onLine = new QCheckBox(QStringLiteral("на прямой"), box);
-        row.anterior = new QCheckBox(QStringLiteral("кпереди на"), box);
-        row.posterior = new QCheckBox(QStringLiteral("кзади на "), box);
-        row.anteriorDistance = new QDoubleSpinBox(box);
-        row.posteriorDistance = new QDoubleSpinBox(box);
-        row.posteriorDistance->setRange(-300, 0);
-        auto* group = new GroupButton(item22_2_5Page);
-        for (QCheckBox* check : { row.onLine, row.anterior, row.posterior })
-            group->addButton(check);
-        grid->addWidget(new QLabel(QString::fromUtf8(title), box), at, 0, 1, 6);
-        grid->addWidget(row.onLine, at + 1, 0);
-        grid->addWidget(row.anterior, at + 1, 1);
-        grid->addWidget(row.anteriorDistance, at + 1, 2);
-        grid->addWidget(row.posterior, at + 1, 3);
-        grid->addWidget(row.posteriorDistance, at + 1, 4);
-        return group;
-    };
-    GroupButton* upper = addRow(0, "37. Положение UL к эстетической плоскости по Ricketts (pn-pog):", upperLipRow);
-    GroupButton* lower = addRow(2, "38. Положение LL к эстетической плоскости (pn-pg): ", lowerLipRow);
-    connect(upper, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
-        &RusianCardWizard::CephalometryItem37Changed);
-    connect(lower, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
-        &RusianCardWizard::CephalometryItem38Changed);
-    EndPage(item22_2_5Page);
-    return item22_2_5Page;
-}
-
 void RusianCardWizard::LipRowClicked(const LipRow& row, QAbstractButton* button)
 {
     // Whatever state the click left the box in; the group has already cleared the row's others.
