@@ -238,6 +238,10 @@ set(ZELK_UNITY_ALONE
 # ZELK_UNITY_ALONE compiled on their own.
 function(zelk_batch_sources target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  # GCC takes each included file for a header and warns about its file-local types.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   foreach(source IN LISTS ARGN)
     file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
     if(path IN_LIST ZELK_UNITY_ALONE)
@@ -257,10 +261,6 @@ function(zelk_add_test target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   if(ZELK_UNITY_TESTS)
     zelk_batch_sources(${target} 8 ${ARG_SOURCES})
-    # GCC takes each included test file for a header and warns about its file-local fixtures.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
   endif()
   zelk_apply_warnings(${target})
   zelk_apply_test_flags(${target})

@@ -14,7 +14,9 @@ if [ "${ZELK_SANITIZE:-0}" = "1" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   BUILD_DIR="$ROOT/build-tests"
-  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release
+  # The libraries compile in batches here, in half the time; day-to-day builds keep one file per
+  # unit, whose compiler cache is shared between checkouts. ZELK_UNITY_LIBRARIES=OFF turns it off.
+  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}"
 fi
 
 # Areas include only areas below them, and their libraries need no symbol of a higher one.
