@@ -23,6 +23,7 @@ PACKAGES=(
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
+  time  # benchmarks only: the peak memory of Info-ZIP's unzip
 )
 
 missing=()

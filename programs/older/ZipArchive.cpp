@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -57,29 +62,17 @@ bool IsSafeName(const QString& name)
     return true;
 }
 
-bool Inflate(const QByteArray& packed, quint32 size, QByteArray& out)
+// The central directory, found from the end record within the last 64 kB of the file.
+bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
 {
-    out.resize(static_cast<int>(size));
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = size;
-    const int result = inflate(&stream, Z_FINISH);
-    const bool whole = result == Z_STREAM_END && stream.total_out == size;
-    inflateEnd(&stream);
-    return whole;
-}
-
-bool ReadDirectory(const QByteArray& data, std::vector<Entry>& entries, QString& reason)
-{
-    const qint64 length = data.size();
+    const qint64 length = file.size();
+    const qint64 tailStart = std::max<qint64>(0, length - 22 - 65535);
+    QByteArray tail;
+    if (file.seek(tailStart))
+        tail = file.read(length - tailStart);
     qint64 end = -1;
-    for (qint64 at = length - 22; at >= 0 && at >= length - 22 - 65535; --at) {
-        if (Read32(data, at) == kEndOfDirectory) {
+    for (qint64 at = tail.size() - 22; at >= 0; --at) {
+        if (Read32(tail, at) == kEndOfDirectory) {
             end = at;
             break;
         }
@@ -88,10 +81,19 @@ bool ReadDirectory(const QByteArray& data, std::vector<Entry>& entries, QString&
         reason = QStringLiteral("no zip directory");
         return false;
     }
-    const quint16 count = Read16(data, end + 10);
-    qint64 at = Read32(data, end + 16);
+    const quint16 count = Read16(tail, end + 10);
+    const qint64 directorySize = Read32(tail, end + 12);
+    const qint64 directoryOffset = Read32(tail, end + 16);
+    QByteArray data;
+    if (directoryOffset + directorySize > tailStart + end || !file.seek(directoryOffset)
+        || (data = file.read(directorySize)).size() != directorySize) {
+        reason = QStringLiteral("a broken zip directory");
+        return false;
+    }
+    const qint64 size = data.size();
+    qint64 at = 0;
     for (int i = 0; i < count; ++i) {
-        if (at < 0 || at + 46 > length || Read32(data, at) != kDirectoryEntry) {
+        if (at + 46 > size || Read32(data, at) != kDirectoryEntry) {
             reason = QStringLiteral("a broken zip directory");
             return false;
         }
@@ -108,7 +110,7 @@ bool ReadDirectory(const QByteArray& data, std::vector<Entry>& entries, QString&
         entry.unixMode = Read32(data, at + 38) >> 16;
         entry.madeOnUnix = (versionMadeBy >> 8) == 3;
         entry.localOffset = Read32(data, at + 42);
-        if (at + 46 + nameLength > length) {
+        if (at + 46 + nameLength > size) {
             reason = QStringLiteral("a broken zip directory");
             return false;
         }
@@ -135,28 +137,72 @@ bool ReadDirectory(const QByteArray& data, std::vector<Entry>& entries, QString&
     return true;
 }
 
-bool Contents(const QByteArray& data, const Entry& entry, QByteArray& out, QString& reason)
+constexpr qint64 kUnpackBlock = 1 << 20;
+
+// Unpacks one entry into out a block at a time (input and output of kUnpackBlock bytes each, kept
+// from entry to entry), checking its size and CRC on the way.
+bool UnpackEntry(QFile& archive, const Entry& entry, QFile& out, std::vector<char>& input, std::vector<char>& output,
+    QString& reason)
 {
     const qint64 at = entry.localOffset;
-    if (at + 30 > data.size() || Read32(data, at) != kLocalHeader) {
+    QByteArray header;
+    if (!archive.seek(at) || (header = archive.read(30)).size() != 30 || Read32(header, 0) != kLocalHeader) {
         reason = QStringLiteral("the entry \"%1\" has no header").arg(entry.name);
         return false;
     }
-    const qint64 start = at + 30 + Read16(data, at + 26) + Read16(data, at + 28);
-    if (start + entry.packedSize > data.size()) {
+    const qint64 start = at + 30 + Read16(header, 26) + Read16(header, 28);
+    if (start + entry.packedSize > archive.size() || !archive.seek(start)) {
         reason = QStringLiteral("the entry \"%1\" is cut short").arg(entry.name);
         return false;
     }
-    const QByteArray packed = data.mid(static_cast<int>(start), static_cast<int>(entry.packedSize));
-    if (entry.method == 0) {
-        out = packed;
-    } else if (!Inflate(packed, entry.size, out)) {
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (entry.method == 8 && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
         reason = QStringLiteral("the entry \"%1\" cannot be unpacked").arg(entry.name);
         return false;
     }
-    if (static_cast<quint32>(out.size()) != entry.size
-        || crc32(0, reinterpret_cast<const Bytef*>(out.constData()), static_cast<uInt>(out.size())) != entry.crc) {
-        reason = QStringLiteral("the entry \"%1\" fails its check").arg(entry.name);
+    uLong crc = crc32(0, nullptr, 0);
+    quint64 produced = 0;
+    qint64 left = entry.packedSize;
+    bool ended = entry.method == 0;
+    bool ok = true;
+    auto put = [&](const char* data, qint64 count) {
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(count));
+        produced += static_cast<quint64>(count);
+        if (produced > entry.size || out.write(data, count) != count)
+            ok = false;
+    };
+    while (ok && left > 0) {
+        const qint64 got = archive.read(input.data(), std::min<qint64>(left, static_cast<qint64>(input.size())));
+        if (got <= 0) {
+            ok = false;
+            break;
+        }
+        left -= got;
+        if (entry.method == 0) {
+            put(input.data(), got);
+            continue;
+        }
+        stream.next_in = reinterpret_cast<Bytef*>(input.data());
+        stream.avail_in = static_cast<uInt>(got);
+        // A full output block may leave more to come from input already taken in.
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(output.data());
+            stream.avail_out = static_cast<uInt>(output.size());
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END) {
+                ok = result == Z_BUF_ERROR;
+                break;
+            }
+            put(output.data(), static_cast<qint64>(output.size() - stream.avail_out));
+            ended = result == Z_STREAM_END;
+        } while (ok && !ended && (stream.avail_in > 0 || stream.avail_out == 0));
+    }
+    if (entry.method == 8)
+        inflateEnd(&stream);
+    if (!ok || !ended || produced != entry.size || static_cast<quint32>(crc) != entry.crc) {
+        reason = out.error() != QFileDevice::NoError ? QStringLiteral("the entry \"%1\" cannot be written: %2").arg(entry.name, out.errorString())
+                                                      : QStringLiteral("the entry \"%1\" fails its check").arg(entry.name);
         return false;
     }
     return true;
@@ -202,50 +248,80 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
         error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
     std::vector<Entry> entries;
     QString reason;
-    if (!ReadDirectory(data, entries, reason)) {
+    if (!ReadDirectory(file, entries, reason)) {
         error = QStringLiteral("%1: %2").arg(archivePath, reason);
         return false;
     }
-    // Everything is unpacked and checked in memory first, so a bad entry writes nothing.
-    std::vector<QByteArray> contents(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].name.endsWith(QLatin1Char('/')) && !Contents(data, entries[i], contents[i], reason)) {
-            error = QStringLiteral("%1: %2").arg(archivePath, reason);
-            return false;
-        }
+    if (!QDir().mkpath(targetFolder)) {
+        error = QStringLiteral("%1: cannot create the folder %2").arg(archivePath, targetFolder);
+        return false;
+    }
+    // Every entry is unpacked and checked into a folder of its own below the target first, so a bad
+    // entry writes nothing; the checked files are then moved into place.
+    QTemporaryDir staging(QDir(targetFolder).filePath(QStringLiteral(".unpack-XXXXXX")));
+    if (!staging.isValid()) {
+        error = QStringLiteral("%1: cannot write into %2").arg(archivePath, targetFolder);
+        return false;
     }
     const QDir target(targetFolder);
     const QString root = QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/');
+    QSet<QString> checkedFolders;
     // A folder of the target that is a link elsewhere must not carry a file out of it.
-    const auto inside = [&root](const QString& folder) {
-        return (QFileInfo(folder).canonicalFilePath() + QLatin1Char('/')).startsWith(root);
+    const auto makeInside = [&](const QString& folder) {
+        if (checkedFolders.contains(folder))
+            return true;
+        if (!QDir().mkpath(folder) || !(QFileInfo(folder).canonicalFilePath() + QLatin1Char('/')).startsWith(root))
+            return false;
+        checkedFolders.insert(folder);
+        return true;
     };
+    std::vector<QString> destinations(entries.size());
+    std::vector<char> input(kUnpackBlock), output(kUnpackBlock);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QString name = QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (name.endsWith(QLatin1Char('/')))
+            continue;
+        QFile out(staging.filePath(QString::number(i)));
+        if (!out.open(QIODevice::WriteOnly)) {
+            error = QStringLiteral("%1: cannot write into %2: %3").arg(archivePath, targetFolder, out.errorString());
+            return false;
+        }
+        if (!UnpackEntry(file, entries[i], out, input, output, reason)) {
+            error = QStringLiteral("%1: %2").arg(archivePath, reason);
+            return false;
+        }
+        out.close();
+    }
     for (size_t i = 0; i < entries.size(); ++i) {
         const QString name = QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString path = target.filePath(name);
         if (name.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(path) || !inside(path)) {
+            if (!makeInside(QDir::cleanPath(path))) {
                 error = QStringLiteral("%1: cannot create the folder %2").arg(archivePath, path);
                 return false;
             }
             continue;
         }
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder) || !inside(folder) || QFileInfo(path).isSymLink()) {
+        const QFileInfo destination(path);
+        if (!makeInside(destination.absolutePath()) || destination.isSymLink() || destination.isDir()) {
             error = QStringLiteral("%1: cannot write %2").arg(archivePath, path);
             return false;
         }
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(contents[i]) != contents[i].size() || !out.commit()) {
-            error = QStringLiteral("%1: cannot write %2: %3").arg(archivePath, path, out.errorString());
+        destinations[i] = path;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (destinations[i].isEmpty())
+            continue;
+        const QString staged = staging.filePath(QString::number(i));
+        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destinations[i]).constData()) != 0) {
+            error = QStringLiteral("%1: cannot write %2: %3").arg(archivePath, destinations[i], QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         if (entries[i].madeOnUnix && (entries[i].unixMode & 0100))
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        written << name;
+            QFile::setPermissions(destinations[i], QFile::permissions(destinations[i]) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        written << QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
     }
     return true;
 }

@@ -1,0 +1,87 @@
+// The built updater started as the README says, from a copy in a program folder of its own (which it
+// writes to) with the help pages beside it, on an X server of the test's own: its window opens on the
+// help page of the language of the shared settings file. The screenshot is kept beside the test
+// programs.
+#include "support/PrivateDisplay.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// The help page's picture: a strong red that nothing else in the window has.
+int CountHelpRed(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += (qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40) ? 1 : 0;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST(StartedUpdaterTest, TheWindowOpensOnTheHelpPageOfTheLanguage)
+{
+    ZelkTest::PrivateDisplay display;
+    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/suiteupdate");
+    ASSERT_TRUE(QFileInfo(built).isExecutable()) << built.toStdString();
+
+    ZelkTest::TempDir dir;
+    const QString program = dir.FilePath(QStringLiteral("program/suiteupdate"));
+    QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_EN")));
+    ASSERT_TRUE(QFile::copy(built, program));
+    QImage picture(240, 160, QImage::Format_RGB32);
+    picture.fill(QColor(220, 0, 0));
+    ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("program/Byx_EN/red.png"))));
+    dir.WriteFile(QStringLiteral("program/Byx_EN/2050_GuidaAU.htm"), "<html><body><h2>Help</h2><img src=\"red.png\"></body></html>");
+    // Italian pages too, which must not be the ones shown.
+    dir.WriteFile(QStringLiteral("program/Byx_IT/2050_GuidaAU.htm"), "<html><body><h2>Guida</h2></body></html>");
+    dir.WriteFile(QStringLiteral("config/TByx/Byx.ini"), "[Opzioni]\r\nLingua=EN ; the language\r\n");
+    ASSERT_EQ(CountHelpRed(display.Grab()), 0);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("HOME"), dir.Path());
+    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, QStringList());
+    ASSERT_TRUE(process.waitForStarted(10000));
+
+    QElapsedTimer timer;
+    timer.start();
+    QImage shot;
+    int red = 0;
+    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
+        QTest::qWait(250);
+        shot = display.Grab();
+        red = CountHelpRed(shot);
+        if (red >= 240 * 160 * 9 / 10)
+            break;
+    }
+    const bool running = process.state() == QProcess::Running;
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished(10000);
+    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    QDir().mkpath(kept);
+    shot.save(kept + QStringLiteral("/suiteupdate_started.png"));
+    EXPECT_TRUE(running) << "the program ended by itself";
+    EXPECT_GE(red, 240 * 160 * 9 / 10) << "the English help page is not shown; see " << kept.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.FilePath(QStringLiteral("program/OLD"))).isDir()) << "the first start makes the backup folder";
+}
