@@ -29,6 +29,7 @@ TARGETS=(
   "zelk_bracket_positions_reader_fuzzer brackets zelk_geometry_brackets_tests BracketPositionsFileTest.FuzzSeeds*"
   "qerdan_project_reader_fuzzer qerdan qerdan_tests ProjectFileTest.FuzzSeeds*"
   "zelk_tooth_palette_fuzzer palette zelk_components_dialog_tests ToothPaletteFuzzSeeds.*"
+  "zelk_picture_side_file_fuzzer sidefile zelk_images_tests PictureSideFileFuzzSeeds.*"
 )
 
 fuzzers=()

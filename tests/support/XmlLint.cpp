@@ -20,4 +20,16 @@ QString XmlLintErrors(const QString& path)
     return errors + QStringLiteral(" (exit code ") + QString::number(process.exitCode()) + QLatin1Char(')');
 }
 
+QString XmlLintXPath(const QString& path, const QString& expression)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(xmllint, { QStringLiteral("--xpath"), expression, path });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace ZelkTest

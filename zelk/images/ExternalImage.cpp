@@ -5,6 +5,7 @@
 #include "zelk/images/ExternalImageObserver.h"
 #include "zelk/images/HistoryCommandExternalImage.h"
 #include "zelk/images/PictureDecoding.h"
+#include "zelk/images/PictureSideFile.h"
 #include "zelk/images/PictureTone.h"
 #include "zelk/images/PictureTurn.h"
 #include "zelk/utils/FileUtils.h"
@@ -12,7 +13,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -80,42 +80,22 @@ void ExternalImage::NotifyPicturesChanged()
 
 std::wstring ExternalImage::GetInfoFilePath(const std::wstring& picturePath)
 {
-    const QString path = Q(picturePath);
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return ((dot > slash ? path.left(dot) : path) + QStringLiteral(".xml")).toStdWString();
+    return PictureSideFile::PathFor(Q(picturePath)).toStdWString();
 }
 
 void ExternalImage::ReadInfoFile(const std::wstring& infoPath, std::wstring& model, std::wstring& description)
 {
-    model.clear();
-    description.clear();
-    QFile file(Q(infoPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDomDocument document;
-    if (!document.setContent(&file))
-        return;
-    const QDomElement root = document.documentElement();
-    model = root.attribute(QStringLiteral("Model")).toStdWString();
-    description = root.attribute(QStringLiteral("Description")).toStdWString();
+    QString readModel;
+    QString readDescription;
+    PictureSideFile::Read(Q(infoPath), readModel, readDescription);
+    model = readModel.toStdWString();
+    description = readDescription.toStdWString();
 }
 
 bool ExternalImage::WriteInfoFile() const
 {
-    QDomDocument document(QStringLiteral("ImageInfo"));
-    QDomElement root = document.createElement(QStringLiteral("ImageInfo"));
-    root.setAttribute(QStringLiteral("Model"), Q(m_model));
-    root.setAttribute(QStringLiteral("Description"), Q(m_description));
-    document.appendChild(root);
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    bytes += document.toByteArray(1);
     const QString target = QDir(QFileInfo(Q(m_path)).absolutePath()).filePath(Q(m_name) + QStringLiteral(".xml"));
-    if (!WriteWhole(target, bytes)) {
-        Utils::Log("ExternalImage: cannot write the side file %s", qPrintable(target));
-        return false;
-    }
-    return true;
+    return PictureSideFile::Write(target, Q(m_model), Q(m_description));
 }
 
 const QImage* ExternalImage::GetImage()

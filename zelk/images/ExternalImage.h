@@ -78,8 +78,8 @@ public:
 
     // The side file of a picture path: the path cut before its last dot, plus ".xml".
     static std::wstring GetInfoFilePath(const std::wstring& picturePath);
-    // Reads Model and Description of the side file's root element; a missing file, element or
-    // attribute leaves the text empty.
+    // Reads Model and Description of the side file's root element; a missing, malformed or
+    // oversized file, or a missing attribute, leaves the text empty (PictureSideFile::Read).
     static void ReadInfoFile(const std::wstring& infoPath, std::wstring& model, std::wstring& description);
 
 private:

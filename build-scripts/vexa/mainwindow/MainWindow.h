@@ -257,9 +257,6 @@ public:
     };
     // Null for a command this build does not make.
     QAction* GetAction(Action action) const { return m_actions[static_cast<int>(action)]; }
-    // The side file beside a picture of the picture folder: the study file's name and the
-    // picture's description. False (with a log line) when it could not be written.
-    static bool WritePictureSideFile(const QString& picturePath, const QString& model, const QString& description);
     // Visibility for the printed guide reports, recorded into the report's set: groups and loose
     // objects faded, drill guides solid; items shown by their jaw and side (a tooth lies on its own
     // side, other objects on both, a group on its members' sides).

@@ -12,6 +12,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/HistoryCommandExternalImage.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/images/PictureSideFile.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -39,28 +38,6 @@ QString FolderPath(const std::wstring& folder)
 }
 
 } // namespace
-
-bool MainWindow::WritePictureSideFile(const QString& picturePath, const QString& model, const QString& description)
-{
-    const int dot = picturePath.lastIndexOf(QLatin1Char('.'));
-    const QString path = (dot > picturePath.lastIndexOf(QLatin1Char('/')) ? picturePath.left(dot) : picturePath)
-        + QStringLiteral(".xml");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Zelk::Utils::Log("Take picture: cannot write the side file of the picture");
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE ImageInfo>"));
-    xml.writeEmptyElement(QStringLiteral("ImageInfo"));
-    xml.writeAttribute(QStringLiteral("Model"), model);
-    xml.writeAttribute(QStringLiteral("Description"), description);
-    xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
-}
 
 void MainWindow::TakePictureActionTriggered()
 {
@@ -122,8 +99,8 @@ void MainWindow::TakePictureActionTriggered()
         return;
     }
     const QString model = m_study ? QFileInfo(QString::fromStdWString(m_study->GetStudyPath())).fileName() : QString();
-    const QString sidePath = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".xml");
-    const bool side = WritePictureSideFile(path, model, dialog.GetDescription());
+    const QString sidePath = Zelk::Images::PictureSideFile::PathFor(path);
+    const bool side = Zelk::Images::PictureSideFile::Write(sidePath, model, dialog.GetDescription());
     // Undo parks the picture and its side file; redo brings them back.
     auto* set = new Zelk::History::HistorySet();
     using Command = Zelk::History::Images::HistoryCommandExternalImage;
