@@ -1,5 +1,5 @@
-#include "zelk/images/ExternalImage.h"
 #include "zelk/images/PictureSideFile.h"
+#include "zelk/images/ExternalImage.h"
 
 #include "PictureSideFileFuzzTarget.h"
 #include "support/LockedFolder.h"
@@ -30,10 +30,12 @@ TEST(PictureSideFileTest, WrittenFilesAreValidXmlThatReadsBack)
 {
     const SideFileCase cases[] = {
         { "plain", QStringLiteral("case.vxp"), QStringLiteral("front smile") },
-        { "markup characters", QStringLiteral("Tom & Jerry's \"case\".vxp"), QStringLiteral("<upper> & 'lower' ]]>") },
+        { "markup characters", QStringLiteral("Tom & Jerry's \"case\".vxp"),
+            QStringLiteral("<upper> & 'lower' ]]>") },
         { "Cyrillic", QStringLiteral("пациент.vxp"), QStringLiteral("Фото спереди, улыбка") },
         { "empty values", QString(), QString() },
-        { "line breaks and tabs", QStringLiteral("a.vxp"), QStringLiteral("first line\nsecond\tline\r\nthird") },
+        { "line breaks and tabs", QStringLiteral("a.vxp"),
+            QStringLiteral("first line\nsecond\tline\r\nthird") },
     };
     ZelkTest::TempDir dir;
     for (const SideFileCase& c : cases) {
@@ -41,13 +43,16 @@ TEST(PictureSideFileTest, WrittenFilesAreValidXmlThatReadsBack)
         const QString path = dir.FilePath("smile.xml");
         ASSERT_TRUE(PictureSideFile::Write(path, c.model, c.description));
         EXPECT_EQ(ZelkTest::XmlLintErrors(path), QString());
-        const QStringList lines = QString::fromUtf8(ZelkTest::ReadAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines
+            = QString::fromUtf8(ZelkTest::ReadAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 3);
         EXPECT_EQ(lines[0], QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         EXPECT_EQ(lines[1], QStringLiteral("<!DOCTYPE ImageInfo>"));
-        EXPECT_TRUE(lines[2].startsWith(QStringLiteral("<ImageInfo ")) && lines[2].endsWith(QStringLiteral("/>")));
+        EXPECT_TRUE(
+            lines[2].startsWith(QStringLiteral("<ImageInfo ")) && lines[2].endsWith(QStringLiteral("/>")));
         EXPECT_EQ(ZelkTest::XmlLintXPath(path, QStringLiteral("string(/ImageInfo/@Model)")), c.model);
-        EXPECT_EQ(ZelkTest::XmlLintXPath(path, QStringLiteral("string(/ImageInfo/@Description)")), c.description);
+        EXPECT_EQ(
+            ZelkTest::XmlLintXPath(path, QStringLiteral("string(/ImageInfo/@Description)")), c.description);
         QString model = QStringLiteral("stale");
         QString description = QStringLiteral("stale");
         EXPECT_TRUE(PictureSideFile::Read(path, model, description));
@@ -69,16 +74,21 @@ TEST(PictureSideFileTest, OutsideFilesGiveTheirValuesOrNone)
     const QByteArray big = "<?xml version=\"1.0\"?>\n<ImageInfo Model=\"big.vxp\" Description=\""
         + QByteArray(2 * 1024 * 1024, 'x') + "\"/>\n";
     const ReadCase cases[] = {
-        { "older writer's file", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ImageInfo>\n"
-            "<ImageInfo Description=\"front\" Model=\"case.vxp\"/>\n", true, "case.vxp", "front" },
+        { "older writer's file",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ImageInfo>\n"
+            "<ImageInfo Description=\"front\" Model=\"case.vxp\"/>\n",
+            true, "case.vxp", "front" },
         { "no Model", "<ImageInfo Description=\"only this\"/>", true, "", "only this" },
-        { "child elements are passed over", "<ImageInfo Model=\"m\"><Note Model=\"n\"/></ImageInfo>", true, "m", "" },
+        { "child elements are passed over", "<ImageInfo Model=\"m\"><Note Model=\"n\"/></ImageInfo>", true,
+            "m", "" },
         { "not XML", "JFIF\xff\xd8 binary", false, "", "" },
         { "cut off", "<ImageInfo Model=\"m\" Description=\"d\"", false, "", "" },
         { "another root", "<Picture Model=\"m\" Description=\"d\"/>", false, "", "" },
         { "an error after the root", "<ImageInfo Model=\"m\"/><second/>", false, "", "" },
-        { "external entity is not fetched", "<?xml version=\"1.0\"?>\n<!DOCTYPE ImageInfo [<!ENTITY e SYSTEM "
-            "\"file:///etc/hostname\">]>\n<ImageInfo Model=\"&e;\"/>", false, "", "" },
+        { "external entity is not fetched",
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE ImageInfo [<!ENTITY e SYSTEM "
+            "\"file:///etc/hostname\">]>\n<ImageInfo Model=\"&e;\"/>",
+            false, "", "" },
         { "empty", "", false, "", "" },
         { "2 MiB", big, false, "", "" },
     };
@@ -111,7 +121,8 @@ TEST(PictureSideFileTest, PicturesWithBadSideFilesAreStillListed)
     }
     dir.WriteFile("a.xml", "<ImageInfo Description=\"no model\"/>");
     dir.WriteFile("b.xml", "not xml at all");
-    dir.WriteFile("c.xml", "<ImageInfo Model=\"m\" Description=\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"/>");
+    dir.WriteFile(
+        "c.xml", "<ImageInfo Model=\"m\" Description=\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"/>");
     ExternalImageList list(nullptr);
     list.Load(true, false, L"", L"", dir.Path().toStdWString());
     ASSERT_EQ(list.GetPictures().size(), 3u);
@@ -154,7 +165,8 @@ TEST(PictureSideFileFuzzSeeds, ReaderKeepsItsPromises)
         PictureSideFile::Compose(QStringLiteral("case.vxp"), QStringLiteral("front & \"smile\"")),
         PictureSideFile::Compose(QStringLiteral("пациент.vxp"), QStringLiteral("line\nbreak")),
         "<ImageInfo Description=\"d\"/>",
-        "<?xml version=\"1.0\"?><!DOCTYPE ImageInfo [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]><ImageInfo Model=\"&b;\"/>",
+        "<?xml version=\"1.0\"?><!DOCTYPE ImageInfo [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]><ImageInfo "
+        "Model=\"&b;\"/>",
         "<ImageInfo Model=\"&#x10FFFF;&#65;\" Description='&lt;&amp;'/>",
         "<ImageInfo Model=\"m\"",
     };

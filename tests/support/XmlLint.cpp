@@ -29,7 +29,11 @@ QString XmlLintXPath(const QString& path, const QString& expression)
     process.start(xmllint, { QStringLiteral("--xpath"), expression, path });
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // xmllint ends its answer with a line feed of its own.
+    QString answer = QString::fromUtf8(process.readAllStandardOutput());
+    if (answer.endsWith(QLatin1Char('\n')))
+        answer.chop(1);
+    return answer;
 }
 
 } // namespace ZelkTest

@@ -5,22 +5,38 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/components/AdjustmentPictureWidget.h"
+#include "zelk/components/ImageCropper.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SinglePictureDelegate.h"
+#include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/ViewPicturesListFloatingDialog.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/PictureEdits.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/images/PictureSideFile.h"
 #include "zelk/studies/Study.h"
+
+#include "support/ImageMagick.h"
+#include "support/LockedFolder.h"
+#include "support/PointerDrag.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,7 +60,8 @@ const char* const kWallpapers[] = { "Autumn", "BytheWater", "ColdRipple", "Eveni
 // A photograph of Debian's wallpapers, empty when missing.
 QString WallpaperPhoto(int i)
 {
-    const QString path = QStringLiteral("/usr/share/wallpapers/%1/contents/images/800x600.jpg").arg(kWallpapers[i]);
+    const QString path
+        = QStringLiteral("/usr/share/wallpapers/%1/contents/images/800x600.jpg").arg(kWallpapers[i]);
     return QFileInfo::exists(path) ? path : QString();
 }
 
@@ -61,8 +78,9 @@ protected:
         Zelk::Studies::Study& study = *m_window->GetStudy();
         auto second = std::make_shared<Zelk::Geometry::Geometry>(&study);
         study.AddGeometry(second);
-        const std::pair<Zelk::Geometry::Geometry*, const wchar_t*> pictures[] = { { &Model(), L"ceph" },
-            { &Model(), L"pano" }, { &Model(), L"pano2" }, { second.get(), L"front" }, { second.get(), L"side" } };
+        const std::pair<Zelk::Geometry::Geometry*, const wchar_t*> pictures[]
+            = { { &Model(), L"ceph" }, { &Model(), L"pano" }, { &Model(), L"pano2" },
+                  { second.get(), L"front" }, { second.get(), L"side" } };
         int i = 0;
         for (const auto& [model, name] : pictures) {
             auto* picture = new InternalImage();
@@ -100,8 +118,12 @@ protected:
     QStringList Names() const
     {
         QStringList names;
-        for (int i = 0; i < m_list->GetItemCount(); ++i)
-            names << QString::fromStdWString(m_list->GetItem(i)->GetPicture()->GetName());
+        // A picture file's caption is its name.
+        for (int i = 0; i < m_list->GetItemCount(); ++i) {
+            const InternalImage* picture = m_list->GetItem(i)->GetPicture();
+            names << (picture ? QString::fromStdWString(picture->GetName())
+                              : m_list->GetItem(i)->GetCaption());
+        }
         return names;
     }
     void Filter(const QString& text)
@@ -148,6 +170,34 @@ protected:
         RightClickAndPick(row, entry);
     }
 
+    static QString ImagesFolder()
+    {
+        return QDir::fromNativeSeparators(QString::fromStdWString(Settings::Instance().GetImagesDirectory()));
+    }
+    // Checks "Show external pictures" with a click, as a user does, and waits for the list.
+    void ShowFiles()
+    {
+        QCheckBox* box = m_tab->GetShowFilesBox();
+        ASSERT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        QApplication::processEvents();
+    }
+    // Runs the entry of the tab's tool bar.
+    void RunToolBar(const QString& entry)
+    {
+        for (QAction* action : m_tab->GetToolBar()->actions())
+            if (action->text() == entry) {
+                ASSERT_TRUE(action->isEnabled()) << qPrintable(entry);
+                QWidget* button = m_tab->GetToolBar()->widgetForAction(action);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no tool bar entry " << qPrintable(entry);
+    }
+
     PictureTabWidget* m_tab = nullptr;
     PictureListView* m_list = nullptr;
 };
@@ -155,7 +205,8 @@ protected:
 // The picture's pixels in 8 x 8 cells, enough to tell a turn or a mirror through JPEG's losses.
 QImage PictureCells(const QImage& picture)
 {
-    return picture.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    return picture.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 int LargestCellDifference(const QImage& a, const QImage& b)
@@ -182,8 +233,9 @@ TEST_F(MainWindowPicturesTabTest, TheTabListsEveryModelsPicturesAndFiltersThemBy
         { "pan", { QStringLiteral("pano"), QStringLiteral("pano2") } },
         { "PANO2", { QStringLiteral("pano2") } },
         { "x", {} },
-        { "", { QStringLiteral("ceph"), QStringLiteral("pano"), QStringLiteral("pano2"), QStringLiteral("front"),
-                  QStringLiteral("side") } },
+        { "",
+            { QStringLiteral("ceph"), QStringLiteral("pano"), QStringLiteral("pano2"),
+                QStringLiteral("front"), QStringLiteral("side") } },
     };
     for (const auto& [typed, names] : cases) {
         Filter(QLatin1String(typed));
@@ -193,16 +245,26 @@ TEST_F(MainWindowPicturesTabTest, TheTabListsEveryModelsPicturesAndFiltersThemBy
 
 TEST_F(MainWindowPicturesTabTest, TheMenuFollowsTheSelection)
 {
-    EXPECT_EQ(RightClickAndPick(1, QString()), QStringList { QStringLiteral("Generate cephalometry picture") })
+    EXPECT_EQ(
+        RightClickAndPick(1, QString()), QStringList { QStringLiteral("Generate cephalometry picture") })
         << "nothing is selected yet";
     Select(1);
     EXPECT_EQ(RightClickAndPick(-1, QString()),
-        (QStringList { QStringLiteral("Change picture name and description"), QStringLiteral("Remove picture"),
-            QStringLiteral("Rotate left"), QStringLiteral("Rotate right"), QStringLiteral("Mirror horizontaly"),
-            QStringLiteral("Mirror verticaly"), QStringLiteral("Move up"), QStringLiteral("Move down"),
-            QStringLiteral("Generate cephalometry picture"), QStringLiteral("Set as cephalogram"), QStringLiteral("-"),
-            QStringLiteral("Show as floating window") }))
+        (QStringList { "Change picture name and description", "Export picture", "Export all pictures",
+            "Remove picture", "Calibrate picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
+            "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Move up", "Move down",
+            "Set as smile design", "Generate cephalometry picture", "Set as cephalogram", "-",
+            "Show as floating window" }))
         << "the selected picture's menu, wherever the click is";
+    ASSERT_EQ(
+        ZelkTest::MakePictureFile({ "logo:" }, ImagesFolder() + QStringLiteral("/file.jpg")), QString());
+    ShowFiles();
+    Select(5);
+    EXPECT_EQ(RightClickAndPick(-1, QString()),
+        (QStringList { "Change picture name and description", "Export picture", "Remove picture",
+            "Crop picture", "Rotate", "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly",
+            "Adjustments" }))
+        << "a picture file's menu";
 }
 
 TEST_F(MainWindowPicturesTabTest, QuickTransformsChangeThePictureAndUndoBringsItsBytesBack)
@@ -293,7 +355,8 @@ TEST_F(MainWindowPicturesTabTest, RemovingAsksNamingThePictureAndTakesTheFiltere
     Filter(QStringLiteral("pan"));
     m_dialogs.nextYes = false;
     Run(0, QStringLiteral("Remove picture"));
-    EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Question / Do you want delete picture \"pano\"?") });
+    EXPECT_EQ(m_dialogs.questions,
+        QStringList { QStringLiteral("Question / Do you want delete picture \"pano\"?") });
     EXPECT_EQ(Model().GetInternalImages().size(), 3u) << "No keeps it";
     m_dialogs.nextYes = true;
     Run(0, QStringLiteral("Remove picture"));
@@ -360,6 +423,307 @@ TEST_F(MainWindowPicturesTabTest, AFloatingListOpensAtTheSelectedPicture)
     for (int i = 0; i < 100 && shownAt < 0; ++i)
         QTest::qWait(10);
     EXPECT_EQ(shownAt, 0) << "a double click opens the filtered list at its item";
+}
+
+// A photograph of the wallpapers as a picture file of the picture folder with its side file.
+QString PutPictureFile(const QString& name, int wallpaper, const QString& description)
+{
+    const QString path
+        = QDir(QString::fromStdWString(
+                   Zelk::ApplicationSettings::ApplicationSettings::Instance().GetImagesDirectory()))
+              .filePath(name + QStringLiteral(".jpg"));
+    QFile::remove(path);
+    if (!QFile::copy(WallpaperPhoto(wallpaper), path))
+        return QString();
+    Zelk::Images::PictureSideFile::Write(
+        Zelk::Images::PictureSideFile::PathFor(path), QStringLiteral("case.vxp"), description);
+    return path;
+}
+
+TEST_F(MainWindowPicturesTabTest, PictureFilesAreEditedInPlaceAndUndoneThroughTheirFiles)
+{
+    const QString beach = PutPictureFile(QStringLiteral("beach"), 1, QStringLiteral("by the water"));
+    ASSERT_FALSE(beach.isEmpty());
+    ASSERT_FALSE(PutPictureFile(QStringLiteral("taken"), 2, QString()).isEmpty());
+    ShowFiles();
+    EXPECT_EQ(Names(), (QStringList { "ceph", "pano", "pano2", "front", "side", "beach", "taken" }));
+    const QByteArray bytes = ZelkTest::ReadAll(beach);
+
+    const QSize size = QImage(beach).size();
+    Run(5, QStringLiteral("Rotate right"));
+    EXPECT_EQ(QImage(beach).size(), size.transposed());
+    EXPECT_EQ(History().GetUndoCount(), 1);
+    Trigger(Action::Undo);
+    QApplication::processEvents();
+    EXPECT_EQ(ZelkTest::ReadAll(beach), bytes);
+
+    // A taken name and a name that is no file name send the user back to the dialog with the text.
+    QStringList typed { "taken", "sea/side", "sea" };
+    QStringList shown;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* info = qobject_cast<Zelk::Components::PictureInfoDialog*>(dialog);
+        ASSERT_NE(info, nullptr);
+        shown << info->GetNameEdit()->text();
+        info->GetNameEdit()->setText(typed.takeFirst());
+        info->findChild<QTextEdit*>()->setPlainText(QStringLiteral("at the sea & \"sun\""));
+    };
+    Run(5, QStringLiteral("Change picture name and description"));
+    EXPECT_EQ(shown, (QStringList { "beach", "taken", "sea/side" }));
+    ASSERT_EQ(m_dialogs.informations.size(), 2);
+    EXPECT_EQ(m_dialogs.informations[0],
+        QStringLiteral("Picture already exists / Please change name of the picture"));
+    EXPECT_TRUE(m_dialogs.informations[1].contains(QStringLiteral("sea/side")))
+        << qPrintable(m_dialogs.informations[1]);
+    const QString sea = ImagesFolder() + QStringLiteral("/sea.jpg");
+    EXPECT_FALSE(QFileInfo::exists(beach));
+    EXPECT_TRUE(QFileInfo::exists(sea));
+    QString model, description;
+    Zelk::Images::PictureSideFile::Read(ImagesFolder() + QStringLiteral("/sea.xml"), model, description);
+    EXPECT_EQ(model, QStringLiteral("case.vxp"));
+    EXPECT_EQ(description, QStringLiteral("at the sea & \"sun\""));
+    QApplication::processEvents();
+    EXPECT_EQ(Names().at(5), QStringLiteral("sea"));
+
+    // Removal parks the picture and its side file; Undo brings both back.
+    m_dialogs.nextYes = true;
+    Run(5, QStringLiteral("Remove picture"));
+    QApplication::processEvents();
+    EXPECT_EQ(m_dialogs.questions.last(), QStringLiteral("Question / Do you want delete picture \"sea\"?"));
+    EXPECT_FALSE(QFileInfo::exists(sea));
+    EXPECT_FALSE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/sea.xml")));
+    EXPECT_EQ(Names(), (QStringList { "ceph", "pano", "pano2", "front", "side", "taken" }));
+    Trigger(Action::Undo);
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(sea));
+    EXPECT_TRUE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/sea.xml")));
+}
+
+TEST_F(MainWindowPicturesTabTest, AddedFilesAreOneUndoStepAndCancelAllEndsTheBatch)
+{
+    ZelkTest::TempDir folder;
+    const QString jpeg = folder.FilePath("smile.jpg");
+    const QString tiff = folder.FilePath("profile.tif");
+    const QString bmp = folder.FilePath("occlusal.bmp");
+    ASSERT_TRUE(QFile::copy(WallpaperPhoto(0), jpeg));
+    ASSERT_EQ(ZelkTest::MakePictureFile({ WallpaperPhoto(1) }, tiff), QString());
+    ASSERT_EQ(ZelkTest::MakePictureFile({ WallpaperPhoto(2) }, bmp), QString());
+    const QString broken = folder.WriteFile("broken.png", "not a picture");
+
+    struct Case {
+        const char* label;
+        QStringList files;
+        int cancelAllAt; // -1: none
+        QStringList added;
+        QStringList offeredPrefixes;
+        int criticals;
+    };
+    const Case cases[] = {
+        { "cancel all on the second", { jpeg, tiff, bmp }, 1, { "Dr smile" }, { "", "Dr " }, 0 },
+        { "JPEG, TIFF and BMP", { jpeg, tiff, bmp }, -1, { "Dr smile", "Dr profile", "Dr occlusal" },
+            { "", "Dr ", "Dr " }, 0 },
+        { "a file that does not decode is passed over", { broken, bmp }, -1, { "Dr occlusal" }, { "" }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::size_t before = Model().GetInternalImages().size();
+        m_dialogs.criticals.clear();
+        m_dialogs.nextFiles = c.files;
+        QStringList offered;
+        int shown = 0;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* info = qobject_cast<Zelk::Components::PictureInfoDialog*>(dialog);
+            ASSERT_NE(info, nullptr);
+            offered << info->GetPrefixEdit()->text();
+            if (shown++ == c.cancelAllAt) {
+                ASSERT_FALSE(info->GetCancelAllButton()->isHidden());
+                info->GetCancelAllButton()->click();
+                return;
+            }
+            info->GetPrefixEdit()->setText(QStringLiteral("Dr "));
+        };
+        const int undo = History().GetUndoCount();
+        RunToolBar(QStringLiteral("Add picture"));
+        EXPECT_EQ(offered, c.offeredPrefixes);
+        EXPECT_EQ(m_dialogs.criticals.size(), c.criticals);
+        const std::vector<InternalImage*>& pictures = Model().GetInternalImages();
+        QStringList added;
+        for (std::size_t i = before; i < pictures.size(); ++i) {
+            added << QString::fromStdWString(pictures[i]->GetName());
+            EXPECT_NE(pictures[i]->GetImage(), nullptr);
+        }
+        EXPECT_EQ(added, c.added);
+        ASSERT_EQ(History().GetUndoCount() - undo, 1) << "the batch is one step";
+        Trigger(Action::Undo);
+        EXPECT_EQ(Model().GetInternalImages().size(), before);
+    }
+}
+
+TEST_F(MainWindowPicturesTabTest, ExportsKeepTheStoredFormatAndNeverOverwrite)
+{
+    // "pano2" is stored as PNG; "ceph" is renamed "pano" so that three pictures share the name.
+    InternalImage* png = Model().GetInternalImages()[2];
+    ASSERT_TRUE(png->LoadFromImage(png->GetImage()->scaled(64, 48), L"pano", L"", false, false));
+    QByteArray pngBytes;
+    {
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        png->GetImage()->save(&buffer, "PNG");
+    }
+    png->SetData(pngBytes.toStdString());
+    Zelk::Geometry::PictureEdits::SetNameAndDescription(*Model().GetInternalImages()[0], L"pano", L"");
+    m_tab->UpdateImages();
+
+    ZelkTest::TempDir out;
+    m_dialogs.nextSaveFile = out.FilePath("single.png");
+    Run(2, QStringLiteral("Export picture"));
+    EXPECT_TRUE(m_dialogs.proposedPaths.last().endsWith(QStringLiteral("/pano.png")))
+        << qPrintable(m_dialogs.proposedPaths.last());
+    EXPECT_EQ(ZelkTest::ReadAll(out.FilePath("single.png")), pngBytes) << "the stored bytes, unchanged";
+
+    // Into a folder that already holds pano.jpg.
+    out.WriteFile("pano.jpg", "kept");
+    m_dialogs.nextDirectory = out.Path();
+    Run(0, QStringLiteral("Export all pictures"));
+    EXPECT_EQ(ZelkTest::ReadAll(out.FilePath("pano.jpg")), QByteArray("kept"));
+    EXPECT_EQ(ZelkTest::IdentifyPicture(out.FilePath("pano_1.jpg")).format, QStringLiteral("JPEG"));
+    EXPECT_EQ(ZelkTest::IdentifyPicture(out.FilePath("pano_2.jpg")).format, QStringLiteral("JPEG"));
+    EXPECT_EQ(ZelkTest::IdentifyPicture(out.FilePath("pano.png")).format, QStringLiteral("PNG"));
+    EXPECT_EQ(ZelkTest::IdentifyPicture(out.FilePath("front.jpg")).format, QStringLiteral("JPEG"));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+
+    ZelkTest::TempDir locked;
+    ZelkTest::LockedFolder lock(locked.Path());
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "a folder cannot be locked here";
+    m_dialogs.nextSaveFile = locked.FilePath("x.jpg");
+    Run(3, QStringLiteral("Export picture"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals[0].startsWith(QStringLiteral("Export picture / File save error")));
+}
+
+TEST_F(MainWindowPicturesTabTest, TheEditingDialogsChangeThePictureAsOneUndoStep)
+{
+    const auto find = [](QDialog* dialog, const QString& text) -> QPushButton* {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    };
+    struct Case {
+        const char* entry;
+        bool accept;
+        std::function<void(QDialog*)> answer;
+        // The size of the edited picture, read after the dialog; none: the picture is unchanged.
+        std::function<QSize()> size;
+    };
+    InternalImage* picture = ModelB().GetInternalImages()[0];
+    const std::string bytes = picture->GetData();
+    const QImage original = *picture->GetImage();
+    const QSize whole = original.size();
+    QSize cropShown;
+    const Case cases[] = {
+        { "Rotate", true,
+            [&](QDialog* d) { QTest::mouseClick(find(d, QStringLiteral("Rotate right")), Qt::LeftButton); },
+            [&] { return whole.transposed(); } },
+        { "Rotate", false,
+            [&](QDialog* d) { QTest::mouseClick(find(d, QStringLiteral("Rotate right")), Qt::LeftButton); },
+            nullptr },
+        { "Adjustments", true,
+            [](QDialog* d) {
+                auto* adjust = d->findChild<Zelk::Components::AdjustmentPictureWidget*>();
+                adjust->GetBrightnessSlider()->setValue(adjust->GetBrightnessSlider()->maximum());
+            },
+            [&] { return whole; } },
+        // "Apply to new" ends the dialog by itself and replaces the picture like "Apply".
+        { "Crop picture", false,
+            [&](QDialog* d) {
+                d->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                auto* cropper = d->findChild<ImageCropper*>();
+                const QRectF rect = cropper->GetCroppingRect();
+                ASSERT_FALSE(rect.isNull());
+                const int fullWidth = cropper->getCroppedImage().width();
+                // Drags the right edge to the middle of the rectangle.
+                const QPointF from(rect.right() - 2, rect.center().y());
+                ZelkTest::DragWithLeftButton(cropper, from, QPointF(rect.center().x(), from.y()));
+                cropShown = cropper->getCroppedImage().size();
+                EXPECT_NEAR(cropShown.width(), fullWidth / 2, 8) << "the rectangle lost its right half";
+                QTest::mouseClick(find(d, QStringLiteral("Apply to new")), Qt::LeftButton);
+            },
+            [&] { return cropShown; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        m_dialogs.acceptDialogs = c.accept;
+        m_dialogs.beforeAccept = c.answer;
+        Run(3, QLatin1String(c.entry));
+        ASSERT_NE(picture->GetImage(), nullptr);
+        if (!c.size) {
+            EXPECT_EQ(picture->GetData(), bytes);
+            EXPECT_EQ(History().GetUndoCount(), 0);
+            continue;
+        }
+        EXPECT_NE(picture->GetData(), bytes);
+        EXPECT_EQ(picture->GetImage()->size(), c.size());
+        if (std::string(c.entry) == "Adjustments")
+            EXPECT_GT(qGray(picture->GetImage()->pixel(400, 300)), qGray(original.pixel(400, 300)));
+        EXPECT_EQ(History().GetUndoCount(), 1);
+        Trigger(Action::Undo);
+        EXPECT_EQ(picture->GetData(), bytes);
+        History().Clear();
+    }
+}
+
+TEST_F(MainWindowPicturesTabTest, CalibrationIsOneUndoStepOnTheModelThatHoldsThePicture)
+{
+    // Model B's "side" is the fifth picture of the study; model A is current.
+    InternalImage* picture = ModelB().GetInternalImages()[1];
+    const std::string bytes = picture->GetData();
+    Run(4, QStringLiteral("Calibrate picture"));
+    Zelk::Components::ViewPictureWidget* view = m_tab->GetCalibrationView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->window()->isVisible());
+    // 160 pixels over 20 mm: half the size; the nose points left; the picture becomes the X-ray.
+    view->PickPoint(QPointF(0, 0));
+    view->PickPoint(QPointF(160, 0));
+    const auto press = [view](const QString& text) {
+        for (QPushButton* button : view->findChildren<QPushButton*>())
+            if (button->text() == text)
+                QTest::mouseClick(button, Qt::LeftButton);
+    };
+    press(QStringLiteral("Calibrate"));
+    for (QRadioButton* radio : view->findChildren<QRadioButton*>())
+        if (radio->text() == QStringLiteral("Left"))
+            QTest::mouseClick(radio, Qt::LeftButton);
+    press(QStringLiteral("Ok"));
+
+    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_TRUE(picture->IsCalibrated());
+    EXPECT_FALSE(picture->IsNoseDirectionRight());
+    EXPECT_EQ(picture->GetImage()->size(), QSize(960, 600));
+    EXPECT_EQ(ModelB().GetParameters().xrayIndex, 4);
+    EXPECT_EQ(Model().GetParameters().xrayIndex, -1);
+    EXPECT_EQ(Captions().at(4), QStringLiteral("Model B - side (CA) (*) [no date]"));
+    Trigger(Action::Undo);
+    EXPECT_EQ(picture->GetData(), bytes);
+    EXPECT_FALSE(picture->IsCalibrated());
+    EXPECT_TRUE(picture->IsNoseDirectionRight());
+    EXPECT_EQ(ModelB().GetParameters().xrayIndex, -1);
+}
+
+TEST_F(MainWindowPicturesTabTest, TheSmileDesignMarkMovesWithinTheModelThatHoldsThePicture)
+{
+    Run(1, QStringLiteral("Set as smile design"));
+    Run(4, QStringLiteral("Set as smile design"));
+    Run(3, QStringLiteral("Set as smile design"));
+    const auto marks = [](const Zelk::Geometry::Geometry& model) {
+        QList<bool> flags;
+        for (const InternalImage* picture : model.GetInternalImages())
+            flags << picture->IsSmileDesign();
+        return flags;
+    };
+    EXPECT_EQ(marks(Model()), (QList<bool> { false, true, false }));
+    EXPECT_EQ(marks(ModelB()), (QList<bool> { true, false }));
 }
 
 } // namespace

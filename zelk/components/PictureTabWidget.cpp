@@ -15,35 +15,66 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QDate>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Components {
 
 PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags, 15)
-    , m_files(std::make_unique<Images::ExternalImageList>(nullptr))
+    , m_files(std::make_unique<Images::ExternalImageList>(this))
 {
+    setObjectName(QStringLiteral("Pictures"));
+    setMinimumSize(150, 100);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(GetContentsMargins());
     layout->setSpacing(GetSpacing());
+    m_add = new QAction(this);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->addAction(m_add);
+    layout->addWidget(m_toolBar);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("PictureFilter"));
     m_filter->setClearButtonEnabled(true);
     layout->addWidget(m_filter);
+    m_showFiles = new QCheckBox(this);
+    m_showStudyFolder = new QCheckBox(this);
+    m_onlyActiveModel = new QCheckBox(this);
+    for (QCheckBox* box : { m_showFiles, m_showStudyFolder, m_onlyActiveModel }) {
+        layout->addWidget(box);
+        connect(box, &QCheckBox::stateChanged, this, &PictureTabWidget::UpdateImages);
+    }
     m_list = new PictureListView(this);
     m_list->setObjectName(QStringLiteral("PictureList"));
     m_list->SetExternalImageList(m_files.get());
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(m_list, 1);
+    layout->addWidget(m_list, 5000);
+    m_export = new QAction(this);
+    m_exportAll = new QAction(this);
+    m_calibrate = new QAction(this);
+    m_crop = new QAction(this);
+    m_rotate = new QAction(this);
+    m_adjust = new QAction(this);
+    m_setAsSmileDesign = new QAction(this);
     m_generateCephalometry = new QAction(this);
     m_setAsCephalogram = new QAction(this);
     m_info = new QAction(this);
@@ -57,30 +88,58 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_showFloating = new QAction(this);
     m_separator = new QAction(this);
     m_separator->setSeparator(true);
+    connect(m_add, &QAction::triggered, this, &PictureTabWidget::AddPictureActionTriggered);
+    connect(m_export, &QAction::triggered, this, &PictureTabWidget::ExportPictureActionTriggered);
+    connect(m_exportAll, &QAction::triggered, this, &PictureTabWidget::ExportAllPictureActionTriggered);
+    connect(m_calibrate, &QAction::triggered, this, &PictureTabWidget::CalibratePictureActionTriggered);
+    connect(m_crop, &QAction::triggered, this, &PictureTabWidget::CadrClickedSlot);
+    connect(m_rotate, &QAction::triggered, this, &PictureTabWidget::RotateClickedSlot);
+    connect(m_adjust, &QAction::triggered, this, &PictureTabWidget::AdjustmentClickedSlot);
+    connect(m_setAsSmileDesign, &QAction::triggered, this, &PictureTabWidget::SetAsSmileDesignClickedSlot);
     connect(m_info, &QAction::triggered, this, &PictureTabWidget::PictureInfoActionTriggered);
     connect(m_remove, &QAction::triggered, this, &PictureTabWidget::RemovePictureActionTriggered);
     connect(m_rotateLeft, &QAction::triggered, this, &PictureTabWidget::RotateLeftActionTriggered);
     connect(m_rotateRight, &QAction::triggered, this, &PictureTabWidget::RotateRightActionTriggered);
-    connect(m_mirrorHorizontally, &QAction::triggered, this, &PictureTabWidget::MirrorHorizontalyActionTriggered);
+    connect(
+        m_mirrorHorizontally, &QAction::triggered, this, &PictureTabWidget::MirrorHorizontalyActionTriggered);
     connect(m_mirrorVertically, &QAction::triggered, this, &PictureTabWidget::MirrorVerticalyActionTriggered);
     connect(m_moveUp, &QAction::triggered, this, &PictureTabWidget::MoveUpClickedSlot);
     connect(m_moveDown, &QAction::triggered, this, &PictureTabWidget::MoveDownClickedSlot);
-    connect(m_showFloating, &QAction::triggered, this, &PictureTabWidget::ShowNewFloatingWindowActionTriggered);
+    connect(
+        m_showFloating, &QAction::triggered, this, &PictureTabWidget::ShowNewFloatingWindowActionTriggered);
     // Queued: the viewer runs modally, and the item that was double-clicked may be rebuilt meanwhile.
-    connect(m_list, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ShowNewFloatingWindowActionTriggered,
-        Qt::QueuedConnection);
-    connect(m_generateCephalometry, &QAction::triggered, this, &PictureTabWidget::GenerateCephalometryPicClickedSlot);
+    connect(m_list, &PictureListView::mouseDoubleClicked, this,
+        &PictureTabWidget::ShowNewFloatingWindowActionTriggered, Qt::QueuedConnection);
+    connect(m_generateCephalometry, &QAction::triggered, this,
+        &PictureTabWidget::GenerateCephalometryPicClickedSlot);
     connect(m_setAsCephalogram, &QAction::triggered, this, &PictureTabWidget::SetAsCephalogramClickedSlot);
-    connect(m_list, &QWidget::customContextMenuRequested, this, &PictureTabWidget::customContextMenuRequestedSlot);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+        &PictureTabWidget::customContextMenuRequestedSlot);
     connect(m_filter, &QLineEdit::textChanged, this, &PictureTabWidget::FilterTextChangedSlot);
+    SetStudy(nullptr);
     RetranslateUi();
 }
 
-PictureTabWidget::~PictureTabWidget() = default;
+PictureTabWidget::~PictureTabWidget()
+{
+    m_calibrationView = nullptr;
+    m_calibrationWindow.reset();
+}
 
 void PictureTabWidget::RetranslateUi()
 {
     m_filter->setPlaceholderText(tr("Filter"));
+    m_add->setText(tr("Add picture"));
+    m_export->setText(tr("Export picture"));
+    m_exportAll->setText(tr("Export all pictures"));
+    m_calibrate->setText(tr("Calibrate picture"));
+    m_crop->setText(tr("Crop picture"));
+    m_rotate->setText(tr("Rotate"));
+    m_adjust->setText(tr("Adjustments"));
+    m_setAsSmileDesign->setText(tr("Set as smile design"));
+    m_showFiles->setText(tr("Show external pictures"));
+    m_showStudyFolder->setText(tr("Show pictures from model directory"));
+    m_onlyActiveModel->setText(tr("Show pictures only from active model"));
     m_generateCephalometry->setText(tr("Generate cephalometry picture"));
     m_setAsCephalogram->setText(tr("Set as cephalogram"));
     m_info->setText(tr("Change picture name and description"));
@@ -105,6 +164,14 @@ void PictureTabWidget::SetStudy(Studies::Study* study)
 {
     TabVisibility::SetStudy(study);
     m_list->SetStudy(study);
+    const bool hasModel = study && study->GetCurrentGeometry();
+    m_showStudyFolder->setEnabled(hasModel);
+    m_add->setEnabled(hasModel);
+    if (!hasModel) {
+        const QSignalBlocker quiet(m_filter);
+        m_filter->clear();
+        m_list->SetFilterText(QString());
+    }
     UpdateImages();
 }
 
@@ -124,6 +191,14 @@ void PictureTabWidget::FilterTextChangedSlot(const QString& text)
 void PictureTabWidget::UpdateImages()
 {
     m_list->Clear();
+    m_list->SetOnlyActiveModel(m_onlyActiveModel->isChecked());
+    Studies::Study* study = GetStudy();
+    const QFileInfo studyFile(study ? QString::fromStdWString(study->GetStudyPath()) : QString());
+    const bool studyFolder = m_showStudyFolder->isChecked() && study && !studyFile.fileName().isEmpty();
+    m_files->Load(m_showFiles->isChecked(), studyFolder,
+        studyFolder ? studyFile.absolutePath().toStdWString() : std::wstring(),
+        studyFolder ? studyFile.fileName().toStdWString() : std::wstring(),
+        ApplicationSettings::ApplicationSettings::Instance().GetImagesDirectory());
     const std::size_t count = m_list->GetPictureList().size() + m_files->GetPictures().size();
     for (std::size_t i = 0; i < count; ++i)
         m_list->AddPicture(static_cast<int>(i));
@@ -135,13 +210,54 @@ Images::InternalImage* PictureTabWidget::GetSelectedPicture() const
     return m_list->GetSelectedPicture();
 }
 
+Images::ExternalImage* PictureTabWidget::GetSelectedFile() const
+{
+    return m_list->HasSelection() ? m_list->GetExternalPicture(m_list->GetSelectedPictureIndex()) : nullptr;
+}
+
 QList<QAction*> PictureTabWidget::GetContextActions() const
 {
     // The menu follows the selected picture, not the item under the pointer.
     if (GetSelectedPicture())
-        return { m_info, m_remove, m_rotateLeft, m_rotateRight, m_mirrorHorizontally, m_mirrorVertically, m_moveUp,
-            m_moveDown, m_generateCephalometry, m_setAsCephalogram, m_separator, m_showFloating };
+        return { m_info, m_export, m_exportAll, m_remove, m_calibrate, m_crop, m_rotate, m_rotateLeft,
+            m_rotateRight, m_mirrorHorizontally, m_mirrorVertically, m_adjust, m_moveUp, m_moveDown,
+            m_setAsSmileDesign, m_generateCephalometry, m_setAsCephalogram, m_separator, m_showFloating };
+    if (GetSelectedFile())
+        return { m_info, m_export, m_remove, m_crop, m_rotate, m_rotateLeft, m_rotateRight,
+            m_mirrorHorizontally, m_mirrorVertically, m_adjust };
     return { m_generateCephalometry };
+}
+
+void PictureTabWidget::NotifyComponentsChanged()
+{
+    m_componentsNotice = true;
+    QMetaObject::invokeMethod(this, "FlushFileNotices", Qt::QueuedConnection);
+}
+
+void PictureTabWidget::NotifyPicturesChanged()
+{
+    m_picturesNotice = true;
+    QMetaObject::invokeMethod(this, "FlushFileNotices", Qt::QueuedConnection);
+}
+
+void PictureTabWidget::FlushFileNotices()
+{
+    const bool components = std::exchange(m_componentsNotice, false);
+    const bool pictures = std::exchange(m_picturesNotice, false);
+    Studies::Study* study = GetStudy();
+    // The window answers the study's notices by refreshing every tab, this one among them.
+    if (components && study)
+        study->ComponentsChanged();
+    if (pictures && study)
+        study->PicturesChanged();
+    if ((components || pictures) && !study)
+        UpdateImages();
+}
+
+bool PictureTabWidget::IsUsableName(const QString& name)
+{
+    const std::wstring typed = name.toStdWString();
+    return !name.trimmed().isEmpty() && Geometry::Geometry::MakeExportFileName(typed) == typed;
 }
 
 void PictureTabWidget::customContextMenuRequestedSlot(const QPoint& at)
@@ -198,6 +314,10 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
 
 void PictureTabWidget::PictureInfoActionTriggered()
 {
+    if (Images::ExternalImage* file = GetSelectedFile()) {
+        EditFileInfo(file);
+        return;
+    }
     Images::InternalImage* picture = GetSelectedPicture();
     if (!picture)
         return;
@@ -219,47 +339,110 @@ void PictureTabWidget::PictureInfoActionTriggered()
     UpdateImages();
 }
 
+void PictureTabWidget::EditFileInfo(Images::ExternalImage* file)
+{
+    const QImage* decoded = file->GetImage();
+    PictureInfoDialog dialog(nullptr, decoded ? *decoded : QImage(), true);
+    dialog.SetTypeName(QString::fromStdWString(file->GetName()));
+    dialog.SetDescription(QString::fromStdWString(file->GetDescription()));
+    const QFileInfo info(QString::fromStdWString(file->GetPath()));
+    for (;;) {
+        if (!UserDialogs::Current().ExecDialog(&dialog))
+            return;
+        const QString name = dialog.GetFullName();
+        // The name becomes a file name in the picture's folder.
+        if (!IsUsableName(name)) {
+            UserDialogs::Current().ShowInformation(this, tr("Picture name"),
+                tr("The name \"%1\" cannot be a file name: it must not be empty or hold \"/\", \"\\\", "
+                   "\"..\" "
+                   "or control characters.")
+                    .arg(name));
+            continue;
+        }
+        const QString target = info.dir().filePath(name + QLatin1Char('.') + info.suffix());
+        if (name != info.completeBaseName() && QFileInfo::exists(target)) {
+            UserDialogs::Current().ShowInformation(
+                this, tr("Picture already exists"), tr("Please change name of the picture"));
+            continue;
+        }
+        if (!file->SetInfo(name.toStdWString(), dialog.GetDescription().toStdWString()))
+            UserDialogs::Current().ShowCritical(this, tr("Change picture name and description"),
+                tr("The picture file %1 could not be renamed.").arg(info.filePath()));
+        return;
+    }
+}
+
 void PictureTabWidget::RemovePictureActionTriggered()
 {
+    Images::ExternalImage* file = GetSelectedFile();
     Images::InternalImage* picture = GetSelectedPicture();
     const Place place = Locate(picture);
-    if (!place.model)
+    if (!place.model && !file)
         return;
     // The question names the picture: with a filter on, the selected row may not be the one the
     // user last looked at.
-    const QString name = QString::fromStdWString(picture->GetName());
-    if (!UserDialogs::Current().AskYesNo(this, tr("Question"), tr("Do you want delete picture \"%1\"?").arg(name)))
+    const QString name = QString::fromStdWString(file ? file->GetName() : picture->GetName());
+    if (!UserDialogs::Current().AskYesNo(
+            this, tr("Question"), tr("Do you want delete picture \"%1\"?").arg(name)))
         return;
+    if (file) {
+        const QString path = QString::fromStdWString(file->GetPath());
+        if (!file->Remove())
+            UserDialogs::Current().ShowCritical(
+                this, tr("Remove picture"), tr("The picture file %1 could not be removed.").arg(path));
+        return;
+    }
     place.model->RemoveInternalImage(static_cast<unsigned>(place.inModel), GetStudy());
+    UpdateImages();
+}
+
+void PictureTabWidget::ChangeSelected(const std::function<void(Images::InternalImage&)>& internal,
+    const std::function<void(Images::ExternalImage&)>& external)
+{
+    // A picture file reports its own change; a study picture's list is refreshed here.
+    if (Images::ExternalImage* file = GetSelectedFile()) {
+        external(*file);
+        return;
+    }
+    if (Images::InternalImage* picture = GetSelectedPicture())
+        internal(*picture);
     UpdateImages();
 }
 
 void PictureTabWidget::RotateLeftActionTriggered()
 {
-    if (Images::InternalImage* picture = GetSelectedPicture())
-        Geometry::PictureEdits::RotateLeft(*picture);
-    UpdateImages();
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::RotateLeft(p); },
+        [](Images::ExternalImage& f) { f.RotateLeft(true); });
 }
 
 void PictureTabWidget::RotateRightActionTriggered()
 {
-    if (Images::InternalImage* picture = GetSelectedPicture())
-        Geometry::PictureEdits::RotateRight(*picture);
-    UpdateImages();
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::RotateRight(p); },
+        [](Images::ExternalImage& f) { f.RotateRight(true); });
 }
 
 void PictureTabWidget::MirrorHorizontalyActionTriggered()
 {
-    if (Images::InternalImage* picture = GetSelectedPicture())
-        Geometry::PictureEdits::MirrorHorizontally(*picture, true);
-    UpdateImages();
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorHorizontally(p, true); },
+        [](Images::ExternalImage& f) { f.MirrorHorizontally(true); });
 }
 
 void PictureTabWidget::MirrorVerticalyActionTriggered()
 {
-    if (Images::InternalImage* picture = GetSelectedPicture())
-        Geometry::PictureEdits::MirrorVertically(*picture, true);
-    UpdateImages();
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorVertically(p, true); },
+        [](Images::ExternalImage& f) { f.MirrorVertically(true); });
+}
+
+void PictureTabWidget::SetAsSmileDesignClickedSlot()
+{
+    // One smile-design picture per model: the mark moves within the model that holds the picture.
+    const Place place = Locate(GetSelectedPicture());
+    if (!place.model)
+        return;
+    const std::vector<Images::InternalImage*>& pictures = place.model->GetInternalImages();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i]->SetSmileDesign(static_cast<int>(i) == place.inModel);
+    place.model->NotifyModified();
 }
 
 void PictureTabWidget::MoveUpClickedSlot()
@@ -285,7 +468,8 @@ void PictureTabWidget::MoveSelected(int step)
         return;
     const int from = place.inStudy, to = place.inStudy + step;
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new Geometry::HistoryCommandSwapPictures(set.get(), place.model, picture, pictures[std::size_t(other)]));
+    set->AddCommand(new Geometry::HistoryCommandSwapPictures(
+        set.get(), place.model, picture, pictures[std::size_t(other)]));
     // Any model may have either picture as its cephalogram.
     for (unsigned m = 0; m < study->GetGeometryCount(); ++m) {
         Geometry::Geometry* model = study->GetGeometry(m);

@@ -30,7 +30,8 @@ QByteArray PictureSideFile::Compose(const QString& model, const QString& descrip
     xml.writeEndDocument();
     // The writer's own declaration uses single quotes; readers of the older files expect this line.
     const int end = bytes.indexOf('\n');
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + (end < 0 ? QByteArray("\n") : bytes.mid(end));
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+        + (end < 0 ? QByteArray("\n") : bytes.mid(end));
 }
 
 bool PictureSideFile::Write(const QString& sidePath, const QString& model, const QString& description)
@@ -38,7 +39,8 @@ bool PictureSideFile::Write(const QString& sidePath, const QString& model, const
     const QByteArray bytes = Compose(model, description);
     QSaveFile file(sidePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Utils::Log("Picture side file %s cannot be written: %s", qPrintable(sidePath), qPrintable(file.errorString()));
+        Utils::Log("Picture side file %s cannot be written: %s", qPrintable(sidePath),
+            qPrintable(file.errorString()));
         return false;
     }
     return true;

@@ -1,0 +1,175 @@
+// The pictures tab's traffic with the file system: picture files added to the study in batches,
+// study pictures and picture files exported one by one or all at once.
+#include "zelk/components/PictureTabWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/PictureInfoDialog.h"
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/components/WhereAddResources.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/ExternalImage.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <memory>
+#include <vector>
+
+namespace Zelk::Components {
+
+namespace {
+
+using Settings = ApplicationSettings::ApplicationSettings;
+
+// The file extension of a stored picture's own format, so that an export keeps PNG as PNG.
+QString StoredPictureSuffix(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader(&buffer).format().toLower();
+    if (format == "jpeg" || format.isEmpty())
+        return QStringLiteral("jpg");
+    if (format == "tiff")
+        return QStringLiteral("tif");
+    return QString::fromLatin1(format);
+}
+
+// A picture's name as one file-name component; stored names may hold anything.
+QString ExportBaseName(const std::wstring& name)
+{
+    const QString safe = QString::fromStdWString(Geometry::Geometry::MakeExportFileName(name));
+    return safe.isEmpty() ? QStringLiteral("picture") : safe;
+}
+
+} // namespace
+
+Geometry::Geometry* PictureTabWidget::AskTargetModel()
+{
+    Studies::Study* study = GetStudy();
+    if (!study)
+        return nullptr;
+    if (study->GetCurrentGeometryIndex() == 0)
+        return study->GetGeometry(0);
+    WhereAddResources where(study, GetMainWindow());
+    if (!UserDialogs::Current().ExecDialog(&where))
+        return nullptr;
+    return where.GetAnswer() == 1 ? study->GetCurrentGeometry() : study->GetGeometry(0);
+}
+
+void PictureTabWidget::AddPictureActionTriggered()
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* target = study ? AskTargetModel() : nullptr;
+    if (!target)
+        return;
+    Settings& settings = Settings::Instance();
+    const QStringList files = UserDialogs::Current().GetOpenFileNames(nullptr, tr("Add picture to the model"),
+        QString::fromStdWString(settings.GetImagePath()),
+        tr("Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)"));
+    if (files.isEmpty())
+        return;
+    // The whole batch is one undo step.
+    auto set = std::make_unique<History::HistorySet>();
+    QString prefix;
+    QString lastFolder;
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo file(files[i]);
+        lastFolder = file.absolutePath();
+        QImage image;
+        if (!image.load(file.filePath())) {
+            UserDialogs::Current().ShowCritical(GetMainWindow(), tr("Add picture to the model"),
+                tr("File load error. Format is not recognizable.") + QLatin1Char('\n') + file.filePath());
+            continue;
+        }
+        PictureInfoDialog dialog(GetMainWindow(), image, i + 1 == files.size());
+        dialog.SetPrefix(prefix);
+        dialog.SetName(file.completeBaseName());
+        const bool accepted = UserDialogs::Current().ExecDialog(&dialog);
+        if (dialog.result() == PictureInfoDialog::kCancelAll)
+            break;
+        if (!accepted)
+            continue;
+        prefix = dialog.GetPrefix();
+        auto picture = std::make_unique<Images::InternalImage>(-1);
+        const QImage* working = dialog.GetWorkingPicture().GetImage();
+        if (!working
+            || !picture->LoadFromImage(*working, dialog.GetFullName().toStdWString(),
+                dialog.GetDescription().toStdWString(), true, dialog.IsXRay())) {
+            UserDialogs::Current().ShowCritical(this, tr("Add picture to the model"),
+                tr("File load error") + QLatin1Char('\n') + file.filePath());
+            continue;
+        }
+        picture->SetCalibrated(dialog.IsCalibrated());
+        const QDate date = dialog.GetDate();
+        picture->SetDate(date.day(), date.month(), date.year(), true);
+        picture->SetCephalogram(dialog.IsCephalometry());
+        Images::InternalImage* added = picture.release();
+        target->AddInternalImage(added, set.get(), true);
+        study->NumberInternalImages();
+        if (dialog.IsCephalometry())
+            target->SetXRayIndex(Locate(added).inStudy, true, true, set.get());
+    }
+    if (!set->IsEmpty()) {
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        // The window offers Undo once it hears of the step.
+        target->NotifyComponentsChanged();
+    }
+    settings.SetImagePath(lastFolder.toStdWString());
+    UpdateImages();
+}
+
+void PictureTabWidget::ExportPictureActionTriggered()
+{
+    Images::InternalImage* picture = GetSelectedPicture();
+    Images::ExternalImage* file = GetSelectedFile();
+    if (!picture && !file)
+        return;
+    Settings& settings = Settings::Instance();
+    const QString suffix = picture ? StoredPictureSuffix(picture->GetData())
+                                   : QFileInfo(QString::fromStdWString(file->GetPath())).suffix();
+    const QString proposed = QDir(QString::fromStdWString(settings.GetExportImagePath()))
+                                 .filePath(ExportBaseName(picture ? picture->GetName() : file->GetName())
+                                     + QLatin1Char('.') + suffix);
+    const QString path = UserDialogs::Current().GetSaveFileName(
+        this, tr("Export picture"), proposed, tr("Image files (*.%1)").arg(suffix));
+    if (path.isEmpty())
+        return;
+    // Either writes a whole file or leaves the one that was there.
+    const bool written = picture ? picture->SaveToFile(path) : file->SaveCopyAs(path.toStdWString());
+    if (!written)
+        UserDialogs::Current().ShowCritical(this, tr("Export picture"), tr("File save error: %1").arg(path));
+    settings.SetExportImagePath(QFileInfo(path).absolutePath().toStdWString());
+}
+
+void PictureTabWidget::ExportAllPictureActionTriggered()
+{
+    Settings& settings = Settings::Instance();
+    const QString folder = UserDialogs::Current().GetExistingDirectory(
+        this, tr("Export picture"), QString::fromStdWString(settings.GetExportImagePath()));
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    // The study's pictures as listed; picture files are files already.
+    for (Images::InternalImage* picture : m_list->GetPictureList()) {
+        const QString base = ExportBaseName(picture->GetName());
+        const QString suffix = QLatin1Char('.') + StoredPictureSuffix(picture->GetData());
+        QString target = dir.filePath(base + suffix);
+        for (int n = 1; QFileInfo::exists(target); ++n)
+            target = dir.filePath(base + QLatin1Char('_') + QString::number(n) + suffix);
+        if (!picture->SaveToFile(target))
+            UserDialogs::Current().ShowCritical(
+                this, tr("Export picture"), tr("File save error: %1").arg(target));
+    }
+    settings.SetExportImagePath(folder.toStdWString());
+}
+
+} // namespace Zelk::Components
