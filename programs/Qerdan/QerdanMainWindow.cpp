@@ -3,6 +3,7 @@
 #include "programs/Qerdan/AnalysisPage.h"
 #include "programs/Qerdan/DrawPage.h"
 #include "programs/Qerdan/PaintPage.h"
+#include "programs/Qerdan/PrintWindow.h"
 #include "programs/Qerdan/ProjectBrowser.h"
 #include "programs/Qerdan/VectorCalcPage.h"
 #include "programs/Qerdan/WireCalcPage.h"
@@ -11,6 +12,7 @@
 #include "programs/Qerdan/WorkFrame.h"
 #include "zelk/components/UserDialogs.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -202,9 +204,48 @@ void QerdanMainWindow::SetProject(Progetto* project, const std::function<void(in
             m_calculator = new VectorCalcPage(*frame, *project);
         else
             m_wireCalculator = new WireCalcPage(*frame, *project);
+        const int code = i;
+        frame->print = [this, frame, code] { PrintWindow::Display(*m_project, code, PrintSource(code, frame), this); };
         step(modules[i]);
     }
     step(5);
+}
+
+PrintWindow::Source QerdanMainWindow::PrintSource(int code, WorkFrame* frame) const
+{
+    PrintWindow::Source source;
+    Progetto* project = m_project;
+    switch (code) {
+    case 1:
+        source.draw = [project](Older::PictureSurface& pic) { project->Draw(pic, DrawContext()); };
+        break;
+    case 2:
+        source.draw = [this, project](Older::PictureSurface& pic) {
+            AnalysisContext context = m_analysis->Context();
+            context.zoom = 1.f;
+            project->AnalizzaNow(pic, context, true, m_analysis->OptionBox(AnalysisPage::kPassiveUnit)->isChecked());
+        };
+        source.report = frame->ReportBox();
+        break;
+    case 3:
+        source.draw = [this, project](Older::PictureSurface& pic) {
+            CalcContext context = m_calculator->Context();
+            context.zoom = 1.f;
+            project->Calc(pic, m_calculator->Calculation(), context);
+        };
+        break;
+    case 4:
+        source.draw = [project](Older::PictureSurface& pic) {
+            DrawContext context;
+            context.spessoreWireCalc = project->spessoreWireCalc;
+            project->DrawQerdanBracket(pic, context, false);
+        };
+        source.report = frame->ReportBox();
+        break;
+    default:
+        break;
+    }
+    return source;
 }
 
 WorkFrame* QerdanMainWindow::Frame(int form) const

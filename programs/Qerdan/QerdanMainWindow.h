@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Qerdan/PrintWindow.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -84,6 +86,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // What the print window prints for a page: its drawing and, for the analysis and the wire
+    // calculator, its report.
+    PrintWindow::Source PrintSource(int code, WorkFrame* frame) const;
 
 private:
     QStackedWidget* m_pages = nullptr;

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/ReportWriter.h"
+#include "programs/Qerdan/SpringCalculator.h"
 #include "programs/Qerdan/UTool.h"
 #include "programs/Qerdan/WireDialog.h"
 #include "programs/Qerdan/WorkFrame.h"
@@ -37,7 +38,8 @@ WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
         int index;
         const char* key;
         const char* caption;
-    } tools[2] = { { 0, "object_add", "New bracket" }, { 3, "object_addFilo", "New wire" } };
+    } tools[3] = { { 0, "object_add", "New bracket" }, { 3, "object_addFilo", "New wire" },
+        { 4, "calc_spring", "Spring calculator" } };
     for (const auto& spec : tools) {
         const QString key = QString::fromLatin1(spec.key);
         Older::IconToolButton* button = MakeUTool(spec.index, key, QString::fromLatin1(spec.caption), panel);
@@ -45,10 +47,14 @@ WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
         button->setGeometry(4, y, width, 28);
         y += 32;
         connect(button, &Older::IconToolButton::ClickSignal, this, [this, key] {
-            if (key == QLatin1String("object_add"))
+            if (key == QLatin1String("object_add")) {
                 m_mode = kAddBracket;
-            else
+            } else if (key == QLatin1String("calc_spring")) {
+                SpringCalculator calculator(WireDatabase(), &m_frame);
+                calculator.exec();
+            } else {
                 NewWire();
+            }
             m_frame.DisplayPicture();
         });
         m_tools << button;

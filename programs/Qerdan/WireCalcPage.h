@@ -19,8 +19,8 @@ class Elemento;
 class Progetto;
 class WorkFrame;
 
-// The wire calculator's own controls on the frame: "New bracket", "New wire", the wires' line
-// thickness and the list of brackets and wires. A bracket is placed by a press after "New
+// The wire calculator's own controls on the frame: "New bracket", "New wire", "Spring calculator",
+// the wires' line thickness and the list of brackets and wires. A bracket is placed by a press after "New
 // bracket"; wires come from the wire dialog and are bent by dragging their nodes (the right button,
 // or the left one with Shift, Ctrl or Alt, bends; the plain left drag moves a node or a bracket).
 class WireCalcPage : public QObject {

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/QerdanDataFiles.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/ReportWriter.h"
+#include "programs/Qerdan/SpringCalculator.h"
 #include "programs/Qerdan/WireDialog.h"
 #include "programs/Qerdan/WireTable.h"
 #include "programs/Qerdan/WorkFrame.h"
@@ -21,6 +22,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -125,7 +128,7 @@ protected:
         ASSERT_TRUE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
     }
-    static void Choose(WireDialog& dialog, int material)
+    static void Choose(QDialog& dialog, int material)
     {
         auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("optMateriale_%1").arg(material));
         ASSERT_NE(option, nullptr);
@@ -413,6 +416,121 @@ TEST_F(WireCalcPageTest, DeletingABracketAsksOnceAndTakesItsWires)
     QTest::keyClick(m_frame->Surface(), Qt::Key_Delete);
     EXPECT_TRUE(m_dialogs.questions.isEmpty());
     EXPECT_EQ(m_project->QerdanBracket().Count(), 0);
+}
+
+// The spring calculator, opened from the wire calculator's "Spring calculator".
+class SpringCalculatorTest : public WireCalcPageTest {
+protected:
+    // Opens the calculator, lets act work it and closes it.
+    void Open(const std::function<void(Qerdan::SpringCalculator&)>& act)
+    {
+        QerdanTest::WhenShownOf<Qerdan::SpringCalculator>(
+            [&](Qerdan::SpringCalculator& calculator) {
+                act(calculator);
+                QTest::mouseClick(Child<QPushButton>(calculator, "cmdAction_1"), Qt::LeftButton);
+            },
+            [this] { ClickTool(m_page->Tool(QStringLiteral("calc_spring"))); });
+    }
+    static void Tab(Qerdan::SpringCalculator& calculator, int index)
+    {
+        QTabBar* bar = Child<QTabWidget>(calculator, "tabParameters")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        ASSERT_EQ(bar->currentIndex(), index);
+    }
+    static QStringList Calculate(Qerdan::SpringCalculator& calculator)
+    {
+        QTest::mouseClick(Child<QPushButton>(calculator, "cmdAction_0"), Qt::LeftButton);
+        const QString text = calculator.ReportBox()->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(SpringCalculatorTest, TheLoadValuesAndTheirActivationsGiveTheSameMoments)
+{
+    Open([&](Qerdan::SpringCalculator& calculator) {
+        // 20 mm, 50 g and 150 gmm at A: MB = -50 x 20 - 150, the larger moment.
+        const QStringList first = Calculate(calculator);
+        ASSERT_GE(first.size(), 12) << qPrintable(first.join('\n'));
+        EXPECT_TRUE(first[0].startsWith(QStringLiteral("Warning: the calculated force system"))) << qPrintable(first[0]);
+        EXPECT_EQ(first[1], QStringLiteral("Bracket A"));
+        EXPECT_EQ(first[4], QStringLiteral("Moment in 150.00gmm")
+                + Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kMomentAnticlockwise));
+        EXPECT_EQ(first[5], QStringLiteral("Force 50.00g") + Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kActivationUp));
+        EXPECT_EQ(first[6], QStringLiteral("Bracket B"));
+        EXPECT_EQ(first[9], QStringLiteral("Moment in -1150.00gmm")
+                + Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kMomentClockwise));
+        EXPECT_EQ(first[10], QStringLiteral("Force -50.00g") + Qerdan::ReportWriter::Glyph(Qerdan::ReportWriter::kActivationDown));
+        EXPECT_TRUE(first.contains(QStringLiteral("Wire: Example .0175 Braided")));
+        EXPECT_TRUE(first.contains(QStringLiteral("Distance 20.0mm")));
+        // Tab 3 holds the activations just found and gives the moments back.
+        Tab(calculator, 2);
+        EXPECT_FALSE(QerdanTest::BoxText(calculator, "txt_linear_activation_a").isEmpty());
+        const QStringList back = Calculate(calculator);
+        ASSERT_EQ(back.size(), first.size());
+        for (int line : { 2, 3, 4, 5, 7, 8, 9, 10 })
+            EXPECT_EQ(back[line], first[line]);
+        // Tab 4 reports the same results for the distance and wire now chosen.
+        Tab(calculator, 3);
+        QerdanTest::TypeInto(calculator, "txtDistanzaBrackets", QStringLiteral("25"));
+        const QStringList again = Calculate(calculator);
+        EXPECT_TRUE(again.contains(QStringLiteral("Distance 25.0mm"))) << qPrintable(again.join('\n'));
+        EXPECT_EQ(again[9], first[9]);
+    });
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join('\n'));
+}
+
+TEST_F(SpringCalculatorTest, TheWarningNeedsAMomentAboveTheWiresLimit)
+{
+    Open([&](Qerdan::SpringCalculator& calculator) {
+        Choose(calculator, 7); // stainless steel: My 900, then 4200
+        auto* grid = Child<QTableWidget>(calculator, "msfgFili");
+        EXPECT_TRUE(Calculate(calculator).value(0).startsWith(QStringLiteral("Warning")));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+        const QStringList report = Calculate(calculator);
+        EXPECT_EQ(report.value(0), QStringLiteral("Bracket A"));
+        EXPECT_TRUE(report.contains(QStringLiteral("My 4200.00gmm")));
+    });
+}
+
+TEST_F(SpringCalculatorTest, RefusedInputsSayWhichAndWriteNoReport)
+{
+    {
+        // A wire without stiffness, first in Ws order.
+        Older::DesktopDatabase database;
+        QString error;
+        ASSERT_TRUE(database.Open(m_settings.FilePath(QStringLiteral("Qerdan.cfg")), error));
+        ASSERT_TRUE(database.Execute(QStringLiteral("INSERT INTO Fili VALUES ('Slack', 100, 0, 'Nitiol')"), {}, error));
+    }
+    struct Case {
+        const char* name;
+        int tab;
+        QList<QPair<const char*, const char*>> typed;
+        int material;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "zero distance", 0, { { "txtDistanzaBrackets", "0" } }, 7, "interbracket distance" },
+        { "zero stiffness", 0, {}, 3, "stiffness" },
+        { "both moments zero", 0, { { "txtForzaA", "0" }, { "txtMomentoA", "0" } }, 7, "Both moments are 0" },
+        { "a pure couple", 0, { { "txtForzaA", "0" }, { "txtMomentoA", "150" } }, 7, "pure couple" },
+        { "both activations zero", 2, { { "txt_linear_activation_a", "0" }, { "txt_linear_activation_b", "0" } }, 7,
+            "Both linear activations" },
+        { "an activation over twice the distance", 2,
+            { { "txt_linear_activation_a", "-41" }, { "txt_linear_activation_b", "1" } }, 7, "-41 mm" },
+    };
+    for (const Case& c : cases) {
+        m_dialogs.warnings.clear();
+        Open([&](Qerdan::SpringCalculator& calculator) {
+            Choose(calculator, c.material);
+            if (c.tab != 0)
+                Tab(calculator, c.tab);
+            for (const auto& box : c.typed)
+                QerdanTest::TypeInto(calculator, box.first, QString::fromLatin1(box.second));
+            EXPECT_TRUE(Calculate(calculator).isEmpty()) << c.name;
+        });
+        ASSERT_EQ(m_dialogs.warnings.size(), 1) << c.name;
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String(c.says))) << qPrintable(m_dialogs.warnings[0]);
+    }
 }
 
 TEST(WireTableTest, TheShippedTableHasExampleRowsForEveryMaterial)
