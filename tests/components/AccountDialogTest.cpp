@@ -248,7 +248,8 @@ TEST_F(AccountDialogTest, LogInRemembersTheFlagAtOnceAndTheLoginOnlyAfterSuccess
         if (row.success) {
             EXPECT_TRUE(m_dialogs.informations.contains(QStringLiteral("Log in successful! / You are now logged in.")));
             EXPECT_TRUE(WaitFor([&] { return Orders(dialog) != nullptr; }));
-            EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")), nullptr);
+            // The log-in page goes at the next turn of the event loop.
+            EXPECT_TRUE(WaitFor([&] { return dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")) == nullptr; }));
         } else {
             EXPECT_TRUE(m_dialogs.criticals.contains(QStringLiteral("Log in failed! / Wrong e-mail or password")));
             EXPECT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")), nullptr);
