@@ -124,20 +124,12 @@ QStringList IniFile::Sections(const QString& path)
     return sections;
 }
 
-bool IniFile::Write(const QString& path, const QString& section, const QString& key, const QString& value)
+namespace {
+
+// Sets one key in the lines, creating the section or the key where missing; toEnd moves a key that
+// is there to the end of its section.
+void SetIniLine(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value, bool toEnd)
 {
-    QByteArray old;
-    {
-        QFile file(path);
-        if (file.exists() && !file.open(QIODevice::ReadOnly)) {
-            Zelk::Utils::Log("IniFile: cannot read %s to write [%s] %s: %s", qPrintable(path), qPrintable(section),
-                qPrintable(key), qPrintable(file.errorString()));
-            return false;
-        }
-        if (file.isOpen())
-            old = file.readAll();
-    }
-    std::vector<Line> lines = SplitLines(old);
     const QByteArray crlf = QByteArrayLiteral("\r\n");
     const Line newLine{Encode(key + QLatin1Char('=') + value), crlf};
 
@@ -157,12 +149,17 @@ bool IniFile::Write(const QString& path, const QString& section, const QString& 
         if (sectionLine < 0)
             continue;
         QString lineKey, lineValue;
+        if (KeyOf(lines[i].text, lineKey, lineValue) && Same(lineKey, key)) {
+            if (!toEnd) {
+                keyLine = i;
+                break;
+            }
+            lines.erase(lines.begin() + i);
+            --i;
+            continue;
+        }
         if (!lines[i].text.trimmed().isEmpty())
             lastLine = i;
-        if (KeyOf(lines[i].text, lineKey, lineValue) && Same(lineKey, key)) {
-            keyLine = i;
-            break;
-        }
     }
     if (keyLine >= 0) {
         lines[keyLine].text = newLine.text;
@@ -176,15 +173,41 @@ bool IniFile::Write(const QString& path, const QString& section, const QString& 
         lines.push_back(Line{Encode(QLatin1Char('[') + section + QLatin1Char(']')), crlf});
         lines.push_back(newLine);
     }
+}
+
+} // namespace
+
+bool IniFile::Write(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    return Write(path, section, { { key, value } });
+}
+
+bool IniFile::Write(const QString& path, const QString& section, const std::vector<std::pair<QString, QString>>& keys)
+{
+    const QString first = keys.empty() ? QString() : keys.front().first;
+    QByteArray old;
+    {
+        QFile file(path);
+        if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+            Zelk::Utils::Log("IniFile: cannot read %s to write [%s] %s: %s", qPrintable(path), qPrintable(section),
+                qPrintable(first), qPrintable(file.errorString()));
+            return false;
+        }
+        if (file.isOpen())
+            old = file.readAll();
+    }
+    std::vector<Line> lines = SplitLines(old);
+    for (const auto& key : keys)
+        SetIniLine(lines, section, key.first, key.second, keys.size() > 1);
 
     QByteArray bytes;
-    bytes.reserve(old.size() + newLine.text.size() + 4);
+    bytes.reserve(old.size() + 64);
     for (const Line& line : lines)
         bytes += line.text + line.end;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Zelk::Utils::Log("IniFile: cannot write [%s] %s to %s: %s", qPrintable(section), qPrintable(key),
-            qPrintable(path), qPrintable(file.errorString()));
+        Zelk::Utils::Log("IniFile: cannot write [%s] %s (%d keys) to %s: %s", qPrintable(section), qPrintable(first),
+            static_cast<int>(keys.size()), qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     return true;

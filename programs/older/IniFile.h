@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace Older {
 
 // The INI files the older programs share with each other: 8-bit text in the local code page,
@@ -21,6 +24,9 @@ public:
     // Sets the key, creating the file, the section or the key where missing. The file is replaced as
     // a whole, so a failed write leaves the old file as it was; false and a log line then.
     static bool Write(const QString& path, const QString& section, const QString& key, const QString& value);
+    // Sets the keys in one replacement of the file, so a reader sees all or none of them; the file
+    // then holds them in the given order at the end of their section.
+    static bool Write(const QString& path, const QString& section, const std::vector<std::pair<QString, QString>>& keys);
     // The value (default as for Read) as a number; a value that is no number, or lies outside
     // minimum..maximum, gives the default read the same way.
     static float ReadSingle(const QString& path, const QString& section, const QString& key,

@@ -105,6 +105,21 @@ TEST(IniFileTest, WriteKeepsEveryOtherLineByteForByte)
                                           "[Archivi]\r\nPathArchivi=/x\r\n"));
 }
 
+TEST(IniFileTest, SeveralKeysAreWrittenInOneGoInTheirOrder)
+{
+    ZelkTest::TempDir dir;
+    // The flag came first once; written last now, it ends the section, after the data it stands for.
+    const QString path = dir.WriteFile(QStringLiteral("Project.IN3"),
+        "[E31]\r\nWS_ID1=0\r\nIS_N=3\r\nWS_ID2=1\r\n\r\n[E310]\r\nWS_ID=1\r\n");
+    ASSERT_TRUE(IniFile::Write(path, "e31", { { "IS_N", " 4" }, { "IS_X0", " 5" }, { "WS_ID1", "1" } }));
+    EXPECT_EQ(ZelkTest::ReadAll(path),
+        QByteArray("[E31]\r\nWS_ID2=1\r\nIS_N= 4\r\nIS_X0= 5\r\nWS_ID1=1\r\n\r\n[E310]\r\nWS_ID=1\r\n"));
+    ASSERT_TRUE(IniFile::Write(path, "E320", { { "WS_ID1", "0" }, { "WS_ID2", "0" } }));
+    EXPECT_TRUE(ZelkTest::ReadAll(path).endsWith("[E310]\r\nWS_ID=1\r\n[E320]\r\nWS_ID1=0\r\nWS_ID2=0\r\n"));
+    // A file that cannot be written is reported.
+    EXPECT_FALSE(IniFile::Write(dir.FilePath(QStringLiteral("missing/Project.IN3")), "E31", { { "IS_N", " 4" }, { "WS_ID1", "1" } }));
+}
+
 TEST(IniFileTest, WriteWithoutLastLineEnd)
 {
     ZelkTest::TempDir dir;

@@ -75,4 +75,22 @@ bool Scrivi_Numero_Ini(const QString& section, const QString& key, double value,
     return Scrivi_Ini(section, key, NumberText(value), file);
 }
 
+bool Azzera_Flag(const QString& section, const std::vector<QString>& keys, const QString& file)
+{
+    std::vector<std::pair<QString, QString>> set;
+    for (const QString& key : keys)
+        if (Leggi_Numero_Ini(section, key, 0, file) != 0)
+            set.emplace_back(key, QStringLiteral("0"));
+    // Left where they are: these flags stand for other stages' data, not for data written after them.
+    bool ok = true;
+    for (const auto& flag : set)
+        ok = Scrivi_Ini(section, flag.first, flag.second, file) && ok;
+    return ok;
+}
+
+bool Scrivi_Sezione(const QString& section, const std::vector<std::pair<QString, QString>>& keys, const QString& file)
+{
+    return Older::IniFile::Write(file, section, keys);
+}
+
 } // namespace ByxOld::CaseIni

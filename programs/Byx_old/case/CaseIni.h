@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace ByxOld {
 
 // The INI reads and writes of the case files, key by key, and the one form numbers are written in.
@@ -22,6 +25,10 @@ QString Leggi_Ini(const QString& section, const QString& key, const QString& fil
 // Writes the text; the file is replaced as a whole, so an earlier key is never lost half written.
 bool Scrivi_Ini(const QString& section, const QString& key, const QString& value, const QString& file);
 bool Scrivi_Numero_Ini(const QString& section, const QString& key, double value, const QString& file);
+// Makes the completion flags "0" where they are set; a missing flag already reads as 0.
+bool Azzera_Flag(const QString& section, const std::vector<QString>& keys, const QString& file);
+// Writes the keys in their order in one replacement of the file; a stage puts its flag last.
+bool Scrivi_Sezione(const QString& section, const std::vector<std::pair<QString, QString>>& keys, const QString& file);
 
 } // namespace CaseIni
 

@@ -10,6 +10,7 @@
 #include "programs/Byx_old/windows/HintWindow.h"
 #include "programs/Byx_old/windows/StageDialog.h"
 #include "programs/Byx_old/stages/Stage30.h"
+#include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/Registry.h"
 
@@ -74,6 +75,8 @@ void Startup::Restart(bool undo)
         }
     } else if (undo) {
         m_loader->Carica_Fasi(index, false);
+    } else if (index == 1 || index == 2) {
+        m_stage31->Avvio_Disegno();
     }
 }
 
@@ -92,12 +95,21 @@ void Startup::StartFirstStage()
         m_stage30->openHints = [this](int first, int last, const QString& title) {
             m_hints->Open_(first, last, title, m_window->Key(QStringLiteral("Toolbar300"), QStringLiteral("Guida"))->isChecked());
         };
-        // The upper teeth: their stage's bar, waiting for its tools.
+        m_stage31 = std::make_unique<Stage31>(m_workspace, *m_window);
         m_stage30->startNextStage = [this]() {
-            m_workspace.stageIndex = 1;
-            m_window->SetStageInput(nullptr);
-            m_window->ShowStageBar(QStringLiteral("Toolbar31"));
+            m_stage31->Seleziona_Arcata(0);
+            m_stage31->Avvio_Disegno();
         };
+        m_stage31->openHints = m_stage30->openHints;
+        // The incisor displacement: its stage's bar, waiting for its tools.
+        m_stage31->startNextStage = [this]() {
+            m_workspace.stageIndex = 3;
+            m_window->SetStageInput(nullptr);
+            m_window->ShowStageBar(QStringLiteral("Toolbar310"));
+        };
+        m_loader->restoreUpperTeeth = [this]() { m_stage31->Carica_Arcata(0); };
+        m_loader->restoreLowerTeeth = [this]() { m_stage31->Carica_Arcata(1); };
+        m_loader->completeTeeth = [this]() { m_stage31->Toolbar31_Comando(QStringLiteral("OK")); };
     }
     m_stage30->Avvio_Allineamento();
 }

@@ -11,6 +11,7 @@ namespace ByxOld {
 class HintWindow;
 class MainWindow;
 class Stage30;
+class Stage31;
 class StageLoader;
 
 // The run of the program: the language from the installation, the shared drawing objects, the case
@@ -28,6 +29,7 @@ public:
     Workspace& State() { return m_workspace; }
     MainWindow* Window() const { return m_window.get(); }
     Stage30* FirstStage() const { return m_stage30.get(); }
+    Stage31* TeethStage() const { return m_stage31.get(); }
     StageLoader* Loader() const { return m_loader.get(); }
     HintWindow* Hints() const { return m_hints.get(); }
     // How many pictures the last load turned (0 when the cache served).
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<HintWindow> m_hints;
     std::unique_ptr<Stage30> m_stage30;
+    std::unique_ptr<Stage31> m_stage31;
     std::unique_ptr<StageLoader> m_loader;
     bool m_lastTurned = false;
 };

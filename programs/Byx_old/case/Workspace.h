@@ -4,13 +4,28 @@
 #include "programs/Byx_old/model/Bitmap2D.h"
 #include "programs/Byx_old/model/Figures2D.h"
 #include "programs/Byx_old/model/Primitives3D.h"
+#include "programs/Byx_old/model/ToothDrafts.h"
 #include "programs/Byx_old/model/Vista.h"
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace ByxOld {
+
+// The teeth of one arch as drawn in the second stage, and the initial teeth made from them when the
+// arch is confirmed.
+struct ArchTeeth {
+    std::shared_ptr<Incisivo> incisor = std::make_shared<Incisivo>();
+    std::shared_ptr<Molare> leftMolar = std::make_shared<Molare>();
+    std::shared_ptr<Molare> rightMolar = std::make_shared<Molare>();
+    std::shared_ptr<Dente> initialIncisor;
+    std::shared_ptr<Dente> initialLeftMolar;
+    std::shared_ptr<Dente> initialRightMolar;
+    std::shared_ptr<X2D> leftMesial;
+    std::shared_ptr<X2D> rightMesial;
+};
 
 // What one run of the program works on: the case handed over, its three pictures stacked on one
 // canvas, the scale and the reference lines, and the views drawn over them.
@@ -43,6 +58,8 @@ struct Workspace {
     std::shared_ptr<Segmento3D> lowerMidline = std::make_shared<Segmento3D>();
 
     SharedObjects objects;
+    // 0 upper, 1 lower.
+    std::array<ArchTeeth, 2> teeth;
 
     // The stage worked on: 0 view alignment ... 6 teeth on the arches; replaying while the stage
     // loader rebuilds the stored work.

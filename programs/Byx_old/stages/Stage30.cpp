@@ -7,6 +7,8 @@
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
+#include "zelk/utils/Log.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -207,19 +209,24 @@ void Stage30::Salva_Allineamento(bool clearLater)
     const SharedObjects& o = m_w.objects;
     const std::pair<const char*, const X2D*> marks[] = { { "MarkS1", o.upperIncisalOcclusal.get() }, { "MarkS2", o.upperIncisalXray.get() },
         { "MarkI1", o.lowerIncisalXray.get() }, { "MarkI2", o.lowerIncisalOcclusal.get() } };
-    // The data first and the flag last: a stage marked complete always has its data.
-    for (const auto& mark : marks) {
-        CaseIni::Scrivi_Numero_Ini(kSection, QLatin1String(mark.first) + QStringLiteral("_X"), mark.second->x0_0(), file);
-        CaseIni::Scrivi_Numero_Ini(kSection, QLatin1String(mark.first) + QStringLiteral("_Y"), mark.second->y0_0(), file);
+    // The later stages are invalid before this one is stored anew; then the data and the flag last,
+    // in one write, so a stage marked complete always has its data.
+    if (clearLater) {
+        CaseIni::Azzera_Flag(QStringLiteral("E31"), { QStringLiteral("WS_ID1"), QStringLiteral("WS_ID2") }, file);
+        CaseIni::Azzera_Flag(QStringLiteral("E310"), { QStringLiteral("WS_ID") }, file);
+        CaseIni::Azzera_Flag(QStringLiteral("E320"), { QStringLiteral("WS_ID1"), QStringLiteral("WS_ID2") }, file);
     }
-    CaseIni::Scrivi_Numero_Ini(kSection, QStringLiteral("AggiustamentoOI_X"), m_w.lower->X - m_w.lower->x_0(), file);
-    CaseIni::Scrivi_Numero_Ini(kSection, QStringLiteral("Posiz_OS"), m_w.upper->X, file);
-    CaseIni::Scrivi_Numero_Ini(kSection, QStringLiteral("Posiz_OI"), m_w.lower->X, file);
-    CaseIni::Scrivi_Ini(kSection, QStringLiteral("WS_ID"), QStringLiteral("1"), file);
-    if (clearLater)
-        for (const auto& flag : { std::make_pair("E31", "WS_ID1"), std::make_pair("E31", "WS_ID2"), std::make_pair("E310", "WS_ID"),
-                 std::make_pair("E320", "WS_ID1"), std::make_pair("E320", "WS_ID2") })
-            CaseIni::Scrivi_Ini(QString::fromLatin1(flag.first), QString::fromLatin1(flag.second), QStringLiteral("0"), file);
+    std::vector<std::pair<QString, QString>> keys;
+    for (const auto& mark : marks) {
+        keys.emplace_back(QLatin1String(mark.first) + QStringLiteral("_X"), CaseIni::NumberText(mark.second->x0_0()));
+        keys.emplace_back(QLatin1String(mark.first) + QStringLiteral("_Y"), CaseIni::NumberText(mark.second->y0_0()));
+    }
+    keys.emplace_back(QStringLiteral("AggiustamentoOI_X"), CaseIni::NumberText(m_w.lower->X - m_w.lower->x_0()));
+    keys.emplace_back(QStringLiteral("Posiz_OS"), CaseIni::NumberText(m_w.upper->X));
+    keys.emplace_back(QStringLiteral("Posiz_OI"), CaseIni::NumberText(m_w.lower->X));
+    keys.emplace_back(QStringLiteral("WS_ID"), QStringLiteral("1"));
+    if (!CaseIni::Scrivi_Sezione(kSection, keys, file))
+        Zelk::Utils::Log("Byx_old: the view alignment could not be stored in %s", qPrintable(file));
 }
 
 bool Stage30::Carica_Allineamento()

@@ -28,6 +28,26 @@ void DrawingArea::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_box.Picture());
+    if (m_hasBand) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(m_band);
+    }
+}
+
+void DrawingArea::SetBand(const QLineF& line)
+{
+    m_band = line;
+    m_hasBand = true;
+    update();
+}
+
+void DrawingArea::ClearBand()
+{
+    if (!m_hasBand)
+        return;
+    m_hasBand = false;
+    update();
 }
 
 void DrawingArea::resizeEvent(QResizeEvent*)

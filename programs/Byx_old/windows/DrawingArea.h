@@ -2,6 +2,7 @@
 
 #include "programs/Byx_old/model/PictureBox.h"
 
+#include <QLineF>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,12 @@ public:
 
     // Draws the views again on the next paint.
     void Invalidate();
+    // A line in pixels inverted over the drawing until cleared: the rubber band of a contour being
+    // traced. It is no part of the picture, so it goes without a trace.
+    void SetBand(const QLineF& line);
+    void ClearBand();
+    bool HasBand() const { return m_hasBand; }
+    QLineF Band() const { return m_band; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +44,8 @@ protected:
 private:
     PictureBox m_box;
     bool m_dirty = true;
+    bool m_hasBand = false;
+    QLineF m_band;
 };
 
 } // namespace ByxOld

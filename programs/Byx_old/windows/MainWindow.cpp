@@ -50,13 +50,24 @@ const std::vector<std::pair<const char*, int>> kToolbar320 = { { "Bomb", 39 }, {
     { "ArcataNO", 165 }, { "ArcataOK", 166 }, { "OK", 40 }, { "Fine", 41 } };
 const std::vector<std::pair<const char*, int>> kToolbar330 = { { "VistaArcate", 88 }, { "FinestraArcate", 91 },
     { "Bolton", 146 }, { "Classe", 160 }, { "OK", 42 } };
+// Short captions where the key is too long for a bar of text buttons; the tool tip says the rest.
+const std::map<QString, QString>& Captions()
+{
+    static const std::map<QString, QString> captions = { { QStringLiteral("TemplateIncisivo"), QStringLiteral("Incisivo") },
+        { QStringLiteral("TemplateMolareS"), QStringLiteral("Molare S") }, { QStringLiteral("TemplateMolareD"), QStringLiteral("Molare D") },
+        { QStringLiteral("Movimento"), QStringLiteral("Dim.") }, { QStringLiteral("Rotazione"), QStringLiteral("Ruota") },
+        { QStringLiteral("TraslaV"), QStringLiteral("Trasla V") }, { QStringLiteral("Calamita"), QStringLiteral("Snap") },
+        { QStringLiteral("VDenteSup"), QStringLiteral("Sup.") }, { QStringLiteral("Traslazione"), QStringLiteral("Trasla") } };
+    return captions;
+}
+
 const char* const kStageBars[] = { "Toolbar30", "Toolbar31", "Toolbar310", "Toolbar320", "Toolbar330" };
 
 bool IsTwoState(const QString& bar, const QString& key)
 {
     return (bar == QLatin1String("Toolbar1") && (key == QLatin1String("Evid") || key == QLatin1String("auto")))
         || (bar == QLatin1String("Toolbar300") && key == QLatin1String("Guida"))
-        || (bar == QLatin1String("Toolbar31") && key == QLatin1String("VDenteSup"));
+        || (bar == QLatin1String("Toolbar31") && key != QLatin1String("Delete") && key != QLatin1String("OK"));
 }
 
 int Px(double twips)
@@ -178,7 +189,8 @@ QToolBar* MainWindow::MakeBar(const QString& name, const std::vector<std::pair<c
     bar->setMouseTracking(true);
     for (const auto& key : keys) {
         const QString k = QString::fromLatin1(key.first);
-        QAction* action = bar->addAction(k);
+        const auto caption = Captions().find(k);
+        QAction* action = bar->addAction(caption == Captions().end() ? k : caption->second);
         action->setObjectName(k);
         if (key.second >= 0) {
             action->setToolTip(TextTable::Text(key.second));
@@ -278,12 +290,15 @@ void MainWindow::Layout()
     QToolBar* bar30 = m_bars[QStringLiteral("Toolbar30")];
     const int barHeight = std::max(bar1->sizeHint().height(), bar30->sizeHint().height());
     bar1->setGeometry(0, 0, bar1->sizeHint().width(), barHeight);
-    m_upperPicker->move(4, barHeight + 4);
-    m_lowerPicker->move(4, barHeight + 4);
+    // The stage's bar has a row of its own under the general bars: the second stage alone has
+    // thirteen buttons.
+    const int rows = 2 * barHeight;
+    m_upperPicker->move(4, rows + 4);
+    m_lowerPicker->move(4, rows + 4);
     m_grid->move(4, m_upperPicker->y() + m_upperPicker->height() + 4);
 
     int left = m_lowerPicker->x() + m_lowerPicker->width() + 4;
-    const int top = barHeight + 4;
+    const int top = rows + 4;
     const int freeWidth = inner.width() - left - 4;
     const int freeHeight = inner.height() - top;
     int width = freeWidth - m_vScroll->sizeHint().width() - 4;
@@ -317,7 +332,7 @@ void MainWindow::Layout()
     bar300->setGeometry(inner.width() - bar300->sizeHint().width(), 0, bar300->sizeHint().width(), barHeight);
     for (const char* name : kStageBars) {
         QToolBar* bar = m_bars[QString::fromLatin1(name)];
-        bar->setGeometry(bar1->width(), 0, std::max(1, bar300->x() - bar1->width()), barHeight);
+        bar->setGeometry(0, barHeight, inner.width(), barHeight);
     }
     Redraw();
 }
