@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -149,6 +151,61 @@ TEST(DicomLoader, NamesAroundTheComma)
         EXPECT_EQ(reader.GetNameBeforeComma(), c.before);
         EXPECT_EQ(reader.GetNameAfterComma(), c.after);
     }
+}
+
+// Family and given names of real files, in their declared character sets, and of files DCMTK makes.
+TEST(DicomLoader, PatientNamesInTheDeclaredCharacterSet)
+{
+    TempDir scratch;
+    const QString testFiles = QFileInfo(PydicomFile("CT_small.dcm")).path();
+    ASSERT_FALSE(testFiles.isEmpty());
+    const QString charsets = QDir(testFiles).filePath(QStringLiteral("../charset_files/"));
+    const auto made = [&](const char* name, const char* value) {
+        const QString dump = scratch.FilePath(QString::fromLatin1(name) + ".txt");
+        QFile file(dump);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("(0010,0010) PN [") + value + "]\n");
+        file.close();
+        const QString path = scratch.FilePath(QString::fromLatin1(name) + ".dcm");
+        EXPECT_TRUE(RunTool(QStringLiteral("dump2dcm"), { dump, path }));
+        return path;
+    };
+    const struct {
+        QString path;
+        const char* declared;
+        QString last;
+        QString first;
+    } rows[] = {
+        { QDir(testFiles).filePath("CT_small.dcm"), "ISO_IR 100", "CompressedSamples", "CT1" },
+        { charsets + "chrFren.dcm", "ISO_IR 100", QString::fromUtf8("Buc"), QString::fromUtf8("J\xc3\xa9r\xc3\xb4me") },
+        { charsets + "chrRuss.dcm", "ISO_IR 144",
+            QString::fromUtf8("\xd0\x9b\xd1\x8e\xd0\xba""ce\xd0\xbc\xd0\xb1y""p\xd0\xb3"), QString() },
+        { charsets + "chrGerm.dcm", "ISO_IR 100", QString::fromUtf8("\xc3\x84neas"), QString::fromUtf8("R\xc3\xbc""diger") },
+        // The alphabetic group only; the ideographic one follows "=".
+        { charsets + "chrX1.dcm", "ISO_IR 192", "Wang", "XiaoDong" },
+        { made("comma", "alpha,beta"), "", "alpha", "beta" },
+        { made("trailing", "alpha,"), "", "alpha", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        DicomLoader reader;
+        ASSERT_TRUE(reader.LoadFile(ToWide(row.path), true));
+        EXPECT_EQ(reader.specificCharacterSet, row.declared);
+        EXPECT_EQ(QString::fromStdString(reader.GetPatientLastName()), row.last);
+        EXPECT_EQ(QString::fromStdString(reader.GetPatientFirstName()), row.first);
+    }
+}
+
+TEST(DicomLoader, PatientNameWithoutADeclaredCharacterSetIsLatin1)
+{
+    DicomLoader reader;
+    reader.patientName = "M\xfcller^Ren\xe9 ";
+    EXPECT_EQ(reader.GetPatientLastName(), "M\xc3\xbcller");
+    EXPECT_EQ(reader.GetPatientFirstName(), "Ren\xc3\xa9");
+    reader.specificCharacterSet = "ISO_IR 192";
+    reader.patientName = "Doe^John^Middle^Dr";
+    EXPECT_EQ(reader.GetPatientLastName(), "Doe");
+    EXPECT_EQ(reader.GetPatientFirstName(), "John");
 }
 
 // The three prefixes of one data set read the same elements.

@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QTextCodec>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace Zelk::Layers {
 
@@ -287,7 +290,7 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
         return SkipValue(element.length);
     }
     switch (element.Tag()) {
-    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
+    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
     case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
     case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010):
@@ -437,6 +440,8 @@ bool DicomLoader::ReadKnownElement(const Element& element)
     switch (element.Tag()) {
     case Tag(0x0002, 0x0010):
         return ReadTransferSyntax(length);
+    case Tag(0x0008, 0x0005):
+        return ReadText(length, specificCharacterSet);
     case Tag(0x0008, 0x0020):
         return ReadText(length, studyDate);
     case Tag(0x0008, 0x0030):
@@ -620,6 +625,81 @@ std::string DicomLoader::GetNameAfterComma() const
 {
     const std::size_t comma = patientName.find(',');
     return comma == std::string::npos ? std::string() : patientName.substr(comma + 1);
+}
+
+namespace {
+
+// The character sets of a single-byte or UTF-8 repertoire; the code-extension forms ("ISO 2022 ...")
+// are read by their first repertoire.
+const char* DicomCodecName(const std::string& declared)
+{
+    static const struct {
+        const char* term;
+        const char* codec;
+    } kCharacterSets[] = {
+        { "ISO_IR 100", "ISO-8859-1" }, { "ISO_IR 101", "ISO-8859-2" }, { "ISO_IR 109", "ISO-8859-3" },
+        { "ISO_IR 110", "ISO-8859-4" }, { "ISO_IR 144", "ISO-8859-5" }, { "ISO_IR 127", "ISO-8859-6" },
+        { "ISO_IR 126", "ISO-8859-7" }, { "ISO_IR 138", "ISO-8859-8" }, { "ISO_IR 148", "ISO-8859-9" },
+        { "ISO_IR 203", "ISO-8859-15" }, { "ISO_IR 166", "TIS-620" }, { "ISO_IR 192", "UTF-8" },
+        { "GB18030", "GB18030" }, { "GBK", "GBK" },
+    };
+    // A multi-valued element lists the default repertoire first, often as an empty value.
+    const QStringList values = QString::fromLatin1(declared.c_str()).split(QLatin1Char('\\'));
+    for (const QString& value : values) {
+        QString term = value.trimmed();
+        if (term.isEmpty())
+            continue;
+        term.replace(QLatin1String("ISO 2022 IR "), QLatin1String("ISO_IR "));
+        for (const auto& set : kCharacterSets)
+            if (term == QLatin1String(set.term))
+                return set.codec;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// ASCII when nothing is declared; bytes above 127 are then taken as Latin-1.
+QString DecodeDicomText(const std::string& bytes, const std::string& declared)
+{
+    const char* name = DicomCodecName(declared);
+    QTextCodec* codec = name ? QTextCodec::codecForName(name) : nullptr;
+    return codec ? codec->toUnicode(bytes.data(), int(bytes.size())) : QString::fromLatin1(bytes.data(), int(bytes.size()));
+}
+
+// The decoded name, without the blanks that pad it to an even length, before and after its
+// separator. A multi-byte character set may hold a "^" byte inside a character, so the split
+// follows the decoding.
+std::pair<QString, QString> SplitPatientName(const std::string& bytes, const std::string& declared)
+{
+    QString name = DecodeDicomText(bytes, declared);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    int cut = -1;
+    if (name.contains(QLatin1Char('^'))) {
+        name = name.section(QLatin1Char('='), 0, 0);
+        cut = name.indexOf(QLatin1Char('^'));
+    } else {
+        cut = name.indexOf(QLatin1Char(','));
+    }
+    if (cut < 0)
+        return { name, QString() };
+    QString given = name.mid(cut + 1);
+    // The further components (middle name, prefix, suffix) are not the given name.
+    if (name.at(cut) == QLatin1Char('^'))
+        given = given.section(QLatin1Char('^'), 0, 0);
+    return { name.left(cut), given };
+}
+
+} // namespace
+
+std::string DicomLoader::GetPatientLastName() const
+{
+    return SplitPatientName(patientName, specificCharacterSet).first.toStdString();
+}
+
+std::string DicomLoader::GetPatientFirstName() const
+{
+    return SplitPatientName(patientName, specificCharacterSet).second.toStdString();
 }
 
 float DicomLoader::GetImagePositionX(unsigned index) const

@@ -33,6 +33,11 @@ public:
 
     std::string GetNameBeforeComma() const;
     std::string GetNameAfterComma() const;
+    // The patient's family and given names in UTF-8, decoded by the declared character set. DICOM
+    // separates them with "^" (the first group of the value, before any "="); a value without one is
+    // split at its first comma.
+    std::string GetPatientLastName() const;
+    std::string GetPatientFirstName() const;
     unsigned GetImagePositionCount() const { return unsigned(imagePositions.size()); }
     float GetImagePositionX(unsigned index) const;
     float GetImagePositionY(unsigned index) const;
@@ -43,6 +48,8 @@ public:
     std::vector<Frame> frames;
     std::vector<Math::Point> imagePositions;
     std::string patientName;
+    // (0008,0005) as read, e.g. "ISO_IR 100"; empty when the file declares none.
+    std::string specificCharacterSet;
     std::string patientBirthDate;
     float sliceThickness = 0.0f;
     float spacingBetweenSlices = 0.0f;
