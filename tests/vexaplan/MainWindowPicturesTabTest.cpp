@@ -665,8 +665,9 @@ TEST_F(MainWindowPicturesTabTest, TheEditingDialogsChangeThePictureAsOneUndoStep
         }
         EXPECT_NE(picture->GetData(), bytes);
         EXPECT_EQ(picture->GetImage()->size(), c.size());
-        if (std::string(c.entry) == "Adjustments")
+        if (std::string(c.entry) == "Adjustments") {
             EXPECT_GT(qGray(picture->GetImage()->pixel(400, 300)), qGray(original.pixel(400, 300)));
+        }
         EXPECT_EQ(History().GetUndoCount(), 1);
         Trigger(Action::Undo);
         EXPECT_EQ(picture->GetData(), bytes);
