@@ -207,6 +207,23 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     if (QTextEdit* box = frame.ReportBox())
         box->clear();
     frame.paintPage = [this] { Paint(); };
+    // The list's help goes into the page's help line; leaving the list brings back the help of the
+    // present mode.
+    frame.listHelp = [this](const QString& text) { m_help->setText(text); };
+    frame.listLeft = [this] {
+        if (!m_calculation)
+            m_help->setText(QStringLiteral("Select or add a new caculation"));
+        else if (m_mode == kAdd && m_addKind == Elemento::kVector)
+            m_help->setText(QStringLiteral("To draw a vector, click to select its point of application, and drag to "
+                                           "input its magnitude and angulation."));
+        else if (m_mode == kAdd && m_addKind == Elemento::kMoment)
+            m_help->setText(
+                QStringLiteral("To draw a moment click on the drawing to define it. Next enter value and direction."));
+        else
+            m_help->setText(QStringLiteral("Add a vector, a moment or modify an existing one. To add: click on the button "
+                                           "and follow the directions. To modify: select the objects drawn in red with "
+                                           "a click and follow the instructions."));
+    };
     frame.Surface()->setMouseTracking(true);
     frame.Surface()->setFocusPolicy(Qt::ClickFocus);
     frame.Surface()->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -32,6 +33,7 @@ constexpr int kTopBarHeight = 44;
 constexpr int kLeftPanelWidth = 200;
 constexpr int kReportPanelWidth = 260;
 constexpr int32_t kGridColour = 0x808080;
+constexpr int32_t kInvertedGridColour = 0x7F7F7F;
 
 QWidget* Region(QWidget* parent, const char* name, const QColor& background)
 {
@@ -132,6 +134,17 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         m_units = new QTableWidget(m_leftPanel);
         m_units->setObjectName(QStringLiteral("HFGrid"));
         m_units->setGeometry(4, 76, kLeftPanelWidth - 8, 300);
+        // The cell under the pointer is the current one, and its column's help shows.
+        m_units->setMouseTracking(true);
+        m_units->viewport()->installEventFilter(this);
+        connect(m_units, &QTableWidget::cellEntered, this, [this](int row, int column) {
+            m_units->setCurrentCell(row, column);
+            const QString tip = ListTip(column);
+            if (listHelp)
+                listHelp(tip);
+            else
+                m_units->setToolTip(tip);
+        });
     }
 
     m_viewport = Region(this, "picContenitore", QColor(238, 238, 238));
@@ -159,6 +172,36 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         m_report->setUndoRedoEnabled(false);
     }
     resize(1000, 700);
+}
+
+QString WorkFrame::ListTip(int column) const
+{
+    static const char* const drawing[] = { "Object ID", "Object name", "Add item", "Delete object", "Hide/show object",
+        "Editable/Locked object" };
+    static const char* const analysis[] = { "Object ID", "Object name, click to change its properties", "Move object",
+        "Rotate object", "Hide/show object", "Editable/Locked object" };
+    static const char* const calculator[] = { "Object ID", "Click to show Calculation, double click to properties modify",
+        "Add a vector", "Add a moment", "Delete calculation", "" };
+    static const char* const wires[] = { "Object ID", "Object name", "Add Item", "Delete object", "Hide/show object",
+        "" };
+    if (column < 0 || column > 5)
+        return QString();
+    const char* const* texts = m_page == Page::Analysis ? analysis
+        : m_page == Page::Calculator                    ? calculator
+        : m_page == Page::Wire                          ? wires
+                                                        : drawing;
+    return QString::fromLatin1(texts[column]);
+}
+
+bool WorkFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_units && watched == m_units->viewport() && event->type() == QEvent::Leave) {
+        if (m_units->rowCount() > 0)
+            m_units->setCurrentCell(0, 0);
+        if (listLeft)
+            listLeft();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Older::IconToolButton* WorkFrame::Tool(const QString& key) const
@@ -236,11 +279,13 @@ void WorkFrame::DisplayPicture()
     if (m_grid && m_grid->isChecked() && m_project.scalaImmagine >= 5.f) {
         // One millimetre of the picture between lines.
         const double step = m_project.scalaImmagine * zoom;
+        // The vector calculator draws its grid inverting the pen: its pixels take 0x7F7F7F.
+        const int32_t gridColour = m_page == Page::Calculator ? kInvertedGridColour : kGridColour;
         backdrop.drawWidth = 1;
         for (double x = 0; x <= size.width(); x += step)
-            backdrop.Line(QPointF(x, 0), QPointF(x, size.height()), kGridColour);
+            backdrop.Line(QPointF(x, 0), QPointF(x, size.height()), gridColour);
         for (double y = 0; y <= size.height(); y += step)
-            backdrop.Line(QPointF(0, y), QPointF(size.width(), y), kGridColour);
+            backdrop.Line(QPointF(0, y), QPointF(size.width(), y), gridColour);
     }
     m_surface->Picture().SetBackdrop(backdrop.Layer());
     m_surface->setGeometry(-m_project.hScroll, -m_project.vScroll, size.width(), size.height());

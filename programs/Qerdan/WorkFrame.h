@@ -63,6 +63,12 @@ public:
     std::function<void()> programConfig;
     // "Print": the print window for the page's code.
     std::function<void()> print;
+    // The list's help for the column under the pointer: the grid's tooltip unless the page shows it
+    // itself (listHelp set); listLeft runs when the pointer leaves the list.
+    std::function<void(const QString& text)> listHelp;
+    std::function<void()> listLeft;
+    // The help text of a list column on this page.
+    QString ListTip(int column) const;
     // The page's own drawing over the picture, run at the end of every redraw.
     std::function<void()> paintPage;
 
@@ -80,6 +86,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ToolClicked(const QString& key);

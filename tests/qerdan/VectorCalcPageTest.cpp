@@ -8,6 +8,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -230,6 +231,47 @@ TEST_F(VectorCalcPageTest, GetMeasuresShowsMillimetresWithTwoDecimals)
     Send(QEvent::MouseMove, QPoint(200, 200), Qt::NoButton, Qt::LeftButton);
     EXPECT_FALSE(m_page->CursorInfo()->text().endsWith(QLatin1String("mm")));
     Release(QPoint(200, 200));
+}
+
+// The list's help goes into the help line; leaving the list brings back the help of the mode.
+TEST_F(VectorCalcPageTest, ListHelpAndTheInvertedGrid)
+{
+    QLabel* help = m_page->HelpLine();
+    EXPECT_EQ(help->text(), QStringLiteral("Select or add a new caculation"));
+    NewCalculation(QStringLiteral("Retraction"));
+    QTableWidget* list = m_frame->UnitList();
+    ASSERT_EQ(list->rowCount(), 1);
+    const struct {
+        int column;
+        const char* text;
+    } cells[] = { { 1, "Click to show Calculation, double click to properties modify" }, { 2, "Add a vector" },
+        { 3, "Add a moment" }, { 4, "Delete calculation" } };
+    for (const auto& cell : cells) {
+        const QPoint at = list->visualItemRect(list->item(0, cell.column)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        EXPECT_EQ(help->text(), QLatin1String(cell.text));
+    }
+    const auto leave = [&] {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(list->viewport(), &event);
+        return help->text();
+    };
+    EXPECT_TRUE(leave().startsWith(QStringLiteral("Add a vector, a moment or modify an existing one.")));
+    ClickListCell(0, 3);
+    EXPECT_TRUE(leave().startsWith(QStringLiteral("To draw a moment click on the drawing")));
+    ClickListCell(0, 2);
+    EXPECT_TRUE(leave().startsWith(QStringLiteral("To draw a vector, click to select its point of application")));
+
+    // "Grid" draws its lines in 0x7F7F7F, one millimetre (10 pixels) apart, over the white picture.
+    auto* grid = m_frame->findChild<QCheckBox*>(QStringLiteral("chkGriglia"));
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(6, grid->height() / 2));
+    ASSERT_TRUE(grid->isChecked());
+    const QImage shown = m_frame->Surface()->Picture().Composed();
+    EXPECT_EQ(shown.pixelColor(30, 35), QColor(127, 127, 127));
+    EXPECT_EQ(shown.pixelColor(35, 35), QColor(255, 255, 255));
 }
 
 } // namespace

@@ -533,6 +533,50 @@ TEST_F(SpringCalculatorTest, RefusedInputsSayWhichAndWriteNoReport)
     }
 }
 
+// The pointer over a list cell makes it current and shows its column's help; leaving the list
+// goes back to the first cell.
+TEST_F(WireCalcPageTest, ListCellsExplainThemselvesUnderThePointer)
+{
+    m_project->Add(Oggetto::kUnit)->nome = QStringLiteral("Incisors");
+    m_project->Add(Oggetto::kVectorSum)->nome = QStringLiteral("Sum");
+    m_project->QerdanBracket().Add(Elemento::kBracket)->nome = QStringLiteral("13");
+    struct Case {
+        int form;
+        QStringList tips; // by column, from column 0; an empty text: a hidden column
+    };
+    const Case cases[] = {
+        { QerdanMainWindow::kDraw,
+            { QString(), QStringLiteral("Object name"), QStringLiteral("Add item"), QStringLiteral("Delete object"),
+                QStringLiteral("Hide/show object") } },
+        { QerdanMainWindow::kAnalysis,
+            { QString(), QStringLiteral("Object name, click to change its properties"), QStringLiteral("Move object"),
+                QStringLiteral("Rotate object"), QStringLiteral("Hide/show object") } },
+        { QerdanMainWindow::kWireCalculator,
+            { QString(), QString(), QStringLiteral("Add Item"), QStringLiteral("Delete object"),
+                QStringLiteral("Hide/show object") } },
+    };
+    for (const Case& c : cases) {
+        m_window->DisplayForm(c.form);
+        QTableWidget* list = m_window->Frame(c.form)->UnitList();
+        ASSERT_EQ(list->rowCount(), 1) << c.form;
+        ASSERT_EQ(list->columnCount(), c.tips.size()) << c.form;
+        for (int column = 0; column < c.tips.size(); ++column) {
+            if (c.tips[column].isEmpty())
+                continue;
+            ASSERT_FALSE(list->isColumnHidden(column)) << c.form << " " << column;
+            const QPoint at = list->visualItemRect(list->item(0, column)).center();
+            QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &move);
+            EXPECT_EQ(list->toolTip(), c.tips[column]) << c.form << " " << column;
+            EXPECT_EQ(list->currentColumn(), column) << c.form;
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(list->viewport(), &leave);
+        EXPECT_EQ(list->currentColumn(), 0) << c.form;
+    }
+}
+
 TEST(WireTableTest, TheShippedTableHasExampleRowsForEveryMaterial)
 {
     const QString file = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QStringLiteral("/Qerdan.cfg");
