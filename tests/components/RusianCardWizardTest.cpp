@@ -1958,3 +1958,33 @@ TEST_F(CardWizardTest, TheReadingRowsOpenTheirPagesAndStoreThemWhenLeft)
     EXPECT_EQ(wizard->GetShownRow(), RusianCardWizard::item24Row);
     EXPECT_EQ(card.myotonometryValues[17], L"x 2");
 }
+
+TEST_F(CardWizardTest, LeavingTheWholeCardForgetsEveryPageItHeld)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    ASSERT_NE(wizard->frontalCephDateEdit, nullptr);
+    Show(*wizard, RusianCardWizard::item1Row);
+    const RusianCardWizard& w = *wizard;
+    const void* const kept[] = { w.wholeCardPage, w.item22Page, w.item22_3Page, w.frontalCephDateEdit,
+        w.item23_1_4Page, w.incisorGapAtRestSpinBox, w.item25Page, w.mainDiseaseCodeComboBox, w.item28Page,
+        w.diaryPicture, w.sexPage.page, w.item21_2_4Page, w.toothCell, w.upperAnomaliesTable, w.item19_10Page,
+        w.passportPage };
+    for (std::size_t i = 0; i < std::size(kept); ++i)
+        EXPECT_EQ(kept[i], nullptr) << i;
+    EXPECT_TRUE(w.sexPage.boxes.empty());
+    EXPECT_EQ(w.item1Page, w.currentPage) << "only the page shown is held";
+
+    // The save steps of the pages the whole card held find nothing to store.
+    card.lipClosureTest = 7;
+    card.mainDiseaseCode = 99;
+    card.frontalCephDate = QDate(2001, 2, 3);
+    const std::vector<void (RusianCardWizard::*)()> steps = { &RusianCardWizard::SaveItem22, &RusianCardWizard::SaveItem23,
+        &RusianCardWizard::SaveItem25, &RusianCardWizard::SaveItem28, &RusianCardWizard::SaveItem2,
+        &RusianCardWizard::SaveItem21_3_1, &RusianCardWizard::SaveItem19 };
+    for (const auto step : steps)
+        ((*wizard).*step)();
+    EXPECT_EQ(card.lipClosureTest, 7);
+    EXPECT_EQ(card.mainDiseaseCode, 99);
+    EXPECT_EQ(card.frontalCephDate, QDate(2001, 2, 3));
+}

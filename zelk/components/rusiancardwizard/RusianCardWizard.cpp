@@ -177,11 +177,13 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     pageArea->setUpdatesEnabled(false);
     try {
         if (currentPage) {
-            // The row the page was built for says which save step is its own; members of pages
-            // nested in an earlier page may still hold stale addresses.
+            // The row the page was built for says which save step is its own.
             SaveRowPage(m_shownRow);
             delete pageArea->takeWidget();
             currentPage = nullptr;
+            // No member keeps the address of a widget of the deleted page or of a page nested in
+            // it, so no save step can reach them later.
+            static_cast<RusianCardWizardPages&>(*this) = RusianCardWizardPages();
         }
         m_shownRow = -1;
         const int row = RowOf(item);

@@ -41,54 +41,10 @@ class RusianTooth;
 class RussianToothPicture;
 class RussianGroupBox;
 
-// The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
-// page of the item chosen. A page is built from the record when its row becomes current and written
-// back and deleted when another row does or the dialog closes; the dialog itself writes no file.
-// Every pointer member below is non-owning and valid only while its page exists.
-class RusianCardWizard : public QDialog {
-    Q_OBJECT
-public:
-    // card null: a new empty record is made, which the owner takes over from record after exec().
-    RusianCardWizard(Studies::Study* study, Studies::RusianData* card, const QString& title, QWidget* parent);
-    ~RusianCardWizard() override;
-
-    Studies::Study* GetStudy() const { return study; }
-
-    // The rows in tree order, each before its children.
-    enum Row {
-#define ZELK_CARD_ROW_ENUM(name, depth, label, tooltip, state) name##Row,
-        ZELK_CARD_ROWS(ZELK_CARD_ROW_ENUM)
-#undef ZELK_CARD_ROW_ENUM
-            RowCount
-    };
-    // The row the shown page was built for; -1 while none is shown.
-    int GetShownRow() const { return m_shownRow; }
-
-    // Tests stand in for a failing save step: called before each one with the row it saves.
-    using SaveHook = void (*)(int row);
-    static void SetSaveHook(SaveHook hook);
-
-    // The record edited; never null, never deleted by the wizard.
-    Studies::RusianData* record = nullptr;
-    // Set while pages are exchanged; the pages' guarded slots return at once.
-    bool busy = false;
-    QWidget* currentPage = nullptr;
-    QTreeWidget* itemTree = nullptr;
-    QScrollArea* pageArea = nullptr;
-    QWidget* mainWidget = nullptr;
-    QPushButton* nextItemButton = nullptr;
-    QPushButton* nextTopicButton = nullptr;
-    QPushButton* prevItemButton = nullptr;
-    QPushButton* prevTopicButton = nullptr;
-    QCheckBox* showColorsCheckBox = nullptr;
-    QCheckBox* showOnlyUnfilledCheckBox = nullptr;
-    bool showColors = false;
-    std::vector<QTreeWidgetItem*> treeItems;
-    Studies::Study* study = nullptr;
-#define ZELK_CARD_ROW_MEMBER(name, depth, label, tooltip, state) QTreeWidgetItem* name##TreeItem = nullptr;
-    ZELK_CARD_ROWS(ZELK_CARD_ROW_MEMBER)
-#undef ZELK_CARD_ROW_MEMBER
-
+// The widgets of the card wizard's pages, set by the page builders and read by their save steps. All
+// are non-owning and null while no page holds them: the wizard puts back a fresh set whenever it
+// deletes the page shown, pages nested in it included.
+struct RusianCardWizardPages {
     QWidget* wholeCardPage = nullptr;
     RussianGroupBox* wholeCardGroupBox = nullptr;
     QWidget* passportPage = nullptr;
@@ -538,10 +494,6 @@ public:
     std::array<QLabel*, 28> periotestLabels {};
     std::array<QDateEdit*, 6> periotestDateEdits {};
     std::array<QLineEdit*, 72> periotestEdits {};
-    // The reading of a jaw (0 upper), a tooth (FDI) and a measurement (0 to 2): 36 x jaw + 3 x the
-    // tooth's position + measurement; positions 0 to 11 run from the incisor to the first molar of
-    // quadrant 1 (3 below), then of quadrant 2 (4 below).
-    static int PeriotestIndex(int jaw, int tooth, int measurement);
 
     // The frontal cephalogram 22.3, the clinical functional tests 23 to 23.1.4, and the postural page
     // 23.5, which no row opens. A test's boxes stand in the order of their codes.
@@ -619,9 +571,62 @@ public:
     RussianGroupBox* item21_2_4GroupBox = nullptr;
     RussianToothPicture* toothPicture = nullptr;
     RusianTooth* toothCell = nullptr;
+};
+
+// The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
+// page of the item chosen. A page is built from the record when its row becomes current and written
+// back and deleted when another row does or the dialog closes; the dialog itself writes no file.
+// Every pointer member is non-owning and valid only while its page exists.
+class RusianCardWizard : public QDialog, public RusianCardWizardPages {
+    Q_OBJECT
+public:
+    // card null: a new empty record is made, which the owner takes over from record after exec().
+    RusianCardWizard(Studies::Study* study, Studies::RusianData* card, const QString& title, QWidget* parent);
+    ~RusianCardWizard() override;
+
+    Studies::Study* GetStudy() const { return study; }
+
+    // The rows in tree order, each before its children.
+    enum Row {
+#define ZELK_CARD_ROW_ENUM(name, depth, label, tooltip, state) name##Row,
+        ZELK_CARD_ROWS(ZELK_CARD_ROW_ENUM)
+#undef ZELK_CARD_ROW_ENUM
+            RowCount
+    };
+    // The row the shown page was built for; -1 while none is shown.
+    int GetShownRow() const { return m_shownRow; }
+
+    // Tests stand in for a failing save step: called before each one with the row it saves.
+    using SaveHook = void (*)(int row);
+    static void SetSaveHook(SaveHook hook);
+
+    // The record edited; never null, never deleted by the wizard.
+    Studies::RusianData* record = nullptr;
+    // Set while pages are exchanged; the pages' guarded slots return at once.
+    bool busy = false;
+    QWidget* currentPage = nullptr;
+    QTreeWidget* itemTree = nullptr;
+    QScrollArea* pageArea = nullptr;
+    QWidget* mainWidget = nullptr;
+    QPushButton* nextItemButton = nullptr;
+    QPushButton* nextTopicButton = nullptr;
+    QPushButton* prevItemButton = nullptr;
+    QPushButton* prevTopicButton = nullptr;
+    QCheckBox* showColorsCheckBox = nullptr;
+    QCheckBox* showOnlyUnfilledCheckBox = nullptr;
+    bool showColors = false;
+    std::vector<QTreeWidgetItem*> treeItems;
+    Studies::Study* study = nullptr;
+#define ZELK_CARD_ROW_MEMBER(name, depth, label, tooltip, state) QTreeWidgetItem* name##TreeItem = nullptr;
+    ZELK_CARD_ROWS(ZELK_CARD_ROW_MEMBER)
+#undef ZELK_CARD_ROW_MEMBER
 
     // The short ICD-10 list, prompt first.
     static void FillIcd10Codes(QComboBox* box);
+    // The reading of a jaw (0 upper), a tooth (FDI) and a measurement (0 to 2): 36 x jaw + 3 x the
+    // tooth's position + measurement; positions 0 to 11 run from the incisor to the first molar of
+    // quadrant 1 (3 below), then of quadrant 2 (4 below).
+    static int PeriotestIndex(int jaw, int tooth, int measurement);
 
 public slots:
     void NextItemClickedSlot();
