@@ -1988,3 +1988,143 @@ TEST_F(CardWizardTest, LeavingTheWholeCardForgetsEveryPageItHeld)
     EXPECT_EQ(card.mainDiseaseCode, 99);
     EXPECT_EQ(card.frontalCephDate, QDate(2001, 2, 3));
 }
+
+TEST_F(CardWizardTest, ThePosturalPageStoresItsTwentyTextsThroughThePicture)
+{
+    RusianData card;
+    card.posturalValues[0] = L"<b>5</b>";
+    card.posturalValues[19] = L"last";
+    auto wizard = Open(&card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem23_5);
+    EXPECT_EQ(wizard->footPicture->GetField(0)->toPlainText(), QStringLiteral("<b>5</b>")) << "shown as stored";
+    QTextEdit* field = wizard->footPicture->GetField(7);
+    field->setFocus();
+    QTest::keyClicks(field, "1,5 mm");
+    EXPECT_TRUE(card.posturalValues[7].empty()) << "nothing is stored before the page is";
+    wizard->SaveItem23_5();
+    EXPECT_EQ(card.posturalValues[7], L"1,5 mm");
+    EXPECT_EQ(card.posturalValues[0], L"<b>5</b>");
+    EXPECT_EQ(card.posturalValues[19], L"last");
+}
+
+// Tab walks a page's fields in the order they were made, which is the order of their rows.
+TEST_F(CardWizardTest, CephalogramFieldsTakeTheFocusInCreationOrder)
+{
+    RusianData card;
+    // Both flags of each row open both its distances, so that Tab skips none.
+    card.upperLipAnterior = card.upperLipPosterior = card.lowerLipAnterior = card.lowerLipPosterior = true;
+    auto wizard = Open(&card);
+    using Step = std::pair<QWidget*, QWidget*>;
+    const std::pair<Builder, std::function<std::vector<Step>(RusianCardWizard&)>> pages[] = {
+        { &RusianCardWizard::CreateItem22_2_5,
+            [](RusianCardWizard& w) {
+                const auto& p = w.softTissuePage.fields;
+                return std::vector<Step> { { p[0], p[1] }, { p[2], p[3] }, { p[3], w.upperLipRow.anteriorDistance },
+                    { w.upperLipRow.anteriorDistance, w.lowerLipRow.anteriorDistance },
+                    { w.lowerLipRow.anteriorDistance, w.upperLipRow.posteriorDistance },
+                    { w.lowerLipRow.posteriorDistance, w.upperLipRow.onLine } };
+            } },
+        { &RusianCardWizard::CreateItem22_2_9,
+            [](RusianCardWizard& w) {
+                const auto& h = w.occlusionHarmonyPage.fields;
+                return std::vector<Step> { { h[0], h[1] }, { h[2], h[3] }, { h[4], h[5] } };
+            } },
+        { &RusianCardWizard::CreateItem22_2_7,
+            [](RusianCardWizard& w) {
+                const auto& g = w.growthPrognosisPage.fields;
+                return std::vector<Step> { { g[0], g[1] }, { g[6], g[7] } };
+            } },
+    };
+    for (const auto& [build, steps] : pages) {
+        EarlierPage page(*wizard, build);
+        page.host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.host));
+        for (const auto& [from, to] : steps(*wizard)) {
+            from->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([from = from] { return from->hasFocus(); }, 2000));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(to->hasFocus()) << to->metaObject()->className();
+        }
+    }
+}
+
+namespace {
+
+// A text as the card chunk writes it: a 32-bit count, then 32-bit code units, little end first.
+std::string ChunkText(const QString& text)
+{
+    const QVector<uint> units = text.toUcs4();
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(char((value >> shift) & 0xFF));
+    };
+    put(std::uint32_t(units.size()));
+    for (uint unit : units)
+        put(unit);
+    return bytes;
+}
+
+QString Marker(char prefix, std::size_t k) { return QStringLiteral("%1%2").arg(QLatin1Char(prefix)).arg(k, 2, 10, QLatin1Char('0')); }
+
+// Types marker k into editor k.
+void TypeMarkers(const std::vector<QLineEdit*>& edits, char prefix)
+{
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        edits[k]->setFocus();
+        QTest::keyClicks(edits[k], Marker(prefix, k));
+    }
+}
+
+// The markers stand in the study's card chunk in the order of their indices.
+void ExpectMarkersInIndexOrder(Zelk::Studies::Study& study, char prefix, std::size_t count)
+{
+    std::ostringstream chunk;
+    ASSERT_TRUE(study.SaveRusianData(chunk));
+    const std::string bytes = chunk.str();
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = bytes.find(ChunkText(Marker(prefix, k)));
+        ASSERT_NE(at, std::string::npos) << k;
+        EXPECT_TRUE(k == 0 || at > last) << k;
+        last = at;
+    }
+}
+
+} // namespace
+
+// Every reading lands at its index: one marker typed into each editor, then the markers are found in
+// the saved card chunk in the order of their indices.
+TEST_F(CardWizardTest, ReadingPagesWriteEveryReadingInIndexOrderIntoTheCardChunk)
+{
+    const struct {
+        const char* name;
+        Row row;
+        std::function<std::vector<QLineEdit*>(RusianCardWizard&)> edits;
+    } pages[] = {
+        { "electromyography", RusianCardWizard::item23_2Row,
+            [](RusianCardWizard& w) { return std::vector<QLineEdit*>(w.electromyographyEdits.begin(), w.electromyographyEdits.end()); } },
+        { "myotonometry", RusianCardWizard::item23_3Row,
+            [](RusianCardWizard& w) { return std::vector<QLineEdit*>(w.myotonometryEdits.begin(), w.myotonometryEdits.end()); } },
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        Zelk::Studies::Study study(true);
+        RusianData* card = study.AttachClinicalCard();
+        auto wizard = Open(card);
+        Show(*wizard, p.row);
+        const std::vector<QLineEdit*> edits = p.edits(*wizard);
+        TypeMarkers(edits, 'r');
+        Show(*wizard, RusianCardWizard::item24Row);
+        ExpectMarkersInIndexOrder(study, 'r', edits.size());
+    }
+
+    // The periotestometry page has no row: its save step stands in for leaving it.
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    auto wizard = Open(card);
+    EarlierPage page(*wizard, &RusianCardWizard::CreateItem23_4);
+    TypeMarkers(std::vector<QLineEdit*>(wizard->periotestEdits.begin(), wizard->periotestEdits.end()), 'p');
+    wizard->SaveItem23_4();
+    ExpectMarkersInIndexOrder(study, 'p', wizard->periotestEdits.size());
+}
