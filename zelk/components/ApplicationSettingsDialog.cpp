@@ -50,9 +50,13 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     m_tabs->tabBar()->setAccessibleName(QStringLiteral("ApplicationSettingsTabWidget"));
     m_tabs->tabBar()->setDrawBase(false);
     QWidget* general = BuildGeneralPage();
+    QWidget* thresholds = BuildMovementThresholdsPage();
     QWidget* paths = BuildPathsPage();
+    QWidget* pictures = BuildPicturesPage();
     m_tabs->addTab(general, tr("General"));
     m_tabs->addTab(paths, tr("Paths"));
+    m_tabs->addTab(pictures, tr("Pictures"));
+    m_tabs->addTab(thresholds, tr("Movement thresholds"));
     mainLayout->addWidget(m_tabs);
 
     auto* buttons = new QHBoxLayout;
@@ -281,6 +285,7 @@ void ApplicationSettingsDialog::LoadValues()
     m_rotationStep->SetValue(settings.GetRotationStep());
     m_translationStep->SetValue(settings.GetTranslationStep());
     m_softTissue->SetValue(settings.GetSoftTissueMovementMultiplier());
+    LoadPicturesAndThresholds();
     EnableCustomGizmos();
     m_toothNumbering->setCurrentIndex(settings.GetToothNumbering());
     m_forceUnit->setCurrentIndex(values.forceRepresentation);
@@ -328,6 +333,8 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
         values.*row.member = row.box->value();
     for (const FloatRow& row : m_floats)
         values.*row.member = static_cast<float>(row.box->value());
+    StorePictureTags();
+    StoreThresholds();
     values.forceRepresentation = m_forceUnit->currentIndex();
     settings.SetToothNumbering(m_toothNumbering->currentIndex());
     // An emptied field keeps the stored text; the use flag alone changes.

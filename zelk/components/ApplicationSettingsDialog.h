@@ -9,6 +9,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QDoubleValidator;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +24,9 @@ class Study;
 namespace Zelk::Components {
 
 class DoubleSpinBox;
+class LineEditWithButtons;
 
-// The program's preferences: the General and Paths pages. OK stores what the pages show and writes
+// The program's preferences: the General, Paths, Pictures and Movement thresholds pages. OK stores what the pages show and writes
 // the settings file; Cancel (or closing the window) puts every setting back as it was when the
 // dialog opened, "Reset to defaults" included. The study is not owned and may be null.
 class ApplicationSettingsDialog : public QDialog {
@@ -50,12 +53,24 @@ public slots:
     void ExportToXmlCheckBoxClicked();
     void DoubleValueChangedSlot(double value, bool addHistory);
     void SelectPathPushButtonClickedSlot();
+    // "Pick icon" of the five picture tags: the icon file is written at once.
+    void AdditionalPictureTagSelectIcon1Clicked();
+    void AdditionalPictureTagSelectIcon2Clicked();
+    void AdditionalPictureTagSelectIcon3Clicked();
+    void AdditionalPictureTagSelectIcon4Clicked();
+    void AdditionalPictureTagSelectIcon5Clicked();
     // Cancel and the window's close button.
     void reject() override;
 
 private:
     QWidget* BuildGeneralPage();
     QWidget* BuildPathsPage();
+    QWidget* BuildPicturesPage();
+    QWidget* BuildMovementThresholdsPage();
+    void LoadPicturesAndThresholds();
+    void StorePictureTags();
+    void StoreThresholds();
+    void PickTagIcon(int tag);
     void EnableCustomGizmos();
 
     struct CheckRow {
@@ -71,6 +86,16 @@ private:
         float ApplicationSettings::GeneralValues::*member;
     };
 
+    struct ThresholdRow {
+        LineEditWithButtons* field;
+        float ApplicationSettings::MovementThresholds::*member;
+    };
+    struct TagRow {
+        QCheckBox* use;
+        QLineEdit* name;
+        QLabel* icon;
+    };
+
     Studies::Study* m_study;
     // The settings as the dialog found them, put back by Cancel.
     ApplicationSettings::ApplicationSettings::Preferences m_opened;
@@ -82,6 +107,10 @@ private:
     std::vector<CheckRow> m_checks;
     std::vector<IntRow> m_ints;
     std::vector<FloatRow> m_floats;
+    std::vector<ThresholdRow> m_thresholds;
+    std::vector<TagRow> m_tags;
+    QDoubleValidator* m_movementValidator = nullptr;
+    QDoubleValidator* m_rotationValidator = nullptr;
     QTabWidget* m_tabs = nullptr;
     QRadioButton* m_decimalSystem = nullptr;
     QRadioButton* m_decimalDot = nullptr;
