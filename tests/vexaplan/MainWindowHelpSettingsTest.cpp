@@ -65,9 +65,11 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
         auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
         ASSERT_NE(settingsDialog, nullptr);
         QTabWidget* tabs = settingsDialog->GetTabs();
-        ASSERT_EQ(tabs->count(), 2);
+        ASSERT_EQ(tabs->count(), 4);
         EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
         EXPECT_EQ(tabs->tabText(1), QStringLiteral("Paths"));
+        EXPECT_EQ(tabs->tabText(2), QStringLiteral("Pictures"));
+        EXPECT_EQ(tabs->tabText(3), QStringLiteral("Movement thresholds"));
         settingsDialog->GetDecimalDotBox()->click();
         settingsDialog->GetMaximumRedBox()->setValue(128);
         settingsDialog->GetOkButton()->click();
