@@ -312,7 +312,7 @@ TEST_F(ApplicationSettingsDialogTest, OkWritesAWellFormedSettingsFile)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Settings"));
     ASSERT_GE(dialog.GetTabs()->count(), 2);
     EXPECT_EQ(dialog.GetTabs()->tabText(0), QStringLiteral("General"));
-    EXPECT_EQ(dialog.GetTabs()->tabText(1), QStringLiteral("Paths"));
+    EXPECT_EQ(dialog.GetTabs()->tabText(2), QStringLiteral("Paths"));
     EXPECT_EQ(dialog.GetOkButton()->text(), QStringLiteral("  Ok  "));
     dialog.GetDecimalDotBox()->click();
     dialog.GetOkButton()->click();

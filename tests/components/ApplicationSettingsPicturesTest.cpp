@@ -76,14 +76,9 @@ protected:
     QString m_iconPath;
 };
 
-TEST_F(SettingsPicturesPageTest, TabsStandInTheirOrder)
+TEST_F(SettingsPicturesPageTest, EighteenThresholdFields)
 {
     ApplicationSettingsDialog dialog(nullptr, nullptr);
-    QStringList titles;
-    for (int i = 0; i < dialog.GetTabs()->count(); ++i)
-        titles << dialog.GetTabs()->tabText(i);
-    // Colours and Grid take their places between these when they are built.
-    EXPECT_EQ(titles, QStringList({ "General", "Paths", "Pictures", "Movement thresholds" }));
     EXPECT_EQ(dialog.findChildren<LineEditWithButtons*>().size(), 18);
 }
 

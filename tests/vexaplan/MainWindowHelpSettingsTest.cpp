@@ -4,6 +4,8 @@
 #include "zelk/components/ApplicationSettingsDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/Grid.h"
+#include "zelk/components/DoubleSpinBox.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 using Vexa::MainWindow;
 
@@ -65,11 +68,10 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
         auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
         ASSERT_NE(settingsDialog, nullptr);
         QTabWidget* tabs = settingsDialog->GetTabs();
-        ASSERT_EQ(tabs->count(), 4);
-        EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
-        EXPECT_EQ(tabs->tabText(1), QStringLiteral("Paths"));
-        EXPECT_EQ(tabs->tabText(2), QStringLiteral("Pictures"));
-        EXPECT_EQ(tabs->tabText(3), QStringLiteral("Movement thresholds"));
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        EXPECT_EQ(titles, QStringList({ "General", "Colors", "Paths", "Grid", "Pictures", "Movement thresholds" }));
         settingsDialog->GetDecimalDotBox()->click();
         settingsDialog->GetMaximumRedBox()->setValue(128);
         settingsDialog->GetOkButton()->click();
@@ -95,6 +97,42 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
     EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
     settings.SetDecimalSeparator(false);
     QLocale::setDefault(QLocale::system());
+}
+
+// After Cancel the scene keeps the grid it had, live changes undone; after OK it takes the stored one.
+TEST_F(MainWindowFileCommandsTest, SettingsGridAfterCancelAndAfterOk)
+{
+    Zelk::Geometry::Grid* grid = Model().GetGrid();
+    grid->SetPosition(Zelk::Math::Point(1, 2, 3), false);
+    const auto typeX = [](QDialog* dialog, const char* text) {
+        auto* box = dialog->findChild<Zelk::Components::DoubleSpinBox*>(QStringLiteral("gridPositionX"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        typeX(dialog, "20");
+        EXPECT_FLOAT_EQ(grid->GetParameters().position.x, -20.0f);
+        qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog)->GetCancelButton()->click();
+    };
+    m_dialogs.acceptDialogs = false;
+    Trigger(MainWindow::Action::ApplicationSettings);
+    EXPECT_FLOAT_EQ(grid->GetParameters().position.x, 1.0f);
+    EXPECT_FLOAT_EQ(grid->GetParameters().position.z, 3.0f);
+
+    Settings& settings = Settings::Instance();
+    const float keptY = settings.GetYPosGrid();
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        typeX(dialog, "5");
+        qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog)->GetOkButton()->click();
+    };
+    m_dialogs.acceptDialogs = true;
+    Trigger(MainWindow::Action::ApplicationSettings);
+    EXPECT_FLOAT_EQ(grid->GetParameters().position.x, -5.0f);
+    EXPECT_FLOAT_EQ(grid->GetParameters().position.z, keptY) << "the stored grid, not the scene's own";
+    settings.SetGridPosition(0.0f, keptY, settings.GetZPosGrid());
 }
 
 TEST_F(MainWindowFileCommandsTest, SettingsDropTheGumInfluenceTablesOfTheCurrentModel)

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -50,11 +51,15 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     m_tabs->tabBar()->setAccessibleName(QStringLiteral("ApplicationSettingsTabWidget"));
     m_tabs->tabBar()->setDrawBase(false);
     QWidget* general = BuildGeneralPage();
+    QWidget* colors = BuildColorsPage();
     QWidget* thresholds = BuildMovementThresholdsPage();
     QWidget* paths = BuildPathsPage();
     QWidget* pictures = BuildPicturesPage();
+    QWidget* grid = BuildGridPage();
     m_tabs->addTab(general, tr("General"));
+    m_tabs->addTab(colors, tr("Colors"));
     m_tabs->addTab(paths, tr("Paths"));
+    m_tabs->addTab(grid, tr("Grid"));
     m_tabs->addTab(pictures, tr("Pictures"));
     m_tabs->addTab(thresholds, tr("Movement thresholds"));
     mainLayout->addWidget(m_tabs);
@@ -85,6 +90,7 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
+    m_colorList->setCurrentRow(0);
     m_restartNeeded = false;
     LoadValues();
 }
@@ -285,6 +291,7 @@ void ApplicationSettingsDialog::LoadValues()
     m_rotationStep->SetValue(settings.GetRotationStep());
     m_translationStep->SetValue(settings.GetTranslationStep());
     m_softTissue->SetValue(settings.GetSoftTissueMovementMultiplier());
+    LoadColorsAndGrid();
     LoadPicturesAndThresholds();
     EnableCustomGizmos();
     m_toothNumbering->setCurrentIndex(settings.GetToothNumbering());
@@ -333,6 +340,7 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
         values.*row.member = row.box->value();
     for (const FloatRow& row : m_floats)
         values.*row.member = static_cast<float>(row.box->value());
+    StoreColorsAndGrid();
     StorePictureTags();
     StoreThresholds();
     values.forceRepresentation = m_forceUnit->currentIndex();
@@ -359,6 +367,7 @@ void ApplicationSettingsDialog::reject()
     settings.RestorePreferences(m_opened);
     settings.SetOpenPath(m_openedOpenPath, m_opened.useOpenPath);
     settings.SetUpdatePath(m_openedUpdatePath, m_opened.useUpdatePath);
+    RestoreLiveGrid();
     QDialog::reject();
 }
 

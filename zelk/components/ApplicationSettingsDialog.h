@@ -2,8 +2,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
+#include "zelk/geometry/GridParameters.h"
+
 #include <QDialog>
 
+#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -12,10 +15,15 @@ class QDoubleSpinBox;
 class QDoubleValidator;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+
+namespace Zelk::Geometry {
+class Grid;
+}
 
 namespace Zelk::Studies {
 class Study;
@@ -26,7 +34,9 @@ namespace Zelk::Components {
 class DoubleSpinBox;
 class LineEditWithButtons;
 
-// The program's preferences: the General, Paths, Pictures and Movement thresholds pages. OK stores what the pages show and writes
+// The program's preferences: the General, Colors, Paths, Grid, Pictures and Movement thresholds pages.
+// The colour tables are edited in working copies that OK writes back; the grid controls also move the
+// current scene's grid at once, and Cancel puts that grid back. OK stores what the pages show and writes
 // the settings file; Cancel (or closing the window) puts every setting back as it was when the
 // dialog opened, "Reset to defaults" included. The study is not owned and may be null.
 class ApplicationSettingsDialog : public QDialog {
@@ -36,6 +46,8 @@ public:
 
     // Fills every control from the settings; reports no change and raises no restart notice.
     void LoadValues();
+    // The working colour, thickness and plane-size tables become copies of the settings' tables.
+    void CopyTables();
 
     Studies::Study* GetStudy() const { return m_study; }
     QTabWidget* GetTabs() const { return m_tabs; }
@@ -53,6 +65,19 @@ public slots:
     void ExportToXmlCheckBoxClicked();
     void DoubleValueChangedSlot(double value, bool addHistory);
     void SelectPathPushButtonClickedSlot();
+    void ColorsListItemClickedSlot(int row);
+    void PickColorPushButtonClickedSlot();
+    void ThicknessComboBoxActivated(int index);
+    void PlaneSizeComboBoxActivated(int index);
+    void XYGridCheckBoxChangedSlot(int state);
+    void YZGridCheckBoxChangedSlot(int state);
+    void ZXGridCheckBoxChangedSlot(int state);
+    void PositionXChangedSlot(double value, bool addToHistory);
+    void PositionYChangedSlot(double value, bool addToHistory);
+    void PositionZChangedSlot(double value, bool addToHistory);
+    void RotationXChangedSlot(double value, bool addToHistory);
+    void RotationYChangedSlot(double value, bool addToHistory);
+    void RotationZChangedSlot(double value, bool addToHistory);
     // "Pick icon" of the five picture tags: the icon file is written at once.
     void AdditionalPictureTagSelectIcon1Clicked();
     void AdditionalPictureTagSelectIcon2Clicked();
@@ -65,6 +90,13 @@ public slots:
 private:
     QWidget* BuildGeneralPage();
     QWidget* BuildPathsPage();
+    QWidget* BuildColorsPage();
+    QWidget* BuildGridPage();
+    void LoadColorsAndGrid();
+    void StoreColorsAndGrid();
+    // The current scene's grid when the grid slots may act on it, after keeping its first state.
+    Geometry::Grid* LiveGrid();
+    void RestoreLiveGrid();
     QWidget* BuildPicturesPage();
     QWidget* BuildMovementThresholdsPage();
     void LoadPicturesAndThresholds();
@@ -109,6 +141,21 @@ private:
     std::vector<FloatRow> m_floats;
     std::vector<ThresholdRow> m_thresholds;
     std::vector<TagRow> m_tags;
+    std::map<int, Math::Color> m_workColors;
+    std::map<int, int> m_workThickness;
+    std::map<int, int> m_workPlaneSize;
+    std::vector<int> m_colorIndices;
+    QListWidget* m_colorList = nullptr;
+    QWidget* m_colorSwatch = nullptr;
+    QPushButton* m_pickColor = nullptr;
+    QComboBox* m_thickness = nullptr;
+    QComboBox* m_planeSize = nullptr;
+    QCheckBox* m_gridPlanes[3] = {};
+    DoubleSpinBox* m_gridPosition[3] = {};
+    DoubleSpinBox* m_gridRotation[3] = {};
+    // The scene's grid before the first live change, put back by Cancel.
+    Geometry::Grid* m_changedGrid = nullptr;
+    Geometry::GridParameters m_gridBefore;
     QDoubleValidator* m_movementValidator = nullptr;
     QDoubleValidator* m_rotationValidator = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -57,9 +57,10 @@ void MainWindow::HelpActionTriggered()
 
 void MainWindow::ApplicationSettingsActionTriggered()
 {
+    bool accepted = false;
     {
         Zelk::Components::ApplicationSettingsDialog dialog(this, m_study.get());
-        UserDialogs::Current().ExecDialog(&dialog);
+        accepted = UserDialogs::Current().ExecDialog(&dialog);
     }
     // Whatever the dialog's answer, the settings as they now stand are applied.
     const Settings& settings = Settings::Instance();
@@ -75,7 +76,9 @@ void MainWindow::ApplicationSettingsActionTriggered()
     if (m_study)
         m_study->InvalidateCurrentModel();
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-        scene->GetGrid()->ReloadFromSettings();
+        // After Cancel the dialog has put back the scene's own grid, which the study keeps.
+        if (accepted)
+            scene->GetGrid()->ReloadFromSettings();
         scene->RegenerateImplants();
         // The multiplier may have changed: the influence tables are built again on the next move.
         Zelk::Geometry::ClearSoftTissueMovementData(*scene);
