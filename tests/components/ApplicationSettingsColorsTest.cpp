@@ -8,6 +8,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/XmlLint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,12 @@ TEST_F(SettingsColorsPageTest, RowsShowTheirIndexAndSharedRowsShareOneEntry)
     EXPECT_FLOAT_EQ(stored.b, 30 / 255.0f);
     EXPECT_FLOAT_EQ(stored.a, 0.5f);
     EXPECT_FLOAT_EQ(ColorSettings::Instance().GetColorTable().at(30).b, 3 / 255.0f);
+
+    // The file holds the colour packed red first, where its index says.
+    const QString file = QString::fromStdWString(ColorSettings::Instance().GetSettingsFilePath());
+    EXPECT_EQ(ZelkTest::XmlLintErrors(file), QString());
+    EXPECT_EQ(ZelkTest::XmlLintXPath(file, QStringLiteral("string(/ApplicationSettings/Colors/Color_29/@Value)")),
+        QString::number(10 + 256 * 200 + 65536 * 30));
 }
 
 TEST_F(SettingsColorsPageTest, ThicknessOutsideTheItemsShowsNoneUntilOneIsChosen)

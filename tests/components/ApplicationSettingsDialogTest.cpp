@@ -304,6 +304,8 @@ TEST_F(ApplicationSettingsDialogTest, PathsKeepTheirTextWhenEmptiedAndSelectFill
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("openPathLineEdit"))->text(), QStringLiteral("/srv/new"));
     dialog.GetOkButton()->click();
     EXPECT_EQ(Settings::Instance().GetStoredOpenPath(), L"/srv/new");
+    const QString file = QString::fromStdWString(Settings::Instance().GetSettingsFilePath());
+    EXPECT_EQ(ZelkTest::XmlLintXPath(file, QStringLiteral("string(/ApplicationSettings/Paths/OpenPath/@Path)")), QStringLiteral("/srv/new"));
 }
 
 TEST_F(ApplicationSettingsDialogTest, OkWritesAWellFormedSettingsFile)
