@@ -569,3 +569,27 @@ TEST_F(PersonalPhotoTest, GuardiansOpenFromTheDialogOnItsRecord)
 }
 
 } // namespace
+
+// Run on Xvfb desktops of a given size (tests/components/CMakeLists.txt): on a low screen the Save and
+// Quit buttons are kept to 25 pixels; otherwise they take their natural height.
+TEST(PersonalInformationButtonHeight, OnTheDesktopOfThisRun)
+{
+    const char* expected = std::getenv("ZELK_EXPECTED_PERSONAL_BUTTON_HEIGHT");
+    if (!expected)
+        GTEST_SKIP() << "run by the desktop-size tests only";
+    FakeUserDialogs dialogs;
+    Study study(true);
+    PersonalInformationDialog dialog(&study, true, true, false, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const char* name : { "savePushButton", "quitPushButton" }) {
+        auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        if (QByteArray(expected) == "limited") {
+            EXPECT_EQ(button->maximumHeight(), 25) << name;
+            EXPECT_LE(button->height(), 25) << name;
+        } else {
+            EXPECT_EQ(button->maximumHeight(), QWIDGETSIZE_MAX) << name;
+        }
+    }
+}
