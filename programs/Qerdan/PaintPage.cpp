@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -47,12 +48,12 @@ PaintPage::PaintPage(WorkFrame& frame, Progetto& project)
         const char* caption;
         const char* key;
     };
-    // Scanning and moving a portion of the picture are not offered yet.
+    // Scanning is not offered yet.
     static const Spec specs[] = { { 14, "Create a new image", "image_new" }, { 0, "Open an image", "image_open" },
         { 18, "Paste new image", "image_paste" }, { 23, "Undo", "undo" }, { 24, "Redo", "redo" },
         { 2, "Rotate 90\u00B0 CCW", "image_rotate_left" }, { 3, "Rotate 90\u00B0 CW", "image_rotate_right" },
         { 4, "Flop horizontal", "image_flip_o" }, { 5, "Flip vertical", "image_flip_v" },
-        { 6, "Crop form", "image_cut" }, { 19, "Create a picture frame", "image_bordo" },
+        { 6, "Crop form", "image_cut" }, { 10, "Move a portion of image", "image_select" }, { 19, "Create a picture frame", "image_bordo" },
         { 11, "Define scale", "image_scale" } };
     QWidget* panel = frame.LeftPanel();
     int y = 28;
@@ -83,6 +84,17 @@ PaintPage::PaintPage(WorkFrame& frame, Progetto& project)
     m_cursorFrame->hide();
     // The instruction follows the pointer without taking its events.
     m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_portion = new QLabel(frame.Surface());
+    m_portion->setObjectName(QStringLiteral("picSelected"));
+    m_portion->setAutoFillBackground(true);
+    QPalette pink = m_portion->palette();
+    pink.setColor(QPalette::Window, QColor(255, 192, 192));
+    m_portion->setPalette(pink);
+    m_portion->setMouseTracking(true);
+    m_portion->setCursor(Qt::SizeAllCursor);
+    m_portion->installEventFilter(this);
+    m_portion->hide();
 
     frame.Surface()->setMouseTracking(true);
     frame.Surface()->installEventFilter(this);
@@ -157,9 +169,20 @@ void PaintPage::Arm(const QString& key, const QString& tool, const QStringList& 
     m_tool = tool;
 }
 
+void PaintPage::HidePortion()
+{
+    m_portion->hide();
+    m_portionImage = QImage();
+}
+
 void PaintPage::ToolClicked(const QString& key)
 {
     CursorInfoStop();
+    // Another tool ends a pending move of a portion; a pending crop or scale stays armed.
+    if (m_tool == QLatin1String("seleziona")) {
+        m_tool = QStringLiteral("none");
+        HidePortion();
+    }
     Zelk::Components::UserDialogs& dialogs = Zelk::Components::UserDialogs::Current();
     QWidget* parent = &m_frame;
     if (key == QLatin1String("image_open")) {
@@ -196,6 +219,10 @@ void PaintPage::ToolClicked(const QString& key)
     } else if (key == QLatin1String("image_cut")) {
         Arm(key, QStringLiteral("ritaglia"),
             { QStringLiteral("Draw a rectangle that identifies the crop area."), QStringLiteral("Click and drag to draw...") });
+    } else if (key == QLatin1String("image_select")) {
+        Arm(key, QStringLiteral("seleziona"),
+            { QStringLiteral("Step 1 of 2:"), QStringLiteral("Draw a rectangle that identifies the area."),
+                QStringLiteral("Click and drag to draw...") });
     } else if (key == QLatin1String("image_scale")) {
         Arm(key, QStringLiteral("scala"),
             { QStringLiteral("Draw a segment and set its size."), QStringLiteral("Click and drag to draw...") });
@@ -284,7 +311,7 @@ void PaintPage::DrawBand()
     picture.ClearOverlay();
     picture.drawOnOverlay = true;
     const QPointF a = m_anchor, b = m_current;
-    if (m_tool == QLatin1String("ritaglia")) {
+    if (m_tool == QLatin1String("ritaglia") || m_tool == QLatin1String("seleziona")) {
         picture.InvertDottedLine(a, QPointF(b.x(), a.y()));
         picture.InvertDottedLine(QPointF(b.x(), a.y()), b);
         picture.InvertDottedLine(b, QPointF(a.x(), b.y()));
@@ -316,6 +343,34 @@ void PaintPage::Release(const QPointF& at)
         const double length = std::hypot(at.x() - m_anchor.x(), at.y() - m_anchor.y()) / zoom;
         DefinisciScala(length);
         CursorInfoStop();
+    } else if (m_tool == QLatin1String("seleziona") && !m_portion->isVisible()) {
+        picture.ClearOverlay();
+        m_frame.Surface()->update();
+        const QRectF band = QRectF(m_anchor, at).normalized();
+        if (band.width() < 1.0 || band.height() < 1.0)
+            return;
+        const QRect shown = band.toRect();
+        const QRect source(QPoint(static_cast<int>(std::lround(shown.left() / zoom)),
+                               static_cast<int>(std::lround(shown.top() / zoom))),
+            QSize(std::max(1, static_cast<int>(std::lround(shown.width() / zoom))),
+                std::max(1, static_cast<int>(std::lround(shown.height() / zoom)))));
+        m_portionImage = m_project.picture.copy(source);
+        // The portion shows as the surface shows it, framed by a dotted edge.
+        QImage face = picture.Composed().copy(shown);
+        {
+            QPainter painter(&face);
+            QPen pen(Qt::black);
+            pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            painter.drawRect(0, 0, face.width() - 1, face.height() - 1);
+        }
+        m_portion->setPixmap(QPixmap::fromImage(face));
+        m_portion->setGeometry(shown);
+        m_portion->show();
+        m_portion->raise();
+        CursorInfoStart({ QStringLiteral("Step 2 of 2:"), QStringLiteral("Drag to be move."),
+            QStringLiteral("Click inside the area and drag...") });
+        Tool(QStringLiteral("image_select"))->SetSelected(true);
     } else if (m_tool == QLatin1String("ritaglia")) {
         if (!Zelk::Components::UserDialogs::Current().AskYesNo(&m_frame, kTitle, QStringLiteral("Crop the picture?"))) {
             picture.ClearOverlay();
@@ -338,8 +393,50 @@ void PaintPage::Release(const QPointF& at)
     }
 }
 
+bool PaintPage::PortionEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mouse->localPos();
+        if (m_cursorFrame->isVisible())
+            m_cursorFrame->move(m_frame.Surface()->x() + m_portion->x() + static_cast<int>(at.x()) + 16,
+                m_frame.Surface()->y() + m_portion->y() + static_cast<int>(at.y()) + 16);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            m_grab = at; // the grab point stays under the pointer while dragging
+        else
+            m_portion->move(m_portion->pos() + (at - m_grab).toPoint());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_grab = static_cast<QMouseEvent*>(event)->localPos();
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease || m_tool != QLatin1String("seleziona"))
+        return false;
+    using Answer = Zelk::Components::UserDialogs::Answer;
+    const Answer answer = Zelk::Components::UserDialogs::Current().AskYesNoCancel(
+        &m_frame, kTitle, QStringLiteral("Paste the selected image portion?"));
+    if (answer == Answer::No)
+        return true; // it floats on and can be dragged again
+    if (answer == Answer::Yes) {
+        AddUndo();
+        const float zoom = m_project.zoom;
+        QPainter painter(&m_project.picture);
+        // Copied, not cut: the place it came from keeps its pixels.
+        painter.drawImage(QPointF(std::lround(m_portion->x() / zoom), std::lround(m_portion->y() / zoom)), m_portionImage);
+        painter.end();
+    }
+    HidePortion();
+    m_tool.clear();
+    CursorInfoStop();
+    Redraw(false);
+    return true;
+}
+
 bool PaintPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_portion)
+        return PortionEvent(event);
     if (watched != m_frame.Surface())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -30,10 +31,13 @@ public:
     ~PaintPage() override;
 
     Older::IconToolButton* Tool(const QString& key) const;
-    // The tool a drag on the picture works with: empty, "ritaglia" (crop) or "scala".
+    // The tool a drag on the picture works with: empty, "ritaglia" (crop), "seleziona" (move a
+    // portion) or "scala".
     QString CurrentTool() const { return m_tool; }
     // The instruction that follows the pointer; hidden when no tool waits for a drag.
     QLabel* CursorInfo() const { return m_cursorInfo; }
+    // The floating copy of a portion of the picture that "Move a portion of image" drags.
+    QLabel* Portion() const { return m_portion; }
     int UndoDepth() const;
     int RedoDepth() const;
     // The private folder of the undo history; it goes with the page or with the project it served.
@@ -61,6 +65,9 @@ private:
     void CursorInfoStop();
     void DrawBand();
     void Release(const QPointF& at);
+    // The portion's own drag: it follows the pointer; its release asks whether to paste it there.
+    bool PortionEvent(QEvent* event);
+    void HidePortion();
 
     WorkFrame& m_frame;
     Progetto& m_project;
@@ -72,6 +79,9 @@ private:
     QPointF m_anchor;
     QPointF m_current;
     bool m_dragging = false;
+    QLabel* m_portion = nullptr;
+    QImage m_portionImage; // at the picture's full resolution
+    QPointF m_grab;
 };
 
 } // namespace Qerdan

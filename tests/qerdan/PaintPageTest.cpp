@@ -301,4 +301,68 @@ TEST_F(PaintPageTest, PasteTakesTheClipboardPicture)
     EXPECT_EQ(m_page->UndoDepth(), 1);
 }
 
+// "Move a portion of image": a rectangle drawn on the picture floats as a copy, is dragged, and
+// its release asks whether to paste it there.
+TEST_F(PaintPageTest, AMovedPortionIsPastedOnlyOnYes)
+{
+    QImage original(200, 150, QImage::Format_RGB32);
+    original.fill(Qt::white);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            original.setPixel(x, y, qRgb(255, 0, 0));
+    using Answer = Zelk::Components::UserDialogs::Answer;
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool floats; // the portion is still there afterwards
+        bool pasted;
+    };
+    const Case cases[] = {
+        { "Yes pastes a copy", Answer::Yes, false, true },
+        { "No leaves it floating", Answer::No, true, false },
+        { "Cancel drops it", Answer::Cancel, false, false },
+    };
+    for (const Case& c : cases) {
+        Picture() = original;
+        m_project->zoom = 1.f;
+        m_window->Frame(QerdanMainWindow::kPaint)->DisplayPicture();
+        const int undo = m_page->UndoDepth();
+        Click("image_select");
+        EXPECT_EQ(m_page->CurrentTool(), QStringLiteral("seleziona"));
+        EXPECT_TRUE(m_page->CursorInfo()->text().startsWith(QLatin1String("Step 1 of 2:")));
+        // A rectangle without area does nothing.
+        Drag(QPoint(50, 50), QPoint(50, 90));
+        EXPECT_FALSE(m_page->Portion()->isVisible()) << c.name;
+        Drag(QPoint(10, 10), QPoint(30, 30));
+        QLabel* portion = m_page->Portion();
+        ASSERT_TRUE(portion->isVisible()) << c.name;
+        EXPECT_EQ(portion->geometry(), QRect(10, 10, 20, 20));
+        EXPECT_TRUE(m_page->CursorInfo()->text().startsWith(QLatin1String("Step 2 of 2:")));
+        m_dialogs.questions.clear();
+        m_dialogs.nextAnswer = c.answer;
+        const auto send = [portion](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, portion->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(portion, &event);
+        };
+        // Grabbed at (5, 5) and dragged 100 right and 50 down.
+        send(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, QPoint(105, 55), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(portion->pos(), QPoint(110, 60)) << c.name;
+        send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Qerdan / Paste the selected image portion?") });
+        EXPECT_EQ(portion->isVisible(), c.floats) << c.name;
+        QImage expected = original;
+        if (c.pasted)
+            for (int y = 60; y < 80; ++y)
+                for (int x = 110; x < 130; ++x)
+                    expected.setPixel(x, y, qRgb(255, 0, 0));
+        EXPECT_EQ(Picture(), expected) << c.name;
+        EXPECT_EQ(m_page->UndoDepth(), undo + (c.pasted ? 1 : 0)) << c.name;
+        // Another tool ends a move still pending.
+        Click("image_cut");
+        EXPECT_FALSE(portion->isVisible()) << c.name;
+    }
+}
+
 } // namespace
