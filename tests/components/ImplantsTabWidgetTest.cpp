@@ -16,6 +16,7 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/MainActionsGenerator.h"
 #include "zelk/components/PasswordDialog.h"
+#include "zelk/components/ScanBodiesLibraryDialog.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/WindowGenerator.h"
@@ -29,6 +30,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/ArchiveFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -695,4 +697,67 @@ TEST_F(ImplantsTab, ChoosingARowMarksTheImplantsTooth)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Scene().GetParameters().selectedImplant, 0);
     EXPECT_FALSE(study.GetLayerContainer().GetViewState().panoramicCurves.GetCurve(1).toothPositions[0].selected);
+}
+
+// "Add scan body" opens the scan-body library; the one chosen there with "Use Scan body" becomes
+// the implant's scan body in one undo step, and a record without a mesh changes nothing.
+TEST_F(ImplantsTab, ScanBodyChosenInTheLibraryBecomesTheImplantsScanBody)
+{
+    Zelk::Implants::ScanBodiesLibrary& scanBodies = *Zelk::Implants::ScanBodiesLibrary::Instance();
+    scanBodies.OpenLibrary(dir.FilePath(QStringLiteral("VexaplanScanBodies.sb")).toStdWString());
+    const QByteArray catalogue("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ScanBodies>"
+                               "<ScanBody Supplier=\"S\" Type=\"T\" Name=\"Alpha\" FileName=\"a.stl\"/>"
+                               "<ScanBody Supplier=\"S\" Type=\"T\" Name=\"Beta\" FileName=\"b.stl\"/>"
+                               "<ScanBody Supplier=\"S\" Type=\"T\" Name=\"Bare\" FileName=\"\"/></ScanBodies>\n");
+    const std::wstring sbl = dir.FilePath(QStringLiteral("bodies.sbl")).toStdWString();
+    {
+        Zelk::Utils::ArchiveFile archive;
+        ASSERT_TRUE(archive.OpenForWrite(sbl));
+        ASSERT_TRUE(archive.AddFile(scanBodies.GetCatalogueEntryName(), catalogue.constData(), unsigned(catalogue.size()), false));
+        for (const char* name : { "a", "b" }) {
+            const std::string mesh = std::string("solid ") + name;
+            ASSERT_TRUE(archive.AddFile(QString::fromLatin1(name).toStdWString() + L".stl", mesh.data(), unsigned(mesh.size()), true));
+        }
+        ASSERT_TRUE(archive.Close());
+    }
+    ASSERT_TRUE(scanBodies.Import(sbl, Zelk::Implants::ScanBodiesLibrary::OverwriteLibrary, false));
+
+    AddImplant(L"Front");
+    Scene().StoreSelectedImplant(0);
+    Refresh();
+    const auto choose = [&](const QString& name) {
+        Menu(QStringLiteral("Add scan body"));
+        ASSERT_FALSE(answers.shownDialogs.isEmpty());
+        auto* dialog = qobject_cast<Zelk::Components::ScanBodiesLibraryDialog*>(answers.shownDialogs.last().data());
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        QSortFilterProxyModel* rows = dialog->GetProxy();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, Zelk::Components::ScanBodiesLibraryDialog::NameColumn).data().toString() != name)
+                continue;
+            const QRect cell = dialog->GetView()->visualRect(rows->index(row, Zelk::Components::ScanBodiesLibraryDialog::NameColumn));
+            QTest::mouseClick(dialog->GetView()->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        ASSERT_TRUE(dialog->GetUseButton()->isEnabled());
+        QTest::mouseClick(dialog->GetUseButton(), Qt::LeftButton);
+        Refresh();
+    };
+    choose(QStringLiteral("Beta"));
+    EXPECT_EQ(Part(11).meshFile, "solid b");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_TRUE(Menu().contains(QStringLiteral("Remove scan body")));
+
+    // A record whose mesh the library does not hold leaves the scan body as it was.
+    Part(11).SetMeshData(std::string());
+    HistoryManager::Instance().Clear();
+    choose(QStringLiteral("Bare"));
+    EXPECT_TRUE(Part(11).meshFile.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    choose(QStringLiteral("Alpha"));
+    EXPECT_EQ(Part(11).meshFile, "solid a");
+    HistoryManager::Instance().Undo();
+    Refresh();
+    EXPECT_TRUE(Part(11).meshFile.empty()) << "one undo takes the scan body away again";
+    scanBodies.OpenLibrary(idle.FilePath(QStringLiteral("Idle.sb")).toStdWString());
 }
