@@ -1,0 +1,547 @@
+#include "programs/suite/LauncherWindow.h"
+
+#include "programs/older/HelpViewer.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/Registry.h"
+#include "programs/suite/ArchiveMaintenance.h"
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/ConfigurationsWindow.h"
+#include "programs/suite/UpdateOptions.h"
+#include "programs/suite/UpdaterDownloadWindow.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace Suite {
+
+namespace {
+
+const QString kUpdateTopic = QStringLiteral("2020_Aggiornamento.htm");
+const QString kGuideTopic = QStringLiteral("2010_GuidaUtilityManager.htm");
+const QString kLoginSection = QStringLiteral("Software\\VB and VBA Program Settings\\Sicurezza\\Opzioni");
+
+QString LauncherVersionText()
+{
+    int major = 0, minor = 0, build = 0, revision = 0;
+    if (!Zelk::Utils::FileUtils::GetFileVersion(Zelk::Utils::FileUtils::GetExecutablePath(), major, minor, build, revision))
+        return QString();
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+QPlainTextEdit* Note(QWidget* page)
+{
+    auto* note = new QPlainTextEdit(page);
+    note->setReadOnly(true);
+    note->setFrameShape(QFrame::NoFrame);
+    note->setMaximumHeight(70);
+    return note;
+}
+
+QColor Green() { return QColor(0x00, 0xC0, 0x00); }
+QColor Red() { return QColor(0xC0, 0x00, 0x00); }
+
+} // namespace
+
+LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_options(std::make_unique<UpdateOptions>(context.programFolder))
+{
+    setObjectName(QStringLiteral("frmUtilitymanager"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(720, 454);
+    const QString version = LauncherVersionText();
+    setWindowTitle(QStringLiteral("Corvane: Suitelaunch") + (version.isEmpty() ? QString() : QStringLiteral(" - Rel. ") + version));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(6);
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("picButtons"));
+    column->setAutoFillBackground(true);
+    QPalette white = column->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    column->setPalette(white);
+    column->setFixedWidth(165);
+    layout->addWidget(column);
+    BuildButtons(column);
+
+    m_pages = new QStackedWidget(this);
+    layout->addWidget(m_pages, 1);
+    const std::pair<int, QWidget*> pages[] = {
+        { HelpPage, BuildHelpPage() },
+        { ArchivePage, BuildArchivePage() },
+        { OptionsPage, BuildOptionsPage() },
+        { ConversionPage, BuildConversionPage() },
+    };
+    for (const auto& [index, page] : pages) {
+        page->setAutoFillBackground(true);
+        page->setPalette(white);
+        m_pageByIndex.insert(index, page);
+        m_pages->addWidget(page);
+    }
+
+    OnButton(HelpPage);
+    ApplyLanguage();
+    m_login->setChecked(ReadLoginSwitch().toInt() != 0);
+    connect(m_login, &QCheckBox::clicked, this, [](bool checked) { WriteLoginSwitch(checked ? QStringLiteral("1") : QStringLiteral("0")); });
+    m_archiveFolder->setText(CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false));
+    m_newFolder->setText(m_context.programFolder);
+    m_oldFolder->setText(DefaultOldArchiveFolder(m_context.settingsFile));
+    m_redistFolder->setText(CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("RedistFolder"), m_context.settingsFile, false));
+}
+
+LauncherWindow::~LauncherWindow() = default;
+
+QString LauncherWindow::Text(LauncherText text) const { return LauncherTexts::Get(text, m_context.language); }
+
+QString LauncherWindow::ArchiveFolder() const { return m_archiveFolder->text(); }
+
+void LauncherWindow::SetArchiveFolder(const QString& folder) { m_archiveFolder->setText(folder); }
+
+QString LauncherWindow::ReadLoginSwitch()
+{
+    Older::Registry registry;
+    registry.classKey = Older::Registry::HKEY_CURRENT_USER;
+    registry.sectionKey = kLoginSection;
+    registry.valueKey = QStringLiteral("Login");
+    registry.defaultValue = QString();
+    return registry.Value().toString();
+}
+
+bool LauncherWindow::WriteLoginSwitch(const QString& value)
+{
+    Older::Registry registry;
+    registry.classKey = Older::Registry::HKEY_CURRENT_USER;
+    registry.sectionKey = kLoginSection;
+    registry.valueKey = QStringLiteral("Login");
+    registry.valueType = Older::Registry::REG_SZ;
+    if (registry.SetValue(value))
+        return true;
+    Zelk::Utils::Log("LauncherWindow: the login switch cannot be written: %s", qPrintable(registry.LastError().description));
+    return false;
+}
+
+QString LauncherWindow::DefaultOldArchiveFolder(const QString& settingsFile)
+{
+    QString programFiles = CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("CartellaProgrammi"), settingsFile, true);
+    if (programFiles.isEmpty())
+        programFiles = QStringLiteral("/opt/");
+    if (!programFiles.endsWith(QLatin1Char('/')))
+        programFiles += QLatin1Char('/');
+    return programFiles + QStringLiteral("Corvane Applications 2006");
+}
+
+void LauncherWindow::BuildButtons(QWidget* column)
+{
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(3);
+    const std::pair<int, const char*> buttons[] = {
+        { UpdatePage, "cmdUpdate" },
+        { ArchivePage, "cmdArchive" },
+        { ConversionPage, "cmdConversion" },
+        { OptionsPage, "cmdOptions" },
+        { HelpPage, "cmdHelp" },
+        { kCloseButton, "cmdClose" },
+    };
+    for (const auto& [index, name] : buttons) {
+        auto* button = new Older::IconToolButton(index, column);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedHeight(37);
+        button->SetHighlightColors(QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xC0, 0xC0));
+        connect(button, &Older::IconToolButton::ClickSignal, this, &LauncherWindow::OnButton);
+        layout->addWidget(button);
+        m_buttons.insert(index, button);
+    }
+    // The update is reached from the links of the help pages only.
+    m_buttons.value(UpdatePage)->setEnabled(false);
+    layout->addStretch(1);
+}
+
+QLabel* LauncherWindow::Label(LauncherText text, QWidget* page, int pointSize, bool bold)
+{
+    auto* label = new QLabel(page);
+    label->setFont(QFont(QStringLiteral("Verdana"), pointSize, bold ? QFont::Bold : QFont::Normal));
+    label->setWordWrap(true);
+    m_labels.insert(label, text);
+    return label;
+}
+
+QPushButton* LauncherWindow::Button(const char* name, LauncherText text, QWidget* page)
+{
+    auto* button = new QPushButton(page);
+    button->setObjectName(QString::fromLatin1(name));
+    m_pushButtons.insert(button, text);
+    return button;
+}
+
+QWidget* LauncherWindow::BuildHelpPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_browser = new QTextBrowser(page);
+    m_browser->setObjectName(QStringLiteral("WebBrowser"));
+    // Every link is looked at first: two of them ask for the update hand-over.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &LauncherWindow::OnLink);
+    layout->addWidget(m_browser);
+    return page;
+}
+
+QWidget* LauncherWindow::BuildArchivePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Label(LauncherText::ArchiveManagement, page, 18, true));
+    layout->addWidget(Label(LauncherText::ArchiveFolders, page, 8, true));
+    m_archiveNote = Note(page);
+    m_archiveNote->setObjectName(QStringLiteral("txtNote0"));
+    layout->addWidget(m_archiveNote);
+    m_archiveFolder = new QLineEdit(page);
+    m_archiveFolder->setObjectName(QStringLiteral("txtPathArchivi"));
+    m_archiveFolder->setReadOnly(true);
+    m_archiveFolder->setFrame(false);
+    layout->addWidget(m_archiveFolder);
+    auto* folderButtons = new QHBoxLayout;
+    QPushButton* choose = Button("cmdAction0", LauncherText::DefineFolder, page);
+    QPushButton* predefined = Button("cmdAction1", LauncherText::PredefinedSetup, page);
+    folderButtons->addWidget(choose);
+    folderButtons->addWidget(predefined);
+    folderButtons->addStretch(1);
+    layout->addLayout(folderButtons);
+    auto* configurations = new QLabel(QStringLiteral("Gestione delle configurazioni multiple"), page);
+    configurations->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    layout->addWidget(configurations);
+    m_configurationNote = Note(page);
+    m_configurationNote->setObjectName(QStringLiteral("txtNote1"));
+    layout->addWidget(m_configurationNote);
+    QPushButton* multiple = Button("cmdAction2", LauncherText::MultipleConfigurations, page);
+    auto* multipleRow = new QHBoxLayout;
+    multipleRow->addWidget(multiple);
+    multipleRow->addStretch(1);
+    layout->addLayout(multipleRow);
+    layout->addWidget(Label(LauncherText::CompactAndRestoreDatabase, page, 8, true));
+    QPushButton* compact = Button("cmdAction3", LauncherText::CompactDatabase, page);
+    auto* compactRow = new QHBoxLayout;
+    compactRow->addWidget(compact);
+    compactRow->addStretch(1);
+    layout->addLayout(compactRow);
+    layout->addStretch(1);
+    connect(choose, &QPushButton::clicked, this, [this] { OnArchiveAction(0); });
+    connect(predefined, &QPushButton::clicked, this, [this] { OnArchiveAction(1); });
+    connect(multiple, &QPushButton::clicked, this, [this] { OnArchiveAction(2); });
+    connect(compact, &QPushButton::clicked, this, [this] { OnArchiveAction(3); });
+    return page;
+}
+
+QWidget* LauncherWindow::BuildOptionsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Label(LauncherText::Options, page, 18, true));
+    layout->addWidget(Label(LauncherText::LanguageSelection, page, 8, true));
+    auto* flags = new QHBoxLayout;
+    const std::pair<const char*, QColor> flagColours[] = { { "imgFlags0", QColor(0, 146, 70) }, { "imgFlags1", QColor(1, 33, 105) } };
+    for (int i = 0; i < 2; ++i) {
+        auto* flag = new QPushButton(page);
+        flag->setObjectName(QString::fromLatin1(flagColours[i].first));
+        flag->setText(i == 0 ? QStringLiteral("IT") : QStringLiteral("EN"));
+        flag->setFlat(true);
+        flag->setCursor(Qt::PointingHandCursor);
+        flag->setFixedSize(48, 32);
+        flag->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: %1;").arg(flagColours[i].second.name()));
+        connect(flag, &QPushButton::clicked, this, [this, i] { ChooseFlag(i); });
+        flags->addWidget(flag);
+    }
+    flags->addStretch(1);
+    layout->addLayout(flags);
+    layout->addWidget(Label(LauncherText::SecurityActivation, page, 8, true));
+    m_login = new QCheckBox(page);
+    m_login->setObjectName(QStringLiteral("chkSicurezza"));
+    m_login->setLayoutDirection(Qt::RightToLeft);
+    auto* loginRow = new QHBoxLayout;
+    loginRow->addWidget(m_login);
+    loginRow->addStretch(1);
+    layout->addLayout(loginRow);
+    layout->addWidget(Label(LauncherText::RedistributableLocation, page, 8, true));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(Label(LauncherText::Path, page, 8, false));
+    m_redistFolder = new QLineEdit(page);
+    m_redistFolder->setObjectName(QStringLiteral("txtRedistFolder"));
+    folderRow->addWidget(m_redistFolder, 1);
+    QPushButton* choose = Button("cmdAction4", LauncherText::DefineFolder, page);
+    folderRow->addWidget(choose);
+    layout->addLayout(folderRow);
+    layout->addStretch(1);
+    connect(choose, &QPushButton::clicked, this, [this] { OnArchiveAction(4); });
+    return page;
+}
+
+QWidget* LauncherWindow::BuildConversionPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Label(LauncherText::ImportOldArchives, page, 18, true));
+    QPushButton* unlock = Button("cmdConvert5", LauncherText::ConvertAnArchive, page);
+    auto* unlockRow = new QHBoxLayout;
+    unlockRow->addWidget(unlock);
+    unlockRow->addStretch(1);
+    layout->addLayout(unlockRow);
+    auto folderBlock = [&](LauncherText label, QLineEdit*& field, const char* fieldName, const char* predefinedName,
+                           const char* chooseName, QLabel*& status) {
+        layout->addWidget(Label(label, page, 8, true));
+        auto* row = new QHBoxLayout;
+        field = new QLineEdit(page);
+        field->setObjectName(QString::fromLatin1(fieldName));
+        field->setEnabled(false);
+        row->addWidget(field, 1);
+        QPushButton* predefined = Button(predefinedName, LauncherText::PredefinedPosition, page);
+        QPushButton* choose = Button(chooseName, LauncherText::SelectFolder, page);
+        predefined->setEnabled(false);
+        choose->setEnabled(false);
+        m_conversionButtons << predefined << choose;
+        row->addWidget(predefined);
+        row->addWidget(choose);
+        layout->addLayout(row);
+        status = new QLabel(page);
+        status->setObjectName(QString::fromLatin1(fieldName) + QStringLiteral("Status"));
+        layout->addWidget(status);
+        connect(field, &QLineEdit::textChanged, this, &LauncherWindow::CheckArchiveFolders);
+        return std::make_pair(predefined, choose);
+    };
+    const auto [oldPredefined, oldChoose] = folderBlock(LauncherText::OldArchivesFolder, m_oldFolder, "txtArchiviVecchi", "cmdConvert1", "cmdConvert2", m_oldStatus);
+    const auto [newPredefined, newChoose] = folderBlock(LauncherText::NewArchivesFolder, m_newFolder, "txtArchiviNuovi", "cmdConvert3", "cmdConvert4", m_newStatus);
+    auto* convertRow = new QHBoxLayout;
+    convertRow->addWidget(Label(LauncherText::StartArchiveConversion, page, 8, false));
+    m_convert = Button("cmdConvert0", LauncherText::Convert, page);
+    m_convert->setVisible(false);
+    m_convert->setEnabled(false);
+    convertRow->addWidget(m_convert);
+    convertRow->addStretch(1);
+    layout->addLayout(convertRow);
+    m_report = new QPlainTextEdit(page);
+    m_report->setObjectName(QStringLiteral("txtReport"));
+    m_report->setReadOnly(true);
+    layout->addWidget(m_report, 1);
+
+    connect(unlock, &QPushButton::clicked, this, &LauncherWindow::UnlockConversion);
+    auto chooseInto = [this](QLineEdit* field) {
+        const QString chosen = Zelk::Components::UserDialogs::Current().GetExistingDirectory(nullptr, QString(), field->text());
+        field->setText(QDir::fromNativeSeparators(chosen));
+    };
+    connect(oldPredefined, &QPushButton::clicked, this, [this] { m_oldFolder->setText(DefaultOldArchiveFolder(m_context.settingsFile)); });
+    connect(oldChoose, &QPushButton::clicked, this, [this, chooseInto] { chooseInto(m_oldFolder); });
+    connect(newPredefined, &QPushButton::clicked, this, [this] { m_newFolder->setText(m_context.programFolder); });
+    connect(newChoose, &QPushButton::clicked, this, [this, chooseInto] { chooseInto(m_newFolder); });
+    connect(m_convert, &QPushButton::clicked, this, &LauncherWindow::ConvertOldArchives);
+    return page;
+}
+
+void LauncherWindow::ApplyLanguage()
+{
+    const std::pair<int, LauncherText> captions[] = {
+        { UpdatePage, LauncherText::ProgramUpdate },
+        { ArchivePage, LauncherText::ArchiveManagement },
+        { OptionsPage, LauncherText::Options },
+        { ConversionPage, LauncherText::ImportOldArchives },
+        { HelpPage, LauncherText::Help },
+        { kCloseButton, LauncherText::CloseUtilityManager },
+    };
+    for (const auto& [index, text] : captions)
+        m_buttons.value(index)->SetCaption(Text(text));
+    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
+        it.key()->setText(Text(it.value()));
+    for (auto it = m_pushButtons.cbegin(); it != m_pushButtons.cend(); ++it)
+        it.key()->setText(Text(it.value()));
+    m_archiveNote->setPlainText(Text(LauncherText::ArchivePositionNote));
+    m_configurationNote->setPlainText(Text(LauncherText::MultipleConfigurationsNote));
+    m_login->setText(Text(LauncherText::EnableLoginForm));
+}
+
+int LauncherWindow::CurrentPage() const
+{
+    if (!m_pages->isVisible() && isVisible())
+        return -1;
+    return m_pageByIndex.key(m_pages->currentWidget(), -1);
+}
+
+void LauncherWindow::ShowPage(int index)
+{
+    QWidget* page = m_pageByIndex.value(index);
+    m_pages->setVisible(page != nullptr);
+    if (page)
+        m_pages->setCurrentWidget(page);
+}
+
+void LauncherWindow::ShowHelpTopic(const QString& topic)
+{
+    ShowPage(HelpPage);
+    const QString folder = m_context.programFolder + QStringLiteral("Byx_") + m_context.language;
+    if (Older::HelpViewer::Navigate(m_browser, folder, topic))
+        return;
+    m_browser->setHtml(QStringLiteral("<h3>The help page cannot be shown</h3><p>%1 does not exist.</p>")
+                           .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + topic).toHtmlEscaped()));
+}
+
+void LauncherWindow::OnButton(int index)
+{
+    QDir::setCurrent(m_context.programFolder);
+    switch (index) {
+    case UpdatePage:
+        ShowHelpTopic(kUpdateTopic);
+        break;
+    case ArchivePage:
+    case OptionsPage:
+    case ConversionPage:
+        ShowPage(index);
+        break;
+    case HelpPage:
+        ShowHelpTopic(kGuideTopic);
+        break;
+    case kCloseButton:
+        showMinimized();
+        close();
+        break;
+    default:
+        ShowPage(-1);
+        break;
+    }
+}
+
+void LauncherWindow::OnLink(const QUrl& url)
+{
+    const QString address = url.toString();
+    if (address.contains(QLatin1String("action.file.ridistribuibili"), Qt::CaseInsensitive)) {
+        HandOver(QString::fromLatin1(UpdaterDownloadWindow::kFromRedistributables));
+        return;
+    }
+    if (address.contains(QLatin1String("01TestConnessioneOK"), Qt::CaseInsensitive)) {
+        HandOver(QString::fromLatin1(UpdaterDownloadWindow::kFromWeb));
+        return;
+    }
+    if (url.isRelative() || url.isLocalFile())
+        m_browser->setSource(m_browser->source().resolved(url));
+    else
+        Zelk::Utils::Log("LauncherWindow: the address %s is not followed", qPrintable(address));
+}
+
+void LauncherWindow::HandOver(const QString& source)
+{
+    {
+        UpdaterDownloadWindow download(m_context.programFolder, *m_options, this);
+        download.Start(source);
+    }
+    const QString updater = m_context.programFolder + QStringLiteral("suiteupdate");
+    int processId = 0;
+    if (!QFileInfo(updater).isExecutable() || !Zelk::Utils::StartProcess(updater.toStdString(), &processId, {}, false)) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
+            QStringLiteral("The updater %1 cannot be started.").arg(QDir::toNativeSeparators(updater)));
+        return;
+    }
+    close();
+}
+
+void LauncherWindow::OnArchiveAction(int action)
+{
+    auto& dialogs = Zelk::Components::UserDialogs::Current();
+    switch (action) {
+    case 0:
+        m_archiveFolder->setText(CommonCode::GetFolder(m_archiveFolder->text(), this));
+        break;
+    case 1:
+        m_archiveFolder->setText(m_context.programFolder);
+        break;
+    case 2:
+        ConfigurationsWindow::Display(m_context.settingsFile, m_context.language,
+            { [this] { return ArchiveFolder(); }, [this](const QString& folder) { SetArchiveFolder(folder); } }, this);
+        break;
+    case 3:
+        if (dialogs.AskYesNo(this, windowTitle(), Text(LauncherText::CompactQuestion))) {
+            QString error;
+            if (ArchiveMaintenance::Compact(m_archiveFolder->text(), error))
+                dialogs.ShowInformation(this, QStringLiteral("Suitelaunch"), Text(LauncherText::CompactDone));
+            else
+                dialogs.ShowCritical(this, QStringLiteral("Service"), Text(LauncherText::CompactFailed) + error + QLatin1Char('.'));
+        }
+        break;
+    case 4:
+        m_redistFolder->setText(CommonCode::GetFolder(m_redistFolder->text(), this));
+        break;
+    default:
+        break;
+    }
+    CommonCode::IniWrite(QStringLiteral("Opzioni"), QStringLiteral("RedistFolder"), m_redistFolder->text(), m_context.settingsFile);
+    CommonCode::IniWrite(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_archiveFolder->text(), m_context.settingsFile);
+    ApplyLanguage();
+}
+
+void LauncherWindow::ChooseFlag(int language)
+{
+    if (!LauncherStartup::SetLanguage(language, m_context))
+        Zelk::Utils::Log("LauncherWindow: the language cannot be written to %s", qPrintable(m_context.settingsFile));
+    ApplyLanguage();
+}
+
+void LauncherWindow::UnlockConversion()
+{
+    // The question asks whether to stop: No goes on.
+    if (Zelk::Components::UserDialogs::Current().AskYesNo(this, QStringLiteral("Suitelaunch"), Text(LauncherText::ImportQuestion)))
+        return;
+    m_convert->setVisible(true);
+    m_oldFolder->setEnabled(true);
+    m_newFolder->setEnabled(true);
+    for (QPushButton* button : qAsConst(m_conversionButtons))
+        button->setEnabled(true);
+    CheckArchiveFolders();
+}
+
+void LauncherWindow::CheckArchiveFolders()
+{
+    const ArchiveMaintenance::FolderCheck check = ArchiveMaintenance::CheckFolders(m_oldFolder->text(), m_newFolder->text());
+    QString report;
+    auto show = [this](QLabel* status, bool right) {
+        status->setText(Text(right ? LauncherText::ArchivePositionRight : LauncherText::ArchivePositionWrong));
+        QPalette palette = status->palette();
+        palette.setColor(QPalette::WindowText, right ? Green() : Red());
+        status->setPalette(palette);
+    };
+    show(m_oldStatus, check.oldFolderRight);
+    if (!check.oldFolderRight)
+        report += Text(LauncherText::OldArchivesFolder) + QStringLiteral("\r\n") + check.oldMissing + QStringLiteral("\r\n");
+    show(m_newStatus, check.newFolderRight);
+    if (!check.newFolderRight)
+        report += Text(LauncherText::NewArchivesFolder) + QStringLiteral("\r\n") + check.newMissing + QStringLiteral("\r\n");
+    m_report->setPlainText(report);
+    m_convert->setEnabled(check.oldFolderRight && check.newFolderRight);
+}
+
+void LauncherWindow::ConvertOldArchives()
+{
+    auto& dialogs = Zelk::Components::UserDialogs::Current();
+    if (!dialogs.AskYesNo(this, windowTitle(), Text(LauncherText::DataOverwritten) + QLatin1Char('\r') + Text(LauncherText::Confirm) + QLatin1Char('?')))
+        return;
+    QString error;
+    if (ArchiveMaintenance::Convert(m_oldFolder->text(), m_newFolder->text(), error))
+        dialogs.ShowInformation(this, windowTitle(), Text(LauncherText::ConversionDone));
+    else
+        dialogs.ShowCritical(this, windowTitle(), error);
+    CheckArchiveFolders();
+}
+
+} // namespace Suite

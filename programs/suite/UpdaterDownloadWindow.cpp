@@ -1,0 +1,172 @@
+#include "programs/suite/UpdaterDownloadWindow.h"
+
+#include "programs/older/IniFile.h"
+#include "programs/older/ZipArchive.h"
+#include "programs/suite/CommonCode.h"
+#include "programs/suite/DueCheck.h"
+#include "programs/suite/Transfer.h"
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdateOptions.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/FileUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Suite {
+
+namespace {
+
+const QString kUpdaterSection = QStringLiteral("suiteupdate");
+
+} // namespace
+
+UpdaterDownloadWindow::UpdaterDownloadWindow(const QString& programFolder, const UpdateOptions& options, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_programFolder(programFolder)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("frmDownloadFile"));
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFixedSize(249, 73);
+    auto* layout = new QVBoxLayout(this);
+    m_status = new QLabel(QStringLiteral("Status..."), this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("pBar"));
+    m_bar->setRange(0, 4);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(false);
+    layout->addWidget(m_status);
+    layout->addStretch(1);
+    layout->addWidget(m_bar);
+}
+
+QString UpdaterDownloadWindow::Status() const { return m_status->text(); }
+
+void UpdaterDownloadWindow::ShowStatus(const QString& text)
+{
+    m_status->setText(text);
+    m_status->repaint();
+}
+
+bool UpdaterDownloadWindow::IsDue(const PackageObject& entry, const QString& installedFile, const QString& installedVersion)
+{
+    if (!QFileInfo(installedFile).isFile())
+        return true;
+    return DueCheck::IsNewerVersion(entry.upgradeVersion, installedVersion) && installedVersion.startsWith(entry.versionUpgradable);
+}
+
+void UpdaterDownloadWindow::Start(const QString& source)
+{
+    show();
+    m_bar->setValue(1);
+    if (source == QLatin1String(kFromRedistributables))
+        RefreshFromRedistributables();
+    else if (source == QLatin1String(kFromWeb))
+        RefreshFromWeb();
+    QTimer::singleShot(m_pauseMs, this, &QDialog::accept);
+    hide();
+    exec();
+}
+
+bool UpdaterDownloadWindow::ReadEntry(const QString& listPath, PackageObject& entry)
+{
+    QString error;
+    const bool listed = Older::IniFile::Read(listPath, kUpdaterSection, QStringLiteral("RealName")).isEmpty() == false;
+    if (!listed) {
+        ShowStatus(QStringLiteral("L'elenco degli aggiornamenti non contiene suiteupdate"));
+        return false;
+    }
+    if (!UpdateModule::ReadObjectInfo(listPath, kUpdaterSection, m_programFolder, entry, error)) {
+        ShowStatus(error);
+        return false;
+    }
+    return true;
+}
+
+bool UpdaterDownloadWindow::Unpack(const QString& package, const PackageObject& entry)
+{
+    QStringList written;
+    QString error;
+    if (!Older::ZipArchive::Extract(package, entry.path, written, error)) {
+        UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + package);
+        return false;
+    }
+    Zelk::Utils::FileUtils::WriteVersionText(entry.path + entry.realName, entry.upgradeVersion);
+    return true;
+}
+
+void UpdaterDownloadWindow::RefreshFromRedistributables()
+{
+    ShowStatus(QStringLiteral("Ricerca aggiornamenti di AU"));
+    const QString folder = QDir(m_options.RedistFolder()).filePath(QStringLiteral("AU_Redist"));
+    const QString listPath = QDir(folder).filePath(QStringLiteral("Action.aup"));
+    m_bar->setValue(2);
+    PackageObject entry;
+    if (ReadEntry(listPath, entry)) {
+        const QString installed = entry.path + entry.realName;
+        if (IsDue(entry, installed, CommonCode::FileVersion(installed))) {
+            ShowStatus(QStringLiteral("DownLoad di suiteupdate"));
+            const QString package = QDir(folder).filePath(entry.zipFile);
+            if (!QFileInfo(package).isFile() || !Unpack(package, entry)) {
+                const QString problem = QStringLiteral("Problemi nel DownLoad di suiteupdate");
+                ShowStatus(problem);
+                Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), problem + QStringLiteral("\r\n"));
+            }
+        } else {
+            ShowStatus(QStringLiteral("Download non necessario"));
+        }
+    }
+    m_bar->setValue(4);
+}
+
+void UpdaterDownloadWindow::RefreshFromWeb()
+{
+    ShowStatus(QStringLiteral("Inizializzazione Inet"));
+    Transfer transfer(m_options);
+    m_bar->setValue(2);
+    ShowStatus(QStringLiteral("Ricerca aggiornamenti di AU"));
+    const QString base = UpdateModule::SelectWebServer(m_options);
+    const QString listPath = QDir::temp().filePath(QStringLiteral("Action.aup"));
+    QByteArray list;
+    QString error;
+    if (base.isEmpty() || !transfer.Get(QUrl(base + QLatin1String(UpdateModule::kListName)), list, error)
+        || !UpdateModule::SaveList(list, listPath, error)) {
+        UpdateModule::WriteLog(m_options, base.isEmpty() ? QStringLiteral("no update site configured") : error);
+        ShowStatus(QStringLiteral("Impossibile scaricare l'elenco degli aggiornamenti"));
+        m_bar->setValue(4);
+        return;
+    }
+    PackageObject entry;
+    if (ReadEntry(listPath, entry)) {
+        const QString installed = entry.path + entry.realName;
+        if (IsDue(entry, installed, CommonCode::FileVersion(installed))) {
+            m_bar->setValue(3);
+            ShowStatus(QStringLiteral("DownLoad di AU"));
+            const QString package = QDir::temp().filePath(QStringLiteral("Action.zip"));
+            QFile::remove(package);
+            QByteArray body;
+            QSaveFile out(package);
+            const bool fetched = transfer.Get(QUrl(base + entry.zipFile), body, error) && out.open(QIODevice::WriteOnly)
+                && out.write(body) == body.size() && out.commit();
+            if (fetched && Unpack(package, entry)) {
+                ShowStatus(QStringLiteral("DownLoad di Terminato"));
+            } else {
+                if (!fetched)
+                    UpdateModule::WriteLog(m_options, error.isEmpty() ? out.errorString() : error);
+                ShowStatus(QStringLiteral("Problemi nel DownLoad"));
+            }
+        } else {
+            ShowStatus(QStringLiteral("Download non necessario"));
+        }
+    }
+    m_bar->setValue(4);
+}
+
+} // namespace Suite

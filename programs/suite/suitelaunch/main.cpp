@@ -1,0 +1,41 @@
+#include "programs/older/SettingsFolder.h"
+#include "programs/suite/LauncherStartup.h"
+#include "programs/suite/LauncherWindow.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const int language = Suite::LauncherStartup::CommandLineLanguage(arguments);
+    // A language code alone opens no window, so it needs no display either.
+    std::unique_ptr<QCoreApplication> application;
+    if (language != Suite::LauncherStartup::kNoLanguage)
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        application = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("suitelaunch"));
+    Suite::LauncherContext context;
+    context.programFolder = Older::SettingsFolder::ProgramFolder();
+    context.settingsFolder = Older::SettingsFolder::Path();
+    context.settingsFile = Older::SettingsFolder::IniFilePath();
+    QString error;
+    const bool prepared = Suite::LauncherStartup::PrepareSettings(context, error);
+    context.language = Suite::LauncherStartup::ReadLanguage(context.settingsFile);
+    if (language != Suite::LauncherStartup::kNoLanguage) {
+        if (!prepared)
+            qWarning("suitelaunch: %s", qPrintable(error));
+        return prepared && Suite::LauncherStartup::SetLanguage(language, context) ? 0 : 1;
+    }
+    // Without the settings folder every key reads empty and the window still opens.
+    if (!prepared)
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, QStringLiteral("suitelaunch"), error);
+    Suite::LauncherWindow window(context);
+    window.show();
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,175 @@
+// Archive maintenance on SQLite archives made by sqlite3: the conversion page's folder checks, a
+// conversion run twice from a folder with an apostrophe, a conversion that fails after emptying the
+// patients, and compacting, also when the folder or the file is locked.
+#include "LauncherFixture.h"
+
+#include "programs/suite/ArchiveMaintenance.h"
+#include "support/LockedFolder.h"
+#include "support/ReadFile.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+namespace {
+
+QString Sqlite(const QString& database, const QString& sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), { database, sql });
+    sqlite.waitForFinished(30000);
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+QByteArray Digest(const QString& path) { return QCryptographicHash::hash(ZelkTest::ReadAll(path), QCryptographicHash::Sha256); }
+
+class ArchiveMaintenanceTest : public LauncherFixture {
+protected:
+    void SetUp() override
+    {
+        LauncherFixture::SetUp();
+        m_new = m_dir.FilePath(QStringLiteral("archive"));
+        m_old = m_dir.FilePath(QStringLiteral("Corvane Applications 2006 d'Anna"));
+        QDir().mkpath(m_new + QStringLiteral("/Database"));
+        QDir().mkpath(m_new + QStringLiteral("/Projects/Rossi"));
+        m_dir.WriteFile(QStringLiteral("archive/Projects/Rossi/Casi.ini"), "new");
+        Sqlite(m_new + QStringLiteral("/Database/Data.mdb"),
+            QStringLiteral("CREATE TABLE Pazienti (idPaziente INTEGER PRIMARY KEY, Cognome TEXT NOT NULL, Nome TEXT, Nascita TEXT, "
+                           "Sesso TEXT, Note TEXT, Directory TEXT);"
+                           "INSERT INTO Pazienti (Cognome, Nome) VALUES ('Earlier', 'One'), ('Earlier', 'Two');"));
+        QDir().mkpath(m_old + QStringLiteral("/Database"));
+        QDir().mkpath(m_old + QStringLiteral("/Projects/Rossi"));
+        m_dir.WriteFile(QStringLiteral("Corvane Applications 2006 d'Anna/Projects/Rossi/Casi.ini"), "old");
+        Sqlite(m_old + QStringLiteral("/Database/Corvane_arc_2006.mdb"),
+            QStringLiteral("CREATE TABLE TB_Pazienti (idPaziente INTEGER, Cognome TEXT, Nome TEXT, DataDiNascita TEXT, Sesso TEXT);"
+                           "CREATE TABLE TB_AnagraficaColl (idPaziente INTEGER, Note TEXT, Directory TEXT);"
+                           "INSERT INTO TB_Pazienti VALUES (1, 'Rossi', 'Maria', '1990-02-01', 'F'), (2, 'D''Amico', 'Luca', '1985-07-12', 'M');"
+                           "INSERT INTO TB_AnagraficaColl VALUES (1, 'note', 'Rossi'), (2, '', 'DAmico');"));
+    }
+
+    QString Patients() const { return Sqlite(m_new + QStringLiteral("/Database/Data.mdb"), QStringLiteral("SELECT Cognome || ',' || Nome FROM Pazienti ORDER BY Cognome, Nome")); }
+
+    // The conversion page unlocked (No to "stop?") with both folders typed in.
+    void OpenConversionPage(Suite::LauncherWindow& window, const QString& oldFolder, const QString& newFolder)
+    {
+        ClickColumn(window, Suite::LauncherWindow::ConversionPage);
+        m_dialogs.yesQueue = { false };
+        ASSERT_TRUE(Press(window, "cmdConvert5"));
+        for (const auto& [name, text] : { std::make_pair("txtArchiviVecchi", oldFolder), std::make_pair("txtArchiviNuovi", newFolder) }) {
+            QLineEdit* field = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_TRUE(field->isEnabled());
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+    }
+
+    QString m_new, m_old;
+};
+
+} // namespace
+
+TEST_F(ArchiveMaintenanceTest, TheFolderChecksTellEachMissingItem)
+{
+    QDir(m_old + QStringLiteral("/Projects")).removeRecursively();
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::LauncherWindow::ConversionPage);
+    EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("txtArchiviVecchi"))->isEnabled()) << "locked until asked";
+    OpenConversionPage(window, m_old, m_dir.FilePath(QStringLiteral("nowhere")));
+    const QString report = window.findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Position of old archives Corvane\n  - ") + m_old + QStringLiteral("/Projects non trovata\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Position of New archives Corvane\n  - ") + m_dir.FilePath(QStringLiteral("nowhere")) + QStringLiteral(" non trovata\n  - Archivio ")))
+        << report.toStdString();
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("txtArchiviVecchiStatus"))->text(), QStringLiteral("Warning. Archive position is not correct"));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdConvert0"))->isEnabled());
+
+    QDir().mkpath(m_old + QStringLiteral("/Projects"));
+    window.findChild<QLineEdit*>(QStringLiteral("txtArchiviNuovi"))->setText(m_new);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("txtArchiviVecchiStatus"))->text(), QStringLiteral("Archive position is correct"));
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdConvert0"))->isEnabled());
+}
+
+TEST_F(ArchiveMaintenanceTest, ConvertingTwiceLeavesEachOldPatientOnce)
+{
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    OpenConversionPage(window, m_old, m_new);
+    for (int run = 0; run < 2; ++run) {
+        m_dialogs.yesQueue = { true };
+        ASSERT_TRUE(Press(window, "cmdConvert0"));
+        EXPECT_EQ(m_dialogs.informations.value(run), window.windowTitle() + QStringLiteral(" / Convertion completed without errors"));
+        EXPECT_EQ(Patients(), QStringLiteral("D'Amico,Luca\nRossi,Maria"));
+        EXPECT_EQ(ZelkTest::ReadAll(m_new + QStringLiteral("/Projects/Rossi/Casi.ini")), QByteArray("old"));
+    }
+    EXPECT_TRUE(m_dialogs.questions.value(1).endsWith(QStringLiteral("Any data in the destination folder will be overwritten\rConfirm?")));
+}
+
+TEST_F(ArchiveMaintenanceTest, AFailureAfterEmptyingKeepsTheEarlierPatients)
+{
+    // A patient without surname breaks the new archive's rule after the earlier rows were deleted.
+    Sqlite(m_old + QStringLiteral("/Database/Corvane_arc_2006.mdb"),
+        QStringLiteral("INSERT INTO TB_Pazienti VALUES (3, NULL, 'Nobody', '', 'M'); INSERT INTO TB_AnagraficaColl VALUES (3, '', 'Nobody');"));
+    QString error;
+    EXPECT_FALSE(Suite::ArchiveMaintenance::Convert(m_old, m_new, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("the patients are as they were"))) << error.toStdString();
+    EXPECT_EQ(Patients(), QStringLiteral("Earlier,One\nEarlier,Two"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_new + QStringLiteral("/Projects/Rossi/Casi.ini")), QByteArray("new")) << "no case folder copied";
+}
+
+TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
+{
+    const QString database = m_new + QStringLiteral("/Database/Data.mdb");
+    Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n; DELETE FROM Bulk;"));
+    const qint64 before = QFileInfo(database).size();
+    m_dir.WriteFile(QStringLiteral("archive/Database/Data.mdb.OLD"), "left by an earlier run");
+    Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::LauncherWindow::ArchivePage);
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdAction3"));
+    EXPECT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Suitelaunch / Compacting and Restoring executed successfully") })
+        << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(QFileInfo(database).size(), before / 2);
+    EXPECT_EQ(Sqlite(database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(Patients(), QStringLiteral("Earlier,One\nEarlier,Two"));
+    EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
+}
+
+TEST_F(ArchiveMaintenanceTest, ALockedArchiveStaysAsItWas)
+{
+    const QString database = m_new + QStringLiteral("/Database/Data.mdb");
+    const QByteArray digest = Digest(database);
+    {
+        ZelkTest::LockedFolder locked(m_new + QStringLiteral("/Database"));
+        if (!locked.IsLocked())
+            GTEST_SKIP() << "the folder cannot be locked here";
+        QString error;
+        EXPECT_FALSE(Suite::ArchiveMaintenance::Compact(m_new + QLatin1Char('/'), error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("compacting into "))) << error.toStdString();
+    }
+    EXPECT_EQ(Digest(database), digest);
+
+    // Another program holds the file with a write lock.
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), { database });
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("BEGIN EXCLUSIVE; INSERT INTO Pazienti (Cognome) VALUES ('Held');\n.print held\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    QString error;
+    EXPECT_FALSE(Suite::ArchiveMaintenance::Compact(m_new + QLatin1Char('/'), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("locked"))) << error.toStdString();
+    holder.write("ROLLBACK;\n.quit\n");
+    holder.waitForFinished(10000);
+    EXPECT_EQ(Digest(database), digest);
+    EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
+}
