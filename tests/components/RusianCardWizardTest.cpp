@@ -2128,3 +2128,35 @@ TEST_F(CardWizardTest, ReadingPagesWriteEveryReadingInIndexOrderIntoTheCardChunk
     wizard->SaveItem23_4();
     ExpectMarkersInIndexOrder(study, 'p', wizard->periotestEdits.size());
 }
+
+// A page left without edits stores what it loaded: after one walk through every row has brought
+// the values into the pages' ranges, a second walk leaves the card chunk byte for byte as it was.
+TEST_F(CardWizardTest, WalkingEveryRowTwiceWithoutEditsWritesTheSameCard)
+{
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    card->mainDiseaseCode = 400;
+    card->lipClosureTest = 9;
+    card->incisorGapMaxOpening = 120.0f;
+    card->dentalArchSizes[3] = 3.25f;
+    card->treatmentPlan = L"<b>plan</b>";
+    card->consentDateTime = QDateTime(QDate(2021, 3, 15), QTime(10, 30));
+    card->emgValues[5] = L"1,5";
+    auto wizard = Open(card);
+    const auto walk = [&wizard] {
+        for (int row = 0; row < RusianCardWizard::RowCount; ++row)
+            QTest::mouseClick(wizard->nextItemButton, Qt::LeftButton);
+        Show(*wizard, RusianCardWizard::wholeCardRow);
+    };
+    walk();
+    std::ostringstream first;
+    ASSERT_TRUE(study.SaveRusianData(first));
+    EXPECT_EQ(card->mainDiseaseCode, 0);
+    EXPECT_EQ(card->incisorGapMaxOpening, 99.99f);
+    walk();
+    std::ostringstream second;
+    ASSERT_TRUE(study.SaveRusianData(second));
+    EXPECT_TRUE(first.str() == second.str());
+    EXPECT_EQ(card->consentDateTime, QDateTime(QDate(2021, 3, 15), QTime(10, 30)));
+    EXPECT_EQ(card->emgValues[5], L"1,5");
+}
