@@ -77,6 +77,12 @@ public:
             return yesQueue.takeFirst();
         return nextYes;
     }
+    // Recorded like AskYesNo, and also among the questions whose default is No.
+    bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) override
+    {
+        defaultNoQuestions << title + QStringLiteral(" / ") + text;
+        return AskYesNo(parent, title, text);
+    }
     bool AskText(QWidget*, const QString& title, const QString& label, QString& text) override
     {
         questions << title + QStringLiteral(" / ") + label;
@@ -163,6 +169,7 @@ public:
     QColor nextColor;
     QList<QColor> shownColors;
     QStringList questions;
+    QStringList defaultNoQuestions;
     QStringList captions;
     // The path each save question proposed.
     QStringList proposedPaths;

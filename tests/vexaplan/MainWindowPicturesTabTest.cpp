@@ -7,6 +7,7 @@
 
 #include "zelk/components/AdjustmentPictureWidget.h"
 #include "zelk/components/ImageCropper.h"
+#include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
@@ -17,10 +18,12 @@
 #include "zelk/geometry/PictureEdits.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureSideFile.h"
+#include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
 #include "support/ImageMagick.h"
 #include "support/LockedFolder.h"
+#include "support/PdfProbe.h"
 #include "support/PointerDrag.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -35,8 +38,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -253,8 +261,8 @@ TEST_F(MainWindowPicturesTabTest, TheMenuFollowsTheSelection)
         (QStringList { "Change picture name and description", "Export picture", "Export all pictures",
             "Remove picture", "Calibrate picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
             "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Move up", "Move down",
-            "Set as smile design", "Generate cephalometry picture", "Set as cephalogram", "-",
-            "Show as floating window" }))
+            "Set as smile design", "Generate cephalometry picture", "Set as cephalogram", "Set as personal",
+            "-", "Show as floating window", "Print picture" }))
         << "the selected picture's menu, wherever the click is";
     ASSERT_EQ(
         ZelkTest::MakePictureFile({ "logo:" }, ImagesFolder() + QStringLiteral("/file.jpg")), QString());
@@ -357,6 +365,8 @@ TEST_F(MainWindowPicturesTabTest, RemovingAsksNamingThePictureAndTakesTheFiltere
     Run(0, QStringLiteral("Remove picture"));
     EXPECT_EQ(m_dialogs.questions,
         QStringList { QStringLiteral("Question / Do you want delete picture \"pano\"?") });
+    EXPECT_EQ(m_dialogs.defaultNoQuestions, m_dialogs.questions)
+        << "the question that destroys has No as its default";
     EXPECT_EQ(Model().GetInternalImages().size(), 3u) << "No keeps it";
     m_dialogs.nextYes = true;
     Run(0, QStringLiteral("Remove picture"));
@@ -725,6 +735,87 @@ TEST_F(MainWindowPicturesTabTest, TheSmileDesignMarkMovesWithinTheModelThatHolds
     };
     EXPECT_EQ(marks(Model()), (QList<bool> { false, true, false }));
     EXPECT_EQ(marks(ModelB()), (QList<bool> { true, false }));
+}
+
+TEST_F(MainWindowPicturesTabTest, TheRemoveQuestionOffersNoAsItsDefault)
+{
+    // The real question box: its default button is No.
+    Zelk::Components::UserDialogs real;
+    Zelk::Components::UserDialogs::SetCurrent(&real);
+    QString shown;
+    bool defaultIsNo = false;
+    // Looks for the box until it is up, reads it and closes it with Escape.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        shown = box->text();
+        defaultIsNo = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answer.start();
+    Run(1, QStringLiteral("Remove picture"));
+    Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
+    EXPECT_EQ(shown, QStringLiteral("Do you want delete picture \"pano\"?"));
+    EXPECT_TRUE(defaultIsNo);
+    EXPECT_EQ(Names(), (QStringList { "ceph", "pano", "pano2", "front", "side" }));
+}
+
+TEST_F(MainWindowPicturesTabTest, SetAsPersonalMakesThePictureThePatientsPhoto)
+{
+    InternalImage* picture = ModelB().GetInternalImages()[0];
+    QSize held;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&held](QDialog* dialog) {
+        auto* personal = qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog);
+        ASSERT_NE(personal, nullptr);
+        held = personal->GetHeldPhoto().size();
+    };
+    Run(3, QStringLiteral("Set as personal"));
+    EXPECT_EQ(held, picture->GetImage()->size()) << "the dialog opens on the new photo";
+    const Zelk::Studies::PersonalInformation* record = m_window->GetStudy()->GetPersonalInformation();
+    EXPECT_EQ(record->photo.size(), picture->GetImage()->size()) << "cancelling the dialog keeps the photo";
+    EXPECT_TRUE(record->photoBytes == picture->GetData()) << "a JPEG picture's own bytes";
+}
+
+TEST_F(MainWindowPicturesTabTest, PrintingPutsThePictureFittedIntoThePageLessItsMargins)
+{
+    ZelkTest::TempDir out;
+    const QString pdf = out.FilePath("picture.pdf");
+    QRectF paper;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        QPrinter* printer = preview->printer();
+        EXPECT_EQ(printer->docName(), QStringLiteral("Selected picture"));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        paper = printer->paperRect(QPrinter::DevicePixel);
+        // The preview's own print goes to the preview's printer.
+        preview->findChild<QPrintPreviewWidget*>()->print();
+    };
+    Run(1, QStringLiteral("Print picture"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const QImage page = ZelkTest::PdfPageColourImage(pdf, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_FALSE(paper.isEmpty());
+    // The ink's bounding box, in printer pixels.
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 245)
+                ink |= QRect(x, y, 1, 1);
+    const double scale = paper.width() / page.width();
+    const QSize room = paper.size().toSize() - QSize(100, 100);
+    const QSize fitted = Model().GetInternalImages()[1]->GetImage()->size().scaled(room, Qt::KeepAspectRatio);
+    EXPECT_NEAR(ink.left() * scale, 50, 3);
+    EXPECT_NEAR(ink.top() * scale, 50, 3);
+    EXPECT_NEAR(ink.width() * scale, fitted.width(), 4);
+    EXPECT_NEAR(ink.height() * scale, fitted.height(), 4);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/WhereAddResources.h"
 #include "zelk/geometry/Geometry.h"
@@ -11,6 +13,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -66,9 +71,10 @@ TEST_F(MainWindowTakePictureTest, APictureIntoTheCaseJoinsTheFirstModel)
     ASSERT_TRUE(decoded.loadFromData(QByteArray::fromStdString(picture->GetData()), "JPG"));
     ASSERT_FALSE(m_sizes.isEmpty());
     EXPECT_EQ(decoded.size(), m_sizes.front());
-    // The screenshot file of the temporary folder is gone.
-    EXPECT_FALSE(QFileInfo::exists(QDir::fromNativeSeparators(
-        QString::fromStdWString(Settings::Instance().GetTemporaryDirectory())) + QStringLiteral("/front.jpg")));
+    // The screenshot's file of the temporary folder is gone.
+    EXPECT_EQ(
+        QDir(QString::fromStdWString(Settings::Instance().GetTemporaryDirectory())).entryList(QDir::Files),
+        QStringList());
 }
 
 TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndoneAsOneStep)
@@ -84,10 +90,12 @@ TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndone
     ASSERT_TRUE(sideFile.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(sideFile.readAll());
     sideFile.close();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ImageInfo>")));
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ImageInfo>")));
     EXPECT_TRUE(text.contains(QStringLiteral("Description=\"front &amp; smile\""))) << text.toStdString();
     EXPECT_TRUE(Model().GetInternalImages().empty());
 
+    QApplication::processEvents();
     Trigger(MainWindow::Action::Undo);
     EXPECT_FALSE(QFileInfo::exists(picture));
     EXPECT_FALSE(QFileInfo::exists(side));
@@ -101,6 +109,53 @@ TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndone
     EXPECT_EQ(m_dialogs.informations,
         QStringList { QStringLiteral("Picture already exists / Please change name of the picture") });
     EXPECT_TRUE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/smile 2.jpg")));
+}
+
+TEST_F(MainWindowTakePictureTest, NamesThatAreNoFileNamesAreRefusedAndAskedAgain)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->show();
+    const QString temporary = QString::fromStdWString(Settings::Instance().GetTemporaryDirectory());
+    struct Case {
+        const char* label;
+        bool inside;
+    };
+    for (const Case c : { Case { "picture folder", false }, Case { "inside the case", true } }) {
+        SCOPED_TRACE(c.label);
+        m_dialogs.informations.clear();
+        AnswerWith({ QStringLiteral("../up"), QStringLiteral("a/b"), QStringLiteral("fine") }, c.inside);
+        m_window->GetAction(Action::TakePicture)->trigger();
+        ASSERT_EQ(m_dialogs.informations.size(), 2);
+        EXPECT_TRUE(m_dialogs.informations[0].contains(QStringLiteral("\"../up\" cannot be a file name")));
+        EXPECT_TRUE(m_dialogs.informations[1].contains(QStringLiteral("\"a/b\"")));
+        EXPECT_FALSE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/../up.jpg")));
+        EXPECT_FALSE(QFileInfo::exists(temporary + QStringLiteral("/../up.jpg")));
+        EXPECT_EQ(QDir(temporary).entryList(QDir::Files), QStringList());
+    }
+    EXPECT_TRUE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/fine.jpg")));
+    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    EXPECT_EQ(Model().GetInternalImages()[0]->GetName(), L"fine");
+}
+
+TEST_F(MainWindowTakePictureTest, ThePicturesTabTakesPicturesWithItsOwnButton)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->show();
+    for (QAction* action : m_window->GetTabSelector()->actions())
+        if (action->text() == QStringLiteral("Pictures"))
+            action->trigger();
+    auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    QAction* take = tab->GetTakePictureAction();
+    ASSERT_TRUE(take->isEnabled());
+    AnswerWith({ QStringLiteral("from the tab") }, true);
+    QTest::mouseClick(tab->GetToolBar()->widgetForAction(take), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    EXPECT_EQ(tab->GetPictureList()->GetItemCount(), 1);
+    Trigger(Action::Undo);
+    EXPECT_TRUE(Model().GetInternalImages().empty());
 }
 
 TEST_F(MainWindowTakePictureTest, WithoutAStudyOnlyThePictureFolderIsOffered)

@@ -5,6 +5,7 @@
 #include "zelk/cephalometry/CephalometryComparison.h"
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ShownLayout.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/HarmonyBoxWidget.h"
 #include "zelk/components/PictureListView.h"
@@ -75,17 +76,6 @@ std::wstring BuildResultsTable(const Cephalometry::Cephalometry& analysis, bool 
     CephalometryResults::AppendHtml(CephalometryResults::GetRows(analysis, calibrated, CephalometryValueRule::Finished));
     Utils::HtmlTableEnd();
     return Utils::HtmlTableGet();
-}
-
-// The view layout on show in the main window; null without one.
-BaseViewWidget* FindShownLayout(QWidget* mainWindow)
-{
-    if (!mainWindow)
-        return nullptr;
-    for (BaseViewWidget* layout : mainWindow->findChildren<BaseViewWidget*>())
-        if (layout->isVisible())
-            return layout;
-    return nullptr;
 }
 
 } // namespace

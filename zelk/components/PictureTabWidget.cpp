@@ -1,5 +1,6 @@
 #include "zelk/components/PictureTabWidget.h"
 
+#include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/SinglePictureDelegate.h"
@@ -13,18 +14,23 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -47,11 +53,17 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(GetContentsMargins());
     layout->setSpacing(GetSpacing());
+    m_take = new QAction(this);
     m_add = new QAction(this);
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->addAction(m_take);
     m_toolBar->addAction(m_add);
     layout->addWidget(m_toolBar);
+    m_takeButton = new QPushButton(this);
+    m_takeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_takeButton->hide();
+    layout->addWidget(m_takeButton, 0, Qt::AlignCenter);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("PictureFilter"));
     m_filter->setClearButtonEnabled(true);
@@ -75,6 +87,8 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_rotate = new QAction(this);
     m_adjust = new QAction(this);
     m_setAsSmileDesign = new QAction(this);
+    m_setAsPersonal = new QAction(this);
+    m_print = new QAction(this);
     m_generateCephalometry = new QAction(this);
     m_setAsCephalogram = new QAction(this);
     m_info = new QAction(this);
@@ -88,6 +102,8 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_showFloating = new QAction(this);
     m_separator = new QAction(this);
     m_separator->setSeparator(true);
+    connect(m_take, &QAction::triggered, this, &PictureTabWidget::TakePictureActionTriggered);
+    connect(m_takeButton, &QPushButton::clicked, this, &PictureTabWidget::TakePictureActionTriggered);
     connect(m_add, &QAction::triggered, this, &PictureTabWidget::AddPictureActionTriggered);
     connect(m_export, &QAction::triggered, this, &PictureTabWidget::ExportPictureActionTriggered);
     connect(m_exportAll, &QAction::triggered, this, &PictureTabWidget::ExportAllPictureActionTriggered);
@@ -96,6 +112,8 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     connect(m_rotate, &QAction::triggered, this, &PictureTabWidget::RotateClickedSlot);
     connect(m_adjust, &QAction::triggered, this, &PictureTabWidget::AdjustmentClickedSlot);
     connect(m_setAsSmileDesign, &QAction::triggered, this, &PictureTabWidget::SetAsSmileDesignClickedSlot);
+    connect(m_setAsPersonal, &QAction::triggered, this, &PictureTabWidget::SetAsPersonalClickedSlot);
+    connect(m_print, &QAction::triggered, this, &PictureTabWidget::PrintPictureClickedSlot);
     connect(m_info, &QAction::triggered, this, &PictureTabWidget::PictureInfoActionTriggered);
     connect(m_remove, &QAction::triggered, this, &PictureTabWidget::RemovePictureActionTriggered);
     connect(m_rotateLeft, &QAction::triggered, this, &PictureTabWidget::RotateLeftActionTriggered);
@@ -129,6 +147,8 @@ PictureTabWidget::~PictureTabWidget()
 void PictureTabWidget::RetranslateUi()
 {
     m_filter->setPlaceholderText(tr("Filter"));
+    m_take->setText(tr("Take picture"));
+    m_takeButton->setText(QLatin1Char(' ') + tr("Take picture") + QLatin1Char(' '));
     m_add->setText(tr("Add picture"));
     m_export->setText(tr("Export picture"));
     m_exportAll->setText(tr("Export all pictures"));
@@ -137,6 +157,8 @@ void PictureTabWidget::RetranslateUi()
     m_rotate->setText(tr("Rotate"));
     m_adjust->setText(tr("Adjustments"));
     m_setAsSmileDesign->setText(tr("Set as smile design"));
+    m_setAsPersonal->setText(tr("Set as personal"));
+    m_print->setText(tr("Print picture"));
     m_showFiles->setText(tr("Show external pictures"));
     m_showStudyFolder->setText(tr("Show pictures from model directory"));
     m_onlyActiveModel->setText(tr("Show pictures only from active model"));
@@ -165,6 +187,8 @@ void PictureTabWidget::SetStudy(Studies::Study* study)
     TabVisibility::SetStudy(study);
     m_list->SetStudy(study);
     const bool hasModel = study && study->GetCurrentGeometry();
+    m_take->setEnabled(true);
+    m_takeButton->setEnabled(true);
     m_showStudyFolder->setEnabled(hasModel);
     m_add->setEnabled(hasModel);
     if (!hasModel) {
@@ -221,7 +245,8 @@ QList<QAction*> PictureTabWidget::GetContextActions() const
     if (GetSelectedPicture())
         return { m_info, m_export, m_exportAll, m_remove, m_calibrate, m_crop, m_rotate, m_rotateLeft,
             m_rotateRight, m_mirrorHorizontally, m_mirrorVertically, m_adjust, m_moveUp, m_moveDown,
-            m_setAsSmileDesign, m_generateCephalometry, m_setAsCephalogram, m_separator, m_showFloating };
+            m_setAsSmileDesign, m_generateCephalometry, m_setAsCephalogram, m_setAsPersonal, m_separator,
+            m_showFloating, m_print };
     if (GetSelectedFile())
         return { m_info, m_export, m_remove, m_crop, m_rotate, m_rotateLeft, m_rotateRight,
             m_mirrorHorizontally, m_mirrorVertically, m_adjust };
@@ -252,6 +277,13 @@ void PictureTabWidget::FlushFileNotices()
         study->PicturesChanged();
     if ((components || pictures) && !study)
         UpdateImages();
+}
+
+QString PictureTabWidget::RefusedNameText(const QString& name)
+{
+    return tr("The name \"%1\" cannot be a file name: it must not be empty or hold \"/\", \"\\\", \"..\" or "
+              "control characters.")
+        .arg(name);
 }
 
 bool PictureTabWidget::IsUsableName(const QString& name)
@@ -352,11 +384,7 @@ void PictureTabWidget::EditFileInfo(Images::ExternalImage* file)
         const QString name = dialog.GetFullName();
         // The name becomes a file name in the picture's folder.
         if (!IsUsableName(name)) {
-            UserDialogs::Current().ShowInformation(this, tr("Picture name"),
-                tr("The name \"%1\" cannot be a file name: it must not be empty or hold \"/\", \"\\\", "
-                   "\"..\" "
-                   "or control characters.")
-                    .arg(name));
+            UserDialogs::Current().ShowInformation(this, tr("Picture name"), RefusedNameText(name));
             continue;
         }
         const QString target = info.dir().filePath(name + QLatin1Char('.') + info.suffix());
@@ -382,7 +410,7 @@ void PictureTabWidget::RemovePictureActionTriggered()
     // The question names the picture: with a filter on, the selected row may not be the one the
     // user last looked at.
     const QString name = QString::fromStdWString(file ? file->GetName() : picture->GetName());
-    if (!UserDialogs::Current().AskYesNo(
+    if (!UserDialogs::Current().AskYesNoDefaultNo(
             this, tr("Question"), tr("Do you want delete picture \"%1\"?").arg(name)))
         return;
     if (file) {
@@ -431,6 +459,51 @@ void PictureTabWidget::MirrorVerticalyActionTriggered()
 {
     ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorVertically(p, true); },
         [](Images::ExternalImage& f) { f.MirrorVertically(true); });
+}
+
+void PictureTabWidget::SetAsPersonalClickedSlot()
+{
+    Studies::Study* study = GetStudy();
+    Images::InternalImage* picture = GetSelectedPicture();
+    const QImage* image = picture ? picture->GetImage() : nullptr;
+    if (!study || !image)
+        return;
+    // The study file keeps the photo as JPEG: a JPEG picture's own bytes go there unchanged, any
+    // other is encoded at the next save.
+    // Read-only: the writable access would drop the decoded picture.
+    const std::string& bytes = static_cast<const Images::InternalImage*>(picture)->GetData();
+    const bool jpeg = bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF
+        && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
+    study->GetPersonalInformation()->SetPhotoWithBytes(*image, jpeg ? bytes : std::string());
+    if (Geometry::Geometry* model = study->GetCurrentGeometry())
+        model->NotifyModified();
+    PersonalInformationDialog dialog(study, false, false, false, GetMainWindow());
+    UserDialogs::Current().ExecDialog(&dialog);
+}
+
+void PictureTabWidget::PrintPictureClickedSlot()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(tr("Selected picture"));
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer);
+    preview.resize(900, 600);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PictureTabWidget::paintRequestedPicture);
+    UserDialogs::Current().ExecDialog(&preview);
+}
+
+void PictureTabWidget::paintRequestedPicture(QPrinter* printer)
+{
+    Images::InternalImage* picture = GetSelectedPicture();
+    const QImage* image = picture && Locate(picture).model ? picture->GetImage() : nullptr;
+    if (!printer || !image)
+        return;
+    // The page less a 50-pixel margin on every side.
+    const QSize room = printer->paperRect(QPrinter::DevicePixel).size().toSize() - QSize(100, 100);
+    if (room.isEmpty())
+        return;
+    QPainter painter(printer);
+    painter.drawImage(QPoint(50, 50), image->scaled(room, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void PictureTabWidget::SetAsSmileDesignClickedSlot()

@@ -3,7 +3,6 @@
 #include "zelk/components/TabVisibility.h"
 #include "zelk/images/ExternalImageObserver.h"
 
-
 #include <functional>
 #include <memory>
 
@@ -13,6 +12,7 @@ class QDialog;
 class QLineEdit;
 class QPoint;
 class QPrinter;
+class QPushButton;
 class QScrollArea;
 class QToolBar;
 
@@ -53,6 +53,7 @@ public:
     QCheckBox* GetShowStudyFolderBox() const { return m_showStudyFolder; }
     QCheckBox* GetOnlyActiveModelBox() const { return m_onlyActiveModel; }
     QAction* GetAddPictureAction() const { return m_add; }
+    QAction* GetTakePictureAction() const { return m_take; }
     QAction* GetGenerateCephalometryAction() const { return m_generateCephalometry; }
     QAction* GetSetAsCephalogramAction() const { return m_setAsCephalogram; }
     // The menu of the list for what is selected; the caller runs it.
@@ -75,16 +76,25 @@ public:
     // Whether a typed picture name can be a file name as it is: not blank, no folder separator, no
     // "..", no control character.
     static bool IsUsableName(const QString& name);
+    static QString RefusedNameText(const QString& name);
+    // A picture of the view on screen, into a model (the first, or the current one when the user
+    // picks it) or as a file of the picture folder with its side file; one undo step either way.
+    void TakePicture();
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void UpdateImages();
+    void TakePictureActionTriggered();
     void AddPictureActionTriggered();
     void ExportPictureActionTriggered();
     void ExportAllPictureActionTriggered();
     void GenerateCephalometryPicClickedSlot();
     void SetAsCephalogramClickedSlot();
     void SetAsSmileDesignClickedSlot();
+    void SetAsPersonalClickedSlot();
+    void PrintPictureClickedSlot();
+    // Draws the selected study picture at (50, 50), fitted into the page less 100 pixels each way.
+    void paintRequestedPicture(QPrinter* printer);
     void PictureInfoActionTriggered();
     void RemovePictureActionTriggered();
     void RotateLeftActionTriggered();
@@ -141,6 +151,8 @@ private:
     Images::InternalImage* m_calibrated = nullptr;
     bool m_componentsNotice = false;
     bool m_picturesNotice = false;
+    QAction* m_take;
+    QPushButton* m_takeButton;
     QAction* m_add;
     QAction* m_export;
     QAction* m_exportAll;
@@ -149,6 +161,8 @@ private:
     QAction* m_rotate;
     QAction* m_adjust;
     QAction* m_setAsSmileDesign;
+    QAction* m_setAsPersonal;
+    QAction* m_print;
     QAction* m_generateCephalometry;
     QAction* m_setAsCephalogram;
     QAction* m_info;

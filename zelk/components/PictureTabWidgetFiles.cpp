@@ -1,17 +1,22 @@
-// The pictures tab's traffic with the file system: picture files added to the study in batches,
-// study pictures and picture files exported one by one or all at once.
+// The pictures tab's traffic with the file system: pictures of the view on screen, picture files
+// added to the study in batches, study pictures and picture files exported one by one or all at once.
 #include "zelk/components/PictureTabWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/ShownLayout.h"
+#include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/WhereAddResources.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
+#include "zelk/images/HistoryCommandExternalImage.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/images/PictureSideFile.h"
 #include "zelk/studies/Study.h"
 
 #include <QBuffer>
@@ -19,6 +24,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <vector>
@@ -63,6 +69,102 @@ Geometry::Geometry* PictureTabWidget::AskTargetModel()
     if (!UserDialogs::Current().ExecDialog(&where))
         return nullptr;
     return where.GetAnswer() == 1 ? study->GetCurrentGeometry() : study->GetGeometry(0);
+}
+
+void PictureTabWidget::TakePictureActionTriggered()
+{
+    TakePicture();
+}
+
+void PictureTabWidget::TakePicture()
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* target = nullptr;
+    if (study && !(target = AskTargetModel()))
+        return;
+    QWidget* window = GetMainWindow();
+    if (!window)
+        return;
+    Settings& settings = Settings::Instance();
+    TakePictureDialog dialog(window);
+    BaseViewWidget* layout = FindShownLayout(window);
+    dialog.SetSize(layout ? layout->GetWidth() : 800, layout ? layout->GetHeight() : 600, study != nullptr);
+    const QDir folder(QString::fromStdWString(settings.GetImagesDirectory()));
+    QString path;
+    for (;;) {
+        if (!UserDialogs::Current().ExecDialog(&dialog))
+            return;
+        // The name becomes a file name, in the picture folder or the temporary one.
+        if (!IsUsableName(dialog.GetName())) {
+            UserDialogs::Current().ShowInformation(
+                window, tr("Picture name"), RefusedNameText(dialog.GetName()));
+            continue;
+        }
+        if (dialog.IsInsideModelFile())
+            break;
+        path = folder.filePath(dialog.GetName() + QStringLiteral(".jpg"));
+        // A picture of the folder is never overwritten.
+        if (!QFileInfo::exists(path))
+            break;
+        UserDialogs::Current().ShowInformation(
+            window, tr("Picture already exists"), tr("Please change name of the picture"));
+    }
+    layout = FindShownLayout(window);
+    const auto saveShot = [&](const QString& file) {
+        if (layout
+            && layout->SaveScreenShot(
+                dialog.GetPixelWidth(), dialog.GetPixelHeight(), dialog.GetQuality(), file))
+            return true;
+        UserDialogs::Current().ShowCritical(
+            window, tr("Take picture"), tr("The picture of the view could not be saved to %1.").arg(file));
+        return false;
+    };
+    if (dialog.IsInsideModelFile()) {
+        // A file of its own in the temporary folder, gone when this ends, whatever the name.
+        const QDir temporary(QString::fromStdWString(settings.GetTemporaryDirectory()));
+        QDir().mkpath(temporary.path());
+        QTemporaryFile shot(temporary.filePath(QStringLiteral("screenshot-XXXXXX.jpg")));
+        if (!shot.open()) {
+            UserDialogs::Current().ShowCritical(
+                window, tr("Take picture"), tr("No temporary file can be made in %1.").arg(temporary.path()));
+            return;
+        }
+        shot.close();
+        if (!saveShot(shot.fileName()))
+            return;
+        auto picture = std::make_unique<Images::InternalImage>(-1);
+        if (!picture->LoadFromFile(
+                shot.fileName(), dialog.GetName().toStdWString(), dialog.GetDescription().toStdWString())) {
+            UserDialogs::Current().ShowCritical(
+                window, tr("Add picture to the model"), tr("File load error"));
+            return;
+        }
+        const QDate today = QDate::currentDate();
+        picture->SetDate(today.day(), today.month(), today.year(), true);
+        if (!study || !target)
+            return;
+        target->AddInternalImage(picture.release(), nullptr, true);
+        study->NumberInternalImages();
+        return;
+    }
+    QDir().mkpath(folder.path());
+    if (!saveShot(path))
+        return;
+    const QString model
+        = study ? QFileInfo(QString::fromStdWString(study->GetStudyPath())).fileName() : QString();
+    const QString side = Images::PictureSideFile::PathFor(path);
+    const bool sideWritten = Images::PictureSideFile::Write(side, model, dialog.GetDescription());
+    // Undo parks the picture and its side file; redo brings them back.
+    using Command = History::Images::HistoryCommandExternalImage;
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new Command(
+        set.get(), Command::InUse, this, path.toStdWString(), Command::MakeParkingPath(path.toStdWString())));
+    if (sideWritten)
+        set->AddCommand(new Command(set.get(), Command::InUse, this, side.toStdWString(),
+            Command::MakeParkingPath(side.toStdWString())));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyComponentsChanged();
+    NotifyPicturesChanged();
 }
 
 void PictureTabWidget::AddPictureActionTriggered()
@@ -129,7 +231,7 @@ void PictureTabWidget::AddPictureActionTriggered()
 
 void PictureTabWidget::ExportPictureActionTriggered()
 {
-    Images::InternalImage* picture = GetSelectedPicture();
+    const Images::InternalImage* picture = GetSelectedPicture();
     Images::ExternalImage* file = GetSelectedFile();
     if (!picture && !file)
         return;
@@ -159,7 +261,7 @@ void PictureTabWidget::ExportAllPictureActionTriggered()
         return;
     const QDir dir(folder);
     // The study's pictures as listed; picture files are files already.
-    for (Images::InternalImage* picture : m_list->GetPictureList()) {
+    for (const Images::InternalImage* picture : m_list->GetPictureList()) {
         const QString base = ExportBaseName(picture->GetName());
         const QString suffix = QLatin1Char('.') + StoredPictureSuffix(picture->GetData());
         QString target = dir.filePath(base + suffix);

@@ -17,20 +17,20 @@ UserDialogs* g_current = nullptr;
 
 UserDialogs::~UserDialogs() = default;
 
-QString UserDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-    const QString& filter)
+QString UserDialogs::GetOpenFileName(
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-QStringList UserDialogs::GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
-    const QString& filter)
+QStringList UserDialogs::GetOpenFileNames(
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
 }
 
-QString UserDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-    const QString& filter)
+QString UserDialogs::GetSaveFileName(
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
@@ -55,22 +55,28 @@ void UserDialogs::ShowInformation(QWidget* parent, const QString& title, const Q
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-QString UserDialogs::GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-    bool editable, bool* ok)
+QString UserDialogs::GetItem(QWidget* parent, const QString& title, const QString& label,
+    const QStringList& items, bool editable, bool* ok)
 {
     return QInputDialog::getItem(parent, title, label, items, 0, editable, ok, Qt::WindowCloseButtonHint);
 }
 
 UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    const auto button = QMessageBox::question(parent, title, text,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    const auto button = QMessageBox::question(
+        parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 bool UserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool UserDialogs::AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& label, QString& text)
@@ -84,21 +90,26 @@ bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& 
 
 bool UserDialogs::AskOkCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::warning(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+    return QMessageBox::warning(
+               parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 bool UserDialogs::AskRetryCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::warning(parent, title, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry)
+    return QMessageBox::warning(
+               parent, title, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry)
         == QMessageBox::Retry;
 }
 
-UserDialogs::Choice UserDialogs::AskAbortRetryIgnore(QWidget* parent, const QString& title, const QString& text)
+UserDialogs::Choice UserDialogs::AskAbortRetryIgnore(
+    QWidget* parent, const QString& title, const QString& text)
 {
     const auto button = QMessageBox::critical(parent, title, text,
         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort);
-    return button == QMessageBox::Retry ? Choice::Retry : button == QMessageBox::Ignore ? Choice::Ignore : Choice::Abort;
+    return button == QMessageBox::Retry ? Choice::Retry
+        : button == QMessageBox::Ignore ? Choice::Ignore
+                                        : Choice::Abort;
 }
 
 bool UserDialogs::GetColor(QWidget* parent, const QString& title, QColor& color)
@@ -110,7 +121,10 @@ bool UserDialogs::GetColor(QWidget* parent, const QString& title, QColor& color)
     return true;
 }
 
-bool UserDialogs::ExecDialog(QDialog* dialog) { return dialog && dialog->exec() == QDialog::Accepted; }
+bool UserDialogs::ExecDialog(QDialog* dialog)
+{
+    return dialog && dialog->exec() == QDialog::Accepted;
+}
 
 void UserDialogs::ShowDialog(QDialog* dialog)
 {
@@ -124,6 +138,9 @@ UserDialogs& UserDialogs::Current()
     return g_current ? *g_current : real;
 }
 
-void UserDialogs::SetCurrent(UserDialogs* dialogs) { g_current = dialogs; }
+void UserDialogs::SetCurrent(UserDialogs* dialogs)
+{
+    g_current = dialogs;
+}
 
 } // namespace Zelk::Components

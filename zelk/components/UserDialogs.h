@@ -16,14 +16,14 @@ class UserDialogs {
 public:
     virtual ~UserDialogs();
     // The chosen file, or the empty text when the user cancelled.
-    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
+    virtual QString GetOpenFileName(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     // The chosen files, none when the user cancelled.
-    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
+    virtual QStringList GetOpenFileNames(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     // The chosen file name, or the empty text when the user cancelled.
-    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
+    virtual QString GetSaveFileName(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual void ShowCritical(QWidget* parent, const QString& title, const QString& text);
     virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text);
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
@@ -31,10 +31,12 @@ public:
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
     // One of the items, the first one offered first; ok false when the user cancelled.
-    virtual QString GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-        bool editable, bool* ok);
+    virtual QString GetItem(QWidget* parent, const QString& title, const QString& label,
+        const QStringList& items, bool editable, bool* ok);
     // A question with Yes and No; closing the box counts as No.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+    // The same with No the default button, for questions whose Yes destroys something.
+    virtual bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text);
     // A line of text; false when the user cancelled.
     virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
 

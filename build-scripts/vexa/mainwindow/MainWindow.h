@@ -340,8 +340,6 @@ public:
     void ApplyObjectMouseMode(int mode);
     void ApplyViewDirection(int direction);
     void ApplyViewDirectionJawsHidden(int direction);
-    // A picture of the layout on screen written to the file; false when none could be written.
-    bool SaveCurrentViewScreenShot(int width, int height, int quality, const QString& fileName);
     // Set by a downloaded model; the save-as command is not offered for it.
     bool IsDownloadedModel() const { return m_downloadedModel; }
     // Opens a model file downloaded from the laboratory as the current study (after the save

@@ -329,12 +329,6 @@ void MainWindow::ResetViewActionTriggered()
     ComponentsChanged();
 }
 
-bool MainWindow::SaveCurrentViewScreenShot(int width, int height, int quality, const QString& fileName)
-{
-    BaseViewWidget* layout = GetLayoutOnScreen();
-    return layout && layout->SaveScreenShot(width, height, quality, fileName);
-}
-
 void MainWindow::AboutActionTriggered()
 {
     Zelk::Components::AboutDialog dialog(this);
