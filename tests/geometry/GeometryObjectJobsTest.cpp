@@ -218,20 +218,20 @@ TEST_F(GeometryObjectJobsTest, SplitOfOneConnectedPieceChangesNoFlagButEndsTheTo
     EXPECT_TRUE(jaw->GetVisibleFlag());
 }
 
-TEST_F(GeometryObjectJobsTest, CancelWaferNeedsAPolygon)
+TEST_F(GeometryObjectJobsTest, CancelWaferNeedsAShownWafer)
 {
-    const auto& polygon = m_scene.GetParameters().cuttingPolygon;
-    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0) });
+    const auto& polygon = m_scene.GetParameters().planePoints;
+    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0) });
     Jobs::CancelWafer(m_scene);
     EXPECT_EQ(polygon.size(), 2u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0) });
+    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0) });
     Jobs::CancelWafer(m_scene);
     EXPECT_TRUE(polygon.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetParameters().cuttingPolygon.size(), 3u);
+    EXPECT_EQ(m_scene.GetParameters().planePoints.size(), 3u);
 }
 
 TEST_F(GeometryObjectJobsTest, UnionAppendsANewObjectAndSubtractNeedsTwo)

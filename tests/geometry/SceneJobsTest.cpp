@@ -19,8 +19,8 @@ TEST(SceneJobs, WithoutARunnerJobsRunHereAndUnknownKindsDoNothing)
     EXPECT_EQ(jaw->GetVertices()[3].position, corner);
     EXPECT_EQ(scene.GetMessage(), L"Cutting objects...");
 
-    // Two polygon points are no wafer: refused before any job is set.
-    scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0) });
+    // Two plane points are no wafer: refused before any job is set.
+    scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0) });
     EXPECT_FALSE(Zelk::Geometry::CreateWafer(scene, true, true, true, L"Wafer"));
     EXPECT_TRUE(scene.GetJobResult()); // still the cut's result: no job ran
 

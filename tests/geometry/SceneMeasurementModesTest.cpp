@@ -133,9 +133,11 @@ TEST_F(SceneMeasurementModesTest, ToolQueries)
         EXPECT_EQ(Geo::IsPointMeasurementTool(scene), row.point);
         EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
     }
-    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 } });
-    EXPECT_FALSE(Geo::HasCuttingPolygon(scene));
+    // The wafer is shown once its plane has three points; the surgery tab's polygon is no wafer.
     scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
+    scene.SetPlanePoints({ { 0, 0, 0 }, { 1, 0, 0 } });
+    EXPECT_FALSE(Geo::HasCuttingPolygon(scene));
+    scene.SetPlanePoints({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
     EXPECT_TRUE(Geo::HasCuttingPolygon(scene));
 }
 
@@ -194,28 +196,31 @@ TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
         "Please check if points are picked correctly");
 }
 
-TEST_F(SceneMeasurementModesTest, PreparedCuttingPolygonSurroundsTheModelsUnlessOneIsThere)
+TEST_F(SceneMeasurementModesTest, PreparedWaferLiesBetweenTheJawsUnlessOneIsShown)
 {
-    // Nothing to surround: the step is still taken, with no polygon.
+    // One jaw only: the step is still taken and the surgery polygon dropped, but no wafer shows.
     scene.SetPickTool(PickTool::CuttingPolygon);
+    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 } });
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(0, 0, 3));
     Geo::PrepareCuttingPolygon(scene);
     EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(scene.GetParameters().planePoints.empty());
     EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
     EXPECT_EQ(scene.GetPickTool(), PickTool::None);
 
-    SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(3, 4, 0));
+    // Both jaws: three plane points midway between them and the four corners of the outline.
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0x10000), 1.0f, Zelk::Math::Point(0, 0, -3));
     Geo::PrepareCuttingPolygon(scene);
-    const auto& polygon = scene.GetParameters().cuttingPolygon;
-    ASSERT_EQ(polygon.size(), 4u);
-    EXPECT_EQ(polygon[0], Zelk::Math::Point(0, 1, 6));
-    EXPECT_EQ(polygon[2], Zelk::Math::Point(6, 7, 6));
-    EXPECT_EQ(scene.GetParameters().polygonDepthVector, Zelk::Math::Vector(0, 0, -12));
+    const auto& points = scene.GetParameters().planePoints;
+    ASSERT_EQ(points.size(), 7u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(points[i].z, 0.0f, 1e-4f) << i;
     EXPECT_EQ(log.events.back(), "CC");
 
-    // A polygon of three corners stays as it is.
+    // A shown wafer stays as it is.
     const int steps = Steps();
     Geo::PrepareCuttingPolygon(scene);
     EXPECT_EQ(Steps(), steps);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
+    EXPECT_TRUE(scene.GetParameters().planePoints.empty());
 }

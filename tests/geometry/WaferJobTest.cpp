@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
+        scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
@@ -42,21 +42,21 @@ protected:
 
 } // namespace
 
-TEST_F(WaferJobTest, TeethWithBracketsUseUpThePolygonInOneStep)
+TEST_F(WaferJobTest, TeethWithBracketsUseUpTheShownWaferInOneStep)
 {
     AddCarryingBracket(0);
     AddCarryingBracket(24);
     EXPECT_TRUE(Run());
-    EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
+    EXPECT_TRUE(scene.GetParameters().planePoints.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().cuttingPolygon.size(), 3u);
+    EXPECT_EQ(scene.GetParameters().planePoints.size(), 3u);
     // Used up, the polygon makes no second wafer.
     HistoryManager::Instance().Redo();
     EXPECT_FALSE(Run());
 }
 
-TEST_F(WaferJobTest, NoWaferKeepsThePolygon)
+TEST_F(WaferJobTest, NoWaferKeepsTheShownOne)
 {
     const struct {
         const char* name;
@@ -74,10 +74,10 @@ TEST_F(WaferJobTest, NoWaferKeepsThePolygon)
             scene.GetToothBracket(row.index)->GetSettings().accept = row.accepted ? 1 : 0;
         }
         EXPECT_FALSE(Run());
-        EXPECT_EQ(scene.GetParameters().cuttingPolygon.size(), 3u);
+        EXPECT_EQ(scene.GetParameters().planePoints.size(), 3u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     }
-    SceneTest::EditParameters(scene, [](auto& p) { p.cuttingPolygon.resize(2); });
+    SceneTest::EditParameters(scene, [](auto& p) { p.planePoints.resize(2); });
     AddCarryingBracket(1);
     EXPECT_FALSE(Run());
 }

@@ -161,18 +161,19 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     // Without a study there are no aligner data, so the aligners button is hidden; without a motion
     // pack beside the test program the MotionBar button is hidden too.
     EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,"
-                               "Cefalometry,RUS,IPA,Vectors,Interview,Guide,Surgery");
+                               "Cefalometry,RUS,IPA,Vectors,Interview,Guide,Surgery,Wafer");
 
     const QStackedWidget* stack = m_window->GetTabStack();
-    ASSERT_EQ(stack->count(), 19);
+    ASSERT_EQ(stack->count(), 20);
     EXPECT_EQ(stack->widget(0)->windowTitle(), "Objects 3D");
     EXPECT_EQ(stack->widget(10)->windowTitle(), "Clinical card") << "after the cephalometry tab";
     EXPECT_EQ(stack->widget(13)->windowTitle(), "Interview") << "after the automatic set-up";
     EXPECT_EQ(stack->widget(15)->windowTitle(), "MotionBar");
     EXPECT_EQ(stack->widget(16)->windowTitle(), "Guide");
     EXPECT_EQ(stack->widget(17)->windowTitle(), "Surgery");
+    EXPECT_EQ(stack->widget(18)->windowTitle(), "Wafer");
     // The filters tab has no button: it comes with the DICOM layout.
-    EXPECT_EQ(stack->widget(18)->windowTitle(), "Filters");
+    EXPECT_EQ(stack->widget(19)->windowTitle(), "Filters");
 
     // A selector button brings its tab to the front; the others turn off.
     QAction* notes = m_window->GetTabSelector()->actions().at(2);

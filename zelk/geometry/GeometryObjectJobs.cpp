@@ -375,10 +375,10 @@ bool CutBySurgeryPolygon(Geometry& scene, bool mode)
 
 void CancelWafer(Geometry& scene)
 {
-    if (scene.GetParameters().cuttingPolygon.size() < 3)
+    if (scene.GetParameters().planePoints.size() < 3)
         return;
     scene.AddParametersToHistory(nullptr);
-    scene.SetCuttingPolygon({});
+    scene.SetPlanePoints({});
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryWaferPlane.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneImplant.h"
@@ -259,6 +260,7 @@ void Geometry::SetWaferHeights(float maxillaHeight, float mandibleHeight)
     AddParametersStep(*this);
     m_parameters.waferHeightA = maxillaHeight;
     m_parameters.waferHeightB = mandibleHeight;
+    UpdateWaferOutline(*this);
     NotifyGeometryChanged();
 }
 

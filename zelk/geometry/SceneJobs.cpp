@@ -35,7 +35,7 @@ bool CutObjects(Geometry& scene)
 bool CreateWafer(Geometry& scene, bool first, bool second, bool third, const std::wstring& name)
 {
     (void)first, (void)second, (void)third, (void)name; // the wafer job does not read them
-    if (scene.GetParameters().cuttingPolygon.size() < 3)
+    if (scene.GetParameters().planePoints.size() < 3)
         return false;
     RunJob(scene, Geometry::JobWafer, nullptr);
     scene.NotifyRepaint();

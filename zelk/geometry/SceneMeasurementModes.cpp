@@ -1,6 +1,7 @@
 #include "zelk/geometry/SceneMeasurementModes.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryWaferPlane.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/BoundingBox.h"
@@ -116,26 +117,16 @@ void StartCuttingPolygon(Geometry& scene)
 
 void PrepareCuttingPolygon(Geometry& scene)
 {
-    if (scene.GetParameters().cuttingPolygon.size() >= 3)
+    if (scene.GetParameters().planePoints.size() >= 3)
         return;
     scene.AddParametersToHistory(nullptr);
     scene.SetPickTool(PickTool::None);
     scene.SetCoordinateSystemPoints({});
     scene.SetAdditionalPoints({});
+    // The surgery tab's view polygon goes; the wafer's plane and outline take its place.
     scene.SetCuttingPolygon({});
-    // The study models, without the compared ones.
-    int count = 0;
-    const Math::BoundingBox box = scene.GetBoundingBoxOfTypeRange(0, 0x1FFFF, count);
-    if (count > 0) {
-        constexpr float kSideMargin = 2.0f;
-        constexpr float kDepthMargin = 5.0f;
-        const float top = box.max.z + kDepthMargin;
-        scene.SetCuttingPolygon({ Math::Point(box.min.x - kSideMargin, box.min.y - kSideMargin, top),
-            Math::Point(box.max.x + kSideMargin, box.min.y - kSideMargin, top),
-            Math::Point(box.max.x + kSideMargin, box.max.y + kSideMargin, top),
-            Math::Point(box.min.x - kSideMargin, box.max.y + kSideMargin, top) });
-        scene.SetPolygonDepthVector(Math::Vector(0.0f, 0.0f, -(box.max.z - box.min.z + 2.0f * kDepthMargin)));
-    }
+    CreateDefaultWaferPlane(scene);
+    UpdateWaferOutline(scene);
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }
@@ -188,7 +179,7 @@ bool IsPointMeasurementTool(const Geometry& scene)
 
 bool HasCuttingPolygon(const Geometry& scene)
 {
-    return scene.GetParameters().cuttingPolygon.size() > 2;
+    return scene.GetParameters().planePoints.size() > 2;
 }
 
 void RemoveLastSuperimpositionPointA(Geometry& scene)

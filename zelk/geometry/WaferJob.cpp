@@ -37,7 +37,7 @@ bool CreateJawWafer(const std::set<int>& teeth)
 bool ThreadCreateWafer(Geometry& scene)
 {
     const GeometryParameters& p = scene.GetParameters();
-    if (p.cuttingPolygon.size() < 3)
+    if (p.planePoints.size() < 3)
         return false;
     std::set<int> upper, lower;
     int acceptedUpper = 0, acceptedLower = 0;
@@ -74,7 +74,7 @@ bool ThreadCreateWafer(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetCuttingPolygon({});
+    scene.SetPlanePoints({});
     scene.SortGeometryObjectsByType();
     scene.NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set.release());

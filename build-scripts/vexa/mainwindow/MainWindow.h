@@ -273,7 +273,7 @@ public:
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
         MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, InterviewTab,
-        GuideTab, FilterTab, SurgeryTab, TabCount };
+        GuideTab, FilterTab, SurgeryTab, WaferTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;

@@ -78,7 +78,7 @@ void MainWindow::ComponentsChanged()
     // Every tab edits the current study, none when there is none.
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
              MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
-             AlignersTab, RusianTab, InterviewTab, GuideTab, SurgeryTab })
+             AlignersTab, RusianTab, InterviewTab, GuideTab, SurgeryTab, WaferTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
     if (auto* card = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_tabs[RusianTab]))
@@ -289,7 +289,7 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
         if (m_tabs[index])
             m_tabs[index]->setEnabled(enabled);
     };
-    for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, SurgeryTab })
+    for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, SurgeryTab, WaferTab })
         enable(index, study && objectsShown && !zeroModel);
     for (int index : { ArticulatorTab, AnalysisTab, ArchesTab, SegmentationTab })
         enable(index, study && noComparison && !zeroModel);

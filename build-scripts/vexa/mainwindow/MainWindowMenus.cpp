@@ -23,6 +23,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SurgeryTabWidget.h"
+#include "zelk/components/WaferTabWidget.h"
 #include "zelk/components/ToolBarGenerator.h"
 #include "zelk/components/VectorsTabWidget.h"
 #include "zelk/components/VirtualArticulatorTabWidget.h"
@@ -101,12 +102,14 @@ void MainWindow::CreateTabs()
     m_tabs[GuideTab] = new GuideTabWidget(tr("Guide"), this, none);
     // The surgery cut is reached only from here, so the tab is placed although no menu asks for it.
     m_tabs[SurgeryTab] = new SurgeryTabWidget(tr("Surgery"), this, none);
+    // The wafer job likewise.
+    m_tabs[WaferTab] = new WaferTabWidget(tr("Wafer"), this, none);
 
-    // The model-analysis and wafer tabs of the list are never made.
+    // The model-analysis tab of the list is never made.
     m_tabList = { m_tabs[Objects3DTab], m_tabs[AnalysisTab], m_tabs[ArchesTab], m_tabs[MeasurementsTab],
         m_tabs[NotesTab], m_tabs[ArticulatorTab], m_tabs[PicturesTab], m_tabs[SegmentationTab], m_tabs[AlignersTab],
         m_tabs[CephalometryTab], m_tabs[RusianTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab],
-        m_tabs[InterviewTab], m_tabs[IPATab], m_tabs[MotionTab], m_tabs[GuideTab], m_tabs[SurgeryTab] };
+        m_tabs[InterviewTab], m_tabs[IPATab], m_tabs[MotionTab], m_tabs[GuideTab], m_tabs[SurgeryTab], m_tabs[WaferTab] };
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
@@ -292,6 +295,7 @@ void MainWindow::CreateToolBars()
             &MainWindow::ShowInterviewActionTriggered },
         { QT_TR_NOOP("Guide"), "tab_guide", "help-contents", GuideTab, &MainWindow::ShowTabGuideActionTriggered },
         { QT_TR_NOOP("Surgery"), "tab_surgery", "", SurgeryTab, &MainWindow::ShowTabActionTriggered },
+        { QT_TR_NOOP("Wafer"), "tab_wafer", "", WaferTab, &MainWindow::ShowTabActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -306,14 +310,14 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion, Rus, Interview, Guide, Surgery };
+        Aligners, Cefalometry, IPA, Motion, Rus, Interview, Guide, Surgery, Wafer };
     m_tabActions[AutoSetup]->setVisible(false);
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview, Guide, Surgery })
+             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview, Guide, Surgery, Wafer })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, Rus, IPA, Interview, Guide, Surgery })
+             Setup, Aligners, Cefalometry, Rus, IPA, Interview, Guide, Surgery, Wafer })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);
