@@ -17,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace Qerdan {
@@ -32,7 +34,7 @@ QLabel* StandIn(const QString& text)
 }
 
 // A panel with its buttons at the top right.
-QWidget* Panel(const QString& name, const QList<QPushButton*>& buttons)
+QWidget* Panel(const QString& name, const QList<QPushButton*>& buttons, QWidget* content = nullptr)
 {
     auto* panel = new QWidget;
     panel->setObjectName(name);
@@ -42,7 +44,7 @@ QWidget* Panel(const QString& name, const QList<QPushButton*>& buttons)
     for (QPushButton* button : buttons)
         strip->addWidget(button);
     layout->addLayout(strip);
-    layout->addWidget(StandIn(QStringLiteral("Orthodontic calculator")), 1);
+    layout->addWidget(content ? content : StandIn(QStringLiteral("Orthodontic calculator")), 1);
     return panel;
 }
 
@@ -95,7 +97,9 @@ QerdanMainWindow::QerdanMainWindow(QWidget* parent)
     auto* closeHelp = new QPushButton(QStringLiteral("Close help"));
     closeHelp->setObjectName(QStringLiteral("chiudi_help"));
     connect(closeHelp, &QPushButton::clicked, this, [this] { DisplayForm(kBack); });
-    m_pages->addWidget(Panel(QStringLiteral("frmHelp"), { info, closeHelp })); // form 9
+    m_help = new QTextBrowser;
+    m_help->setObjectName(QStringLiteral("webHelp"));
+    m_pages->addWidget(Panel(QStringLiteral("frmHelp"), { info, closeHelp }, m_help)); // form 9
 
     SetCaption(QString());
     resize(1024, 720);
@@ -144,10 +148,17 @@ void QerdanMainWindow::DisplayForm(int form)
         m_pages->setCurrentIndex(6);
         m_shown = form;
         return;
-    case kHelp:
+    case kHelp: {
+        QFile file(m_helpFile);
+        if (!m_helpFile.isEmpty() && file.open(QIODevice::ReadOnly))
+            m_help->setHtml(QString::fromUtf8(file.readAll()));
+        else
+            m_help->setPlainText(QStringLiteral("The help file %1 cannot be read.")
+                                     .arg(m_helpFile.isEmpty() ? QStringLiteral("(none)") : m_helpFile));
         m_pages->setCurrentIndex(7);
         m_shown = form;
         return;
+    }
     default:
         return;
     }

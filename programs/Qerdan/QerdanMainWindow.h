@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTextBrowser;
 
 namespace Qerdan {
 
@@ -77,6 +78,9 @@ public:
     ProjectBrowser* Browser() const { return m_projectBrowser; }
     VectorCalcPage* Calculator() const { return m_calculator; }
     WireCalcPage* WireCalculator() const { return m_wireCalculator; }
+    // The help page reads this file each time it is shown; the start names the one beside the program.
+    void SetHelpFile(const QString& path) { m_helpFile = path; }
+    QTextBrowser* Help() const { return m_help; }
     // The info page: the info panel without its module icons.
     QerdanInfoPanel* InfoPanel() const { return m_info; }
     // The browser's "Program config" button.
@@ -96,6 +100,8 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_browser = nullptr;
     QerdanInfoPanel* m_info = nullptr;
+    QTextBrowser* m_help = nullptr;
+    QString m_helpFile;
     Progetto* m_project = nullptr;
     WorkFrame* m_frames[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
     PaintPage* m_paint = nullptr;

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/ProjectBrowser.h"
+#include "programs/Qerdan/QerdanHelp.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanOptionsWindow.h"
@@ -186,6 +187,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_mainWindow->Browser()->SetDataFolder(m_paths.dataFolder);
     m_mainWindow->Browser()->defaultCalculator = [this] { return m_options.defaultCalculator; };
     m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
+    m_mainWindow->SetHelpFile(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QLatin1String(QerdanHelp::kFileName));
     if (WireCalcPage* wires = m_mainWindow->WireCalculator())
         wires->constructionLines = [this] { return m_options.lineeDiCostruzione; };
     // The project browser checks for updates as it loads.

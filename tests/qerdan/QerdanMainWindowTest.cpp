@@ -1,11 +1,15 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanDataFiles.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/IconToolButton.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -95,6 +99,43 @@ TEST(QerdanMainWindowTest, ClosingAsksAndEndsOnlyAfterASuccessfulSave)
     const int asked = dialogs.questions.size();
     EXPECT_TRUE(unnamed.close());
     EXPECT_EQ(dialogs.questions.size(), asked);
+}
+
+// "Help" on a working page shows the help written beside the program; a missing file says which.
+TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
+{
+    ZelkTest::TempDir settings;
+    Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
+    project.NewProject();
+    QerdanMainWindow window;
+    window.SetProject(&project);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString beside = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QStringLiteral("/qerdan_help.html");
+    const struct {
+        QString file;
+        const char* shows;
+    } cases[] = {
+        { beside, "Wire calculator" },
+        { settings.FilePath(QStringLiteral("missing.html")), "cannot be read" },
+    };
+    for (const auto& c : cases) {
+        window.SetHelpFile(c.file);
+        window.DisplayForm(QerdanMainWindow::kAnalysis);
+        Older::IconToolButton* help = window.Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("guida"));
+        ASSERT_NE(help, nullptr);
+        const QPoint middle(help->width() / 2, help->height() / 2);
+        QTest::mouseMove(help, middle);
+        QTest::mouseClick(help, Qt::LeftButton, {}, middle);
+        ASSERT_EQ(window.ShownForm(), QerdanMainWindow::kHelp);
+        ASSERT_TRUE(window.Help()->isVisible());
+        EXPECT_TRUE(window.Help()->toPlainText().contains(QLatin1String(c.shows))) << qPrintable(window.Help()->toPlainText());
+        if (c.file != beside) {
+            EXPECT_TRUE(window.Help()->toPlainText().contains(c.file));
+        }
+        window.DisplayForm(QerdanMainWindow::kBack);
+        EXPECT_EQ(window.ShownForm(), QerdanMainWindow::kAnalysis);
+    }
 }
 
 } // namespace
