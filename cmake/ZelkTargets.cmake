@@ -161,6 +161,9 @@ set(ZELK_UNITY_ALONE
   zelk/components/GLWidgetSelection.cpp
   zelk/components/HarmonyBoxWidget.cpp
   zelk/components/ImplantPropertiesToolbarExport.cpp
+  zelk/components/MeasurementsTabLists.cpp
+  zelk/components/MeasurementsTabMacro.cpp
+  zelk/components/MeasurementsTabWidget.cpp
   zelk/components/Objects3DTabWidget.cpp
   zelk/components/Objects3DTabWidgetCommands.cpp
   zelk/components/Objects3DTabWidgetExport.cpp

@@ -35,7 +35,7 @@ namespace {
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 // Titles of the dialog's tabs, columns and filter items carry two spaces on each side.
-QString Padded(const QString& text) { return QStringLiteral("  ") + text + QStringLiteral("  "); }
+QString WidePadded(const QString& text) { return QStringLiteral("  ") + text + QStringLiteral("  "); }
 
 QString StatusText(int status)
 {
@@ -252,7 +252,7 @@ void AccountDialog::ShowAccountPage()
 
     m_modelsPage = new QWidget(m_tabs);
     m_modelsPage->setMinimumSize(600, 600);
-    m_tabs->addTab(m_modelsPage, Padded(tr("3D Models")));
+    m_tabs->addTab(m_modelsPage, WidePadded(tr("3D Models")));
     auto* modelsGrid = new QGridLayout(m_modelsPage);
     auto* box = new QGroupBox(m_modelsPage);
     auto* row = new QHBoxLayout(box);
@@ -260,7 +260,7 @@ void AccountDialog::ShowAccountPage()
     m_statusFilter = new QComboBox(box);
     m_statusFilter->setObjectName(QStringLiteral("statusFilterComboBox"));
     for (const QString& item : { tr("Ordered"), tr("Realized"), tr("Archived"), tr("All") })
-        m_statusFilter->addItem(Padded(item));
+        m_statusFilter->addItem(WidePadded(item));
     connect(m_statusFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AccountDialog::OnStatusSortComboBoxIndexChanged);
     row->addWidget(m_statusFilter);
@@ -292,8 +292,8 @@ void AccountDialog::ShowAccountPage()
     m_orderTable->setObjectName(QStringLiteral("modelTableWidget"));
     connect(m_orderTable, &QTableWidget::itemDoubleClicked, this, &AccountDialog::OnOrderListItemDoubleClicked);
     m_orderTable->verticalHeader()->hide();
-    m_orderTable->setHorizontalHeaderLabels({ Padded(tr("Order ID")), Padded(tr("Patient's name")),
-        Padded(tr("Patient's number")), Padded(tr("Status")), Padded(tr("Created at")) });
+    m_orderTable->setHorizontalHeaderLabels({ WidePadded(tr("Order ID")), WidePadded(tr("Patient's name")),
+        WidePadded(tr("Patient's number")), WidePadded(tr("Status")), WidePadded(tr("Created at")) });
     m_orderTable->setSortingEnabled(true);
     m_orderTable->sortByColumn(4, Qt::DescendingOrder);
     m_orderTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

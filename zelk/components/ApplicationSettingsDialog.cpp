@@ -1,5 +1,6 @@
 #include "zelk/components/ApplicationSettingsDialog.h"
 
+#include "zelk/components/PaddedText.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -26,9 +27,6 @@ namespace {
 
 using Values = ApplicationSettings::GeneralValues;
 using Settings = ApplicationSettings::ApplicationSettings;
-
-// Button texts carry one blank more on each side than their translations.
-QString Padded(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
 
 } // namespace
 

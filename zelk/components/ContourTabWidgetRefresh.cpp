@@ -2,6 +2,7 @@
 // colours of the tooth chart, the tool-bar actions by page, and every text of the tab.
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/components/PaddedText.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/MeasurementEdit.h"
@@ -43,9 +44,6 @@ const QString kEnoughStyle = QStringLiteral(
 const QString kTooFewStyle = QStringLiteral(
     "background:none;background-color: rgb(255, 0, 0);border-width: 2px;border-color: rgb(255, 64, 64)");
 const QString kOutlineStyle = QStringLiteral("background:none;border-width: 2px;border-color: rgb(255, 64, 64)");
-
-// Texts set with one blank before and one after.
-QString Padded(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "zelk/components/TeethSegmentationBatchDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/PaddedText.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QFileInfo>
@@ -13,9 +14,6 @@
 namespace Zelk::Components {
 
 namespace {
-
-// The captions stand off their buttons' edges by one blank each.
-QString Padded(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
 
 } // namespace
 
