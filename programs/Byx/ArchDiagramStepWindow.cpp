@@ -1,10 +1,12 @@
 #include "programs/Byx/ArchDiagramStepWindow.h"
 
+#include "programs/Byx/ArchPictures.h"
 #include "programs/Byx/BoltonReport.h"
 #include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/QerdanHandOver.h"
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
@@ -23,7 +25,7 @@ namespace Byx {
 namespace {
 
 constexpr int kInfoWidth = 232;
-constexpr int kRowHeight = 22;
+constexpr int kMeasureRowHeight = 22;
 constexpr int kToolHeightPx = 56;
 constexpr int kDescriptionLength = 20;
 // The active free-measurement row.
@@ -93,6 +95,11 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     });
 
     m_diagram = new UcByx(record, options, WorkArea());
+    m_diagram->rotateAllImage = [this](bool drawObjects) { ArchPictures::RotateAllImage(m_record, drawObjects); };
+    m_diagram->handOverToQerdan = [this] {
+        const QString suffix = UcByx::HandOverSuffix(m_diagram->VistaAttiva());
+        QerdanHandOver::Start(m_diagram->ExportPicture(), m_record, suffix, m_options, ProgramFolder(), this);
+    };
     m_info = new QWidget(WorkArea());
     m_info->setObjectName(QStringLiteral("picInfo"));
     m_info->setAutoFillBackground(true);
@@ -176,8 +183,7 @@ void ArchDiagramStepWindow::ChangeLang()
 void ArchDiagramStepWindow::LoadProject()
 {
     Button(1)->setEnabled(m_record.model3D.isModel3D != 0);
-    if (m_diagram->rotateAllImage)
-        m_diagram->rotateAllImage(false);
+    ArchPictures::RotateAllImage(m_record, false);
     for (int i = 0; i < kFreeRows; ++i) {
         const MeasureRecord& m = m_record.misura[std::size_t(i)];
         m_rows[std::size_t(i)].des->setText(m.des);
@@ -422,10 +428,10 @@ void ArchDiagramStepWindow::LayoutFrame()
     const int valueWidth = 48;
     const int removeWidth = 20;
     for (const Row& row : m_rows) {
-        row.des->setGeometry(4, y, infoWidth - 8 - valueWidth - removeWidth - 4, kRowHeight - 2);
-        row.value->setGeometry(infoWidth - 4 - removeWidth - 2 - valueWidth, y, valueWidth, kRowHeight - 2);
-        row.remove->setGeometry(infoWidth - 4 - removeWidth, y, removeWidth, kRowHeight - 2);
-        y += kRowHeight;
+        row.des->setGeometry(4, y, infoWidth - 8 - valueWidth - removeWidth - 4, kMeasureRowHeight - 2);
+        row.value->setGeometry(infoWidth - 4 - removeWidth - 2 - valueWidth, y, valueWidth, kMeasureRowHeight - 2);
+        row.remove->setGeometry(infoWidth - 4 - removeWidth, y, removeWidth, kMeasureRowHeight - 2);
+        y += kMeasureRowHeight;
     }
     y += 6;
     m_titleStandard->setGeometry(4, y, infoWidth - 8, 18);

@@ -8,6 +8,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
 #include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/RecordWindow.h"
 #include "programs/Byx/ViewerPanel.h"
@@ -681,17 +682,8 @@ void MainWindow::ToggleLock()
 {
     if (!m_cases->currentItem())
         return;
-    // The least of the lock dialog: the password when one is set, then the concluded mark switched.
-    if (Options::PasswordIsSet(m_options)) {
-        QString typed;
-        if (!Zelk::Components::UserDialogs::Current().AskText(this, windowTitle(), Messages::Get(Msg::Password), typed)
-            || !Options::PasswordMatches(m_options, typed)) {
-            QApplication::beep();
-            return;
-        }
-    }
-    const QString ini = PatientArchive::CaseList(m_record.radio.path);
-    Older::IniFile::Write(ini, m_record.caso.id, QStringLiteral("Protetto"), m_protetto == kLocked ? QString() : kLocked);
+    // The lock dialog saves the stage chosen and writes the case's mark itself.
+    ProjectPopUp::Instance().VerificaPassword(m_record, m_options);
     FillListCasi();
     CaseClicked();
 }

@@ -4,6 +4,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectHelpers.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
 #include "programs/Byx/StandInIcon.h"
@@ -94,6 +95,9 @@ void StepWindowFrame::FrameCommand(int index)
         button->setEnabled(true);
         break;
     }
+    case 7:
+        ProjectPopUp::Instance().Note(m_record);
+        break;
     case 97:
         if (showInformation)
             showInformation();

@@ -267,6 +267,17 @@ QWidget* UcByx::Picture() const { return m_surface; }
 
 QImage UcByx::PictureImage() const { return m_surface->Composed(); }
 
+QImage UcByx::ExportPicture()
+{
+    ToolClicked(ToolZoom100);
+    m_inEsportazione = true;
+    Paint();
+    const QImage picture = m_surface->picture;
+    m_inEsportazione = false;
+    ToolClicked(ToolZoom100);
+    return picture;
+}
+
 QString UcByx::HandOverSuffix(int32_t view)
 {
     switch (view) {

@@ -56,6 +56,8 @@ public:
     // The drawing surface and what it shows: the picture with everything drawn on it.
     QWidget* Picture() const;
     QImage PictureImage() const;
+    // The view for a hand-over: at 100 % with everything drawn into its picture; the zoom stays at 100 %.
+    QImage ExportPicture();
     void Refresh() { Paint(); }
     // The orange mark of a draggable point, only while the pointer is over one; colour becomes orange.
     void MarcaPuntoSensibile(float x, float y, int diameter, uint32_t& colour);

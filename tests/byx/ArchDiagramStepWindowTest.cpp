@@ -9,10 +9,14 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,7 +34,16 @@ namespace {
 
 class ArchDiagramStepWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_record.allinea.pxPerMm = 10.f; }
+    void SetUp() override
+    {
+        m_record.allinea.pxPerMm = 10.f;
+        for (QImage* picture : {&m_record.sup.picture, &m_record.inf.picture, &m_record.rad.picture}) {
+            *picture = QImage(200, 150, QImage::Format_RGB32);
+            picture->fill(Qt::lightGray);
+        }
+        m_record.allinea.as1 = Byx::PointXYZ{100.f, 20.f, 0.f};
+        m_record.allinea.as2 = Byx::PointXYZ{100.f, 130.f, 0.f};
+    }
 
     // As the workflow opens it: the project filled in, then the window shown.
     std::unique_ptr<ArchDiagramStepWindow> Open()
@@ -75,19 +88,17 @@ TEST_F(ArchDiagramStepWindowTest, EachToolWaitsForThePointsOfTheOneBefore)
         std::function<void(Occ&)> set;
         const char* enabled;
     } cases[] = {
-        // The first tool's view puts its line at its starting place when the project has none, so
-        // the X-ray alignment is open from the start.
-        {"nothing placed", [](Occ&) {}, "3"},
-        {"upper arch line", [](Occ& o) { o.allSup.y = 40.f; }, "3"},
-        {"upper incisor on the X-ray", [](Occ& o) { o.allIncSup[1].y = 12.f; }, "3 4"},
-        {"its x alone", [](Occ& o) { o.allIncSup[1].x = 12.f; }, "3"},
-        {"lower incisor on the X-ray", [](Occ& o) { o.allIncInf[1].y = 12.f; }, "3 4"},
-        {"lower arch line", [](Occ& o) { o.allInf.y = 80.f; }, "3 8"},
-        {"upper incisor shape", [](Occ& o) { o.allIncSup[2].x = 3.f; }, "3 14"},
-        {"lower incisor shape", [](Occ& o) { o.allIncInf[2].y = 3.f; }, "3 14"},
-        {"incisors moved", [](Occ& o) { o.allIncSup[3].y = 5.f; }, "3 9"},
-        {"lower incisors moved only", [](Occ& o) { o.allIncInf[3].y = 5.f; }, "3"},
-        {"upper final arch", [](Occ& o) { o.arco[1].x = 50.f; }, "3 10 1"},
+        // The case's pictures fix the upper and lower reference lines from the alignment, so the
+        // X-ray alignment and the incisors' shape are open from the start.
+        {"nothing placed", [](Occ&) {}, "3 8"},
+        {"upper incisor on the X-ray", [](Occ& o) { o.allIncSup[1].y = 12.f; }, "3 4 8"},
+        {"its x alone", [](Occ& o) { o.allIncSup[1].x = 12.f; }, "3 8"},
+        {"lower incisor on the X-ray", [](Occ& o) { o.allIncInf[1].y = 12.f; }, "3 4 8"},
+        {"upper incisor shape", [](Occ& o) { o.allIncSup[2].x = 3.f; }, "3 8 14"},
+        {"lower incisor shape", [](Occ& o) { o.allIncInf[2].y = 3.f; }, "3 8 14"},
+        {"incisors moved", [](Occ& o) { o.allIncSup[3].y = 5.f; }, "3 8 9"},
+        {"lower incisors moved only", [](Occ& o) { o.allIncInf[3].y = 5.f; }, "3 8"},
+        {"upper final arch", [](Occ& o) { o.arco[1].x = 50.f; }, "3 8 10 1"},
     };
     m_record.model3D.isModel3D = -1;
     for (const auto& c : cases) {
@@ -165,7 +176,6 @@ TEST_F(ArchDiagramStepWindowTest, AMovedLowerArchClearsItsLockAndAModelProjectIs
         QTest::mouseClick(window->LowerArchLock(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
         EXPECT_TRUE(window->LowerArchLock()->isChecked());
         EXPECT_EQ(m_record.occ.allInf.x, 0.f) << "locking puts the lower arch back";
-        EXPECT_EQ(m_record.occ.allInf.y, 80.f);
         EXPECT_FALSE(m_record.arco3DImpossibile);
         EXPECT_EQ(m_dialogs.informations, c.onLocking);
     }
@@ -257,6 +267,73 @@ TEST_F(ArchDiagramStepWindowTest, TheDebugToolsButtonFollowsTheSwitch)
     ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
     EXPECT_EQ(m_dialogs.shownDialogs[0], window->DebugTools());
     EXPECT_EQ(window->DebugTools()->windowTitle(), QStringLiteral(" Debug tools"));
+}
+
+TEST_F(ArchDiagramStepWindowTest, TheQerdanButtonHandsTheViewOverAndStartsTheProgram)
+{
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const QString temp = m_dir.FilePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const QString ini = QDir(temp).filePath(QStringLiteral("Byx2Qerdan.ini"));
+    const QString bitmap = QDir(temp).filePath(QStringLiteral("Byx2Qerdan.bmp"));
+    // A link planted at the hand-over's name must not lead the write elsewhere.
+    const QString victim = m_dir.FilePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(victim, ini));
+
+    m_record.paziente.cognome = QStringLiteral("Verdi");
+    m_record.paziente.nome = QStringLiteral("Luca");
+    m_record.caso.caption = QStringLiteral("Plan");
+    m_record.allinea.pxPerMm = 11.811024f;
+    m_record.sup.picture.fill(Qt::darkCyan);
+    const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
+    QDir().mkpath(programs);
+    m_options.pathQerdan = programs;
+    auto window = Open();
+    ASSERT_EQ(window->Diagram()->VistaAttiva(), 8);
+    QTest::mouseClick(window->Diagram()->ToolButton(Byx::UcByx::ToolZoomIn), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_NE(window->Diagram()->Zoom(), 1.f);
+    Older::IconToolButton* qerdan = window->Diagram()->ObjectButton(Byx::UcByx::ObjectQerdan);
+
+    // No program there: the message, and nothing is written.
+    ASSERT_TRUE(qerdan->isVisible() && qerdan->isEnabled());
+    QTest::mouseClick(qerdan, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(m_dialogs.informations, QStringList{Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ")
+                                          + Byx::Messages::Get(Byx::Msg::SpecifyQerdanFolder)});
+    EXPECT_FALSE(QFile::exists(bitmap));
+
+    // The stand-in program, in a folder whose name has a blank, records its arguments.
+    const QString recorded = QDir(programs).filePath(QStringLiteral("arguments.txt"));
+    {
+        QFile stub(QDir(programs).filePath(QStringLiteral("Qerdan")));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.tmp\"\n"
+                   "mv \"$(dirname \"$0\")/arguments.tmp\" \"$(dirname \"$0\")/arguments.txt\"\n");
+        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+    }
+    QTest::mouseClick(qerdan, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    QFile arguments(recorded);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arguments.readAll(), QByteArray("1\nOpenNewProject\n"));
+
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Export"), QStringLiteral("FileName")), QStringLiteral("Verdi_Luca_Plan(SUP)"));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Export"), QStringLiteral("PxPERmm")), QStringLiteral("11.81102"));
+    EXPECT_FALSE(QFileInfo(ini).isSymLink());
+    QFile target(victim);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("keep"));
+    const QImage handed(bitmap);
+    EXPECT_EQ(handed.size(), m_record.occ.immagineLavoroSup.size()) << "the view at 100 %";
+    EXPECT_EQ(handed.pixel(100, 80), m_record.occ.immagineLavoroSup.pixel(100, 80));
+    EXPECT_EQ(window->Diagram()->Zoom(), 1.f) << "the view stays at 100 %";
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2) << "no working files left";
+    qputenv("TMPDIR", oldTemp);
 }
 
 } // namespace

@@ -6,22 +6,28 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
+#include "programs/Byx/ProjectDatabase.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/Startup.h"
 #include "programs/Byx/Uctxt.h"
 #include "programs/Byx/ViewerPanel.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -131,8 +137,18 @@ TEST_F(ArchiveMainWindowTest, SelectionCascadesIntoRecordsAndCases)
     EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Make the project editable"));
     EXPECT_TRUE(window->Status()->text().endsWith(QStringLiteral("  \u00BB  Plan")));
 
-    // Lock off, then a duplicate beside it.
+    // Lock off in the lock dialog, at the step chosen there; then a duplicate beside it.
+    QDir().mkpath(m_record.caso.path);
+    ASSERT_TRUE(Older::SettingsFolder::Ensure());
+    ASSERT_TRUE(QFile::exists(Byx::Startup::TemplatePath()) || Byx::ProjectDatabase::CreateTemplate(Byx::Startup::TemplatePath()));
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto& popUp = static_cast<Byx::ProjectPopUp&>(*dialog);
+        EXPECT_TRUE(popUp.Stage(5)->isChecked());
+        popUp.Stage(3)->click();
+        popUp.OkButton()->click();
+    };
     window->Button("cmdProgettoBloccaSiNo")->click();
+    m_dialogs.beforeAccept = nullptr;
     EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")), QString());
     EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Set the project as completed"));
     window->Button("cmdProgettoDuplica")->click();

@@ -13,8 +13,10 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/StepWindowFrame.h"
+#include "programs/Byx/Startup.h"
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
@@ -23,8 +25,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -34,9 +38,16 @@
 #include <utility>
 
 using Byx::PatientArchive;
+using Byx::ProjectPopUp;
 using Older::IniFile;
 
 namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class WorkflowLauncherTest : public ArchiveFixture {
 protected:
@@ -242,6 +253,74 @@ TEST_F(WorkflowLauncherTest, TheArchDiagramsNextWaitsForTheLowerArchAndTheBoneBa
         Press(diagram, 6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(WorkflowLauncherTest, TheLockButtonSetsTheStageOrFinishesTheProject)
+{
+    ASSERT_TRUE(Older::SettingsFolder::Ensure());
+    ASSERT_TRUE(QFile::exists(Byx::Startup::TemplatePath()) || Byx::ProjectDatabase::CreateTemplate(Byx::Startup::TemplatePath()));
+    const QString casi = QDir(m_recordFolder).filePath(QStringLiteral("Casi.ini"));
+    const struct {
+        int stage;
+        const char* mark;
+    } cases[] = {{5, "\u00AE"}, {2, ""}, {4, ""}};
+    for (const auto& c : cases) {
+        SaveCase(1, QStringLiteral("Plan"));
+        IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto"), QString());
+        auto window = OnTheCase();
+        m_dialogs.beforeAccept = [&c](QDialog* dialog) {
+            auto& popUp = static_cast<ProjectPopUp&>(*dialog);
+            popUp.show();
+            EXPECT_FALSE(popUp.PasswordBox()->isVisible()) << "no data protection, no password";
+            EXPECT_TRUE(popUp.Stage(1)->isChecked()) << "the step the case has reached";
+            QTest::mouseClick(popUp.Stage(c.stage), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+            QTest::mouseClick(popUp.OkButton(), Qt::LeftButton);
+            popUp.hide();
+        };
+        window->Button("cmdProgettoBloccaSiNo")->click();
+        EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")),
+            QString::fromUtf8(c.mark)) << c.stage;
+        EXPECT_EQ(Byx::ProjectFile::LoadCompletatoAl(m_caseFolder), c.stage);
+        EXPECT_EQ(m_record.concluso, c.stage == 5);
+        if (c.stage == 5) {
+            // A finished case is not saved again.
+            const QByteArray before = ReadAll(QDir(m_caseFolder).filePath(QStringLiteral("Byx.mdb")));
+            EXPECT_FALSE(Byx::ProjectFile::Save(m_record, Byx::Startup::TemplatePath()));
+            EXPECT_EQ(ReadAll(QDir(m_caseFolder).filePath(QStringLiteral("Byx.mdb"))), before);
+        }
+        m_dialogs.beforeAccept = nullptr;
+    }
+}
+
+TEST_F(WorkflowLauncherTest, AWrongPasswordKeepsTheLockDialogOpen)
+{
+    ASSERT_TRUE(Older::SettingsFolder::Ensure());
+    ASSERT_TRUE(QFile::exists(Byx::Startup::TemplatePath()) || Byx::ProjectDatabase::CreateTemplate(Byx::Startup::TemplatePath()));
+    m_options.password = Byx::Options::PasswordDigest(QStringLiteral("Secret"));
+    SaveCase(3, QStringLiteral("Plan"));
+    auto window = OnTheCase();
+    const QString casi = QDir(m_recordFolder).filePath(QStringLiteral("Casi.ini"));
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto& popUp = static_cast<ProjectPopUp&>(*dialog);
+        popUp.show();
+        ASSERT_TRUE(popUp.PasswordBox()->isVisible());
+        EXPECT_TRUE(popUp.PasswordBox()->text().isEmpty());
+        QTest::mouseClick(popUp.Stage(5), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        QTest::keyClicks(popUp.PasswordBox(), QStringLiteral("secret"));
+        QTest::mouseClick(popUp.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(m_dialogs.informations.last(), popUp.windowTitle() + QStringLiteral(" / Incorrect password"));
+        EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")), QString());
+        EXPECT_TRUE(popUp.isVisible()) << "still open";
+        // The Enter key in the password box acts as Ok.
+        popUp.PasswordBox()->clear();
+        QTest::keyClicks(popUp.PasswordBox(), QStringLiteral("Secret"));
+        QTest::keyClick(popUp.PasswordBox(), Qt::Key_Return);
+        popUp.hide();
+    };
+    window->Button("cmdProgettoBloccaSiNo")->click();
+    EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")), QStringLiteral("\u00AE"));
+    EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Make the project editable"));
+    m_dialogs.beforeAccept = nullptr;
 }
 
 TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)

@@ -14,6 +14,8 @@
 #include "zelk/measurements/PopovithAnalyse.h"
 #include "zelk/measurements/TonnAnalyse.h"
 
+#include "support/ToothTableScene.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,72 +24,7 @@
 using namespace Zelk::Measurements;
 using Zelk::Math::Point;
 
-namespace {
-
-// A scene that holds only a tooth-measurement table; a point-to-point width is the distance of its
-// two points, as on objects that do not move.
-class TableScene : public MeasurementScene {
-public:
-    MeasurementList& GetMeasurements() override { return m_list; }
-    Zelk::History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return m_counter; }
-    void NotifyModified() override { ++notifications; }
-    void NotifyComponentsChanged() override { ++notifications; }
-    void NotifyRepaint() override { ++notifications; }
-    Measurement* GetToothMeasurement(unsigned id) override
-    {
-        auto& entry = table[id];
-        if (!entry)
-            entry = std::make_shared<PointToPointMeasurement>();
-        return entry.get();
-    }
-    const Measurement* FindToothMeasurement(unsigned id) const override
-    {
-        const auto found = table.find(id);
-        return found == table.end() ? nullptr : found->second.get();
-    }
-    float GetMeasurementValue(const Measurement& m) const override
-    {
-        Point a;
-        Point b;
-        return GetMeasurementPointPosition(m, 0, a) && GetMeasurementPointPosition(m, 1, b) ? a.Distance(b) : 0.0f;
-    }
-    bool GetMeasurementPointPosition(const Measurement& m, int index, Point& out) const override
-    {
-        if (index < 0 || index >= m.GetNumberOfPoints() || !m.GetPoints()[static_cast<std::size_t>(index)].defined)
-            return false;
-        out = m.GetPoints()[static_cast<std::size_t>(index)].point.position;
-        return true;
-    }
-
-    void SetWidth(unsigned id, float width)
-    {
-        Measurement& m = *GetToothMeasurement(id);
-        m.GetPoints()[0].point.position = Point(0, 0, 0);
-        m.GetPoints()[1].point.position = Point(width, 0, 0);
-        m.GetPoints()[0].defined = m.GetPoints()[1].defined = true;
-    }
-    void SetWidths(std::initializer_list<unsigned> ids, float width)
-    {
-        for (unsigned id : ids)
-            SetWidth(id, width);
-    }
-    void SetAbsent(unsigned id)
-    {
-        Measurement& m = *GetToothMeasurement(id);
-        m.SetSkipped(true);
-        m.GetPoints()[0].defined = m.GetPoints()[1].defined = false;
-    }
-
-    std::map<unsigned, std::shared_ptr<Measurement>> table;
-    int notifications = 0;
-
-private:
-    struct Counter : Zelk::History::HistoryUpdateCounter {
-    } m_counter;
-    MeasurementList m_list;
-};
-
-} // namespace
+using ZelkTest::TableScene;
 
 TEST(AnalyseCalculateTest, BoltonIndicesAndTheirNorms)
 {
