@@ -3,6 +3,7 @@
 #include "programs/Byx/ArchPictures.h"
 #include "programs/Byx/BoltonReport.h"
 #include "programs/Byx/DebugToolsWindow.h"
+#include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -15,21 +16,15 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QToolButton>
 
 namespace Byx {
 
 namespace {
 
 constexpr int kInfoWidth = 232;
-constexpr int kMeasureRowHeight = 22;
 constexpr int kToolHeightPx = 56;
-constexpr int kDescriptionLength = 20;
-// The active free-measurement row.
-const QColor kActiveRow(255, 255, 192);
 
 bool Moved(const PointXYZ& p) { return p.x != 0.f || p.y != 0.f; }
 
@@ -49,13 +44,6 @@ const SubStep kSubSteps[] = {{ArchDiagramStepWindow::ButtonUpperAlignment, 8, "A
     {ArchDiagramStepWindow::ButtonMoveIncisors, 15, "MuoviIncisivi"},
     {ArchDiagramStepWindow::ButtonFinalArchLower, 16, "DisegnaArco"},
     {ArchDiagramStepWindow::ButtonFinalArchUpper, 17, "DisegnaArco"}};
-
-void PaintBox(QLineEdit* box, const QColor& colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
 
 } // namespace
 
@@ -106,33 +94,13 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     QPalette white = m_info->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_info->setPalette(white);
+    m_measures = new FreeMeasurePanel(record.misura, record, m_info);
+    connect(m_measures, &FreeMeasurePanel::DescriptionFocused, this, &ArchDiagramStepWindow::ShowMeasureView);
     QFont bold = font();
     bold.setBold(true);
-    m_titleFree = new QLabel(m_info);
-    m_titleFree->setObjectName(QStringLiteral("lblTitolo0"));
-    m_titleFree->setFont(bold);
     m_titleStandard = new QLabel(m_info);
     m_titleStandard->setObjectName(QStringLiteral("lblTitolo1"));
     m_titleStandard->setFont(bold);
-    for (int i = 0; i < kFreeRows; ++i) {
-        Row& row = m_rows[std::size_t(i)];
-        row.des = new QLineEdit(m_info);
-        row.des->setObjectName(QStringLiteral("txtMisuraDes%1").arg(i));
-        row.des->setMaxLength(kDescriptionLength);
-        row.value = new QLineEdit(m_info);
-        row.value->setObjectName(QStringLiteral("txtMisura%1").arg(i));
-        row.value->setReadOnly(true);
-        row.value->setAlignment(Qt::AlignRight);
-        row.remove = new QToolButton(m_info);
-        row.remove->setObjectName(QStringLiteral("imgDelete%1").arg(i));
-        row.remove->setText(QStringLiteral("x"));
-        row.remove->setAutoRaise(true);
-        for (QLineEdit* box : {row.des, row.value}) {
-            box->installEventFilter(this);
-            PaintBox(box, Qt::white);
-        }
-        connect(row.remove, &QToolButton::clicked, this, [this, i] { DeleteMeasure(i); });
-    }
     m_rtBox = new QTextEdit(m_info);
     m_rtBox->setObjectName(QStringLiteral("rtBox"));
     m_rtBox->setReadOnly(true);
@@ -143,7 +111,7 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
 
     connect(this, &StepWindowFrame::ButtonClicked, this, &ArchDiagramStepWindow::Command);
     connect(m_diagram, &UcByx::NewMisure, this, &ArchDiagramStepWindow::RefreshStandardMeasures);
-    connect(m_diagram, &UcByx::MisuraLibera, this, &ArchDiagramStepWindow::ShowFreeMeasure);
+    connect(m_diagram, &UcByx::MisuraLibera, m_measures, &FreeMeasurePanel::ShowCurrentValue);
     connect(m_diagram, &UcByx::Rotate90_Ora, this, &ArchDiagramStepWindow::AbilitazioneDeiPulsanti);
     // The 3D arch is reached from a 3D-model project only.
     if (m_record.model3D.isModel3D == 0)
@@ -172,7 +140,7 @@ void ArchDiagramStepWindow::ChangeLang()
         {ButtonFinalArchLower, Msg::DrawFinalArchLower}, {ButtonToothTable, Msg::TeethSizeChart}};
     for (const auto& caption : captions)
         Button(caption.button)->SetCaption(Messages::Get(caption.text));
-    m_titleFree->setText(Messages::Get(Msg::FreeMeasurements));
+    m_measures->SetTitle(Messages::Get(Msg::FreeMeasurements));
     m_titleStandard->setText(Messages::Get(Msg::StandardMeasurements));
     m_lockLower->setText(Messages::Get(Msg::UnlockLowerArchAlignment));
     m_lockBones->setText(Messages::Get(Msg::UnlockBasalBones));
@@ -184,11 +152,7 @@ void ArchDiagramStepWindow::LoadProject()
 {
     Button(1)->setEnabled(m_record.model3D.isModel3D != 0);
     ArchPictures::RotateAllImage(m_record, false);
-    for (int i = 0; i < kFreeRows; ++i) {
-        const MeasureRecord& m = m_record.misura[std::size_t(i)];
-        m_rows[std::size_t(i)].des->setText(m.des);
-        m_rows[std::size_t(i)].value->setText(m.mis != 0.f ? QString::number(double(m.mis), 'f', 1) : QString());
-    }
+    m_measures->Fill();
     Command(ButtonUpperAlignment);
     RefreshStandardMeasures();
 }
@@ -273,83 +237,15 @@ void ArchDiagramStepWindow::RefreshStandardMeasures()
     BoltonReport::CalcoloIndiceBolton(m_rtBox, m_record);
 }
 
-void ArchDiagramStepWindow::Set_MisurazioneAttiva(int row)
-{
-    if (row < 0 || row >= kFreeRows)
-        return;
-    for (const Row& r : m_rows) {
-        PaintBox(r.des, Qt::white);
-        PaintBox(r.value, Qt::white);
-    }
-    m_record.misuraCorrente = int16_t(row);
-    PaintBox(m_rows[std::size_t(row)].des, kActiveRow);
-    PaintBox(m_rows[std::size_t(row)].value, kActiveRow);
-}
+void ArchDiagramStepWindow::Set_MisurazioneAttiva(int row) { m_measures->Set_MisurazioneAttiva(row); }
 
-void ArchDiagramStepWindow::ShowFreeMeasure()
+void ArchDiagramStepWindow::ShowMeasureView(int row)
 {
-    const int row = m_record.misuraCorrente;
-    if (row < 0 || row >= kFreeRows)
-        return;
-    m_rows[std::size_t(row)].value->setText(QString::number(double(m_record.misura[std::size_t(row)].mis), 'f', 1));
-}
-
-void ArchDiagramStepWindow::DeleteMeasure(int row)
-{
-    Row& r = m_rows[std::size_t(row)];
-    r.des->clear();
-    r.value->clear();
-    // The measured points and the view stay with the record.
-    MeasureRecord& m = m_record.misura[std::size_t(row)];
-    m.des.clear();
-    m.mis = 0.f;
-    r.des->setFocus(Qt::OtherFocusReason);
-    // The box may have held the focus already: the row becomes the active one all the same.
-    Set_MisurazioneAttiva(row);
-}
-
-int ArchDiagramStepWindow::RowOf(QObject* box, bool& description) const
-{
-    for (int i = 0; i < kFreeRows; ++i) {
-        if (box == m_rows[std::size_t(i)].des) {
-            description = true;
-            return i;
-        }
-        if (box == m_rows[std::size_t(i)].value) {
-            description = false;
-            return i;
-        }
-    }
-    return -1;
-}
-
-bool ArchDiagramStepWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    bool description = false;
-    const int row = RowOf(watched, description);
-    if (row < 0)
-        return StepWindowFrame::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        m_record.modificato = true;
-        break;
-    case QEvent::FocusIn:
-        Set_MisurazioneAttiva(row);
-        if (description) {
-            const int16_t view = m_record.misura[std::size_t(row)].vis;
-            if (view != 0)
-                m_diagram->SetVistaAttiva(view);
-            m_diagram->Refresh();
-        }
-        break;
-    case QEvent::FocusOut:
-        if (description)
-            m_record.misura[std::size_t(row)].des = m_rows[std::size_t(row)].des->text();
-        break;
-    default:
-        break;
-    }
-    return StepWindowFrame::eventFilter(watched, event);
+    // The view the measurement was taken in.
+    const int16_t view = m_record.misura[std::size_t(row)].vis;
+    if (view != 0)
+        m_diagram->SetVistaAttiva(view);
+    m_diagram->Refresh();
 }
 
 void ArchDiagramStepWindow::Message(const QString& text)
@@ -422,17 +318,8 @@ void ArchDiagramStepWindow::LayoutFrame()
     const int infoWidth = std::min(kInfoWidth, area.width());
     m_info->setGeometry(area.width() - infoWidth, 0, infoWidth, area.height());
     m_diagram->setGeometry(0, 0, std::max(0, area.width() - infoWidth - 1), area.height());
-    int y = 4;
-    m_titleFree->setGeometry(4, y, infoWidth - 8, 18);
-    y += 20;
-    const int valueWidth = 48;
-    const int removeWidth = 20;
-    for (const Row& row : m_rows) {
-        row.des->setGeometry(4, y, infoWidth - 8 - valueWidth - removeWidth - 4, kMeasureRowHeight - 2);
-        row.value->setGeometry(infoWidth - 4 - removeWidth - 2 - valueWidth, y, valueWidth, kMeasureRowHeight - 2);
-        row.remove->setGeometry(infoWidth - 4 - removeWidth, y, removeWidth, kMeasureRowHeight - 2);
-        y += kMeasureRowHeight;
-    }
+    m_measures->setGeometry(0, 0, infoWidth, m_measures->RowsHeight());
+    int y = m_measures->RowsHeight();
     y += 6;
     m_titleStandard->setGeometry(4, y, infoWidth - 8, 18);
     y += 20;

@@ -2,20 +2,18 @@
 
 #include "programs/Byx/StepWindowFrame.h"
 
-#include <array>
 #include <memory>
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class QToolButton;
 
 namespace Byx {
 
 struct OptionsRecord;
 class DebugToolsWindow;
+class FreeMeasurePanel;
 class ToothWidthTableWindow;
 class UcByx;
 
@@ -30,7 +28,6 @@ public:
     enum Tool { ButtonUpperAlignment = 2, ButtonXRayAlignment = 3, ButtonLowerAlignment = 4, ButtonIncisors = 8,
         ButtonFinalArchUpper = 9, ButtonFinalArchLower = 10, ButtonToothTable = 12, ButtonMoveBones = 13,
         ButtonMoveIncisors = 14, ButtonMaxilla = 16, ButtonMandible = 18 };
-    static constexpr int kFreeRows = 10;
 
     ArchDiagramStepWindow(ProjectRecord& record, OptionsRecord& options, const QString& iniPath,
         const QString& programFolder, QWidget* parent = nullptr);
@@ -46,9 +43,7 @@ public:
     UcByx* Diagram() const { return m_diagram; }
     QCheckBox* LowerArchLock() const { return m_lockLower; }
     QCheckBox* BoneBasesLock() const { return m_lockBones; }
-    QLineEdit* MeasureDescription(int row) const { return m_rows[std::size_t(row)].des; }
-    QLineEdit* MeasureValue(int row) const { return m_rows[std::size_t(row)].value; }
-    QToolButton* MeasureDelete(int row) const { return m_rows[std::size_t(row)].remove; }
+    FreeMeasurePanel* Measures() const { return m_measures; }
     QTextEdit* StandardMeasures() const { return m_rtBox; }
     QPushButton* DebugToolsButton() const { return m_debugButton; }
     DebugToolsWindow* DebugTools() const { return m_debugTools.get(); }
@@ -57,30 +52,21 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void LayoutFrame() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Row {
-        QLineEdit* des = nullptr;
-        QLineEdit* value = nullptr;
-        QToolButton* remove = nullptr;
-    };
     void Command(int index);
     void RefreshStandardMeasures();
-    void ShowFreeMeasure();
-    void DeleteMeasure(int row);
+    void ShowMeasureView(int row);
     void LowerLockClicked();
     void BonesLockClicked();
     void Message(const QString& text);
-    int RowOf(QObject* box, bool& description) const;
 
     OptionsRecord& m_options;
     UcByx* m_diagram = nullptr;
     QWidget* m_info = nullptr;
-    QLabel* m_titleFree = nullptr;
+    FreeMeasurePanel* m_measures = nullptr;
     QLabel* m_titleStandard = nullptr;
     QTextEdit* m_rtBox = nullptr;
-    std::array<Row, kFreeRows> m_rows{};
     QCheckBox* m_lockLower = nullptr;
     QCheckBox* m_lockBones = nullptr;
     QPushButton* m_debugButton = nullptr;

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace Byx {
 
 namespace {

@@ -95,6 +95,10 @@ void StepWindowFrame::FrameCommand(int index)
         button->setEnabled(true);
         break;
     }
+    case 5:
+        if (printRequested)
+            printRequested();
+        break;
     case 7:
         ProjectPopUp::Instance().Note(m_record);
         break;

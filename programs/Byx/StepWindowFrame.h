@@ -61,6 +61,8 @@ public:
 
     // Asked when the user closes the window; false keeps it open.
     std::function<bool()> closeRequested;
+    // Button 5: the print window.
+    std::function<void()> printRequested;
     // Button 97: the program's information window.
     std::function<void()> showInformation;
 

@@ -1,9 +1,11 @@
 #include "programs/Byx/WorkflowLauncher.h"
 
 #include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/Arch3DStepWindow.h"
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ModelAlignmentStepWindow.h"
+#include "programs/Byx/PrintWindow.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -66,11 +68,14 @@ StepWindowFrame* WorkflowLauncher::Load(int step)
         window = new ToothMeasureStepWindow(m_record, m_options, m_iniPath, folder);
     else if (step == 2)
         window = new ModelAlignmentStepWindow(m_record, m_options, m_iniPath, folder);
-    else
+    else if (step == 3)
         window = new ArchDiagramStepWindow(m_record, m_options, m_iniPath, folder);
+    else
+        window = new Arch3DStepWindow(m_record, m_options, m_iniPath, folder);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(window, &StepWindowFrame::ButtonClicked, this, [this, step](int index) { StepCommand(step, index); });
     window->closeRequested = [this] { return !UnloadAll(); };
+    window->printRequested = [this] { ShowPrint(); };
     window->showInformation = [this] {
         if (showInformation)
             showInformation();
@@ -94,16 +99,36 @@ void WorkflowLauncher::OpenStep(int step, const QString& extension)
         static_cast<AcquisitionStepWindow*>(window)->LoadProject();
     else if (step == 3)
         static_cast<ArchDiagramStepWindow*>(window)->LoadProject();
+    ArchDiagramStepWindow* diagram = nullptr;
+    if (step == 4) {
+        // The 3D arch is built from the diagram: its window is loaded too, shown only when the
+        // diagram was moved by hand and must be set right first.
+        diagram = static_cast<ArchDiagramStepWindow*>(Load(3));
+        diagram->LoadProject();
+        static_cast<Arch3DStepWindow*>(window)->LoadProject();
+    }
     m_main.hide();
+    if (diagram && m_record.arco3DImpossibile) {
+        ProjectHelpers::WindowsState_Load(*diagram);
+        diagram->show();
+    }
     ProjectHelpers::WindowsState_Load(*window);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
+void WorkflowLauncher::ShowPrint()
+{
+    if (!m_print)
+        m_print = std::make_unique<PrintWindow>(m_record, m_options);
+    m_print->Display();
+}
+
 void WorkflowLauncher::MoveTo(int from, int to)
 {
     StepWindowFrame* leaving = Step(from);
+    const bool fresh = Step(to) == nullptr;
     StepWindowFrame* next = Load(to);
     if (!leaving || !next)
         return;
@@ -112,8 +137,10 @@ void WorkflowLauncher::MoveTo(int from, int to)
     ProjectHelpers::WindowsState_Load(*next);
     if (to == 0)
         static_cast<AcquisitionStepWindow*>(next)->LoadProject();
-    else if (to == 3 && from == 2)
+    else if (to == 3 && (from == 2 || fresh))
         static_cast<ArchDiagramStepWindow*>(next)->LoadProject();
+    else if (to == 4)
+        static_cast<Arch3DStepWindow*>(next)->LoadProject();
     leaving->hide();
     next->raise();
     next->activateWindow();
@@ -166,6 +193,8 @@ void WorkflowLauncher::UnloadAllForm()
     for (const QPointer<StepWindowFrame>& window : m_steps)
         if (window)
             window->hide();
+    if (m_print)
+        m_print->hide();
     m_main.show();
     QCoreApplication::processEvents();
     // Later: the window whose close box started this is still inside its close event.

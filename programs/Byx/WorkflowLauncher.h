@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -13,6 +14,7 @@ namespace Byx {
 
 struct OptionsRecord;
 struct ProjectRecord;
+class PrintWindow;
 class StepWindowFrame;
 
 // Takes the selected case through its step windows: opens the step a workflow button asks for with
@@ -22,8 +24,7 @@ class WorkflowLauncher : public QObject {
     Q_OBJECT
 public:
     static constexpr int kStepCount = 5;
-    // The steps whose windows this launcher opens; the later ones open nothing yet.
-    static constexpr int kOpenedSteps = 4;
+    static constexpr int kOpenedSteps = 5;
 
     WorkflowLauncher(QWidget& mainWindow, ProjectRecord& record, OptionsRecord& options, QObject* parent = nullptr);
     ~WorkflowLauncher() override;
@@ -44,6 +45,8 @@ public:
     // The step window on screen; null when none is.
     StepWindowFrame* Current() const;
     StepWindowFrame* Step(int step) const;
+    // The case's print window, made on first use; null until then.
+    PrintWindow* Printing() const { return m_print.get(); }
 
     // The program's information window, for the step windows' About.
     std::function<void()> showInformation;
@@ -55,6 +58,7 @@ private:
     // Leaves the shown step for another, the placement handed over.
     void MoveTo(int from, int to);
     void StepCommand(int step, int index);
+    void ShowPrint();
 
     QWidget& m_main;
     ProjectRecord& m_record;
@@ -63,6 +67,7 @@ private:
     QString m_programFolder;
     std::array<QPointer<StepWindowFrame>, kStepCount> m_steps;
     bool m_closingAll = false;
+    std::unique_ptr<PrintWindow> m_print;
 };
 
 } // namespace Byx

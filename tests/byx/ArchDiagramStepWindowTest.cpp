@@ -3,6 +3,7 @@
 // debug tools' button.
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/DebugToolsWindow.h"
+#include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -203,43 +204,43 @@ TEST_F(ArchDiagramStepWindowTest, FreeMeasurementRows)
     m_record.misura[3].vis = 11;
     m_record.misura[3].p1 = Byx::PointXYZ{10.f, 20.f, 0.f};
     auto window = Open();
-    EXPECT_EQ(window->MeasureValue(0)->text(), QStringLiteral("12.3"));
-    EXPECT_EQ(window->MeasureValue(1)->text(), QString()) << "no value shows an empty box";
-    EXPECT_EQ(window->MeasureValue(3)->text(), QStringLiteral("40.1"));
-    EXPECT_TRUE(window->MeasureValue(0)->isReadOnly());
+    EXPECT_EQ(window->Measures()->Value(0)->text(), QStringLiteral("12.3"));
+    EXPECT_EQ(window->Measures()->Value(1)->text(), QString()) << "no value shows an empty box";
+    EXPECT_EQ(window->Measures()->Value(3)->text(), QStringLiteral("40.1"));
+    EXPECT_TRUE(window->Measures()->Value(0)->isReadOnly());
 
     // Focus on a row's description makes it the active row and shows the view it was taken in.
-    QTest::mouseClick(window->MeasureDescription(3), Qt::LeftButton);
+    QTest::mouseClick(window->Measures()->Description(3), Qt::LeftButton);
     EXPECT_EQ(m_record.misuraCorrente, 3);
     EXPECT_EQ(window->Diagram()->VistaAttiva(), 11);
     const QColor active(255, 255, 192);
-    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), active);
-    EXPECT_EQ(window->MeasureValue(3)->palette().color(QPalette::Base), active);
-    QTest::mouseClick(window->MeasureValue(0), Qt::LeftButton);
+    EXPECT_EQ(window->Measures()->Description(3)->palette().color(QPalette::Base), active);
+    EXPECT_EQ(window->Measures()->Value(3)->palette().color(QPalette::Base), active);
+    QTest::mouseClick(window->Measures()->Value(0), Qt::LeftButton);
     EXPECT_EQ(m_record.misuraCorrente, 0);
-    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(window->Measures()->Description(3)->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(window->Diagram()->VistaAttiva(), 11) << "the value box leaves the view";
 
     // A description is typed, at most twenty characters, and kept when the box is left.
     m_record.modificato = false;
-    QTest::mouseClick(window->MeasureDescription(2), Qt::LeftButton);
-    window->MeasureDescription(2)->selectAll();
-    QTest::keyClicks(window->MeasureDescription(2), QStringLiteral("Intermolar width abcde"));
-    EXPECT_EQ(window->MeasureDescription(2)->text(), QStringLiteral("Intermolar width abc"));
+    QTest::mouseClick(window->Measures()->Description(2), Qt::LeftButton);
+    window->Measures()->Description(2)->selectAll();
+    QTest::keyClicks(window->Measures()->Description(2), QStringLiteral("Intermolar width abcde"));
+    EXPECT_EQ(window->Measures()->Description(2)->text(), QStringLiteral("Intermolar width abc"));
     EXPECT_TRUE(m_record.modificato);
-    QTest::mouseClick(window->MeasureDescription(0), Qt::LeftButton);
+    QTest::mouseClick(window->Measures()->Description(0), Qt::LeftButton);
     EXPECT_EQ(m_record.misura[2].des, QStringLiteral("Intermolar width abc"));
 
     // Deleting row 3 empties it and makes it the active row; the measured points stay.
     m_record.modificato = false;
-    QTest::mouseClick(window->MeasureDelete(3), Qt::LeftButton);
-    EXPECT_EQ(window->MeasureDescription(3)->text(), QString());
-    EXPECT_EQ(window->MeasureValue(3)->text(), QString());
+    QTest::mouseClick(window->Measures()->Delete(3), Qt::LeftButton);
+    EXPECT_EQ(window->Measures()->Description(3)->text(), QString());
+    EXPECT_EQ(window->Measures()->Value(3)->text(), QString());
     EXPECT_EQ(m_record.misura[3].des, QString());
     EXPECT_EQ(m_record.misura[3].mis, 0.f);
     EXPECT_EQ(m_record.misura[3].p1.x, 10.f);
     EXPECT_EQ(m_record.misuraCorrente, 3);
-    EXPECT_EQ(window->MeasureDescription(3)->palette().color(QPalette::Base), active);
+    EXPECT_EQ(window->Measures()->Description(3)->palette().color(QPalette::Base), active);
     EXPECT_FALSE(m_record.modificato) << "the deletion alone does not mark the project";
 }
 

@@ -5,6 +5,7 @@
 
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/UcByx.h"
 #include "programs/Byx/MainWindow.h"
@@ -247,12 +248,35 @@ TEST_F(WorkflowLauncherTest, TheArchDiagramsNextWaitsForTheLowerArchAndTheBoneBa
         Press(diagram, 1);
         EXPECT_EQ(m_dialogs.informations, c.goesOn ? QStringList{} : QStringList{refused}) << c.what;
         EXPECT_EQ(m_record.arco3DImpossibile, !c.goesOn) << c.what;
-        // Going on draws both final arches once more, the lower one last.
+        // Going on draws both final arches once more, the lower one last, and opens the 3D arch.
         EXPECT_EQ(diagram->Diagram()->VistaAttiva(), c.goesOn ? 16 : view) << c.what;
+        EXPECT_EQ(Shown(workflow), c.goesOn ? QStringLiteral("frm05") : QStringLiteral("frm04")) << c.what;
         m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
-        Press(diagram, 6);
+        Press(workflow.Current(), 6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(WorkflowLauncherTest, TheFifthButtonOpensThe3DArchWithTheDiagramLoadedBehindIt)
+{
+    Byx::ProjectRecord saved;
+    saved.model3D.isModel3D = -1;
+    saved.occ.arco[1] = Byx::PointXYZ{50.f, 30.f, 0.f};
+    saved.misura[1].des = QStringLiteral("Overjet");
+    SaveCase(4, QStringLiteral("Plan"), saved);
+    auto window = OnTheCase();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    ASSERT_TRUE(window->WorkflowButton(4)->isEnabled());
+    window->WorkflowButton(4)->click();
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm05"));
+    ASSERT_NE(workflow.Step(3), nullptr);
+    EXPECT_FALSE(workflow.Step(3)->isVisible());
+    Press(workflow.Current(), 0);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    auto* diagram = static_cast<Byx::ArchDiagramStepWindow*>(workflow.Current());
+    EXPECT_EQ(diagram->Measures()->Description(1)->text(), QStringLiteral("Overjet")) << "the diagram was loaded";
+    Press(diagram, 1);
+    EXPECT_EQ(Shown(workflow), QStringLiteral("frm05"));
 }
 
 TEST_F(WorkflowLauncherTest, TheLockButtonSetsTheStageOrFinishesTheProject)

@@ -1,0 +1,335 @@
+#include "programs/Byx/PrintWindow.h"
+
+#include "programs/Byx/ArchPictures.h"
+#include "programs/Byx/DrawingHelpers.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/UcByx.h"
+#include "programs/older/RichTextPrinter.h"
+#include "programs/older/RtfText.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace Byx {
+
+namespace {
+
+struct PrintBox {
+    const char* name;
+    Msg caption;
+    bool checked;
+};
+const PrintBox kPrintBoxes[] = {
+    {"chkPrint1", Msg::PrintNotesDiagnosis, false},
+    {"chkPrint2", Msg::PrintBrylan, true},
+    {"chkArcoAntagonista", Msg::OppositeArch, false},
+    {"chkDentiOld", Msg::InitialPositions, false},
+    {"chkNascondiImmagine", Msg::HideImage, false},
+    {"chkUtilizzaLeVariazioni", Msg::UseDentalSizeVariation, true},
+    {"chkOggettiDisegnati", Msg::DrawnObjects, false},
+    {"chkOggettiSuBrylan", Msg::ObjectsOnBrylan, false},
+    {"chkImageSuFile", Msg::IntoFile, false},
+    {"Check1", Msg::IntoClipboard, true},
+};
+
+// A note as the editor keeps it (RTF, or plain text from before) at the cursor.
+void InsertNote(QTextCursor& cursor, const QString& note)
+{
+    if (!note.trimmed().startsWith(QLatin1String("{\\rtf"))) {
+        cursor.insertText(note);
+        return;
+    }
+    QTextDocument document;
+    Older::RtfText::Read(note, document);
+    cursor.insertFragment(QTextDocumentFragment(&document));
+}
+
+} // namespace
+
+PrintWindow::PrintWindow(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
+    : QDialog(parent)
+    , m_record(record)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("frmPRN_Main"));
+    const int rows[] = {0, 1, 2, 3};
+    for (int i : rows) {
+        m_actions[i] = new QToolButton(this);
+        m_actions[i]->setObjectName(QStringLiteral("imgAction%1").arg(i));
+        m_actions[i]->setGeometry(12, 12 + i * 36, 32, 32);
+        m_actions[i]->setCursor(Qt::PointingHandCursor);
+        connect(m_actions[i], &QToolButton::clicked, this, [this, i] { RunAction(i); });
+    }
+    for (std::size_t i = 0; i < std::size(kPrintBoxes); ++i) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QString::fromLatin1(kPrintBoxes[i].name));
+        box->setChecked(kPrintBoxes[i].checked);
+        // The two page boxes stand beside their actions, the options below them.
+        const int top = i < 2 ? 12 + (int(i) + 1) * 36 + 6 : 168 + (int(i) - 2) * 22;
+        box->setGeometry(i < 2 ? 52 : 20, top, 320, 20);
+    }
+    for (int i : {0, 3}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblAction%1").arg(i));
+        label->setGeometry(52, 12 + i * 36 + 6, 320, 20);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_commands[i] = new QPushButton(this);
+        m_commands[i]->setObjectName(QStringLiteral("cmdAction%1").arg(i));
+        m_commands[i]->setGeometry(20 + i * 116, 352, 108, 28);
+        connect(m_commands[i], &QPushButton::clicked, this, [this, i] { Command(i); });
+    }
+    m_rtBox = new QTextEdit(this);
+    m_rtBox->setObjectName(QStringLiteral("rtBox"));
+    m_rtBox->hide();
+    m_renderer = new UcByx(record, options, this);
+    m_renderer->setObjectName(QStringLiteral("ucByx"));
+    m_renderer->hide();
+    setFixedSize(380, 392);
+    ChangeLang();
+}
+
+PrintWindow::~PrintWindow() = default;
+
+QCheckBox* PrintWindow::Box(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
+
+void PrintWindow::ChangeLang()
+{
+    setWindowTitle(Messages::Get(Msg::PrintManagement));
+    for (const PrintBox& box : kPrintBoxes)
+        Box(box.name)->setText(Messages::Get(box.caption));
+    findChild<QLabel*>(QStringLiteral("lblAction0"))->setText(Messages::Get(Msg::PrintAll));
+    findChild<QLabel*>(QStringLiteral("lblAction3"))->setText(Messages::Get(Msg::ExportImage));
+    m_commands[0]->setText(Messages::Get(Msg::Print));
+    m_commands[1]->setText(Messages::Get(Msg::Cancel));
+    m_commands[2]->setText(Messages::Get(Msg::Printer));
+}
+
+void PrintWindow::Display()
+{
+    ChangeLang();
+    Zelk::Components::UserDialogs::Current().ShowDialog(this);
+}
+
+std::unique_ptr<QPrinter> PrintWindow::MakePrinter() const
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_outputFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_outputFile);
+    } else if (!m_printerName.isEmpty()) {
+        printer->setPrinterName(m_printerName);
+    }
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    printer->setDocName(Messages::Get(Msg::PrintManagement));
+    return printer;
+}
+
+void PrintWindow::RunAction(int index)
+{
+    switch (index) {
+    case ActionAll:
+        PrintPages(true, true);
+        break;
+    case ActionNotes:
+        PrintPages(true, false);
+        break;
+    case ActionDiagram:
+        PrintPages(false, true);
+        break;
+    default:
+        break;
+    }
+    Print_Image();
+}
+
+void PrintWindow::Command(int index)
+{
+    if (index == 0) {
+        PrintPages(Box("chkPrint1")->isChecked(), Box("chkPrint2")->isChecked());
+        Print_Image();
+    } else if (index == 1) {
+        close();
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!m_printerName.isEmpty())
+            printer.setPrinterName(m_printerName);
+        QPrintDialog dialog(&printer, this);
+        if (Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
+            m_printerName = printer.printerName();
+    }
+}
+
+void PrintWindow::PrintPages(bool notes, bool diagram)
+{
+    if (!notes && !diagram)
+        return;
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        Zelk::Utils::Log("PrintWindow: the printer %s cannot be started", qPrintable(printer->printerName()));
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
+            QStringLiteral("The printer %1 cannot be started").arg(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName()));
+        return;
+    }
+    if (notes)
+        Print_Documenti(*printer, painter);
+    if (notes && diagram)
+        printer->newPage();
+    if (diagram)
+        Print_Brylan(*printer, painter);
+    painter.end();
+}
+
+void PrintWindow::DrawLine(QPainter& painter, const QPrinter& printer, double x, double y, double width, double height)
+{
+    const double perMm = printer.resolution() / 25.4;
+    const QPointF offsets = Older::RichTextPrinter::PrinterOffsets(printer);
+    painter.save();
+    painter.setPen(QPen(Qt::black, perMm * 0.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF((x - offsets.x()) * perMm, (y - offsets.y()) * perMm, width * perMm, height * perMm));
+    painter.restore();
+}
+
+void PrintWindow::Print_Documenti(QPrinter& printer, QPainter& painter)
+{
+    const QLocale locale;
+    const auto& patient = m_record.paziente;
+    m_rtBox->clear();
+    DrawingHelpers::PrintReport(m_rtBox, m_options.curante, 0, true);
+    DrawingHelpers::PrintReport(m_rtBox,
+        Messages::Get(Msg::Patient) + QStringLiteral(": ") + patient.cognome + QLatin1Char(' ') + patient.nome
+            + QStringLiteral(" - ") + locale.toString(patient.nascita, QLocale::ShortFormat) + QStringLiteral(" (")
+            + patient.eta + QLatin1Char(')'),
+        4, true);
+    DrawingHelpers::PrintReport(m_rtBox,
+        Messages::Get(Msg::AnalysisName) + QLatin1Char(' ') + m_record.caso.caption + QStringLiteral(" - ")
+            + locale.toString(m_record.radio.data, QLocale::ShortFormat) + QStringLiteral(" (")
+            + locale.toString(double(m_record.radio.eta)) + QLatin1Char(')'),
+        4, false);
+    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(), QRectF(6, 6, 178, 15), false);
+    DrawLine(painter, printer, 5, 5, 180, 15);
+
+    m_rtBox->clear();
+    DrawingHelpers::PrintReport(m_rtBox, Messages::Get(Msg::Diagnosis), 1, true);
+    QTextCursor cursor = m_rtBox->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    InsertNote(cursor, m_record.nota.diagnosi);
+    cursor.insertBlock();
+    cursor.insertBlock();
+    m_rtBox->setTextCursor(cursor);
+    DrawingHelpers::PrintReport(m_rtBox, Messages::Get(Msg::JobNotes), 1, true);
+    cursor = m_rtBox->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    InsertNote(cursor, m_record.nota.lavoro);
+    // A longer text goes on over further pages in the same frame.
+    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(), QRectF(6, 21, 180, 250), false);
+    DrawLine(painter, printer, 5, 5, 180, 267);
+}
+
+void PrintWindow::Print_Brylan(QPrinter& printer, QPainter& painter)
+{
+    // The diagram page: the case's line, then the composed views fitted into the page's frame.
+    m_rtBox->clear();
+    DrawingHelpers::PrintReport(m_rtBox,
+        m_record.paziente.cognome + QLatin1Char(' ') + m_record.paziente.nome + QStringLiteral(" - ") + m_record.caso.caption,
+        0, true);
+    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(), QRectF(6, 6, 178, 15), false);
+    DrawLine(painter, printer, 5, 5, 180, 15);
+    const QImage diagram = ComposeDiagram();
+    const double perMm = printer.resolution() / 25.4;
+    const QPointF offsets = Older::RichTextPrinter::PrinterOffsets(printer);
+    const QRectF frame((6 - offsets.x()) * perMm, (22 - offsets.y()) * perMm, 178 * perMm, 248 * perMm);
+    if (!diagram.isNull() && diagram.width() > 0 && diagram.height() > 0) {
+        const double scale = std::min(frame.width() / diagram.width(), frame.height() / diagram.height());
+        const QSizeF size(diagram.width() * scale, diagram.height() * scale);
+        painter.drawImage(QRectF(frame.topLeft() + QPointF((frame.width() - size.width()) / 2, 0), size), diagram);
+    }
+    DrawLine(painter, printer, 5, 21, 180, 251);
+}
+
+QImage PrintWindow::ComposeDiagram()
+{
+    ArchPictures::RotateAllImage(m_record, Box("chkOggettiDisegnati")->isChecked());
+    const ProjectRecord::Diagram& occ = m_record.occ;
+    const QImage& upper = occ.immagineLavoroSup;
+    const QImage& xray = occ.immagineLavoroRad;
+    const QImage& lower = occ.immagineLavoroInf;
+    const int width = std::max({upper.width(), xray.width(), lower.width(), 1});
+    const int height = std::max(1, upper.height() + xray.height() + lower.height());
+    QImage monitor(width, height, QImage::Format_RGB32);
+    monitor.fill(Qt::white);
+
+    m_renderer->SetArcoAntagonista(Box("chkArcoAntagonista")->isChecked() ? 1 : 0);
+    m_renderer->SetDentiOld(Box("chkDentiOld")->isChecked() ? 1 : 0);
+    m_renderer->SetUtilizzaLeVariazioni(Box("chkUtilizzaLeVariazioni")->isChecked() ? 1 : 0);
+    m_renderer->SetNascondiImmagine(Box("chkNascondiImmagine")->isChecked() ? 1 : 0);
+    QPainter painter(&monitor);
+    // The X-ray in the middle; the arches above and below it, moved so their incisors meet the X-ray's.
+    const int centre = (width - xray.width()) / 2;
+    m_renderer->SetVistaAttiva(22);
+    painter.drawImage(centre, upper.height(), m_renderer->PictureImage());
+    m_renderer->SetOggettiSuBrylan(Box("chkOggettiSuBrylan")->isChecked());
+    m_renderer->SetVistaAttiva(21);
+    painter.drawImage(centre + int(std::lround(occ.allIncSup[1].x - occ.allSup.x)), 0, m_renderer->PictureImage());
+    m_renderer->SetVistaAttiva(23);
+    painter.drawImage(centre + int(std::lround(occ.allIncInf[1].x - occ.allInf.x)), upper.height() + xray.height(),
+        m_renderer->PictureImage());
+    painter.end();
+    return monitor;
+}
+
+bool PrintWindow::Print_Image()
+{
+    m_monitor = ComposeDiagram();
+    auto& dialogs = Zelk::Components::UserDialogs::Current();
+    bool saved = true;
+    const QString all = QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp"));
+    // Written whole, then put in place: a failed write leaves the picture that was there.
+    QSaveFile file(all);
+    if (!file.open(QIODevice::WriteOnly) || !m_monitor.save(&file, "BMP") || !file.commit()) {
+        Zelk::Utils::Log("PrintWindow: %s cannot be written", qPrintable(all));
+        dialogs.ShowCritical(this, windowTitle(), QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(all)));
+        saved = false;
+    }
+    if (Box("Check1")->isChecked())
+        QApplication::clipboard()->setImage(m_monitor);
+    if (Box("chkImageSuFile")->isChecked()) {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QString chosen = dialogs.GetSaveFileName(this, Messages::Get(Msg::ExportImage),
+            QDir(desktop).filePath(QStringLiteral("*.BMP")), QStringLiteral("Bitmap BMP (*.BMP *.bmp)"));
+        if (!chosen.isEmpty()) {
+            if (!chosen.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+                chosen += QStringLiteral(".bmp");
+            QSaveFile copy(chosen);
+            if (!copy.open(QIODevice::WriteOnly) || !m_monitor.save(&copy, "BMP") || !copy.commit()) {
+                dialogs.ShowCritical(this, windowTitle(), QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(chosen)));
+                saved = false;
+            }
+        }
+    }
+    return saved;
+}
+
+} // namespace Byx

@@ -1,0 +1,181 @@
+// The print window reached from a step window's Print: which pages its Print and its actions put into
+// the document, the notes page's frame over several pages, and the composed picture kept as
+// "All.bmp", on the clipboard and in a chosen file as its boxes say.
+#include "programs/Byx/ArchDiagramStepWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PrintWindow.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/RtfText.h"
+#include "support/FakeUserDialogs.h"
+#include "support/PdfProbe.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+int Pages(const QString& pdf)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ZelkTest::PdfInfo(pdf));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+class PrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_record.caso.path = m_dir.FilePath(QStringLiteral("case"));
+        QDir().mkpath(m_record.caso.path);
+        m_record.caso.caption = QStringLiteral("Plan");
+        m_record.paziente.cognome = QStringLiteral("Verdi");
+        m_record.paziente.nome = QStringLiteral("Luca");
+        m_options.curante = QStringLiteral("Dr Rossa");
+        m_record.allinea.pxPerMm = 10.f;
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        QImage* pictures[] = {&m_record.sup.picture, &m_record.rad.picture, &m_record.inf.picture};
+        for (int i = 0; i < 3; ++i) {
+            *pictures[i] = QImage(120 + 20 * i, 80, QImage::Format_RGB32);
+            pictures[i]->fill(colours[i]);
+        }
+        QTextDocument diagnosis;
+        diagnosis.setPlainText(QStringLiteral("Crossbite on the left"));
+        m_record.nota.diagnosi = Older::RtfText::Write(diagnosis);
+        m_record.nota.lavoro = QStringLiteral("Expansion first");
+        m_pdf = m_dir.FilePath(QStringLiteral("pages.pdf"));
+    }
+
+    // The print window as the user opens it: the step window's Print.
+    Byx::PrintWindow* Open()
+    {
+        m_step = std::make_unique<Byx::ArchDiagramStepWindow>(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), QString());
+        m_step->printRequested = [this] {
+            if (!m_print)
+                m_print = std::make_unique<Byx::PrintWindow>(m_record, m_options);
+            m_print->Display();
+        };
+        m_step->LoadProject();
+        m_step->show();
+        Older::IconToolButton* print = m_step->Button(5);
+        EXPECT_TRUE(print->isVisible() && print->isEnabled());
+        QTest::mouseClick(print, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(m_dialogs.shownDialogs.size(), 1);
+        m_print->SetOutputFile(m_pdf);
+        m_print->show();
+        return m_print.get();
+    }
+
+    static void SetBox(Byx::PrintWindow& window, const char* name, bool on)
+    {
+        QCheckBox* box = window.Box(name);
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on) << name;
+    }
+
+    QString AllBmp() const { return QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp")); }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    Byx::ProjectRecord m_record;
+    Byx::OptionsRecord m_options;
+    std::unique_ptr<Byx::ArchDiagramStepWindow> m_step;
+    std::unique_ptr<Byx::PrintWindow> m_print;
+    QString m_pdf;
+};
+
+TEST_F(PrintWindowTest, PrintTakesThePagesItsBoxesSayAndAlwaysExports)
+{
+    const struct {
+        bool notes, diagram;
+        int pages;
+    } cases[] = {{true, false, 1}, {false, true, 1}, {true, true, 2}, {false, false, 0}};
+    Byx::PrintWindow* window = Open();
+    for (const auto& c : cases) {
+        QFile::remove(m_pdf);
+        QFile::remove(AllBmp());
+        SetBox(*window, "chkPrint1", c.notes);
+        SetBox(*window, "chkPrint2", c.diagram);
+        QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+        EXPECT_EQ(QFile::exists(m_pdf), c.pages > 0) << c.notes << c.diagram;
+        if (c.pages > 0) {
+            EXPECT_EQ(Pages(m_pdf), c.pages) << c.notes << c.diagram;
+        }
+        EXPECT_TRUE(QFile::exists(AllBmp())) << "the picture is exported in every case";
+    }
+}
+
+TEST_F(PrintWindowTest, TheNotesPageHasItsHeaderAndLongNotesGoOnInTheSameFrame)
+{
+    Byx::PrintWindow* window = Open();
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionNotes), Qt::LeftButton);
+    ASSERT_EQ(Pages(m_pdf), 1);
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf))
+        words << word.text;
+    const QString text = words.join(QLatin1Char(' '));
+    for (const char* expected : {"Dr Rossa", "Patient: Verdi Luca", "Analysis Name: Plan", "Diagnosis Crossbite on the left",
+             "Job Notes Expansion first"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " in " << qPrintable(text);
+
+    QString many;
+    for (int i = 1; i <= 160; ++i)
+        many += QStringLiteral("Line %1 of the job notes\n").arg(i);
+    m_record.nota.lavoro = many;
+    QFile::remove(m_pdf);
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionNotes), Qt::LeftButton);
+    const int pages = Pages(m_pdf);
+    ASSERT_GE(pages, 2);
+    // Every page's text starts at the body frame's top (21 mm) and stays inside its 250 mm.
+    const double unitsPerMm = 600.0 / 25.4;
+    bool lastLineSeen = false;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf)) {
+        if (word.page > 1) {
+            EXPECT_GE(word.yMin, 20.5 * unitsPerMm) << qPrintable(word.text);
+        }
+        EXPECT_LE(word.yMax, 272.0 * unitsPerMm) << qPrintable(word.text);
+        lastLineSeen = lastLineSeen || (word.text == QLatin1String("160") && word.page == pages);
+    }
+    EXPECT_TRUE(lastLineSeen);
+}
+
+TEST_F(PrintWindowTest, TheExportKeepsThePictureWhereTheBoxesSay)
+{
+    Byx::PrintWindow* window = Open();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    SetBox(*window, "Check1", false);
+    SetBox(*window, "chkImageSuFile", true);
+    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("Summary"));
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionExport), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(m_pdf)) << "export only";
+    const QImage all(AllBmp());
+    ASSERT_FALSE(all.isNull());
+    // The three diagram pictures one above the other, as high as they are together.
+    const Byx::ProjectRecord::Diagram& occ = m_record.occ;
+    EXPECT_EQ(all.height(), occ.immagineLavoroSup.height() + occ.immagineLavoroRad.height() + occ.immagineLavoroInf.height());
+    EXPECT_EQ(all.width(), std::max({occ.immagineLavoroSup.width(), occ.immagineLavoroRad.width(), occ.immagineLavoroInf.width()}));
+    EXPECT_EQ(QImage(m_dir.FilePath(QStringLiteral("Summary.bmp"))), all) << "\".bmp\" added to the chosen name";
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before")) << "the clipboard box is off";
+
+    SetBox(*window, "Check1", true);
+    SetBox(*window, "chkImageSuFile", false);
+    m_dialogs.captions.clear();
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionExport), Qt::LeftButton);
+    EXPECT_TRUE(m_dialogs.captions.isEmpty()) << "no file asked for";
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), all.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
