@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/QerdanHandOver.h"
 #include "programs/Byx/StandInIcon.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/IconToolButton.h"
@@ -75,14 +76,7 @@ protected:
         const QImage& view = m_window->m_composed;
         if (!view.isNull())
             painter.drawImage(QRectF(0, 0, view.width() * m_window->m_zoom, view.height() * m_window->m_zoom), view);
-        const ProjectRecord& record = m_window->m_record;
-        const int row = record.misuraCorrente;
-        if (m_window->m_modalita == QLatin1String(kFreeMeasureMode) && row >= 0 && row < 10
-            && record.misura3D[std::size_t(row)].vis == m_window->m_view) {
-            const MeasureRecord& m = record.misura3D[std::size_t(row)];
-            const float z = m_window->m_zoom;
-            DrawingHelpers::DisegnoMisura(painter, m.p1.x * z, m.p1.y * z, m.p2.x * z, m.p2.y * z, 10.f);
-        }
+        m_window->DrawCurrentMeasure(painter, m_window->m_zoom);
     }
     void mousePressEvent(QMouseEvent* event) override { Pass(event); }
     void mouseMoveEvent(QMouseEvent* event) override { Pass(event); }
@@ -129,8 +123,11 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
         connect(m_transparency[i], &QSlider::valueChanged, this, &Arch3DStepWindow::Display_All);
         left += 94;
     }
-    for (int index : {ToolRight, ToolFront, ToolLeft, ToolTop, ToolBottom, ToolZoom100, ToolZoomIn, ToolZoomOut, ToolFreeMeasure})
+    for (int index : {ToolRight, ToolFront, ToolLeft, ToolTop, ToolBottom, ToolZoom100, ToolZoomIn, ToolZoomOut, ToolFreeMeasure, ToolQerdan})
         addTool(index);
+    PictureTool(ToolQerdan)->SetCaption(QStringLiteral("Qerdan"));
+    PictureTool(ToolQerdan)->resize(72, 40);
+    left += 32;
     m_lblZoom = new QLabel(m_toolbar);
     m_lblZoom->setObjectName(QStringLiteral("lblZoom"));
     m_lblZoom->setGeometry(left + 4, 4, 100, 16);
@@ -235,6 +232,9 @@ void Arch3DStepWindow::ToolClicked(int index)
     case ToolZoomOut:
         f_Zoom(m_zoom - 0.1f);
         return;
+    case ToolQerdan:
+        CreaProgettoQerdan();
+        return;
     case ToolFreeMeasure:
         m_modalita = m_modalita == QLatin1String(kFreeMeasureMode) ? QString() : QString::fromLatin1(kFreeMeasureMode);
         PictureTool(ToolFreeMeasure)->SetSelected(!m_modalita.isEmpty());
@@ -338,6 +338,31 @@ void Arch3DStepWindow::DisegnaEtichetta()
     m.mis = float(PlaneGeometry::RoundHalfEven(length, 1));
     m_measures->ShowCurrentValue();
     m_surface->update();
+}
+
+void Arch3DStepWindow::DrawCurrentMeasure(QPainter& painter, float zoom) const
+{
+    const int row = m_record.misuraCorrente;
+    if (m_modalita != QLatin1String(kFreeMeasureMode) || row < 0 || row >= 10
+        || m_record.misura3D[std::size_t(row)].vis != m_view)
+        return;
+    const MeasureRecord& m = m_record.misura3D[std::size_t(row)];
+    DrawingHelpers::DisegnoMisura(painter, m.p1.x * zoom, m.p1.y * zoom, m.p2.x * zoom, m.p2.y * zoom, 10.f);
+}
+
+void Arch3DStepWindow::CreaProgettoQerdan()
+{
+    if (!QerdanHandOver::ProgramFound(m_options, ProgramFolder(), this))
+        return;
+    // The view at 100 %, as it is shown.
+    f_Zoom(1.f);
+    QImage picture = m_composed.isNull() ? QImage(1, 1, QImage::Format_RGB32) : m_composed.copy();
+    {
+        QPainter painter(&picture);
+        DrawCurrentMeasure(painter, 1.f);
+    }
+    QerdanHandOver::Start(picture, m_record, m_viewName, m_options, ProgramFolder(), this);
+    f_Zoom(1.f);
 }
 
 void Arch3DStepWindow::Set_MisurazioneAttiva(int row) { m_measures->Set_MisurazioneAttiva(row); }

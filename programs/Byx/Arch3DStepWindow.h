@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QScrollArea;
 class QSlider;
 
@@ -31,7 +32,7 @@ class Arch3DStepWindow : public StepWindowFrame {
 public:
     // The picture tool bar's buttons.
     enum Tool { ToolLowerPicture = 2, ToolUpperPicture = 3, ToolRight = 4, ToolZoom100 = 8, ToolZoomIn = 9,
-        ToolZoomOut = 10, ToolFront = 12, ToolLeft = 13, ToolTop = 14, ToolBottom = 15, ToolFreeMeasure = 19 };
+        ToolZoomOut = 10, ToolFront = 12, ToolLeft = 13, ToolTop = 14, ToolBottom = 15, ToolQerdan = 18, ToolFreeMeasure = 19 };
     static constexpr float kMinZoom = 0.1f;
     static constexpr float kMaxZoom = 3.f;
 
@@ -70,6 +71,9 @@ private:
     void SurfaceMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, float x, float y);
     void DisegnaEtichetta();
     void ShowMeasureView(int row);
+    void CreaProgettoQerdan();
+    // The current free measurement, in free-measurement mode and when it belongs to the view shown.
+    void DrawCurrentMeasure(QPainter& painter, float zoom) const;
 
     OptionsRecord& m_options;
     QWidget* m_toolbar = nullptr;

@@ -85,8 +85,11 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     m_diagram = new UcByx(record, options, WorkArea());
     m_diagram->rotateAllImage = [this](bool drawObjects) { ArchPictures::RotateAllImage(m_record, drawObjects); };
     m_diagram->handOverToQerdan = [this] {
-        const QString suffix = UcByx::HandOverSuffix(m_diagram->VistaAttiva());
-        QerdanHandOver::Start(m_diagram->ExportPicture(), m_record, suffix, m_options, ProgramFolder(), this);
+        // Nothing is drawn for the hand-over while the program is missing.
+        if (!QerdanHandOver::ProgramFound(m_options, ProgramFolder(), this))
+            return;
+        const QString mark = QLatin1Char('(') + UcByx::HandOverSuffix(m_diagram->VistaAttiva()) + QLatin1Char(')');
+        QerdanHandOver::Start(m_diagram->ExportPicture(), m_record, mark, m_options, ProgramFolder(), this);
     };
     m_info = new QWidget(WorkArea());
     m_info->setObjectName(QStringLiteral("picInfo"));

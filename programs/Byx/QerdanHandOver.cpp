@@ -34,10 +34,10 @@ bool HandOverPlace(const QString& finished, const QString& target, QString& erro
 
 } // namespace
 
-QString QerdanHandOver::ProjectName(const ProjectRecord& record, const QString& suffix)
+QString QerdanHandOver::ProjectName(const ProjectRecord& record, const QString& viewMark)
 {
     return record.paziente.cognome + QLatin1Char('_') + record.paziente.nome + QLatin1Char('_') + record.caso.caption
-        + QLatin1Char('(') + suffix + QLatin1Char(')');
+        + viewMark;
 }
 
 QString QerdanHandOver::ProgramPath(const OptionsRecord& options, const QString& programFolder)
@@ -46,7 +46,7 @@ QString QerdanHandOver::ProgramPath(const OptionsRecord& options, const QString&
     return QDir(folder).filePath(QStringLiteral("Qerdan"));
 }
 
-bool QerdanHandOver::WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& suffix,
+bool QerdanHandOver::WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& viewMark,
     const QString& folder, QString& error)
 {
     const QString bitmap = QDir(folder).filePath(QStringLiteral("Byx2Qerdan.bmp"));
@@ -65,24 +65,31 @@ bool QerdanHandOver::WriteFiles(const QImage& picture, const ProjectRecord& reco
     }
     const QString scale = QLocale::c().toString(double(record.allinea.pxPerMm), 'g', 7);
     if (!Older::IniFile::Write(freshIni, QStringLiteral("Export"), QStringLiteral("PxPERmm"), scale)
-        || !Older::IniFile::Write(freshIni, QStringLiteral("Export"), QStringLiteral("FileName"), ProjectName(record, suffix))) {
+        || !Older::IniFile::Write(freshIni, QStringLiteral("Export"), QStringLiteral("FileName"), ProjectName(record, viewMark))) {
         error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(ini));
         return false;
     }
     return HandOverPlace(freshBitmap, bitmap, error) && HandOverPlace(freshIni, ini, error);
 }
 
-bool QerdanHandOver::Start(const QImage& picture, const ProjectRecord& record, const QString& suffix,
+bool QerdanHandOver::ProgramFound(const OptionsRecord& options, const QString& programFolder, QWidget* parent)
+{
+    if (QFileInfo(ProgramPath(options, programFolder)).isFile())
+        return true;
+    Zelk::Components::UserDialogs::Current().ShowInformation(parent, Messages::Get(Msg::Brylan),
+        Messages::Get(Msg::SpecifyQerdanFolder));
+    return false;
+}
+
+bool QerdanHandOver::Start(const QImage& picture, const ProjectRecord& record, const QString& viewMark,
     const OptionsRecord& options, const QString& programFolder, QWidget* parent)
 {
     auto& dialogs = Zelk::Components::UserDialogs::Current();
-    const QString program = ProgramPath(options, programFolder);
-    if (!QFileInfo(program).isFile()) {
-        dialogs.ShowInformation(parent, Messages::Get(Msg::Brylan), Messages::Get(Msg::SpecifyQerdanFolder));
+    if (!ProgramFound(options, programFolder, parent))
         return false;
-    }
+    const QString program = ProgramPath(options, programFolder);
     QString error;
-    if (!WriteFiles(picture, record, suffix, QDir::tempPath(), error)) {
+    if (!WriteFiles(picture, record, viewMark, QDir::tempPath(), error)) {
         Zelk::Utils::Log("QerdanHandOver: %s", qPrintable(error));
         dialogs.ShowCritical(parent, Messages::Get(Msg::Brylan), error);
         return false;

@@ -14,17 +14,19 @@ struct ProjectRecord;
 // in place of what was there: a link planted at the name is replaced, its target untouched.
 class QerdanHandOver {
 public:
-    // surname_name_case(suffix)
-    static QString ProjectName(const ProjectRecord& record, const QString& suffix);
+    // surname_name_case followed by the view's mark: "(SUP)" for a diagram view, "front" for a 3D view.
+    static QString ProjectName(const ProjectRecord& record, const QString& viewMark);
     // "Qerdan" in the options' folder, beside this program when none is set.
     static QString ProgramPath(const OptionsRecord& options, const QString& programFolder);
     // Both files into folder; false with error naming the file and the reason.
-    static bool WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& suffix,
+    static bool WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& viewMark,
         const QString& folder, QString& error);
     // The program missing: its message and nothing written. Else the files into the temporary folder
     // and the program started, not waited for.
-    static bool Start(const QImage& picture, const ProjectRecord& record, const QString& suffix,
+    static bool Start(const QImage& picture, const ProjectRecord& record, const QString& viewMark,
         const OptionsRecord& options, const QString& programFolder, QWidget* parent);
+    // Whether the program is there; when not, its message.
+    static bool ProgramFound(const OptionsRecord& options, const QString& programFolder, QWidget* parent);
 };
 
 } // namespace Byx

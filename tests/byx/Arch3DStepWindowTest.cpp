@@ -6,11 +6,14 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+#include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -164,6 +167,37 @@ TEST_F(Arch3DStepWindowTest, AFreeMeasurementIsDraggedOnThePicture)
     QTest::mouseClick(panel->Description(4), Qt::LeftButton);
     QTest::mouseClick(panel->Description(2), Qt::LeftButton);
     EXPECT_EQ(window->NomeVista(), QStringLiteral("front"));
+}
+
+TEST_F(Arch3DStepWindowTest, TheQerdanButtonHandsTheViewOverWithItsNameAtOneHundredPercent)
+{
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const QString temp = m_dir.FilePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    m_record.paziente.cognome = QStringLiteral("S");
+    m_record.paziente.nome = QStringLiteral("N");
+    m_record.caso.caption = QStringLiteral("P");
+    const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Qerdan"));
+    ASSERT_FALSE(recorded.isEmpty());
+    m_options.pathQerdan = programs;
+    auto window = Open();
+    Press(*window, Arch3DStepWindow::ToolFront);
+    Press(*window, Arch3DStepWindow::ToolZoomIn);
+    Press(*window, Arch3DStepWindow::ToolQerdan);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    QFile arguments(recorded);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arguments.readAll(), QByteArray("1\nOpenNewProject\n"));
+    const QString ini = QDir(temp).filePath(QStringLiteral("Byx2Qerdan.ini"));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Export"), QStringLiteral("FileName")), QStringLiteral("S_N_Pfront"));
+    const QImage handed(QDir(temp).filePath(QStringLiteral("Byx2Qerdan.bmp")));
+    EXPECT_EQ(handed.size(), QSize(80, 60)) << "the front view at 100 %";
+    EXPECT_EQ(handed.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(window->Zoom(), 1.f);
+    EXPECT_EQ(window->ZoomLabel()->text(), QStringLiteral("Zomm: 100%"));
+    qputenv("TMPDIR", oldTemp);
 }
 
 } // namespace

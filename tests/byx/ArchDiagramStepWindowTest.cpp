@@ -11,6 +11,7 @@
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -307,16 +308,11 @@ TEST_F(ArchDiagramStepWindowTest, TheQerdanButtonHandsTheViewOverAndStartsThePro
     EXPECT_EQ(m_dialogs.informations, QStringList{Byx::Messages::Get(Byx::Msg::Brylan) + QStringLiteral(" / ")
                                           + Byx::Messages::Get(Byx::Msg::SpecifyQerdanFolder)});
     EXPECT_FALSE(QFile::exists(bitmap));
+    EXPECT_NE(window->Diagram()->Zoom(), 1.f) << "nothing was drawn for it";
 
     // The stand-in program, in a folder whose name has a blank, records its arguments.
-    const QString recorded = QDir(programs).filePath(QStringLiteral("arguments.txt"));
-    {
-        QFile stub(QDir(programs).filePath(QStringLiteral("Qerdan")));
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.tmp\"\n"
-                   "mv \"$(dirname \"$0\")/arguments.tmp\" \"$(dirname \"$0\")/arguments.txt\"\n");
-        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
-    }
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Qerdan"));
+    ASSERT_FALSE(recorded.isEmpty());
     QTest::mouseClick(qerdan, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
     QFile arguments(recorded);

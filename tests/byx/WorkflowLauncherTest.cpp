@@ -3,6 +3,8 @@
 // hidden meanwhile and back afterwards.
 #include "ArchiveFixture.h"
 
+#include "support/ArgumentRecorder.h"
+
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
@@ -404,14 +406,8 @@ TEST_F(WorkflowLauncherTest, AnOldFormatCaseGoesToTheOlderProgramWithItsDescript
     // The stand-in older program, in a folder whose name has a blank, records its arguments.
     const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
     QDir().mkpath(programs);
-    const QString recorded = QDir(programs).filePath(QStringLiteral("arguments.txt"));
-    {
-        QFile stub(QDir(programs).filePath(QStringLiteral("Byx_old")));
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments.tmp\"\n"
-                   "mv \"$(dirname \"$0\")/arguments.tmp\" \"$(dirname \"$0\")/arguments.txt\"\n");
-        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
-    }
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Byx_old"));
+    ASSERT_FALSE(recorded.isEmpty());
     QFile(QDir(m_caseFolder).filePath(QStringLiteral("Project.IN3"))).open(QIODevice::WriteOnly);
 
     auto window = OnTheCase();
