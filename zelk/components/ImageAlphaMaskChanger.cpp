@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,11 +14,15 @@ namespace Zelk::Components {
 
 namespace {
 
-// A press this near a point (in screen pixels) takes it.
-constexpr double kGrabRadius = 6.0;
-constexpr double kZoomStep = 1.1;
-constexpr double kMinimumZoom = 0.1;
-constexpr double kMaximumZoom = 10.0;
+// A press nearer than this to a point (in screen pixels) takes it.
+constexpr double kGrabRadius = 9.0;
+// A right click this close (picture pixels, over the detour through the click) splits an edge.
+constexpr double kEdgeTolerance = 4.0;
+// The zoom moves in even steps and stays where a step can always come back from.
+constexpr double kZoomStep = 0.1;
+constexpr double kMinimumZoom = 0.15;
+constexpr double kMaximumZoom = 3.05;
+constexpr double kDrawnRadius = 5.0;
 
 } // namespace
 
@@ -57,6 +63,13 @@ QPointF ImageAlphaMaskChanger::ToPicture(const QPointF& widgetPoint) const
 void ImageAlphaMaskChanger::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    // Transparent parts of the picture show a checkerboard; a cell stays at least a pixel wide
+    // however far the picture is zoomed out.
+    const int cell = std::max(1, static_cast<int>(10 * m_zoom));
+    painter.setPen(Qt::NoPen);
+    for (int y = 0, row = 0; y < height(); y += cell, ++row)
+        for (int x = 0, column = 0; x < width(); x += cell, ++column)
+            painter.fillRect(QRect(x, y, cell, cell), (row + column) % 2 == 0 ? Qt::gray : Qt::lightGray);
     painter.scale(m_zoom, m_zoom);
     painter.drawImage(QPointF(0, 0), m_image);
     if (m_points.size() >= 3) {
@@ -75,44 +88,80 @@ void ImageAlphaMaskChanger::paintEvent(QPaintEvent* /*event*/)
     if (!m_points.isEmpty())
         painter.drawPolygon(QPolygonF(m_points));
     painter.setBrush(Qt::red);
-    const double radius = kGrabRadius / 2.0 / m_zoom;
+    const double radius = kDrawnRadius / m_zoom;
     for (const QPointF& point : m_points)
         painter.drawEllipse(point, radius, radius);
 }
 
+void ImageAlphaMaskChanger::AddPoint(const QPointF& at)
+{
+    // Near an edge the click splits it; anywhere else the outline goes on from its last point.
+    const int count = m_points.size();
+    for (int i = 1; i <= count; ++i) {
+        const QPointF a = m_points[i - 1];
+        const QPointF b = m_points[i % count];
+        const double detour
+            = std::hypot(at.x() - a.x(), at.y() - a.y()) + std::hypot(at.x() - b.x(), at.y() - b.y());
+        if (detour <= std::hypot(a.x() - b.x(), a.y() - b.y()) + kEdgeTolerance) {
+            m_points.insert(i, at);
+            return;
+        }
+    }
+    m_points.append(at);
+}
+
 void ImageAlphaMaskChanger::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        m_panning = true;
+        m_panFrom = event->screenPos();
+        return;
+    }
     const QPointF at = ToPicture(event->localPos());
     if (event->button() == Qt::RightButton) {
-        m_points.append(at);
+        AddPoint(at);
         update();
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
     m_dragged = -1;
-    double nearest = kGrabRadius / m_zoom;
+    // The first point under the press, in screen pixels.
     for (int i = 0; i < m_points.size(); ++i) {
-        const QPointF d = m_points[i] - at;
-        const double distance = std::hypot(d.x(), d.y());
-        if (distance <= nearest) {
-            nearest = distance;
+        const QPointF d = m_points[i] * m_zoom - event->localPos();
+        if (std::hypot(d.x(), d.y()) < kGrabRadius) {
             m_dragged = i;
+            break;
         }
     }
 }
 
 void ImageAlphaMaskChanger::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragged < 0 || !(event->buttons() & Qt::LeftButton))
+    if (m_panning) {
+        const QPointF delta = event->screenPos() - m_panFrom;
+        m_panFrom = event->screenPos();
+        // The picture sits in a scroll area's viewport when the dialog gives it one.
+        if (auto* area
+            = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr)) {
+            area->horizontalScrollBar()->setValue(
+                area->horizontalScrollBar()->value() - static_cast<int>(delta.x()));
+            area->verticalScrollBar()->setValue(
+                area->verticalScrollBar()->value() - static_cast<int>(delta.y()));
+        }
+    }
+    if (m_dragged < 0 || m_dragged >= m_points.size() || !(event->buttons() & Qt::LeftButton))
         return;
     m_points[m_dragged] = ToPicture(event->localPos());
     update();
 }
 
-void ImageAlphaMaskChanger::mouseReleaseEvent(QMouseEvent* /*event*/)
+void ImageAlphaMaskChanger::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragged = -1;
+    if (event->button() == Qt::MiddleButton)
+        m_panning = false;
+    if (event->button() == Qt::LeftButton)
+        m_dragged = -1;
 }
 
 void ImageAlphaMaskChanger::wheelEvent(QWheelEvent* event)
@@ -120,7 +169,7 @@ void ImageAlphaMaskChanger::wheelEvent(QWheelEvent* event)
     const int steps = event->angleDelta().y();
     if (steps == 0)
         return;
-    m_zoom = std::clamp(steps > 0 ? m_zoom * kZoomStep : m_zoom / kZoomStep, kMinimumZoom, kMaximumZoom);
+    m_zoom = std::clamp(m_zoom + (steps > 0 ? kZoomStep : -kZoomStep), kMinimumZoom, kMaximumZoom);
     FitSize();
     update();
     event->accept();

@@ -7,8 +7,10 @@
 
 namespace Zelk::Components {
 
-// The picture with the outline that masks it: a right click adds an outline point, a left press on a
-// point drags it, the wheel zooms. Points are in picture pixels.
+// The picture with the outline that masks it, over a checkerboard where the picture is transparent:
+// a right click near an edge splits it and anywhere else adds a point after the last one, a left
+// press within 9 screen pixels of a point drags it, the middle button pans the scroll area the
+// widget sits in, the wheel zooms in steps of 0.1 between 0.15 and 3.05. Points are in picture pixels.
 class ImageAlphaMaskChanger : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +33,15 @@ protected:
 
 private:
     QPointF ToPicture(const QPointF& widgetPoint) const;
+    void AddPoint(const QPointF& at);
     void FitSize();
 
     QImage m_image;
     QVector<QPointF> m_points;
     double m_zoom = 1.0;
     int m_dragged = -1;
+    bool m_panning = false;
+    QPointF m_panFrom;
 };
 
 } // namespace Zelk::Components
