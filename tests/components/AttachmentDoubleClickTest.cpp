@@ -1,4 +1,5 @@
 #include "ViewFixtures.h"
+#include "support/FakeUserDialogs.h"
 
 #include "zelk/brackets/AttachmentCatalogue.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
@@ -155,6 +156,26 @@ TEST_F(AttachmentDoubleClickTest, TheDialogChoosesTheAttachmentAndTheStudyKeepsI
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
     EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
     EXPECT_EQ(Steps(), 1);
+}
+
+// Without any attachment library the double click tells the user so and opens no dialog.
+TEST_F(AttachmentDoubleClickTest, WithoutALibraryTheUserIsToldAndNoDialogOpens)
+{
+    AttachmentCatalogue::SetProvider([] { return std::vector<AttachmentLibrary>(); });
+    FakeUserDialogs dialogs;
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (QApplication::activeModalWidget()) {
+            dialogShown = true;
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(dialogs.informations, QStringList { QStringLiteral("Attachments / No attachment library is loaded.") });
+    EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
+    EXPECT_EQ(Steps(), 0);
 }
 
 TEST_F(AttachmentDoubleClickTest, EditingThroughTheViewAndItsUndoKeepSideAndFreeMovement)

@@ -33,10 +33,14 @@
 #include "zelk/namedmatrices/NamedMatrices.h"
 #include "zelk/studies/Study.h"
 #include "support/BoxAttachmentShape.h"
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QProgressBar>
 #include <QComboBox>
 #include <QInputDialog>
@@ -50,6 +54,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using Zelk::Components::ContourTabWidget;
@@ -493,4 +498,96 @@ TEST_F(ContourTab, TheAttachmentButtonPutsALibraryAttachmentOnTheChosenTooth)
 
     Zelk::Components::AttachmentDialogCommands::SetDialog(nullptr);
     Zelk::Brackets::AttachmentShapeSource::SetProvider(nullptr);
+}
+
+// Attachments read from an STL file go onto the selected tooth, or the one the user names, as one
+// undo step, coloured by kind; what is not attached is freed (the sanitizer build sees a leak).
+TEST_F(ContourTab, ImportedAttachmentsGoOntoTheChosenToothInOneUndoStep)
+{
+    ZelkTest::TempDir folder;
+    const QString empty = folder.FilePath(QStringLiteral("empty.stl"));
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("solid nothing\nendsolid nothing\n");
+    }
+    const QString models = QStringLiteral("/usr/share/assimp/models/STL/");
+    enum Selection { None, FirstTooth, Attachment };
+    struct Case {
+        const char* name;
+        QString file;
+        bool negative;
+        Selection selected;
+        const char* typed; // the answer to the tooth list
+        bool asked;
+        int onSecond; // attachments the second tooth carries afterwards
+        int kind;
+        const char* critical;
+    };
+    const Case cases[] = {
+        { "triangle on the selected tooth", models + QStringLiteral("triangle.stl"), false, FirstTooth, "", false, 0, 1, "" },
+        { "spider on a named tooth", models + QStringLiteral("Spider_binary.stl"), true, None, "Tooth B", true, 1, 2, "" },
+        { "an attachment selected", models + QStringLiteral("triangle.stl"), false, Attachment, "Tooth B", true, 1, 1, "" },
+        { "a name of no tooth", models + QStringLiteral("triangle.stl"), false, None, "Tooth Z", true, 0, 0, "" },
+        { "the list cancelled", models + QStringLiteral("triangle.stl"), false, None, "", true, 0, 0, "" },
+        { "no facet", empty, false, FirstTooth, "", false, 0, 0, "Error / No objects found" },
+        { "no file chosen", QString(), false, FirstTooth, "", false, 0, 0, "" },
+    };
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    const std::wstring keptPath = settings.GetAttachementPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryManager::Instance().Clear();
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        ContourTabWidget tab(QStringLiteral("Setup"), nullptr, Qt::WindowFlags());
+        Zelk::Geometry::GeometryObject* first = AddTooth(Scene(), 0, L"Tooth A");
+        Zelk::Geometry::GeometryObject* second = AddTooth(Scene(), 1, L"Tooth B");
+        tab.SetStudy(m_study.get());
+        int firstBefore = 0;
+        if (c.selected == FirstTooth) {
+            Scene().SelectGeometryItemById(static_cast<int>(first->GetType()));
+        } else if (c.selected == Attachment) {
+            // An attachment already on the first tooth is what the user picked.
+            auto* earlier = new Zelk::Geometry::GeometryObject(&Scene(), false, &Scene());
+            earlier->CreateBox(Point(0, 0, 1), Zelk::Math::Vector(0.5f, 0, 0), Zelk::Math::Vector(0, 0.5f, 0),
+                Zelk::Math::Vector(0, 0, 0.5f));
+            ASSERT_TRUE(Zelk::Geometry::AttachmentsOnTeeth::AddAttachmentToTooth(Scene(), first, earlier, 1));
+            ASSERT_TRUE(Scene().GetSelectedGeometryObject()->IsAttachment());
+            firstBefore = 1;
+        } else {
+            Scene().SelectGeometryItemById(9999);
+        }
+        HistoryManager::Instance().Clear();
+        FakeUserDialogs dialogs;
+        dialogs.nextFile = c.file;
+        dialogs.nextItem = QLatin1String(c.typed);
+        tab.LoadAttachmentActionTriggered(c.negative);
+
+        ASSERT_EQ(dialogs.captions.value(0), QStringLiteral("Open model file"));
+        EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Model files (*.stl)"));
+        EXPECT_EQ(dialogs.itemQuestions.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(dialogs.offeredItems.join(QLatin1Char(',')), QStringLiteral("Tooth A,Tooth B"));
+        }
+        EXPECT_EQ(dialogs.criticals.join(QLatin1Char(',')), QLatin1String(c.critical));
+        const int onFirst = c.kind > 0 && c.onSecond == 0 ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(first->GetObjectParameters().attachments.size()), firstBefore + onFirst);
+        ASSERT_EQ(static_cast<int>(second->GetObjectParameters().attachments.size()), c.onSecond);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.kind > 0 ? 1 : 0);
+        if (c.kind == 0)
+            continue;
+        Zelk::Geometry::GeometryObject* owner = c.onSecond ? second : first;
+        const Zelk::Geometry::GeometryObject* made = owner->GetObjectParameters().attachments.back();
+        EXPECT_EQ(made->GetObjectParameters().attachmentType, c.kind);
+        const Zelk::Math::Color expected = settings.GetColor(29 + c.kind);
+        const Zelk::Math::Color& colour = made->GetObjectParameters().color;
+        EXPECT_EQ(std::make_tuple(colour.r, colour.g, colour.b), std::make_tuple(expected.r, expected.g, expected.b));
+        EXPECT_GT(made->GetFaceCount(), 0u);
+        // The folder of the file is where the next import starts.
+        EXPECT_EQ(QString::fromStdWString(settings.GetAttachementPath()), models);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(static_cast<int>(owner->GetObjectParameters().attachments.size()), owner == first ? firstBefore : 0);
+    }
+    settings.SetAttachementPath(keptPath);
+    HistoryManager::Instance().Clear();
 }

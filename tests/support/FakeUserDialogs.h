@@ -18,9 +18,10 @@ public:
     FakeUserDialogs() { Zelk::Components::UserDialogs::SetCurrent(this); }
     ~FakeUserDialogs() override { Zelk::Components::UserDialogs::SetCurrent(nullptr); }
 
-    QString GetOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QString GetOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
     {
         captions << caption;
+        openFolders << folder;
         filters << filter;
         if (!fileQueue.isEmpty())
             return fileQueue.takeFirst();
@@ -173,6 +174,8 @@ public:
     QStringList captions;
     // The path each save question proposed.
     QStringList proposedPaths;
+    // The folders the open-file questions started in.
+    QStringList openFolders;
     QStringList filters;
     QStringList criticals;
 };

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AttachmentSelectionDialog.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
@@ -45,6 +46,9 @@ bool RunSelectionDialog(Attach::AttachmentChoice& choice, bool edit)
     AttachmentSelectionDialog dialog(QApplication::activeWindow(), edit);
     if (!dialog.HasLibraries()) {
         Utils::Log("AttachmentDialogCommands no attachment library is filed");
+        UserDialogs::Current().ShowInformation(QApplication::activeWindow(),
+            QCoreApplication::translate("AttachmentDialogCommands", "Attachments"),
+            QCoreApplication::translate("AttachmentDialogCommands", "No attachment library is loaded."));
         return false;
     }
     if (edit)

@@ -26,7 +26,7 @@ namespace AttachmentDialogCommands {
 using Dialog = std::function<bool(Geometry::AttachmentsOnTeeth::AttachmentChoice& choice, bool edit)>;
 void SetDialog(Dialog dialog);
 // The attachment selection dialog over the application's active window. False when cancelled or
-// when no attachment library is filed (then it is not shown at all).
+// when no attachment library is filed: then the user is told so and no dialog is shown.
 bool RunSelectionDialog(Geometry::AttachmentsOnTeeth::AttachmentChoice& choice, bool edit);
 
 // The placement record the scene's study keeps for the attachment code; with create an empty one

@@ -8,6 +8,7 @@
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/ArchSetups.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -333,8 +333,7 @@ Geometry::GeometryObject* ContourTabWidget::ChooseParentTooth(Geometry::Geometry
         }
     }
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, tr("Attachment import"), tr("Select parent tooth"), names, 0,
-        true, &ok, Qt::WindowCloseButtonHint);
+    const QString chosen = UserDialogs::Current().GetItem(this, tr("Attachment import"), tr("Select parent tooth"), names, true, &ok);
     if (!ok || chosen.isEmpty())
         return nullptr;
     for (std::size_t i = 0; i < teeth.size(); ++i)

@@ -148,6 +148,9 @@ public slots:
     void CutTeethSlot();
     // An attachment from the attachment libraries on the selected tooth, or on one the user names.
     void NewLoadAttachmentActionTriggered();
+    // Attachments (points of pressure when negative) read from a model file onto the selected tooth,
+    // or one the user names, as one undo step. No tool bar or menu reaches it.
+    void LoadAttachmentActionTriggered(bool negativeAttachment);
     // One step forward on the set-up model; past the cone steps the teeth are clipped and closed with
     // cones, and "Finish" binds the measurements and measures the set-up distances.
     void NextStep();

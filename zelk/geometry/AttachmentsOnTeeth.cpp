@@ -224,7 +224,8 @@ GeometryObject* CreateAttachmentObject(Geometry& scene, int library, int size)
     return object;
 }
 
-bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, int kind)
+bool AddAttachmentToTooth(
+    Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, int kind, History::HistorySet* into)
 {
     if (!attachment)
         return false;
@@ -236,13 +237,16 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
             delete attachment;
         return false;
     }
-    auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, tooth));
+    std::unique_ptr<History::HistorySet> own;
+    if (!into)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = into ? into : own.get();
+    set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, tooth));
     // A see-through tooth of a selected recessed attachment is shown whole again.
     if (const GeometryObject* selected = scene.GetSelectedGeometryObject())
         if (selected->IsAttachment() && selected->GetObjectParameters().attachmentType == kRecessed)
             if (GeometryObject* owner = selected->GetObjectParameters().attachmentTooth)
-                owner->SetTransparency(kOpaque, set.get());
+                owner->SetTransparency(kOpaque, set);
 
     const std::size_t existing = tooth->GetObjectParameters().attachments.size();
     const std::wstring name = tooth->GetDisplayName() + L" - "
@@ -255,7 +259,7 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
     attachment->CalculateBoundBox();
     attachment->CalculateLocalAxes();
     scene.AdoptObject(attachment);
-    set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, attachment, HistoryCommandAddedItem::Objects));
+    set->AddCommand(new HistoryCommandAddedItem(set, &scene, attachment, HistoryCommandAddedItem::Objects));
     auto& list = tooth->GetObjectParameters().attachments;
     if (std::find(list.begin(), list.end(), attachment) == list.end())
         list.push_back(attachment);
@@ -265,14 +269,44 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
                                          : (kind == kRecessed ? p.negativeAttachmentsDisabled : p.otherAttachmentsDisabled);
     if (!hidden) {
         if (kind == kRecessed)
-            tooth->SetTransparency(kSeeThrough, set.get());
-        scene.SelectGeometryItem(code, true, set.get());
+            tooth->SetTransparency(kSeeThrough, set);
+        scene.SelectGeometryItem(code, true, set);
     }
-    History::HistoryManager::Instance().AddHistorySet(set.release());
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
     return true;
+}
+
+int AttachImportedMeshes(Geometry& scene, GeometryObject* tooth, const std::vector<GeometryObject*>& meshes, int kind)
+{
+    const auto drop = [](GeometryObject* mesh) {
+        if (mesh && mesh->Release())
+            delete mesh;
+    };
+    std::size_t next = 0;
+    int attached = 0;
+    auto set = std::make_unique<History::HistorySet>();
+    for (; tooth && next < meshes.size(); ++next) {
+        GeometryObject* mesh = meshes[next];
+        if (!mesh || mesh->GetVertexCount() == 0 || mesh->GetFaceCount() == 0)
+            break;
+        mesh->SetColorValue(
+            ApplicationSettings::ApplicationSettings::Instance().GetColor(kFirstAttachmentColour + kind - 1));
+        // A refused mesh is deleted there, and so are the ones after it here.
+        if (!AddAttachmentToTooth(scene, tooth, mesh, kind, set.get())) {
+            ++next;
+            break;
+        }
+        ++attached;
+    }
+    for (; next < meshes.size(); ++next)
+        drop(meshes[next]);
+    if (attached > 0)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    return attached;
 }
 
 void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachment, Brackets::ToothBracket& placement,

@@ -7,6 +7,9 @@
 namespace Zelk::Brackets {
 class ToothBracket;
 }
+namespace Zelk::History {
+class HistorySet;
+}
 
 namespace Zelk::Geometry {
 
@@ -34,8 +37,15 @@ GeometryObject* CreateAttachmentObject(Geometry& scene, int library, int size);
 // the scene as one undo step: its code, the name "<tooth> - Attachment <n>", the tooth's list;
 // selected unless its kind is hidden, and a recessed one leaves its tooth see-through. The scene
 // owns the attachment afterwards; refused (false, attachment deleted, nothing recorded) when the
-// tooth carries the most attachments it may.
-bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, int kind);
+// tooth carries the most attachments it may. With a set the commands go into it and the caller
+// hands it to the history.
+bool AddAttachmentToTooth(
+    Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, int kind, History::HistorySet* set = nullptr);
+
+// Meshes read from a file become attachments of the kind (1 classic, 2 recessed) on the tooth, in
+// their order, coloured by kind, as one undo step: up to the first mesh without vertices or faces,
+// or until the tooth carries the most it may. Every mesh not attached is deleted. The count attached.
+int AttachImportedMeshes(Geometry& scene, GeometryObject* tooth, const std::vector<GeometryObject*>& meshes, int kind);
 
 // Seats the attachment on the tooth surface by its placement record and its pack's critical
 // points (in its own frame): moved along its direction until the nearest critical point touches,
