@@ -1,12 +1,16 @@
 // The set-up page's picture, from its own controls: the choice in the picture box with the mask
 // dialog, the refusal of an uncalibrated picture, the place buttons (one undo step per press, also
-// while held), the rotation and transparency sliders, the smile simulation and the soft tissue.
+// while held), the rotation and transparency sliders, the smile simulation and the soft tissue's
+// switch and sliders.
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "support/SceneParameters.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/ImageAlphaMaskChanger.h"
 #include "zelk/components/ImageChoiceWindow.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
@@ -27,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -251,4 +256,77 @@ TEST_F(SetupPicture, TheSoftTissueBoxIsTheScenesSwitchAndOneUndoStep)
     softTissue->click();
     EXPECT_EQ(Scene().GetParameters().softTissueOn, !before);
     EXPECT_EQ(UndoCount(), 1);
+}
+
+// The soft-tissue sliders set the selected tooth's values (slider / 100) and move the gum again at
+// once, without an undo step; with no tooth selected they change nothing.
+TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum)
+{
+    using Value = Zelk::ApplicationSettings::ApplicationSettings::SoftTissueValue;
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    Zelk::Geometry::GeometryObject* gum = SceneFixtures::AddObject(Scene(), 0x700);
+    SceneFixtures::FillSquare(*gum, 1.0f, 0.0f, 0.0f, 0.0f);
+    Zelk::Geometry::GeometryObject* tooth = Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(3));
+    ASSERT_NE(tooth, nullptr);
+    const int code = tooth->GetType();
+    Scene().InitializeNamedMatrices(nullptr);
+    Scene().SetSoftTissueOn(true);
+    Scene().SetSelectionIsObject(true);
+    Scene().SetSelectedObjectType(code);
+    // The tooth's final layout 0.5 mm from its start, and the set-up shown at its end.
+    Zelk::Math::Matrix moved;
+    moved.Translate(0.5f, 0.0f, 0.0f);
+    tooth->SetMatrix(moved);
+    Scene().GetSetupStepState().translationStep = 1000;
+    Scene().GetSetupStepState().rotationStep = 1000;
+    Zelk::Geometry::UpdateSoftTissueMovement(Scene(), true, true, nullptr, false);
+    m_tab->UpdateComponents(&m_study);
+    HistoryManager::Instance().Clear();
+    const auto largestOffset = [gum] {
+        double largest = 0.0;
+        for (unsigned i = 0; i < gum->GetVertexCount(); ++i)
+            largest = std::max(largest, static_cast<double>(gum->GetVertices()[i].softTissueOffset.Length()));
+        return largest;
+    };
+    const double followed = largestOffset();
+    ASSERT_GT(followed, 0.0);
+
+    auto* adjustment = Find<QSlider>("SoftTissueAdjustmentSlider");
+    auto* depth = Find<QSlider>("SoftTissueDepthSlider");
+    ASSERT_TRUE(adjustment->isVisibleTo(m_tab.get()) && adjustment->isEnabled());
+    for (const char* name : { "SoftTissueAdjustmentSlider", "SoftTissueFrontBackSlider", "SoftTissueMesialDistalSlider",
+             "SoftTissueDepthSlider" })
+        EXPECT_EQ(Find<QSlider>(name)->value(), 100) << name;
+
+    struct Step {
+        const char* name;
+        QSlider* slider;
+        Qt::Key key;
+        bool toothSelected;
+        float adjustment, depth;
+        int offset; // -1 none, 0 as before, 1 further
+    };
+    const Step steps[] = {
+        { "full pull", adjustment, Qt::Key_End, true, 10.0f, 1.0f, 1 },
+        { "no pull", adjustment, Qt::Key_Home, true, 0.0f, 1.0f, -1 },
+        { "nothing selected", depth, Qt::Key_End, false, 0.0f, 1.0f, -1 },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (!s.toothSelected) {
+            Scene().SelectGeometryItemById(9999);
+            HistoryManager::Instance().Clear();
+        }
+        s.slider->setFocus();
+        QTest::keyClick(s.slider, s.key);
+        EXPECT_EQ(settings.GetSoftTissueValue(Value::Adjustment, code), s.adjustment);
+        EXPECT_EQ(settings.GetSoftTissueValue(Value::DepthRange, code), s.depth);
+        if (s.offset < 0)
+            EXPECT_EQ(largestOffset(), 0.0);
+        else
+            EXPECT_GT(largestOffset(), followed * 1.5);
+        EXPECT_EQ(UndoCount(), 0);
+    }
+    for (const Value which : { Value::Adjustment, Value::FrontBackRange, Value::MesialDistalRange, Value::DepthRange })
+        settings.SetSoftTissueValue(which, code, 1.0f);
 }

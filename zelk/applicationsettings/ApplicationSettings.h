@@ -332,6 +332,20 @@ public:
     // once, under the organisation and the product name.
     float GetSoftTissueMovementMultiplier() const { return m_general.softTissueMovementMultiplier; }
     void SetSoftTissueMovementMultiplier(float multiplier);
+    // The soft tissue's per-tooth values by tooth type code, for the program's run only (never
+    // saved): how strongly the gum follows the tooth, and how far it reaches front to back,
+    // mesially and distally and in depth. Every value starts at 1.
+    enum class SoftTissueValue { Adjustment, FrontBackRange, MesialDistalRange, DepthRange };
+    float GetSoftTissueValue(SoftTissueValue which, int toothType) const
+    {
+        const auto& table = m_softTissue[static_cast<int>(which)];
+        const auto found = table.find(toothType);
+        return found == table.end() ? 1.0f : found->second;
+    }
+    void SetSoftTissueValue(SoftTissueValue which, int toothType, float value)
+    {
+        m_softTissue[static_cast<int>(which)][toothType] = value;
+    }
     // "MoveAndRotateImplantsIn3DView" and "AutoRotateModelBracket", both off by default.
     bool GetMoveAndRotateImplantsIn3DView() const { return m_general.moveAndRotateImplantsIn3DView; }
     void SetMoveAndRotateImplantsIn3DView(bool on) { m_general.moveAndRotateImplantsIn3DView = on; }
@@ -490,6 +504,7 @@ private:
     std::map<int, int> m_planeSizes;
     std::map<int, double> m_pivotMeasurements;
     std::map<int, double> m_toothValues;
+    std::map<int, float> m_softTissue[4];
     std::map<int, Shortcut> m_shortcuts;
 
     mutable std::mutex m_lastOpenedMutex; // guards m_lastOpened and m_skipLastOpened

@@ -205,6 +205,9 @@ public slots:
     void SetupPictureAlphaControlValue(int value, bool addToHistory);
     void RunSmileSimulationActionTriggered(bool state);
     void SimulateSoftTissueMovement(int state);
+    // The four soft-tissue sliders into the selected tooth's values (slider / 100), then the gum
+    // moved again; no undo step. Nothing without a selected tooth.
+    void SoftTissueSliderValueChanged(int value, bool addToHistory);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -252,6 +255,8 @@ private:
     void UpdateMatrixLists();
     // ContourTabWidgetSetupRefresh.cpp
     void ShowBiomechanics(const Geometry::GeometryObject& object);
+    // The selected tooth's soft-tissue values on the four sliders, sending nothing.
+    void ShowSoftTissueValues(const Geometry::GeometryObject& tooth);
     void ShowSetupActionStates(Geometry::Geometry& scene, bool onWires, bool toothSelected);
     void ShowLayoutMenu(QListWidget* list, const QPoint& pos, bool initial);
     void RenameLayout(bool initial);

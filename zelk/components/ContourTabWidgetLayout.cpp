@@ -171,6 +171,7 @@ void ContourTabWidget::CreateColumn(QVBoxLayout* column)
     biomechanicLayout->addWidget(Named(new QPushButton(tr("Align view to plane"), biomechanic), "AlignViewToPlaneButton"));
 
     auto* softTissue = new QGroupBox(tr("Soft tissue"), this);
+    softTissue->setObjectName(QStringLiteral("SoftTissueGroupBox"));
     auto* softTissueLayout = new QVBoxLayout(softTissue);
     const struct {
         const char* text;
@@ -187,7 +188,7 @@ void ContourTabWidget::CreateColumn(QVBoxLayout* column)
         slider->setRange(0, 1000);
         softTissueLayout->addWidget(slider);
     }
-    softTissue->hide();
+    // Shown: nothing else sets the per-tooth values the soft-tissue simulation reads.
 
     // The upload goes to the main window, which only a main window parent has.
     m_uploadModelButton->setVisible(m_ownerMainWindow != nullptr);

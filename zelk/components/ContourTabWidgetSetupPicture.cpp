@@ -2,12 +2,15 @@
 // by its mask and moved, turned, scaled, tilted and faded; the smile simulation that chooses it; and
 // the soft tissue that follows the teeth.
 #include "zelk/components/ContourTabWidget.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include "zelk/components/ImageAlphaMaskChanger.h"
 #include "zelk/components/ImageChoiceWindow.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
@@ -25,9 +28,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <memory>
 
 namespace Zelk::Components {
@@ -298,8 +304,48 @@ void ContourTabWidget::SimulateSoftTissueMovement(int /*state*/)
         Geometry::SetSimulateSoftTissue(*scene, m_simulateSoftTissueBox->isChecked());
 }
 
+namespace {
+
+// The sliders in the order of the values they show.
+const std::pair<const char*, ApplicationSettings::ApplicationSettings::SoftTissueValue> kSoftTissueSliders[] = {
+    { "SoftTissueAdjustmentSlider", ApplicationSettings::ApplicationSettings::SoftTissueValue::Adjustment },
+    { "SoftTissueFrontBackSlider", ApplicationSettings::ApplicationSettings::SoftTissueValue::FrontBackRange },
+    { "SoftTissueMesialDistalSlider", ApplicationSettings::ApplicationSettings::SoftTissueValue::MesialDistalRange },
+    { "SoftTissueDepthSlider", ApplicationSettings::ApplicationSettings::SoftTissueValue::DepthRange },
+};
+
+} // namespace
+
+void ContourTabWidget::SoftTissueSliderValueChanged(int /*value*/, bool /*addToHistory*/)
+{
+    Geometry::Geometry* scene = m_filling ? nullptr : PictureScene();
+    const Geometry::GeometryObject* selected = scene ? scene->GetSelectedGeometryObject() : nullptr;
+    if (!selected || !Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
+        return;
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    for (const auto& [name, which] : kSoftTissueSliders)
+        if (const auto* slider = findChild<Slider*>(QLatin1String(name)))
+            settings.SetSoftTissueValue(which, selected->GetType(), static_cast<float>(slider->value()) / 100.0f);
+    Geometry::ClearSoftTissueMovementData(*scene);
+    Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
+    GetStudy()->Repaint();
+}
+
+void ContourTabWidget::ShowSoftTissueValues(const Geometry::GeometryObject& tooth)
+{
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    for (const auto& [name, which] : kSoftTissueSliders)
+        if (auto* slider = findChild<Slider*>(QLatin1String(name))) {
+            const QSignalBlocker blocker(slider);
+            slider->setValue(static_cast<int>(std::lround(settings.GetSoftTissueValue(which, tooth.GetType()) * 100.0f)));
+        }
+}
+
 void ContourTabWidget::ConnectSetupPicture()
 {
+    for (const auto& entry : kSoftTissueSliders)
+        connect(findChild<Slider*>(QLatin1String(entry.first)), &Slider::valueChanged, this,
+            &ContourTabWidget::SoftTissueSliderValueChanged);
     connect(m_setupPictureComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &ContourTabWidget::SetupPictureCurrentIndexChangedSlot);
     for (const char* name : { "SetupPictureEditButton", "SetupPictureUpButton", "SetupPictureDownButton",

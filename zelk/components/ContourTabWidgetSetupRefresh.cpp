@@ -63,6 +63,8 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     const bool toothSelected = selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType());
     if (selected)
         ShowBiomechanics(*selected);
+    if (toothSelected)
+        ShowSoftTissueValues(*selected);
     const bool onWires = parameters.bracketsOnWires;
     auto* fromBrackets = findChild<QPushButton*>(QStringLiteral("CopyFromBracketsButton"));
     auto* from3DArch = findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"));

@@ -50,12 +50,22 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
         if (tooth->IsPhantom())
             continue;
         const unsigned key = static_cast<unsigned>(tooth->GetType());
+        // The tooth's own soft-tissue values: the pull's strength, and its reach as the mean of
+        // the three ranges (a sphere has one radius).
+        using Value = ApplicationSettings::ApplicationSettings::SoftTissueValue;
+        const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+        const int code = tooth->GetType();
+        const float strength = settings.GetSoftTissueValue(Value::Adjustment, code);
+        const float reach = (settings.GetSoftTissueValue(Value::FrontBackRange, code)
+                                + settings.GetSoftTissueValue(Value::MesialDistalRange, code)
+                                + settings.GetSoftTissueValue(Value::DepthRange, code))
+            / 3.0f;
         if (const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth->GetType())) {
             // A measured tooth pulls from its bracket's anchor, as far as its reference width
             // reaches; the pull is at most 10.
             const Math::Point r0 = bracket->GetReferencePoint(0);
             const Math::Point r1 = bracket->GetReferencePoint(1);
-            const float radius = r0.Distance(r1) * multiplier;
+            const float radius = r0.Distance(r1) * multiplier * reach;
             if (radius > 0.0f) {
                 const Math::Point anchor = (bracket->GetReferencePoint(2) + bracket->GetReferencePoint(3)) * 0.5f;
                 Math::Point placed = anchor;
@@ -65,7 +75,7 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
                     if (const GeometryObject* jaw = GetGingiva(scene, true, true))
                         rest = placed * scene.GetGeometryObjectMatrix(jaw->GetType());
                 }
-                Math::Vector pull(placed * scene.GetGeometryObjectMatrix(tooth->GetType()) - rest);
+                Math::Vector pull((placed * scene.GetGeometryObjectMatrix(tooth->GetType()) - rest) * strength);
                 const double length = pull.Length();
                 if (length > kLongestPull)
                     pull = pull * static_cast<float>(kLongestPull / length);
@@ -81,8 +91,8 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
         const Math::Point start = centre * initial * toGum;
         const Math::Point now = centre * tooth->GetModelMatrix() * toGum;
         // The gum within about a tooth's size of its crown follows it.
-        spheres[key] = { start, box.min.Distance(box.max) * 0.75f };
-        movement[key] = Math::Vector(now - start) * multiplier;
+        spheres[key] = { start, box.min.Distance(box.max) * 0.75f * reach };
+        movement[key] = Math::Vector(now - start) * (multiplier * strength);
     }
     gingiva.BuildToothInfluence(spheres);
     // The gum's weights come from the anchors alone; the neighbour frames are kept beside the
