@@ -270,7 +270,8 @@ TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
 } // namespace
 
 // Both jaws at once, the upper one turned over: every tooth of either jaw comes out closed, in one
-// undo step. (The side towards the next tooth of 21 to 26 is still closed without its side fill.)
+// undo step. (The upper teeth's sides towards their right neighbours, 11 to 17 and 21 to 26, are
+// still closed without their side fill.)
 TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth)
 {
     HistoryManager::Instance().Clear();

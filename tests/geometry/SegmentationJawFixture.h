@@ -48,8 +48,9 @@ inline const Jaw& ThreeCrowns()
     return jaw;
 }
 
-// 14 crowns a jaw, 7.5 mm apart, wisdom teeth left out: upper 1..14, lower 30..24 and 16..22 along
-// the arch.
+// 14 crowns a jaw, 7.5 mm apart, wisdom teeth left out, each jaw from its 7 on the right of the
+// patient to its 7 on the left: upper 17..11 and 21..27 (indices 6..0, 8..14) above lower 47..41
+// and 31..37 (indices 30..24, 16..22), as the upper jaw stands over the lower one.
 inline std::vector<Jaw> FullDentition()
 {
     std::vector<Jaw> jaws(2);
@@ -61,7 +62,9 @@ inline std::vector<Jaw> FullDentition()
         jaw.left = -53.0f;
         jaw.columns = 424;
     }
-    for (int t = 1; t <= 14; ++t)
+    for (int t = 6; t >= 0; --t)
+        jaws[0].teeth.push_back(t);
+    for (int t = 8; t <= 14; ++t)
         jaws[0].teeth.push_back(t);
     for (int t = 30; t >= 24; --t)
         jaws[1].teeth.push_back(t);
