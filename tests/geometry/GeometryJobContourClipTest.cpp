@@ -269,9 +269,8 @@ TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
 
 } // namespace
 
-// Both jaws at once, the upper one turned over: every tooth of either jaw comes out closed, in one
-// undo step. (The upper teeth's sides towards their right neighbours, 11 to 17 and 21 to 26, are
-// still closed without their side fill.)
+// Both jaws at once, the upper one turned over: every tooth of either jaw comes out closed, each of
+// its crown steps done (both sides filled), in one undo step.
 TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth)
 {
     HistoryManager::Instance().Clear();
@@ -281,6 +280,7 @@ TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth
     ASSERT_TRUE(Zelk::Geometry::GeometrySegmentationSteps::SegmentTeethAndAddCones(
         scene, failedNames, nullptr, &crownStepFailures));
     EXPECT_TRUE(failedNames.empty());
+    EXPECT_EQ(crownStepFailures, L"");
     for (const Jaw& jaw : FullDentition())
         for (const int tooth : jaw.teeth) {
             SCOPED_TRACE(tooth);

@@ -167,12 +167,15 @@ inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, floa
     scene.SetToothBracket(tooth, std::move(bracket));
 }
 
-// Both jaws of FullDentition() with every tooth's contour and bracket record.
+// Both jaws of FullDentition() with every tooth's contour and bracket record, the gum rising
+// between neighbouring crowns as it does in a mouth, so that each crown's border climbs to the
+// contact and its sides toward the neighbours get their side planes.
+constexpr float kFullDentitionPapilla = 2.0f;
 inline void AddFullDentition(Geometry& scene)
 {
     for (const Jaw& layout : FullDentition()) {
         GeometryObject* jaw = SceneFixtures::AddObject(scene, layout.Type());
-        FillJaw(*jaw, 0.0f, layout);
+        FillJaw(*jaw, kFullDentitionPapilla, layout);
         for (std::size_t c = 0; c < layout.crowns.size(); ++c)
             AddTooth(scene, *jaw, layout.teeth[c], layout.crowns[c], true, layout);
     }
