@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace BracketFixtures;
 using Zelk::Brackets::AttachmentShape;
@@ -293,4 +295,51 @@ TEST_F(AttachmentsTest, EditingTheSideIsAChangeAndItsUndoRestoresTheFlags)
     ASSERT_TRUE(Attach::GetAttachmentChoice(*a, &placement, choice));
     EXPECT_FALSE(choice.lingual);
     EXPECT_FALSE(choice.freeMovement);
+}
+
+// Meshes read from a file go onto the tooth in one undo step, up to the first empty one or the
+// tooth's last free code; the rest are freed (the sanitizer build sees a leak or a double free).
+TEST_F(AttachmentsTest, ImportedMeshesJoinTheToothInOneStepUpToTheFirstEmptyOne)
+{
+    enum Mesh { Box, Empty };
+    struct Case {
+        const char* name;
+        std::vector<Mesh> meshes;
+        bool withTooth;
+        int carried; // attachments the tooth carries before
+        int attached;
+    };
+    const Case cases[] = {
+        { "two boxes", { Box, Box }, true, 0, 2 },
+        { "an empty second mesh stops the pass", { Box, Empty, Box }, true, 0, 1 },
+        { "an empty first mesh", { Empty, Box }, true, 0, 0 },
+        { "no tooth", { Box, Box }, false, 0, 0 },
+        { "room for one more", { Box, Box, Box }, true, 8, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Geometry own;
+        GeometryObject* target = AddTooth(own, 5);
+        for (int n = 0; n < c.carried; ++n)
+            ASSERT_TRUE(Attach::AddAttachmentToTooth(own, target, Attach::CreateAttachmentObject(own, 1000, 1), 1));
+        HistoryManager::Instance().Clear();
+        std::vector<GeometryObject*> meshes;
+        for (const Mesh m : c.meshes)
+            meshes.push_back(m == Box ? Attach::CreateAttachmentObject(own, 1000, 1) : new GeometryObject(&own, false, &own));
+        EXPECT_EQ(Attach::AttachImportedMeshes(own, c.withTooth ? target : nullptr, meshes, 2), c.attached);
+        const auto& list = target->GetObjectParameters().attachments;
+        ASSERT_EQ(static_cast<int>(list.size()), c.carried + c.attached);
+        for (int n = c.carried; n < c.carried + c.attached; ++n) {
+            EXPECT_EQ(list[static_cast<std::size_t>(n)]->GetObjectParameters().attachmentType, 2);
+            const auto colour = list[static_cast<std::size_t>(n)]->GetObjectParameters().color;
+            const auto expected = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(31);
+            EXPECT_EQ(std::make_tuple(colour.r, colour.g, colour.b), std::make_tuple(expected.r, expected.g, expected.b));
+        }
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.attached > 0 ? 1 : 0);
+        if (c.attached > 0) {
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(static_cast<int>(target->GetObjectParameters().attachments.size()), c.carried);
+        }
+        HistoryManager::Instance().Clear();
+    }
 }
