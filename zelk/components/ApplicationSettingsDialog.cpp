@@ -48,6 +48,8 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     m_tabs->tabBar()->setObjectName(QStringLiteral("ApplicationSettingsTabWidget"));
     m_tabs->tabBar()->setAccessibleName(QStringLiteral("ApplicationSettingsTabWidget"));
     m_tabs->tabBar()->setDrawBase(false);
+    // Six tabs are wider than the dialog: the bar scrolls rather than widening the pages.
+    m_tabs->setUsesScrollButtons(true);
     QWidget* general = BuildGeneralPage();
     QWidget* colors = BuildColorsPage();
     QWidget* thresholds = BuildMovementThresholdsPage();

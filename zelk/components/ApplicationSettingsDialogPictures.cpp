@@ -97,14 +97,20 @@ QWidget* ApplicationSettingsDialog::BuildMovementThresholdsPage()
         int at = 0;
         for (const Line& line : lines) {
             if (!line.member) {
-                grid->addWidget(new QLabel(line.text, box), at++, 0, 1, 2, Qt::AlignCenter);
+                // Headings wrap: the two groups stand side by side in a narrow dialog.
+                auto* heading = new QLabel(line.text, box);
+                heading->setWordWrap(true);
+                heading->setAlignment(Qt::AlignCenter);
+                grid->addWidget(heading, at++, 0, 1, 2);
                 continue;
             }
             auto* field = new LineEditWithButtons(this, step);
             field->setParent(box);
             field->setObjectName(QLatin1String(line.key));
             field->GetLineEdit()->setValidator(validator);
-            grid->addWidget(new QLabel(line.text, box), at, 0);
+            auto* label = new QLabel(line.text, box);
+            label->setWordWrap(true);
+            grid->addWidget(label, at, 0);
             grid->addWidget(field, at++, 1);
             m_thresholds.push_back({ field, line.member });
         }

@@ -16,6 +16,9 @@ LineEditWithButtons::LineEditWithButtons(QWidget* parent, float step)
     m_edit->setMaximumWidth(50);
     m_plus = new QPushButton(QStringLiteral("+"), this);
     m_minus = new QPushButton(QStringLiteral("-"), this);
+    // The step buttons hold one character each.
+    for (QPushButton* button : { m_plus, m_minus })
+        button->setMaximumWidth(36);
     layout->addWidget(m_edit);
     layout->addWidget(m_plus);
     layout->addWidget(m_minus);
