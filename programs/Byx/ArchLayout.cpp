@@ -121,6 +121,29 @@ std::vector<LaidTooth> ArchLayout::LayTeeth(
     return laid;
 }
 
+QString ArchLayout::CV(double value)
+{
+    return QString::number(value, 'f', 6).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+}
+
+QString ArchLayout::ElencoDenti(const ProjectRecord& record, int first, int last, PointXYZ origin)
+{
+    QString text;
+    const double scale = record.allinea.pxPerMm;
+    for (int n = first; n <= last && n < int(record.dente.size()); ++n) {
+        const MeasureRecord& tooth = record.dente[std::size_t(n)];
+        const bool placed = tooth.mis > 1.f && tooth.enabled != 0 && scale > 0.0;
+        for (const PointXYZ& p : {tooth.p1n, tooth.p2n}) {
+            const double values[] = {p.x / scale + origin.x, p.y / scale + origin.y, p.z / scale + origin.z};
+            for (double value : values)
+                text += (placed ? CV(value) : CV(100.0)) + QLatin1Char(';');
+        }
+    }
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    return text;
+}
+
 std::vector<PointXYZ> ArchLayout::OutlineFromText(const QString& text)
 {
     const QStringList values = text.split(QLatin1Char('|'));

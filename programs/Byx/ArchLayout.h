@@ -60,6 +60,14 @@ public:
     // The canine offset point k of the tooth (no caller in the program).
     static void PuntoOffsetCanino(ProjectRecord& record, int tooth, float sign, int k);
 
+    // The laid teeth first..last as the export into the model reads them: per tooth the mesial and the
+    // distal point in millimetres from the model's origin (origin: the picture origin in model mm),
+    // six numbers each followed by ";" but the last. A tooth that is absent or 1 mm wide or less gives
+    // six times 100; a tooth that did not fit on the arch gives the origin.
+    static QString ElencoDenti(const ProjectRecord& record, int first, int last, PointXYZ origin);
+    // A number of the export: six decimals and a point, whatever the regional separator.
+    static QString CV(double value);
+
     // The colour a laid tooth is marked with: red for the canines, blue for the first molars, green
     // for the others.
     static uint32_t ToothColour(int tooth);

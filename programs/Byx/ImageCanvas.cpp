@@ -2,6 +2,7 @@
 
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
 #include "programs/older/IconToolButton.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -449,15 +449,10 @@ void ImageCanvas::DefinisciScala(double length)
         m_record.allinea.pxPerMm = kDefaultPxPerMm;
     // Two decimals, halves to even (the default rounding of nearbyint).
     const double offered = std::nearbyint(length / double(m_record.allinea.pxPerMm) * 100.0) / 100.0;
-    QString text = QLocale::c().toString(offered, 'f', 2);
-    double answer = -1.0;
-    if (Zelk::Components::UserDialogs::Current().AskText(this, Title(), Messages::Get(Msg::InputSegmentSize), text)) {
-        bool ok = false;
-        const double typed = QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-        if (ok)
-            answer = typed;
-    }
-    if (answer > 0.0 && answer != offered && offered > 0.0) {
+    // The real length of the segment, -1 when cancelled.
+    const double answer = ProjectPopUp::Instance().MisuraSegmento(m_record, float(offered));
+    // The dialog's length is a single: the offered length taken unchanged changes nothing.
+    if (answer > 0.0 && float(answer) != float(offered) && offered > 0.0) {
         const double k = answer / offered;
         if (m_vista == 1) {
             m_record.allinea.pxPerMm = float(m_record.allinea.pxPerMm / k);

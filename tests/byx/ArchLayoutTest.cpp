@@ -199,3 +199,37 @@ TEST(ArchLayoutTest, HandOverSuffixes)
     for (const auto& [view, suffix] : rows)
         EXPECT_EQ(Byx::UcByx::HandOverSuffix(view), QString::fromLatin1(suffix)) << view;
 }
+
+TEST(ArchLayoutTest, ExportNumbersHaveSixDecimalsAndAPoint)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{12.5, "12.500000"}, {-0.25, "-0.250000"}, {0.0, "0.000000"}, {100.0, "100.000000"}, {1.0 / 3.0, "0.333333"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ArchLayout::CV(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(ArchLayoutTest, TheToothTextGivesEachLaidToothInModelMillimetres)
+{
+    // 11 laid, 12 absent, 13 only 1 mm wide, 14 too long for what is left of the arch.
+    ProjectRecord record = RecordWithTeeth({{11, 8.f}, {12, 7.f}, {13, 1.f}, {14, 75.f}});
+    record.dente[12].enabled = 0;
+    ArchLayout::LayTeeth(record, StraightArch(), 11, 14, 80, 0, -1);
+    ASSERT_NE(record.dente[13].p1n.x, 0.f) << "laid, but no wider than 1 mm";
+    ASSERT_EQ(record.dente[14].p1n.x, 0.f);
+    const PointXYZ origin{-50.f, -20.f, 3.f};
+    const QStringList numbers = ArchLayout::ElencoDenti(record, 11, 14, origin).split(QLatin1Char(';'));
+    ASSERT_EQ(numbers.size(), 24) << "six numbers a tooth, no ';' after the last";
+    // 11 from (1000, 200, 7) to (920, 200, 7) pixels at 10 px a millimetre.
+    const QStringList tooth11 = {"50.000000", "0.000000", "3.700000", "42.000000", "0.000000", "3.700000"};
+    EXPECT_EQ(numbers.mid(0, 6), tooth11);
+    for (int i = 6; i < 18; ++i)
+        EXPECT_EQ(numbers[i], QStringLiteral("100.000000")) << "absent and narrow teeth, number " << i;
+    // Not fitted: the origin.
+    EXPECT_EQ(numbers.mid(18, 3), (QStringList{"-50.000000", "-20.000000", "3.000000"}));
+
+    Byx::ProjectRecord unscaled = record;
+    unscaled.allinea.pxPerMm = 0.f;
+    EXPECT_EQ(ArchLayout::ElencoDenti(unscaled, 11, 11, origin).split(QLatin1Char(';')).first(), QStringLiteral("100.000000"));
+}

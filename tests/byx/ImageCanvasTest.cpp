@@ -2,6 +2,7 @@
 // picture and on a lifted region, the questions it asks and the picture it leaves in the project.
 #include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageHistory.h"
@@ -15,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTransform>
@@ -258,22 +261,29 @@ TEST_F(ImageCanvasTest, ScaleDefinitionSetsTheProjectScaleOrResizesThePicture)
         float expectedPxPerMm;
         QSize expectedSize;
     } cases[] = {
-        {1, 0.f, {true, "101.6"}, "50.80", 5.905512f / 2.f, QSize(400, 300)},
-        {1, 0.f, {true, "50.8"}, "50.80", 5.905512f, QSize(400, 300)},
-        {1, 10.f, {false, ""}, "30.00", 10.f, QSize(400, 300)},
-        {3, 5.905512f, {true, "101.6"}, "50.80", 5.905512f, QSize(800, 600)},
-        {2, 10.f, {true, "15"}, "30.00", 10.f, QSize(200, 150)},
+        {1, 0.f, {true, "101.6"}, "50.8", 5.905512f / 2.f, QSize(400, 300)},
+        {1, 0.f, {true, "50.8"}, "50.8", 5.905512f, QSize(400, 300)},
+        {1, 10.f, {false, ""}, "30", 10.f, QSize(400, 300)},
+        {3, 5.905512f, {true, "101.6"}, "50.8", 5.905512f, QSize(800, 600)},
+        {2, 10.f, {true, "15"}, "30", 10.f, QSize(200, 150)},
     };
     for (const auto& c : cases) {
         m_record.allinea.pxPerMm = c.pxPerMm;
         m_canvas->SetVistaAttiva(c.view);
         Show(Pattern(400, 300));
         Click(ImageCanvas::ToolScale);
-        m_dialogs.textAnswers = {c.answer};
-        m_dialogs.shownTexts.clear();
+        // The scale dialog: the offered length shown, the real one typed, Ok, or Cancel.
+        QStringList shown;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto& popUp = static_cast<Byx::ProjectPopUp&>(*dialog);
+            shown << popUp.LengthBox()->text();
+            popUp.LengthBox()->setText(c.answer.second);
+            (c.answer.first ? popUp.OkButton() : popUp.CancelButton())->click();
+        };
         Drag(m_canvas->Surface(), QPoint(50, 100), QPoint(350, 100));
-        ASSERT_EQ(m_dialogs.shownTexts.size(), 1) << c.view;
-        EXPECT_EQ(m_dialogs.shownTexts.first(), c.offered);
+        m_dialogs.beforeAccept = nullptr;
+        ASSERT_EQ(shown.size(), 1) << c.view;
+        EXPECT_EQ(shown.first(), c.offered);
         EXPECT_FLOAT_EQ(m_record.allinea.pxPerMm, c.expectedPxPerMm) << c.view << " " << c.answer.second.toStdString();
         EXPECT_EQ(m_picture.size(), c.expectedSize);
         EXPECT_EQ(m_canvas->Surface()->size(), c.expectedSize);
