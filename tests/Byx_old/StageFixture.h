@@ -4,6 +4,9 @@
 #include "CaseFixture.h"
 
 #include "programs/Byx_old/case/Startup.h"
+#include "programs/Byx_old/case/Workspace.h"
+#include "programs/Byx_old/model/ToothTemplate.h"
+#include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/model/Zoom.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
@@ -106,6 +109,112 @@ protected:
 
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Startup> m_startup;
+};
+
+// The second and later stages: tooth templates in a folder of the test's own, the marks of the
+// first stage placed over the pictures, drags and double clicks on the drawing.
+class ByxOldTeethFixture : public ByxOldStageFixture {
+protected:
+    void SetUp() override
+    {
+        m_templates = m_dir.FilePath(QStringLiteral("templates"));
+        QDir().mkpath(m_templates);
+        ToothTemplate::SetFolder(m_templates);
+        ByxOldStageFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ByxOldStageFixture::TearDown();
+        ToothTemplate::SetFolder(QString());
+    }
+
+    void WriteTemplate(const char* name, std::vector<Punto3D> points)
+    {
+        ToothTemplate tooth;
+        tooth.reference = Punto3D(0, 0, 0);
+        tooth.points = std::move(points);
+        QString error;
+        ASSERT_TRUE(tooth.Write(QDir(m_templates).filePath(QString::fromLatin1(name)), error)) << error.toStdString();
+    }
+    // An upper incisor hanging from its incisal point and an upper molar of four corners; with
+    // lower, their lower counterparts, pointing down.
+    void WriteTemplates(bool lower = false)
+    {
+        WriteTemplate("TEMPL001.TEM", { Punto3D(0, 0, 0), Punto3D(200, -100, 0), Punto3D(300, -800, 0), Punto3D(100, -900, 0), Punto3D(0, -300, 0) });
+        WriteTemplate("TEMPL003.TEM", { Punto3D(0, 0, 0), Punto3D(-400, 0, 0), Punto3D(-400, -500, 0), Punto3D(0, -500, 0) });
+        if (lower) {
+            WriteTemplate("TEMPL002.TEM", { Punto3D(0, 0, 0), Punto3D(-200, 100, 0), Punto3D(-250, 800, 0), Punto3D(-50, 900, 0), Punto3D(50, 300, 0) });
+            WriteTemplate("TEMPL004.TEM", { Punto3D(0, 0, 0), Punto3D(-400, 0, 0), Punto3D(-400, 500, 0), Punto3D(0, 500, 0) });
+        }
+    }
+
+    // Where the incisal marks go: inside the X-ray and, after the alignment, over both occlusal
+    // pictures; the molars' mesial points on the upper picture.
+    double UpperMarkX() { return W().xray->X; }
+    double LowerMarkX() { return W().xray->X + 200; }
+    double MolarX() { return W().upper->X - 300; }
+
+    // Stage 30 done so that the incisal marks lie over the occlusal pictures too; S2 at its place
+    // or moved by the offsets given (drawing units).
+    void AlignAndConfirm(double s2dx = 0, double s2dy = 0)
+    {
+        Click(UpperMarkX() + s2dx + 100, W().upper->Y);
+        Click(UpperMarkX() + s2dx, W().xray->Y + s2dy);
+        Click(0, 0, Qt::RightButton);
+        Click(LowerMarkX(), W().lower->Y);
+        Click(LowerMarkX() + 30, W().xray->Y + 100);
+        Click(0, 0, Qt::RightButton);
+        Press("Toolbar30", "OK");
+        ASSERT_EQ(W().stageIndex, 1);
+    }
+    void Move(double x, double y, Qt::MouseButtons buttons)
+    {
+        const QPointF at(CurrentZoom().Times(x + W().baseView.x0) / 15.0, CurrentZoom().Times(y + W().baseView.y0) / 15.0);
+        QWidget* surface = Window().Picture1();
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at.toPoint()), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    }
+    void DoubleClick(double x, double y)
+    {
+        const QPointF at(CurrentZoom().Times(x + W().baseView.x0) / 15.0, CurrentZoom().Times(y + W().baseView.y0) / 15.0);
+        QWidget* surface = Window().Picture1();
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, surface->mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &twice);
+    }
+    void Trace(const std::vector<QPointF>& points)
+    {
+        for (const QPointF& p : points)
+            Click(p.x(), p.y());
+        DoubleClick(points.back().x(), points.back().y());
+    }
+    QAction* Key31(const char* key) { return Window().Key(QStringLiteral("Toolbar31"), QString::fromLatin1(key)); }
+    Stage31& Stage() { return *m_startup->TeethStage(); }
+    ArchTeeth& Teeth(int arch) { return W().teeth[arch]; }
+    static std::vector<Punto3D> Outline(const Dedit& editor)
+    {
+        std::vector<Punto3D> points;
+        for (int i = 0; i < editor.NumeroVertici(); ++i)
+            points.push_back(editor.Vertice(i));
+        return points;
+    }
+    static std::vector<Punto3D> Bone(const Dedit& editor)
+    {
+        std::vector<Punto3D> points;
+        for (int i = 0; i < editor.NumeroOssortici(); ++i)
+            points.push_back(editor.Ossortice(i));
+        return points;
+    }
+    static void ExpectSame(const std::vector<Punto3D>& a, const std::vector<Punto3D>& b, const char* what)
+    {
+        ASSERT_EQ(a.size(), b.size()) << what;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_NEAR(a[i].X, b[i].X, 1e-3) << what << " " << i;
+            EXPECT_NEAR(a[i].Y, b[i].Y, 1e-3) << what << " " << i;
+        }
+    }
+    QString StateFile() const { return QDir(m_case).filePath(QStringLiteral("Project.IN3")); }
+
+    QString m_templates;
 };
 
 } // namespace ByxOldTest

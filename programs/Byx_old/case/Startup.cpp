@@ -11,6 +11,7 @@
 #include "programs/Byx_old/windows/StageDialog.h"
 #include "programs/Byx_old/stages/Stage30.h"
 #include "programs/Byx_old/stages/Stage31.h"
+#include "programs/Byx_old/stages/Stage310.h"
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/Registry.h"
 
@@ -77,6 +78,8 @@ void Startup::Restart(bool undo)
         m_loader->Carica_Fasi(index, false);
     } else if (index == 1 || index == 2) {
         m_stage31->Avvio_Disegno();
+    } else if (index == 3) {
+        m_stage310->Avvio_Spostamento();
     }
 }
 
@@ -101,12 +104,18 @@ void Startup::StartFirstStage()
             m_stage31->Avvio_Disegno();
         };
         m_stage31->openHints = m_stage30->openHints;
-        // The incisor displacement: its stage's bar, waiting for its tools.
-        m_stage31->startNextStage = [this]() {
-            m_workspace.stageIndex = 3;
+        m_stage310 = std::make_unique<Stage310>(m_workspace, *m_window);
+        m_stage31->startNextStage = [this]() { m_stage310->Avvio_Spostamento(); };
+        m_stage310->openHints = m_stage30->openHints;
+        // The arch curves: their stage's bar, waiting for its tools.
+        m_stage310->startNextStage = [this]() {
+            m_workspace.stageIndex = 4;
             m_window->SetStageInput(nullptr);
-            m_window->ShowStageBar(QStringLiteral("Toolbar310"));
+            m_window->ShowStageBar(QStringLiteral("Toolbar320"));
         };
+        m_stage310->startStoredNextStage = [this](int) { m_stage310->startNextStage(); };
+        m_loader->restoreDisplacement = [this]() { m_stage310->Carica_Spostamento(); };
+        m_loader->completeDisplacement = [this]() { m_stage310->Toolbar310_Comando(QStringLiteral("OK")); };
         m_loader->restoreUpperTeeth = [this]() { m_stage31->Carica_Arcata(0); };
         m_loader->restoreLowerTeeth = [this]() { m_stage31->Carica_Arcata(1); };
         m_loader->completeTeeth = [this]() { m_stage31->Toolbar31_Comando(QStringLiteral("OK")); };

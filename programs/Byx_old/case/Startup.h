@@ -12,6 +12,7 @@ class HintWindow;
 class MainWindow;
 class Stage30;
 class Stage31;
+class Stage310;
 class StageLoader;
 
 // The run of the program: the language from the installation, the shared drawing objects, the case
@@ -30,6 +31,7 @@ public:
     MainWindow* Window() const { return m_window.get(); }
     Stage30* FirstStage() const { return m_stage30.get(); }
     Stage31* TeethStage() const { return m_stage31.get(); }
+    Stage310* DisplacementStage() const { return m_stage310.get(); }
     StageLoader* Loader() const { return m_loader.get(); }
     HintWindow* Hints() const { return m_hints.get(); }
     // How many pictures the last load turned (0 when the cache served).
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<HintWindow> m_hints;
     std::unique_ptr<Stage30> m_stage30;
     std::unique_ptr<Stage31> m_stage31;
+    std::unique_ptr<Stage310> m_stage310;
     std::unique_ptr<StageLoader> m_loader;
     bool m_lastTurned = false;
 };

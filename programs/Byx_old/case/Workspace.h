@@ -14,8 +14,8 @@
 
 namespace ByxOld {
 
-// The teeth of one arch as drawn in the second stage, and the initial teeth made from them when the
-// arch is confirmed.
+// The teeth of one arch as drawn in the second stage, the initial teeth made from them when the arch
+// is confirmed, and their final places.
 struct ArchTeeth {
     std::shared_ptr<Incisivo> incisor = std::make_shared<Incisivo>();
     std::shared_ptr<Molare> leftMolar = std::make_shared<Molare>();
@@ -25,6 +25,14 @@ struct ArchTeeth {
     std::shared_ptr<Dente> initialRightMolar;
     std::shared_ptr<X2D> leftMesial;
     std::shared_ptr<X2D> rightMesial;
+    // Where the incisor displacement puts them: copies of the initial teeth and mesial marks, and
+    // the cervical point's mark on the occlusal view.
+    std::shared_ptr<Dente> finalIncisor;
+    std::shared_ptr<Dente> finalLeftMolar;
+    std::shared_ptr<Dente> finalRightMolar;
+    std::shared_ptr<X2D> finalLeftMesial;
+    std::shared_ptr<X2D> finalRightMesial;
+    std::shared_ptr<X2D> cervicalMark = std::make_shared<X2D>();
 };
 
 // What one run of the program works on: the case handed over, its three pictures stacked on one
