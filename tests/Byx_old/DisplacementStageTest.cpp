@@ -13,33 +13,6 @@ namespace {
 
 class ByxOldDisplacementTest : public ByxOldTest::ByxOldTeethFixture {
 protected:
-    // Both arches from their templates, each with a bone contour behind its incisor; the upper one
-    // with both molars. Then a later run replays them to the start of the displacement.
-    void DrawBothArchesAndReopen(double s2dx = 0, double s2dy = 0)
-    {
-        WriteTemplates(true);
-        AlignAndConfirm(s2dx, s2dy);
-        const double sx = W().objects.upperIncisalXray->x0(), sy = W().objects.upperIncisalXray->y0();
-        Press("Toolbar31", "TemplateIncisivo");
-        Press("Toolbar31", "Osso");
-        Trace({ QPointF(sx + 600, sy + 200), QPointF(sx + 700, sy - 600), QPointF(sx + 650, sy - 900) });
-        const double midline = W().upperMidline->p1().Y;
-        Press("Toolbar31", "TemplateMolareS");
-        Click(MolarX(), midline + 100);
-        Press("Toolbar31", "TemplateMolareD");
-        Click(MolarX(), midline - 100);
-        Press("Toolbar31", "OK");
-        const double ix = W().objects.lowerIncisalXray->x0(), iy = W().objects.lowerIncisalXray->y0();
-        Press("Toolbar31", "TemplateIncisivo");
-        Press("Toolbar31", "Osso");
-        Trace({ QPointF(ix - 700, iy + 200), QPointF(ix - 800, iy + 800), QPointF(ix - 650, iy + 1000) });
-        Press("Toolbar31", "OK");
-        ASSERT_EQ(W().stageIndex, 3);
-        Start();
-        ChooseStage(3);
-        ASSERT_EQ(W().stageIndex, 3);
-        ASSERT_TRUE(Window().Bar(QStringLiteral("Toolbar310"))->isVisible());
-    }
     Dente& Final(int arch) { return *W().teeth[arch].finalIncisor; }
     // Points where a press selects the upper incisor or its bone base: the middle of a side.
     QPointF UpperToothPoint() { return Middle(*Final(0).profilo, 1); }

@@ -12,6 +12,7 @@
 #include "programs/Byx_old/stages/Stage30.h"
 #include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/stages/Stage310.h"
+#include "programs/Byx_old/stages/Stage320.h"
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/Registry.h"
 
@@ -80,6 +81,8 @@ void Startup::Restart(bool undo)
         m_stage31->Avvio_Disegno();
     } else if (index == 3) {
         m_stage310->Avvio_Spostamento();
+    } else if (index == 4 || index == 5) {
+        m_stage320->EnterArchStage();
     }
 }
 
@@ -107,13 +110,27 @@ void Startup::StartFirstStage()
         m_stage310 = std::make_unique<Stage310>(m_workspace, *m_window);
         m_stage31->startNextStage = [this]() { m_stage310->Avvio_Spostamento(); };
         m_stage310->openHints = m_stage30->openHints;
-        // The arch curves: their stage's bar, waiting for its tools.
-        m_stage310->startNextStage = [this]() {
-            m_workspace.stageIndex = 4;
-            m_window->SetStageInput(nullptr);
-            m_window->ShowStageBar(QStringLiteral("Toolbar320"));
+        m_stage320 = std::make_unique<Stage320>(m_workspace, *m_window);
+        m_stage320->openHints = m_stage30->openHints;
+        m_stage310->startNextStage = [this]() { m_stage320->EnterArchStage(); };
+        m_stage310->startStoredNextStage = [this](int steps) {
+            m_stage320->ReplayArchConstruction();
+            if (steps > 1) {
+                m_stage320->ReplayArchAdjustment();
+                m_stage320->ArchToolbarKey(QStringLiteral("ArcataOK"));
+                m_stage320->ArchToolbarKey(QStringLiteral("OK"));
+            }
         };
-        m_stage310->startStoredNextStage = [this](int) { m_stage310->startNextStage(); };
+        m_stage320->reloadStored = [this]() { m_loader->Carica_Fasi(1004, true); };
+        // The tooth widths: their stage's bar, waiting for its tools.
+        m_stage320->startNextStage = [this]() {
+            m_workspace.stageIndex = 6;
+            m_window->SetStageInput(nullptr);
+            m_window->ShowStageBar(QStringLiteral("Toolbar330"));
+        };
+        m_loader->replayArchConstruction = [this]() { m_stage320->ReplayArchConstruction(); };
+        m_loader->replayArchAdjustment = [this]() { m_stage320->ReplayArchAdjustment(); };
+        m_loader->archKey = [this](const char* key) { m_stage320->ArchToolbarKey(QString::fromLatin1(key)); };
         m_loader->restoreDisplacement = [this]() { m_stage310->Carica_Spostamento(); };
         m_loader->completeDisplacement = [this]() { m_stage310->Toolbar310_Comando(QStringLiteral("OK")); };
         m_loader->restoreUpperTeeth = [this]() { m_stage31->Carica_Arcata(0); };

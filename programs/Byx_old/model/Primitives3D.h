@@ -102,6 +102,9 @@ public:
     Punto3D& p2() { return *m_p2; }
     const Punto3D& p1() const { return *m_p1; }
     const Punto3D& p2() const { return *m_p2; }
+    // The ends themselves, for a figure that shares them.
+    const std::shared_ptr<Punto3D>& P1Shared() const { return m_p1; }
+    const std::shared_ptr<Punto3D>& P2Shared() const { return m_p2; }
 
     void Display(int piano, Surface* dest, int32_t x0, int32_t y0, double fS, int32_t ev, int32_t evColour) override;
     void Rot(const AsseRot3D& axis, double degrees) override;
