@@ -3,15 +3,18 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/math/GavartVectors.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,13 +41,18 @@ void Fill(Study& study, Geometry& model)
     vector->GetObjectParameters().gavartPoints = { { 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, 2.0f } };
     vector->GetObjectParameters().vectorValue = 150.0f;
     vector->GetObjectParameters().gavartIndex = 3;
+    // A list the scene's own calls could not make: an index apart from the position, results
+    // without objects.
     auto calculation = std::make_unique<Zelk::Math::GavartVectors>(QStringLiteral("Sum \U0001F9B7"), nullptr);
     calculation->index = 3;
     calculation->inputs = { 100005 };
     calculation->results = { 100100, 100101 };
     calculation->expanded = false;
     calculation->operation = 2;
-    a.gavartVectors.push_back(std::move(calculation));
+    Zelk::Geometry::GetForceCalculations(model).Adopt(std::move(calculation));
+    Zelk::Math::GavartVectors& second = Zelk::Geometry::GetForceCalculations(model).Add(QStringLiteral("second"), 1);
+    second.visible = false;
+    second.resultsExpanded = false;
 }
 
 } // namespace
@@ -71,11 +79,22 @@ TEST(StudyGavartChunksTest, ArchVectorsAndCalculationsRoundTrip)
     const auto& p = model.GetGeometryObjectOfType(100005)->GetObjectParameters();
     ASSERT_EQ(p.gavartPoints.size(), 2u);
     EXPECT_EQ(p.vectorValue, 150.0f);
-    ASSERT_EQ(a.gavartVectors.size(), 1u);
-    EXPECT_EQ(a.gavartVectors[0]->name, QStringLiteral("Sum \U0001F9B7"));
-    EXPECT_EQ(a.gavartVectors[0]->results.size(), 2u);
-    EXPECT_FALSE(a.gavartVectors[0]->expanded);
-    EXPECT_EQ(a.gavartVectors[0]->operation, 2);
+    const Zelk::Geometry::ForceCalculations& calculations = Zelk::Geometry::GetForceCalculations(model);
+    ASSERT_EQ(calculations.Count(), 2);
+    const Zelk::Math::GavartVectors& one = *calculations.Get(0);
+    EXPECT_EQ(one.name, QStringLiteral("Sum \U0001F9B7"));
+    EXPECT_EQ(one.index, 3);
+    EXPECT_EQ(one.results.size(), 2u);
+    EXPECT_FALSE(one.expanded);
+    EXPECT_EQ(one.operation, 2);
+    // Read into the scene's list, working on the scene.
+    EXPECT_EQ(one.scene, &calculations);
+    const Zelk::Math::GavartVectors& two = *calculations.Get(1);
+    EXPECT_EQ(two.index, 1);
+    EXPECT_EQ(two.operation, 1);
+    EXPECT_FALSE(two.visible);
+    EXPECT_TRUE(two.inputsExpanded);
+    EXPECT_FALSE(two.resultsExpanded);
 }
 
 TEST(StudyGavartChunksTest, ListsAppendAndUnknownEntriesAreDropped)

@@ -3,16 +3,20 @@
 
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/GavartVectors.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/KeyboardState.h"
 
+#include <QCoreApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -179,6 +183,29 @@ void GLWidget::keyReleaseEvent(QKeyEvent* event)
     }
 }
 
+namespace {
+
+// A vector, or a point of application when the current calculation needs one, at the picked point.
+void AddForceInputAtPick(Geometry::Geometry& scene, const Math::Point& at)
+{
+    Math::GavartVectors* calculation = Geometry::GetCurrentCalculation(scene);
+    if (!calculation || !scene.IsEditingAllowed())
+        return;
+    Geometry::ForceCalculations& calculations = Geometry::GetForceCalculations(scene);
+    if (calculation->CanAddVector()) {
+        Math::Matrix placement;
+        placement.Translate(at.x, at.y, at.z);
+        calculations.AddVector(*calculation, placement, 100.0f);
+    } else if (calculation->CanAddPoint()) {
+        calculations.AddApplicationPoint(*calculation, at);
+    } else {
+        UserDialogs::Current().ShowCritical(nullptr, QCoreApplication::translate("GLWidget", "Errir"),
+            QCoreApplication::translate("GLWidget", "Cant add more vectors or points to this calculation"));
+    }
+}
+
+} // namespace
+
 void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
@@ -194,10 +221,11 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(nx, ny, view, hit))
         return;
-    // Force vectors (right button in work mode 8) need the scene's force calculations, which it
-    // does not keep yet.
-    if (event->button() == Qt::RightButton && scene->GetWorkMode() == Geometry::WorkMode::Vectors)
+    // With the vectors tab shown, the right button adds to the current calculation what it needs.
+    if (event->button() == Qt::RightButton && scene->GetWorkMode() == Geometry::WorkMode::Vectors) {
+        AddForceInputAtPick(*scene, hit.position);
         return;
+    }
     Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(hit.objectType);
     if (!object)
         return;

@@ -5,6 +5,7 @@
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
 #include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -88,6 +89,7 @@ void Geometry::PlaceSliceFrames()
 
 Geometry::~Geometry()
 {
+    ReleaseForceCalculations(this);
     EndContourSceneLife();
     ReleaseOwnedItems();
     DeleteOwnedMembers();

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Vector.h"
@@ -13,6 +14,8 @@ void Geometry::Clear()
     ClearBrackets();
     ClearMotions();
     ClearMeasurementRecords();
+    if (ForceCalculations* calculations = FindForceCalculations(this))
+        calculations->Clear();
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
     ClearPatientRecords();

@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Axis.h"
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/ScrewMovementDraw.h"
@@ -56,12 +57,29 @@ void GeometryObject::OGLRender(const Math::Matrix& global, const Math::Matrix& i
             || IsMomentType(m_type);
         Color forceColour = m_parameters.color;
         if (forceVector) {
-            const int state = m_scene ? m_scene->GetForceCalculationState(m_parameters.gavartIndex) : -1;
+            ForceCalculations* calculations = FindForceCalculations(m_scene);
+            const int state = calculations ? calculations->GetState(m_parameters.gavartIndex) : -1;
             if (!settings.GetScrewMovement() || state == 0)
                 return;
             glDisable(GL_DEPTH_TEST);
             if (IsForceApplicationType(m_type) && state >= 0) {
-                m_scene->UpdateForceCalculation(m_parameters.gavartIndex);
+                Math::Point plane[3];
+                if (calculations->GetPlane(m_parameters.gavartIndex, plane)) {
+                    glMatrixMode(GL_MODELVIEW);
+                    glPushMatrix();
+                    MultMatrix(indirect);
+                    MultMatrix(global);
+                    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    gl->Color4f(Color(forceColour.r, forceColour.g, forceColour.b, 0.3f));
+                    glBegin(GL_TRIANGLES);
+                    for (const Math::Point& p : plane)
+                        glVertex3f(p.x, p.y, p.z);
+                    glEnd();
+                    glPopAttrib();
+                    glPopMatrix();
+                }
                 if (GetTextureCoordinateCount() > 0)
                     forceColour = Color(1.0f, 1.0f, 1.0f, m_parameters.color.a);
                 gl->Color4f(forceColour);

@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -182,8 +183,9 @@ namespace Zelk::Geometry {
 
 void GeometryObject::UpdateGavartVectors()
 {
-    if (m_scene && m_parameters.gavartIndex >= 0)
-        m_scene->UpdateForceCalculation(m_parameters.gavartIndex);
+    ForceCalculations* calculations = FindForceCalculations(m_scene);
+    if (calculations && m_parameters.gavartIndex >= 0)
+        calculations->Update(m_parameters.gavartIndex);
 }
 
 } // namespace Zelk::Geometry

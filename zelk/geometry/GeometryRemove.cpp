@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -137,6 +138,8 @@ void Geometry::RemoveGeometryObjectOfType(unsigned type, History::HistorySet* se
     }
     TakeOutObjectWithUndo(object, s);
     ValidateSelection(s);
+    if (ForceCalculations* calculations = FindForceCalculations(this))
+        calculations->ObjectRemoved(type);
 
     // The force vector's moment and application point, or the force of a moment or application.
     int companions[2] = { -1, -1 };

@@ -2,15 +2,19 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/GavartVectors.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
+
+#include <memory>
 
 namespace Zelk::Studies {
 
@@ -161,8 +165,8 @@ bool Study::LoadGavartVectors(ChunkInput& in)
     if (!in.ReadU32(calculations) || std::uint64_t(calculations) * 36 > in.GetRemaining())
         return fail(10);
     for (std::uint32_t i = 0; i < calculations; ++i) {
-        appliances->gavartVectors.push_back(std::make_unique<Math::GavartVectors>(QString(), nullptr));
-        Math::GavartVectors& c = *appliances->gavartVectors.back();
+        Math::GavartVectors& c = Geometry::GetForceCalculations(*model).Adopt(
+            std::make_unique<Math::GavartVectors>(QString(), nullptr));
         std::wstring name;
         if (!in.ReadI32(c.index))
             return fail(11);
@@ -264,8 +268,10 @@ bool Study::SaveChunkGavartVectors(std::ostream& out)
     chunk.WriteU32(count);
     const std::string body = objects.GetPayload();
     chunk.WriteBytes(body.data(), body.size());
-    chunk.WriteU32(static_cast<std::uint32_t>(appliances->gavartVectors.size()));
-    for (const auto& c : appliances->gavartVectors) {
+    const Geometry::ForceCalculations& calculations = Geometry::GetForceCalculations(*model);
+    chunk.WriteU32(static_cast<std::uint32_t>(calculations.Count()));
+    for (int i = 0; i < calculations.Count(); ++i) {
+        const Math::GavartVectors* c = calculations.Get(i);
         chunk.WriteI32(c->index);
         chunk.WriteText(c->name.toStdWString());
         for (const auto* types : { &c->inputs, &c->results }) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/math/GavartVectors.h"
 
 #include <map>
 #include <memory>
@@ -17,9 +16,8 @@ struct StudyModelAppliances {
     bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
-    // The force-vector method's calculations and the switch the segmentation tab reads; its arch is
-    // the scene's.
-    std::vector<std::unique_ptr<Math::GavartVectors>> gavartVectors;
+    // The force-vector switch the segmentation tab reads; the arch and the calculations are the
+    // scene's.
     bool forceVectorFlag = false;
 };
 
