@@ -1,5 +1,7 @@
 #include "SceneFixtures.h"
 
+#include "support/GeneratedJaw.h"
+
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
@@ -216,6 +218,19 @@ TEST_F(ForceCalculationsTest, DeletedInputsLeaveTheirCalculation)
     EXPECT_EQ(std::count(c.inputs.begin(), c.inputs.end(), first), 1);
 }
 
+// The scene has a hundred vector codes; the next vector is refused rather than made under a taken
+// code.
+TEST_F(ForceCalculationsTest, NoVectorWithoutAFreeCode)
+{
+    GavartVectors& c = m_list.Add(QString(), GavartVectors::Sum);
+    for (int k = 0; k < 100; ++k)
+        ASSERT_NE(m_list.AddVector(c, Placement({ Point(float(k), 0, 0), Vector(0, 0, 1) }), 10.0f), nullptr) << k;
+    const std::size_t objects = m_scene.GetObjects().size();
+    EXPECT_EQ(m_list.AddVector(c, Placement({ Point(0, 0, 0), Vector(0, 0, 1) }), 10.0f), nullptr);
+    EXPECT_EQ(m_scene.GetObjects().size(), objects);
+    EXPECT_EQ(c.inputs.size(), 100u);
+}
+
 TEST_F(ForceCalculationsTest, StateFollowsTheVisibleFlag)
 {
     EXPECT_EQ(m_list.GetState(0), -1);
@@ -227,12 +242,12 @@ TEST_F(ForceCalculationsTest, StateFollowsTheVisibleFlag)
     EXPECT_EQ(Zelk::Geometry::FindForceCalculations(&m_scene), &m_list);
 }
 
-// The couple's plane cuts the model once, however often the drawing asks for an update; "Clear cut"
-// gives the whole model back.
-TEST_F(ForceCalculationsTest, CoupleCutsTheModelByItsPlaneOnce)
+// The couple's plane cuts the generated jaw once, however often the drawing asks for an update;
+// "Clear cut" gives the whole jaw back.
+TEST_F(ForceCalculationsTest, CoupleCutsTheJawByItsPlaneOnce)
 {
-    GeometryObject* jaw = AddObject(m_scene, 0);
-    FillCube(*jaw, 2.0f, Point(0, 0, 0));
+    GeometryObject* jaw = GeneratedJaw::AddBand(m_scene, true);
+    const float width = jaw->GetBoundBox().max.x - jaw->GetBoundBox().min.x;
     GavartVectors& c = m_list.Add(QString(), GavartVectors::CoupleReplacement);
     // The plane x = 0.5: force start, its tip and the first point.
     m_list.AddVector(c, Placement({ Point(0.5f, 0, -1), Vector(0, 0, 2) }), 20.0f);
@@ -242,7 +257,10 @@ TEST_F(ForceCalculationsTest, CoupleCutsTheModelByItsPlaneOnce)
     ASSERT_NE(cut, nullptr);
     ASSERT_NE(cut, jaw);
     EXPECT_EQ(cut->GetCutOriginal(), jaw);
-    EXPECT_LT(cut->GetBoundBox().max.x - cut->GetBoundBox().min.x, 3.0f);
+    // One side of the U is left, reaching to the plane.
+    const float cutWidth = cut->GetBoundBox().max.x - cut->GetBoundBox().min.x;
+    EXPECT_LT(cutWidth, 0.6f * width);
+    EXPECT_TRUE(std::fabs(cut->GetBoundBox().max.x - 0.5f) < 0.01f || std::fabs(cut->GetBoundBox().min.x - 0.5f) < 0.01f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), stepsBefore + 1);
     for (int k = 0; k < 3; ++k)
         m_list.Update(c.index);
@@ -253,6 +271,9 @@ TEST_F(ForceCalculationsTest, CoupleCutsTheModelByItsPlaneOnce)
     c.CutByPlane();
     EXPECT_NE(Object(0), jaw);
     EXPECT_EQ(Object(0)->GetCutOriginal(), jaw);
+    // Removing the calculation puts the whole jaw back too.
+    ASSERT_TRUE(m_list.Remove(c.index));
+    EXPECT_EQ(Object(0), jaw);
 }
 
 } // namespace

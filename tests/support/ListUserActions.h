@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@ inline void ClickButton(QToolBar* bar, QAction* action)
 
 // Opens the list's context menu over the row (or the empty part of the list for -1), reads the
 // entries it offers and clicks the one named choose, if any. The texts are empty when no menu opened.
-inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = QString())
+// Once the next popup menu is up: reads its entries and clicks the one named choose, if any, or
+// closes it.
+inline void AnswerNextMenu(QStringList& texts, bool& opened, const QString& choose)
 {
-    QStringList texts;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&texts, &opened, choose] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -49,9 +50,33 @@ inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = Q
         else
             menu->close();
     });
+}
+
+inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = QString())
+{
+    QStringList texts;
+    bool opened = false;
+    AnswerNextMenu(texts, opened, choose);
     const QPoint at = row >= 0 && list->item(row) ? list->visualItemRect(list->item(row)).center() : QPoint(2, 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
+    QCoreApplication::processEvents();
+    if (!opened)
+        texts.clear();
+    return texts;
+}
+
+// The same over a row of a tree, pressed with the right button first as a user does, which makes
+// it the current row.
+inline QStringList UseMenu(QTreeWidget* tree, QTreeWidgetItem* item, const QString& choose = QString())
+{
+    QStringList texts;
+    bool opened = false;
+    const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(2, 2);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    AnswerNextMenu(texts, opened, choose);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
     QCoreApplication::processEvents();
     if (!opened)
         texts.clear();

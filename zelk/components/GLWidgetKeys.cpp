@@ -223,7 +223,7 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     // With the vectors tab shown, the right button adds to the current calculation what it needs.
     if (event->button() == Qt::RightButton && scene->GetWorkMode() == Geometry::WorkMode::Vectors) {
-        AddForceInputAtPick(*scene, hit.position);
+        AddForceInputAtPick(*scene, hit.position * scene->GetGeometryObjectMatrix(hit.objectType));
         return;
     }
     Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(hit.objectType);

@@ -7,6 +7,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Log.h"
 
@@ -21,7 +22,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-using Types = GeometryObjectTypes;
+using ForceTypes = GeometryObjectTypes;
 
 std::wstring ForceText(const char* text)
 {
@@ -210,6 +211,10 @@ GeometryObject* ForceCalculations::AddVector(Math::GavartVectors& calculation, c
     if (!calculation.CanAddVector())
         return nullptr;
     const unsigned code = static_cast<unsigned>(m_scene.GetNewVectorType());
+    if (!ForceTypes::IsVectorType(static_cast<int>(code)) || m_scene.GetGeometryObjectOfType(static_cast<int>(code))) {
+        Utils::Log("ForceCalculations::AddVector no free vector code");
+        return nullptr;
+    }
     // A code left behind by an object that has gone must not be listed twice.
     for (auto& c : m_list)
         c->inputs.erase(std::remove(c->inputs.begin(), c->inputs.end(), code), c->inputs.end());
@@ -233,6 +238,11 @@ GeometryObject* ForceCalculations::AddApplicationPoint(Math::GavartVectors& calc
     if (!calculation.CanAddPoint())
         return nullptr;
     const unsigned code = static_cast<unsigned>(m_scene.GetNewForceApplicationType());
+    if (!ForceTypes::IsForceApplicationType(static_cast<int>(code))
+        || m_scene.GetGeometryObjectOfType(static_cast<int>(code))) {
+        Utils::Log("ForceCalculations::AddApplicationPoint no free point code");
+        return nullptr;
+    }
     for (auto& c : m_list)
         c->inputs.erase(std::remove(c->inputs.begin(), c->inputs.end(), code), c->inputs.end());
     GeometryObject* object = MakeObject(code, L"Force application", calculation.index, true);
@@ -280,8 +290,7 @@ bool ForceCalculations::AlignViewToPlane(int index)
     m_scene.GetCamera(translation, rotation, zoom);
     const double pitch = std::asin(std::clamp(static_cast<double>(normal.y), -1.0, 1.0));
     const double yaw = std::atan2(static_cast<double>(normal.x), static_cast<double>(normal.z));
-    const double toDegrees = 180.0 / 3.14159265358979323846;
-    rotation = Math::Vector(float(pitch * toDegrees), float(-yaw * toDegrees), 0.0f);
+    rotation = Math::Vector(float(pitch * Math::kRadiansToDegrees), float(-yaw * Math::kRadiansToDegrees), 0.0f);
     m_scene.SetCamera(translation, rotation, zoom, nullptr);
     m_scene.NotifyGeometryChanged();
     return true;
@@ -459,7 +468,7 @@ void CreateSphereMesh(GeometryObject& object, float radius)
 {
     constexpr int kRings = 8;
     constexpr int kSegments = 12;
-    const float pi = 3.14159265358979f;
+    const float pi = Math::kPiF;
     // Two poles and (kRings - 1) rings of kSegments vertices.
     const unsigned vertexCount = 2 + (kRings - 1) * kSegments;
     const unsigned faceCount = 2 * kSegments * (kRings - 1);

@@ -64,10 +64,11 @@ public:
     void ObjectRemoved(unsigned code);
 
     // A new vector of magnitude gf placed by matrix, added to the calculation (which names it and
-    // recalculates) and selected; null when the calculation takes no more vectors.
+    // recalculates) and selected; null when the calculation takes no more vectors or every vector
+    // code is taken.
     GeometryObject* AddVector(Math::GavartVectors& calculation, const Math::Matrix& placement, float gf);
     // A new point of application at the point, added and selected; null when the calculation needs
-    // none.
+    // none or every point code is taken.
     GeometryObject* AddApplicationPoint(Math::GavartVectors& calculation, const Math::Point& at);
     // The plane a point of application draws: the couple's force start, its tip and the first point.
     bool GetPlane(int index, Math::Point plane[3]) const;

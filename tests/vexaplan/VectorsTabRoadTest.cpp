@@ -1,0 +1,414 @@
+// The vectors tab as the program reaches it: a study opened from the File menu, the tab brought to
+// the front from the tab selector's "Vectors" button, calculations made with its button, vectors
+// added by a right double click on the model and through its dialog, and its tree's menu.
+#include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
+
+#include "components/ViewFixtures.h"
+#include "support/ListUserActions.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/NewCalculationDialog.h"
+#include "zelk/components/Object3DPositionHelper.h"
+#include "zelk/components/VectorsTabWidget.h"
+#include "zelk/geometry/ForceCalculations.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/GavartVectors.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+
+using Vexa::MainWindow;
+using Zelk::Components::NewCalculationDialog;
+using Zelk::Components::VectorsTabWidget;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::GavartVectors;
+using Zelk::Math::Point;
+
+namespace {
+
+class VectorsTabRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Settings::Instance().SetDefaults();
+        OpenWindow(1100, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        const QString path = m_dir.FilePath(QStringLiteral("vectors.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        m_dialogs.nextFile = path;
+        Trigger(MainWindow::Action::OpenStudy);
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        QAction* vectors = nullptr;
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->text() == QStringLiteral("Vectors"))
+                vectors = action;
+        ASSERT_NE(vectors, nullptr);
+        auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(vectors));
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        tab = dynamic_cast<VectorsTabWidget*>(m_window->GetTab(MainWindow::VectorsTab));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        tree = tab->GetTree();
+        m_dialogs.beforeAccept = [this](QDialog* dialog) { Answer(dialog); };
+    }
+    void TearDown() override
+    {
+        Settings::Instance().SetForceUnit(0);
+        MainWindowFixture::TearDown();
+    }
+
+    // The dialogs as the test's answers fill them.
+    void Answer(QDialog* dialog)
+    {
+        m_dialogs.acceptDialogs = true;
+        if (auto* create = qobject_cast<NewCalculationDialog*>(dialog)) {
+            create->GetNameEdit()->setText(nextName);
+            create->GetTypeButton(nextType)->setChecked(true);
+        } else if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+            shownValue = input->doubleValue();
+            shownDecimals = input->doubleDecimals();
+            shownLabel = input->labelText();
+            m_dialogs.acceptDialogs = answerValue.has_value() || acceptAsShown;
+            if (answerValue)
+                input->setDoubleValue(*answerValue);
+        } else if (auto* choice = dialog->findChild<QComboBox*>()) {
+            shownChoice = choice->currentIndex();
+            if (chooseCalculation >= 0)
+                choice->setCurrentIndex(chooseCalculation);
+            for (const auto& [name, value] : vectorFields)
+                dialog->findChild<QDoubleSpinBox*>(QString::fromLatin1(name))->setValue(value);
+        } else {
+            coordinates.clear();
+            for (auto* edit : dialog->findChildren<QLineEdit*>())
+                coordinates[edit->objectName()] = edit->text();
+        }
+    }
+    void AddCalculation(const QString& name, int type)
+    {
+        nextName = name;
+        nextType = type;
+        ASSERT_TRUE(tab->GetAddCalculationButton()->isEnabled());
+        QTest::mouseClick(tab->GetAddCalculationButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void AddVectorByDialog(int calculation, const std::map<const char*, double>& fields)
+    {
+        chooseCalculation = calculation;
+        vectorFields = fields;
+        QTest::mouseClick(tab->GetAddVectorButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void ClickRow(QTreeWidgetItem* item)
+    {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    // The arrow left of the row, and the box at its start.
+    void ClickArrow(QTreeWidgetItem* item)
+    {
+        const QRect rect = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+        QApplication::processEvents();
+    }
+    void ClickBox(QTreeWidgetItem* item)
+    {
+        const QRect rect = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(rect.left() + rect.height() / 2 + 2, rect.center().y()));
+        QApplication::processEvents();
+    }
+    Zelk::Geometry::ForceCalculations& Calculations() { return Zelk::Geometry::GetForceCalculations(Model()); }
+    QTreeWidgetItem* Row(int i) const { return tree->topLevelItem(i); }
+    QTreeWidgetItem* Inputs(int i) const { return Row(i)->child(0); }
+    QTreeWidgetItem* Results(int i) const { return Row(i)->child(1); }
+    // A right double click on the model where the active view shows the centre of the upper jaw.
+    void DoubleClickOnModel()
+    {
+        Zelk::Components::GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+        if (!view)
+            view = m_window->GetCurrentLayout()->GetViews().front();
+        const GeometryObject* jaw = Model().GetGeometryObjectOfType(0);
+        ASSERT_NE(jaw, nullptr);
+        Zelk::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        const Point centre = jaw->GetBoundBox().GetCenter() * jaw->GetModelMatrix();
+        QTest::mouseDClick(view, Qt::RightButton, Qt::NoModifier, ViewFixtures::NearestPixel(*view, centre * m));
+        QApplication::processEvents();
+    }
+
+    VectorsTabWidget* tab = nullptr;
+    QTreeWidget* tree = nullptr;
+    QString nextName;
+    int nextType = 0;
+    int chooseCalculation = -1;
+    int shownChoice = -2;
+    std::map<const char*, double> vectorFields;
+    // No value and not as shown: Cancel.
+    std::optional<double> answerValue;
+    bool acceptAsShown = false;
+    double shownValue = -1.0;
+    int shownDecimals = -1;
+    QString shownLabel;
+    std::map<QString, QString> coordinates;
+};
+
+TEST_F(VectorsTabRoadTest, ANewCalculationTakesAVectorByDoubleClickOnTheModel)
+{
+    EXPECT_TRUE(tree->isEnabled());
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    AddCalculation(QStringLiteral("first"), GavartVectors::Sum);
+    ASSERT_EQ(Calculations().Count(), 1);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0)->text(0), QStringLiteral("[#0] first - [Sum]"));
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Current selected calculation: 0"));
+    EXPECT_EQ(Inputs(0)->text(0), QStringLiteral("Inputs | Add new vector by double click on model"));
+    EXPECT_EQ(Results(0)->text(0), QStringLiteral("Results"));
+
+    DoubleClickOnModel();
+    const GavartVectors& c = *Calculations().Get(0);
+    ASSERT_EQ(c.inputs.size(), 1u);
+    const GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(c.inputs[0]));
+    ASSERT_NE(vector, nullptr);
+    // On the jaw's surface: the cube of half edge 10 at the origin.
+    const Point at = Point() * vector->GetModelMatrix();
+    EXPECT_NEAR(std::max({ std::fabs(at.x), std::fabs(at.y), std::fabs(at.z) }), 10.0f, 0.1f);
+    // The main window's refresh lists it with its magnitude, and its results.
+    ASSERT_EQ(Inputs(0)->childCount(), 1);
+    EXPECT_EQ(Inputs(0)->text(0), QStringLiteral("Inputs"));
+    EXPECT_EQ(Inputs(0)->child(0)->text(0), QStringLiteral("Vector[100.0 gf]"));
+    EXPECT_EQ(Results(0)->childCount(), 3);
+    EXPECT_EQ(Results(0)->child(0)->text(0), QStringLiteral("Resultant force[F 100.0 gf]"));
+}
+
+// The dialog's vector goes to the calculation chosen in it, at the typed place; one undo takes
+// back the step before and leaves no zero vector in the calculation.
+TEST_F(VectorsTabRoadTest, TheNewVectorDialogPlacesTheVectorInTheChosenCalculation)
+{
+    m_dialogs.criticals.clear();
+    QTest::mouseClick(tab->GetAddVectorButton(), Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / Create new calculation first!") });
+    AddCalculation(QStringLiteral("a"), GavartVectors::Sum);
+    AddCalculation(QStringLiteral("b"), GavartVectors::Substraction);
+    ASSERT_EQ(Calculations().GetCurrentIndex(), 1);
+    const int stepsBefore = History().GetUndoCount();
+
+    AddVectorByDialog(0, { { "force", 100.0 } });
+    EXPECT_EQ(shownChoice, 1) << "the current calculation comes chosen";
+    const GavartVectors& first = *Calculations().Get(0);
+    ASSERT_EQ(first.inputs.size(), 1u);
+    EXPECT_TRUE(Calculations().Get(1)->inputs.empty());
+    GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(first.inputs[0]));
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(vector->GetObjectParameters().gavartIndex, 0);
+    EXPECT_EQ(History().GetUndoCount(), stepsBefore);
+
+    // Its coordinates from the tree's menu.
+    ASSERT_EQ(Inputs(0)->childCount(), 1);
+    const QStringList offered = ZelkTest::UseMenu(tree, Inputs(0)->child(0), QStringLiteral("Show vector coordinates"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Change vector magnitude")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("Align view to plane")));
+    const std::map<QString, QString> expected = { { "startX", "0" }, { "startY", "0" }, { "startZ", "0" },
+        { "vectorX", "0" }, { "vectorY", "0" }, { "vectorZ", "10" } };
+    EXPECT_EQ(coordinates, expected);
+
+    // A click on its row opens the position window; moving it there recalculates its own
+    // calculation.
+    ClickRow(Inputs(0)->child(0));
+    ASSERT_TRUE(tab->GetPositionWindow()->isVisible());
+    EXPECT_EQ(tab->GetPositionWindow()->windowTitle(), QStringLiteral("Vector[100.0 gf]"));
+    tab->GetPositionWindow()->GetTranslationSpinBox(0)->setValue(3.0);
+    const Point before = Point() * Model().GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
+    QTest::mouseClick(tab->GetPositionWindow()->GetTranslateButton(), Qt::LeftButton);
+    const Point after = Point() * Model().GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
+    EXPECT_NEAR(after.x - before.x, 3.0f, 1e-4f);
+
+    History().Undo();
+    for (std::uint32_t code : Calculations().Get(0)->inputs) {
+        const GeometryObject* input = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        if (input) {
+            EXPECT_GT(input->GetObjectParameters().vectorValue, 0.0f);
+        }
+    }
+}
+
+TEST_F(VectorsTabRoadTest, ACoupleWithItsForceRefusesAnotherVector)
+{
+    AddCalculation(QString(), GavartVectors::CoupleReplacement);
+    Calculations().Get(0)->cutEnabled = false;
+    AddVectorByDialog(0, { { "force", 50.0 } });
+    m_dialogs.criticals.clear();
+    AddVectorByDialog(0, { { "force", 50.0 } });
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Errir / Cant add more vectors to this calculation") });
+    EXPECT_EQ(Calculations().Get(0)->inputs.size(), 1u);
+    // The couple's rows: the slider at the angle, the two cut buttons and the distance.
+    ASSERT_EQ(Row(0)->childCount(), 6);
+    auto* slider = tree->itemWidget(Row(0)->child(2), 0)->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(slider->minimum(), -90);
+    EXPECT_EQ(qobject_cast<QPushButton*>(tree->itemWidget(Row(0)->child(3), 0))->text(), QStringLiteral("Cut by plane"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(tree->itemWidget(Row(0)->child(4), 0))->text(), QStringLiteral("Clear cut"));
+    auto* distance = qobject_cast<QLabel*>(tree->itemWidget(Row(0)->child(5), 0));
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->text(), QStringLiteral("Distance to plane from second POA0"));
+    EXPECT_TRUE(distance->styleSheet().isEmpty());
+}
+
+// The magnitude in each force unit: Cancel and an unchanged OK keep the stored gram-force bit for
+// bit; a new value is stored in gram-force.
+TEST_F(VectorsTabRoadTest, TheMagnitudeDialogWorksInTheChosenUnit)
+{
+    AddCalculation(QStringLiteral("m"), GavartVectors::Sum);
+    AddVectorByDialog(0, { { "force", 100.0 } });
+    const unsigned code = Calculations().Get(0)->inputs.at(0);
+    struct Row {
+        int unit;
+        const char* label;
+        int decimals;
+        double typed;
+        float storedGf;
+    };
+    const Row rows[] = {
+        { 0, "Input new vector force in[gf]: ", 1, 250.0, 250.0f },
+        { 1, "Input new vector force in[Nmm]: ", 4, 0.5, 50.985810f },
+        { 2, "Input new vector force in[Ncm]: ", 5, 0.04, 40.788648f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Settings::Instance().SetForceUnit(row.unit);
+        GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        const float stored = vector->GetObjectParameters().vectorValue;
+        answerValue.reset();
+        for (bool asShown : { false, true }) {
+            acceptAsShown = asShown;
+            ZelkTest::UseMenu(tree, Inputs(0)->child(0), QStringLiteral("Change vector magnitude"));
+            vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+            EXPECT_EQ(std::memcmp(&vector->GetObjectParameters().vectorValue, &stored, sizeof stored), 0) << asShown;
+        }
+        acceptAsShown = false;
+        EXPECT_EQ(shownLabel, QString::fromLatin1(row.label));
+        EXPECT_EQ(shownDecimals, row.decimals);
+        answerValue = row.typed;
+        ZelkTest::UseMenu(tree, Inputs(0)->child(0), QStringLiteral("Change vector magnitude"));
+        vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        EXPECT_NEAR(vector->GetObjectParameters().vectorValue, row.storedGf, 1e-3f);
+    }
+}
+
+// With three calculations, removing the first renumbers the rows, the calculations and their objects,
+// and the current index follows its calculation; "Remove calculation" from the second's "Results"
+// row removes the second; No keeps everything.
+TEST_F(VectorsTabRoadTest, RemovingACalculationRenumbersTheRest)
+{
+    for (const char* name : { "zero", "one", "two" }) {
+        AddCalculation(QString::fromLatin1(name), GavartVectors::Sum);
+        AddVectorByDialog(Calculations().Count() - 1, { { "force", 60.0 } });
+    }
+    ASSERT_EQ(Calculations().GetCurrentIndex(), 2);
+    m_dialogs.nextYes = false;
+    EXPECT_EQ(ZelkTest::UseMenu(tree, Row(0), QStringLiteral("Remove calculation")),
+        (QStringList { "Change calculation name", "Make calculation copy", "Remove calculation" }));
+    EXPECT_EQ(Calculations().Count(), 3);
+
+    m_dialogs.nextYes = true;
+    ZelkTest::UseMenu(tree, Row(0), QStringLiteral("Remove calculation"));
+    ASSERT_EQ(Calculations().Count(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(Row(0)->text(0), QStringLiteral("[#0] one - [Sum]"));
+    EXPECT_EQ(Row(1)->text(0), QStringLiteral("[#1] two - [Sum]"));
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Current selected calculation: 1"));
+    for (int i = 0; i < 2; ++i)
+        for (std::uint32_t code : Calculations().Get(i)->inputs)
+            EXPECT_EQ(Model().GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex, i);
+
+    ZelkTest::UseMenu(tree, Results(1), QStringLiteral("Remove calculation"));
+    ASSERT_EQ(Calculations().Count(), 1);
+    EXPECT_EQ(Calculations().Get(0)->name, QStringLiteral("one"));
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Current selected calculation: -1"));
+}
+
+// A copy takes the inputs that still exist, in order; a name may be cleared.
+TEST_F(VectorsTabRoadTest, CopyAndRenameACalculation)
+{
+    AddCalculation(QStringLiteral("source"), GavartVectors::Sum);
+    for (double force : { 10.0, 20.0, 30.0 })
+        AddVectorByDialog(0, { { "force", force }, { "positionX", force / 10.0 } });
+    const std::vector<std::uint32_t> inputs = Calculations().Get(0)->inputs;
+    ASSERT_EQ(inputs.size(), 3u);
+    // A study file may list an input its model no longer has.
+    Model().RemoveGeometryObjectOfType(inputs[1], nullptr, true);
+    Calculations().Get(0)->inputs = inputs;
+    ZelkTest::UseMenu(tree, Row(0), QStringLiteral("Make calculation copy"));
+    ASSERT_EQ(Calculations().Count(), 2);
+    EXPECT_EQ(Calculations().GetCurrentIndex(), 0) << "the copy does not become current";
+    const GavartVectors& copy = *Calculations().Get(1);
+    ASSERT_EQ(copy.inputs.size(), 2u);
+    const float expected[2] = { 10.0f, 30.0f };
+    for (std::size_t k = 0; k < 2; ++k) {
+        const GeometryObject* made = Model().GetGeometryObjectOfType(static_cast<int>(copy.inputs[k]));
+        EXPECT_EQ(made->GetObjectParameters().vectorValue, expected[k]);
+        EXPECT_EQ(made->GetObjectParameters().gavartIndex, 1);
+        EXPECT_NEAR((Point() * made->GetModelMatrix()).x, expected[k] / 10.0f, 1e-5f);
+    }
+    EXPECT_EQ(Row(1)->text(0), QStringLiteral("[#1]  - [Sum]"));
+
+    m_dialogs.textAnswers = { { true, QString() } };
+    ZelkTest::UseMenu(tree, Row(0), QStringLiteral("Change calculation name"));
+    EXPECT_TRUE(Calculations().Get(0)->name.isEmpty());
+    EXPECT_EQ(m_dialogs.shownTexts.back(), QStringLiteral("source"));
+    EXPECT_EQ(Row(0)->text(0), QStringLiteral("[#0]  - [Sum]"));
+}
+
+// Expanded and checked states live in the calculations: a click on a box or an arrow changes only
+// its own calculation's flag, and the rebuilt tree shows it again.
+TEST_F(VectorsTabRoadTest, TreeStatesBelongToTheirCalculation)
+{
+    for (const char* name : { "a", "b" }) {
+        AddCalculation(QString::fromLatin1(name), GavartVectors::Sum);
+        AddVectorByDialog(Calculations().Count() - 1, { { "force", 40.0 } });
+    }
+    ASSERT_TRUE(Results(1)->isExpanded());
+    ClickArrow(Results(1));
+    EXPECT_FALSE(Calculations().Get(1)->resultsExpanded);
+    EXPECT_TRUE(Calculations().Get(0)->resultsExpanded);
+    ClickBox(Row(0));
+    EXPECT_FALSE(Calculations().Get(0)->visible);
+    EXPECT_TRUE(Calculations().Get(1)->visible);
+    // A click on a row makes its calculation current; the refresh rebuilds the tree.
+    ClickRow(Results(0));
+    EXPECT_EQ(Calculations().GetCurrentIndex(), 0);
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Current selected calculation: 0"));
+    EXPECT_FALSE(Results(1)->isExpanded());
+    EXPECT_TRUE(Results(0)->isExpanded());
+    EXPECT_EQ(Row(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Row(1)->checkState(0), Qt::Checked);
+}
+
+} // namespace
