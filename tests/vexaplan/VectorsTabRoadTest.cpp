@@ -412,3 +412,76 @@ TEST_F(VectorsTabRoadTest, TreeStatesBelongToTheirCalculation)
 }
 
 } // namespace
+
+namespace {
+
+QPushButton* CoupleButton(QTreeWidget* tree, QTreeWidgetItem* row, const QString& text)
+{
+    for (int k = 0; k < row->childCount(); ++k)
+        if (auto* button = qobject_cast<QPushButton*>(tree->itemWidget(row->child(k), 0)); button && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+// A couple gets its force from the dialog and its two points by double clicks on the model; its
+// plane cuts the jaw, "Clear cut" in the tree gives it back whole and "Cut by plane" cuts again. The
+// distance of the second point shows in orange only beyond 2 mm.
+TEST_F(VectorsTabRoadTest, ACoupleCutsTheJawFromItsRows)
+{
+    AddCalculation(QStringLiteral("couple"), GavartVectors::CoupleReplacement);
+    AddVectorByDialog(0, { { "force", 100.0 }, { "positionX", 5.0 } });
+    const GeometryObject* jaw = Model().GetGeometryObjectOfType(0);
+    DoubleClickOnModel();
+    const GavartVectors& c = *Calculations().Get(0);
+    ASSERT_EQ(c.inputs.size(), 2u);
+    EXPECT_TRUE(Zelk::Geometry::GeometryObjectTypes::IsForceApplicationType(static_cast<int>(c.inputs[1])));
+    const GeometryObject* cut = Model().GetGeometryObjectOfType(0);
+    ASSERT_NE(cut, jaw);
+    EXPECT_EQ(cut->GetCutOriginal(), jaw);
+
+    QPushButton* clear = CoupleButton(tree, Row(0), QStringLiteral("Clear cut"));
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Model().GetGeometryObjectOfType(0), jaw);
+    QPushButton* again = CoupleButton(tree, Row(0), QStringLiteral("Cut by plane"));
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Model().GetGeometryObjectOfType(0)->GetCutOriginal(), jaw);
+
+    for (const auto& [distance, orange] : { std::make_pair(2.0f, false), std::make_pair(2.01f, true) }) {
+        Calculations().Get(0)->secondPointDistance = distance;
+        ClickRow(Row(0));
+        QLabel* shown = nullptr;
+        for (int k = 0; k < Row(0)->childCount(); ++k)
+            if (auto* label = qobject_cast<QLabel*>(tree->itemWidget(Row(0)->child(k), 0)))
+                shown = label;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->styleSheet() == QStringLiteral("color: orange"), orange) << distance;
+    }
+}
+
+// "Align view to plane" on the centre of a sum's results turns the view so that the resultant lies
+// across it, not along it.
+TEST_F(VectorsTabRoadTest, AlignViewToPlaneTurnsTheViewAcrossTheResultant)
+{
+    AddCalculation(QStringLiteral("sum"), GavartVectors::Sum);
+    AddVectorByDialog(0, { { "force", 100.0 }, { "rotationX", 40.0 }, { "rotationY", 25.0 } });
+    const GavartVectors& c = *Calculations().Get(0);
+    ASSERT_EQ(Results(0)->childCount(), 3);
+    const QStringList offered = ZelkTest::UseMenu(tree, Results(0)->child(2), QStringLiteral("Align view to plane"));
+    ASSERT_TRUE(offered.contains(QStringLiteral("Align view to plane")));
+    Zelk::Components::GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    Zelk::Math::Matrix m;
+    view->GetViewMatrix(m, true, false, false);
+    const GeometryObject* force = Model().GetGeometryObjectOfType(static_cast<int>(c.results[0]));
+    const Point start = Point() * force->GetModelMatrix() * m;
+    const Point tip = Point(0, 0, 10) * force->GetModelMatrix() * m;
+    // Seen side-on: both ends at one depth.
+    EXPECT_NEAR(start.z, tip.z, 1e-3f);
+    EXPECT_GT(std::hypot(tip.x - start.x, tip.y - start.y), 1e-3f);
+}

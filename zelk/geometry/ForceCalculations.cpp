@@ -274,23 +274,25 @@ bool ForceCalculations::AlignViewToPlane(int index)
     const Math::GavartVectors* c = Get(index);
     if (!c || c->operation < 0 || c->operation > 2 || c->results.size() < 3)
         return false;
-    Math::Point a, b;
-    if (!GetObjectPosition(c->results[0], a) || !GetObjectPosition(c->results[2], b))
+    Math::Point start, tip, centre;
+    if (!GetVectorObject(c->results[0], start, tip) || !GetObjectPosition(c->results[2], centre))
         return false;
-    Math::Point tip, start;
-    if (!GetVectorObject(c->results[0], start, tip))
-        return false;
-    // The plane through the two results and the force's tip; the camera looks along its normal.
-    Math::Vector normal = Math::Vector(tip - a).Cross(Math::Vector(b - a));
+    // The plane holds the force's line and the third result; one on the line leaves any plane
+    // along the force.
+    const Math::Vector along(tip - start);
+    Math::Vector normal = along.Cross(Math::Vector(centre - start));
+    if (!(normal.Length() > 1e-6))
+        normal = along.Cross(std::fabs(along.x) < 0.9f * float(along.Length()) ? Math::Vector(1, 0, 0) : Math::Vector(0, 1, 0));
     if (!(normal.Length() > 1e-6))
         return false;
     normal.Normalize();
+    // The views turn points by Rz Ry Rx; this x and y bring the normal onto the viewer's axis.
     Math::Vector translation, rotation;
     float zoom = 1.0f;
     m_scene.GetCamera(translation, rotation, zoom);
-    const double pitch = std::asin(std::clamp(static_cast<double>(normal.y), -1.0, 1.0));
-    const double yaw = std::atan2(static_cast<double>(normal.x), static_cast<double>(normal.z));
-    rotation = Math::Vector(float(pitch * Math::kRadiansToDegrees), float(-yaw * Math::kRadiansToDegrees), 0.0f);
+    const double x = std::atan2(static_cast<double>(normal.y), static_cast<double>(normal.z));
+    const double y = -std::asin(std::clamp(static_cast<double>(normal.x), -1.0, 1.0));
+    rotation = Math::Vector(float(x * Math::kRadiansToDegrees), float(y * Math::kRadiansToDegrees), 0.0f);
     m_scene.SetCamera(translation, rotation, zoom, nullptr);
     m_scene.NotifyGeometryChanged();
     return true;

@@ -72,8 +72,8 @@ public:
     GeometryObject* AddApplicationPoint(Math::GavartVectors& calculation, const Math::Point& at);
     // The plane a point of application draws: the couple's force start, its tip and the first point.
     bool GetPlane(int index, Math::Point plane[3]) const;
-    // Turns the views so the plane through the calculation's first and third results faces the
-    // viewer; false when either is missing.
+    // Turns the view so the plane through the calculation's first result (a force) and its third
+    // faces the viewer; false when either is missing.
     bool AlignViewToPlane(int index);
 
     // GavartVectorsScene
