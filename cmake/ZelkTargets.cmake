@@ -70,6 +70,8 @@ set(ZELK_UNITY_ALONE
   programs/Byx/ToothMeasureStepWindow.cpp
   programs/Byx/ToothWidthTableWindow.cpp
   programs/Byx/UcByx.cpp
+  programs/Byx_old/stages/Stage310.cpp
+  programs/Byx_old/stages/Stage320.cpp
   programs/Qerdan/DrawPage.cpp
   programs/Qerdan/OggettoAnalysis.cpp
   programs/Qerdan/OggettoCalculations.cpp
@@ -176,6 +178,7 @@ set(ZELK_UNITY_ALONE
   zelk/components/PanoramicSlicesWidgetPaint.cpp
   zelk/components/TreatmentScheduleWizard.cpp
   zelk/components/ValuePageBuilder.cpp
+  zelk/components/VectorsTabWidget.cpp
   zelk/components/ViewPicturesListFloatingDialog.cpp
   zelk/components/rusiancardwizard/RusianCardWizard.cpp
   zelk/components/rusiancardwizard/RusianCardWizardOralCavity.cpp
