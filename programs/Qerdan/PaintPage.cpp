@@ -9,10 +9,13 @@
 #include "programs/older/ImageHistory.h"
 #include "programs/older/PictureSurface.h"
 #include "programs/older/PictureTransform.h"
+#include "programs/older/Scanner.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
@@ -48,9 +51,9 @@ PaintPage::PaintPage(WorkFrame& frame, Progetto& project)
         const char* caption;
         const char* key;
     };
-    // Scanning is not offered yet.
     static const Spec specs[] = { { 14, "Create a new image", "image_new" }, { 0, "Open an image", "image_open" },
-        { 18, "Paste new image", "image_paste" }, { 23, "Undo", "undo" }, { 24, "Redo", "redo" },
+        { 18, "Paste new image", "image_paste" }, { 1, "Acquire images from TWAIN scanner", "image_acquire" },
+        { 23, "Undo", "undo" }, { 24, "Redo", "redo" },
         { 2, "Rotate 90\u00B0 CCW", "image_rotate_left" }, { 3, "Rotate 90\u00B0 CW", "image_rotate_right" },
         { 4, "Flop horizontal", "image_flip_o" }, { 5, "Flip vertical", "image_flip_v" },
         { 6, "Crop form", "image_cut" }, { 10, "Move a portion of image", "image_select" }, { 19, "Create a picture frame", "image_bordo" },
@@ -189,6 +192,8 @@ void PaintPage::ToolClicked(const QString& key)
         Open();
     } else if (key == QLatin1String("image_paste")) {
         Paste();
+    } else if (key == QLatin1String("image_acquire")) {
+        Acquire();
     } else if (key == QLatin1String("undo") || key == QLatin1String("redo")) {
         const bool undo = key == QLatin1String("undo");
         if (!(undo ? m_history->Undo(0, m_project.picture) : m_history->Redo(0, m_project.picture))) {
@@ -253,6 +258,30 @@ void PaintPage::Open()
     if (Older::ImageEdit::TooLarge(m_project.picture))
         Zelk::Components::UserDialogs::Current().ShowInformation(&m_frame, kTitle,
             QStringLiteral("This image has a resolution above 5000 pixels, please reduce it or choose another image."));
+    Redraw(true);
+}
+
+void PaintPage::Acquire()
+{
+    // The scan lands in the history's private folder, so no other copy of the program can read or
+    // replace it, and it goes as soon as it is read.
+    if (!m_history->IsValid()) {
+        Log(QStringLiteral("no private folder to scan into"));
+        return;
+    }
+    const QString file = QDir(m_history->Folder()).filePath(QStringLiteral("scan.bmp"));
+    QFile::remove(file);
+    if (Older::Scanner::TwainSelectSource(&m_frame) != 0 || Older::Scanner::TwainAcquire(file, &m_frame) != 0)
+        return;
+    QImage picture;
+    const bool read = QFileInfo(file).isFile() && picture.load(file);
+    QFile::remove(file);
+    if (!read) {
+        Log(QStringLiteral("the scanned picture %1 cannot be read").arg(file));
+        return;
+    }
+    AddUndo();
+    m_project.picture = picture.convertToFormat(QImage::Format_RGB32);
     Redraw(true);
 }
 

@@ -21,7 +21,7 @@ namespace Qerdan {
 class Progetto;
 class WorkFrame;
 
-// The image page's own tools on the frame's left panel: a new, opened or pasted picture, quarter
+// The image page's own tools on the frame's left panel: a new, opened, scanned or pasted picture, quarter
 // turns, mirrors, crop, borders and the scale taken from a segment, each change undoable. Every tool
 // changes the project's full-resolution picture; the surface shows it at the zoom.
 class PaintPage : public QObject {
@@ -57,6 +57,8 @@ private:
     void ToolClicked(const QString& key);
     void Open();
     void Paste();
+    // One picture from the scanner the user chooses, with its own settings dialog.
+    void Acquire();
     bool AddUndo();
     void ResetHistory();
     void Redraw(bool reset);

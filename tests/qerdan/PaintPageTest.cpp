@@ -3,6 +3,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/Scanner.h"
 
 #include "PopUpDriver.h"
 #include "support/FakeUserDialogs.h"
@@ -13,8 +14,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -299,6 +303,111 @@ TEST_F(PaintPageTest, PasteTakesTheClipboardPicture)
     Click("image_paste");
     EXPECT_EQ(Rgb(Picture()), copied);
     EXPECT_EQ(m_page->UndoDepth(), 1);
+}
+
+// The scanner library's test device alone, with a patterned picture in its own configuration; the
+// user picks it in the source list and types a resolution in the settings dialog.
+class PaintPageScanTest : public PaintPageTest {
+protected:
+    void SetUp() override
+    {
+        PaintPageTest::SetUp();
+        m_files.WriteFile(QStringLiteral("sane.d/dll.conf"), "test\n");
+        m_previous = qgetenv("SANE_CONFIG_DIR");
+        qputenv("SANE_CONFIG_DIR", QFile::encodeName(m_files.FilePath(QStringLiteral("sane.d"))));
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            dialog->show();
+            if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"))) {
+                const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("test:0"), Qt::MatchContains);
+                ASSERT_EQ(items.size(), 1);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(items[0]).center());
+            } else if (auto* field = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("resolution"))) {
+                field->selectAll();
+                QTest::keyClicks(field, QStringLiteral("30"));
+                QTest::keyClick(field, Qt::Key_Tab);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        Older::Scanner::ForgetSource();
+        qputenv("SANE_CONFIG_DIR", m_previous);
+    }
+    void SetDevice(const QByteArray& lines)
+    {
+        m_files.WriteFile(QStringLiteral("sane.d/test.conf"),
+            "number_of_devices 1\nresolution 50.0\ntest-picture \"Color pattern\"\n" + lines);
+    }
+    // What scanimage itself writes for the device at the same resolution.
+    QImage Scanimage()
+    {
+        const QString png = m_files.FilePath(QStringLiteral("scanimage.png"));
+        QProcess process;
+        process.start(QStringLiteral("scanimage"),
+            { QStringLiteral("-d"), QStringLiteral("test:0"), QStringLiteral("--format=png"), QStringLiteral("-o"), png,
+                QStringLiteral("--resolution"), QStringLiteral("30") });
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return Rgb(QImage(png));
+    }
+
+    QByteArray m_previous;
+};
+
+TEST_F(PaintPageScanTest, AcquiredPictureEqualsScanimagesForTheSameSettings)
+{
+    const struct {
+        const char* name;
+        QByteArray device;
+    } cases[] = {
+        { "colour", "mode Color\ndepth 8\n" },
+        { "gray", "mode Gray\ndepth 8\n" },
+    };
+    const QImage original = Rgb(Picture());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDevice(c.device);
+        const int depth = m_page->UndoDepth();
+        Click("image_acquire");
+        const QImage theirs = Scanimage();
+        ASSERT_FALSE(theirs.isNull());
+        EXPECT_EQ(Picture().size(), theirs.size());
+        EXPECT_TRUE(Rgb(Picture()) == theirs);
+        EXPECT_EQ(m_page->UndoDepth(), depth + 1);
+        EXPECT_EQ(m_window->Frame(QerdanMainWindow::kPaint)->Surface()->size(), theirs.size());
+        // The scan leaves nothing beside the history's own steps.
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_page->HistoryFolder()).filePath(QStringLiteral("scan.bmp"))));
+    }
+    Click("undo");
+    Click("undo");
+    EXPECT_EQ(Rgb(Picture()), original);
+}
+
+TEST_F(PaintPageScanTest, CancelledOrFailedScanChangesNothing)
+{
+    SetDevice("mode Color\n");
+    Picture() = QImage(40, 30, QImage::Format_RGB32);
+    Picture().fill(qRgb(10, 200, 30));
+    const QImage before = Picture();
+    const struct {
+        const char* name;
+        bool accept;
+        QByteArray device;
+    } cases[] = {
+        { "source choice cancelled", false, "" },
+        { "device jams while reading", true, "read-status-code \"SANE_STATUS_JAMMED\"\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDevice("mode Color\n" + c.device);
+        m_dialogs.acceptDialogs = c.accept;
+        const int shown = m_dialogs.dialogsRun;
+        Click("image_acquire");
+        // A cancel stops at the source list; a jam comes after the choice and the settings.
+        EXPECT_EQ(m_dialogs.dialogsRun - shown, c.accept ? 2 : 1);
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(m_page->UndoDepth(), 0);
+    }
 }
 
 // "Move a portion of image": a rectangle drawn on the picture floats as a copy, is dragged, and
