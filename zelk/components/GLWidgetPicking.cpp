@@ -175,6 +175,9 @@ void GLWidget::PickAtPress(const QPoint& position)
         else
             additionalHit = false;
     }
+    // A begun cutting polygon goes on only in its own view, on a surface or beside it.
+    if (scene->IsCuttingPolygonTool() && m_owner && !m_owner->IsViewPointPickingAllowed(this))
+        return;
     if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects && objectHit) {
         m_pendingObjectPick = true;
         emit GeometryObjectPointPicked(this, objectPoint);

@@ -259,7 +259,8 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
     if (layout == m_layouts[SixView]) {
         layout->EnsureViews();
         // A view whose window the display has not mapped yet cannot take the focus.
-        QWidget* first = layout->GetViews().empty() ? nullptr : layout->GetViews().front();
+        // The keyboard goes to the active view; focusing another would make that one active.
+        QWidget* first = layout->GetViewState().activeGLWidget;
         if (first && first->windowHandle() && first->windowHandle()->isExposed())
             first->setFocus(Qt::OtherFocusReason);
     } else if (layout == custom) {
