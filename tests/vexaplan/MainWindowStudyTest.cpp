@@ -277,3 +277,27 @@ TEST_F(MainWindowStudyTest, RemovingAToothFromTheObjectsTabAsksFirst)
     ZelkTest::UseMenu(upper, row, QStringLiteral("Remove object"));
     EXPECT_EQ(scene->GetGeometryObjectOfType(kTooth11), nullptr);
 }
+
+// "Six views" from another layout: the six views look from their own directions, the front one
+// takes the keys and the planes command is off.
+TEST_F(MainWindowStudyTest, SixViewsShowTheStudyFromSixDirectionsWithTheFrontViewActive)
+{
+    OpenCubeFromFileMenu(true);
+    m_window->GetAction(MainWindow::Action::FourView)->trigger();
+    QAction* six = m_window->GetAction(MainWindow::Action::SixView);
+    ASSERT_TRUE(six->isEnabled());
+    six->trigger();
+    BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_EQ(layout, m_window->GetLayout(MainWindow::SixView));
+    const int directions[] = { GLWidget::Right, GLWidget::Front, GLWidget::Left, GLWidget::Top, GLWidget::Back,
+        GLWidget::Bottom };
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        GLWidget* view = layout->GetViews()[i];
+        EXPECT_EQ(view->GetInitialViewDirection(), directions[i]) << i;
+        EXPECT_EQ(view->GetStudy(), m_window->GetStudy()) << i;
+        EXPECT_TRUE(view->isVisible()) << i;
+    }
+    EXPECT_EQ(layout->GetViewState().activeGLWidget, layout->GetViews()[1]);
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::ShowPlanes)->isEnabled());
+}
