@@ -5,6 +5,7 @@
 #include "programs/older/Registry.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/PageButtons.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
@@ -148,29 +149,19 @@ QString LauncherWindow::DefaultOldArchiveFolder(const QString& settingsFile)
 
 void LauncherWindow::BuildButtons(QWidget* column)
 {
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(3);
-    const std::pair<int, const char*> buttons[] = {
+    m_buttons = MakePageButtons(column, {
         { UpdatePage, "cmdUpdate" },
         { ArchivePage, "cmdArchive" },
         { ConversionPage, "cmdConversion" },
         { OptionsPage, "cmdOptions" },
         { HelpPage, "cmdHelp" },
         { kCloseButton, "cmdClose" },
-    };
-    for (const auto& [index, name] : buttons) {
-        auto* button = new Older::IconToolButton(index, column);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFixedHeight(37);
-        button->SetHighlightColors(QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xC0, 0xC0));
+    });
+    for (Older::IconToolButton* button : m_buttons)
         connect(button, &Older::IconToolButton::ClickSignal, this, &LauncherWindow::OnButton);
-        layout->addWidget(button);
-        m_buttons.insert(index, button);
-    }
     // The update is reached from the links of the help pages only.
     m_buttons.value(UpdatePage)->setEnabled(false);
-    layout->addStretch(1);
+    static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
 }
 
 QLabel* LauncherWindow::Label(LauncherText text, QWidget* page, int pointSize, bool bold)

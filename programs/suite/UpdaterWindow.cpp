@@ -6,6 +6,7 @@
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/BackupRestore.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/PageButtons.h"
 #include "programs/suite/DueCheck.h"
 #include "programs/suite/Installer.h"
 #include "programs/suite/Transfer.h"
@@ -104,27 +105,17 @@ QString UpdaterWindow::Text(UpdaterText text) const { return UpdaterTexts::Get(t
 
 void UpdaterWindow::BuildButtons(QWidget* column)
 {
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(3);
-    const std::pair<int, const char*> buttons[] = {
+    m_buttons = MakePageButtons(column, {
         { WebPage, "cmdWeb" },
         { RedistPage, "cmdRedist" },
         { RestorePage, "cmdRestore" },
         { OptionsPage, "cmdOptions" },
         { HelpPage, "cmdHelp" },
         { kCloseButton, "cmdClose" },
-    };
-    for (const auto& [index, name] : buttons) {
-        auto* button = new Older::IconToolButton(index, column);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFixedHeight(37);
-        button->SetHighlightColors(QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xC0, 0xC0));
+    });
+    for (Older::IconToolButton* button : m_buttons)
         connect(button, &Older::IconToolButton::ClickSignal, this, &UpdaterWindow::OnButton);
-        layout->addWidget(button);
-        m_buttons.insert(index, button);
-    }
-    layout->addStretch(1);
+    static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
 }
 
 QLabel* UpdaterWindow::Title(UpdaterText text, QWidget* page)
