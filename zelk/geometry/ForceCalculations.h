@@ -28,7 +28,7 @@ class GeometryObjectScene;
 // The force-vector calculations of one scene, in list order, and the current one. A calculation's
 // index is its position; its input and result objects are scene objects found by type code and
 // carry that index. Calculations are not undoable: the objects they make record no undo step.
-class ForceCalculations : public Math::GavartVectorsScene {
+class ForceCalculations final : public Math::GavartVectorsScene {
 public:
     explicit ForceCalculations(Geometry& scene);
     // Leaves the scene's objects alone: the scene is going too.
