@@ -71,13 +71,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(6);
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("picButtons"));
-    column->setAutoFillBackground(true);
-    QPalette white = column->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    column->setPalette(white);
-    column->setFixedWidth(165);
+    QWidget* column = MakeButtonColumn(this, 165);
     layout->addWidget(column);
     BuildButtons(column);
 
@@ -91,7 +85,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     };
     for (const auto& [index, page] : pages) {
         page->setAutoFillBackground(true);
-        page->setPalette(white);
+        page->setPalette(column->palette());
         m_pageByIndex.insert(index, page);
         m_pages->addWidget(page);
     }

@@ -3,9 +3,23 @@
 #include "programs/older/IconToolButton.h"
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 #include <QVBoxLayout>
 
 namespace Suite {
+
+QWidget* MakeButtonColumn(QWidget* parent, int width)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("picButtons"));
+    column->setAutoFillBackground(true);
+    QPalette white = column->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    column->setPalette(white);
+    column->setFixedWidth(width);
+    return column;
+}
 
 QMap<int, Older::IconToolButton*> MakePageButtons(QWidget* column, std::initializer_list<std::pair<int, const char*>> buttons)
 {

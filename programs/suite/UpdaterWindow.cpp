@@ -67,13 +67,7 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(6);
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("picButtons"));
-    column->setAutoFillBackground(true);
-    QPalette white = column->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    column->setPalette(white);
-    column->setFixedWidth(230);
+    QWidget* column = MakeButtonColumn(this, 230);
     layout->addWidget(column);
     BuildButtons(column);
 
@@ -88,7 +82,7 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     };
     for (const auto& [index, page] : pages) {
         page->setAutoFillBackground(true);
-        page->setPalette(white);
+        page->setPalette(column->palette());
         m_pageByIndex.insert(index, page);
         m_pages->addWidget(page);
     }

@@ -24,11 +24,7 @@ bool IsRose(QRgb pixel)
 
 int CountRose(const QImage& image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += IsRose(image.pixel(x, y)) ? 1 : 0;
-    return count;
+    return ZelkTest::CountPixels(image, IsRose);
 }
 
 } // namespace

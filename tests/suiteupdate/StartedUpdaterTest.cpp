@@ -22,13 +22,7 @@ namespace {
 // The help page's picture: a strong red that nothing else in the window has.
 int CountHelpRed(const QImage& image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            count += (qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40) ? 1 : 0;
-        }
-    return count;
+    return ZelkTest::CountPixels(image, [](QRgb pixel) { return qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40; });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 
 // Header only: the tests that start programs on it link xcb themselves.
 namespace ZelkTest {
@@ -69,5 +70,16 @@ private:
     QProcess m_server;
     QString m_name;
 };
+
+// How many pixels of the picture are of the kind the test looks for, such as a colour the program
+// shows.
+inline int CountPixels(const QImage& image, const std::function<bool(QRgb)>& wanted)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += wanted(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
 
 } // namespace ZelkTest

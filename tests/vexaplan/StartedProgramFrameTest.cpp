@@ -27,11 +27,7 @@ bool IsCubeColour(QRgb pixel)
 
 int CountCubePixels(const QImage& image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += IsCubeColour(image.pixel(x, y)) ? 1 : 0;
-    return count;
+    return ZelkTest::CountPixels(image, IsCubeColour);
 }
 
 // The program's log files in its documents folder, one after the other.
