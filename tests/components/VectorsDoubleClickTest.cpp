@@ -199,3 +199,46 @@ TEST_F(VectorsDoubleClickTest, VectorsAreDrawnWithTheSwitchAndTheirCalculation)
     }
     settings.SetScrewMovement(false);
 }
+
+// The lines switch takes away the resultant's line of action, which runs far past both arrows, and
+// leaves the arrows; it has no hold on the vectors themselves.
+TEST_F(VectorsDoubleClickTest, TheLineOfActionFollowsTheLinesSwitch)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    Zelk::History::HistorySet scratch;
+    scene->GetGeometryObjectOfType(0)->SetVisible(false, &scratch);
+    settings.SetScrewMovement(true);
+    GavartVectors& c = Calculations().Add(QString(), GavartVectors::Sum);
+    Matrix across;
+    across.Translate(-2, 0, 0);
+    across.RotateY(90);
+    GeometryObject* vector = Calculations().AddVector(c, across, 40.0f);
+    ASSERT_NE(vector, nullptr);
+    scene->SelectGeometryItem(Zelk::Geometry::Geometry::kUnselectedId, false, &scratch);
+    vector->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
+    for (std::uint32_t code : c.results)
+        scene->GetGeometryObjectOfType(static_cast<int>(code))->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
+    // Green pixels in the outer fifth of the view on either side, and in all of it.
+    const auto green = [&](bool outerOnly) {
+        view->repaint();
+        const QImage image = view->ScreenShot();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!outerOnly || x < image.width() / 5 || x >= image.width() * 4 / 5)
+                    count += ViewFixtures::HueOf(image.pixel(x, y)) == ViewFixtures::Hue::Green;
+        return count;
+    };
+    ForceCalculations::SetLinesShown(true);
+    const int outerWith = green(true);
+    const int allWith = green(false);
+    ForceCalculations::SetLinesShown(false);
+    const int outerWithout = green(true);
+    const int allWithout = green(false);
+    ForceCalculations::SetLinesShown(true);
+    settings.SetScrewMovement(false);
+    EXPECT_GT(outerWith, 20);
+    EXPECT_EQ(outerWithout, 0);
+    EXPECT_GT(allWithout, 20) << "the arrows stay";
+    EXPECT_GE(allWith - allWithout, outerWith);
+}

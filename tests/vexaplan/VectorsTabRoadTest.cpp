@@ -18,19 +18,25 @@
 #include "zelk/math/GavartVectors.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -62,24 +68,57 @@ protected:
         m_dialogs.nextFile = path;
         Trigger(MainWindow::Action::OpenStudy);
         ASSERT_NE(m_window->GetStudy(), nullptr);
-        QAction* vectors = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowVectorsTab());
+        m_dialogs.beforeAccept = [this](QDialog* dialog) { Answer(dialog); };
+    }
+    // A button of the tab selector.
+    void ClickTabButton(const QString& text)
+    {
+        QAction* chosen = nullptr;
         for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->text() == QStringLiteral("Vectors"))
-                vectors = action;
-        ASSERT_NE(vectors, nullptr);
-        auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(vectors));
+            if (action->text() == text)
+                chosen = action;
+        ASSERT_NE(chosen, nullptr);
+        auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(chosen));
         ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
+    }
+    void ShowVectorsTab()
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickTabButton(QStringLiteral("Vectors")));
         tab = dynamic_cast<VectorsTabWidget*>(m_window->GetTab(MainWindow::VectorsTab));
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(tab->isVisible());
         tree = tab->GetTree();
-        m_dialogs.beforeAccept = [this](QDialog* dialog) { Answer(dialog); };
+    }
+    // Every row of the tree as the user sees it: text, box and whether it is open.
+    QStringList TreeRows() const
+    {
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem* item = *it;
+            QString row = item->text(0);
+            if (item->data(0, Qt::CheckStateRole).isValid())
+                row += item->checkState(0) == Qt::Checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+            if (item->childCount() > 0)
+                row += item->isExpanded() ? QStringLiteral(" open") : QStringLiteral(" closed");
+            rows << row;
+        }
+        return rows;
+    }
+    QImage ActiveViewPicture() const
+    {
+        Zelk::Components::GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+        if (!view)
+            view = m_window->GetCurrentLayout()->GetViews().front();
+        view->repaint();
+        return view->ScreenShot();
     }
     void TearDown() override
     {
         Settings::Instance().SetForceUnit(0);
+        Zelk::Geometry::ForceCalculations::SetLinesShown(true);
         MainWindowFixture::TearDown();
     }
 
@@ -139,9 +178,12 @@ protected:
     }
     void ClickBox(QTreeWidgetItem* item)
     {
-        const QRect rect = tree->visualItemRect(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-            QPoint(rect.left() + rect.height() / 2 + 2, rect.center().y()));
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = tree->visualItemRect(item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QApplication::processEvents();
     }
     Zelk::Geometry::ForceCalculations& Calculations() { return Zelk::Geometry::GetForceCalculations(Model()); }
@@ -484,4 +526,84 @@ TEST_F(VectorsTabRoadTest, AlignViewToPlaneTurnsTheViewAcrossTheResultant)
     // Seen side-on: both ends at one depth.
     EXPECT_NEAR(start.z, tip.z, 1e-3f);
     EXPECT_GT(std::hypot(tip.x - start.x, tip.y - start.y), 1e-3f);
+}
+
+// The calculations, their boxes and their open rows come back from the saved study as they were
+// left.
+TEST_F(VectorsTabRoadTest, CalculationsComeBackFromTheSavedStudy)
+{
+    AddCalculation(QStringLiteral("a"), GavartVectors::Sum);
+    AddVectorByDialog(0, { { "force", 40.0 } });
+    AddCalculation(QStringLiteral("b"), GavartVectors::Substraction);
+    AddVectorByDialog(1, { { "force", 60.0 }, { "positionX", 2.0 } });
+    AddVectorByDialog(1, { { "force", 30.0 }, { "rotationY", 30.0 } });
+    ClickBox(Row(0));
+    ClickArrow(Inputs(0));
+    ClickArrow(Results(1));
+    ASSERT_EQ(Inputs(1)->childCount(), 2);
+    ClickBox(Inputs(1)->child(1));
+    const QStringList before = TreeRows();
+    ASSERT_EQ(before.size(), 15) << before.join('\n').toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("[#0] a - [Sum] [ ] open")));
+    EXPECT_TRUE(before.contains(QStringLiteral("Results closed")));
+
+    const QString copy = m_dir.FilePath(QStringLiteral("vectors-saved.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    m_dialogs.nextFile = copy;
+    Trigger(MainWindow::Action::OpenStudy);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_EQ(QFileInfo(QString::fromStdWString(m_window->GetStudy()->GetStudyPath())).fileName(),
+        QStringLiteral("vectors-saved.vexa"));
+    ASSERT_NO_FATAL_FAILURE(ShowVectorsTab());
+
+    EXPECT_EQ(TreeRows(), before);
+    ASSERT_EQ(Calculations().Count(), 2);
+    const GavartVectors& b = *Calculations().Get(1);
+    ASSERT_EQ(b.inputs.size(), 2u);
+    const GeometryObject* second = Model().GetGeometryObjectOfType(static_cast<int>(b.inputs[1]));
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->IsVisible()) << before.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(second->GetObjectParameters().vectorValue, 30.0f);
+    EXPECT_EQ(second->GetObjectParameters().gavartIndex, 1);
+    // The reopened calculations still work: another vector recalculates the difference.
+    AddVectorByDialog(1, { { "force", 10.0 } });
+    EXPECT_EQ(Calculations().Get(1)->inputs.size(), 3u);
+}
+
+// "Show vector lines" takes the resultant's line of action out of the views and brings it back.
+TEST_F(VectorsTabRoadTest, TheLinesBoxShowsAndHidesTheLinesOfAction)
+{
+    AddCalculation(QStringLiteral("lines"), GavartVectors::Sum);
+    AddVectorByDialog(0, { { "force", 50.0 }, { "positionX", 15.0 }, { "rotationY", 90.0 } });
+    QCheckBox* box = tab->GetShowVectorLinesBox();
+    ASSERT_TRUE(box->isChecked());
+    const QImage withLines = ActiveViewPicture();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_FALSE(box->isChecked());
+    EXPECT_FALSE(Zelk::Geometry::ForceCalculations::AreLinesShown());
+    const QImage without = ActiveViewPicture();
+    int changed = 0;
+    for (int y = 0; y < withLines.height(); ++y)
+        for (int x = 0; x < withLines.width(); ++x)
+            changed += withLines.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, 50) << "the line runs across the view";
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(Zelk::Geometry::ForceCalculations::AreLinesShown());
+    EXPECT_EQ(ActiveViewPicture(), withLines);
+}
+
+// While the tab is shown the scene keeps its measuring tools on, through the refreshes of the other
+// tabs; showing another tab takes them off.
+TEST_F(VectorsTabRoadTest, TheMeasuringToolsStayOnWhileTheTabIsShown)
+{
+    EXPECT_TRUE(Model().IsMeasurementsPageShown());
+    AddCalculation(QStringLiteral("kept"), GavartVectors::Sum);
+    EXPECT_TRUE(Model().IsMeasurementsPageShown());
+    ASSERT_NO_FATAL_FAILURE(ClickTabButton(QStringLiteral("Object 3D")));
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_FALSE(Model().IsMeasurementsPageShown());
 }

@@ -392,8 +392,9 @@ void MeasurementsTabWidget::MeasurementsWidgetCurrentChanged(int page)
 void MeasurementsTabWidget::SetStudy(Studies::Study* study)
 {
     TabVisibility::SetStudy(study);
-    // A new study's scenes learn which tools the tab on show gives picks to.
-    if (study)
+    // A new study's scenes learn which tools the tab on show gives picks to. A hidden tab cleared
+    // its flags when it was hidden and leaves them to the tab on show (the vectors tab sets one).
+    if (study && IsTabVisible())
         study->SetMeasurementsTabActive(
             IsTabVisible() && m_measuringPage == MeasurementsPage, IsTabVisible() && m_measuringPage == MacroPage);
     Geometry* scene = Scene();

@@ -63,8 +63,6 @@ QPushButton* MakeTabButton(const QString& text, QWidget* parent)
 
 } // namespace
 
-bool VectorsTabWidget::s_showVectorLines = true;
-
 VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags, 25)
 {
@@ -76,7 +74,7 @@ VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::Wi
     setMinimumSize(150, 100);
 
     m_showLines = new QCheckBox(tr("Show vector lines"), this);
-    m_showLines->setChecked(s_showVectorLines);
+    m_showLines->setChecked(Geometry::ForceCalculations::AreLinesShown());
     connect(m_showLines, &QCheckBox::stateChanged, this, &VectorsTabWidget::ShowVectorLinesStateChanged);
 
     m_tree = new QTreeWidget(this);
@@ -450,8 +448,12 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (Studies::Study* study = GetStudy()) {
         Geometry::Geometry* scene = study->GetCurrentGeometry();
-        if (scene && visible)
+        if (scene && visible) {
             scene->SetWorkMode(Geometry::WorkMode::Vectors);
+            // The measuring tools stay at hand beside the vectors; the measurements tab clears the
+            // flag again when another tab is shown.
+            scene->SetMeasurementsTabShown(true, 0);
+        }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);
         study->GeometryChanged();
@@ -464,7 +466,7 @@ void VectorsTabWidget::ShowVectorLinesStateChanged(int)
 {
     if (!GetStudy())
         return;
-    s_showVectorLines = m_showLines->isChecked();
+    Geometry::ForceCalculations::SetLinesShown(m_showLines->isChecked());
     Repaint();
 }
 

@@ -96,9 +96,6 @@ private:
     QAction* m_removeCalculation;
     QAction* m_makeCalculationCopy;
     QAction* m_showVectorCoordinates;
-
-    // Shared by every instance for the life of the process.
-    static bool s_showVectorLines;
 };
 
 } // namespace Zelk::Components

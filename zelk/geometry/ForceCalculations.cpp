@@ -51,6 +51,8 @@ std::unordered_map<const Geometry*, std::unique_ptr<ForceCalculations>>& ForceCa
 
 } // namespace
 
+bool ForceCalculations::s_linesShown = true;
+
 ForceCalculations& GetForceCalculations(const Geometry& scene)
 {
     auto& table = ForceCalculationsByScene();

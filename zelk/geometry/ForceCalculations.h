@@ -88,6 +88,11 @@ public:
     // Set by the vectors tab when it rebuilds.
     bool vectorsTabVisible = false;
 
+    // The vectors tab's "Show vector lines": result forces draw their line of action. One switch
+    // for the process, in every scene.
+    static bool AreLinesShown() { return s_linesShown; }
+    static void SetLinesShown(bool shown) { s_linesShown = shown; }
+
 private:
     GeometryObject* MakeObject(unsigned code, const std::wstring& name, int calculationIndex, bool visible);
     void CreateResults(Math::GavartVectors& calculation);
@@ -102,6 +107,7 @@ private:
     // The plane each calculation last cut the model by, so that redrawing does not cut again.
     std::map<const Math::GavartVectors*, std::array<Math::Point, 3>> m_cuts;
     bool m_updating = false;
+    static bool s_linesShown;
 };
 
 // The scene's calculations, made on first use; they live as long as the scene.

@@ -91,11 +91,17 @@ void GeometryObject::OGLRender(const Math::Matrix& global, const Math::Matrix& i
         MultMatrix(global);
         MultMatrix(GetModelMatrix());
 
-        if (IsForceType(m_type)) {
+        if (IsForceType(m_type) && ForceCalculations::AreLinesShown()) {
+            // Unlit, in the force's colour: a lit line has no normal of its own and may come out
+            // black.
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+            glDisable(GL_LIGHTING);
+            gl->Color4f(Color(forceColour.r, forceColour.g, forceColour.b, 1.0f));
             glBegin(GL_LINES);
             glVertex3f(0.0f, 0.0f, 100.0f);
             glVertex3f(0.0f, 0.0f, -100.0f);
             glEnd();
+            glPopAttrib();
         }
 
         const bool colours = vertexColours || regionColours || paintToolActive;
