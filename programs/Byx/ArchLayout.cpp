@@ -76,11 +76,13 @@ uint32_t ArchLayout::ToothColour(int tooth)
     }
 }
 
-std::vector<LaidTooth> ArchLayout::LayTeeth(
-    ProjectRecord& record, const ArchPoints& arch, int first, int last, int start, int end, int direction)
+namespace {
+
+std::vector<LaidTooth> LayTeethOn(
+    ProjectRecord& record, const PointXYZ* arch, int samples, int first, int last, int start, int end, int direction)
 {
     std::vector<LaidTooth> laid;
-    if ((direction != 1 && direction != -1) || start < 0 || start >= kArchSamples || end < 0 || end >= kArchSamples)
+    if ((direction != 1 && direction != -1) || start < 0 || start >= samples || end < 0 || end >= samples)
         return laid;
     const double scale = record.allinea.pxPerMm;
     int j = start;
@@ -115,10 +117,24 @@ std::vector<LaidTooth> ArchLayout::LayTeeth(
         }
         tooth.p1n = at;
         tooth.p2n = distal;
-        laid.push_back(LaidTooth{n, at, distal, ToothColour(n), float(width)});
+        laid.push_back(LaidTooth{n, at, distal, ArchLayout::ToothColour(n), float(width)});
         at = distal;
     }
     return laid;
+}
+
+} // namespace
+
+std::vector<LaidTooth> ArchLayout::LayTeeth(
+    ProjectRecord& record, const ArchPoints& arch, int first, int last, int start, int end, int direction)
+{
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction);
+}
+
+std::vector<LaidTooth> ArchLayout::LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
+    int last, int start, int end, int direction)
+{
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction);
 }
 
 QString ArchLayout::CV(double value)

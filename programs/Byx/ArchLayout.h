@@ -39,6 +39,9 @@ public:
     // tooth that does not fit on the rest of the arch on, every tooth of the call stays at (0, 0).
     static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const ArchPoints& arch, int first, int last,
         int start, int end, int direction);
+    // The same on an arch of any number of samples (the export's finer arch).
+    static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
+        int last, int start, int end, int direction);
 
     // The outline points 1.. of the template, scaled, shifted and turned so that its reference points
     // (the indices in element 0) lie on a and b. Empty for a template without two distinct reference

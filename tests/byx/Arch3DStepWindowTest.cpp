@@ -1,6 +1,7 @@
 // The 3D arch step over a case's model pictures: the five views, the lateral and front views blending
-// the two arch pictures by their transparency bars, the zoom's limits and label, and a free
-// measurement dragged on the picture.
+// the two arch pictures by their transparency bars, the zoom's limits and label, a free measurement
+// dragged on the picture, the step list with its heights, handles and connection types, and the
+// arches and teeth drawn over the views.
 #include "programs/Byx/Arch3DStepWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Options.h"
@@ -12,12 +13,15 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,6 +44,8 @@ protected:
         Save(QStringLiteral("UPPER_FRONT.BMP"), QSize(80, 60), Qt::red);
         Save(QStringLiteral("LOWER_front.bmp"), QSize(80, 60), Qt::blue);
         Save(QStringLiteral("UPPER_LEFT.BMP"), QSize(90, 60), Qt::red);
+        Save(QStringLiteral("UPPER_RIGHT.BMP"), QSize(90, 60), Qt::gray);
+        Save(QStringLiteral("LOWER_RIGHT.BMP"), QSize(90, 60), Qt::gray);
         Save(QStringLiteral("LOWER_LEFT.BMP"), QSize(90, 60), Qt::blue);
         Save(QStringLiteral("UPPER_OCCLUSAL.bmp"), QSize(120, 100), Qt::yellow);
         Save(QStringLiteral("LOWER_OCCLUSAL.bmp"), QSize(110, 100), Qt::green);
@@ -60,6 +66,31 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return window;
     }
+    // A click on a row of one of the window's lists, where the user sees it.
+    static void ClickRow(QTableWidget* grid, int row, int column)
+    {
+        ASSERT_TRUE(grid->isVisible());
+        grid->scrollToItem(grid->item(row, column));
+        const QRect cell = grid->visualItemRect(grid->item(row, column));
+        ASSERT_TRUE(cell.isValid()) << row;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    static void RightClick(Arch3DStepWindow& window)
+    {
+        QTest::mousePress(window.Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(window.Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    static QString State(const Arch3DStepWindow& window, int row)
+    {
+        return window.StepGrid()->item(row, Arch3DStepWindow::ColState)->text();
+    }
+    static void Drag(QWidget* widget, QPoint from, QPoint to)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+    }
     static void Press(Arch3DStepWindow& window, int tool)
     {
         Older::IconToolButton* button = window.PictureTool(tool);
@@ -77,7 +108,8 @@ TEST_F(Arch3DStepWindowTest, TheViewsBlendTheArchPicturesByTheirBars)
 {
     auto window = Open();
     EXPECT_EQ(m_record.completatoAl, 4);
-    EXPECT_EQ(window->NomeVista(), QStringLiteral("top"));
+    EXPECT_EQ(window->NomeVista(), QStringLiteral("right")) << "the first step's view";
+    Press(*window, Arch3DStepWindow::ToolTop);
     EXPECT_EQ(window->ComposedView().pixel(10, 10), qRgb(255, 255, 0));
     EXPECT_EQ(m_record.model3D.par[1].dx, 80) << "each view's frame is its picture's size";
     EXPECT_EQ(m_record.model3D.par[3].dy, 100);
@@ -120,6 +152,7 @@ TEST_F(Arch3DStepWindowTest, TheViewsBlendTheArchPicturesByTheirBars)
 TEST_F(Arch3DStepWindowTest, ZoomStaysBetweenATenthAndThreeTimes)
 {
     auto window = Open();
+    Press(*window, Arch3DStepWindow::ToolTop);
     Press(*window, Arch3DStepWindow::ToolZoomIn);
     EXPECT_EQ(window->ZoomLabel()->text(), QStringLiteral("Zomm: 110%"));
     EXPECT_EQ(window->Surface()->width(), 132) << "the top view's 120 pixels at 110 %";
@@ -141,11 +174,13 @@ TEST_F(Arch3DStepWindowTest, AFreeMeasurementIsDraggedOnThePicture)
     m_record.misura3D[4].mis = 7.24f;
     auto window = Open();
     Byx::FreeMeasurePanel* panel = window->Measures();
+    EXPECT_FALSE(panel->isVisible()) << "the panel belongs to the measuring mode";
+    Press(*window, Arch3DStepWindow::ToolFreeMeasure);
+    ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->Value(4)->text(), QStringLiteral("7.2"));
     QTest::mouseClick(panel->Description(2), Qt::LeftButton);
     EXPECT_EQ(m_record.misuraCorrente, 2);
     Press(*window, Arch3DStepWindow::ToolFront);
-    Press(*window, Arch3DStepWindow::ToolFreeMeasure);
     QWidget* surface = window->Surface();
     QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(43.4, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -198,6 +233,178 @@ TEST_F(Arch3DStepWindowTest, TheQerdanButtonHandsTheViewOverWithItsNameAtOneHund
     EXPECT_EQ(window->Zoom(), 1.f);
     EXPECT_EQ(window->ZoomLabel()->text(), QStringLiteral("Zomm: 100%"));
     qputenv("TMPDIR", oldTemp);
+}
+
+TEST_F(Arch3DStepWindowTest, TheStepListRunsByClicksAndRightClicks)
+{
+    auto window = Open();
+    QTableWidget* steps = window->StepGrid();
+    ASSERT_EQ(steps->rowCount(), 21);
+    // Activation starts at the first height of the right side.
+    EXPECT_EQ(window->RigaCorrente(), 1);
+    EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("pt_arcsup_post_dest"));
+    EXPECT_EQ(window->PuntoCorrente(), 0);
+    EXPECT_EQ(window->NomeVista(), QStringLiteral("right"));
+    EXPECT_EQ(State(*window, 1), QStringLiteral("eseguito"));
+    EXPECT_EQ(State(*window, 2), QStringLiteral("dafare"));
+
+    RightClick(*window);
+    EXPECT_EQ(window->RigaCorrente(), 2);
+    EXPECT_EQ(window->PuntoCorrente(), 1);
+    EXPECT_EQ(State(*window, 2), QStringLiteral("eseguito"));
+
+    // A title row switches the view and stays a title.
+    ClickRow(steps, 6, Arch3DStepWindow::ColCaption);
+    EXPECT_EQ(window->RigaCorrente(), 6);
+    EXPECT_EQ(window->NomeVista(), QStringLiteral("left"));
+    EXPECT_EQ(window->PuntoCorrente(), -1);
+    EXPECT_EQ(State(*window, 6), QStringLiteral("titolo"));
+
+    // The last row shows the model; a right click there goes nowhere.
+    ClickRow(steps, 20, Arch3DStepWindow::ColCaption);
+    EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("modello_3d"));
+    RightClick(*window);
+    EXPECT_EQ(window->RigaCorrente(), 20);
+}
+
+TEST_F(Arch3DStepWindowTest, AHeightFollowsThePointerInTheSideViewsOnly)
+{
+    auto window = Open();
+    ASSERT_EQ(window->PuntoCorrente(), 0);
+    ASSERT_EQ(m_record.model3D.par[2].dy, 60);
+    m_record.modificato = false;
+    Drag(window->Surface(), QPoint(30, 40), QPoint(30, 12));
+    EXPECT_FLOAT_EQ(m_record.model3D.p[0].z, 18.f) << "half the right view's 60 pixels less 12";
+    EXPECT_TRUE(m_record.modificato);
+
+    // Raised: the derived anterior ends follow the connection type, the occlusal views move nothing.
+    Press(*window, Arch3DStepWindow::ToolTop);
+    Drag(window->Surface(), QPoint(30, 40), QPoint(30, 50));
+    EXPECT_FLOAT_EQ(m_record.model3D.p[0].z, 18.f);
+    Press(*window, Arch3DStepWindow::ToolBottom);
+    Drag(window->Surface(), QPoint(30, 40), QPoint(30, 50));
+    EXPECT_FLOAT_EQ(m_record.model3D.p[0].z, 18.f);
+}
+
+TEST_F(Arch3DStepWindowTest, AutomaticPositioningDoesTheLeftSideAndGoesOnToTheCurveOfSpee)
+{
+    auto window = Open();
+    auto& p = m_record.model3D.p;
+    p[0].z = 12.f;
+    p[1].z = -7.f;
+    p[2].z = 9.f;
+    ClickRow(window->StepGrid(), 4, Arch3DStepWindow::ColCaption);
+    EXPECT_FLOAT_EQ(p[6].z, 12.f);
+    EXPECT_FLOAT_EQ(p[8].z, 9.f);
+    EXPECT_FLOAT_EQ(p[9].z, -10.f);
+    for (int row : {5, 7, 8, 9, 10})
+        EXPECT_EQ(State(*window, row), QStringLiteral("eseguito")) << row;
+    EXPECT_EQ(State(*window, 6), QStringLiteral("titolo"));
+    EXPECT_EQ(window->RigaCorrente(), 11);
+    EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("curva_laterale"));
+    for (int tool : {Arch3DStepWindow::ToolRight, Arch3DStepWindow::ToolFront, Arch3DStepWindow::ToolLeft,
+             Arch3DStepWindow::ToolTop, Arch3DStepWindow::ToolBottom})
+        EXPECT_EQ(window->PictureTool(tool)->isEnabled(), tool == Arch3DStepWindow::ToolRight) << tool;
+    EXPECT_TRUE(window->Pointer(0)->isVisible());
+    EXPECT_TRUE(window->Pointer(1)->isVisible());
+    EXPECT_FALSE(window->Pointer(2)->isVisible());
+
+    // The handle label of the posterior curve moves only up and down and sets both sides' tangents.
+    QLabel* label = window->Pointer(0);
+    const QPoint before = label->pos();
+    const QPoint grab(label->width() / 2, label->height() / 2);
+    Drag(label, grab, grab + QPoint(15, -10));
+    EXPECT_EQ(label->x(), before.x());
+    EXPECT_EQ(label->y(), before.y() - 10);
+    const float expected = 30.f - (label->y() + label->height() / 2.f) - p[0].z;
+    EXPECT_FLOAT_EQ(p[30].z, expected);
+    EXPECT_FLOAT_EQ(p[40].z, expected);
+    // Dragged far up, the label stops at the picture's edge.
+    Drag(label, grab, grab + QPoint(0, -500));
+    EXPECT_EQ(label->y(), 0);
+}
+
+TEST_F(Arch3DStepWindowTest, TheConnectionTypeIsChosenFromItsList)
+{
+    auto window = Open();
+    EXPECT_FALSE(window->TypeGrid()->isVisible());
+    auto& p = m_record.model3D.p;
+    p[2].z = 10.f;
+    p[8].z = 4.f;
+    p[3].z = -10.f;
+    p[9].z = -12.f;
+    ClickRow(window->StepGrid(), 14, Arch3DStepWindow::ColCaption);
+    EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("forma_front"));
+    ASSERT_TRUE(window->TypeGrid()->isVisible());
+    ClickRow(window->TypeGrid(), 4, 0);
+    EXPECT_EQ(m_record.model3D.tipoArco, 4);
+    EXPECT_FLOAT_EQ(p[10].z, 16.f) << "type 4 raises both right ends by the upper difference";
+    EXPECT_FLOAT_EQ(p[12].z, -4.f);
+    // Every later step applies the type again to the heights of that moment.
+    p[2].z = 0.f;
+    RightClick(*window);
+    EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("curva_front_sup"));
+    EXPECT_FLOAT_EQ(p[10].z, 4.f) << "0 raised by the new difference of 4";
+}
+
+TEST_F(Arch3DStepWindowTest, TheArchesAndTeethAreDrawnOverTheViewUnlessHidden)
+{
+    auto window = Open();
+    ASSERT_EQ(window->NomeVista(), QStringLiteral("right"));
+    auto& p = m_record.model3D.p;
+    for (auto& point : p)
+        point = Byx::PointXYZ();
+    // The upper posterior right segment straight and level at height 5: row 25 of the right view.
+    p[0] = {-20.f, 0.f, 5.f};
+    p[2] = {20.f, 0.f, 5.f};
+    window->Surface()->update();
+    const QRgb red = qRgb(255, 0, 0);
+    QImage shown = window->ShownPicture();
+    EXPECT_EQ(shown.pixel(45, 25), red);
+    EXPECT_EQ(shown.pixel(45, 45), qRgb(160, 160, 164)) << "the picture elsewhere";
+    QTest::mouseClick(window->HideArcs(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    ASSERT_TRUE(window->HideArcs()->isChecked());
+    EXPECT_NE(window->ShownPicture().pixel(45, 25), red);
+    QTest::mouseClick(window->HideArcs(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+
+    // In the top view the upper arch carries its teeth: 11 starts at the midline, marked green.
+    p[10] = p[2];
+    p[4] = {0.f, 20.f, 0.f};
+    p[11] = p[8] = {-20.f, 0.f, 0.f};
+    p[6] = {-40.f, -20.f, 0.f};
+    m_record.dente[11].mis = 1.f;
+    m_record.dente[11].enabled = 1;
+    Press(*window, Arch3DStepWindow::ToolTop);
+    shown = window->ShownPicture();
+    // Top view of 120 x 100: (60 - x, 50 - y).
+    EXPECT_EQ(shown.pixel(60, 30), qRgb(0, 128, 0)) << "tooth 11's mesial mark";
+    EXPECT_EQ(shown.pixel(70, 50), red) << "the arch under no tooth";
+    m_record.dente[11].enabled = 0;
+    EXPECT_EQ(window->ShownPicture().pixel(60, 30), red) << "an absent tooth is not marked";
+}
+
+TEST_F(Arch3DStepWindowTest, LineWidthStaysBetweenOneAndFive)
+{
+    auto window = Open();
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(window->LineWidthButton(2), Qt::LeftButton);
+    EXPECT_EQ(m_options.spessoreLinea, 5);
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(window->LineWidthButton(3), Qt::LeftButton);
+    EXPECT_EQ(m_options.spessoreLinea, 1);
+}
+
+TEST_F(Arch3DStepWindowTest, TheDebugToolsButtonShowsInDebugModeOnly)
+{
+    for (bool debug : {false, true}) {
+        m_options.debugTools = debug;
+        auto window = Open();
+        EXPECT_EQ(window->DebugButton()->isVisible(), debug);
+        if (debug) {
+            QTest::mouseClick(window->DebugButton(), Qt::LeftButton);
+            ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
+        }
+    }
 }
 
 } // namespace
