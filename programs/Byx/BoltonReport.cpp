@@ -3,6 +3,7 @@
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/BoltonIndex.h"
 
 #include <QLocale>
 
@@ -11,9 +12,6 @@
 namespace Byx {
 
 namespace {
-
-constexpr double kTotalNorm = 0.913;
-constexpr double kAnteriorNorm = 0.772;
 
 double Round1(double value) { return std::nearbyint(value * 10.0) / 10.0; }
 
@@ -67,15 +65,15 @@ BoltonIndices BoltonReport::Indices(const ProjectRecord& record)
     const double l6 = Sum(record, 30, 3);
     const double u12 = Sum(record, 10, 6);
     const double l12 = Sum(record, 30, 6);
-    if (u6 != 0.0) {
-        b.abi = Round1(100.0 * l6 / u6);
-        b.xa = Round1(l6 / kAnteriorNorm - u6);
-        b.ya = Round1(u6 * kAnteriorNorm - l6);
+    if (const Older::BoltonResult a = Older::Bolton(u6, l6, Older::kBoltonAnteriorNorm); a.valid) {
+        b.abi = Round1(a.index);
+        b.xa = Round1(a.upperChange);
+        b.ya = Round1(a.lowerChange);
     }
-    if (u12 != 0.0) {
-        b.tbi = Round1(100.0 * l12 / u12);
-        b.xt = Round1(l12 / kTotalNorm - u12);
-        b.yt = Round1(u12 * kTotalNorm - l12);
+    if (const Older::BoltonResult t = Older::Bolton(u12, l12, Older::kBoltonTotalNorm); t.valid) {
+        b.tbi = Round1(t.index);
+        b.xt = Round1(t.upperChange);
+        b.yt = Round1(t.lowerChange);
     }
     return b;
 }

@@ -9,10 +9,13 @@
 #include "programs/Byx_old/windows/WaitWindow.h"
 #include "programs/Byx_old/windows/HintWindow.h"
 #include "programs/Byx_old/windows/StageDialog.h"
+#include "programs/Byx_old/windows/BoltonWindow.h"
+#include "programs/Byx_old/windows/ClassWindow.h"
 #include "programs/Byx_old/stages/Stage30.h"
 #include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/stages/Stage310.h"
 #include "programs/Byx_old/stages/Stage320.h"
+#include "programs/Byx_old/stages/Stage330.h"
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/Registry.h"
 
@@ -119,14 +122,26 @@ void Startup::StartFirstStage()
                 m_stage320->ReplayArchAdjustment();
                 m_stage320->ArchToolbarKey(QStringLiteral("ArcataOK"));
                 m_stage320->ArchToolbarKey(QStringLiteral("OK"));
+                // The stored widths laid on the arches: the finished diagram.
+                m_stage330->Toolbar330_Comando(QStringLiteral("OK"), true);
             }
         };
         m_stage320->reloadStored = [this]() { m_loader->Carica_Fasi(1004, true); };
-        // The tooth widths: their stage's bar, waiting for its tools.
-        m_stage320->startNextStage = [this]() {
-            m_workspace.stageIndex = 6;
-            m_window->SetStageInput(nullptr);
-            m_window->ShowStageBar(QStringLiteral("Toolbar330"));
+        m_stage330 = std::make_unique<Stage330>(m_workspace, *m_window, *m_stage320);
+        m_stage330->openHints = m_stage30->openHints;
+        m_stage320->startNextStage = [this]() { m_stage330->Avvio_Misure(); };
+        m_stage330->openBolton = [this]() {
+            BoltonWindow bolton(m_stage330->Sums(), m_workspace.handOver, m_window.get());
+            Zelk::Components::UserDialogs::Current().ExecDialog(&bolton);
+        };
+        m_stage330->openClass = [this]() {
+            ClassWindow classes(m_workspace, m_stage320->FirstRegion(), m_window.get());
+            classes.Open_(m_workspace.workingCaseFolder);
+        };
+        m_window->selectTooth = [this](bool, int index, bool selected) { m_stage330->Seleziona_Dente(index, selected); };
+        m_window->widthChanged = [this](int tooth, int archCode) {
+            m_stage330->Annulla_Misura();
+            m_stage330->Azzera_Misura_Dente(tooth, archCode);
         };
         m_loader->replayArchConstruction = [this]() { m_stage320->ReplayArchConstruction(); };
         m_loader->replayArchAdjustment = [this]() { m_stage320->ReplayArchAdjustment(); };

@@ -14,6 +14,7 @@ class Stage30;
 class Stage31;
 class Stage310;
 class Stage320;
+class Stage330;
 class StageLoader;
 
 // The run of the program: the language from the installation, the shared drawing objects, the case
@@ -34,6 +35,7 @@ public:
     Stage31* TeethStage() const { return m_stage31.get(); }
     Stage310* DisplacementStage() const { return m_stage310.get(); }
     Stage320* ArchStage() const { return m_stage320.get(); }
+    Stage330* WidthStage() const { return m_stage330.get(); }
     StageLoader* Loader() const { return m_loader.get(); }
     HintWindow* Hints() const { return m_hints.get(); }
     // How many pictures the last load turned (0 when the cache served).
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<Stage31> m_stage31;
     std::unique_ptr<Stage310> m_stage310;
     std::unique_ptr<Stage320> m_stage320;
+    std::unique_ptr<Stage330> m_stage330;
     std::unique_ptr<StageLoader> m_loader;
     bool m_lastTurned = false;
 };

@@ -69,7 +69,8 @@ bool IsTwoState(const QString& bar, const QString& key)
         || (bar == QLatin1String("Toolbar300") && key == QLatin1String("Guida"))
         || (bar == QLatin1String("Toolbar31") && key != QLatin1String("Delete") && key != QLatin1String("OK"))
         || (bar == QLatin1String("Toolbar310") && (key == QLatin1String("Traslazione") || key == QLatin1String("Rotazione")))
-        || (bar == QLatin1String("Toolbar320") && key == QLatin1String("Bomb"));
+        || (bar == QLatin1String("Toolbar320") && key == QLatin1String("Bomb"))
+        || (bar == QLatin1String("Toolbar330") && key == QLatin1String("VistaArcate"));
 }
 
 int Px(double twips)

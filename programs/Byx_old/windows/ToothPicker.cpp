@@ -100,23 +100,29 @@ void ToothPicker::ClearSelection()
 
 void ToothPicker::mousePressEvent(QMouseEvent* event)
 {
-    for (int i = 0; i < 14; ++i) {
-        if (!Area(i).contains(event->pos()))
-            continue;
-        if (i == m_selected) {
-            m_selected = -1;
-            m_label->clear();
-            Redraw();
-            if (selectTooth)
-                selectTooth(i, false);
-        } else {
-            m_selected = i;
-            m_label->setText(TextTable::Text(328) + QLatin1Char(' ') + Tag(i));
-            Redraw();
-            if (selectTooth)
-                selectTooth(i, true);
+    for (int i = 0; i < 14; ++i)
+        if (Area(i).contains(event->pos())) {
+            ClickTooth(i);
+            return;
         }
+}
+
+void ToothPicker::ClickTooth(int i)
+{
+    if (i < 0 || i >= 14)
         return;
+    if (i == m_selected) {
+        m_selected = -1;
+        m_label->clear();
+        Redraw();
+        if (selectTooth)
+            selectTooth(i, false);
+    } else {
+        m_selected = i;
+        m_label->setText(TextTable::Text(328) + QLatin1Char(' ') + Tag(i));
+        Redraw();
+        if (selectTooth)
+            selectTooth(i, true);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     QRect Area(int i) const;
     QString Tag(int i) const;
     QLabel* Label() const { return m_label; }
+    // What a click on tooth i does.
+    void ClickTooth(int i);
     // Tooth i (picker index) selected or deselected.
     std::function<void(int index, bool selected)> selectTooth;
 

@@ -1,0 +1,279 @@
+// The windows that read the placed teeth: the Bolton indices with their print, the molar and canine
+// classes with class.txt. Their arithmetic on its own, then the windows opened from the last stage.
+#include "StageFixture.h"
+
+#include "programs/Byx_old/case/CaseIni.h"
+#include "programs/Byx_old/case/ToothTable.h"
+#include "programs/Byx_old/stages/ClassGeometry.h"
+#include "programs/Byx_old/stages/Stage320.h"
+#include "programs/Byx_old/stages/Stage330.h"
+#include "programs/Byx_old/windows/BoltonWindow.h"
+#include "programs/Byx_old/windows/ClassWindow.h"
+#include "programs/Byx_old/windows/PrintTarget.h"
+
+#include "support/LockedFolder.h"
+#include "support/PdfProbe.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <cmath>
+
+using namespace ByxOld;
+
+namespace {
+
+QString Line(int text, double amount)
+{
+    return TextTable::Text(text) + QLatin1Char(' ') + QString::number(amount, 'f', 1) + QStringLiteral(" mm.");
+}
+
+QString Shown(const QDialog& window, const char* name)
+{
+    if (const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    if (const auto* box = window.findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
+        return box->toPlainText();
+    return QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+} // namespace
+
+TEST(ByxOldBoltonWindowTest, TheIndicesAndSuggestionsOfTheSums)
+{
+    TextTable::SetOffset(0);
+    const QString decrease = TextTable::Text(157) + QLatin1Char('\n');
+    struct Case {
+        const char* what;
+        ArchPlacement::WidthSums sums;
+        const char *anterior, *total;
+        QString anteriorText, totalText;
+    } cases[] = {
+        { "the total norm exactly, a small lower front", { 100.0, 91.3, 48.0, 36.0 }, "75.0", "91.3",
+            decrease + Line(156, 1.4) + QLatin1Char('\n') + Line(153, 1.1), decrease + Line(156, 0) + QLatin1Char('\n') + Line(155, 0) },
+        { "a wide lower arch", { 90.0, 91.3, 40.0, 36.0 }, "90.0", "101.4",
+            decrease + Line(154, 6.6) + QLatin1Char('\n') + Line(155, 5.1), decrease + Line(154, 10.0) + QLatin1Char('\n') + Line(155, 9.1) },
+        { "no upper widths", { 0.0, 91.3, 0.0, 36.0 }, "-", "-", QString(), QString() },
+    };
+    for (const Case& c : cases) {
+        BoltonWindow window(c.sums, QString());
+        EXPECT_EQ(window.windowTitle(), TextTable::Text(146));
+        EXPECT_EQ(Shown(window, "Label2_0"), QString::fromLatin1(c.anterior)) << c.what;
+        EXPECT_EQ(Shown(window, "Label2_5"), QString::fromLatin1(c.total)) << c.what;
+        EXPECT_EQ(Shown(window, "Label2_1"), QString::number(c.sums.upperAnterior, 'f', 1)) << c.what;
+        EXPECT_EQ(Shown(window, "Label2_3"), QString::number(c.sums.lowerTotal, 'f', 1)) << c.what;
+        EXPECT_EQ(Shown(window, "Text1_0"), c.anteriorText) << c.what;
+        EXPECT_EQ(Shown(window, "Text1_1"), c.totalText) << c.what;
+    }
+}
+
+TEST(ByxOldClassGeometryTest, TheDisplacementGivesTheClass)
+{
+    TextTable::SetOffset(0);
+    struct Case {
+        double e;
+        bool closedTop;
+        QString text;
+    } cases[] = { { 2.5, false, TextTable::Text(167) }, { 4.49, false, TextTable::Text(167) }, { 4.5, true, TextTable::Text(167) },
+        { 4.5, false, TextTable::Text(169) + QStringLiteral("1.0 mm") }, { 1.0, false, TextTable::Text(168) + QStringLiteral("2.5 mm") },
+        { 6.2, true, TextTable::Text(169) + QStringLiteral("2.7 mm") }, { -2.0, true, TextTable::Text(168) + QStringLiteral("5.5 mm") } };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassGeometry::ClassText(c.e, c.closedTop), c.text) << c.e << " " << c.closedTop;
+}
+
+TEST(ByxOldClassGeometryTest, TheLowerPointIsMeasuredAlongTheRowsDirection)
+{
+    const ClassGeometry::Frame frame { 1000, 2000, 5000, 10 };
+    const auto upperAt = [&](double u, double v) { return std::make_pair(frame.left + u * frame.scale, frame.upperTop - v * frame.scale); };
+    const auto lowerAt = [&](double a, double w) { return std::make_pair(frame.left + a * frame.scale, frame.lowerTop - w * frame.scale); };
+    for (const bool ownUpper : { true, false })
+        for (const ClassGeometry::Row row : { ClassGeometry::RightMolar, ClassGeometry::RightCanine, ClassGeometry::LeftMolar, ClassGeometry::LeftCanine }) {
+            const ClassGeometry::Rule rule = ClassGeometry::RuleOf(row, ownUpper);
+            // The lower point 3 mm from the upper one along the row's line, mesially (x growing).
+            const double step = 3.0 / std::sqrt(1 + rule.k * rule.k);
+            const auto u = upperAt(40, -20), l = lowerAt(40 + step, -20 + rule.k * step);
+            const double e = ClassGeometry::Displacement(u.first, u.second, l.first, l.second, frame, rule);
+            EXPECT_NEAR(e, 3.0, 1e-9) << row << " " << ownUpper;
+            const auto back = lowerAt(40 - step, -20 - rule.k * step);
+            EXPECT_NEAR(ClassGeometry::Displacement(u.first, u.second, back.first, back.second, frame, rule), -3.0, 1e-9)
+                << "distal is negative, whichever arch carries the own curve";
+        }
+    // On the line itself by rounding, the square root is of nothing rather than of a negative.
+    const ClassGeometry::Rule flat { 0.0, 0.0 };
+    const auto u = upperAt(10, 0.1 + 0.2), l = lowerAt(10, 0.3);
+    const double e = ClassGeometry::Displacement(u.first, u.second, l.first, l.second, frame, flat);
+    EXPECT_FALSE(std::isnan(e));
+    EXPECT_NEAR(e, 0.0, 1e-6);
+}
+
+namespace {
+
+// The last stage reached and its table filled: 7 mm everywhere but where a case says otherwise.
+class ByxOldResultWindowsTest : public ByxOldTest::ByxOldTeethFixture {
+protected:
+    void SetUp() override
+    {
+        ByxOldTeethFixture::SetUp();
+        WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",10\r\n");
+        Start();
+        DrawBothArchesAndReopen();
+        Press("Toolbar310", "OK");
+        const double midline = W().upperMidline->p1().Y, incisal = W().objects.upperIncisalOcclusal->x0();
+        Click(incisal - 25 * W().scale - 200, midline - 230);
+        Click(incisal - 25 * W().scale, midline - 180);
+        Press("Toolbar320", "ArcataOK");
+        Press("Toolbar320", "OK");
+        ASSERT_EQ(W().stageIndex, 6);
+        m_pdf = m_dir.FilePath(QStringLiteral("out/print.pdf"));
+        QDir().mkpath(m_dir.FilePath(QStringLiteral("out")));
+        SetPrintFile(m_pdf);
+    }
+    void TearDown() override
+    {
+        SetPrintFile(QString());
+        ByxOldTeethFixture::TearDown();
+    }
+    QTableWidget& Grid() { return *Window().Grid1(); }
+    // Types a width into the tooth's cell, as the user: a click, a double click to empty it, the keys.
+    void Type(int fdi, const QString& width)
+    {
+        int row = 0, column = 0;
+        for (int r = 1; r <= 14; ++r)
+            for (int c : { 0, 3 })
+                if (ToothTable::FdiNumber(c, r) == fdi) {
+                    row = r;
+                    column = c == 0 ? 1 : 2;
+                }
+        ASSERT_GT(row, 0) << fdi;
+        const QPoint at = Grid().visualItemRect(Grid().item(row, column)).center();
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(&Grid(), width);
+    }
+    void Place(const std::map<int, QString>& widths = {})
+    {
+        for (int quadrant : { 10, 20, 30, 40 })
+            for (int k = 1; k <= 7; ++k) {
+                const auto w = widths.find(quadrant + k);
+                Type(quadrant + k, w == widths.end() ? QStringLiteral("3") : w->second);
+            }
+        Press("Toolbar330", "OK");
+    }
+    // Opens a window of the stage's bar; inside runs while it is up.
+    void Open(const char* key, const std::function<void(QDialog&)>& inside)
+    {
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            dialog->show();
+            inside(*dialog);
+        };
+        Press("Toolbar330", key);
+        m_dialogs.beforeAccept = nullptr;
+    }
+    QString PdfText()
+    {
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf))
+            words << word.text;
+        return words.join(QLatin1Char(' '));
+    }
+    QString ClassFile() const { return QDir(m_case).filePath(QStringLiteral("class.txt")); }
+
+    QString m_pdf;
+};
+
+} // namespace
+
+TEST_F(ByxOldResultWindowsTest, TheBoltonWindowShowsTheTablesIndicesAndPrintsThePatientOfTheCase)
+{
+    // Upper 12 teeth 100 mm, lower 91.3; the fronts 48 and 36.
+    std::map<int, QString> widths;
+    for (int fdi : { 13, 12, 11, 21, 22, 23 })
+        widths[fdi] = QStringLiteral("8");
+    for (int fdi : { 14, 15, 16, 24, 25, 26 })
+        widths[fdi] = fdi == 16 || fdi == 26 ? QStringLiteral("10") : QStringLiteral("8");
+    for (int fdi : { 43, 42, 41, 31, 32, 33 })
+        widths[fdi] = QStringLiteral("6");
+    for (int fdi : { 44, 45, 34, 35 })
+        widths[fdi] = QStringLiteral("7");
+    widths[46] = QStringLiteral("13.3");
+    widths[36] = QStringLiteral("14");
+    Place(widths);
+    ASSERT_TRUE(Window().Key(QStringLiteral("Toolbar330"), QStringLiteral("Bolton"))->isEnabled());
+    bool shown = false;
+    Open("Bolton", [&](QDialog& window) {
+        shown = true;
+        EXPECT_EQ(Shown(window, "Label2_5"), QStringLiteral("91.3"));
+        EXPECT_EQ(Shown(window, "Label2_4"), QStringLiteral("100.0"));
+        EXPECT_EQ(Shown(window, "Label2_0"), QStringLiteral("75.0"));
+        EXPECT_EQ(Shown(window, "Text1_0"), TextTable::Text(157) + QLatin1Char('\n') + Line(156, 1.4) + QLatin1Char('\n') + Line(153, 1.1));
+        EXPECT_EQ(Shown(window, "Text1_1"), TextTable::Text(157) + QLatin1Char('\n') + Line(156, 0) + QLatin1Char('\n') + Line(155, 0));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        EXPECT_TRUE(window.isVisible()) << "printing leaves the window open";
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    const QString text = PdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ada Neri (01/02/1985) - 03/04/2020"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(TextTable::Text(147))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("91.3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1.4 mm."))) << text.toStdString();
+    EXPECT_EQ(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))), true);
+
+    // Into a folder that takes no file: said, and the window stays.
+    ZelkTest::LockedFolder locked(m_dir.FilePath(QStringLiteral("out")));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "no folder can be locked here";
+    SetPrintFile(m_dir.FilePath(QStringLiteral("out/again.pdf")));
+    Open("Bolton", [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        EXPECT_TRUE(window.isVisible());
+    });
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("again.pdf"))) << m_dialogs.warnings[0].toStdString();
+}
+
+TEST_F(ByxOldResultWindowsTest, TheClassWindowWritesItsSixLinesAndSaysAMissingCanine)
+{
+    Place({ { 23, QStringLiteral("0") } });
+    Open("Classe", [&](QDialog& window) {
+        EXPECT_EQ(window.windowTitle(), TextTable::Text(160));
+        EXPECT_EQ(Shown(window, "Label2_0"), TextTable::Text(179));
+        EXPECT_EQ(Shown(window, "Label1_1"), TextTable::Text(170)) << "the left canine";
+        for (const char* other : { "Label1_0", "Label1_2", "Label1_3" }) {
+            const QString result = Shown(window, other);
+            EXPECT_TRUE(result.startsWith(TextTable::Text(167)) || result.startsWith(TextTable::Text(168)) || result.startsWith(TextTable::Text(169)))
+                << other << " " << result.toStdString();
+        }
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    });
+    QFile file(ClassFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 8) << "six lines, an empty one, and nothing after the last line end";
+    EXPECT_EQ(lines[0], TextTable::Text(160).toLatin1() + '\r');
+    EXPECT_EQ(lines[1], QByteArray(36, '-') + '\r');
+    EXPECT_EQ(lines[4], (TextTable::Text(177) + TextTable::Text(170)).toLatin1() + '\r') << "the left canine line";
+    EXPECT_TRUE(lines[5].startsWith(TextTable::Text(178).toLatin1()));
+    EXPECT_FALSE(lines[5].contains(TextTable::Text(170).toLatin1()));
+    EXPECT_EQ(lines[6], QByteArray("\r"));
+    EXPECT_EQ(lines[7], QByteArray());
+}
+
+TEST_F(ByxOldResultWindowsTest, AClassFileThatCannotBeWrittenIsSaidAndTheWindowCloses)
+{
+    Place();
+    ASSERT_TRUE(QFile(ClassFile()).open(QIODevice::WriteOnly));
+    ZelkTest::LockedFolder locked(m_case);
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "no folder can be locked here";
+    Open("Classe", [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    });
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("class.txt"))) << m_dialogs.warnings[0].toStdString();
+}
