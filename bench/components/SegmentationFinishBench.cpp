@@ -6,7 +6,6 @@
 #include "bench/support/OffscreenGL.h"
 #include "geometry/SegmentationJawFixture.h"
 #include "zelk/components/AlignersToothDistancesObject.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"

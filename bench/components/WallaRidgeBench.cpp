@@ -3,7 +3,6 @@
 #include "support/GeneratedJaw.h"
 
 #include "zelk/components/WallaRidge.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Polygon.h"

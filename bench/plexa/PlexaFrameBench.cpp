@@ -7,7 +7,6 @@
 #include "bench/support/BenchShapes.h"
 #include "programs/plexa/PlexaX.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 

@@ -4,7 +4,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/BracketPositionsFile.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"

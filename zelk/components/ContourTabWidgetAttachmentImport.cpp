@@ -4,7 +4,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"

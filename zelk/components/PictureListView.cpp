@@ -1,7 +1,6 @@
 #include "zelk/components/PictureListView.h"
 
 #include "zelk/components/SinglePictureDelegate.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"

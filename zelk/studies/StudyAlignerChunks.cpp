@@ -2,7 +2,6 @@
 // of a model.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/StudyChunkIds.h"

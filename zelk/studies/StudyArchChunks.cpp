@@ -3,7 +3,6 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyParametersFill.h"

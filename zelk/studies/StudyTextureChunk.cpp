@@ -1,7 +1,6 @@
 // Texture coordinates and the texture picture of a textured object.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkIds.h"

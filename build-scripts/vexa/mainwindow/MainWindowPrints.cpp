@@ -8,7 +8,6 @@
 #include "zelk/components/GLFramebufferObject.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
