@@ -497,7 +497,7 @@ TEST(ToothContourSideTest, FillingTheSideOfACrown)
     auto plane = std::make_unique<PlaneD>();
     plane->SetByPointAndNormal(PointD(0, 0, -0.1), VectorD(0, 0, -1));
     contour.SetSidePlanes(std::move(plane), nullptr);
-    contour.FillToothSide(mesh.faces, mesh.vertices, made, reference, 0);
+    EXPECT_TRUE(contour.FillToothSide(mesh.faces, mesh.vertices, made, reference, 0));
     EXPECT_GT(made.size(), 10u);
     for (unsigned f : made)
         ASSERT_LT(f, mesh.faces.size());

@@ -270,26 +270,35 @@ TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
 } // namespace
 
 // Both jaws at once, the upper one turned over: every tooth of either jaw comes out closed, each of
-// its crown steps done (both sides filled), in one undo step.
+// its crown steps done (both sides filled), in one undo step. Higher gum between the crowns and
+// taller crowns make side fills that close their front in the last passes.
 TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth)
 {
-    HistoryManager::Instance().Clear();
-    Geometry scene;
-    AddFullDentition(scene);
-    std::wstring failedNames, crownStepFailures;
-    ASSERT_TRUE(Zelk::Geometry::GeometrySegmentationSteps::SegmentTeethAndAddCones(
-        scene, failedNames, nullptr, &crownStepFailures));
-    EXPECT_TRUE(failedNames.empty());
-    EXPECT_EQ(crownStepFailures, L"");
-    for (const Jaw& jaw : FullDentition())
-        for (const int tooth : jaw.teeth) {
-            SCOPED_TRACE(tooth);
-            const GeometryObject* closed = scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
-            ASSERT_NE(closed, nullptr);
-            EXPECT_EQ(CountOpenEdges(*closed), 0u);
-            // Each tooth belongs to the jaw it was cut from.
-            EXPECT_EQ(closed->GetObjectParameters().lowerJaw, !jaw.upper);
-        }
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const struct {
+        float papilla;
+        float crownHeight;
+    } shapes[] = { { kFullDentitionPapilla, 4.0f }, { 3.0f, 4.0f }, { 4.0f, 8.0f } };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << "papilla " << shape.papilla << ", crown " << shape.crownHeight);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        AddFullDentition(scene, shape.papilla, shape.crownHeight);
+        std::wstring failedNames, crownStepFailures;
+        ASSERT_TRUE(Zelk::Geometry::GeometrySegmentationSteps::SegmentTeethAndAddCones(
+            scene, failedNames, nullptr, &crownStepFailures));
+        EXPECT_TRUE(failedNames.empty());
+        EXPECT_EQ(crownStepFailures, L"");
+        for (const Jaw& jaw : FullDentition(shape.crownHeight))
+            for (const int tooth : jaw.teeth) {
+                SCOPED_TRACE(tooth);
+                const GeometryObject* closed
+                    = scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+                ASSERT_NE(closed, nullptr);
+                EXPECT_EQ(CountOpenEdges(*closed), 0u);
+                // Each tooth belongs to the jaw it was cut from.
+                EXPECT_EQ(closed->GetObjectParameters().lowerJaw, !jaw.upper);
+            }
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    }
     HistoryManager::Instance().Clear();
 }

@@ -39,6 +39,7 @@ struct Jaw {
     std::vector<int> teeth { kTeeth[0], kTeeth[1], kTeeth[2] };
     bool upper = false;
     float gumHeight = 0.0f;
+    float crownHeight = 4.0f;
     int Type() const { return upper ? kUpperJaw : kLowerJaw; }
 };
 
@@ -51,7 +52,9 @@ inline const Jaw& ThreeCrowns()
 // 14 crowns a jaw, 7.5 mm apart, wisdom teeth left out, each jaw from its 7 on the right of the
 // patient to its 7 on the left: upper 17..11 and 21..27 (indices 6..0, 8..14) above lower 47..41
 // and 31..37 (indices 30..24, 16..22), as the upper jaw stands over the lower one.
-inline std::vector<Jaw> FullDentition()
+// crownHeight: each crown's rise above its neck; the upper gum is raised with it, so that the
+// crowns of both jaws stay 4 mm apart.
+inline std::vector<Jaw> FullDentition(float crownHeight = 4.0f)
 {
     std::vector<Jaw> jaws(2);
     for (Jaw& jaw : jaws) {
@@ -61,6 +64,7 @@ inline std::vector<Jaw> FullDentition()
             jaw.crowns.push_back((static_cast<float>(c) - 6.5f) * 7.5f);
         jaw.left = -53.0f;
         jaw.columns = 424;
+        jaw.crownHeight = crownHeight;
     }
     for (int t = 6; t >= 0; --t)
         jaws[0].teeth.push_back(t);
@@ -71,7 +75,7 @@ inline std::vector<Jaw> FullDentition()
     for (int t = 16; t <= 22; ++t)
         jaws[1].teeth.push_back(t);
     jaws[0].upper = true;
-    jaws[0].gumHeight = 20.0f;
+    jaws[0].gumHeight = 12.0f + 2.0f * crownHeight;
     return jaws;
 }
 
@@ -88,7 +92,7 @@ inline float Height(float x, float y, float papilla = 0.0f, const Jaw& layout = 
     for (float cx : layout.crowns) {
         const float r = std::hypot(x - cx, y) / kNeckRadius;
         if (r < 1.0f)
-            z += 4.0f * std::sqrt(1.0f - r * r);
+            z += layout.crownHeight * std::sqrt(1.0f - r * r);
     }
     return z;
 }
@@ -171,11 +175,11 @@ inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, floa
 // between neighbouring crowns as it does in a mouth, so that each crown's border climbs to the
 // contact and its sides toward the neighbours get their side planes.
 constexpr float kFullDentitionPapilla = 2.0f;
-inline void AddFullDentition(Geometry& scene)
+inline void AddFullDentition(Geometry& scene, float papilla = kFullDentitionPapilla, float crownHeight = 4.0f)
 {
-    for (const Jaw& layout : FullDentition()) {
+    for (const Jaw& layout : FullDentition(crownHeight)) {
         GeometryObject* jaw = SceneFixtures::AddObject(scene, layout.Type());
-        FillJaw(*jaw, kFullDentitionPapilla, layout);
+        FillJaw(*jaw, papilla, layout);
         for (std::size_t c = 0; c < layout.crowns.size(); ++c)
             AddTooth(scene, *jaw, layout.teeth[c], layout.crowns[c], true, layout);
     }

@@ -167,6 +167,9 @@ bool ToothContour::FillToothSide(std::vector<WorkingFace>& faces, std::vector<Wo
         CloseFrontCorners(faces, vertices, newFaces, front, sideNormals, surfacePlanes, guides, kFrontCosLimit, weight);
         if (GenerateFrontRow(faces, vertices, newFaces, front, sideNormals, surfacePlanes, guides, reference, weight))
             break;
+        // A front shrunk below five edges is emptied: the side is closed, whichever pass did it.
+        if (front.empty())
+            break;
     }
     return true;
 }
