@@ -390,7 +390,9 @@ TEST_F(FTPManagementDialogTest, DownloadOffersToOpenTheModel)
     ASSERT_EQ(m_dialogs.proposedPaths.size(), 1);
     EXPECT_EQ(m_dialogs.proposedPaths.first(), m_local.Path() + QStringLiteral("/m_ok.vexa"));
     EXPECT_EQ(QString::fromStdWString(ExchangeSettings::Instance().GetWorkingDirectory()), m_local.FilePath(QStringLiteral("cases/")));
-    ASSERT_TRUE(open.wait(20000)) << m_dialogs.criticals.join('\n').toStdString();
+    // The offer can come while the menu's own event loop still runs, before any wait starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !open.isEmpty(); }, 20000))
+        << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(open.first().at(0).toString(), target);
     EXPECT_TRUE(m_dialogs.questions.contains(QStringLiteral("Open model / Do you want to open downloaded model?")));
     QFile file(target);
