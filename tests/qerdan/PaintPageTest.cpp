@@ -309,12 +309,19 @@ TEST_F(PaintPageTest, PasteTakesTheClipboardPicture)
 // user picks it in the source list and types a resolution in the settings dialog.
 class PaintPageScanTest : public PaintPageTest {
 protected:
+    // The scanner library reads where its configuration lies once a process: every test of the
+    // program writes its device into the same folder.
+    static ZelkTest::TempDir& SaneConfig()
+    {
+        static ZelkTest::TempDir folder;
+        return folder;
+    }
     void SetUp() override
     {
         PaintPageTest::SetUp();
-        m_files.WriteFile(QStringLiteral("sane.d/dll.conf"), "test\n");
+        SaneConfig().WriteFile(QStringLiteral("dll.conf"), "test\n");
         m_previous = qgetenv("SANE_CONFIG_DIR");
-        qputenv("SANE_CONFIG_DIR", QFile::encodeName(m_files.FilePath(QStringLiteral("sane.d"))));
+        qputenv("SANE_CONFIG_DIR", QFile::encodeName(SaneConfig().Path()));
         m_dialogs.beforeAccept = [](QDialog* dialog) {
             dialog->show();
             if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"))) {
@@ -335,7 +342,7 @@ protected:
     }
     void SetDevice(const QByteArray& lines)
     {
-        m_files.WriteFile(QStringLiteral("sane.d/test.conf"),
+        SaneConfig().WriteFile(QStringLiteral("test.conf"),
             "number_of_devices 1\nresolution 50.0\ntest-picture \"Color pattern\"\n" + lines);
     }
     // What scanimage itself writes for the device at the same resolution.
