@@ -1,6 +1,7 @@
 #include "programs/Byx/ArchDiagramStepWindow.h"
 
 #include "programs/Byx/ArchPictures.h"
+#include "programs/Byx/ArchReports.h"
 #include "programs/Byx/BoltonReport.h"
 #include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
@@ -238,6 +239,8 @@ void ArchDiagramStepWindow::RefreshStandardMeasures()
 {
     m_rtBox->clear();
     BoltonReport::CalcoloIndiceBolton(m_rtBox, m_record);
+    ArchReports::CalcoloDistanze(m_rtBox, m_record);
+    ArchReports::CalcoloMisure(m_rtBox, m_record);
 }
 
 void ArchDiagramStepWindow::Set_MisurazioneAttiva(int row) { m_measures->Set_MisurazioneAttiva(row); }

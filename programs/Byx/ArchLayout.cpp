@@ -78,8 +78,8 @@ uint32_t ArchLayout::ToothColour(int tooth)
 
 namespace {
 
-std::vector<LaidTooth> LayTeethOn(
-    ProjectRecord& record, const PointXYZ* arch, int samples, int first, int last, int start, int end, int direction)
+std::vector<LaidTooth> LayTeethOn(ProjectRecord& record, const PointXYZ* arch, int samples, int first, int last,
+    int start, int end, int direction, bool* tooShort)
 {
     std::vector<LaidTooth> laid;
     if ((direction != 1 && direction != -1) || start < 0 || start >= samples || end < 0 || end >= samples)
@@ -102,8 +102,11 @@ std::vector<LaidTooth> LayTeethOn(
                 break;
             }
         }
-        if (!found)
+        if (!found) {
+            if (tooShort)
+                *tooShort = true;
             continue;
+        }
         const PointXYZ& from = arch[std::size_t(j)];
         const PointXYZ& to = arch[std::size_t(j + direction)];
         PointXYZ distal = to;
@@ -125,16 +128,16 @@ std::vector<LaidTooth> LayTeethOn(
 
 } // namespace
 
-std::vector<LaidTooth> ArchLayout::LayTeeth(
-    ProjectRecord& record, const ArchPoints& arch, int first, int last, int start, int end, int direction)
+std::vector<LaidTooth> ArchLayout::LayTeeth(ProjectRecord& record, const ArchPoints& arch, int first, int last,
+    int start, int end, int direction, bool* tooShort)
 {
-    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction);
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort);
 }
 
 std::vector<LaidTooth> ArchLayout::LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
-    int last, int start, int end, int direction)
+    int last, int start, int end, int direction, bool* tooShort)
 {
-    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction);
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort);
 }
 
 QString ArchLayout::CV(double value)

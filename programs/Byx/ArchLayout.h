@@ -36,12 +36,13 @@ public:
     // +1 or -1), each with its width Mis (+ Var with the record's usaVariazioni) at the record's scale:
     // each tooth's P1n and P2n become its mesial and distal point, and the next tooth starts at the
     // distal point. A disabled tooth or one without width keeps (0, 0) and is skipped; from the first
-    // tooth that does not fit on the rest of the arch on, every tooth of the call stays at (0, 0).
+    // tooth that does not fit on the rest of the arch on, every tooth of the call stays at (0, 0),
+    // and tooShort (when given) is set.
     static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const ArchPoints& arch, int first, int last,
-        int start, int end, int direction);
+        int start, int end, int direction, bool* tooShort = nullptr);
     // The same on an arch of any number of samples (the export's finer arch).
     static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
-        int last, int start, int end, int direction);
+        int last, int start, int end, int direction, bool* tooShort = nullptr);
 
     // The outline points 1.. of the template, scaled, shifted and turned so that its reference points
     // (the indices in element 0) lie on a and b. Empty for a template without two distinct reference

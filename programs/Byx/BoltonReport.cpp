@@ -15,6 +15,13 @@ namespace {
 
 double Round1(double value) { return std::nearbyint(value * 10.0) / 10.0; }
 
+QLocale ReportLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 double Width(const ProjectRecord& record, int tooth)
 {
     const MeasureRecord& d = record.dente[std::size_t(tooth)];
@@ -30,18 +37,22 @@ double Sum(const ProjectRecord& record, int base, int count)
     return sum;
 }
 
-QString Number(double value) { return QLocale::c().toString(value, 'g', 15); }
+QString Number(double value) { return ReportLocale().toString(value, 'g', 15); }
 
-// "#.0": no digit before the point for a value below one.
+// "#.0": no digit before the decimal separator for a value below one.
 QString OneDecimal(double value)
 {
-    QString text = QLocale::c().toString(value, 'f', 1);
-    if (text.startsWith(QLatin1String("0.")))
+    const QLocale locale = ReportLocale();
+    QString text = locale.toString(value, 'f', 1);
+    const QString zero = locale.toString(0) + locale.decimalPoint();
+    if (text.startsWith(zero))
         text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
+    else if (text.startsWith(locale.negativeSign() + zero))
         text.remove(1, 1);
     return text;
 }
+
+QString IndexLine(const QString& name, bool valid, double index, double upper, double lower);
 
 QString Advice(double upper, double lower)
 {
@@ -56,24 +67,30 @@ QString Advice(double upper, double lower)
         + Number(lower) + QStringLiteral("mm");
 }
 
+// Without upper widths there is no ratio, so no verdict either.
+QString IndexLine(const QString& name, bool valid, double index, double upper, double lower)
+{
+    if (!valid)
+        return name + QStringLiteral(": -");
+    return name + QStringLiteral(": ") + OneDecimal(index) + QStringLiteral("% ") + Advice(upper, lower);
+}
+
 } // namespace
 
 BoltonIndices BoltonReport::Indices(const ProjectRecord& record)
 {
     BoltonIndices b;
-    const double u6 = Sum(record, 10, 3);
-    const double l6 = Sum(record, 30, 3);
-    const double u12 = Sum(record, 10, 6);
-    const double l12 = Sum(record, 30, 6);
-    if (const Older::BoltonResult a = Older::Bolton(u6, l6, Older::kBoltonAnteriorNorm); a.valid) {
+    if (const Older::BoltonResult a = Older::Bolton(Sum(record, 10, 3), Sum(record, 30, 3), Older::kBoltonAnteriorNorm); a.valid) {
         b.abi = Round1(a.index);
         b.xa = Round1(a.upperChange);
         b.ya = Round1(a.lowerChange);
+        b.anteriorValid = true;
     }
-    if (const Older::BoltonResult t = Older::Bolton(u12, l12, Older::kBoltonTotalNorm); t.valid) {
+    if (const Older::BoltonResult t = Older::Bolton(Sum(record, 10, 6), Sum(record, 30, 6), Older::kBoltonTotalNorm); t.valid) {
         b.tbi = Round1(t.index);
         b.xt = Round1(t.upperChange);
         b.yt = Round1(t.lowerChange);
+        b.totalValid = true;
     }
     return b;
 }
@@ -81,9 +98,8 @@ BoltonIndices BoltonReport::Indices(const ProjectRecord& record)
 QStringList BoltonReport::Lines(const ProjectRecord& record)
 {
     const BoltonIndices b = Indices(record);
-    return {Messages::Get(Msg::BoltonIndex),
-        QStringLiteral("TBI: ") + OneDecimal(b.tbi) + QStringLiteral("% ") + Advice(b.xt, b.yt),
-        QStringLiteral("ABI: ") + OneDecimal(b.abi) + QStringLiteral("% ") + Advice(b.xa, b.ya)};
+    return {Messages::Get(Msg::BoltonIndex), IndexLine(Messages::Get(Msg::Tbi), b.totalValid, b.tbi, b.xt, b.yt),
+        IndexLine(Messages::Get(Msg::Abi), b.anteriorValid, b.abi, b.xa, b.ya)};
 }
 
 void BoltonReport::CalcoloIndiceBolton(QTextEdit* box, const ProjectRecord& record)

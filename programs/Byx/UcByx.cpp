@@ -1,5 +1,7 @@
 #include "programs/Byx/UcByx.h"
 
+#include "programs/Byx/ArchHandles.h"
+#include "programs/Byx/CanineOffset.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
@@ -12,6 +14,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,8 +117,18 @@ protected:
     {
         m_control->SurfaceMouseUp(event->button(), float(event->localPos().x()), float(event->localPos().y()));
     }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPointF at = event->localPos();
+        const bool inside = at.x() >= 0.0 && at.y() >= 0.0 && at.x() <= width() && at.y() <= height();
+        m_control->SurfaceMouseMove(event->buttons(), float(at.x()), float(at.y()), inside);
+    }
     void keyPressEvent(QKeyEvent* event) override { m_control->SurfaceKeyDown(event->key(), event->text()); }
-    void enterEvent(QEvent*) override { m_control->SetPuntoSensibileAttivo(true); }
+    void enterEvent(QEvent*) override
+    {
+        m_control->SetPuntoSensibileAttivo(true);
+        m_control->Paint();
+    }
     void leaveEvent(QEvent*) override
     {
         // Handles show only while the pointer is over the picture.
@@ -587,6 +600,7 @@ void UcByx::OptionClicked(const QString& name)
     } else if (name == QLatin1String("chkOffsetCanino")) {
         m_record.occ.offsetCaninoSiNo = ticked ? -1 : 0;
         m_record.modificato = true;
+        m_offsetSkipTold = false;
         Paint();
     } else if (name == QLatin1String("chkArcoCurvo")) {
         m_record.occ.arcoCurvoSiNo = ticked ? -1 : 0;
@@ -628,11 +642,21 @@ void UcByx::ModifyClicked(int index)
 
 void UcByx::SurfaceMouseDown(Qt::MouseButton button, float x, float y)
 {
+    if (!ObjectMode()) {
+        // A press in the diagram starts a free measure at the pointer; drags need no press.
+        m_record.modificato = true;
+        const int index = m_record.misuraCorrente;
+        if (button == Qt::LeftButton && m_modalita == QLatin1String(kMeasureMode) && index >= 0
+            && index < int(m_record.misura.size())) {
+            MeasureRecord& m = m_record.misura[std::size_t(index)];
+            m.p1 = m.p2 = PointXYZ{x / m_zoom, y / m_zoom, 0.f};
+        }
+        return;
+    }
     if (button != Qt::LeftButton)
         return;
-    Older::IconToolButton* objectsTool = ToolButton(ToolDrawnObjects);
-    if (!objectsTool->IsSelected())
-        return;
+    m_lastX = x / m_zoom;
+    m_lastY = y / m_zoom;
     if (m_statoNuovoOggetto == TypeChosen) {
         Elemento* object = Elementi::Instance().Add(m_tipoNuovoOggetto, m_vista);
         if (!object)
@@ -704,6 +728,104 @@ void UcByx::SurfaceMouseUp(Qt::MouseButton button, float x, float y)
     } else if (m_modalita == QLatin1String(kMeasureMode)) {
         m_lblMisura->hide();
     }
+}
+
+bool UcByx::ObjectMode() const
+{
+    const Older::IconToolButton* objectsTool = ToolButton(ToolDrawnObjects);
+    return objectsTool->IsSelected() && objectsTool->isVisible();
+}
+
+void UcByx::SurfaceMouseMove(Qt::MouseButtons buttons, float x, float y, bool inside)
+{
+    // The handles show while the pointer is over the picture.
+    if (inside != m_puntoSensibileAttivo) {
+        m_puntoSensibileAttivo = inside;
+        Paint();
+    }
+    x /= m_zoom;
+    y /= m_zoom;
+    if (ObjectMode()) {
+        ObjectMouseMove(buttons, x, y);
+        return;
+    }
+    if (buttons & Qt::LeftButton) {
+        m_record.modificato = true;
+        const int index = m_record.misuraCorrente;
+        if (m_modalita == QLatin1String(kMeasureMode)) {
+            if (index >= 0 && index < int(m_record.misura.size())) {
+                MeasureRecord& m = m_record.misura[std::size_t(index)];
+                m.p2 = PointXYZ{x, y, 0.f};
+                m.vis = int16_t(m_vista);
+                DisegnaEtichetta();
+                Paint();
+            }
+            return;
+        }
+        if (!m_modalita.isEmpty() || (m_vista == 10 && m_lowerArchLocked))
+            return;
+        ArchHandles::Drag(m_record, m_vista, m_dragState, x, y, m_lastX);
+        if (m_vista == 14 || m_vista == 15)
+            emit NewMisure();
+        Paint();
+        emit StatoCambiato();
+        return;
+    }
+    if (m_vista == 15)
+        m_lastX = x;
+    m_dragState = ArchHandles::HitTest(m_record, m_vista, x, y);
+    m_surface->setCursor(m_dragState != 0 ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (m_dragState != 0 || (m_vista != 12 && m_vista != 13))
+        return;
+    // While an outline is drawn, a red line from its last point follows the pointer.
+    const QStringList points = (m_vista == 12 ? m_record.occ.basOssSupDis : m_record.occ.basOssInfDis)
+                                   .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (points.size() < 2)
+        return;
+    Paint();
+    DisegnaLinea(points[points.size() - 2].toFloat(), points.last().toFloat(), x, y, kRed);
+    m_surface->update();
+}
+
+void UcByx::ObjectMouseMove(Qt::MouseButtons buttons, float x, float y)
+{
+    Elemento* selected = SelectedObject();
+    if (!(buttons & Qt::LeftButton)) {
+        if (m_statoNuovoOggetto == Idle && selected)
+            selected->GetMouseIco(m_surface, x, y);
+        else
+            m_surface->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (m_statoNuovoOggetto == Idle && selected) {
+        QPainter painter(&m_surface->overlay);
+        selected->Trasforma(&painter, x - m_lastX, y - m_lastY);
+        painter.end();
+        m_lastX = x;
+        m_lastY = y;
+        Paint();
+    } else if (m_statoNuovoOggetto == Placing && selected) {
+        switch (selected->tipo) {
+        case Elemento::Polyline: case Elemento::MeasuredPath:
+            selected->MoveLastPoint(x, y);
+            break;
+        case Elemento::Curve:
+            selected->MoveLastPoint(x, y);
+            selected->besierIsInEdit = true;
+            break;
+        case Elemento::Picture:
+            break;
+        default:
+            selected->EndPoint(x, y);
+            break;
+        }
+        Paint();
+    } else if (m_statoNuovoOggetto == SecondStage && selected && selected->tipo == Elemento::Angle) {
+        selected->Angolo(x, y);
+        Paint();
+    }
+    m_lastX = x;
+    m_lastY = y;
 }
 
 void UcByx::SurfaceKeyDown(int key, const QString& text)
@@ -807,7 +929,8 @@ void UcByx::DrawLaidTeeth(const std::vector<LaidTooth>& teeth)
 void UcByx::CalcolaCoordDenti(int first, int last, int start, int end, int direction, bool draw)
 {
     m_calcoloDentiInCorso = true;
-    const std::vector<LaidTooth> laid = ArchLayout::LayTeeth(m_record, m_puntiArco, first, last, start, end, direction);
+    const std::vector<LaidTooth> laid
+        = ArchLayout::LayTeeth(m_record, m_puntiArco, first, last, start, end, direction, &m_archTooShort);
     m_calcoloDentiInCorso = false;
     if (draw)
         DrawLaidTeeth(laid);
@@ -842,6 +965,25 @@ void UcByx::DisegnaDenti(bool upper, bool lower, bool widths)
     if (lower) {
         CalcolaCoordDenti(41, 48, 240, 160, -1, true);
         CalcolaCoordDenti(31, 38, 240, 320, 1, true);
+    }
+}
+
+void UcByx::CostruisciOffsetCanino(int tooth, int direction, int archEnd, int offsetIndex, int from, int to, float shift)
+{
+    if (!CanineOffset::Build(m_record, m_puntiArco, tooth, direction, archEnd, offsetIndex, from, to, shift)
+        && !m_offsetSkipTold) {
+        m_offsetSkipTold = true;
+        Zelk::Utils::Log("UcByx: the canine offset beside tooth %d is left out", tooth);
+        Zelk::Components::UserDialogs::Current().ShowWarning(
+            this, Messages::Get(Msg::Warning), Messages::Get(Msg::CanineOffsetSkipped));
+    }
+    // The first piece reaches one point into the neighbouring quarter.
+    for (int c = from; (c - to) * -direction <= 0; c -= direction) {
+        const int next = c + direction;
+        if (next < 0 || next >= kArchSamples)
+            continue;
+        DisegnaLinea(m_puntiArco[std::size_t(c)].x, m_puntiArco[std::size_t(c)].y, m_puntiArco[std::size_t(next)].x,
+            m_puntiArco[std::size_t(next)].y, kRed);
     }
 }
 
@@ -949,9 +1091,13 @@ void UcByx::Disegna(const QString& layer, uint32_t colour)
     } else if (layer == QLatin1String("arco_con_offset_sup")) {
         CalcolaCoordDenti(11, 18, 80, 0, -1, false);
         CalcolaCoordDenti(21, 28, 80, 160, 1, false);
+        CostruisciOffsetCanino(14, 1, 1, 0, 80, 0, 0.f);
+        CostruisciOffsetCanino(24, -1, 3, 1, 80, 160, 0.f);
     } else if (layer == QLatin1String("arco_con_offset_inf")) {
         CalcolaCoordDenti(41, 48, 240, 160, -1, false);
         CalcolaCoordDenti(31, 38, 240, 320, 1, false);
+        CostruisciOffsetCanino(34, -1, 3, 2, 240, 320, -d);
+        CostruisciOffsetCanino(44, 1, 1, 3, 240, 160, d);
     } else if (layer == QLatin1String("arco_punti_sup") || layer == QLatin1String("arco_punti_inf")) {
         const bool up = layer == QLatin1String("arco_punti_sup");
         const float k = occ.arcoCurvoSiNo != 0 ? 1.f : 0.f;
@@ -984,6 +1130,29 @@ void UcByx::Disegna(const QString& layer, uint32_t colour)
 }
 
 void UcByx::Paint()
+{
+    // Lengthening stops at a cap: with both ends of a side on one point, or widths that never fit,
+    // no round would help.
+    for (int round = 0;; ++round) {
+        m_archTooShort = false;
+        PaintOnce();
+        if (!m_archTooShort)
+            return;
+        if (round == kLengtheningRounds) {
+            Zelk::Components::UserDialogs::Current().ShowWarning(
+                this, Messages::Get(Msg::Warning), Messages::Get(Msg::ArchCannotHoldTeeth));
+            return;
+        }
+        QApplication::beep();
+        ProjectRecord::Diagram& occ = m_record.occ;
+        occ.arco[1].x -= 0.05f * (occ.arco[2].x - occ.arco[1].x);
+        occ.arco[1].y -= 0.05f * (occ.arco[2].y - occ.arco[1].y);
+        occ.arco[3] = PointXYZ{occ.arco[1].x, 2.f * occ.allSup.y - occ.arco[1].y, 0.f};
+        DisplayPicture();
+    }
+}
+
+void UcByx::PaintOnce()
 {
     const bool objectsMode = ToolButton(ToolDrawnObjects)->IsSelected();
     if (objectsMode)

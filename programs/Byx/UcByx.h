@@ -79,13 +79,19 @@ public:
 
     // Puts the points of the active view to their starting values (marks the project modified).
     void Reset();
+    // Repaints the active view. Teeth that do not fit lengthen the arch by 5 % a round and repaint,
+    // at most kLengtheningRounds times; then the user is told the arch cannot hold them.
     void Paint();
     void DisplayPicture();
+    static constexpr int kLengtheningRounds = 100;
 
     float Zoom() const { return m_zoom; }
     const QString& Modalita() const { return m_modalita; }
     const ArchPoints& PuntiArco() const { return m_puntiArco; }
     bool PrimoClick() const { return m_primoClick; }
+    // The handle the pointer rests on (the last hover), 0 for none; a drag moves this one.
+    int16_t DragState() const { return m_dragState; }
+    bool PuntoSensibileAttivo() const { return m_puntoSensibileAttivo; }
     int32_t TipoNuovoOggetto() const { return m_tipoNuovoOggetto; }
     int32_t StatoNuovoOggetto() const { return m_statoNuovoOggetto; }
     void SetPuntoSensibileAttivo(bool active) { m_puntoSensibileAttivo = active; }
@@ -112,6 +118,8 @@ public:
 signals:
     void NewMisure();
     void MisuraLibera();
+    // A drag changed the diagram.
+    void StatoCambiato();
     void PicChange();
     void Rotate90_Ora();
 
@@ -134,6 +142,10 @@ private:
     void ModifyClicked(int index);
     void SurfaceMouseDown(Qt::MouseButton button, float x, float y);
     void SurfaceMouseUp(Qt::MouseButton button, float x, float y);
+    // x, y in surface pixels; inside: the pointer is over the surface.
+    void SurfaceMouseMove(Qt::MouseButtons buttons, float x, float y, bool inside);
+    void ObjectMouseMove(Qt::MouseButtons buttons, float x, float y);
+    bool ObjectMode() const;
     void SurfaceKeyDown(int key, const QString& text);
     Elemento* SelectedObject() const;
 
@@ -144,6 +156,10 @@ private:
     void DrawArch(bool upper, bool draw);
     void DisegnaDenti(bool upper, bool lower, bool widths);
     void DrawLaidTeeth(const std::vector<LaidTooth>& teeth);
+    void PaintOnce();
+    // Bends one quarter of the arch by the canine offset (CanineOffset::Build) and draws it in red;
+    // a side that cannot be bent is drawn as it is, and the user is told once.
+    void CostruisciOffsetCanino(int tooth, int direction, int archEnd, int offsetIndex, int from, int to, float shift);
 
     ProjectRecord& m_record;
     OptionsRecord& m_options;
@@ -175,6 +191,10 @@ private:
     int32_t m_statoNuovoOggetto = Idle;
     bool m_calcoloDentiInCorso = false;
     bool m_lowerArchLocked = false;
+    int16_t m_dragState = 0;
+    bool m_archTooShort = false;
+    bool m_offsetSkipTold = false;
+    float m_lastX = 0.f, m_lastY = 0.f;
 };
 
 } // namespace Byx

@@ -255,6 +255,12 @@ TEST_F(ArchDiagramStepWindowTest, StandardMeasurementsAreTheCasesReports)
     const QString text = window->StandardMeasures()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Bolton"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("77.5"))) << "37.2 / 48 of the anterior teeth";
+    // The distances and the incisor and bone-base movements follow, in that order.
+    const int distances = text.indexOf(Byx::Messages::Get(Byx::Msg::TransversalDimensions));
+    const int movements = text.indexOf(Byx::Messages::Get(Byx::Msg::OverjetOverbite));
+    EXPECT_GT(distances, text.indexOf(QStringLiteral("Bolton"))) << qPrintable(text);
+    EXPECT_GT(movements, distances) << qPrintable(text);
+    EXPECT_TRUE(text.contains(Byx::Messages::Get(Byx::Msg::Mandible))) << qPrintable(text);
 }
 
 TEST_F(ArchDiagramStepWindowTest, TheDebugToolsButtonFollowsTheSwitch)

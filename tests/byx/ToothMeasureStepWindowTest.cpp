@@ -313,7 +313,11 @@ void SpreadOver(Byx::ProjectRecord& record, std::initializer_list<int> teeth, do
 TEST(BoltonReportTest, IndicesAndAdviceFromTheWidths)
 {
     const BoltonCase cases[] = {
-        {"no widths", 0, 0, 0, 0, 0.0, 0.0, "TBI: .0% Normale", "ABI: .0% Normale"},
+        // No upper widths make no ratio: no figure and no verdict.
+        {"no widths", 0, 0, 0, 0, 0.0, 0.0, "TBI: -", "ABI: -"},
+        {"only lower widths", 0, 37.0, 0, 40.0, 0.0, 0.0, "TBI: -", "ABI: -"},
+        {"index below one percent", 48.0, 0.2, 48.0, 0.2, 0.4, 0.4, nullptr,
+            "ABI: .4% reduce mesio-distal size of upper teeth 47.7mm or increase mesio-distal size of lower teeth 36.9mm"},
         {"anterior norm", 48.0, 37.06, 0, 0, 77.2, 77.2, nullptr, "ABI: 77.2% Normale"},
         {"lower excess", 48.0, 40.0, 48.0, 48.0, 91.7, 83.3, nullptr,
             "ABI: 83.3% increase mesio-distal size of upper teeth 3.8mm or reduce mesio-distal size of lower teeth 2.9mm"},
@@ -340,7 +344,9 @@ TEST(BoltonReportTest, IndicesAndAdviceFromTheWidths)
         if (c.total) {
             EXPECT_EQ(lines[1], QString::fromUtf8(c.total));
         }
-        EXPECT_EQ(lines[2], QString::fromUtf8(c.anterior));
+        if (c.anterior) {
+            EXPECT_EQ(lines[2], QString::fromUtf8(c.anterior));
+        }
     }
     // A planned change counts with the width.
     Byx::ProjectRecord record;
