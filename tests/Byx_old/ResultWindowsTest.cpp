@@ -10,11 +10,15 @@
 #include "programs/Byx_old/windows/BoltonWindow.h"
 #include "programs/Byx_old/windows/ClassWindow.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/Byx_old/windows/SuperimposedWindow.h"
+#include "programs/Byx_old/windows/DrawingArea.h"
 
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -119,9 +123,13 @@ protected:
         Start();
         DrawBothArchesAndReopen();
         Press("Toolbar310", "OK");
-        const double midline = W().upperMidline->p1().Y, incisal = W().objects.upperIncisalOcclusal->x0();
-        Click(incisal - 25 * W().scale - 200, midline - 230);
-        Click(incisal - 25 * W().scale, midline - 180);
+        // A segment in the upper view above its midline, or in the lower one below its midline.
+        const bool lower = LowerSegment();
+        const double midline = (lower ? W().lowerMidline : W().upperMidline)->p1().Y;
+        const double incisal = (lower ? W().objects.lowerIncisalOcclusal : W().objects.upperIncisalOcclusal)->x0();
+        const double side = lower ? 1 : -1;
+        Click(incisal - 25 * W().scale - 200, midline + side * 230);
+        Click(incisal - 25 * W().scale, midline + side * 180);
         Press("Toolbar320", "ArcataOK");
         Press("Toolbar320", "OK");
         ASSERT_EQ(W().stageIndex, 6);
@@ -134,6 +142,7 @@ protected:
         SetPrintFile(QString());
         ByxOldTeethFixture::TearDown();
     }
+    virtual bool LowerSegment() const { return false; }
     QTableWidget& Grid() { return *Window().Grid1(); }
     // Types a width into the tooth's cell, as the user: a click, a double click to empty it, the keys.
     void Type(int fdi, const QString& width)
@@ -276,4 +285,168 @@ TEST_F(ByxOldResultWindowsTest, AClassFileThatCannotBeWrittenIsSaidAndTheWindowC
     });
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("class.txt"))) << m_dialogs.warnings[0].toStdString();
+}
+
+namespace {
+
+class ByxOldSuperimposedTest : public ByxOldResultWindowsTest {
+protected:
+    SuperimposedWindow& OpenWindow()
+    {
+        Press("Toolbar330", "FinestraArcate");
+        auto* window = m_startup->Superimposed();
+        EXPECT_TRUE(window);
+        EXPECT_TRUE(!m_dialogs.shownDialogs.isEmpty() && m_dialogs.shownDialogs.last() == window);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+    void PressIn(SuperimposedWindow& window, const char* key, int times = 1)
+    {
+        QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        QWidget* button = bar->widgetForAction(window.Key(key));
+        ASSERT_TRUE(button && button->isEnabled()) << key;
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    static bool Shown(const SuperimposedWindow::FinalSet& set) { return set.curve->visibile && set.dots[3]->visibile && set.references[0]->visibile; }
+    static bool Shown(const SuperimposedWindow::InitialSet& set) { return set.segments[0]->visibile && set.dots[0]->visibile; }
+};
+
+class ByxOldSuperimposedLowerTest : public ByxOldSuperimposedTest {
+protected:
+    bool LowerSegment() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(ByxOldSuperimposedTest, TheZoomRunsFromHalfToFourTimesAndThePictureOnlyAtNaturalSize)
+{
+    Place();
+    SuperimposedWindow& window = OpenWindow();
+    EXPECT_EQ(window.windowTitle(), TextTable::Text(92));
+    EXPECT_EQ(window.ZoomText()->text(), QStringLiteral("100%"));
+    EXPECT_TRUE(Shown(window.FinalUpper()));
+    EXPECT_TRUE(Shown(window.FinalLower()));
+    EXPECT_FALSE(Shown(window.InitialUpper()));
+    // The own curve is the upper one: shared vertices, green.
+    EXPECT_EQ(window.FinalUpper().curve->vertici.size(), W().objects.ownArch->vertici.size());
+    EXPECT_EQ(window.FinalUpper().curve->vertici[5].get(), W().objects.ownArch->vertici[5].get());
+    EXPECT_EQ(window.FinalUpper().curve->colore, 0xFF00);
+    EXPECT_EQ(window.FinalLower().curve->colore, 0xFFFF00);
+
+    struct Step {
+        const char* key;
+        int times;
+        const char* zoom;
+        int pen;
+    } steps[] = { { "Zoom+", 1, "125%", 2 }, { "Zoom+", 7, "300%", 4 }, { "Zoom+", 6, "400%", 4 }, { "Zoom-", 13, "75%", 1 },
+        { "Zoom-", 1, "50%", 1 }, { "Zoom-", 1, "50%", 1 }, { "Zoom+", 2, "100%", 2 } };
+    for (const Step& s : steps) {
+        PressIn(window, s.key, s.times);
+        EXPECT_EQ(window.ZoomText()->text(), QString::fromLatin1(s.zoom)) << s.key << " " << s.times;
+        EXPECT_EQ(window.FinalUpper().references[1]->sezPenna, s.pen) << s.zoom;
+    }
+    EXPECT_EQ(W().objects.referencePoints[1]->sezPenna, 2) << "the drawing's own points keep their pen";
+
+    // The picture: with one arch's two positions, at 100 % only.
+    EXPECT_FALSE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Inf_F");
+    EXPECT_TRUE(Shown(window.InitialUpper()));
+    EXPECT_FALSE(Shown(window.FinalLower()));
+    ASSERT_TRUE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Arcata");
+    EXPECT_TRUE(window.PictureShown(true));
+    PressIn(window, "Zoom+");
+    EXPECT_FALSE(window.PictureShown(true));
+    EXPECT_FALSE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Zoom-");
+    EXPECT_TRUE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Sup_F");
+    EXPECT_FALSE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Inf_I");
+    EXPECT_FALSE(window.Key("Arcata")->isEnabled());
+    PressIn(window, "Sup_I");
+    PressIn(window, "Arcata");
+    EXPECT_TRUE(window.PictureShown(false));
+    EXPECT_FALSE(window.PictureShown(true));
+
+    PressIn(window, "OK");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.FinalUpper().curve->vertici.empty());
+    EXPECT_EQ(W().objects.ownArch->vertici.size(), 67u) << "the stage's curve stays";
+}
+
+TEST_F(ByxOldSuperimposedLowerTest, ASegmentOnTheLowerArchMakesTheOwnCurveCyan)
+{
+    ASSERT_EQ(m_startup->ArchStage()->FirstRegion(), 3);
+    Place();
+    SuperimposedWindow& window = OpenWindow();
+    EXPECT_EQ(window.FinalLower().curve->vertici[5].get(), W().objects.ownArch->vertici[5].get()) << "the own curve is the lower arch";
+    EXPECT_EQ(window.FinalLower().curve->colore, 0xFFFF00);
+    EXPECT_EQ(window.FinalUpper().curve->vertici[5].get(), W().objects.oppositeArch->vertici[5].get());
+    EXPECT_EQ(window.FinalUpper().curve->colore, 0xFF00);
+}
+
+TEST_F(ByxOldSuperimposedTest, ThePrintHasFourPanelsOnOnePageAndTheWindowComesBack)
+{
+    Place();
+    SuperimposedWindow& window = OpenWindow();
+    PressIn(window, "Inf_I");
+    PressIn(window, "Stampa");
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << ZelkTest::PdfInfo(m_pdf).toStdString();
+    const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(m_pdf);
+    int letters = 0;
+    QString text;
+    for (const ZelkTest::PdfWord& word : words) {
+        letters += word.text == TextTable::Text(179);
+        text += word.text + QLatin1Char(' ');
+    }
+    EXPECT_EQ(letters, 4) << text.toStdString();
+    for (int caption : { 171, 172, 173, 174 })
+        EXPECT_TRUE(text.contains(TextTable::Text(caption))) << caption << " " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ada"))) << "the main window's caption is the title";
+    // Back to the final arches on the window's own surface.
+    EXPECT_TRUE(Shown(window.FinalUpper()));
+    EXPECT_TRUE(Shown(window.FinalLower()));
+    EXPECT_FALSE(Shown(window.InitialUpper()));
+    EXPECT_FALSE(Shown(window.InitialLower()));
+    EXPECT_EQ(window.InitialUpper().segments[0]->colore, 0xFFFFFF);
+
+    // A print that cannot come out is said, and the window is restored all the same.
+    ZelkTest::LockedFolder locked(m_dir.FilePath(QStringLiteral("out")));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "no folder can be locked here";
+    SetPrintFile(m_dir.FilePath(QStringLiteral("out/again.pdf")));
+    PressIn(window, "Inf_I");
+    PressIn(window, "Stampa");
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("again.pdf")));
+    EXPECT_TRUE(Shown(window.FinalUpper()));
+    EXPECT_FALSE(Shown(window.InitialUpper()));
+    EXPECT_EQ(window.InitialUpper().segments[0]->colore, 0xFFFFFF);
+}
+
+TEST_F(ByxOldResultWindowsTest, TheTableAndNotesPrintOnAPageAfterTheTwoOfTheDrawing)
+{
+    Place({ { 11, QStringLiteral("8.25") } });
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        dialog->show();
+        for (const char* name : { "Check1_0", "Check1_1", "Check1_2", "Check2" }) {
+            auto* box = dialog->findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_TRUE(box && box->isEnabled()) << name;
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1_0")), Qt::LeftButton);
+    };
+    Press("Toolbar1", "Stampa");
+    m_dialogs.beforeAccept = nullptr;
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ZelkTest::PdfInfo(m_pdf));
+    EXPECT_EQ(pages.captured(1), QStringLiteral("3")) << "mask 6 without fitting";
+    const QString text = PdfText();
+    // The table's columns, one below the other as the words are read.
+    EXPECT_TRUE(text.contains(QStringLiteral("17 16 15 14 13 12 11 41 42"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("mm 3 3 3 3 3 3 8.25 3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("27 26 25 24 23 22 21 31"))) << text.toStdString();
 }

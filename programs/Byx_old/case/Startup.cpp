@@ -11,6 +11,10 @@
 #include "programs/Byx_old/windows/StageDialog.h"
 #include "programs/Byx_old/windows/BoltonWindow.h"
 #include "programs/Byx_old/windows/ClassWindow.h"
+#include "programs/Byx_old/windows/SuperimposedWindow.h"
+#include "programs/Byx_old/windows/DrawingPrint.h"
+#include "programs/Byx_old/windows/PrintSettings.h"
+#include "programs/Byx_old/windows/PrintTarget.h"
 #include "programs/Byx_old/stages/Stage30.h"
 #include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/stages/Stage310.h"
@@ -23,6 +27,9 @@
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QDir>
 #include <QAction>
 #include <QTableWidget>
@@ -133,6 +140,36 @@ void Startup::StartFirstStage()
         m_stage330->openBolton = [this]() {
             BoltonWindow bolton(m_stage330->Sums(), m_workspace.handOver, m_window.get());
             Zelk::Components::UserDialogs::Current().ExecDialog(&bolton);
+        };
+        m_stage330->openSuperimposed = [this]() {
+            m_superimposed = std::make_unique<SuperimposedWindow>(m_workspace, *m_stage330, m_stage320->FirstRegion(), m_window->windowTitle(), m_window.get());
+            m_superimposed->Open_();
+        };
+        m_drawingPrint = std::make_unique<DrawingPrint>(m_workspace, *m_window);
+        m_window->openPrint = [this]() {
+            PrintSettings settings(m_workspace.stageIndex, m_window.get());
+            settings.print = [this](int mask, bool fit, bool grey) { m_drawingPrint->StampaWorkspace(mask, fit, grey); };
+            settings.setUp = [this, &settings]() {
+                const std::unique_ptr<QPrinter> printer = MakePrinter(TextTable::Text(48));
+                QPrintDialog dialog(printer.get(), &settings);
+                dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+                if (!Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
+                    return false;
+                m_drawingPrint->printerName = printer->printerName();
+                return true;
+            };
+            settings.colourMode = [this]() {
+                // A print into a file takes colour.
+                if (!PrintFile().isEmpty())
+                    return 2;
+                const QPrinterInfo printer = m_drawingPrint->printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                                                    : QPrinterInfo::printerInfo(m_drawingPrint->printerName);
+                if (printer.isNull())
+                    return -1;
+                return printer.defaultColorMode() == QPrinter::Color ? 2 : 1;
+            };
+            settings.ReadColourMode();
+            Zelk::Components::UserDialogs::Current().ExecDialog(&settings);
         };
         m_stage330->openClass = [this]() {
             ClassWindow classes(m_workspace, m_stage320->FirstRegion(), m_window.get());

@@ -16,6 +16,8 @@ class Stage310;
 class Stage320;
 class Stage330;
 class StageLoader;
+class DrawingPrint;
+class SuperimposedWindow;
 
 // The run of the program: the language from the installation, the shared drawing objects, the case
 // of the hand-over file and the main window at the first stage.
@@ -36,6 +38,8 @@ public:
     Stage310* DisplacementStage() const { return m_stage310.get(); }
     Stage320* ArchStage() const { return m_stage320.get(); }
     Stage330* WidthStage() const { return m_stage330.get(); }
+    // The superimposed-arch window last opened, if any.
+    SuperimposedWindow* Superimposed() const { return m_superimposed.get(); }
     StageLoader* Loader() const { return m_loader.get(); }
     HintWindow* Hints() const { return m_hints.get(); }
     // How many pictures the last load turned (0 when the cache served).
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<Stage320> m_stage320;
     std::unique_ptr<Stage330> m_stage330;
     std::unique_ptr<StageLoader> m_loader;
+    std::unique_ptr<SuperimposedWindow> m_superimposed;
+    std::unique_ptr<DrawingPrint> m_drawingPrint;
     bool m_lastTurned = false;
 };
 

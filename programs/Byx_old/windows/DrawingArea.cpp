@@ -5,8 +5,9 @@
 
 namespace ByxOld {
 
-DrawingArea::DrawingArea(QWidget* parent)
+DrawingArea::DrawingArea(QWidget* parent, int32_t background)
     : QWidget(parent)
+    , m_box(QSize(1, 1), background)
 {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);

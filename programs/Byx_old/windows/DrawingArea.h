@@ -14,7 +14,7 @@ namespace ByxOld {
 class DrawingArea : public QWidget {
     Q_OBJECT
 public:
-    explicit DrawingArea(QWidget* parent = nullptr);
+    explicit DrawingArea(QWidget* parent = nullptr, int32_t background = 0xFFFFFF);
 
     PictureBox& Box() { return m_box; }
     // Called before a repaint once the surface needs drawing again.

@@ -367,6 +367,15 @@ void MainWindow::Toolbar1Key(const QString& key)
     if (key == QLatin1String("Open")) {
         if (openStages)
             openStages();
+    } else if (key == QLatin1String("Stampa")) {
+        if (openPrint)
+            openPrint();
+    } else if (key == QLatin1String("SaveAs")) {
+        if (saveAs)
+            saveAs();
+    } else if (key == QLatin1String("Notes")) {
+        if (openNotes)
+            openNotes();
     } else if (key == QLatin1String("Evid")) {
         const int width = Key(QStringLiteral("Toolbar1"), key)->isChecked() ? 2 : 0;
         m_workspace.baseView.evidenziatore = width;

@@ -74,6 +74,8 @@ public:
     std::function<void(bool upper, int index, bool selected)> selectTooth;
     std::function<void(int tooth, int archCode)> widthChanged;
     std::function<void()> openStages;
+    // The print settings, save as new case and the notes of Toolbar1.
+    std::function<void()> openPrint, saveAs, openNotes;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
