@@ -4,10 +4,10 @@
 #include "programs/Byx/Elemento.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ObjectPicker.h"
-#include "programs/Byx/ProjectDatabase.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,12 +50,36 @@ bool Startup::Run(const QString& programFolder, OptionsRecord& options)
     CopyWhenMissing(programFolder, QStringLiteral("Byx.ini"));
     options = Options::Load(Older::SettingsFolder::IniFilePath(), programFolder, ScreenTwips());
     CopyWhenMissing(programFolder, QStringLiteral("Byx.new"));
-    if (!QFileInfo::exists(TemplatePath()) && !ProjectDatabase::CreateTemplate(TemplatePath())) {
+    if (!QFileInfo::exists(TemplatePath())) {
+        Zelk::Utils::Log("Byx: no project template in %s nor in %s", qPrintable(Older::SettingsFolder::Path()),
+            qPrintable(programFolder));
         Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Messages::Get(Msg::Warning),
             Messages::Get(Msg::TemplateMissing));
         return false;
     }
     return true;
+}
+
+QStringList Startup::MissingArchiveItems(const QString& databaseFolder, const QString& projectsFolder)
+{
+    QStringList missing;
+    const QString folder = Messages::Get(Msg::Folder) + QStringLiteral(" - ");
+    const QString file = Messages::Get(Msg::File) + QStringLiteral(" - ");
+    for (const QString& path : {databaseFolder, projectsFolder})
+        if (!QFileInfo(path).isDir())
+            missing << folder + path;
+    for (const char* name : {"Data.MDW", "Data.mdb"}) {
+        const QString path = QDir(databaseFolder).filePath(QString::fromLatin1(name));
+        if (!QFileInfo(path).isFile())
+            missing << file + path;
+    }
+    return missing;
+}
+
+QString Startup::MissingArchiveMessage(const QStringList& items)
+{
+    return Messages::Get(Msg::Warning) + QStringLiteral("\n\n") + Messages::Get(Msg::ItemsNotFound) + QLatin1Char('\n')
+        + items.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + Messages::Get(Msg::CannotRun);
 }
 
 } // namespace Byx

@@ -410,6 +410,15 @@ void UcByx::DisplayPicture()
     m_surface->update();
 }
 
+void UcByx::SetZoom(float zoom)
+{
+    if (!(zoom > 0.f))
+        return;
+    m_zoom = zoom;
+    DisplayPicture();
+    Paint();
+}
+
 void UcByx::LayoutControl()
 {
     ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);

@@ -86,6 +86,8 @@ public:
     static constexpr int kLengtheningRounds = 100;
 
     float Zoom() const { return m_zoom; }
+    // Shows the view's picture at this zoom (scaled once here, not at each repaint) and repaints.
+    void SetZoom(float zoom);
     const QString& Modalita() const { return m_modalita; }
     const ArchPoints& PuntiArco() const { return m_puntiArco; }
     bool PrimoClick() const { return m_primoClick; }

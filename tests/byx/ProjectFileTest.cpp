@@ -1,4 +1,5 @@
 #include "programs/Byx/Elementi.h"
+#include "programs/Byx/Elemento.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectKeys.h"
@@ -7,6 +8,8 @@
 #include "programs/older/ErrorReport.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/LockedFolder.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -333,4 +336,73 @@ TEST_F(ProjectFileTest, WithEveryBackupNumberTakenTheDatabaseStays)
     EXPECT_EQ(current.readAll(), before);
     EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("Byx."))));
     EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("Byx.tmp"))));
+}
+
+TEST_F(ProjectFileTest, ASaveThatFailsMidwayLeavesTheDatabaseAsItWas)
+{
+    ProjectRecord record;
+    record.caso.path = m_folder;
+    record.nota.diagnosi = QStringLiteral("first");
+    ASSERT_TRUE(ProjectFile::Save(record, Template()));
+    const QByteArray before = ZelkTest::ReadAll(Database());
+    const QStringList files = QDir(m_folder).entryList(QDir::Files);
+    record.nota.diagnosi = QStringLiteral("second");
+    record.modificato = true;
+    {
+        // The case folder takes no new file: the temporary database cannot be made.
+        ZelkTest::LockedFolder locked(m_folder);
+        if (!locked.IsLocked())
+            GTEST_SKIP() << "the folder cannot be locked here";
+        EXPECT_FALSE(ProjectFile::Save(record, Template()));
+    }
+    EXPECT_TRUE(record.modificato);
+    EXPECT_EQ(ZelkTest::ReadAll(Database()), before);
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files), files) << "no backup and no temporary file left";
+    // A template that is no database fails after the copy, while the temporary file is written.
+    ZelkTest::TempDir other;
+    const QString broken = other.WriteFile(QStringLiteral("Byx.new"), "not a database");
+    EXPECT_FALSE(ProjectFile::Save(record, broken));
+    EXPECT_EQ(ZelkTest::ReadAll(Database()), before);
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files), files);
+}
+
+TEST_F(ProjectFileTest, AnOpenedBackupIsSavedAsTheCurrentDatabase)
+{
+    ProjectRecord record;
+    record.caso.path = m_folder;
+    for (int i = 0; i < 5; ++i) {
+        record.completatoAl = static_cast<int16_t>(i);
+        ASSERT_TRUE(ProjectFile::Save(record, Template()));
+    }
+    // Saves 0 to 3 are the backups 0000 to 0003, save 4 is the current database.
+    ProjectRecord opened;
+    opened.caso.path = m_folder;
+    ProjectFile::Load(opened, QStringLiteral("0003"));
+    EXPECT_EQ(opened.completatoAl, 3);
+    ASSERT_TRUE(ProjectFile::Save(opened, Template()));
+    EXPECT_EQ(ProjectFile::LoadCompletatoAl(m_folder), 3);
+    ProjectRecord kept;
+    kept.caso.path = m_folder;
+    ProjectFile::Load(kept, QStringLiteral("0004"));
+    EXPECT_EQ(kept.completatoAl, 4) << "the database it replaced is the new backup";
+    EXPECT_EQ(ProjectFile::NextRevision(m_folder), QStringLiteral("Byx.0005"));
+}
+
+TEST_F(ProjectFileTest, EveryDrawnObjectIsOneRowOfItsTable)
+{
+    ProjectRecord record;
+    record.caso.path = m_folder;
+    for (int view : {16, 17, 17}) {
+        Byx::Elemento* object = Byx::Elementi::Instance().Add(Byx::Elemento::Line, view);
+        ASSERT_NE(object, nullptr);
+        object->StartPoint(10.f, 20.f);
+        object->EndPoint(30.f, 40.f);
+    }
+    ASSERT_TRUE(ProjectFile::Save(record, Template()));
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {Database(), QStringLiteral("SELECT Vista, Tipo, ElencoPunti FROM Oggetti ORDER BY rowid")});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        QStringList({QStringLiteral("16|0|10;20;30;40"), QStringLiteral("17|0|10;20;30;40"), QStringLiteral("17|0|10;20;30;40")}));
+    Byx::Elementi::Instance().Clear();
 }

@@ -1,4 +1,6 @@
 #include "programs/Byx/ByxErrorReport.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/Startup.h"
 
 #include "programs/older/ErrorReport.h"
@@ -8,6 +10,7 @@
 #include "programs/older/SettingsFolder.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -22,6 +25,7 @@ namespace {
 
 using Byx::Startup;
 
+
 // Settings in a folder of their own for each test.
 class StartupTest : public ::testing::Test {
 protected:
@@ -29,6 +33,8 @@ protected:
     {
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", m_config.Path().toLocal8Bit());
+        // The build puts the template beside the program.
+        ASSERT_TRUE(Byx::ProjectDatabase::CreateTemplate(m_program.FilePath(QStringLiteral("Byx.new"))));
     }
     void TearDown() override
     {
@@ -54,10 +60,56 @@ TEST_F(StartupTest, FirstStartCopiesTheFilesAndLaterStartsKeepThem)
     EXPECT_TRUE(QFile::exists(Startup::TemplatePath()));
     EXPECT_TRUE(Older::ErrorReport::IsHandlingOn());
 
+    // Later starts keep what the settings folder holds, though the program folder's files change.
     Older::IniFile::Write(Older::SettingsFolder::IniFilePath(), "Opzioni", "Lingua", "EN");
+    m_program.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nLingua=IT\r\n");
+    QFile::remove(m_program.FilePath(QStringLiteral("Byx.new")));
+    m_program.WriteFile(QStringLiteral("Byx.new"), "not a database");
+    const QByteArray copied = ZelkTest::ReadAll(Startup::TemplatePath());
     ASSERT_TRUE(Startup::Run(m_program.Path(), options));
     EXPECT_EQ(options.lingua, QStringLiteral("EN"));
+    EXPECT_EQ(ZelkTest::ReadAll(Startup::TemplatePath()), copied);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(StartupTest, WithTheTemplateInNeitherFolderTheProgramMustEnd)
+{
+    QFile::remove(m_program.FilePath(QStringLiteral("Byx.new")));
+    Byx::OptionsRecord options;
+    EXPECT_FALSE(Startup::Run(m_program.Path(), options));
+    EXPECT_FALSE(QFile::exists(Startup::TemplatePath())) << "no template is made up";
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals.front().endsWith(QStringLiteral("Byx.new file nont exist! The program must be stopped.")))
+        << qPrintable(m_dialogs.criticals.front());
+}
+
+TEST_F(StartupTest, MissingArchiveItemsAreListedInTheirOrder)
+{
+    ZelkTest::TempDir root;
+    const QString database = root.FilePath(QStringLiteral("Database"));
+    const QString projects = root.FilePath(QStringLiteral("Projects"));
+    const QString mdw = QDir(database).filePath(QStringLiteral("Data.MDW"));
+    const QString mdb = QDir(database).filePath(QStringLiteral("Data.mdb"));
+    const QStringList all = {QStringLiteral("Folder - ") + database, QStringLiteral("Folder - ") + projects,
+        QStringLiteral("File - ") + mdw, QStringLiteral("File - ") + mdb};
+    EXPECT_EQ(Startup::MissingArchiveItems(database, projects), all) << "an empty root lacks everything";
+    ASSERT_TRUE(QDir().mkpath(database));
+    ASSERT_TRUE(QDir().mkpath(projects));
+    root.WriteFile(QStringLiteral("Database/Data_open.mdb"), "");
+    EXPECT_EQ(Startup::MissingArchiveItems(database, projects), all.mid(2))
+        << "the open archive does not stand in for the secured one or its workgroup file";
+    root.WriteFile(QStringLiteral("Database/Data.MDW"), "");
+    root.WriteFile(QStringLiteral("Database/Data.mdb"), "");
+    EXPECT_TRUE(Startup::MissingArchiveItems(database, projects).isEmpty());
+    QFile::remove(mdw);
+    EXPECT_EQ(Startup::MissingArchiveItems(database, projects), QStringList{all[2]});
+
+    EXPECT_EQ(Startup::MissingArchiveMessage({all[0], all[3]}),
+        QStringLiteral("Warning!\n\nNo one or more of the following files and folders were found:\n") + all[0]
+            + QLatin1Char('\n') + all[3] + QStringLiteral("\n\nThe program can not be run!"));
+    Older::LanguageTable::SetCode(QStringLiteral("IT"));
+    EXPECT_EQ(Startup::MissingArchiveItems(QDir(database).filePath(QStringLiteral("none")), projects).front(),
+        QStringLiteral("Cartella - ") + QDir(database).filePath(QStringLiteral("none")));
 }
 
 TEST_F(StartupTest, ErrorReportInItalian)

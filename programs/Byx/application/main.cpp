@@ -28,16 +28,7 @@ const QString kSeparator = QStringLiteral("/|\\");
 // The folders and files an archive cannot run without; empty when all are there.
 QStringList MissingArchiveItems(const Byx::PatientArchive& archive)
 {
-    QStringList missing;
-    for (const QString& folder : {archive.ProjectsFolder(), archive.DatabaseFolder()})
-        if (!QFileInfo(folder).isDir())
-            missing << folder;
-    for (const char* name : {"Data.MDW", "Data.mdb"}) {
-        const QString file = QDir(archive.DatabaseFolder()).filePath(QString::fromLatin1(name));
-        if (!QFileInfo::exists(file))
-            missing << file;
-    }
-    return missing;
+    return Byx::Startup::MissingArchiveItems(archive.DatabaseFolder(), archive.ProjectsFolder());
 }
 
 } // namespace
@@ -78,9 +69,8 @@ int main(int argc, char* argv[])
     const QStringList missing = MissingArchiveItems(archive);
     if (!missing.isEmpty()) {
         splash.close();
-        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Byx::Messages::Get(Byx::Msg::Warning),
-            Byx::Messages::Get(Byx::Msg::ItemsNotFound) + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))
-                + QLatin1Char('\n') + Byx::Messages::Get(Byx::Msg::CannotRun));
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, QStringLiteral("Byx"),
+            Byx::Startup::MissingArchiveMessage(missing));
         return 1;
     }
     Older::DesktopDatabase db;

@@ -1,6 +1,8 @@
 // Makes an empty patient archive for the arch-diagram program where none is: its folders, the
 // database with the patient table and the workgroup file. Usage: byx_make_archive FOLDER
+// With --template FILE it writes the empty project database that every saved case starts from.
 #include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectDatabase.h"
 
 #include <QCoreApplication>
 
@@ -9,8 +11,15 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && QString::fromLatin1(argv[1]) == QLatin1String("--template")) {
+        if (!Byx::ProjectDatabase::CreateTemplate(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "byx_make_archive: cannot write the project template %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: byx_make_archive FOLDER\n");
+        std::fprintf(stderr, "usage: byx_make_archive FOLDER | --template FILE\n");
         return 2;
     }
     QString error;
