@@ -7,6 +7,7 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/TriangleFit.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
@@ -235,7 +236,8 @@ void ModelAlignmentControl::Paint()
     if (m_vista == ViewTriangles) {
         const auto& a = m_record.allinea;
         const double scale = a.pxPerMm > 0.f ? double(a.pxPerMm) : 1.0;
-        m_lblInfo->setText(QStringLiteral("A:") + Fixed(double(a.allAlfa) * 180.0, 1) + QStringLiteral(" X:")
+        // The turn in degrees.
+        m_lblInfo->setText(QStringLiteral("A:") + Fixed(TriangleFit::Degrees(a.allAlfa), 1) + QStringLiteral(" X:")
             + Fixed(double(a.all.x) / scale, 1) + QStringLiteral(" Y:") + Fixed(double(a.all.y) / scale, 1));
     }
     if (m_vista == ViewSymmetryAxis) {
@@ -379,27 +381,11 @@ void ModelAlignmentControl::Drag(bool upper, const QPointF& at)
 void ModelAlignmentControl::AllienaTriangoli()
 {
     auto& a = m_record.allinea;
-    const QPointF upperCentre = Centroid(a.allPSup);
-    const QPointF offset = upperCentre - Centroid(a.allPInf);
-    a.all.x = float(offset.x());
-    a.all.y = float(offset.y());
-    std::array<QPointF, 3> moved;
-    for (std::size_t i = 0; i < 3; ++i)
-        moved[i] = P(a.allPInf[i + 1]) + offset;
-    float best = 1e16f;
-    float bestAngle = 0.f;
-    // Every tenth of a degree over the whole turn; the first smallest sum wins.
-    for (float t = -3.1415927f; t <= 3.1415927f; t += 0.0017453292f) {
-        float sum = 0.f;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const QPointF turned = Turn(moved[i], upperCentre, t);
-            sum += float(QLineF(P(a.allPSup[i + 1]), turned).length());
-        }
-        if (sum < best) {
-            best = sum;
-            bestAngle = t;
-        }
-    }
+    const TriangleFitResult fit = TriangleFit::Fit(a.allPSup, a.allPInf);
+    a.all.x = fit.dx;
+    a.all.y = fit.dy;
+    const float best = fit.sum;
+    const float bestAngle = fit.angle;
     a.allAlfa = bestAngle;
     Paint();
     // The lower triangle turned by the found angle, drawn on the lower picture until the next drawing.
@@ -411,7 +397,7 @@ void ModelAlignmentControl::AllienaTriangoli()
     m_picInf->update();
     const double scale = a.pxPerMm > 0.f ? double(a.pxPerMm) : 1.0;
     m_lblInfo->setText(QStringLiteral("D:") + Fixed(double(best) / scale, 1) + QStringLiteral(" A:")
-        + Fixed(double(bestAngle) * 180.0, 2));
+        + Fixed(TriangleFit::Degrees(bestAngle), 2));
 }
 
 void ModelAlignmentControl::ToolClicked(int index)
