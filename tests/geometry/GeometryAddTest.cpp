@@ -80,25 +80,33 @@ TEST(GeometryAddTest, AdoptObjectsOfAnotherScene)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
+// A scene set to compare, and the scene built from two compared studies, which is marked only as
+// a comparison.
 TEST(GeometryAddTest, SuperimpositionPicksBySide)
 {
-    HistoryGuard guard;
-    Geometry scene;
-    Add(scene, kLowerJaw);
-    Add(scene, kFirstComparison);
-    scene.SetSuperimpositionMode(true);
+    for (const bool built : { false, true }) {
+        SCOPED_TRACE(built ? "comparison scene" : "compare mode");
+        HistoryGuard guard;
+        Geometry scene;
+        Add(scene, kLowerJaw);
+        Add(scene, kFirstComparison);
+        if (built)
+            scene.SetComparisonModel();
+        else
+            scene.SetSuperimpositionMode(true);
 
-    EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kLowerJaw, 2.0f)));
-    EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
-    EXPECT_EQ(scene.GetParameters().superimpositionTargets[0].point.x, 2.0f);
-    EXPECT_EQ(scene.GetLastPickSide(), 0);
-    EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kFirstComparison)));
-    EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 1u);
-    EXPECT_EQ(scene.GetLastPickSide(), 1);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    HistoryManager::Instance().Undo();
-    HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
+        EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kLowerJaw, 2.0f)));
+        EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
+        EXPECT_EQ(scene.GetParameters().superimpositionTargets[0].point.x, 2.0f);
+        EXPECT_EQ(scene.GetLastPickSide(), 0);
+        EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kFirstComparison)));
+        EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 1u);
+        EXPECT_EQ(scene.GetLastPickSide(), 1);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+        HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
+    }
 }
 
 TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)

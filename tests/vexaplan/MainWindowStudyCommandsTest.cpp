@@ -10,12 +10,15 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CheckBox.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/PasswordDialog.h"
+#include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -34,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -615,4 +619,58 @@ TEST_F(MainWindowStudyCommandsTest, StudyLocksAreInForceAfterTheStudyIsSavedAndO
     EXPECT_EQ(reopened, (QStringList { "stored/in force/Unlock", "-/-/Lock", "stored/in force/Unlock" }));
     EXPECT_EQ(lifted, (QStringList { "stored/-/off", "-/-/Lock", "stored/in force/Unlock" }));
     EXPECT_FALSE(m_window->GetStudy()->IsModified()) << "lifting a lock for the session changes nothing stored";
+}
+
+// "Superimposition view" with a comparison study: three views of it with the result view active,
+// the layout's tool bar, picks that reach the two point lists and enable "Superimpose" through the
+// window's refresh, and a double click that keeps the layout.
+TEST_F(MainWindowStudyCommandsTest, SuperimpositionViewPicksPairsOnAComparisonStudy)
+{
+    using Zelk::Components::GLWidget;
+    using Zelk::Components::SuperimpositionViewWidget;
+    const QString first = WriteCase(QStringLiteral("before.vexa"), 10.0f);
+    const QString second = WriteCase(QStringLiteral("after.vexa"), 12.0f);
+    m_dialogs.fileQueue = QStringList { first, second };
+    m_window->GetAction(Action::OpenStudyForComparison)->trigger();
+    Zelk::Studies::Study* comparison = m_window->GetStudy();
+    ASSERT_NE(comparison, nullptr);
+    ASSERT_TRUE(comparison->IsComparison());
+    QAction* show = m_window->GetAction(Action::SuperimpositionView);
+    ASSERT_TRUE(show->isEnabled());
+    show->trigger();
+    auto* layout = qobject_cast<SuperimpositionViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GetViews().size(), 3u);
+    for (GLWidget* view : layout->GetViews()) {
+        EXPECT_EQ(view->GetStudy(), comparison);
+        EXPECT_TRUE(view->isVisible());
+        // Picks need a drawn view.
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->windowHandle() && view->windowHandle()->isExposed(); }));
+    }
+    EXPECT_EQ(layout->GetViewState().activeGLWidget, layout->GetView(SuperimpositionViewWidget::ResultView));
+    EXPECT_FALSE(m_window->GetAction(Action::ShowPlanes)->isEnabled());
+    QToolBar* bar = layout->GetToolBar();
+    ASSERT_TRUE(bar->isVisible());
+    QAction* superimpose = layout->GetAction(SuperimpositionViewWidget::SuperimposeAction);
+    EXPECT_TRUE(bar->actions().contains(superimpose));
+    EXPECT_FALSE(superimpose->isEnabled());
+    EXPECT_TRUE(layout->GetAction(SuperimpositionViewWidget::CommonTransformationAction)->isEnabled());
+    EXPECT_FALSE(layout->GetAction(SuperimpositionViewWidget::LeftSectionAction)->isEnabled());
+
+    const Zelk::Geometry::GeometryParameters& lists = comparison->GetCurrentGeometry()->GetParameters();
+    for (SuperimpositionViewWidget::ViewIndex index : { SuperimpositionViewWidget::UpperView, SuperimpositionViewWidget::LowerView })
+        for (int dx : { -20, 0, 20 }) {
+            GLWidget* view = layout->GetView(index);
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, view->rect().center() + QPoint(dx, dx / 2));
+        }
+    EXPECT_EQ(lists.superimpositionPoints.size(), 3u);
+    EXPECT_EQ(lists.superimpositionTargets.size(), 3u);
+    ASSERT_TRUE(superimpose->isEnabled()) << "the window's refresh followed the picks";
+    QTest::mouseClick(bar->widgetForAction(superimpose), Qt::LeftButton);
+    EXPECT_TRUE(lists.superimpositionPoints.empty());
+    EXPECT_FALSE(superimpose->isEnabled());
+
+    for (GLWidget* view : layout->GetViews())
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    EXPECT_EQ(m_window->GetCurrentLayout(), layout);
 }

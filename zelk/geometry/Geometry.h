@@ -2297,8 +2297,9 @@ public:
     // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
     // first use, one per scene.
     SceneDisplayState& GetDisplayState() const;
-    // Whether the superimposition compares two studies rather than a model with volume data.
-    bool IsSuperimpositionCompare() const { return m_superimpositionMode; }
+    // Whether the superimposition compares two studies rather than a model with volume data; a
+    // comparison scene always does.
+    bool IsSuperimpositionCompare() const { return m_superimpositionMode || m_comparisonModel; }
     // The implants, 3D objects, contour or vectors tab is the active one, so the views' mouse
     // edits the selected item.
     bool IsObjectEditingTabActive() const

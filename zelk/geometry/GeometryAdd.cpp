@@ -51,7 +51,7 @@ void Geometry::AdoptObjectsOf(Geometry& other)
 bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
 {
     GeometryParameters& p = m_parameters;
-    if (m_superimpositionMode) {
+    if (IsSuperimpositionCompare()) {
         AddParametersToHistory(nullptr);
         if (!OnFirstComparisonModel(point.objectType)) {
             Math::Point world = point.position;

@@ -10,6 +10,7 @@
 #include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/RusianPluginTabWidget.h"
+#include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -86,6 +87,8 @@ void MainWindow::ComponentsChanged()
     UpdateImplantProperties();
     UpdateFilterTab();
     UpdatePanoramicLayout();
+    if (auto* superimposition = qobject_cast<Zelk::Components::SuperimpositionViewWidget*>(m_layouts[SuperimpositionView]))
+        superimposition->UpdateActions();
     SetApplicationTitle();
 
     const bool cephShown = IsTabShown(CephalometryTab);
