@@ -1,0 +1,224 @@
+// The 3D arch step's export with the model library beside the program: the arch files written, the
+// case's copy of the model receiving the arches, and the viewer window showing them.
+#include "programs/Byx/Arch3DModel.h"
+#include "programs/Byx/Arch3DStepWindow.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ModelLibrary.h"
+#include "programs/Byx/ModelMeasures.h"
+#include "programs/Byx/ModelViewerWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/older/IconToolButton.h"
+
+#include "studies/ArchModelStudy.h"
+#include "support/ArgumentRecorder.h"
+#include "support/FakeUserDialogs.h"
+#include "support/StudyFileBuilder.h"
+#include "support/TempDir.h"
+
+#include "related_projects/hubframe/HubPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QOpenGLWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ZelkTest::ArchModelStudy;
+
+QString ExportProgramFolder() { return QString::fromStdWString(Zelk::Hubs::GetProgramDirectory()); }
+
+QByteArray ExportFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsDark(QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
+
+// The viewer draws the arches black over its grey background and the light jaws: the pixels dark in
+// the second picture only.
+int NewlyDark(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return -1;
+    int dark = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            dark += IsDark(after.pixel(x, y)) && !IsDark(before.pixel(x, y)) ? 1 : 0;
+    return dark;
+}
+
+class Arch3DExportModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_dir.Path()).mkpath(QStringLiteral("patient/record")));
+        ASSERT_TRUE(QDir(m_dir.Path()).mkpath(QStringLiteral("patient/case")));
+        m_record.radio.path = m_dir.FilePath(QStringLiteral("patient/record"));
+        m_record.caso.path = m_dir.FilePath(QStringLiteral("patient/case"));
+        m_record.model3D.isModel3D = -1;
+        m_record.model3D.dpi = 100;
+        m_record.allinea.pxPerMm = float(100 / 25.4);
+    }
+    void TearDown() override { Byx::ModelLibrary::SetFileName(m_libraryName); }
+
+    // The model in the record's folder, its views and tooth widths in the case's, as the acquisition
+    // leaves them.
+    void Acquire(const QString& modelName = QStringLiteral("Model3D.VEXA"))
+    {
+        m_model = m_dir.WriteFile(QStringLiteral("patient/record/") + modelName,
+            QByteArray::fromStdString(ArchModelStudy::Bytes({L"one"}, ArchModelStudy::AllTeeth())));
+        int result = -1;
+        Older::RunError error;
+        ASSERT_TRUE(Byx::ModelLibrary::PlxCreateObjects(m_model, m_record.caso.path, m_record.model3D.dpi, 0, result, error));
+        ASSERT_EQ(result, 0);
+        ASSERT_TRUE(Byx::ModelMeasures::legge_misure_dal_modello(m_record));
+        for (int tooth : ArchModelStudy::AllTeeth())
+            m_record.dente[std::size_t(tooth)].enabled = 1;
+    }
+
+    std::unique_ptr<Byx::Arch3DStepWindow> Open(const QString& programFolder = ExportProgramFolder())
+    {
+        auto window = std::make_unique<Byx::Arch3DStepWindow>(
+            m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), programFolder);
+        window->resize(1200, 800);
+        window->LoadProject();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    // Both arches as the user shaped them: level, straight-sided, round the jaws outside their blocks
+    // (model millimetres: the right end at (-36, -10), the midline at (0, 38)), the lower 1 mm below.
+    void ShapeArches()
+    {
+        double s = 0.0;
+        const Byx::PointXYZ origin = Byx::Arch3DModel::OrigineModello(m_record, s);
+        ASSERT_GT(s, 0.0);
+        const auto at = [&](float x, float y, float z) {
+            return Byx::PointXYZ{float((x - origin.x) * s), float((y - origin.y) * s), float((z - origin.z) * s)};
+        };
+        auto& p = m_record.model3D.p;
+        for (auto& point : p)
+            point = Byx::PointXYZ();
+        for (const auto& [upper, z] : {std::make_pair(true, 0.f), std::make_pair(false, -1.f)}) {
+            p[upper ? 0 : 1] = at(-36.f, -10.f, z);
+            p[upper ? 2 : 3] = p[upper ? 10 : 12] = at(-36.f, 36.f, z);
+            p[upper ? 8 : 9] = p[upper ? 11 : 13] = at(36.f, 36.f, z);
+            p[upper ? 6 : 7] = at(36.f, -10.f, z);
+        }
+        p[14] = at(0.f, 38.f, 0.f);
+        p[4] = p[14];
+        p[5] = at(0.f, 38.f, -1.f);
+        p[21] = Byx::PointXYZ{p[5].x - p[14].x, p[5].y - p[14].y, p[5].z - p[14].z};
+    }
+
+    // The viewer's picture while its window is shown.
+    QImage ViewerPicture(QDialog* dialog)
+    {
+        dialog->show();
+        dialog->resize(640, 480);
+        QApplication::processEvents();
+        auto* gl = dialog->findChild<QOpenGLWidget*>();
+        return gl ? gl->grabFramebuffer() : QImage();
+    }
+
+    static void Press(Byx::Arch3DStepWindow& window, int tool)
+    {
+        Older::IconToolButton* button = window.PictureTool(tool);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << tool;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    FakeUserDialogs m_dialogs;
+    ZelkTest::TempDir m_dir;
+    Byx::OptionsRecord m_options;
+    Byx::ProjectRecord m_record;
+    QString m_model;
+    const QString m_libraryName = Byx::ModelLibrary::FileName();
+};
+
+TEST_F(Arch3DExportModelTest, TheExportWritesTheArchIntoTheCaseModelAndTheViewerShowsIt)
+{
+    Acquire();
+    const QByteArray original = ExportFileBytes(m_model);
+
+    // The model as it was, without arches, for the comparison.
+    QImage before;
+    {
+        Byx::ProjectRecord plain = m_record;
+        plain.caso.path = m_record.radio.path;
+        Byx::ModelViewerWindow viewer(plain, ExportProgramFolder());
+        m_dialogs.beforeAccept = [&](QDialog* dialog) { before = ViewerPicture(dialog); };
+        ASSERT_TRUE(viewer.Display3dModel());
+        ASSERT_FALSE(before.isNull()) << "the viewer control is there";
+    }
+
+    auto window = Open();
+    ShapeArches();
+    QImage after;
+    int shown = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        ++shown;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Model 3D"));
+        after = ViewerPicture(dialog);
+    };
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    ASSERT_EQ(shown, 1) << m_dialogs.informations.join(QLatin1Char('\n')).toStdString()
+                        << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(NewlyDark(before, after), 300) << "the arch curves";
+
+    const QDir folder(m_record.caso.path);
+    for (const char* name : {"upper.txt", "lower.txt", "teeth.txt"})
+        EXPECT_TRUE(folder.exists(QString::fromLatin1(name))) << name;
+    // The case's copy took the arches; the record's model is as it was.
+    const QByteArray copy = ExportFileBytes(folder.filePath(QStringLiteral("Model3D.VEXA")));
+    EXPECT_GT(copy.size(), original.size());
+    EXPECT_EQ(ExportFileBytes(m_model), original);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(Arch3DExportModelTest, WithoutTheDigitalModelOnlyTheArchFilesAreWritten)
+{
+    Acquire();
+    ASSERT_TRUE(QFile::remove(m_model));
+    auto window = Open();
+    ShapeArches();
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::Get(Byx::Msg::DigitalModelNotFound)));
+    EXPECT_TRUE(QFile::exists(QDir(m_record.caso.path).filePath(QStringLiteral("upper.txt"))));
+    EXPECT_FALSE(QFile::exists(QDir(m_record.caso.path).filePath(QStringLiteral("Model3D.VEXA"))));
+}
+
+TEST_F(Arch3DExportModelTest, AnOlderModelFileIsRenamedAndOpenedInThePlanningProgram)
+{
+    Acquire(QStringLiteral("Model3D.QVR"));
+    // A file of the older format: the library cannot write into it.
+    const QByteArray older = QByteArray::fromStdString(ZelkTest::StudyFileBuilder().RawChunk(0x100, 4, "abcd").Build());
+    ASSERT_FALSE(m_dir.WriteFile(QStringLiteral("patient/record/Model3D.QVR"), older).isEmpty());
+    const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("vexaplan"));
+    ASSERT_FALSE(recorded.isEmpty());
+    auto window = Open(programs);
+    ShapeArches();
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    const QString renamed = QDir(m_record.radio.path).filePath(QStringLiteral("Model3D.VEXA"));
+    EXPECT_TRUE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(QDir(m_record.radio.path).filePath(QStringLiteral("Model3D.QVR"))));
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::ObsoleteModelLong()));
+    EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    EXPECT_EQ(ExportFileBytes(recorded), "1\n" + QFile::encodeName(renamed) + "\n");
+}
+
+} // namespace
