@@ -216,6 +216,8 @@ void ArchDiagramStepWindow::Command(int index)
             Button(index)->SetSelected(true);
             m_diagram->SetVistaAttiva(step.view);
             ShowHint(QString::fromLatin1(step.hint));
+            // Entering a view places its starting points: the tool after it may now be used.
+            AbilitazioneDeiPulsanti();
         }
 }
 

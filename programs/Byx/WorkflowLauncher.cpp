@@ -133,14 +133,15 @@ void WorkflowLauncher::MoveTo(int from, int to)
     if (!leaving || !next)
         return;
     ProjectHelpers::WindowsState_Save(*leaving);
+    // The 3D arch is loaded before it shows: showing it starts its step list.
+    if (to == 4)
+        static_cast<Arch3DStepWindow*>(next)->LoadProject();
     next->show();
     ProjectHelpers::WindowsState_Load(*next);
     if (to == 0)
         static_cast<AcquisitionStepWindow*>(next)->LoadProject();
     else if (to == 3 && (from == 2 || fresh))
         static_cast<ArchDiagramStepWindow*>(next)->LoadProject();
-    else if (to == 4)
-        static_cast<Arch3DStepWindow*>(next)->LoadProject();
     leaving->hide();
     next->raise();
     next->activateWindow();

@@ -1,0 +1,248 @@
+// A new case of a 3D-model record taken from the main window through the five steps, saved, closed
+// and reopened between them, with the model library and the viewer beside the program: the workflow
+// buttons follow the step reached, and the last step writes the arch into the model, which the
+// viewer window then shows.
+#include "ArchiveFixture.h"
+
+#include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/Arch3DStepWindow.h"
+#include "programs/Byx/ArchDiagramStepWindow.h"
+#include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/ModelAlignmentControl.h"
+#include "programs/Byx/ModelAlignmentStepWindow.h"
+#include "programs/Byx/ModelViewerWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectDatabase.h"
+#include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/Startup.h"
+#include "programs/Byx/StepWindowFrame.h"
+#include "programs/Byx/WorkflowLauncher.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
+
+#include "studies/ArchModelStudy.h"
+#include "support/PointerDrag.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QOpenGLWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Older::IniFile;
+
+namespace {
+
+bool IsViewerDark(QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
+
+class FiveStepCaseTest : public ArchiveFixture {
+protected:
+    void SetUp() override
+    {
+        ArchiveFixture::SetUp();
+        ASSERT_TRUE(Older::SettingsFolder::Ensure());
+        ASSERT_TRUE(Byx::ProjectDatabase::CreateTemplate(Byx::Startup::TemplatePath()));
+        AddPatient(QStringLiteral("Verdi"), QStringLiteral("Luca"), QStringLiteral("00007"));
+        const QString patient = m_archive.PatientFolder(QStringLiteral("00007"));
+        const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+        IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Oggetto"), QStringLiteral("3DModel"));
+        m_recordFolder = Byx::PatientArchive::RecordFolder(patient, QStringLiteral("Radio00001"));
+        QDir().mkpath(m_recordFolder);
+        QFile model(QDir(m_recordFolder).filePath(QStringLiteral("Model3D.VEXA")));
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        model.write(QByteArray::fromStdString(ZelkTest::ArchModelStudy::Bytes({L"one"}, ZelkTest::ArchModelStudy::AllTeeth())));
+    }
+
+    // The main window on the record's cases.
+    std::unique_ptr<Byx::MainWindow> OnTheRecord()
+    {
+        auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
+        window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
+        window->show();
+        window->FillListPazienti(-1);
+        Click(window->Patients(), 0);
+        window->Tabs()->setCurrentIndex(1);
+        Click(window->Records(), 0);
+        window->Tabs()->setCurrentIndex(2);
+        return window;
+    }
+
+    static void Click(QListWidget* list, int row)
+    {
+        ASSERT_LT(row, list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    static QString Enabled(const Byx::MainWindow& window)
+    {
+        QString buttons;
+        for (int i = 0; i < 7; ++i)
+            buttons += window.WorkflowButton(i)->isEnabled() ? QString::number(i) : QStringLiteral("-");
+        return buttons;
+    }
+
+    static void Press(Byx::StepWindowFrame* step, int index)
+    {
+        ASSERT_TRUE(step);
+        Older::IconToolButton* button = step->Button(index);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << index;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    static QString Shown(const Byx::WorkflowLauncher& workflow)
+    {
+        return workflow.Current() ? workflow.Current()->objectName() : QStringLiteral("none");
+    }
+
+    // Save, then Close project: the main window comes back on the case, which is selected again.
+    void SaveAndReopen(Byx::MainWindow& window)
+    {
+        Byx::WorkflowLauncher& workflow = *window.Workflow();
+        Press(workflow.Current(), 11);
+        Press(workflow.Current(), 6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isVisible());
+        Click(window.Cases(), 0);
+    }
+
+    // The viewer's picture while its window is shown.
+    static QImage ViewerPicture(QDialog* dialog)
+    {
+        dialog->show();
+        dialog->resize(640, 480);
+        QApplication::processEvents();
+        auto* gl = dialog->findChild<QOpenGLWidget*>();
+        return gl ? gl->grabFramebuffer() : QImage();
+    }
+
+    QString m_recordFolder;
+    Byx::ProjectRecord m_record;
+    Byx::OptionsRecord m_options;
+};
+
+TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
+{
+    auto window = OnTheRecord();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
+        caseWindow.show();
+        QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
+        QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
+        caseWindow.hide();
+    };
+    window->Button("cmdProgettoNuovo")->click();
+    m_dialogs.beforeAccept = nullptr;
+    ASSERT_EQ(window->Cases()->count(), 1);
+    Click(window->Cases(), 0);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("0------"));
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+
+    // Acquisition from the model, then on to the tooth measurement.
+    window->WorkflowButton(0)->click();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    auto* acquisition = static_cast<Byx::AcquisitionStepWindow*>(workflow.Current());
+    QComboBox* resolution = acquisition->ResolutionList();
+    resolution->setCurrentIndex(resolution->findText(QStringLiteral("100 Dpi")));
+    ASSERT_TRUE(acquisition->AcquireButton()->isVisible() && acquisition->AcquireButton()->isEnabled());
+    QTest::mouseClick(acquisition->AcquireButton(), Qt::LeftButton);
+    EXPECT_EQ(m_record.model3D.dpi, 100);
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm02"));
+    SaveAndReopen(*window);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("01-----"));
+
+    // Measurement, then alignment.
+    window->WorkflowButton(1)->click();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm02"));
+    EXPECT_EQ(m_record.model3D.dpi, 100) << "the acquisition was saved";
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
+    SaveAndReopen(*window);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("012----"));
+
+    // Alignment: the symmetry axis and the occlusal plane placed, then the 2D diagram.
+    window->WorkflowButton(2)->click();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
+    auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(workflow.Current());
+    const float zoom = alignment->Control()->Zoom();
+    const auto& a = m_record.allinea;
+    const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
+    Press(alignment, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
+    const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    SaveAndReopen(*window);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("0123---"));
+
+    // The 2D diagram's tools in their order, each placing its points where it starts them; Next
+    // draws the final arches once more and opens the 3D arch.
+    window->WorkflowButton(3)->click();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    for (int tool : {Byx::ArchDiagramStepWindow::ButtonUpperAlignment, Byx::ArchDiagramStepWindow::ButtonXRayAlignment,
+             Byx::ArchDiagramStepWindow::ButtonLowerAlignment, Byx::ArchDiagramStepWindow::ButtonIncisors,
+             Byx::ArchDiagramStepWindow::ButtonMoveIncisors, Byx::ArchDiagramStepWindow::ButtonFinalArchUpper,
+             Byx::ArchDiagramStepWindow::ButtonFinalArchLower})
+        Press(workflow.Current(), tool);
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
+    EXPECT_NE(m_record.occ.arco[1].x, 0.f) << "the final arch was drawn";
+    SaveAndReopen(*window);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("01234--"));
+
+    // The 3D arch's steps run by right clicks up to the construction, which writes the arch into the
+    // case's model and shows it.
+    window->WorkflowButton(4)->click();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
+    auto* arch = static_cast<Byx::Arch3DStepWindow*>(workflow.Current());
+    EXPECT_EQ(arch->RigaCorrente(), 1);
+    EXPECT_GT(m_record.model3D.par[3].dx, 0) << "the rendered views' sizes";
+    QImage before;
+    {
+        // The model as acquired, for the comparison.
+        Byx::ProjectRecord plain = m_record;
+        plain.caso.path = m_recordFolder;
+        Byx::ModelViewerWindow viewer(plain, QCoreApplication::applicationDirPath());
+        m_dialogs.beforeAccept = [&](QDialog* dialog) { before = ViewerPicture(dialog); };
+        ASSERT_TRUE(viewer.Display3dModel());
+    }
+    QImage after;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) { after = ViewerPicture(dialog); };
+    while (arch->AzioneCorrente() != QLatin1String("costruzione_arco") && arch->RigaCorrente() < 20) {
+        const int row = arch->RigaCorrente();
+        QTest::mousePress(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_GT(arch->RigaCorrente(), row);
+    }
+    m_dialogs.beforeAccept = nullptr;
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(after.size(), before.size()) << "the viewer window was shown after the export";
+    int arcs = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            arcs += IsViewerDark(after.pixel(x, y)) && !IsViewerDark(before.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(arcs, 100) << "the arch curves in the viewer";
+    for (const char* name : {"upper.txt", "lower.txt", "teeth.txt", "Model3D.VEXA"})
+        EXPECT_TRUE(QFile::exists(QDir(m_record.caso.path).filePath(QString::fromLatin1(name)))) << name;
+    SaveAndReopen(*window);
+    EXPECT_EQ(Enabled(*window), QStringLiteral("01234-6")) << "the case's model";
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
