@@ -15,6 +15,7 @@
 #include "programs/Byx/QerdanHandOver.h"
 #include "programs/Byx/StandInIcon.h"
 #include "programs/Byx/StatusWindow.h"
+#include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/IconToolButton.h"
@@ -193,7 +194,7 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
         left += 94;
     }
     for (int index : {ToolRight, ToolFront, ToolLeft, ToolTop, ToolBottom, ToolExport, ToolZoom100, ToolZoomIn, ToolZoomOut,
-             ToolFreeMeasure, ToolOpenModel, ToolQerdan})
+             ToolFreeMeasure, ToolOpenModel, ToolTeethChart, ToolQerdan})
         addTool(index);
     PictureTool(ToolQerdan)->SetCaption(QStringLiteral("Qerdan"));
     PictureTool(ToolQerdan)->resize(72, kToolSize);
@@ -279,11 +280,18 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
     m_measures->setPalette(white);
     m_measures->hide();
     connect(m_measures, &FreeMeasurePanel::DescriptionFocused, this, &Arch3DStepWindow::ShowMeasureView);
+    // The widths changed in the chart lay the teeth anew.
+    m_teethChart = std::make_unique<ToothWidthTableWindow>(record, options, iniPath);
+    m_teethChart->redrawCaller = [this] { m_surface->update(); };
     FillStepList();
     ChangeLang();
 }
 
-Arch3DStepWindow::~Arch3DStepWindow() = default;
+Arch3DStepWindow::~Arch3DStepWindow()
+{
+    // The floating chart may have been given to this window as its owner: take it back first.
+    m_teethChart->setParent(nullptr);
+}
 
 Older::IconToolButton* Arch3DStepWindow::PictureTool(int index) const
 {
@@ -303,6 +311,8 @@ void Arch3DStepWindow::ChangeLang()
     m_transparencyLabels[1]->setText(Messages::Get(Msg::Lower));
     m_measures->SetTitle(Messages::Get(Msg::FreeMeasurements));
     m_hideArcs->setText(Messages::Get(Msg::HideArcs));
+    PictureTool(ToolTeethChart)->setToolTip(Messages::Get(Msg::TeethSizeChart));
+    m_teethChart->ChangeLang();
     const std::vector<Arch3DStep> steps = Arch3DModel::StepList();
     for (int row = 0; row < m_steps->rowCount() && row < int(steps.size()); ++row)
         m_steps->item(row, ColCaption)->setText(steps[std::size_t(row)].caption);
@@ -617,6 +627,9 @@ void Arch3DStepWindow::ToolClicked(int index)
     case ToolOpenModel:
         ProjectHelpers::ApriModello3D(m_record, ProgramFolder());
         return;
+    case ToolTeethChart:
+        m_teethChart->form_show(this);
+        return;
     case ToolFreeMeasure:
         m_modalita = m_modalita == QLatin1String(kFreeMeasureMode) ? QString() : QString::fromLatin1(kFreeMeasureMode);
         PictureTool(ToolFreeMeasure)->SetSelected(!m_modalita.isEmpty());
@@ -662,11 +675,15 @@ void Arch3DStepWindow::Display_All()
 
 void Arch3DStepWindow::f_Zoom(float zoom)
 {
+    const float old = m_zoom;
     m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     Display_All();
     // The steps of a tenth leave float noise: the label shows the percentage as a number.
     const double percent = std::round(double(m_zoom) * 100.0 * 1000.0) / 1000.0;
     m_lblZoom->setText(QStringLiteral("Zomm: ") + QString::number(percent, 'g', 10) + QLatin1Char('%'));
+    // The handle labels keep their place on the picture.
+    for (QLabel* label : m_pointers)
+        label->move(int(std::lround(label->x() * m_zoom / old)), int(std::lround(label->y() * m_zoom / old)));
 }
 
 void Arch3DStepWindow::SurfaceMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, float x, float y)

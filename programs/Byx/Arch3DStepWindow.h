@@ -30,6 +30,7 @@ struct OptionsRecord;
 class Arch3DSurface;
 class DebugToolsWindow;
 class FreeMeasurePanel;
+class ToothWidthTableWindow;
 
 // The fifth step of a 3D-model project: the model's pictures seen from five sides (left, front,
 // right and the two occlusal views), the lateral and front views blending the upper and lower arch
@@ -42,7 +43,7 @@ public:
     // The picture tool bar's buttons.
     enum Tool { ToolLowerPicture = 2, ToolUpperPicture = 3, ToolRight = 4, ToolZoom100 = 8, ToolZoomIn = 9,
         ToolZoomOut = 10, ToolFront = 12, ToolLeft = 13, ToolTop = 14, ToolBottom = 15, ToolExport = 16,
-        ToolQerdan = 18, ToolFreeMeasure = 19, ToolOpenModel = 20 };
+        ToolQerdan = 18, ToolFreeMeasure = 19, ToolOpenModel = 20, ToolTeethChart = 21 };
     // The step list's columns.
     enum StepColumn { ColPicture = 0, ColKey = 1, ColCaption = 2, ColStepPicture = 3, ColView = 4, ColState = 5,
         ColPoint = 6, StepColumns = 7 };
@@ -89,6 +90,7 @@ public:
     QCheckBox* HideArcs() const { return m_hideArcs; }
     QPushButton* LineWidthButton(int index) const { return m_modify[index == 2 ? 0 : 1]; }
     QPushButton* DebugButton() const { return m_debugButton; }
+    ToothWidthTableWindow* TeethChart() const { return m_teethChart.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +138,7 @@ private:
     QPushButton* m_modify[2] = {};
     QPushButton* m_debugButton = nullptr;
     std::unique_ptr<DebugToolsWindow> m_debugTools;
+    std::unique_ptr<ToothWidthTableWindow> m_teethChart;
 
     int m_view = 3;
     QString m_viewName = QStringLiteral("top");

@@ -6,6 +6,7 @@
 #include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "support/ArgumentRecorder.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using Byx::Arch3DStepWindow;
@@ -322,6 +324,10 @@ TEST_F(Arch3DStepWindowTest, AutomaticPositioningDoesTheLeftSideAndGoesOnToTheCu
     // Dragged far up, the label stops at the picture's edge.
     Drag(label, grab, grab + QPoint(0, -500));
     EXPECT_EQ(label->y(), 0);
+    // A zoom keeps the labels on their place of the picture.
+    const QPoint other = window->Pointer(1)->pos();
+    Press(*window, Arch3DStepWindow::ToolZoomIn);
+    EXPECT_EQ(window->Pointer(1)->pos(), QPoint(int(std::lround(other.x() * 1.1)), int(std::lround(other.y() * 1.1))));
 }
 
 TEST_F(Arch3DStepWindowTest, TheConnectionTypeIsChosenFromItsList)
@@ -381,6 +387,15 @@ TEST_F(Arch3DStepWindowTest, TheArchesAndTeethAreDrawnOverTheViewUnlessHidden)
     EXPECT_EQ(shown.pixel(70, 50), red) << "the arch under no tooth";
     m_record.dente[11].enabled = 0;
     EXPECT_EQ(window->ShownPicture().pixel(60, 30), red) << "an absent tooth is not marked";
+}
+
+TEST_F(Arch3DStepWindowTest, TheTeethSizeChartOpensBesideTheStep)
+{
+    auto window = Open();
+    EXPECT_FALSE(window->TeethChart()->isVisible());
+    Press(*window, Arch3DStepWindow::ToolTeethChart);
+    EXPECT_TRUE(window->TeethChart()->isVisible());
+    EXPECT_EQ(window->TeethChart()->parentWidget(), window.get());
 }
 
 TEST_F(Arch3DStepWindowTest, LineWidthStaysBetweenOneAndFive)
