@@ -4,6 +4,7 @@
 #include "ViewFixtures.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/PointerDrag.h"
 
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
@@ -11,6 +12,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -169,9 +172,27 @@ protected:
         QApplication::sendEvent(view, &wheel);
     }
 
+    // A case with a CBCT volume: 200 mm of bright voxels around the models.
+    void AddVolume(Zelk::Studies::Study& study)
+    {
+        Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+        constexpr unsigned kSize = 20;
+        for (unsigned l = 0; l < kSize; ++l) {
+            Zelk::Layers::Layer* layer = volume.AddLayer();
+            ASSERT_TRUE(layer->Allocate(kSize, kSize, 16));
+            for (unsigned i = 0; i < kSize * kSize; ++i)
+                layer->GetSamples()[i] = 0x8000 + 1000;
+        }
+        volume.SetVoxelSize(10.0f, 10.0f, 10.0f);
+        volume.RecalculateMinMax();
+        volume.viewState.volumeRange[0] = 0x8000 + 500;
+        volume.viewState.volumeRange[1] = 0xFFFF;
+    }
+
     FakeUserDialogs m_dialogs;
     Zelk::Studies::Study m_comparison { false };
     Zelk::Studies::Study m_ordinary { true };
+    Zelk::Studies::Study m_withVolume { true };
     SuperimpositionProbe m_layout;
 };
 
@@ -292,6 +313,26 @@ TEST_F(SuperimpositionLayout, SuperimposeBringsTheMovedModelBackInOneUndoStep)
     EXPECT_EQ(Upper(), 6u) << "the undo brings the points back";
 }
 
+// A point of the lower list pressed in the lower view follows the mouse over the second model;
+// the drag is one undo step.
+TEST_F(SuperimpositionLayout, LowerPointDragsOverTheSecondModel)
+{
+    Pick(Layout::LowerView);
+    ASSERT_EQ(Lower(), 1u);
+    const Point before = Scene().GetParameters().superimpositionTargets[0].point;
+    HistoryManager::Instance().Clear();
+    GLWidget* lower = View(Layout::LowerView);
+    const QPointF centre = lower->rect().center();
+    ZelkTest::DragWithLeftButton(lower, centre, centre + QPointF(30, 15));
+    ASSERT_EQ(Lower(), 1u);
+    const Point after = Scene().GetParameters().superimpositionTargets[0].point;
+    EXPECT_GT(after.Distance(before), 0.5f);
+    EXPECT_EQ(Upper(), 0u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_LT(Scene().GetParameters().superimpositionTargets[0].point.Distance(before), 1e-5f);
+}
+
 // The second pair of the lower list is 15 mm longer than the upper one.
 TEST_F(SuperimpositionLayout, PairsOfDifferentDistancesAreSuspicious)
 {
@@ -399,6 +440,23 @@ TEST_F(SuperimpositionLayout, OrdinaryStudyPicksTheModelAboveAndItsPlaceBelow)
     HistoryManager::Instance().Undo();
     m_layout.UpdateActions();
     EXPECT_FALSE(Action(Layout::SingleModeAction)->isChecked());
+}
+
+// With a volume the lower view picks voxels: the upper point on the model, the lower in the volume
+// that only the lower and the result view show.
+TEST_F(SuperimpositionLayout, StudyWithVolumePicksTheModelAboveAndTheVolumeBelow)
+{
+    AddCase(m_withVolume, false);
+    AddVolume(m_withVolume);
+    Show(&m_withVolume);
+    EXPECT_TRUE(Action(Layout::LeftSectionAction)->isEnabled());
+    Pick(Layout::UpperView);
+    ASSERT_EQ(Upper(), 1u);
+    Pick(Layout::LowerView);
+    ASSERT_EQ(Lower(), 1u);
+    EXPECT_EQ(Scene().GetParameters().superimpositionTargets[0].value, 1000) << "a voxel, not a surface";
+    EXPECT_EQ(Upper(), 1u);
+    ASSERT_TRUE(Trigger(Layout::ClearPointsAction));
 }
 
 TEST_F(SuperimpositionLayout, TypeRangesPerView)

@@ -101,6 +101,9 @@ public:
     void SetShowSuperimpositionPointsB(bool show) { m_showSuperimpositionPointsB = show; }
     void SetSuperimpositionHighlight(bool on) { m_superimpositionHighlight = on; }
     void SetSecondModelView(bool on) { m_secondModelView = on; }
+    // A press on a point of the superimposition's second list drags it over the surfaces and the
+    // volume this view shows.
+    void SetDragsSuperimpositionTargets(bool on) { m_dragsSuperimpositionTargets = on; }
     void SetVolumeOptions(bool /*unused*/, bool drawSlicePlane) { m_drawSlicePlane = drawSlicePlane; }
     void SetPreviewView(bool on) { m_previewView = on; }
     void SetSagittalRotation(float degrees) { m_sagittalRotation = degrees; }
@@ -367,6 +370,7 @@ private:
     bool m_superimpositionHighlight = false;
     bool m_contextMenuEnabled = false;
     bool m_secondModelView = false;
+    bool m_dragsSuperimpositionTargets = false;
     bool m_showSelectionInfo = false;
     bool m_showOverlays = false;
     bool m_drawSlicePlane = false;

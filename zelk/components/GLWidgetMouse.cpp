@@ -190,6 +190,8 @@ bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, c
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
     if (m_secondModelView && scene.CheckMoveSuperimpositionPoint(nx, ny, view, first, last, true))
         return true;
+    if (m_dragsSuperimpositionTargets && scene.CheckMoveSuperimpositionVolumePoint(nx, ny, view, true))
+        return true;
     if (scene.CheckMoveGeometryObjectPoint(nx, ny, view, true))
         return true;
     if (scene.IsCuttingPolygonTool()) {
@@ -344,6 +346,17 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
     const unsigned last = m_owner->GetLastPickType(this);
     if (m_secondModelView && scene.IsListPointDragged(Geometry::Geometry::kModelList)) {
         scene.MoveSuperimpositionPoint(nx, ny, view, first, last);
+        return true;
+    }
+    if (m_dragsSuperimpositionTargets && scene.IsListPointDragged(Geometry::Geometry::kReferenceList)) {
+        // The second list holds places: on a surface where one lies under the cursor, else in the volume.
+        Math::GeometryObjectPoint hit;
+        Math::Point world;
+        Math::VolumePoint voxel;
+        if (PickGeometryObjectPoint(nx, ny, view, hit) && scene.GetGeometryObjectPointWorldPosition(hit, world))
+            scene.MoveSuperimpositionVolumePoint(Math::VolumePoint(world, 0));
+        else if (PickVolumePoint(nx, ny, view, voxel))
+            scene.MoveSuperimpositionVolumePoint(voxel);
         return true;
     }
     if (Geometry::GeometryBrushPicks::ContinueStroke(scene, nx, ny, view, first, last))
@@ -533,6 +546,7 @@ void GLWidget::UpdateCursor(const QPoint& position)
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
     if (objects
         && ((m_secondModelView && scene->CheckMoveSuperimpositionPoint(nx, ny, view, first, last, false))
+            || (m_dragsSuperimpositionTargets && scene->CheckMoveSuperimpositionVolumePoint(nx, ny, view, false))
             || scene->CheckMoveGeometryObjectPoint(nx, ny, view, false))) {
         SetViewCursor("mouseboth.png");
         return;

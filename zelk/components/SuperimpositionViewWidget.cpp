@@ -157,6 +157,7 @@ void SuperimpositionViewWidget::BuildViews()
     upper->SetSecondModelView(true);
     lower->SetShowSuperimpositionPointsB(true);
     lower->SetSecondModelView(true);
+    lower->SetDragsSuperimpositionTargets(true);
 
     for (GLWidget* view : { upper, lower }) {
         connect(view, &GLWidget::GeometryObjectPointPicked, this,
