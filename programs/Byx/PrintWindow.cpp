@@ -1,6 +1,7 @@
 #include "programs/Byx/PrintWindow.h"
 
 #include "programs/Byx/ArchPictures.h"
+#include "programs/Byx/DiagramPrintPage.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
@@ -250,23 +251,50 @@ void PrintWindow::Print_Documenti(QPrinter& printer, QPainter& painter)
 
 void PrintWindow::Print_Brylan(QPrinter& printer, QPainter& painter)
 {
-    // The diagram page: the case's line, then the composed views fitted into the page's frame.
-    m_rtBox->clear();
-    DrawingHelpers::PrintReport(m_rtBox,
-        m_record.paziente.cognome + QLatin1Char(' ') + m_record.paziente.nome + QStringLiteral(" - ") + m_record.caso.caption,
-        0, true);
-    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(), QRectF(6, 6, 178, 15), false);
-    DrawLine(painter, printer, 5, 5, 180, 15);
-    const QImage diagram = ComposeDiagram();
+    using Page = DiagramPrintPage;
     const double perMm = printer.resolution() / 25.4;
     const QPointF offsets = Older::RichTextPrinter::PrinterOffsets(printer);
-    const QRectF frame((6 - offsets.x()) * perMm, (22 - offsets.y()) * perMm, 178 * perMm, 248 * perMm);
-    if (!diagram.isNull() && diagram.width() > 0 && diagram.height() > 0) {
-        const double scale = std::min(frame.width() / diagram.width(), frame.height() / diagram.height());
-        const QSizeF size(diagram.width() * scale, diagram.height() * scale);
-        painter.drawImage(QRectF(frame.topLeft() + QPointF((frame.width() - size.width()) / 2, 0), size), diagram);
-    }
-    DrawLine(painter, printer, 5, 21, 180, 251);
+    // Millimetres from the paper's edge to the painter's device pixels.
+    const auto device = [&](const QRectF& mm) {
+        return QRectF((mm.x() - offsets.x()) * perMm, (mm.y() - offsets.y()) * perMm, mm.width() * perMm, mm.height() * perMm);
+    };
+
+    ArchPictures::RotateAllImage(m_record, Box("chkOggettiDisegnati")->isChecked());
+    m_renderer->SetArcoAntagonista(Box("chkArcoAntagonista")->isChecked() ? 1 : 0);
+    m_renderer->SetDentiOld(Box("chkDentiOld")->isChecked() ? 1 : 0);
+    m_renderer->SetUtilizzaLeVariazioni(Box("chkUtilizzaLeVariazioni")->isChecked() ? 1 : 0);
+    m_renderer->SetNascondiImmagine(Box("chkNascondiImmagine")->isChecked() ? 1 : 0);
+    m_renderer->SetOggettiSuBrylan(Box("chkOggettiSuBrylan")->isChecked());
+    const ProjectRecord::Diagram& occ = m_record.occ;
+    const Page::Placement place = Page::Place(m_record, occ.immagineLavoroRad.size(), occ.immagineLavoroSup.size(),
+        occ.immagineLavoroInf.size());
+    // The pictures at true size: the tracing whole, the arches in their bands.
+    m_renderer->SetVistaAttiva(22);
+    const QImage xray = m_renderer->PictureImage();
+    if (!xray.isNull())
+        painter.drawImage(device(place.xray), xray);
+    m_renderer->SetVistaAttiva(23);
+    const QImage lower = m_renderer->PictureImage();
+    if (!lower.isNull())
+        painter.drawImage(device(place.lower), lower, place.lowerBand);
+    m_renderer->SetVistaAttiva(21);
+    const QImage upper = m_renderer->PictureImage();
+    if (!upper.isNull())
+        painter.drawImage(device(place.upper), upper, place.upperBand);
+
+    // The column and the header are frames of the one page: what does not fit is cut off.
+    Page::FillTextColumn(m_rtBox, m_record);
+    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(),
+        QRectF(Page::kLeft + 1, Page::kTop, Page::kColumnWidth - 2, Page::kHeight), false, 1);
+    DrawLine(painter, printer, Page::kLeft, Page::kTop, Page::kColumnWidth, Page::kHeight);
+
+    Page::FillHeader(m_rtBox, m_record, m_options.curante);
+    const double headerLeft = Page::kLeft + Page::kColumnWidth;
+    const double headerWidth = Page::kWidth - Page::kColumnWidth;
+    Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(),
+        QRectF(headerLeft + 1, Page::kTop, headerWidth - 2, Page::kHeaderHeight), false, 1);
+    DrawLine(painter, printer, headerLeft, Page::kTop, headerWidth, Page::kHeaderHeight);
+    DrawLine(painter, printer, Page::kLeft, Page::kTop, Page::kWidth, Page::kHeight);
 }
 
 QImage PrintWindow::ComposeDiagram()

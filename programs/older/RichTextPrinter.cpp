@@ -16,7 +16,7 @@ QPointF RichTextPrinter::PrinterOffsets(const QPrinter& printer)
 }
 
 int RichTextPrinter::Print(QPainter& painter, QPrinter& printer, const QTextDocument& document, const QRectF& rectMm,
-    bool endDocument)
+    bool endDocument, int maxPages)
 {
     int pages = 0;
     if (!document.isEmpty()) {
@@ -30,7 +30,7 @@ int RichTextPrinter::Print(QPainter& painter, QPrinter& printer, const QTextDocu
         copy->setPageSize(target.size());
         copy->setDocumentMargin(0);
         const double height = copy->size().height();
-        for (double top = 0; top < height; top += target.height()) {
+        for (double top = 0; top < height && (maxPages <= 0 || pages < maxPages); top += target.height()) {
             if (pages > 0)
                 printer.newPage();
             painter.save();

@@ -2,6 +2,7 @@
 // the document, the notes page's frame over several pages, and the composed picture kept as
 // "All.bmp", on the clipboard and in a chosen file as its boxes say.
 #include "programs/Byx/ArchDiagramStepWindow.h"
+#include "programs/Byx/DiagramPrintPage.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PrintWindow.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -179,3 +183,105 @@ TEST_F(PrintWindowTest, TheExportKeepsThePictureWhereTheBoxesSay)
 }
 
 } // namespace
+
+TEST(DiagramPrintPageTest, ToothCells)
+{
+    const struct {
+        int16_t enabled;
+        float mis, var;
+        const char* cell;
+    } cases[] = {{0, 7.5f, 0.f, "----"}, {1, 7.5f, 0.f, "07.5"}, {1, 7.5f, 0.3f, "07.5 ~0.3"}, {1, 10.2f, -0.5f, "10.2 ~-0.5"},
+        {1, 0.f, 0.f, "00.0"}};
+    for (const auto& c : cases) {
+        Byx::MeasureRecord tooth;
+        tooth.enabled = c.enabled;
+        tooth.mis = c.mis;
+        tooth.var = c.var;
+        EXPECT_EQ(Byx::DiagramPrintPage::ToothCell(tooth), QString::fromLatin1(c.cell)) << c.cell;
+    }
+}
+
+// The arch-diagram page into a PDF file: the text column and the header in their frames, the X-ray
+// tracing at true size and the arch bands 80 mm high.
+TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillimetres)
+{
+    // Arch pictures high enough for a whole band at 10 pixels a millimetre.
+    for (QImage* picture : {&m_record.sup.picture, &m_record.inf.picture}) {
+        *picture = QImage(700, 700, QImage::Format_RGB32);
+        picture->fill(QColor(200, 220, 240));
+    }
+    m_record.rad.picture = QImage(600, 500, QImage::Format_RGB32);
+    m_record.rad.picture.fill(QColor(120, 120, 120));
+    m_record.dente[11] = Byx::MeasureRecord{QString(), 0, 7.5f, 0.f, 1, {}, {}, {}, {}};
+    m_record.dente[21] = Byx::MeasureRecord{QString(), 0, 7.5f, 0.3f, 1, {}, {}, {}, {}};
+    m_record.misura[0].des = QStringLiteral("Molar gap");
+    m_record.misura[0].mis = 3.4f;
+    m_record.misura[1].mis = 5.f; // no description: left out
+    m_record.nota.noteBrevi = QStringLiteral("Recall in May");
+    Byx::PrintWindow* window = Open();
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionDiagram), Qt::LeftButton);
+    ASSERT_EQ(Pages(m_pdf), 1);
+
+    const double unitsPerMm = 600.0 / 25.4;
+    // The column's words line by line (the tab's second half is listed after the first by the tool).
+    std::map<long, std::map<double, QString>> lines;
+    QStringList header;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf)) {
+        if (word.xMax <= 70.0 * unitsPerMm) {
+            EXPECT_GE(word.xMin, 10.5 * unitsPerMm) << qPrintable(word.text);
+            lines[std::lround(word.CentreY() / 10.0)][word.xMin] = word.text;
+        } else {
+            EXPECT_GE(word.xMin, 70.5 * unitsPerMm) << qPrintable(word.text);
+            EXPECT_LE(word.yMax, 25.0 * unitsPerMm) << qPrintable(word.text) << ": only the header is text";
+            header << word.text;
+        }
+        EXPECT_GE(word.yMin, 9.5 * unitsPerMm) << qPrintable(word.text);
+    }
+    QStringList column;
+    for (const auto& [y, words] : lines) {
+        QStringList line;
+        for (const auto& [x, text] : words)
+            line << text;
+        column << line.join(QLatin1Char(' '));
+    }
+    const QString columnText = column.join(QLatin1Char(' '));
+    for (const char* expected : {"Standard Measurements", "Bolton Index", "Transversal Dimensions",
+             "Dental size measurements", "11: 07.5 21: 07.5 ~0.3", "12: ---- 22: ----", "41: ---- 31: ----",
+             "Free Measurements 03.4-Molar gap Note brevi", "Recall in May"})
+        EXPECT_TRUE(columnText.contains(QString::fromLatin1(expected))) << expected << " in " << qPrintable(columnText);
+    EXPECT_FALSE(columnText.contains(QStringLiteral("05.0"))) << "a free measure without a description";
+    const QString headerText = header.join(QLatin1Char(' '));
+    for (const char* expected : {"Dr Rossa", "Patient: Verdi Luca", "Analysis Name: Plan"})
+        EXPECT_TRUE(headerText.contains(QString::fromLatin1(expected))) << expected << " in " << qPrintable(headerText);
+
+    // The frames: the page's, the column's right edge and the header's bottom edge.
+    const QImage page = ZelkTest::PdfPageImage(m_pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    const auto inkNear = [&page](double xMm, double yMm, bool vertical) {
+        const int x = int(std::lround(xMm * 600.0 / 25.4)), y = int(std::lround(yMm * 600.0 / 25.4));
+        for (int d = -4; d <= 4; ++d)
+            if (ZelkTest::IsDark(page, vertical ? x + d : x, vertical ? y : y + d))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inkNear(10.0, 150.0, true));
+    EXPECT_TRUE(inkNear(200.0, 150.0, true));
+    EXPECT_TRUE(inkNear(70.0, 200.0, true));
+    EXPECT_TRUE(inkNear(130.0, 25.0, false));
+    EXPECT_TRUE(inkNear(100.0, 277.0, false));
+
+    // The pictures at true size: the tracing whole (1.3 times the X-ray), the bands 800 rows high.
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList sizes;
+    for (const QString& row : rows.mid(2)) {
+        const QStringList fields = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 13 && fields[2] == QLatin1String("image"))
+            sizes << fields[3] + QLatin1Char('x') + fields[4] + QLatin1Char('@') + fields[12];
+    }
+    sizes.sort();
+    EXPECT_EQ(sizes, QStringList({QStringLiteral("780x650@254"), QStringLiteral("910x800@254"), QStringLiteral("910x800@254")}))
+        << qPrintable(rows.join(QLatin1Char('\n')));
+}

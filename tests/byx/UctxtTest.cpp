@@ -81,6 +81,11 @@ TEST(UctxtTest, TypingAndLeavingByType)
         {"six digits", Uctxt::Date, 0, "120580", "120580", "12/05/1980", 0, 0},
         {"eight digits", Uctxt::Date, 0, "01022003", "01022003", "01/02/2003", 0, 0},
         {"no date, cancelled", Uctxt::Date, 0, "31 02 2001", "31/02/2001", "", 0, 1},
+        {"six digits of a two-digit year below 30", Uctxt::Date, 0, "310124", "310124", "31/01/2024", 0, 0},
+        {"the same date in eight digits", Uctxt::Date, 0, "31012024", "31012024", "31/01/2024", 0, 0},
+        {"month 13, cancelled", Uctxt::Date, 0, "311320", "311320", "", 0, 1},
+        {"seven digits, cancelled", Uctxt::Date, 0, "1234567", "1234567", "", 0, 1},
+        {"an amount with a decimal", Uctxt::Amount, 0, "1234.5", "1234,5", "1,234.50", 0, 0},
         {"free text left empty, mandatory", Uctxt::FreeText, 1, "", "", " ", 1, 0},
         {"free text", Uctxt::FreeText, 1, "a-b.c", "a-b.c", "a-b.c", 0, 0},
     };
@@ -95,6 +100,19 @@ TEST(UctxtTest, TypingAndLeavingByType)
         EXPECT_EQ(form.field->Text(), QString::fromUtf8(c.left));
         EXPECT_EQ(dialogs.warnings.size(), c.warnings);
         EXPECT_EQ(dialogs.questions.size(), c.questions);
+    }
+}
+
+// Text that typing cannot give (a program's own value, a paste) is checked when the focus leaves too.
+TEST(UctxtTest, LettersInANumberFieldBecomeEmptyOrZero)
+{
+    for (const int32_t mandatory : {0, 1}) {
+        FakeUserDialogs dialogs;
+        Form form(Uctxt::Number, mandatory);
+        form.field->SetText(QStringLiteral("abc"));
+        form.Leave();
+        EXPECT_EQ(form.field->Text(), mandatory ? QStringLiteral("0") : QString()) << mandatory;
+        EXPECT_TRUE(dialogs.warnings.isEmpty());
     }
 }
 

@@ -95,6 +95,31 @@ TEST(RichTextPrinterTest, LongTextContinuesInTheSameRectangle)
     EXPECT_EQ(lastPage, pages);
 }
 
+TEST(RichTextPrinterTest, AFixedFrameCutsTheTextOffAtItsLastPage)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("frame.pdf"));
+    QString html;
+    for (int i = 1; i <= 120; ++i)
+        html += QStringLiteral("<p>Line%1</p>").arg(i);
+    QTextDocument document;
+    document.setHtml(html);
+    {
+        PdfPrinter pdf(path);
+        QPainter painter(&pdf.printer);
+        EXPECT_EQ(RichTextPrinter::Print(painter, pdf.printer, document, QRectF(30, 50, 100, 60), true, 1), 1);
+    }
+    const auto words = ZelkTest::PdfWords(path);
+    ASSERT_FALSE(words.empty());
+    const double mm = 600.0 / 25.4;
+    for (const auto& word : words) {
+        EXPECT_EQ(word.page, 1) << word.text.toStdString();
+        EXPECT_LE(word.yMax, 111 * mm) << word.text.toStdString();
+    }
+    EXPECT_EQ(words.front().text, QStringLiteral("Line1"));
+    EXPECT_LT(words.size(), 120u);
+}
+
 TEST(RichTextPrinterTest, EmptyTextPrintsNothingAndEndsTheDocument)
 {
     ZelkTest::TempDir dir;
