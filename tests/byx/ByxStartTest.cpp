@@ -15,6 +15,7 @@
 #include "support/UrlRecorder.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <QDesktopServices>
@@ -177,6 +178,10 @@ TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
     const QString lockFile = home.FilePath(QStringLiteral(".config/TByx/Byx.lock"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lockFile); }, 30000));
     EXPECT_FALSE(first.waitForFinished(1000)) << "the first copy keeps running";
+    // A first start made the settings folder and took the template the build put beside the program.
+    EXPECT_EQ(ZelkTest::ReadAll(home.FilePath(QStringLiteral(".config/TByx/Byx.new"))),
+        ZelkTest::ReadAll(bin + QStringLiteral("Byx.new")));
+    EXPECT_FALSE(ZelkTest::ReadAll(bin + QStringLiteral("Byx.new")).isEmpty());
 
     QProcess second;
     second.setProcessEnvironment(environment);
@@ -192,6 +197,46 @@ TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
     first.terminate();
     if (!first.waitForFinished(5000))
         first.kill();
+}
+
+// The program itself with an open archive beside the secured one: the patient it is started with
+// goes into the open one, which needs no workgroup file but still wants it there.
+TEST(ByxProgramTest, TheOpenArchiveIsUsedWhenItIsThere)
+{
+    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    if (!QFileInfo::exists(bin + QStringLiteral("Byx")))
+        GTEST_SKIP() << "Byx is not built";
+    ZelkTest::TempDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.Path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.FilePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    const QString archive = home.FilePath(QStringLiteral("Documents/tByx"));
+    QProcess make;
+    make.start(bin + QStringLiteral("byx_make_archive"), {archive});
+    ASSERT_TRUE(make.waitForFinished(20000));
+    ASSERT_EQ(make.exitCode(), 0);
+    const QString secured = QDir(archive).filePath(QStringLiteral("Database/Data.mdb"));
+    const QString open = QDir(archive).filePath(QStringLiteral("Database/Data_open.mdb"));
+    ASSERT_TRUE(QFile::copy(secured, open));
+    const QByteArray securedBefore = ZelkTest::ReadAll(secured);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(bin + QStringLiteral("Byx"), {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto patients = [](const QString& database) {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), {database, QStringLiteral("SELECT Cognome FROM Pazienti")});
+        shell.waitForFinished(10000);
+        return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return patients(open) == QLatin1String("Neri"); }, 30000)) << qPrintable(patients(open));
+    EXPECT_EQ(ZelkTest::ReadAll(secured), securedBefore) << "the secured archive is not opened";
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
 }
 
 TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)

@@ -447,3 +447,62 @@ TEST_F(ImageCanvasTest, HistoryFolderGoesWithTheCanvas)
 }
 
 } // namespace
+
+namespace {
+
+int RedPixels(const QImage& shown)
+{
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            red += shown.pixelColor(x, y) == QColor(Qt::red);
+    return red;
+}
+
+} // namespace
+
+TEST_F(ImageCanvasTest, TheObjectsKeyTwiceShowsAndHidesAddAndLeavesThePlainPicture)
+{
+    Show(Pattern(200, 150));
+    const QImage plain = m_canvas->Surface()->grab().toImage();
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_TRUE(m_canvas->AddObjectButton()->isVisible());
+    EXPECT_TRUE(m_canvas->ToolButton(ImageCanvas::ToolObjects)->IsSelected());
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_FALSE(m_canvas->AddObjectButton()->isVisible());
+    EXPECT_EQ(m_canvas->Surface()->grab().toImage(), plain);
+}
+
+TEST_F(ImageCanvasTest, ASelectionOfNoWidthOrHeightShowsNothing)
+{
+    Show(Pattern(200, 150));
+    Click(ImageCanvas::ToolSelect);
+    Drag(m_canvas->Surface(), QPoint(40, 10), QPoint(40, 90));
+    EXPECT_FALSE(m_canvas->Selection()->isVisible());
+    Drag(m_canvas->Surface(), QPoint(10, 30), QPoint(120, 30));
+    EXPECT_FALSE(m_canvas->Selection()->isVisible());
+    Drag(m_canvas->Surface(), QPoint(10, 30), QPoint(120, 90));
+    EXPECT_TRUE(m_canvas->Selection()->isVisible()) << "a real rectangle is lifted";
+}
+
+TEST_F(ImageCanvasTest, TheScaleToolDrawsItsTicksOnlyOnALengthOfItsOwn)
+{
+    QImage grey(200, 150, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    Show(grey);
+    Click(ImageCanvas::ToolScale);
+    QWidget* surface = m_canvas->Surface();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
+    QMouseEvent still(QEvent::MouseMove, QPoint(60, 70), surface->mapToGlobal(QPoint(60, 70)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &still);
+    EXPECT_EQ(RedPixels(surface->grab().toImage()), 0) << "a segment of no length has no ticks";
+    QMouseEvent along(QEvent::MouseMove, QPoint(140, 70), surface->mapToGlobal(QPoint(140, 70)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &along);
+    // Two ticks of 40 pixels across the ends.
+    EXPECT_GE(RedPixels(surface->grab().toImage()), 70);
+    // The scale dialog that follows is cancelled: no text answer is queued.
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(140, 70));
+    EXPECT_EQ(m_picture.size(), QSize(200, 150));
+}
