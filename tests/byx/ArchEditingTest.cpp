@@ -363,6 +363,32 @@ TEST_F(ArchControlTest, AFreeMeasureDragMovesOnlyItsSecondEnd)
     EXPECT_EQ(m_record.occ.arco[2].x, arch2.x);
 }
 
+TEST_F(ArchControlTest, WhileAnOutlineIsDrawnARedLineFollowsThePointer)
+{
+    m_record.occ.basOssSupDis = QStringLiteral("40|50");
+    auto control = Shown(12);
+    QWidget* surface = control->Picture();
+    const auto redNear = [&control](QPoint at) {
+        const QImage shown = control->PictureImage();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (shown.pixelColor(at + QPoint(dx, dy)) == QColor(255, 0, 0))
+                    return true;
+        return false;
+    };
+    // One point is not yet a line to follow from.
+    m_record.occ.basOssSupDis = QStringLiteral("40");
+    ZelkTest::SendMouse(surface, QEvent::MouseMove, QPointF(200, 150), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(redNear(QPoint(120, 100)));
+    m_record.occ.basOssSupDis = QStringLiteral("40|50");
+    ZelkTest::SendMouse(surface, QEvent::MouseMove, QPointF(200, 150), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(redNear(QPoint(120, 100))) << "half way from the last point to the pointer";
+    // The diagram's other views draw no such line.
+    control->SetVistaAttiva(14);
+    ZelkTest::SendMouse(surface, QEvent::MouseMove, QPointF(200, 150), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(redNear(QPoint(120, 100)));
+}
+
 TEST_F(ArchControlTest, TeethTooWideLengthenTheArchUntilTheyFit)
 {
     // The right quarter is about 190 pixels long; one 25 mm tooth of 250 pixels does not fit.
