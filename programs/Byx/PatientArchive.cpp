@@ -2,6 +2,7 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
+#include "programs/older/CaseNumbering.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
@@ -20,8 +21,8 @@ namespace {
 
 long TakeNext(const QString& ini, const QString& key)
 {
-    const long next = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), key, QStringLiteral("0"))) + 1;
-    Older::IniFile::Write(ini, QStringLiteral("Globale"), key, QString::number(next));
+    const long next = Older::CaseNumbering::Next(ini, key);
+    Older::CaseNumbering::Take(ini, key, next);
     return next;
 }
 

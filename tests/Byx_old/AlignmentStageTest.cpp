@@ -234,16 +234,27 @@ TEST(ByxOldSmallWindowsTest, HintsFollowTheHintButtonAndTheWaitAnimationBounces)
     TextTable::SetOffset(0);
 }
 
-TEST_F(ByxOldAlignmentTest, TheHintButtonShowsTheStagesHints)
+TEST_F(ByxOldAlignmentTest, TheHintButtonShowsTheStagesHintsAndIsKeptInTheOptions)
 {
+    // No option stored: the hints follow the stages from the start.
     HintWindow* hints = m_startup->Hints();
-    EXPECT_FALSE(hints->isVisible());
-    EXPECT_EQ(hints->windowTitle(), QStringLiteral("Allineamento viste"));
-    Press("Toolbar300", "Guida");
+    QAction* guida = Window().Key(QStringLiteral("Toolbar300"), QStringLiteral("Guida"));
+    EXPECT_TRUE(guida->isChecked());
     EXPECT_TRUE(hints->isVisible());
+    EXPECT_EQ(hints->windowTitle(), QStringLiteral("Allineamento viste"));
     EXPECT_TRUE(hints->Text()->toPlainText().startsWith(TextTable::Text(300)));
     Press("Toolbar300", "Guida");
     EXPECT_FALSE(hints->isVisible());
+    EXPECT_EQ(Older::IniFile::Read(m_handOver, QStringLiteral("Opzioni"), QStringLiteral("ZioFesterSiNo")), QStringLiteral("0"));
+
+    // A later run starts with them off, until pressed again.
+    Start();
+    hints = m_startup->Hints();
+    EXPECT_FALSE(Window().Key(QStringLiteral("Toolbar300"), QStringLiteral("Guida"))->isChecked());
+    EXPECT_FALSE(hints->isVisible());
+    Press("Toolbar300", "Guida");
+    EXPECT_TRUE(hints->isVisible());
+    EXPECT_EQ(Older::IniFile::Read(m_handOver, QStringLiteral("Opzioni"), QStringLiteral("ZioFesterSiNo")), QStringLiteral("1"));
 }
 
 TEST_F(ByxOldAlignmentTest, InitRestartsTheStageAndUndoAlsoReloadsThePictures)

@@ -15,6 +15,10 @@
 #include "programs/Byx_old/windows/DrawingPrint.h"
 #include "programs/Byx_old/windows/PrintSettings.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/Byx_old/windows/NotesWindow.h"
+#include "programs/Byx_old/windows/SaveAsDialog.h"
+#include "programs/Byx_old/windows/TemplateEditor.h"
+#include "programs/older/IniFile.h"
 #include "programs/Byx_old/stages/Stage30.h"
 #include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/stages/Stage310.h"
@@ -96,6 +100,32 @@ void Startup::Restart(bool undo)
     }
 }
 
+void Startup::SaveAsNewCase()
+{
+    SaveAsDialog dialog(m_window.get());
+    const QString folder = dialog.Open_(m_workspace.caseName, m_workspace.workingCaseFolder, m_workspace.xrayDate);
+    if (folder.isEmpty() || folder == QLatin1String("/"))
+        return;
+    // The patient of this case: the hand-over file, not a boot.ini that may lie beside the program.
+    const QString& handOver = m_workspace.handOver;
+    const auto key = [&](const char* name) { return Older::IniFile::Read(handOver, QStringLiteral("Boot"), QString::fromLatin1(name), QString(), 31); };
+    const QString xrayDate = key("DataRadiografia");
+    const QString cmd = key("Cognome") + QLatin1Char('#') + key("Nome") + QLatin1Char('#') + key("DataNascita") + QLatin1Char('#') + key("Sesso")
+        + QLatin1Char('#') + key("Codice") + QLatin1Char('#') + xrayDate;
+    m_workspace.caseFolder = m_workspace.workingCaseFolder = folder;
+    QDir::setCurrent(folder);
+    const QString program = QCoreApplication::applicationDirPath();
+    if (!Older::IniFile::Write(QDir(program).filePath(QStringLiteral("corvane.ini")), QStringLiteral("Cmd"), QStringLiteral("Cmd"), cmd))
+        Zelk::Utils::Log("Byx_old: corvane.ini of %s cannot be written", qPrintable(program));
+    const QString label = dialog.CaseLabel();
+    if (!Older::IniFile::Write(handOver, QStringLiteral("Boot"), QStringLiteral("NomeCaso"), label.left(std::max(0, static_cast<int>(label.size()) - static_cast<int>(xrayDate.size()) - 3))))
+        Zelk::Components::UserDialogs::Current().ShowWarning(m_window.get(), TextTable::Text(127), WriteFailedText(handOver));
+    CaseLoader::Leggi_Parametri(m_workspace, handOver);
+    // The hand-over still names the case it was made for; the work goes on in the new one.
+    m_workspace.caseFolder = m_workspace.workingCaseFolder = folder;
+    m_window->setWindowTitle(WindowTitle(m_workspace));
+}
+
 void Startup::StartFirstStage()
 {
     if (!m_window) {
@@ -170,6 +200,15 @@ void Startup::StartFirstStage()
             };
             settings.ReadColourMode();
             Zelk::Components::UserDialogs::Current().ExecDialog(&settings);
+        };
+        m_window->saveAs = [this]() { SaveAsNewCase(); };
+        m_window->openNotes = [this]() {
+            NotesWindow notes(m_window.get());
+            notes.Open_(m_workspace.workingCaseFolder);
+        };
+        m_window->openTemplateEditor = [this]() {
+            TemplateEditor editor(m_window.get());
+            editor.OpenTemplator();
         };
         m_stage330->openClass = [this]() {
             ClassWindow classes(m_workspace, m_stage320->FirstRegion(), m_window.get());

@@ -51,6 +51,8 @@ public:
 private:
     bool Load();
     void StartFirstStage();
+    // SaveAs of the main window: the case copied into a new case of the patient, worked on from then.
+    void SaveAsNewCase();
 
     Workspace m_workspace;
     std::unique_ptr<MainWindow> m_window;

@@ -20,6 +20,8 @@ public:
     void Print(const QString& text) override;
 
     void Resize(const QSize& pixels) { m_surface.Resize(pixels); }
+    // A picture that clearing brings back in place of the background; a null one removes it.
+    void SetBackdrop(const QImage& picture) { m_surface.SetBackdrop(picture); }
     QSize Pixels() const { return m_surface.Size(); }
     const QImage& Picture() const { return m_surface.Layer(); }
 

@@ -1,14 +1,33 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 
+#include "zelk/utils/StringUtils.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace ByxOld {
 
 namespace {
+
 QString g_folder;
+
+// A point's text form as the template files carry it on every machine: numbers with a point.
+QString TemplateLine(const Punto3D& p)
+{
+    const QChar field(0xFF), end(0xFE);
+    const auto number = [](double v) { return QLocale::c().toString(v, 'g', 15); };
+    return number(p.colore) + field + number(p.visibile ? -1 : 0) + field + number(p.X) + field + number(p.Y) + field + number(p.Z)
+        + field + number(p.sezPenna) + end;
 }
+
+QByteArray TemplateBytes(const QString& text)
+{
+    return QByteArray::fromStdString(Zelk::Utils::StringUtils::WStringToLocal(text.toStdWString()));
+}
+
+} // namespace
 
 QString ToothTemplate::Folder()
 {
@@ -27,7 +46,8 @@ bool ToothTemplate::Read(const QString& path, QString& error)
         error = QStringLiteral("The template %1 cannot be read: %2").arg(path, file.errorString());
         return false;
     }
-    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    // One byte a character in the files' code page, the separators 255 and 254 among them.
+    const QStringList lines = QString::fromStdWString(Zelk::Utils::StringUtils::LocalToWString(file.readAll().toStdString())).split(QStringLiteral("\r\n"));
     bool ok = false;
     const int count = lines.value(0).trimmed().toInt(&ok);
     if (!ok || count < 0 || lines.size() < count + 2) {
@@ -47,9 +67,9 @@ bool ToothTemplate::Read(const QString& path, QString& error)
 
 bool ToothTemplate::Write(const QString& path, QString& error) const
 {
-    QByteArray bytes = QByteArray::number(static_cast<int>(points.size())) + "\r\n" + reference.Descrittore().toLocal8Bit() + "\r\n";
+    QByteArray bytes = QByteArray::number(static_cast<int>(points.size())) + "\r\n" + TemplateBytes(TemplateLine(reference)) + "\r\n";
     for (const Punto3D& p : points)
-        bytes += p.Descrittore().toLocal8Bit() + "\r\n";
+        bytes += TemplateBytes(TemplateLine(p)) + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         error = QStringLiteral("The template %1 cannot be written: %2").arg(path, file.errorString());

@@ -1,5 +1,6 @@
 #include "programs/Byx_old/windows/MainWindow.h"
 
+#include "programs/Byx_old/case/Options.h"
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/case/ToothTable.h"
 #include "programs/Byx_old/case/Workspace.h"
@@ -178,6 +179,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     // The pressed state of "auto" comes back from the hand-over file.
     const QString stored = Older::IniFile::Read(m_workspace.handOver, QStringLiteral("Opzioni"), QStringLiteral("AutoSelectionTooth"));
     Key(QStringLiteral("Toolbar1"), QStringLiteral("auto"))->setChecked(static_cast<int>(QString(QLatin1Char('0') + stored).toDouble()) != 0);
+    // So does Guida's, as the hint window's switch.
+    Key(QStringLiteral("Toolbar300"), QStringLiteral("Guida"))->setChecked(Options(m_workspace.handOver).ZioFesterSiNo() != 0);
     m_zoomText->setText(CurrentZoomValue().Percent());
     ShowStageBar(QStringLiteral("Toolbar30"));
 }
@@ -406,8 +409,10 @@ void MainWindow::Toolbar1Key(const QString& key)
 void MainWindow::Toolbar300Key(const QString& key)
 {
     if (key == QLatin1String("Guida")) {
+        const bool shown = Key(QStringLiteral("Toolbar300"), key)->isChecked();
+        Options(m_workspace.handOver).SetZioFesterSiNo(shown ? 1 : 0);
         if (showHints)
-            showHints(Key(QStringLiteral("Toolbar300"), key)->isChecked());
+            showHints(shown);
     } else if (key == QLatin1String("Help")) {
         // The help sits beside the program: the current folder is the case's.
         const QString folder = QDir(QCoreApplication::applicationDirPath())
