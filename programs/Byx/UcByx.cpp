@@ -1142,20 +1142,28 @@ void UcByx::Paint()
 {
     // Lengthening stops at a cap: with both ends of a side on one point, or widths that never fit,
     // no round would help.
+    ProjectRecord::Diagram& occ = m_record.occ;
     for (int round = 0;; ++round) {
         m_archTooShort = false;
         PaintOnce();
-        if (!m_archTooShort)
+        if (!m_archTooShort) {
+            m_tooShortTold = false;
             return;
-        if (round == kLengtheningRounds) {
-            Zelk::Components::UserDialogs::Current().ShowWarning(
-                this, Messages::Get(Msg::Warning), Messages::Get(Msg::ArchCannotHoldTeeth));
+        }
+        const PointXYZ longer{occ.arco[1].x - 0.05f * (occ.arco[2].x - occ.arco[1].x),
+            occ.arco[1].y - 0.05f * (occ.arco[2].y - occ.arco[1].y), 0.f};
+        // A side whose ends coincide cannot grow; either way the user hears of it once, not at
+        // every repaint of a drag.
+        if (round == kLengtheningRounds || (longer.x == occ.arco[1].x && longer.y == occ.arco[1].y)) {
+            if (!m_tooShortTold) {
+                m_tooShortTold = true;
+                Zelk::Components::UserDialogs::Current().ShowWarning(
+                    this, Messages::Get(Msg::Warning), Messages::Get(Msg::ArchCannotHoldTeeth));
+            }
             return;
         }
         QApplication::beep();
-        ProjectRecord::Diagram& occ = m_record.occ;
-        occ.arco[1].x -= 0.05f * (occ.arco[2].x - occ.arco[1].x);
-        occ.arco[1].y -= 0.05f * (occ.arco[2].y - occ.arco[1].y);
+        occ.arco[1] = longer;
         occ.arco[3] = PointXYZ{occ.arco[1].x, 2.f * occ.allSup.y - occ.arco[1].y, 0.f};
         DisplayPicture();
     }

@@ -80,7 +80,8 @@ public:
     // Puts the points of the active view to their starting values (marks the project modified).
     void Reset();
     // Repaints the active view. Teeth that do not fit lengthen the arch by 5 % a round and repaint,
-    // at most kLengtheningRounds times; then the user is told the arch cannot hold them.
+    // at most kLengtheningRounds times; then, or at once when the side cannot grow, the user is told
+    // the arch cannot hold them (once, until they fit again).
     void Paint();
     void DisplayPicture();
     static constexpr int kLengtheningRounds = 100;
@@ -196,6 +197,7 @@ private:
     int16_t m_dragState = 0;
     bool m_archTooShort = false;
     bool m_offsetSkipTold = false;
+    bool m_tooShortTold = false;
     float m_lastX = 0.f, m_lastY = 0.f;
 };
 

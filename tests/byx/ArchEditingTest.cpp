@@ -415,18 +415,34 @@ TEST_F(ArchControlTest, TeethTooWideLengthenTheArchUntilTheyFit)
     EXPECT_NEAR(m_record.occ.arco[1].x, a2.x + (shorter.x - a2.x) * 1.05f, 1e-2);
 }
 
-TEST_F(ArchControlTest, AnArchThatCannotGrowStopsAtItsCapWithAMessage)
+TEST_F(ArchControlTest, AnArchThatCannotHoldItsTeethIsToldOnce)
 {
     m_record.dente[11].mis = 25.f;
     m_record.dente[11].enabled = 1;
-    // Both points of the side in one place: 5 % of nothing is nothing.
-    m_record.occ.arco[1] = m_record.occ.arco[2];
-    m_record.occ.arco[3] = m_record.occ.arco[4];
+    // A side one pixel long: even a hundred rounds of 5 % leave it too short for 250 pixels.
+    const PointXYZ a2 = m_record.occ.arco[2];
+    m_record.occ.arco[1] = PointXYZ{a2.x - 1.f, a2.y, 0.f};
+    m_record.occ.arco[3] = PointXYZ{a2.x - 1.f, 400.f - a2.y, 0.f};
     auto control = Shown(17);
     control->OptionBox("chk_mostra_denti")->click();
     ASSERT_EQ(m_dialogs.warnings.size(), 1) << qPrintable(m_dialogs.warnings.join(QLatin1Char('\n')));
     EXPECT_TRUE(m_dialogs.warnings.front().endsWith(Byx::Messages::Get(Byx::Msg::ArchCannotHoldTeeth)));
+    EXPECT_NEAR(a2.x - m_record.occ.arco[1].x, std::pow(1.05, Byx::UcByx::kLengtheningRounds), 1e-2)
+        << "stopped at the cap";
+    // Both ends of the side in one place: 5 % of nothing is nothing, so no round is tried, and
+    // repaints while the teeth still do not fit say nothing more.
+    m_record.occ.arco[1] = m_record.occ.arco[2];
+    m_record.occ.arco[3] = m_record.occ.arco[4];
+    control->Refresh();
+    control->Refresh();
     EXPECT_EQ(m_record.occ.arco[1].x, m_record.occ.arco[2].x);
+    EXPECT_EQ(m_dialogs.warnings.size(), 1);
+    // Teeth that fit again end the episode: the next one is told anew.
+    m_record.dente[11].mis = 5.f;
+    control->Refresh();
+    m_record.dente[11].mis = 25.f;
+    control->Refresh();
+    EXPECT_EQ(m_dialogs.warnings.size(), 2);
 }
 
 TEST_F(ArchControlTest, ACanineOffsetThatCannotBeMadeIsToldOnce)
