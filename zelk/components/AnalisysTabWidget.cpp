@@ -123,6 +123,12 @@ Geometry::Geometry* AnalisysTabWidget::CurrentScene() const
     return GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
 }
 
+Measurements::Analyse* AnalisysTabWidget::CurrentAnalysis() const
+{
+    const Geometry::Geometry* scene = CurrentScene();
+    return scene ? scene->GetParameters().currentAnalysis : nullptr;
+}
+
 QWidget* AnalisysTabWidget::AddPage(QGridLayout*& layout, const QMargins& margins, int spacing)
 {
     auto* page = new QWidget;

@@ -132,6 +132,14 @@ protected:
 
 private:
     Geometry::Geometry* CurrentScene() const;
+    // The current scene's current analysis; null without a scene.
+    Measurements::Analyse* CurrentAnalysis() const;
+    // The same as one kind of analysis, null when another is current.
+    template <class T>
+    T* CurrentAnalysisAs() const
+    {
+        return dynamic_cast<T*>(CurrentAnalysis());
+    }
     void CreateGrid();
     void RetranslateGrid();
     void FillChooser(const Geometry::Geometry& scene);

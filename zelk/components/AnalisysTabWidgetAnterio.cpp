@@ -4,7 +4,6 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 
 #include <QFont>
@@ -111,8 +110,7 @@ void AnalisysTabWidget::RetranslateAnterioPage()
 
 void AnalisysTabWidget::UpdateAnterioPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* anterio = scene ? dynamic_cast<AnterioAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* anterio = CurrentAnalysisAs<AnterioAnalyse>();
     if (!anterio)
         return;
     m_grid->setVisible(true);

@@ -4,7 +4,6 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/components/ValuePageBuilder.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
 #include "zelk/measurements/PontAnalyse.h"
 #include "zelk/measurements/PopovithAnalyse.h"
@@ -97,8 +96,7 @@ void AnalisysTabWidget::RetranslateKorkhausPage()
 
 void AnalisysTabWidget::UpdateKorkhausPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* korkhaus = scene ? dynamic_cast<Measurements::KorkhausAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* korkhaus = CurrentAnalysisAs<Measurements::KorkhausAnalyse>();
     if (!korkhaus)
         return;
     m_grid->setVisible(true);
@@ -141,8 +139,7 @@ void AnalisysTabWidget::RetranslatePontPage()
 
 void AnalisysTabWidget::UpdatePontPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* pont = scene ? dynamic_cast<Measurements::PontAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* pont = CurrentAnalysisAs<Measurements::PontAnalyse>();
     if (!pont)
         return;
     m_grid->setVisible(true);
@@ -191,8 +188,7 @@ void AnalisysTabWidget::RetranslatePopovithPage()
 
 void AnalisysTabWidget::UpdatePopovithPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* popovith = scene ? dynamic_cast<Measurements::PopovithAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* popovith = CurrentAnalysisAs<Measurements::PopovithAnalyse>();
     if (!popovith)
         return;
     m_grid->setVisible(true);

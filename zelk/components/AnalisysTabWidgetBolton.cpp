@@ -3,7 +3,6 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 
 #include <QFont>
@@ -98,8 +97,7 @@ void AnalisysTabWidget::RetranslateBoltonPage()
 
 void AnalisysTabWidget::UpdateBoltonPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* bolton = scene ? dynamic_cast<BoltonAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* bolton = CurrentAnalysisAs<BoltonAnalyse>();
     if (!bolton)
         return;
     m_grid->setVisible(true);

@@ -5,7 +5,6 @@
 
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ValuePageBuilder.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/LundstromAnalyse.h"
 
 #include <QGridLayout>
@@ -74,10 +73,9 @@ void AnalisysTabWidget::RetranslateLundstromPage()
 
 void AnalisysTabWidget::UpdateLundstromPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    if (!scene)
+    if (!CurrentScene())
         return;
-    auto* lundstrom = dynamic_cast<Measurements::LundstromAnalyse*>(scene->GetParameters().currentAnalysis);
+    auto* lundstrom = CurrentAnalysisAs<Measurements::LundstromAnalyse>();
     // The grid's segment fields carry the segments of the analysis that is current.
     const int from = lundstrom ? kSegmentIds : kLundstromIds;
     const int to = lundstrom ? kLundstromIds : kSegmentIds;

@@ -95,8 +95,7 @@ void AnalisysTabWidget::RetranslateModellPage()
 
 void AnalisysTabWidget::UpdateModellPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* modell = scene ? dynamic_cast<Measurements::ModellAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* modell = CurrentAnalysisAs<Measurements::ModellAnalyse>();
     if (!modell)
         return;
     m_grid->setVisible(true);
@@ -147,7 +146,7 @@ void AnalisysTabWidget::CreateRusianPage()
 void AnalisysTabWidget::UpdateRusianPage()
 {
     Geometry::Geometry* scene = CurrentScene();
-    if (!scene || !dynamic_cast<const Measurements::RusianAnalyse*>(scene->GetParameters().currentAnalysis))
+    if (!scene || !CurrentAnalysisAs<const Measurements::RusianAnalyse>())
         return;
     if (!m_rusianPictureHolder->findChild<ViewPictureWidget*>()) {
         auto* picture = new ViewPictureWidget(nullptr, false, false);

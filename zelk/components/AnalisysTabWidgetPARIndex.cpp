@@ -100,8 +100,7 @@ void AnalisysTabWidget::RetranslatePARIndexPage()
 
 Measurements::PARIndexAnalyse* AnalisysTabWidget::CurrentPARIndexAnalyse() const
 {
-    Geometry::Geometry* scene = CurrentScene();
-    return scene ? dynamic_cast<Measurements::PARIndexAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    return CurrentAnalysisAs<Measurements::PARIndexAnalyse>();
 }
 
 void AnalisysTabWidget::UpdatePARIndexPage()

@@ -140,7 +140,7 @@ void AnalisysTabWidget::UpdateSymetryPage()
         return;
     }
     Geometry::Geometry* scene = CurrentScene();
-    if (!scene || !dynamic_cast<const Measurements::SymetryAnalyse*>(scene->GetParameters().currentAnalysis))
+    if (!scene || !CurrentAnalysisAs<const Measurements::SymetryAnalyse>())
         return;
     const Measurements::Symetry& symetry = scene->GetSymetry();
     const Measurements::SymetryParameters& p = symetry.parameters;

@@ -3,7 +3,6 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/components/ValuePageBuilder.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/TeethHeightsAnalyse.h"
 #include "zelk/measurements/TonnAnalyse.h"
 
@@ -60,8 +59,7 @@ void AnalisysTabWidget::RetranslateTonnPage()
 
 void AnalisysTabWidget::UpdateTonnPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    auto* tonn = scene ? dynamic_cast<Measurements::TonnAnalyse*>(scene->GetParameters().currentAnalysis) : nullptr;
+    auto* tonn = CurrentAnalysisAs<Measurements::TonnAnalyse>();
     if (!tonn)
         return;
     m_grid->setVisible(true);
@@ -86,8 +84,7 @@ void AnalisysTabWidget::CreateTeethHeightsPage()
 
 void AnalisysTabWidget::UpdateTeethHeightsPage()
 {
-    Geometry::Geometry* scene = CurrentScene();
-    if (scene && dynamic_cast<const Measurements::TeethHeightsAnalyse*>(scene->GetParameters().currentAnalysis))
+    if (CurrentAnalysisAs<const Measurements::TeethHeightsAnalyse>())
         m_grid->setVisible(true);
 }
 

@@ -394,6 +394,12 @@ bool BaseViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
     return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
 }
 
+bool BaseViewWidget::IsPolygonPickingView(const GLWidget* view) const
+{
+    const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    return scene && !scene->GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
+}
+
 bool BaseViewWidget::HasActiveViewGeometry() const
 {
     const GLWidget* view = GetOwnActiveView();

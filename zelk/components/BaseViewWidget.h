@@ -136,6 +136,8 @@ public:
     virtual unsigned GetFirstPickType(const GLWidget* view) const;
     virtual unsigned GetLastPickType(const GLWidget* view) const;
     virtual bool IsViewPointPickingAllowed(const GLWidget* view) const;
+    // While a cutting polygon is being picked: whether this is the view where it began.
+    bool IsPolygonPickingView(const GLWidget* view) const;
     virtual bool CanShowVolume() const { return true; }
     virtual bool CanShowPlanes() const { return true; }
     virtual bool CanShow3DObjects() const { return true; }

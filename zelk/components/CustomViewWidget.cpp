@@ -3,7 +3,6 @@
 #include "zelk/components/CustomPictureWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
@@ -242,16 +241,7 @@ bool CustomViewWidget::HasActiveViewGeometry() const
 
 bool CustomViewWidget::IsCameraLocked(const GLWidget* view) const
 {
-    const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
-    return scene && !scene->GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
-}
-
-bool CustomViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
-{
-    const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
-    if (!scene)
-        return false;
-    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
+    return IsPolygonPickingView(view);
 }
 
 QRect CustomViewWidget::GetViewRect(const GLWidget* view) const

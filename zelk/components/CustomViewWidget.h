@@ -30,7 +30,6 @@ public:
     void SetRenderingEnabled(bool enabled) override;
     bool HasActiveViewGeometry() const override;
     bool IsCameraLocked(const GLWidget* view) const override;
-    bool IsViewPointPickingAllowed(const GLWidget* view) const override;
     void OnGeometryChanged() override;
     void OnVolumeChanged() override;
     void OnViewsChanged() override {}

@@ -505,15 +505,6 @@ void DICOMViewWidget::ShowAxialSection()
     scope.UpdateObserver1();
 }
 
-bool DICOMViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
-{
-    const Studies::Study* study = GetStudy();
-    const Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (!scene)
-        return false;
-    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
-}
-
 void DICOMViewWidget::SetRenderingEnabled(bool enabled) { BaseViewWidget::SetRenderingEnabled(enabled); }
 
 void DICOMViewWidget::OnGeometryChanged()

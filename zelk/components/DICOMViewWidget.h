@@ -79,7 +79,6 @@ public:
     void SelectImplant(int index);
     // Whether the 3D view may pick the point of a cutting polygon: any view while the scene has
     // none, then only the view that began it.
-    bool IsViewPointPickingAllowed(const GLWidget* view) const override;
 
     // Zoom and pan of the three slice views together, as the all-views tools ask.
     void ZoomImageViews(float delta);

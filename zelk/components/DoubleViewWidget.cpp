@@ -1,7 +1,6 @@
 #include "zelk/components/DoubleViewWidget.h"
 
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 
 #include <QHBoxLayout>
@@ -50,8 +49,7 @@ void DoubleViewWidget::SetStudy(Studies::Study* study)
 
 bool DoubleViewWidget::IsCameraLocked(const GLWidget* view) const
 {
-    const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
-    return scene && !scene->GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
+    return IsPolygonPickingView(view);
 }
 
 } // namespace Zelk::Components
