@@ -6,6 +6,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -498,6 +499,30 @@ TEST_F(SuperimpositionLayout, DoubleClickStaysInTheLayout)
     for (GLWidget* view : m_layout.GetViews())
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
     EXPECT_EQ(doubleClicks.count(), 0);
+}
+
+// The result view keeps its corner axes when the settings switch them off in the other views.
+TEST_F(SuperimpositionLayout, ResultViewShowsItsAxesAlways)
+{
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const bool saved = general.showCoordinate;
+    general.showCoordinate = false;
+    // Red pixels of the sagittal axis, which starts an eighth of the view in from the lower left
+    // corner and runs to the right in the front view.
+    const auto redInCorner = [](GLWidget* view) {
+        const QImage frame = view->RenderOffscreen(false);
+        const int w = frame.width(), h = frame.height();
+        int red = 0;
+        for (int y = h - h / 8 - 3; y <= h - h / 8 + 3; ++y)
+            for (int x = w / 8; x < w / 4; ++x)
+                red += ViewFixtures::HueOf(frame.pixel(x, y)) == ViewFixtures::Hue::Red;
+        return red;
+    };
+    const int result = redInCorner(View(Layout::ResultView));
+    const int upper = redInCorner(View(Layout::UpperView));
+    general.showCoordinate = saved;
+    EXPECT_GT(result, 10);
+    EXPECT_EQ(upper, 0);
 }
 
 // The picture keeps the views' arrangement: the upper view over the lower one, the result view

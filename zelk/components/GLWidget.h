@@ -97,6 +97,8 @@ public:
     // The scene's coordinate-system points.
     void SetShowOrientationAids(bool show) { m_showOrientationAids = show; }
     void SetShowSelectionInfo(bool show) { m_showSelectionInfo = show; }
+    // The small axes in the lower left corner, whatever the settings say.
+    void SetShowAxes(bool show) { m_showAxes = show; }
     void SetShowSuperimpositionPointsA(bool show) { m_showSuperimpositionPointsA = show; }
     void SetShowSuperimpositionPointsB(bool show) { m_showSuperimpositionPointsB = show; }
     void SetSuperimpositionHighlight(bool on) { m_superimpositionHighlight = on; }
@@ -372,6 +374,7 @@ private:
     bool m_secondModelView = false;
     bool m_dragsSuperimpositionTargets = false;
     bool m_showSelectionInfo = false;
+    bool m_showAxes = false;
     bool m_showOverlays = false;
     bool m_drawSlicePlane = false;
     bool m_previewView = false;

@@ -106,7 +106,7 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     painter.setPen(Qt::white);
     const auto& display =
         ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
-    if (display.showCoordinate)
+    if (display.showCoordinate || m_showAxes)
         DrawCoordinateAxes(&painter);
     if (display.showRuler && !m_previewView)
         DrawRuler(&painter);

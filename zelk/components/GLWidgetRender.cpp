@@ -109,7 +109,7 @@ void GLWidget::OGLRender()
         size.y = height();
         Pass(*scene, ScenePass::RegionNotes, size);
     }
-    if (settings.GetGeneral().showCoordinate)
+    if (settings.GetGeneral().showCoordinate || m_showAxes)
         DrawCoordinateAxes(nullptr);
     if (settings.GetGeneral().showRuler && !m_previewView)
         DrawRuler(nullptr);

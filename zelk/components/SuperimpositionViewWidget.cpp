@@ -158,6 +158,7 @@ void SuperimpositionViewWidget::BuildViews()
     lower->SetShowSuperimpositionPointsB(true);
     lower->SetSecondModelView(true);
     lower->SetDragsSuperimpositionTargets(true);
+    result->SetShowAxes(true);
 
     for (GLWidget* view : { upper, lower }) {
         connect(view, &GLWidget::GeometryObjectPointPicked, this,
