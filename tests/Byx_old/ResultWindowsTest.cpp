@@ -386,6 +386,11 @@ TEST_F(ByxOldSuperimposedLowerTest, ASegmentOnTheLowerArchMakesTheOwnCurveCyan)
     EXPECT_EQ(window.FinalLower().curve->colore, 0xFFFF00);
     EXPECT_EQ(window.FinalUpper().curve->vertici[5].get(), W().objects.oppositeArch->vertici[5].get());
     EXPECT_EQ(window.FinalUpper().curve->colore, 0xFF00);
+    // The main window taking the focus closes it.
+    window.activateWindow();
+    Window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !window.isVisible(); }, 2000));
+    EXPECT_TRUE(window.FinalLower().curve->vertici.empty());
 }
 
 TEST_F(ByxOldSuperimposedTest, ThePrintHasFourPanelsOnOnePageAndTheWindowComesBack)

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +174,11 @@ void SuperimposedWindow::Open_()
             point->sezPenna = 2;
     PreparaViste();
     setWindowTitle(TextTable::Text(92));
+    // Another window of the program taking the focus closes this one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (m_painting && focused && focused != windowHandle() && isVisible())
+            Close_();
+    }, Qt::UniqueConnection);
     Zelk::Components::UserDialogs::Current().ShowDialog(this);
 }
 
