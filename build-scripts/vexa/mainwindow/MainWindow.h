@@ -392,6 +392,8 @@ public:
     bool SendLaboratoryMail(const QString& title, const QString& message, const QStringList& attachments);
     // The model number of the order: the digits of the scene's laboratory text.
     static QString GetModelNumber(const std::wstring& laboratoryText);
+    // The laboratory number of the current model; empty without one.
+    QString GetCurrentModelNumber() const;
 
     QAction* GetLoadZELKFileAction() const { return GetAction(Action::LoadZELKFile); }
     // The File menu's model imports: a mesh file as one more object, as the upper or the lower jaw.

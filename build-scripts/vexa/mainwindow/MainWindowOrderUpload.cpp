@@ -7,7 +7,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/ftp/FtpHandler.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
@@ -39,8 +38,7 @@ void MainWindow::AcceptAndUploadStrippedModel()
         return;
     if (!m_study)
         return;
-    const Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry();
-    const QString barcode = scene ? GetModelNumber(scene->GetChunk9990Text()) : QString();
+    const QString barcode = GetCurrentModelNumber();
     // Without a number the order would have no folder of its own on the server.
     if (barcode.isEmpty()) {
         UserDialogs::Current().ShowCritical(this, tr("Error"), tr("The model has no laboratory number."));

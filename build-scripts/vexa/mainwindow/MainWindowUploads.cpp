@@ -28,6 +28,12 @@ QString MainWindow::GetModelNumber(const std::wstring& laboratoryText)
     return QString::fromStdWString(laboratoryText).remove(QRegularExpression(QStringLiteral("[^0-9]+")));
 }
 
+QString MainWindow::GetCurrentModelNumber() const
+{
+    const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    return scene ? GetModelNumber(scene->GetChunk9990Text()) : QString();
+}
+
 void MainWindow::UploadModelError(QString message)
 {
     GetProgressDialog()->reset();
@@ -108,8 +114,7 @@ void MainWindow::UploadModelForClientToCheck()
 Zelk::FTP::FtpHandler* MainWindow::CreateStudyUploadHandler(const QString& client)
 {
     const std::wstring& path = m_study->GetStudyPath();
-    const Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry();
-    const QString number = scene ? GetModelNumber(scene->GetChunk9990Text()) : QString();
+    const QString number = GetCurrentModelNumber();
     return new Zelk::FTP::FtpHandler(QString::fromStdWString(Zelk::Utils::FileUtils::GetDirectory(path)),
         QString::fromStdWString(Zelk::Utils::FileUtils::GetFileName(path)), client, number, true);
 }
