@@ -119,20 +119,7 @@ protected:
     void SetUp() override
     {
         ByxOldTeethFixture::SetUp();
-        WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",10\r\n");
-        Start();
-        DrawBothArchesAndReopen();
-        Press("Toolbar310", "OK");
-        // A segment in the upper view above its midline, or in the lower one below its midline.
-        const bool lower = LowerSegment();
-        const double midline = (lower ? W().lowerMidline : W().upperMidline)->p1().Y;
-        const double incisal = (lower ? W().objects.lowerIncisalOcclusal : W().objects.upperIncisalOcclusal)->x0();
-        const double side = lower ? 1 : -1;
-        Click(incisal - 25 * W().scale - 200, midline + side * 230);
-        Click(incisal - 25 * W().scale, midline + side * 180);
-        Press("Toolbar320", "ArcataOK");
-        Press("Toolbar320", "OK");
-        ASSERT_EQ(W().stageIndex, 6);
+        ReachWidthStage(LowerSegment());
         m_pdf = m_dir.FilePath(QStringLiteral("out/print.pdf"));
         QDir().mkpath(m_dir.FilePath(QStringLiteral("out")));
         SetPrintFile(m_pdf);

@@ -194,6 +194,24 @@ protected:
         ASSERT_EQ(W().stageIndex, 3);
         ASSERT_TRUE(Window().Bar(QStringLiteral("Toolbar310"))->isVisible());
     }
+    // From a new case of ten drawing units to the millimetre to the width stage: both arches, then
+    // the curves from a posterior segment in the upper view above its midline or, with lower, in
+    // the lower view below it.
+    void ReachWidthStage(bool lower = false)
+    {
+        WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",10\r\n");
+        Start();
+        DrawBothArchesAndReopen();
+        Press("Toolbar310", "OK");
+        const double midline = (lower ? W().lowerMidline : W().upperMidline)->p1().Y;
+        const double incisal = (lower ? W().objects.lowerIncisalOcclusal : W().objects.upperIncisalOcclusal)->x0();
+        const double side = lower ? 1 : -1;
+        Click(incisal - 25 * W().scale - 200, midline + side * 230);
+        Click(incisal - 25 * W().scale, midline + side * 180);
+        Press("Toolbar320", "ArcataOK");
+        Press("Toolbar320", "OK");
+        ASSERT_EQ(W().stageIndex, 6);
+    }
     void Move(double x, double y, Qt::MouseButtons buttons)
     {
         const QPointF at(CurrentZoom().Times(x + W().baseView.x0) / 15.0, CurrentZoom().Times(y + W().baseView.y0) / 15.0);

@@ -18,17 +18,7 @@ protected:
     void SetUp() override
     {
         ByxOldTeethFixture::SetUp();
-        // Ten drawing units to the millimetre.
-        WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",10\r\n");
-        Start();
-        DrawBothArchesAndReopen();
-        Press("Toolbar310", "OK");
-        const double midline = W().upperMidline->p1().Y, incisal = W().objects.upperIncisalOcclusal->x0();
-        Click(incisal - 25 * W().scale - 200, midline - 230);
-        Click(incisal - 25 * W().scale, midline - 180);
-        Press("Toolbar320", "ArcataOK");
-        Press("Toolbar320", "OK");
-        ASSERT_EQ(W().stageIndex, 6);
+        ReachWidthStage();
         m_dialogs.questions.clear();
     }
     Stage330& Stage() { return *m_startup->WidthStage(); }
