@@ -160,7 +160,7 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     }
     // The frame's buttons under the tabs.
     auto* frame = new QHBoxLayout;
-    for (const char* name : {"cmdInfo", "cmdGuida"})
+    for (const char* name : {"cmdInfo", "cmdGuida", "cmdOpzioni"})
         frame->addWidget(AddButton(this, name));
     frame->addStretch(1);
     frame->addWidget(AddButton(this, "cmdEsci"));
@@ -173,6 +173,12 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     connect(Button("cmdGuida"), &QPushButton::clicked, this,
         [this] { GeneralHelpers::ShowHelpTopic(QCoreApplication::applicationDirPath(), QString(), this); });
     connect(Button("cmdEsci"), &QPushButton::clicked, this, &QWidget::close);
+    // A language chosen in the options relabels this window when they close.
+    connect(Button("cmdOpzioni"), &QPushButton::clicked, this, [this] {
+        if (showOptions)
+            showOptions();
+        ChangeLang();
+    });
 
     m_viewer = new ViewerPanel(QCoreApplication::applicationDirPath(), records);
     recordGrid->addWidget(m_viewer, 0, 2);
@@ -256,6 +262,7 @@ void MainWindow::ChangeLang()
                                : version.join(QLatin1Char('.'))));
     Button("cmdEsci")->setText(Messages::Get(Msg::Exit));
     Button("cmdGuida")->setText(Messages::Get(Msg::Help));
+    Button("cmdOpzioni")->setText(Messages::Get(Msg::Options));
     InfoLabel("lbl_Show_releise_notes")->setText(Messages::Get(Msg::ReadLatestChanges));
     m_tabs->setTabText(0, Messages::Get(Msg::Patients));
     m_tabs->setTabText(1, Messages::Get(Msg::Models));

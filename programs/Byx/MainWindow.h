@@ -80,6 +80,8 @@ public:
 
     // The information window for "Info"; set by the program.
     std::function<void()> showInformation;
+    // The options window for "Options"; set by the program.
+    std::function<void()> showOptions;
 
 private:
     void PatientClicked();

@@ -147,6 +147,12 @@ BYX_MESSAGE(SendErrorLog, "Invia il file di LOG degli errori", "Send the error L
 BYX_MESSAGE(NewPasswordIncorrect, "La nuova password non è corretta", "The new password is incorrect")
 BYX_MESSAGE(VersionReport, "Rapporto versioni", "Version Report")
 BYX_MESSAGE(Viewer, "Visualizzatore", "Viewer")
+BYX_MESSAGE(MainArchive, "Archivio principale", "Main archive")
+BYX_MESSAGE(ExerciseArchive, "Archivio esercitazioni", "Exercise archive")
+BYX_MESSAGE(PathCaption, "Percorso", "Path")
+BYX_MESSAGE(DebugPassword, "Password di debug", "Debug password")
+BYX_MESSAGE(DebugToolsState, "Debug tools = ", "Debug tools = ")
+BYX_MESSAGE(SystemSettingsNotOffered, "Le impostazioni di sistema si aprono dal desktop: questo programma non le offre.", "The system settings open from the desktop: this program does not offer them.")
 
 // Patient, project and model records
 BYX_MESSAGE(PersonalDataForm, "- Scheda anagrafica -", "- Personal Data Form -")

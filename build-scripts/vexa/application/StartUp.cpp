@@ -1,7 +1,7 @@
 #include "application/StartUp.h"
 
 #include "application/HandOverBlock.h"
-#include "application/KeychainSecretStore.h"
+#include "zelk/utils/KeychainSecretStore.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/UserDialogs.h"
 
@@ -102,7 +102,7 @@ bool StartUp::Run(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QString::fromStdWString(settings.GetCompanyName()));
     QCoreApplication::setApplicationName(QString::fromStdWString(settings.GetProductName()));
     // Passwords go to the desktop's keyring, which needs the application object.
-    m_secretStore = std::make_unique<KeychainSecretStore>(QString::fromStdWString(settings.GetProductName()));
+    m_secretStore = std::make_unique<Zelk::Utils::KeychainSecretStore>(QString::fromStdWString(settings.GetProductName()));
     settings.SetSecretStore(m_secretStore.get());
     Zelk::ApplicationSettings::LaboratoryMailSettings::SetSecretStore(m_secretStore.get());
     Zelk::Utils::Log("Argc : %d", arguments.size());

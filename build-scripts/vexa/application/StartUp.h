@@ -15,12 +15,12 @@ namespace Zelk::Components {
 class SplashScreen;
 }
 namespace Zelk::Utils {
+class KeychainSecretStore;
 class Updater;
 }
 
 namespace Vexa {
 
-class KeychainSecretStore;
 class MainWindow;
 
 // The start of the planning program, in its fixed order. PrepareProcess runs before the application
@@ -56,7 +56,7 @@ private:
     bool IsOnlyCopy();
     void ApplyLocale();
 
-    std::unique_ptr<KeychainSecretStore> m_secretStore;
+    std::unique_ptr<Zelk::Utils::KeychainSecretStore> m_secretStore;
     std::unique_ptr<Zelk::Utils::Updater> m_updater;
     std::unique_ptr<QLockFile> m_copyLock;
     std::unique_ptr<QSharedMemory> m_handOverBlock;

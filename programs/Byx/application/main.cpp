@@ -4,6 +4,7 @@
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
+#include "programs/Byx/OptionsWindow.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -14,6 +15,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/KeychainSecretStore.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -89,6 +91,12 @@ int main(int argc, char* argv[])
         Byx::SplashWindow information(options.lingua, contacts, &window);
         information.openReleaseNotes = openNotes;
         Zelk::Components::UserDialogs::Current().ExecDialog(&information);
+    };
+    // The support's words live in the desktop's keyring, never in "Byx.ini".
+    Zelk::Utils::KeychainSecretStore secrets(QStringLiteral("TByx"));
+    window.showOptions = [&] {
+        Byx::OptionsWindow optionsWindow(options, iniPath, programFolder, secrets, &window);
+        Zelk::Components::UserDialogs::Current().ExecDialog(&optionsWindow);
     };
     window.InizializzaInterfaccia(iniPath);
     // No update service is configured in this installation.

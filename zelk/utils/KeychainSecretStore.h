@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/SecretStore.h"
 
-namespace Vexa {
+namespace Zelk::Utils {
 
 // The desktop's secret store (the session's keyring), under one service name. Each call waits for the
 // keyring's answer in a local event loop, so it needs the application object.
@@ -17,4 +17,4 @@ private:
     QString m_service;
 };
 
-} // namespace Vexa
+} // namespace Zelk::Utils

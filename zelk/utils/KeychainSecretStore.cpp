@@ -1,4 +1,4 @@
-#include "application/KeychainSecretStore.h"
+#include "zelk/utils/KeychainSecretStore.h"
 
 #include "zelk/utils/Log.h"
 
@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace Vexa {
+namespace Zelk::Utils {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool KeychainSecretStore::Remove(const QString& key)
     return RunJob(job, key, "remove");
 }
 
-} // namespace Vexa
+} // namespace Zelk::Utils
