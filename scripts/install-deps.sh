@@ -24,6 +24,8 @@ PACKAGES=(
   unrtf  # tests: a reader of the notes' RTF other than our own
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
   time  # benchmarks only: the peak memory of Info-ZIP's unzip
+  libpam0g-dev  # the arch-diagram program's log-in
+  libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
 )
 
 missing=()

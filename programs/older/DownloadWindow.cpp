@@ -1,21 +1,33 @@
 #include "programs/older/DownloadWindow.h"
 
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+
+#include <QDesktopServices>
 #include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace Older {
 
 namespace {
 
-// Runs the request to its end (or the time limit, or the window's Cancel) on a local event loop.
-bool Run(const QUrl& address, QByteArray& body, QString& error, QProgressDialog* window)
+constexpr double kMegabyte = 1048576.0;
+
+// Runs the request to its end (or the time limit) on a local event loop.
+bool FetchWhole(const QUrl& address, QByteArray& body, QString& error)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request(address);
@@ -25,30 +37,19 @@ bool Run(const QUrl& address, QByteArray& body, QString& error, QProgressDialog*
     QTimer limit;
     limit.setSingleShot(true);
     bool timedOut = false;
-    bool cancelled = false;
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 total) {
-        limit.start(DownloadWindow::kTimeoutMs);
-        if (window && total > 0) {
-            window->setMaximum(100);
-            window->setValue(static_cast<int>(done * 100 / total));
-        }
-    });
-    if (window)
-        QObject::connect(window, &QProgressDialog::canceled, &loop, [&] {
-            cancelled = true;
-            reply->abort();
-        });
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
+        [&limit](qint64, qint64) { limit.start(DownloadWindow::kTimeoutMs); });
     limit.start(DownloadWindow::kTimeoutMs);
     if (!reply->isFinished())
         loop.exec();
-    if (reply->error() != QNetworkReply::NoError || timedOut || cancelled) {
-        error = QStringLiteral("%1: %2").arg(address.toString(),
-            cancelled ? QStringLiteral("cancelled") : timedOut ? QStringLiteral("no answer") : reply->errorString());
+    if (reply->error() != QNetworkReply::NoError || timedOut) {
+        error = QStringLiteral("%1: %2").arg(
+            address.toString(), timedOut ? QStringLiteral("no answer") : reply->errorString());
         return false;
     }
     body = reply->readAll();
@@ -57,28 +58,202 @@ bool Run(const QUrl& address, QByteArray& body, QString& error, QProgressDialog*
 
 } // namespace
 
-bool DownloadWindow::Fetch(const QUrl& address, QByteArray& body, QString& error)
+DownloadWindow::DownloadWindow(const DownloadTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
 {
-    return Run(address, body, error, nullptr);
+    setObjectName(QStringLiteral("frm_download"));
+    auto* info = new QLabel(texts.info, this);
+    info->setObjectName(QStringLiteral("lbl_info_scaricare0"));
+    info->setWordWrap(true);
+    auto* antivirus = new QLabel(texts.antivirus, this);
+    antivirus->setObjectName(QStringLiteral("lbl_info_scaricare1"));
+    antivirus->setWordWrap(true);
+    const QString captions[] = { texts.browser, texts.stop, texts.update, texts.cancelClose };
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = new QPushButton(captions[i], this);
+        m_buttons[i]->setObjectName(QStringLiteral("cmd_action%1").arg(i));
+        m_buttons[i]->setAutoDefault(false);
+    }
+    m_buttons[ButtonUpdate]->setDefault(true);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("pBar"));
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(info);
+    auto* run = new QHBoxLayout;
+    run->addStretch(1);
+    run->addWidget(m_buttons[ButtonUpdate]);
+    run->addWidget(m_buttons[ButtonStop]);
+    run->addStretch(1);
+    layout->addLayout(run);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(antivirus);
+    layout->addWidget(m_buttons[ButtonBrowser]);
+    layout->addWidget(m_buttons[ButtonCancel]);
+    setMinimumWidth(480);
+
+    connect(m_buttons[ButtonBrowser], &QPushButton::clicked, this,
+        [this] { QDesktopServices::openUrl(m_source); });
+    connect(m_buttons[ButtonStop], &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    connect(m_buttons[ButtonCancel], &QPushButton::clicked, this, [this] {
+        m_result = false;
+        reject();
+    });
+    connect(m_buttons[ButtonUpdate], &QPushButton::clicked, this, [this] {
+        m_buttons[ButtonUpdate]->hide();
+        m_buttons[ButtonStop]->show();
+        m_progress->setValue(0);
+        m_progress->show();
+        m_result = DownloadFile();
+        m_progress->hide();
+        if (m_result)
+            accept();
+        else
+            reject();
+    });
 }
 
-bool DownloadWindow::Download(QWidget* parent, const QUrl& address, const QString& file, QString& error)
+QPushButton* DownloadWindow::ActionButton(int index) const
 {
-    QProgressDialog window(QStringLiteral("Downloading %1 ...").arg(address.fileName()), QStringLiteral("Cancel"), 0,
-        0, parent);
-    window.setWindowTitle(QStringLiteral("Download"));
-    window.setWindowModality(Qt::WindowModal);
-    window.setMinimumDuration(0);
-    window.show();
-    QByteArray body;
-    if (!Run(address, body, error, &window))
-        return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
-        error = QStringLiteral("%1: %2").arg(file, out.errorString());
+    return index >= 0 && index < 4 ? m_buttons[index] : nullptr;
+}
+
+QString DownloadWindow::Status() const
+{
+    return m_status->text();
+}
+
+QString DownloadWindow::StatusLine(qint64 received, qint64 total, const QLocale& locale)
+{
+    const QString prefix
+        = QStringLiteral("Downloading ...    ") + locale.toString(double(received) / kMegabyte, 'f', 1);
+    if (total <= 0)
+        return prefix + QStringLiteral(" MB");
+    return prefix + QStringLiteral(" / ") + locale.toString(double(total) / kMegabyte, 'f', 1)
+        + QStringLiteral(" MB");
+}
+
+bool DownloadWindow::display_downloading(const QUrl& source, const QString& localFile)
+{
+    m_buttons[ButtonStop]->hide();
+    m_buttons[ButtonUpdate]->show();
+    m_cancelled = false;
+    m_result = false;
+    m_error.clear();
+    m_source = source;
+    m_localFile = localFile;
+    Zelk::Components::UserDialogs::Current().ExecDialog(this);
+    if (!m_result && m_error.isEmpty())
+        m_error = QStringLiteral("%1: cancelled").arg(source.toString());
+    return m_result;
+}
+
+bool DownloadWindow::DownloadFile()
+{
+    m_error.clear();
+    // The file is replaced only when the download completes; a stopped or failed one leaves no file.
+    QSaveFile out(m_localFile);
+    if (!out.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
         return false;
     }
-    return true;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(m_source);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setRawHeader("Range", "bytes=0-");
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    bool writeFailed = false;
+    qint64 received = 0;
+    qint64 total = 0;
+    const QLocale locale;
+    const auto take = [&] {
+        const QByteArray data = reply->readAll();
+        if (data.isEmpty() || writeFailed)
+            return;
+        if (out.write(data) != data.size()) {
+            writeFailed = true;
+            reply->abort();
+            return;
+        }
+        received += data.size();
+        m_status->setText(StatusLine(received, total, locale));
+        if (total > 0)
+            m_progress->setValue(int(std::lround(double(received) / double(total) * 100.0)));
+        else
+            m_progress->setRange(0, 0);
+    };
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        total = known ? length : 0;
+    });
+    connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        limit.start(kTimeoutMs);
+        take();
+    });
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(m_buttons[ButtonStop], &QPushButton::clicked, reply.get(), [&] { reply->abort(); });
+    limit.start(kTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    take();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    const QByteArray range = reply->rawHeader("Content-Range");
+    const QString address = m_source.toString();
+    if (m_cancelled)
+        m_error = QStringLiteral("%1: stopped by the user").arg(address);
+    else if (writeFailed)
+        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
+    else if (timedOut)
+        m_error = QStringLiteral("%1: no answer").arg(address);
+    else if (reply->error() != QNetworkReply::NoError)
+        m_error = QStringLiteral("%1: %2").arg(address, reply->errorString());
+    else if (status != 200 && !(status == 206 && range.startsWith("bytes 0-")))
+        m_error = QStringLiteral("%1: the server answered HTTP %2").arg(address).arg(status);
+    else if (known && received != announced)
+        m_error = QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(received).arg(announced);
+    else if (!out.commit())
+        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
+    if (m_error.isEmpty())
+        return true;
+    out.cancelWriting();
+    Zelk::Utils::Log("DownloadWindow: %s", qPrintable(m_error));
+    m_status->setText(m_error);
+    if (!m_cancelled)
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, m_buttons[ButtonUpdate]->text(), m_error);
+    return false;
+}
+
+bool DownloadWindow::Fetch(const QUrl& address, QByteArray& body, QString& error)
+{
+    return FetchWhole(address, body, error);
+}
+
+bool DownloadWindow::Download(
+    QWidget* parent, const QUrl& address, const QString& file, QString& error, const DownloadTexts& texts)
+{
+    DownloadWindow window(texts, parent);
+    if (window.display_downloading(address, file))
+        return true;
+    error = window.Error();
+    return false;
 }
 
 } // namespace Older

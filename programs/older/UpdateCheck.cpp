@@ -103,9 +103,11 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return Outcome::UpToDate;
 
     auto& dialogs = Zelk::Components::UserDialogs::Current();
-    const QString title = QStringLiteral("Update");
-    if (!dialogs.AskYesNo(parent, title,
-            QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText)))
+    const QString& title = texts.title;
+    const QString offer = texts.offer
+        ? texts.offer(offeredText)
+        : QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText);
+    if (!dialogs.AskYesNo(parent, title, offer))
         return Outcome::Cancelled;
     // The names come from the service: only a plain file name is taken.
     if (zipName.contains(QLatin1Char('/')) || zipName.contains(QLatin1Char('\\')) || zipName == QLatin1String("..")) {
@@ -114,11 +116,11 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return Outcome::DownloadFailed;
     }
     const QString zipFile = QDir(m_settingsFolder).filePath(zipName);
-    if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason)) {
+    if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason, texts.download)) {
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::DownloadFailed;
     }
-    if (!dialogs.AskYesNo(parent, title, QStringLiteral("The program will be closed for updating.")))
+    if (!dialogs.AskYesNo(parent, title, texts.closing))
         return Outcome::Cancelled;
     QStringList written;
     if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, m_reason)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/older/DownloadWindow.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,16 @@ public:
     // marker, without exactly five fields or with a version that is no number.
     static bool ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered, QString& offeredText,
         QString& zipName, QString& programName);
+
+    // The questions and the download window in the program's language; English by default.
+    struct Texts {
+        QString title = QStringLiteral("Update");
+        // The offer of the version, "New version " + version + " is available. ..." in English.
+        std::function<QString(const QString& version)> offer;
+        QString closing = QStringLiteral("The program will be closed for updating.");
+        DownloadTexts download;
+    };
+    Texts texts;
 
     // Starts the unpacked program; tests put their own in place.
     std::function<bool(const QString& program)> startProgram;

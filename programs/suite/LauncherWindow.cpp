@@ -2,7 +2,7 @@
 
 #include "programs/older/HelpViewer.h"
 #include "programs/older/IconToolButton.h"
-#include "programs/older/Registry.h"
+#include "programs/older/LoginSwitch.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/PageButtons.h"
@@ -33,7 +33,6 @@ namespace {
 
 const QString kUpdateTopic = QStringLiteral("2020_Aggiornamento.htm");
 const QString kGuideTopic = QStringLiteral("2010_GuidaUtilityManager.htm");
-const QString kLoginSection = QStringLiteral("Software\\VB and VBA Program Settings\\Sicurezza\\Opzioni");
 
 QString LauncherVersionText()
 {
@@ -108,28 +107,9 @@ QString LauncherWindow::ArchiveFolder() const { return m_archiveFolder->text(); 
 
 void LauncherWindow::SetArchiveFolder(const QString& folder) { m_archiveFolder->setText(folder); }
 
-QString LauncherWindow::ReadLoginSwitch()
-{
-    Older::Registry registry;
-    registry.classKey = Older::Registry::HKEY_CURRENT_USER;
-    registry.sectionKey = kLoginSection;
-    registry.valueKey = QStringLiteral("Login");
-    registry.defaultValue = QString();
-    return registry.Value().toString();
-}
+QString LauncherWindow::ReadLoginSwitch() { return Older::LoginSwitch::Read(); }
 
-bool LauncherWindow::WriteLoginSwitch(const QString& value)
-{
-    Older::Registry registry;
-    registry.classKey = Older::Registry::HKEY_CURRENT_USER;
-    registry.sectionKey = kLoginSection;
-    registry.valueKey = QStringLiteral("Login");
-    registry.valueType = Older::Registry::REG_SZ;
-    if (registry.SetValue(value))
-        return true;
-    Zelk::Utils::Log("LauncherWindow: the login switch cannot be written: %s", qPrintable(registry.LastError().description));
-    return false;
-}
+bool LauncherWindow::WriteLoginSwitch(const QString& value) { return Older::LoginSwitch::Write(value); }
 
 QString LauncherWindow::DefaultOldArchiveFolder(const QString& settingsFile)
 {

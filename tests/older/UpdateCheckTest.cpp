@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,17 @@ bool MakeZip(const QString& path, const QStringList& entries)
 // program's settings folder is its own scratch folder.
 class UpdateCheckTest : public ZelkTest::TlsServerTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(s_ready); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready);
+        // The user presses Update in the download window.
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            if (auto* window = qobject_cast<Older::DownloadWindow*>(dialog)) {
+                window->show();
+                QTest::mouseClick(window->ActionButton(Older::DownloadWindow::ButtonUpdate), Qt::LeftButton);
+            }
+        };
+    }
 
     std::unique_ptr<ZelkTest::PythonServer> StartServer(bool https, const QString& cert = QStringLiteral("server"))
     {

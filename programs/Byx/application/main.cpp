@@ -1,10 +1,13 @@
 // The arch-diagram program: the settings folder and options, one running copy, the archive, the
 // splash and the main window.
+#include "programs/Byx/ByxUpdate.h"
 #include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/LoginWindow.h"
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/OptionsWindow.h"
+#include "programs/Byx/PamAuthenticator.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -18,6 +21,7 @@
 #include "zelk/utils/KeychainSecretStore.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +71,14 @@ int main(int argc, char* argv[])
     splash.show();
     QApplication::processEvents();
 
+    // The launcher's switch asks for the account first; Cancel ends the program before the archive.
+    const Byx::PamAuthenticator pam;
+    if (!Byx::LoginWindow::AskWhenRequired(
+            [&pam](const QString& user, const QString& password) { return pam.AuthenticateUser(user, password); })) {
+        splash.close();
+        return 0;
+    }
+
     Byx::PatientArchive archive(Byx::PatientArchive::RootFromSettings(iniPath));
     const QStringList missing = MissingArchiveItems(archive);
     if (!missing.isEmpty()) {
@@ -94,13 +106,27 @@ int main(int argc, char* argv[])
     };
     // The support's words live in the desktop's keyring, never in "Byx.ini".
     Zelk::Utils::KeychainSecretStore secrets(QStringLiteral("TByx"));
+    Byx::ByxUpdate update(iniPath, Older::SettingsFolder::Path(),
+        Byx::ByxUpdate::InstalledVersion(QApplication::applicationFilePath()));
+    const auto setLine = [&window](const QString& text, const QColor& colour) { window.SetInfoAggiornamenti(text, colour); };
     window.showOptions = [&] {
         Byx::OptionsWindow optionsWindow(options, iniPath, programFolder, secrets, &window);
+        bool installing = false;
+        optionsWindow.installLatest = [&](bool beta) {
+            installing = update.check_update(&optionsWindow, options, beta, true, setLine) == Byx::ByxUpdate::Outcome::Installing;
+            if (installing)
+                optionsWindow.reject();
+        };
         Zelk::Components::UserDialogs::Current().ExecDialog(&optionsWindow);
+        // The installer runs: the program ends at once.
+        if (installing)
+            QCoreApplication::exit(0);
     };
     window.InizializzaInterfaccia(iniPath);
-    // No update service is configured in this installation.
-    window.SetInfoAggiornamenti(Byx::Messages::Get(Byx::Msg::CannotCheckUpdates), QColor(255, 0, 0));
+    if (update.check_update(&splash, options, true, false, setLine) == Byx::ByxUpdate::Outcome::Installing) {
+        splash.close();
+        return 0;
+    }
     QString components;
     window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components));
     window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder),

@@ -5,6 +5,7 @@ import json
 import os
 import ssl
 import sys
+import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -79,7 +80,33 @@ class Handler(BaseHTTPRequestHandler):
             with open(full, "rb") as f:
                 data = f.read()
             kind = "text/html" if name.endswith(".html") else "application/octet-stream"
-            return self.send(200, data, kind)
+            # Side files change how a file is served: its status, a transfer cut after some bytes,
+            # or one that stalls after some bytes for a while before the rest.
+            status = self.fixture(name + ".status")
+            cut = self.fixture(name + ".cut")
+            stall = self.fixture(name + ".stall")
+            if cut is not None or stall is not None:
+                first = int(cut if cut is not None else stall)
+                self.send_response(int(status) if status else 200)
+                self.send_header("Content-Type", kind)
+                self.send_header("Content-Length", str(len(data)))
+                if cut is not None:
+                    self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(data[:first])
+                self.wfile.flush()
+                if cut is not None:
+                    self.close_connection = True
+                    return None
+                try:
+                    for _ in range(100):
+                        time.sleep(0.1)
+                        self.wfile.write(b"")
+                    self.wfile.write(data[first:])
+                except OSError:
+                    pass
+                return None
+            return self.send(int(status) if status else 200, data, kind)
         if not self.authorised():
             return self.send_json(401, {"message": "Unauthorised"})
         if path == "/api/model/models":

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "programs/older/UpdateCheck.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace Byx {
+
+struct OptionsRecord;
+
+// The arch-diagram program's update: the older programs' check against the "version.3.php" reply
+// of its two folders ("Byx.ini" [Aggiornamenti] ByxStabile and ByxBeta), its questions and the
+// download window in the program's language, the outcome's line in its colour.
+class ByxUpdate {
+public:
+    using Outcome = Older::UpdateCheck::Outcome;
+    using SetLine = std::function<void(const QString& text, const QColor& colour)>;
+    static constexpr const char* kVersionFile = "version.3.php";
+
+    ByxUpdate(
+        const QString& iniPath, const QString& settingsFolder, const Older::UpdateCheck::Version& installed);
+
+    // beta is taken only when the user accepts beta versions; force offers even the same version.
+    // A failed download leaves the line as it was. Installing: the installer runs, the program ends.
+    Outcome check_update(
+        QWidget* parent, const OptionsRecord& options, bool beta, bool force, const SetLine& setLine);
+
+    // The program's own version: major, minor and the build's revision of its version text.
+    static Older::UpdateCheck::Version InstalledVersion(const QString& programFile);
+    static QString LineText(Outcome outcome);
+    static Older::UpdateCheck::Texts Texts();
+
+    // Starts the unpacked installer; tests put their own in place.
+    std::function<bool(const QString& program)> startProgram;
+
+private:
+    QString m_iniPath;
+    QString m_settingsFolder;
+    Older::UpdateCheck::Version m_installed;
+};
+
+} // namespace Byx

@@ -1,0 +1,161 @@
+// The arch-diagram program's update check against a loopback HTTPS server with the test CA: which
+// versions are offered (numbers compared, not texts), the line it writes, the beta folder only for a
+// user who accepts betas, and the questions and download window in the program's language.
+#include "programs/Byx/ByxUpdate.h"
+#include "programs/Byx/Options.h"
+#include "programs/older/DownloadWindow.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Byx::ByxUpdate;
+using Outcome = Byx::ByxUpdate::Outcome;
+
+const QString kMarker = QLatin1String(Older::UpdateService::kDefaultMarker);
+
+class ByxUpdateTest : public ZelkTest::TlsServerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready);
+        m_server = ZelkTest::StartHttpsServer(
+            s_certs->Path(), QStringLiteral("server"), m_record.Path(), m_files.Path());
+        ASSERT_TRUE(m_server);
+        const QString base = QStringLiteral("https://127.0.0.1:%1/files/").arg(m_server->Port());
+        Older::IniFile::Write(IniPath(), QStringLiteral("Aggiornamenti"), QStringLiteral("ByxStabile"), base);
+        Older::IniFile::Write(IniPath(), QStringLiteral("Aggiornamenti"), QStringLiteral("ByxBeta"),
+            base + QStringLiteral("beta"));
+    }
+    void TearDown() override { Older::LanguageTable::SetCode(QStringLiteral("EN")); }
+
+    QString IniPath() const { return m_settings.FilePath(QStringLiteral("Byx.ini")); }
+    void Reply(const QString& fields)
+    {
+        m_files.WriteFile(QStringLiteral("version.3.php"), (kMarker + fields).toLatin1());
+    }
+    Outcome Check(const Older::UpdateCheck::Version& installed, bool beta, bool force)
+    {
+        ByxUpdate update(IniPath(), m_settings.Path(), installed);
+        update.startProgram = [this](const QString& program) {
+            m_started << program;
+            return true;
+        };
+        return update.check_update(
+            nullptr, m_options, beta, force, [this](const QString& text, const QColor& colour) {
+                m_lines << text;
+                m_colours << colour;
+            });
+    }
+    QStringList Requests() const
+    {
+        QFile log(m_record.FilePath(QStringLiteral("requests.log")));
+        return log.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+    }
+
+    ZelkTest::TempDir m_files, m_record, m_settings;
+    std::unique_ptr<ZelkTest::PythonServer> m_server;
+    FakeUserDialogs m_dialogs;
+    Byx::OptionsRecord m_options;
+    QStringList m_lines, m_started;
+    QList<QColor> m_colours;
+};
+
+TEST_F(ByxUpdateTest, OfferedVersionsAndTheirLine)
+{
+    struct Case {
+        Older::UpdateCheck::Version installed;
+        const char* reply; // after the marker
+        bool force;
+        Outcome outcome;
+        const char* offered; // the version the question names; empty: no question
+        const char* line;
+    };
+    const Case cases[] = {
+        { { 20, 1, 5 }, ";20;1.5;p.zip;setup", false, Outcome::UpToDate, "", "This program is updated" },
+        { { 20, 1, 5 }, ";20;1.6;p.zip;setup", false, Outcome::Cancelled, "20.1.6",
+            "The updates have been canceled" },
+        { { 20, 1, 5 }, ";20;1.5;p.zip;setup", true, Outcome::Cancelled, "20.1.5",
+            "The updates have been canceled" },
+        // Three numbers, not the digits' texts: 1000 is above 200.
+        { { 20, 1, 200 }, ";20;1.1000;p.zip;setup", false, Outcome::Cancelled, "20.1.1000",
+            "The updates have been canceled" },
+        { { 20, 1, 1000 }, ";20;1.200;p.zip;setup", false, Outcome::UpToDate, "", "This program is updated" },
+        { { 20, 1, 5 }, ";21;0.0;p.zip;setup", false, Outcome::Cancelled, "21.0.0",
+            "The updates have been canceled" },
+        { { 20, 1, 5 }, ";20;1.6;p.zip", true, Outcome::NotPossible, "",
+            "It's not possible to check for updates" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        Reply(QString::fromLatin1(c.reply));
+        m_dialogs.questions.clear();
+        m_lines.clear();
+        m_colours.clear();
+        m_dialogs.nextYes = false;
+        EXPECT_EQ(Check(c.installed, false, c.force), c.outcome);
+        if (*c.offered)
+            EXPECT_EQ(m_dialogs.questions,
+                QStringList {
+                    QStringLiteral("Update / New version %1 is available. Do you want to update now?")
+                        .arg(QString::fromLatin1(c.offered)) });
+        else
+            EXPECT_TRUE(m_dialogs.questions.isEmpty());
+        EXPECT_EQ(m_lines, QStringList { QString::fromLatin1(c.line) });
+        ASSERT_EQ(m_colours.size(), 1);
+        EXPECT_EQ(m_colours[0], c.outcome == Outcome::UpToDate ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(m_started.isEmpty());
+}
+
+TEST_F(ByxUpdateTest, TheBetaFolderOnlyForAUserWhoTakesBetas)
+{
+    Reply(QStringLiteral(";20;1.5;p.zip;setup"));
+    m_options.sonoUnBetaTester = QStringLiteral("0");
+    EXPECT_EQ(Check({ 20, 1, 5 }, true, false), Outcome::UpToDate);
+    m_options.sonoUnBetaTester = QStringLiteral("1");
+    EXPECT_EQ(Check({ 20, 1, 5 }, true, false), Outcome::UpToDate);
+    EXPECT_EQ(Check({ 20, 1, 5 }, false, false), Outcome::UpToDate);
+    EXPECT_EQ(Requests(),
+        (QStringList { QStringLiteral("GET /files/version.3.php"),
+            QStringLiteral("GET /files/beta/version.3.php"), QStringLiteral("GET /files/version.3.php") }));
+}
+
+TEST_F(ByxUpdateTest, QuestionsAndTheDownloadWindowSpeakTheProgramsLanguage)
+{
+    Older::LanguageTable::SetCode(QStringLiteral("IT"));
+    Reply(QStringLiteral(";20;1.6;missing.zip;setup"));
+    m_dialogs.nextYes = true;
+    QString updateCaption;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* window = qobject_cast<Older::DownloadWindow*>(dialog);
+        ASSERT_TRUE(window);
+        window->show();
+        updateCaption = window->ActionButton(Older::DownloadWindow::ButtonUpdate)->text();
+        QTest::mouseClick(window->ActionButton(Older::DownloadWindow::ButtonUpdate), Qt::LeftButton);
+    };
+    // The package is missing: the download fails and the line stays as it was.
+    EXPECT_EQ(Check({ 20, 1, 5 }, false, false), Outcome::DownloadFailed);
+    EXPECT_EQ(m_dialogs.questions,
+        QStringList { QStringLiteral("Aggiorna / ")
+            + QString::fromUtf8("È disponibile la 20.1.6 versione del programma. Vuole aggiornare?") });
+    EXPECT_EQ(updateCaption, QStringLiteral("Aggiorna"));
+    EXPECT_TRUE(m_lines.isEmpty());
+    EXPECT_TRUE(m_started.isEmpty());
+    EXPECT_EQ(m_dialogs.warnings.size(), 1);
+}
+
+} // namespace
