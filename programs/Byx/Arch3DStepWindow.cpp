@@ -67,13 +67,15 @@ const ModelView kModelViews[] = {{0, "left", Arch3DStepWindow::ToolLeft}, {1, "f
 
 QColor ColourOf(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
-void ReportError(const QString& text, const QString& location)
+void ReportError(const Older::RunError& error, const QString& location)
 {
     if (Older::ErrorReport::IsHandlingOn())
-        Older::ErrorReport::Display(Older::RunError{1000, text, 0}, location);
+        Older::ErrorReport::Display(error, location);
     else
-        Zelk::Utils::Log("%s: %s", qPrintable(location), qPrintable(text));
+        Zelk::Utils::Log("%s: %d %s", qPrintable(location), error.number, qPrintable(error.description));
 }
+
+void ReportError(const QString& text, const QString& location) { ReportError(Older::RunError{1000, text, 0}, location); }
 
 // The case's copy of the model file: replaced whole, so a failed copy leaves the last one intact.
 bool CopyModelFile(const QString& source, const QString& target, QString& error)
@@ -930,13 +932,14 @@ void Arch3DStepWindow::Esporta_Arco()
         || !ModelLibrary::PlxSaveCoordinates(copy, m_record.caso.path + QLatin1Char('/'), std::clamp(count - 1, 0, 1),
             result, failure)) {
         StatusWindow::CloseLater(1);
-        ReportError(failure.description, location);
+        ReportError(failure, location);
         return;
     }
     if (!ProjectHelpers::HandleModelLibraryResult(result, model, ProgramFolder(), this, failure)) {
         StatusWindow::CloseLater(1);
+        // The library's codes are reported above the thousand, with the library's text.
         if (result != kOlderModelResult)
-            ReportError(failure.description, location);
+            ReportError(Older::RunError{1000 + result, failure.description, 0}, location);
         return;
     }
     progress->my_bar(5);
