@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Byx {
@@ -50,6 +51,31 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString& error)
         return false;
     }
     return true;
+}
+
+double OffsetCarrierWidth(const ProjectRecord& record, int tooth)
+{
+    if (tooth < 0 || tooth >= int(record.dente.size()))
+        return 0.0;
+    const MeasureRecord& d = record.dente[std::size_t(tooth)];
+    return double(d.enabled) * (double(d.mis) + (record.usaVariazioni ? double(d.var) : 0.0));
+}
+
+PointXYZ MirroredY(const PointXYZ& p) { return PointXYZ{p.x, -p.y, p.z}; }
+
+// The Bezier segment from p0 (control point p0 + t0) to p3 (control point p3 + t1) sampled into
+// arch[start .. start + steps]; indices past the arch are left out.
+void SampleInto(std::vector<PointXYZ>& arch, const PointXYZ& p0, const PointXYZ& t0, const PointXYZ& t1,
+    const PointXYZ& p3, int start, int steps)
+{
+    if (steps < 1 || start < 0)
+        return;
+    const PointXYZ c1 = Plus(p0, t0), c2 = Plus(p3, t1);
+    std::vector<Older::BezierPoint> samples(std::size_t(steps) + 1);
+    Older::SampleBezier({p0.x, p0.y, p0.z}, {c1.x, c1.y, c1.z}, {c2.x, c2.y, c2.z}, {p3.x, p3.y, p3.z}, steps,
+        samples.data());
+    for (int n = 0; n <= steps && start + n < int(arch.size()); ++n)
+        arch[std::size_t(start + n)] = PointXYZ{samples[std::size_t(n)].x, samples[std::size_t(n)].y, samples[std::size_t(n)].z};
 }
 
 } // namespace
@@ -305,6 +331,66 @@ QString Arch3DModel::ArchLine(const std::vector<PointXYZ>& arch, double pixelsPe
     return numbers.join(QLatin1Char(';'));
 }
 
+bool Arch3DModel::CostruisciOffsetCanino3D(ProjectRecord& record, std::vector<PointXYZ>& arch, int tooth,
+    int direction, int archEnd, int offsetIndex, int from, int to, int* split)
+{
+    const int samples = int(arch.size());
+    if ((direction != 1 && direction != -1) || from < 0 || from >= samples || to < 0 || to >= samples || archEnd < 0
+        || archEnd >= int(record.model3D.p.size()) || offsetIndex < 0 || offsetIndex > 3)
+        return false;
+    // A missing tooth moves the offset one tooth back.
+    int carrier = 0;
+    int found = 0;
+    for (int n = tooth - 3; n <= tooth + 3; ++n)
+        if (OffsetCarrierWidth(record, n) != 0.0 && ++found == 4) {
+            carrier = n;
+            break;
+        }
+    if (carrier == 0)
+        return false;
+    const auto& p = record.model3D.p;
+    const PointXYZ mesial = record.dente[std::size_t(carrier)].p1n;
+    const PointXYZ o = record.model3D.offCanP[std::size_t(offsetIndex)];
+    const PointXYZ end = p[std::size_t(archEnd)];
+    if (mesial.x - o.x == 0.f || o.x - end.x == 0.f)
+        return false;
+
+    const int step = -direction;
+    const auto beyond = [&](int index) { return (index - to) * step > 0; };
+    int i = from;
+    while (!beyond(i) && !(arch[std::size_t(i)].x < mesial.x + 1.f))
+        i += step;
+    if (beyond(i))
+        return false;
+    // Behind the carrier's mesial point: the straight step out to the offset point...
+    for (; !beyond(i) && !(arch[std::size_t(i)].x < o.x); i += step) {
+        PointXYZ& a = arch[std::size_t(i)];
+        a.y = mesial.y + (mesial.x - a.x) / (mesial.x - o.x) * (o.y - mesial.y);
+    }
+    if (beyond(i))
+        i = to;
+    // ... then straight on to the arch end.
+    for (int c = i; !beyond(c); c += step) {
+        PointXYZ& a = arch[std::size_t(c)];
+        a.y = o.y + (o.x - a.x) / (o.x - end.x) * (end.y - o.y);
+    }
+    // The posterior part again as a curve with the 3D arch's tangents.
+    const PointXYZ atSplit = arch[std::size_t(i)];
+    const PointXYZ atEnd = arch[std::size_t(to)];
+    const int far = std::max(from, to);
+    if (carrier < 18)
+        SampleInto(arch, atEnd, p[30], p[31], atSplit, to, i);
+    else if (carrier < 28)
+        SampleInto(arch, atSplit, p[41], p[40], atEnd, i, far - i);
+    else if (carrier < 38)
+        SampleInto(arch, atSplit, MirroredY(p[31]), MirroredY(p[30]), atEnd, i, far - i);
+    else if (carrier < 48)
+        SampleInto(arch, atEnd, MirroredY(p[40]), MirroredY(p[41]), atSplit, to, i - to);
+    if (split)
+        *split = i;
+    return true;
+}
+
 bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error)
 {
     double s = 0.0;
@@ -317,10 +403,21 @@ bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error)
     const int middle = 2 * kExportSteps;
     const int last = kExportSamples - 1;
     for (bool upper : {true, false}) {
-        const std::vector<PointXYZ> arch = SampleArch(record, upper, kExportSteps);
+        std::vector<PointXYZ> arch = SampleArch(record, upper, kExportSteps);
         const int right = upper ? 11 : 41, left = upper ? 21 : 31;
         ArchLayout::LayTeeth(record, arch, right, right + 7, middle, 0, -1);
         ArchLayout::LayTeeth(record, arch, left, left + 7, middle, last, 1);
+        if (record.occ.offsetCaninoSiNo != 0) {
+            if (upper) {
+                CostruisciOffsetCanino3D(record, arch, 14, 1, 0, 0, middle, 0);
+                CostruisciOffsetCanino3D(record, arch, 24, -1, 6, 1, middle, last);
+            } else {
+                CostruisciOffsetCanino3D(record, arch, 34, -1, 7, 2, middle, last);
+                CostruisciOffsetCanino3D(record, arch, 44, 1, 1, 3, middle, 0);
+            }
+            ArchLayout::LayTeeth(record, arch, right, right + 7, middle, 0, -1);
+            ArchLayout::LayTeeth(record, arch, left, left + 7, middle, last, 1);
+        }
         const QString name = upper ? QStringLiteral("upper.txt") : QStringLiteral("lower.txt");
         if (!WriteWhole(folder.filePath(name), (ArchLine(arch, s, origin) + QStringLiteral("\r\n")).toLatin1(), error))
             return false;

@@ -63,8 +63,18 @@ public:
     static PointXYZ OrigineModello(const ProjectRecord& record, double& pixelsPerMm);
     // One arch as its export line: x;y;z of every point in model millimetres, without the last ";".
     static QString ArchLine(const std::vector<PointXYZ>& arch, double pixelsPerMm, const PointXYZ& origin);
-    // Lays the teeth of both arches along the export's samples and writes "upper.txt", "lower.txt"
-    // and "teeth.txt" into the case folder, each replaced whole. False with the reason in error.
+    // The canine offset on one quarter of a sampled arch: from index from (the midline) towards to in
+    // steps of -direction the arch steps out behind the tooth carrying the offset (the fourth with a
+    // width of the seven around tooth) to the case's offset point Model3D.OffCanP(offsetIndex), then
+    // runs straight on to the arch end P(archEnd), and its posterior part is sampled again with the
+    // arch's tangents. Only X and Y are bent. False, and nothing changed, for a side that cannot be
+    // bent (fewer than four teeth with a width, a run too short); split receives where the bend ends.
+    static bool CostruisciOffsetCanino3D(ProjectRecord& record, std::vector<PointXYZ>& arch, int tooth, int direction,
+        int archEnd, int offsetIndex, int from, int to, int* split = nullptr);
+
+    // Lays the teeth of both arches along the export's samples (the canine offset bending them when it
+    // is on) and writes "upper.txt", "lower.txt" and "teeth.txt" into the case folder, each replaced
+    // whole. False with the reason in error.
     static bool WriteExportFiles(ProjectRecord& record, QString& error);
 };
 

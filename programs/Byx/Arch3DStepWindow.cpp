@@ -841,6 +841,40 @@ void Arch3DStepWindow::DrawTeeth(QPainter& painter, bool upper, float zoom)
     }
 }
 
+void Arch3DStepWindow::DrawCanineOffsetArch(QPainter& painter, bool upper, float zoom)
+{
+    std::vector<PointXYZ> arch = Arch3DModel::SampleArch(m_record, upper, kSteps3D);
+    const int middle = 2 * kSteps3D, last = 4 * kSteps3D;
+    const int right = upper ? 11 : 41, left = upper ? 21 : 31;
+    // The teeth are laid first, unmarked: the bend starts behind the tooth that carries it.
+    ArchLayout::LayTeeth(m_record, arch, right, right + 7, middle, 0, -1);
+    ArchLayout::LayTeeth(m_record, arch, left, left + 7, middle, last, 1);
+    const struct {
+        int tooth, direction, archEnd, offsetIndex, to;
+    } sides[2] = {{upper ? 14 : 44, 1, upper ? 0 : 1, upper ? 0 : 3, 0}, {upper ? 24 : 34, -1, upper ? 6 : 7, upper ? 1 : 2, last}};
+    std::vector<std::pair<PointXYZ, QColor>> dots;
+    for (const auto& side : sides) {
+        int split = -1;
+        if (Arch3DModel::CostruisciOffsetCanino3D(
+                m_record, arch, side.tooth, side.direction, side.archEnd, side.offsetIndex, middle, side.to, &split)) {
+            dots.emplace_back(m_record.model3D.offCanP[std::size_t(side.offsetIndex)], Qt::red);
+            dots.emplace_back(arch[std::size_t(split)], Qt::yellow);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < arch.size(); ++i)
+        DrawLinea(painter, arch[i], arch[i + 1], Qt::black, false, zoom);
+    if (upper) {
+        const auto& p = m_record.model3D.p;
+        const auto plus = [](const PointXYZ& a, const PointXYZ& b) { return PointXYZ{a.x + b.x, a.y + b.y, a.z + b.z}; };
+        for (const PointXYZ& at : {p[6], plus(p[6], p[40]), p[7], plus(p[7], p[40])})
+            dots.emplace_back(at, Qt::yellow);
+    }
+    for (const auto& dot : dots) {
+        painter.setPen(QPen(dot.second, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoint(Arch3DModel::Proietta(m_record, m_view, dot.first, zoom));
+    }
+}
+
 void Arch3DStepWindow::Paint(QPainter& painter, float zoom)
 {
     if (m_hideArcs->isChecked())
@@ -882,8 +916,12 @@ void Arch3DStepWindow::Paint(QPainter& painter, float zoom)
         DrawSegment(painter, false, 1, false, false, zoom);
         break;
     default: {
-        // The occlusal views: the arch of the view with its teeth.
+        // The occlusal views: the arch of the view with its teeth, or bent by the canine offset.
         const bool upper = m_view == 3;
+        if (m_record.occ.offsetCaninoSiNo != 0) {
+            DrawCanineOffsetArch(painter, upper, zoom);
+            break;
+        }
         for (int segment = 0; segment < 4; ++segment)
             DrawSegment(painter, upper, segment, false, false, zoom);
         DrawTeeth(painter, upper, zoom);

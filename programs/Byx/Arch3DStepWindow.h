@@ -119,6 +119,9 @@ private:
     void DrawLinea(QPainter& painter, const PointXYZ& a, const PointXYZ& b, QColor colour, bool ends, float zoom) const;
     void DrawSegment(QPainter& painter, bool upper, int segment, bool reversed, bool polygon, float zoom);
     void DrawTeeth(QPainter& painter, bool upper, float zoom);
+    // The arch of the occlusal view bent by the canine offset: black, its offset points red and the
+    // ends of its bends yellow.
+    void DrawCanineOffsetArch(QPainter& painter, bool upper, float zoom);
 
     OptionsRecord& m_options;
     QWidget* m_toolbar = nullptr;

@@ -2,6 +2,7 @@
 // diagram and the rendered views' parameters, the connection types, the projection into the five
 // views, the sampled arches and the three export files.
 #include "programs/Byx/Arch3DModel.h"
+#include "programs/Byx/ArchLayout.h"
 #include "programs/Byx/ProjectRecord.h"
 
 #include "support/TempDir.h"
@@ -270,6 +271,74 @@ TEST(Arch3DModelTest, TheExportArchRunsFromTheRightEndOverTheMidlineToTheLeftEnd
     ExpectPoint(lower[0], p[1].x, p[1].y, p[1].z, "lower right end");
     ExpectPoint(lower[80], p[5].x, p[5].y, p[5].z, "lower midline");
     ExpectPoint(lower[160], p[7].x, p[7].y, p[7].z, "lower left end");
+}
+
+class Arch3DCanineOffsetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The right side straight along x at height 7: from the midline at 0 to the end at -400.
+        auto& p = m_record.model3D.p;
+        p[0] = {-400.f, 0.f, 7.f};
+        p[2] = p[10] = {-200.f, 0.f, 7.f};
+        p[4] = {0.f, 0.f, 7.f};
+        p[8] = p[11] = {200.f, 0.f, 7.f};
+        p[6] = {400.f, 0.f, 7.f};
+        m_record.allinea.pxPerMm = 10.f;
+        for (int tooth = 11; tooth <= 17; ++tooth) {
+            m_record.dente[std::size_t(tooth)].mis = 5.f;
+            m_record.dente[std::size_t(tooth)].enabled = 1;
+        }
+        m_record.model3D.offCanP[0] = {-175.f, 10.f, 0.f};
+        m_arch = Arch3DModel::SampleArch(m_record, true, Arch3DModel::kViewSteps);
+        Byx::ArchLayout::LayTeeth(m_record, m_arch, 11, 18, 80, 0, -1);
+    }
+
+    Byx::ProjectRecord m_record;
+    std::vector<PointXYZ> m_arch;
+};
+
+TEST_F(Arch3DCanineOffsetTest, TheQuarterStepsOutBehindTheCarrierToTheStoredOffsetPoint)
+{
+    const std::vector<PointXYZ> straight = m_arch;
+    // Of the seven teeth around 14 the fourth with a width is 14 itself; the bend starts at its mesial point.
+    const PointXYZ mesial = m_record.dente[14].p1n;
+    ASSERT_NEAR(mesial.x, -150.f, 0.5f);
+    int split = -1;
+    ASSERT_TRUE(Arch3DModel::CostruisciOffsetCanino3D(m_record, m_arch, 14, 1, 0, 0, 80, 0, &split));
+    ExpectPoint(m_record.model3D.offCanP[0], -175.f, 10.f, 0.f, "the offset point is taken as stored");
+    ASSERT_GT(split, 0);
+    ASSERT_LT(split, 80);
+    EXPECT_LT(m_arch[std::size_t(split)].x, -175.f);
+    int bent = 0;
+    for (int i = split + 1; i <= 80; ++i) {
+        const PointXYZ& a = m_arch[std::size_t(i)];
+        SCOPED_TRACE(i);
+        if (a.x < mesial.x + 1.f) {
+            EXPECT_NEAR(a.y, (mesial.x - a.x) / (mesial.x + 175.f) * 10.f, 1e-3f) << "the step out";
+            ++bent;
+        } else {
+            EXPECT_FLOAT_EQ(a.y, 0.f) << "in front of the carrier";
+        }
+    }
+    EXPECT_GT(bent, 0);
+    // The posterior part runs again from the arch end to the bend's end; nothing leaves its height,
+    // and the other side is as it was.
+    ExpectPoint(m_arch[0], -400.f, 0.f, 7.f, "arch end");
+    for (std::size_t i = 0; i < m_arch.size(); ++i)
+        EXPECT_FLOAT_EQ(m_arch[i].z, 7.f) << i;
+    for (std::size_t i = 81; i < m_arch.size(); ++i)
+        ExpectPoint(m_arch[i], straight[i].x, straight[i].y, straight[i].z, "left side");
+}
+
+TEST_F(Arch3DCanineOffsetTest, ASideWithoutFourTeethIsNotBent)
+{
+    for (int tooth = 14; tooth <= 17; ++tooth)
+        m_record.dente[std::size_t(tooth)].enabled = 0;
+    const std::vector<PointXYZ> straight = m_arch;
+    EXPECT_FALSE(Arch3DModel::CostruisciOffsetCanino3D(m_record, m_arch, 14, 1, 0, 0, 80, 0));
+    for (std::size_t i = 0; i < m_arch.size(); ++i)
+        ExpectPoint(m_arch[i], straight[i].x, straight[i].y, straight[i].z, "unchanged");
 }
 
 class Arch3DExportTest : public ::testing::Test {

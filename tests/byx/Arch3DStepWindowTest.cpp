@@ -387,6 +387,12 @@ TEST_F(Arch3DStepWindowTest, TheArchesAndTeethAreDrawnOverTheViewUnlessHidden)
     EXPECT_EQ(shown.pixel(70, 50), red) << "the arch under no tooth";
     m_record.dente[11].enabled = 0;
     EXPECT_EQ(window->ShownPicture().pixel(60, 30), red) << "an absent tooth is not marked";
+
+    // With the canine offset on the view shows the offset arch, black, with the left end's marks.
+    m_record.occ.offsetCaninoSiNo = -1;
+    shown = window->ShownPicture();
+    EXPECT_EQ(shown.pixel(70, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(100, 70), qRgb(255, 255, 0)) << "the left end P(6)";
 }
 
 TEST_F(Arch3DStepWindowTest, TheTeethSizeChartOpensBesideTheStep)
