@@ -2,7 +2,6 @@
 
 #include "programs/Byx/Arch3DModel.h"
 #include "programs/Byx/ArchLayout.h"
-#include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/GeneralHelpers.h"
@@ -159,15 +158,7 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
     , m_options(options)
 {
     setObjectName(QStringLiteral("frm05"));
-    m_debugButton = new QPushButton(Button(0)->parentWidget());
-    m_debugButton->setObjectName(QStringLiteral("cmd_debug_toos"));
-    m_debugButton->setText(QStringLiteral("Debug tools"));
-    m_debugButton->hide();
-    connect(m_debugButton, &QPushButton::clicked, this, [this] {
-        if (!m_debugTools)
-            m_debugTools = std::make_unique<DebugToolsWindow>(m_record, this);
-        Zelk::Components::UserDialogs::Current().ShowDialog(m_debugTools.get());
-    });
+    m_debugButton = AddDebugToolsButton();
 
     m_toolbar = new QWidget(WorkArea());
     m_toolbar->setObjectName(QStringLiteral("picImageTbar"));

@@ -140,7 +140,6 @@ private:
     QCheckBox* m_hideArcs = nullptr;
     QPushButton* m_modify[2] = {};
     QPushButton* m_debugButton = nullptr;
-    std::unique_ptr<DebugToolsWindow> m_debugTools;
     std::unique_ptr<ToothWidthTableWindow> m_teethChart;
 
     int m_view = 3;

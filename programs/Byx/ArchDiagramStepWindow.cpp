@@ -3,7 +3,6 @@
 #include "programs/Byx/ArchPictures.h"
 #include "programs/Byx/ArchReports.h"
 #include "programs/Byx/BoltonReport.h"
-#include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
@@ -73,15 +72,7 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     connect(m_lockLower, &QCheckBox::clicked, this, &ArchDiagramStepWindow::LowerLockClicked);
     connect(m_lockBones, &QCheckBox::clicked, this, &ArchDiagramStepWindow::BonesLockClicked);
 
-    m_debugButton = new QPushButton(Button(0)->parentWidget());
-    m_debugButton->setObjectName(QStringLiteral("cmd_debug_toos"));
-    m_debugButton->setText(QStringLiteral("Debug tools"));
-    m_debugButton->hide();
-    connect(m_debugButton, &QPushButton::clicked, this, [this] {
-        if (!m_debugTools)
-            m_debugTools = std::make_unique<DebugToolsWindow>(m_record, this);
-        Zelk::Components::UserDialogs::Current().ShowDialog(m_debugTools.get());
-    });
+    m_debugButton = AddDebugToolsButton();
 
     m_diagram = new UcByx(record, options, WorkArea());
     m_diagram->rotateAllImage = [this](bool drawObjects) { ArchPictures::RotateAllImage(m_record, drawObjects); };

@@ -46,7 +46,6 @@ public:
     FreeMeasurePanel* Measures() const { return m_measures; }
     QTextEdit* StandardMeasures() const { return m_rtBox; }
     QPushButton* DebugToolsButton() const { return m_debugButton; }
-    DebugToolsWindow* DebugTools() const { return m_debugTools.get(); }
     ToothWidthTableWindow* Table() const { return m_table.get(); }
 
 protected:
@@ -70,7 +69,6 @@ private:
     QCheckBox* m_lockLower = nullptr;
     QCheckBox* m_lockBones = nullptr;
     QPushButton* m_debugButton = nullptr;
-    std::unique_ptr<DebugToolsWindow> m_debugTools;
     std::unique_ptr<ToothWidthTableWindow> m_table;
 };
 

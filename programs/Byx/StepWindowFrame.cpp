@@ -1,5 +1,6 @@
 #include "programs/Byx/StepWindowFrame.h"
 
+#include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectFile.h"
@@ -11,10 +12,12 @@
 #include "programs/older/FileVersion.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "zelk/components/UserDialogs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 
 namespace Byx {
@@ -142,6 +145,20 @@ Older::IconToolButton* StepWindowFrame::Button(int index) const
         if (button->Index() == index)
             return button;
     return nullptr;
+}
+
+QPushButton* StepWindowFrame::AddDebugToolsButton()
+{
+    auto* button = new QPushButton(Button(0)->parentWidget());
+    button->setObjectName(QStringLiteral("cmd_debug_toos"));
+    button->setText(QStringLiteral("Debug tools"));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (!m_debugTools)
+            m_debugTools = new DebugToolsWindow(m_record, this);
+        Zelk::Components::UserDialogs::Current().ShowDialog(m_debugTools);
+    });
+    return button;
 }
 
 void StepWindowFrame::StackTools()

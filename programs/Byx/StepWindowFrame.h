@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace Older {
@@ -13,6 +14,7 @@ class IconToolButton;
 
 namespace Byx {
 
+class DebugToolsWindow;
 struct ProjectRecord;
 
 // The frame every step window of a project's workflow shares: the button bar across the top (its
@@ -56,6 +58,9 @@ public:
     // The bar's texts in the current language; button 99 as the setting says.
     void ChangeFrameLang();
 
+    // The debug tools window the step's "Debug tools" button opened; null before the first click.
+    DebugToolsWindow* DebugTools() const { return m_debugTools; }
+
     // Asked by the workflow before Next leaves for the following step; false keeps this one.
     virtual bool LeaveForward() { return true; }
 
@@ -74,6 +79,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The step's "Debug tools" button on the bar, hidden until the step shows it; it opens the
+    // project's debug tools window.
+    QPushButton* AddDebugToolsButton();
     QString IniPath() const { return m_iniPath; }
     QString ProgramFolder() const { return m_programFolder; }
     // Lays the frame out; the step lays its work area's content out after it.
@@ -95,6 +103,7 @@ private:
     QWidget* m_help = nullptr;
     QWidget* m_grip = nullptr;
     QTextBrowser* m_browser = nullptr;
+    DebugToolsWindow* m_debugTools = nullptr;
     std::vector<Older::IconToolButton*> m_buttons;
     std::vector<Older::IconToolButton*> m_toolButtons;
     int m_gripX = 0;
