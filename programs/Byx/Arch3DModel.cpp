@@ -1,6 +1,7 @@
 #include "programs/Byx/Arch3DModel.h"
 
 #include "programs/Byx/ArchLayout.h"
+#include "programs/Byx/CanineOffset.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/older/BezierSampler.h"
@@ -51,14 +52,6 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString& error)
         return false;
     }
     return true;
-}
-
-double OffsetCarrierWidth(const ProjectRecord& record, int tooth)
-{
-    if (tooth < 0 || tooth >= int(record.dente.size()))
-        return 0.0;
-    const MeasureRecord& d = record.dente[std::size_t(tooth)];
-    return double(d.enabled) * (double(d.mis) + (record.usaVariazioni ? double(d.var) : 0.0));
 }
 
 PointXYZ MirroredY(const PointXYZ& p) { return PointXYZ{p.x, -p.y, p.z}; }
@@ -338,14 +331,7 @@ bool Arch3DModel::CostruisciOffsetCanino3D(ProjectRecord& record, std::vector<Po
     if ((direction != 1 && direction != -1) || from < 0 || from >= samples || to < 0 || to >= samples || archEnd < 0
         || archEnd >= int(record.model3D.p.size()) || offsetIndex < 0 || offsetIndex > 3)
         return false;
-    // A missing tooth moves the offset one tooth back.
-    int carrier = 0;
-    int found = 0;
-    for (int n = tooth - 3; n <= tooth + 3; ++n)
-        if (OffsetCarrierWidth(record, n) != 0.0 && ++found == 4) {
-            carrier = n;
-            break;
-        }
+    const int carrier = CanineOffset::FindCarrier(record, tooth);
     if (carrier == 0)
         return false;
     const auto& p = record.model3D.p;
@@ -355,25 +341,9 @@ bool Arch3DModel::CostruisciOffsetCanino3D(ProjectRecord& record, std::vector<Po
     if (mesial.x - o.x == 0.f || o.x - end.x == 0.f)
         return false;
 
-    const int step = -direction;
-    const auto beyond = [&](int index) { return (index - to) * step > 0; };
-    int i = from;
-    while (!beyond(i) && !(arch[std::size_t(i)].x < mesial.x + 1.f))
-        i += step;
-    if (beyond(i))
+    const int i = CanineOffset::Bend(arch, from, to, direction, mesial, o, end);
+    if (i < 0)
         return false;
-    // Behind the carrier's mesial point: the straight step out to the offset point...
-    for (; !beyond(i) && !(arch[std::size_t(i)].x < o.x); i += step) {
-        PointXYZ& a = arch[std::size_t(i)];
-        a.y = mesial.y + (mesial.x - a.x) / (mesial.x - o.x) * (o.y - mesial.y);
-    }
-    if (beyond(i))
-        i = to;
-    // ... then straight on to the arch end.
-    for (int c = i; !beyond(c); c += step) {
-        PointXYZ& a = arch[std::size_t(c)];
-        a.y = o.y + (o.x - a.x) / (o.x - end.x) * (end.y - o.y);
-    }
     // The posterior part again as a curve with the 3D arch's tangents.
     const PointXYZ atSplit = arch[std::size_t(i)];
     const PointXYZ atEnd = arch[std::size_t(to)];

@@ -6,13 +6,6 @@ namespace Byx {
 
 namespace {
 
-double OffsetToothWidth(const ProjectRecord& record, int tooth)
-{
-    const MeasureRecord& d = record.dente[std::size_t(tooth)];
-    const double width = double(d.mis) + (record.usaVariazioni ? double(d.var) : 0.0);
-    return double(d.enabled) * width;
-}
-
 bool InArch(int index) { return index >= 0 && index < kArchSamples; }
 
 } // namespace
@@ -23,19 +16,11 @@ bool CanineOffset::Build(ProjectRecord& record, ArchPoints& arch, int canineNeig
     if ((direction != 1 && direction != -1) || !InArch(from) || !InArch(to) || archEnd < 0 || archEnd > 8
         || offsetIndex < 0 || offsetIndex > 3)
         return false;
-    // A missing tooth moves the offset one tooth back.
-    int carrier = 0;
-    int found = 0;
-    for (int n = canineNeighbour - 3; n <= canineNeighbour + 3; ++n) {
-        if (OffsetToothWidth(record, n) != 0.0 && ++found == 4) {
-            carrier = n;
-            break;
-        }
-    }
+    const int carrier = FindCarrier(record, canineNeighbour);
     if (carrier == 0)
         return false;
     const double p = record.allinea.pxPerMm;
-    const double width = OffsetToothWidth(record, carrier);
+    const double width = CarrierWidth(record, carrier);
     const double offset = record.occ.offsetCanino;
     const double reach = width * width - offset * offset;
     if (!(reach >= 0.0) || !(p > 0.0))
@@ -47,26 +32,10 @@ bool CanineOffset::Build(ProjectRecord& record, ArchPoints& arch, int canineNeig
     if (mesial.x - o.x == 0.f || o.x - end.x == 0.f)
         return false;
 
-    const int step = -direction;
-    const auto beyond = [&](int index) { return (index - to) * step > 0; };
-    int i = from;
-    while (!beyond(i) && !(arch[std::size_t(i)].x < mesial.x + 1.f))
-        i += step;
-    if (beyond(i))
+    const int i = Bend(arch, from, to, direction, mesial, o, PointXYZ{end.x, end.y + shift, end.z});
+    if (i < 0)
         return false;
     record.occ.offCanP[std::size_t(offsetIndex)] = o;
-    // Behind the carrier's mesial point: the straight step out to the offset point...
-    for (; !beyond(i) && !(arch[std::size_t(i)].x < o.x); i += step) {
-        PointXYZ& a = arch[std::size_t(i)];
-        a.y = mesial.y + (mesial.x - a.x) / (mesial.x - o.x) * (o.y - mesial.y);
-    }
-    if (beyond(i))
-        i = to;
-    // ... then straight on to the arch end.
-    for (int c = i; !beyond(c); c += step) {
-        PointXYZ& a = arch[std::size_t(c)];
-        a.y = o.y + (o.x - a.x) / (o.x - end.x) * (end.y + shift - o.y);
-    }
     // The posterior part again as a curve with the arch's tangents.
     const float k = record.occ.arcoCurvoSiNo != 0 ? 1.f : 0.f;
     const PointXYZ t5{k * record.occ.arco[5].x, k * record.occ.arco[5].y, 0.f};
@@ -84,6 +53,24 @@ bool CanineOffset::Build(ProjectRecord& record, ArchPoints& arch, int canineNeig
     else if (carrier < 48)
         ArchLayout::SampleSegment(arch, atEnd, t5, t6, atSplit, 160, i - 160);
     return true;
+}
+
+int CanineOffset::FindCarrier(const ProjectRecord& record, int canineNeighbour)
+{
+    // A missing tooth moves the offset one tooth back.
+    int found = 0;
+    for (int n = canineNeighbour - 3; n <= canineNeighbour + 3; ++n)
+        if (CarrierWidth(record, n) != 0.0 && ++found == 4)
+            return n;
+    return 0;
+}
+
+double CanineOffset::CarrierWidth(const ProjectRecord& record, int tooth)
+{
+    if (tooth < 0 || tooth >= int(record.dente.size()))
+        return 0.0;
+    const MeasureRecord& d = record.dente[std::size_t(tooth)];
+    return double(d.enabled) * (double(d.mis) + (record.usaVariazioni ? double(d.var) : 0.0));
 }
 
 } // namespace Byx
