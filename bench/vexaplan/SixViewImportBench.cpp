@@ -71,6 +71,9 @@ public:
     }
     bool IsDone() const { return m_drawn.size() == m_views.size(); }
     double GetMilliseconds() const { return m_milliseconds; }
+    // From OK to the start of the first view's frame with the model, and each view's frame.
+    double GetFirstStart() const { return m_firstStart; }
+    const std::vector<double>& GetPaints() const { return m_paints; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -79,7 +82,12 @@ protected:
         if (event->type() != QEvent::Paint || !m_views.count(view) || m_drawn.count(view) || !HasModel())
             return false;
         view->removeEventFilter(this);
+        if (m_drawn.empty())
+            m_firstStart = m_dialogs.okPressed.nsecsElapsed() / 1e6;
+        QElapsedTimer paint;
+        paint.start();
         QCoreApplication::sendEvent(view, event);
+        m_paints.push_back(paint.nsecsElapsed() / 1e6);
         m_drawn.insert(view);
         if (IsDone())
             m_milliseconds = m_dialogs.okPressed.nsecsElapsed() / 1e6;
@@ -106,6 +114,8 @@ private:
     MainWindow& m_window;
     ImportDialogs& m_dialogs;
     double m_milliseconds = 0.0;
+    double m_firstStart = 0.0;
+    std::vector<double> m_paints;
 };
 
 // Milliseconds from OK to the first frame with the model in every view of the layout; negative on
@@ -131,8 +141,15 @@ double OkToFirstFrame(const QString& path, MainWindow::Action layoutAction, Main
                 limit.start();
                 while (!watch.IsDone() && !dialogs.failed && limit.elapsed() < 120000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                if (watch.IsDone())
+                if (watch.IsDone()) {
                     result = watch.GetMilliseconds();
+                    std::printf("  %zu views: OK to the first frame with the model %.0f ms, of which until the first "
+                                "view starts drawing %.0f ms; the frames:",
+                        layout->GetViews().size(), result, watch.GetFirstStart());
+                    for (double paint : watch.GetPaints())
+                        std::printf(" %.0f", paint);
+                    std::printf(" ms\n");
+                }
             }
         }
     }

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 
 using namespace GeometryObjectTest;
@@ -163,6 +165,37 @@ TEST(GeometryObjectMesh, WeldMergesNearCornersAndKeepsFaces)
     for (unsigned i = 0; i < 2; ++i) {
         for (auto index : f[i].indices)
             EXPECT_LT(index, 4u);
+    }
+}
+
+// An importer that welded exact positions lets the weld pass over vertices far from zero on every
+// axis: it must merge just what the full search merges.
+TEST(GeometryObjectMesh, WeldOfDistinctPositionsMergesWhatTheFullSearchMerges)
+{
+    const float halfStep = std::ldexp(1.0f, -24); // under the tolerance of 2^-23
+    struct Row {
+        const char* name;
+        Point a, b;
+        bool merged;
+    };
+    const Row rows[] = {
+        { "near zero on two axes", Point(0.5f, 0.25f, 3.0f), Point(0.5f + halfStep, 0.25f, 3.0f), true },
+        { "just under one", Point(1.0f, 5.0f, 5.0f), Point(1.0f - halfStep, 5.0f, 5.0f), true },
+        { "one step under two", Point(2.0f, 3.0f, 4.0f), Point(std::nextafter(2.0f, 0.0f), 3.0f, 4.0f), false },
+        { "next float far out", Point(40.0f, 30.0f, 12.0f), Point(std::nextafter(40.0f, 50.0f), 30.0f, 12.0f), false },
+        { "far out, one axis at zero", Point(40.0f, 0.0f, -12.0f), Point(40.0f, halfStep, -12.0f), true },
+    };
+    for (const Row& row : rows) {
+        for (const bool distinct : { false, true }) {
+            SCOPED_TRACE(std::string(row.name) + (distinct ? ", distinct" : ", full search"));
+            ObjectPtr object = MakeObject();
+            SetMesh(*object, { row.a, Point(-50, -60, -70), row.b, Point(-50, -60, 70) }, { { 0, 1, 3 }, { 2, 3, 1 } });
+            object->WeldVertices(distinct);
+            ASSERT_EQ(object->GetVertexCount(), row.merged ? 3u : 4u);
+            const RenderableFace* faces = object->GetFaces();
+            EXPECT_EQ(faces[1].indices[0] == faces[0].indices[0], row.merged);
+            EXPECT_EQ(object->GetVertices()[faces[0].indices[0]].position.x, row.a.x) << "the first by index survives";
+        }
     }
 }
 

@@ -42,7 +42,7 @@ private:
 
 // Every object of the file, or nothing: an empty object spoils the whole file.
 bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::ImportOptions& options,
-    Utils::Progress* progress, ImportedObjects& objects)
+    Utils::Progress* progress, ImportedObjects& objects, bool& positionsDistinct)
 {
     const std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateImporter(path, progress, scene, &options);
@@ -51,6 +51,7 @@ bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::Imp
         return false;
     }
     objects.Get() = importer->Import();
+    positionsDistinct = importer->GivesDistinctPositions();
     if (objects.Get().empty()) {
         Utils::Log("Geometry::ImportGeometryObjects nothing imported from '%ls'", path.c_str());
         return false;
@@ -74,7 +75,8 @@ std::wstring GetFileTitle(const std::wstring& path)
 namespace {
 
 // Colour, world placement and a clean mesh for an object about to enter the scene.
-void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix)
+void PrepareImportedObject(
+    Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix, bool positionsDistinct)
 {
     std::wstring colourName;
     object.GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
@@ -86,7 +88,7 @@ void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::
     object.ClearGroupId();
     object.SetScene(&scene);
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
-    object.WeldVertices();
+    object.WeldVertices(positionsDistinct);
     object.UpdateAfterMeshChange();
     object.CalculateLocalAxes();
 }
@@ -97,7 +99,8 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
     Utils::Progress* progress, int toothCode, const std::wstring& name, History::HistorySet* set, bool phantom)
 {
     ImportedObjects objects;
-    if (!ReadObjects(&scene, path, options, progress, objects))
+    bool positionsDistinct = false;
+    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct))
         return false;
     // Each object of a many-object file gets a code of its own.
     int nextType = scene.GetNewGeometryObjectType();
@@ -120,7 +123,7 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
             }
             object->SetNameValue(text.toStdWString());
         }
-        PrepareImportedObject(scene, *object, scene.GetParameters().globalMatrix);
+        PrepareImportedObject(scene, *object, scene.GetParameters().globalMatrix, positionsDistinct);
     }
     for (GeometryObject* object : objects.Take()) {
         scene.AdoptObject(object);
@@ -151,7 +154,8 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
     Utils::Progress* progress)
 {
     ImportedObjects objects;
-    if (!ReadObjects(&scene, path, options, progress, objects))
+    bool positionsDistinct = false;
+    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct))
         return false;
     std::vector<GeometryObject*> read = objects.Take();
     GeometryObject* jaw = read.front();
@@ -172,7 +176,7 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
     }
     jaw->SetType(static_cast<unsigned>(type));
     jaw->SetNameValue(GetFileTitle(path));
-    PrepareImportedObject(scene, *jaw, scene.GetParameters().globalMatrix);
+    PrepareImportedObject(scene, *jaw, scene.GetParameters().globalMatrix, positionsDistinct);
     scene.AdoptObject(jaw);
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
     scene.InitializeNamedMatrices(set.get());

@@ -148,8 +148,9 @@ public:
     void ApplyMatrix(const Math::Matrix& m, History::HistorySet* set);
     void ApplyMatrixToPivot(const Math::Matrix& m, History::HistorySet* set);
     // Merges vertices within 2^-23 per axis; the first by index survives. Callers then run
-    // UpdateAfterMeshChange.
-    void WeldVertices();
+    // UpdateAfterMeshChange. positionsDistinct: no two vertices hold the same position (an importer
+    // that welded identical corners says so), which spares the search for most vertices.
+    void WeldVertices(bool positionsDistinct = false);
     // Little-endian V, V x (x, y, z) floats, F, F x three indices below V. False, with nothing
     // changed, for a short buffer or an index out of range.
     bool SetMeshFromBuffer(const void* data, std::size_t byteCount);

@@ -154,7 +154,17 @@ void GeometryObject::CalculateNormals()
     for (unsigned i = 0; i < vertexCount; ++i)
         vertices[i].normal = Math::Vector();
     // The normalisation is inlined: an out-of-line call per face and vertex was a fifth of the time.
+    // The corners of a face this many ahead are fetched now: in a mesh read from a file whose
+    // triangles come in no order each corner is a random read of the large vertex array.
+    constexpr unsigned kAhead = 8;
     for (unsigned f = 0; f < faceCount; ++f) {
+        if (f + kAhead < faceCount) {
+            for (const std::uint32_t corner : faces[f + kAhead].indices)
+                if (corner < vertexCount) {
+                    __builtin_prefetch(&vertices[corner].position);
+                    __builtin_prefetch(&vertices[corner].normal.z, 1);
+                }
+        }
         RenderableFace& face = faces[f];
         const auto& c = face.indices;
         if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
@@ -246,7 +256,7 @@ void GeometryObject::ApplyMatrixToPivot(const Math::Matrix& m, History::HistoryS
     NotifyModified();
 }
 
-void GeometryObject::WeldVertices()
+void GeometryObject::WeldVertices(bool positionsDistinct)
 {
     const unsigned count = GetVertexCount();
     if (count == 0)
@@ -285,6 +295,12 @@ void GeometryObject::WeldVertices()
         return h ^ (h >> 32);
     };
 
+    // From 2 away from zero on an axis the floats lie further apart than the tolerance, so a vertex
+    // that far out on every axis is equal only to its own position: with positions distinct it
+    // neither merges nor is merged into.
+    const auto alone = [positionsDistinct](const Math::Point& p) {
+        return positionsDistinct && std::fabs(p.x) >= 2.0f && std::fabs(p.y) >= 2.0f && std::fabs(p.z) >= 2.0f;
+    };
     constexpr unsigned kNone = 0xFFFFFFFFu;
     std::size_t capacity = 1024;
     while (capacity < 2 * std::size_t(count))
@@ -309,7 +325,7 @@ void GeometryObject::WeldVertices()
     constexpr unsigned kAhead = 16;
     const auto prefetch = [&](unsigned ahead, bool entry) {
         Key key;
-        if (ahead >= count || !keyOf(vertices[ahead].position, key, nullptr))
+        if (ahead >= count || alone(vertices[ahead].position) || !keyOf(vertices[ahead].position, key, nullptr))
             return;
         const std::size_t slot = hashOf(key) & mask;
         if (!entry) {
@@ -325,6 +341,8 @@ void GeometryObject::WeldVertices()
         Key key;
         double fraction[3];
         const Math::Point& p = vertices[i].position;
+        if (alone(p))
+            continue;
         if (!keyOf(p, key, fraction))
             continue; // not finite: equal to nothing
         int low[3];

@@ -60,6 +60,8 @@ GeometryObjectImporter::~GeometryObjectImporter() = default;
 
 bool GeometryObjectImporter::ImportInto(GeometryObject*) { return false; }
 
+bool GeometryObjectImporter::GivesDistinctPositions() const { return false; }
+
 const ImportOptions& GeometryObjectImporter::GetOptions() const { return m_options ? *m_options : DefaultOptions(); }
 
 std::unique_ptr<GeometryObjectImporter> CreateImporter(const std::wstring& path, Utils::Progress* progress,

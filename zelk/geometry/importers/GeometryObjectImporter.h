@@ -31,6 +31,8 @@ public:
     virtual std::vector<GeometryObject*> Import() = 0;
     // Reads the file into an existing object; only some formats can.
     virtual bool ImportInto(GeometryObject* target);
+    // True when no two vertices of an imported object hold the same position.
+    virtual bool GivesDistinctPositions() const;
 
     const std::wstring& GetPath() const { return m_path; }
 

@@ -33,19 +33,20 @@ float LoadFloat(const char* data)
     return value;
 }
 
-// Finds the vertex of a position among those seen so far: one open-addressed table of vertex
-// numbers over the exact bit patterns. A closed mesh has about a sixth as many vertices as corners,
-// so the table starts at twice a half of the corners and doubles, kept at most half full, when a
-// mesh of loose triangles needs more: the memory follows the vertices, not the corners.
+// Finds the vertex of a position among those seen so far: one open-addressed table over the exact
+// bit patterns, each slot holding the position's bits beside its vertex number, so a find reads one
+// slot and no other array. A closed mesh has about a sixth as many vertices as corners, so the table
+// starts at a half of the corners (rounded up to a power of two) and doubles, kept at most half
+// full, when a mesh of loose triangles needs more.
 class CornerWelder {
 public:
     bool Reserve(std::size_t corners)
     {
         std::size_t capacity = 1024;
-        while (capacity < corners)
+        while (2 * capacity < corners)
             capacity *= 2;
         try {
-            m_table.assign(capacity, kEmpty);
+            m_table.assign(capacity, Slot());
             m_positions.reserve(3 * (corners / 2 + 16));
         } catch (const std::bad_alloc&) {
             return false;
@@ -61,10 +62,11 @@ public:
             return 0;
         std::uint32_t key[3];
         for (std::size_t slot = SlotOf(p, key);; slot = (slot + 1) & m_mask) {
-            const std::uint32_t vertex = m_table[slot];
-            if (vertex == kEmpty) {
+            Slot& entry = m_table[slot];
+            if (entry.vertex == kEmpty) {
                 const auto added = static_cast<std::uint32_t>(m_positions.size() / 3);
-                m_table[slot] = added;
+                std::memcpy(entry.key, key, sizeof key);
+                entry.vertex = added;
                 m_positions.insert(m_positions.end(), key, key + 3);
                 // Without the memory to grow, the table fills up; the last free slot is never taken.
                 if (2 * (std::size_t(added) + 1) > m_table.size() && !Grow()
@@ -72,55 +74,51 @@ public:
                     m_failed = true;
                 return added;
             }
-            if (std::memcmp(&m_positions[3 * std::size_t(vertex)], key, 12) == 0)
-                return vertex;
+            if (entry.key[0] == key[0] && entry.key[1] == key[1] && entry.key[2] == key[2])
+                return entry.vertex;
         }
     }
 
-    // The table's slot of a position asked for soon is fetched into the cache; a little later,
-    // the position its first entry names. Each is a random read of a large array, which is most of
-    // the time of a Find that waits for it.
-    void PrefetchSlot(const float p[3]) const
+    // The table's slot of a position asked for soon is fetched into the cache: a random read of a
+    // large array, which is most of the time of a Find that waits for it.
+    void Prefetch(const float p[3]) const
     {
         std::uint32_t key[3];
         __builtin_prefetch(&m_table[SlotOf(p, key)]);
-    }
-    void PrefetchEntry(const float p[3]) const
-    {
-        std::uint32_t key[3];
-        const std::uint32_t vertex = m_table[SlotOf(p, key)];
-        if (vertex != kEmpty && 3 * std::size_t(vertex) < m_positions.size())
-            __builtin_prefetch(&m_positions[3 * std::size_t(vertex)]);
     }
 
     // True when the table ran out of room and memory: the numbers Find gave are not to be used.
     bool IsFailed() const { return m_failed; }
     std::size_t GetVertexCount() const { return m_positions.size() / 3; }
     const std::uint32_t* GetPositionBits() const { return m_positions.data(); }
-    void ReleaseTable() { std::vector<std::uint32_t>().swap(m_table); }
+    void ReleaseTable() { std::vector<Slot>().swap(m_table); }
 
 private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint32_t key[3] = { 0, 0, 0 };
+        std::uint32_t vertex = kEmpty;
+    };
+
     // Twice the slots, every vertex placed again; where the memory is not there the table stays
     // as it is, fuller and slower but whole.
     bool Grow()
     {
-        std::vector<std::uint32_t> larger;
+        std::vector<Slot> larger;
         try {
-            larger.assign(2 * m_table.size(), kEmpty);
+            larger.assign(2 * m_table.size(), Slot());
         } catch (const std::bad_alloc&) {
             return false;
         }
         m_table.swap(larger);
         m_mask = m_table.size() - 1;
-        const auto count = static_cast<std::uint32_t>(m_positions.size() / 3);
-        for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
-            float p[3];
-            std::memcpy(p, &m_positions[3 * std::size_t(vertex)], sizeof p);
-            std::uint32_t key[3];
-            std::size_t slot = SlotOf(p, key);
-            while (m_table[slot] != kEmpty)
+        for (const Slot& entry : larger) {
+            if (entry.vertex == kEmpty)
+                continue;
+            std::size_t slot = SlotOfKey(entry.key);
+            while (m_table[slot].vertex != kEmpty)
                 slot = (slot + 1) & m_mask;
-            m_table[slot] = vertex;
+            m_table[slot] = entry;
         }
         return true;
     }
@@ -132,6 +130,10 @@ private:
             const float value = p[k] == 0.0f ? 0.0f : p[k];
             std::memcpy(&key[k], &value, 4);
         }
+        return SlotOfKey(key);
+    }
+    std::size_t SlotOfKey(const std::uint32_t key[3]) const
+    {
         std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
         h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
         h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
@@ -139,8 +141,7 @@ private:
         return h & m_mask;
     }
 
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-    std::vector<std::uint32_t> m_table;
+    std::vector<Slot> m_table;
     std::vector<std::uint32_t> m_positions; // float bits, three per vertex
     std::size_t m_mask = 0;
     bool m_failed = false;
@@ -236,11 +237,11 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
         }
     };
-    // The welder's reads for a facet this many ahead are started now, the second of them at half the
-    // distance; the finds themselves run in file order.
+    // The welder's reads for a facet this many ahead are started now; the finds themselves run in
+    // file order.
     constexpr std::uint64_t kAhead = 16;
     constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
-    const auto prefetch = [&](std::uint64_t i, bool entry) {
+    const auto prefetch = [&](std::uint64_t i) {
         if (i >= facets)
             return;
         float unused[3];
@@ -248,15 +249,11 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         readFacet(i, unused, p);
         for (const Math::Point& corner : p) {
             const float xyz[3] = { corner.x, corner.y, corner.z };
-            if (entry)
-                welder.PrefetchEntry(xyz);
-            else
-                welder.PrefetchSlot(xyz);
+            welder.Prefetch(xyz);
         }
     };
     for (std::uint64_t i = 0; i < facets; ++i) {
-        prefetch(i + kAhead, false);
-        prefetch(i + kAhead / 2, true);
+        prefetch(i + kAhead);
         float normal[3];
         Math::Point p[3];
         readFacet(i, normal, p);

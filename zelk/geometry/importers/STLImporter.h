@@ -14,6 +14,8 @@ public:
     std::vector<GeometryObject*> Import() override;
     // Replaces the target's arrays; every face smooth. On failure the target's arrays may be gone.
     bool ImportInto(GeometryObject* target) override;
+    // Corners are welded by their exact bits.
+    bool GivesDistinctPositions() const override { return true; }
 
 private:
     bool ReadInto(GeometryObject& object, bool allSmooth);
