@@ -5,6 +5,8 @@
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Progress.h"
 
+#include <cstdint>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -71,7 +73,18 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                 objectColor = groupColor;
             const float objectAlpha = objectColor.a;
 
+            // The corners of a face this many ahead are fetched now: in a mesh read from a file whose
+            // triangles come in no order each corner is a random read of the large vertex array.
+            constexpr unsigned kAhead = 8;
+            const unsigned vertexCount = GetVertexCount();
             for (unsigned i = 0; i < faceCount; ++i) {
+                if (i + kAhead < faceCount) {
+                    for (const std::uint32_t corner : faces[i + kAhead].indices)
+                        if (corner < vertexCount) {
+                            __builtin_prefetch(&vertices[corner].position);
+                            __builtin_prefetch(&vertices[corner].adjustedColor);
+                        }
+                }
                 const RenderableFace& face = faces[i];
                 const float alpha = (hideNotOriginal && face.marked) ? 0.1f : objectAlpha;
                 const bool smooth = face.flags & RenderableFace::Smooth;
