@@ -80,7 +80,8 @@ TEST(MotionFitContext, CanineIsTheBracketThreeTeethForward)
     }
 }
 
-TEST(MotionFitContext, PlacingAMotionApplianceRecordsNoUndo)
+// The first value of a typing gesture records the appliance as it was; the values after it record nothing.
+TEST(MotionFitContext, PlacingAMotionApplianceRecordsOnlyTheGesturesFirstValue)
 {
     Zelk::History::HistoryManager::Instance().Clear();
     Geometry scene;
@@ -91,8 +92,10 @@ TEST(MotionFitContext, PlacingAMotionApplianceRecordsNoUndo)
         s.SetReferencePoint(Zelk::Math::GeometryObjectPoint(i % 2 ? 2.0f : -2.0f, i < 2 ? 2.0f : -2.0f, 1.0f), i);
     scene.AddToothMotion(5, std::move(motion));
     scene.PlaceToothMotion(5, 2.5, true);
-    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
+    scene.PlaceToothMotion(5, 2.6, false);
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 1);
     // Without a pack the head meets nothing: cut, not positioned.
     EXPECT_FALSE(s.positioned);
     EXPECT_FALSE(scene.GetToothMotion(5)->GetSectionPoints().empty());
+    Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -82,6 +82,8 @@ public:
     bool DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& dir, Math::Point& hit,
         float& distance, bool frontOnly) const;
     float GetCrossSectionLength() const { return m_cut.GetCrossSectionLength(); }
+    // The straight distance from the seat to the crown's edge at the last placement (mm); 0 before.
+    float GetDistanceToEdge() const { return m_cut.GetDistanceToEdge(); }
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     const Math::Point* GetSurfacePoints() const { return m_surface; }
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
@@ -131,9 +133,11 @@ public:
     // The cut, the frame, the long axis, the measurement and critical points of the selected one.
     void PaintConstruction() const;
 
-private:
-    // A settings command that finds this appliance again through its scene at undo time.
+    // A settings command that finds this appliance again through its scene at undo time; edits
+    // that record nothing of their own are recorded through it by the caller.
     History::HistoryCommand* NewSettingsCommand(History::HistorySet* set);
+
+private:
     ApplianceGizmo::Seat GetSeat();
     void NotifyEdited() const;
     void NotifyDisplayChanged() const;

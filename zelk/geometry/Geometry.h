@@ -1952,8 +1952,7 @@ public:
     // The picture at the X-ray picture index takes the tracing over; false, with the caller still
     // owning it, when there is no such picture.
     bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record);
-    // The motion tab's set choice and the Cracow analysis tab change nothing in the scene.
-    void SetSelectedMotionSet(int) { }
+    // The Cracow analysis tab changes nothing in the scene.
     void SetCracowTabShown(bool) { }
 
     // Named-matrix stages. Into set, or one undo step of its own that then notifies.
@@ -1984,6 +1983,10 @@ public:
     void SetSelectedBracketNumber(int number);
     void SetSelectedMotionAngulation(float degrees, bool addToHistory);
     void SetSelectedMotionType(int type);
+    // The current motion tooth's appliance takes the library with the length it offers nearest to
+    // the molar-canine distance (the appliance's own length without both brackets), refitted, one
+    // undo step. False, changing nothing, without an appliance or a length for its side and jaw.
+    bool SetSelectedMotionSet(int library);
 
     // Dragging a fixed attachment over its tooth: the press grabs a handle of its attachment gizmo
     // and records the object for undo, the moves turn its placement record, the release re-places it

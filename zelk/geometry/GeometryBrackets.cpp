@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
@@ -158,9 +159,10 @@ void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
     if (!tooth)
         return;
     Brackets::Motion* motion = GetToothMotion(toothIndex);
-    (void)flag;
     if (tooth->IsVisible() && motion) {
-        // Placing a motion appliance records no undo.
+        // The first value of a gesture records the appliance as it was; the later ones join it.
+        if (flag)
+            History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
         MotionFitContext fit(*this, toothIndex);
         motion->PlaceOnTooth(*fit.GetTooth(), static_cast<float>(height), fit.GetScene());
     }

@@ -4,9 +4,11 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
+#include "zelk/geometry/GeometryJobOnSelectedLibraryToAllMotion.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 
 namespace Zelk::Geometry {
@@ -161,11 +163,44 @@ void Geometry::SetSelectedMotionType(int type)
     Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
     if (!motion)
         return;
+    History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
     MotionFitContext fit(*this, m_parameters.currentMotionTooth);
     motion->SetLength(type, fit.GetTooth(), fit.GetScene());
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     NotifyModified();
+}
+
+bool Geometry::SetSelectedMotionSet(int library)
+{
+    const int tooth = m_parameters.currentMotionTooth;
+    Brackets::Motion* motion = GetToothMotion(tooth);
+    if (!motion)
+        return false;
+    const bool right = motion->IsRightSide();
+    const bool upper = !motion->IsLowerJaw();
+    std::vector<int> lengths;
+    for (int length = 12; length <= 34; ++length)
+        if (Brackets::BracketCatalogue::IsMotionAvailable(library, length, 0, right, upper))
+            lengths.push_back(length);
+    // The library job's rule: the molar-canine distance in whole millimetres when both are measured.
+    int wanted = motion->GetSettings().GetBracketNr();
+    const Brackets::ToothBracket* molar = GetToothBracket(tooth);
+    const Brackets::ToothBracket* canine = GetToothBracket(tooth - 3);
+    if (molar && canine && molar->HasAllReferencePoints() && canine->HasAllReferencePoints())
+        wanted = static_cast<int>(
+            Math::Vector(molar->GetMeasurementPoint(1) - canine->GetMeasurementPoint(1)).Length());
+    const int length = GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(lengths, wanted);
+    if (length < 0)
+        return false;
+    History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
+    motion->GetSettings().SetApplianceLibraryNr(library);
+    MotionFitContext fit(*this, tooth);
+    motion->SetLength(length, fit.GetTooth(), fit.GetScene());
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    NotifyModified();
+    return true;
 }
 
 } // namespace Zelk::Geometry

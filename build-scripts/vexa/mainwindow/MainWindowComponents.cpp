@@ -8,6 +8,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
+#include "zelk/components/MotionTabWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
@@ -19,8 +20,6 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
-
-#include "related_projects/motionhub/MotionHub.h"
 
 #include <QAction>
 #include <QMenu>
@@ -314,7 +313,7 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     // The MotionBar tab has something to offer only with a motion pack beside the program.
     enum { MotionButton = 13 };
     if (m_tabs[MotionTab] && m_tabActions.size() > MotionButton)
-        m_tabActions[MotionButton]->setVisible(GetNumberOfMotionhub() > 0);
+        m_tabActions[MotionButton]->setVisible(Zelk::Components::MotionTabWidget::HasMotionSets());
 }
 
 void MainWindow::UpdateLayoutActions(const BaseViewWidget* layout, bool /*cephShown*/)

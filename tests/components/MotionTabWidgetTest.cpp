@@ -1,0 +1,455 @@
+// The motion tab with the motion pack beside the program, over a study whose second model has
+// generated crowns round both arches, brackets picked on the canines and first molars, and the
+// first molars' appliances: the chart and its notations, the lists, the enable rules, the refresh
+// and the commands with their undo steps.
+#include "../geometry/SceneFixtures.h"
+#include "brackets/GeneratedCrown.h"
+
+#include "support/FakeUserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/ComboBox.h"
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/GroupBox.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/MotionTabWidget.h"
+#include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothEdit.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include "related_projects/motionhub/MotionHub.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::Brackets::BracketSettings;
+using Zelk::Brackets::Motion;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Components::MotionTabWidget;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+constexpr int kPack = 4;
+constexpr int kMolars[] = { 5, 13, 21, 29 };
+
+void FillCrown(GeometryObject& object, const Zelk::Brackets::ToothSurface& mesh)
+{
+    object.CreateVertices(unsigned(mesh.vertices.size()));
+    object.CreateFaces(unsigned(mesh.faces.size() / 3));
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        object.GetVertices()[i].position = mesh.vertices[i];
+    for (std::size_t f = 0; f < mesh.faces.size() / 3; ++f)
+        std::memcpy(object.GetFaces()[f].indices, &mesh.faces[3 * f], 3 * sizeof(unsigned));
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+class MotionTabWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        ApplicationSettings::Instance().SetToothNumbering(0);
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        m_study->AddGeometry(std::make_shared<Geometry>(m_study.get()));
+        m_study->SetCurrentGeometryIndex(1);
+        m_tab = std::make_unique<MotionTabWidget>(QStringLiteral("MotionBar"), nullptr, Qt::WindowFlags());
+        m_tab->resize(300, 900);
+        m_tab->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_tab.get()));
+        m_tab->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get()));
+        for (auto* group : { m_tab->GetSettingsGroup(), m_tab->GetApplyGroup(), m_tab->GetGeneralGroup() })
+            group->SetExpanded(true);
+    }
+    void TearDown() override
+    {
+        m_tab.reset();
+        m_study.reset();
+        ApplicationSettings::Instance().SetToothNumbering(0);
+        HistoryManager::Instance().Clear();
+    }
+
+    Geometry& Scene() { return *m_study->GetCurrentGeometry(); }
+
+    // Crowns 13 and 16 of each quadrant round their arch (the lower ones opening downwards), with
+    // picked brackets, and the molar's appliance of library 0 with the molar's points. withoutCanine
+    // leaves that canine's bracket out.
+    void BuildJaws(int withoutCanine = -1)
+    {
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+            for (int k : { 2, 5 }) {
+                const int index = quadrant * 8 + k;
+                const bool molar = k == 5;
+                GeneratedCrown::Shape shape = molar ? GeneratedCrown::Molar() : GeneratedCrown::Incisor();
+                shape.halfWidth = molar ? 4.5f : 3.5f;
+                // Right quadrants stand on the arch's first half, left ones mirrored on the second.
+                const bool right = quadrant == 0 || quadrant == 3;
+                shape = GeneratedCrown::OnArch(shape, right ? 7 - k : 8 + k, 16, 30.0f);
+                if (quadrant >= 2)
+                    shape.centre.z -= 20.0f;
+                m_shapes[index] = shape;
+                FillCrown(*AddObject(Scene(), Geometry::GetTypeOfToothIndex(unsigned(index))),
+                    GeneratedCrown::Make(shape, 24, 24));
+                if (index == withoutCanine)
+                    continue;
+                auto bracket = std::make_unique<ToothBracket>(&Scene(), index, 0);
+                GeneratedCrown::PickPoints(*bracket, shape);
+                BracketSettings& s = bracket->GetSettings();
+                s.SetLibraryNr(-1);
+                s.measurementPoints[1] = shape.Place(shape.centre.x, shape.centre.y, shape.centre.z);
+                s.measurementPointSet[1] = 1;
+                Scene().SetToothBracket(index, std::move(bracket));
+            }
+            const int molar = quadrant * 8 + 5;
+            auto motion = std::make_unique<Motion>(&Scene(), molar, 0);
+            const BracketSettings& picked = Scene().GetToothBracket(molar)->GetSettings();
+            for (int i = 0; i < 4; ++i)
+                motion->GetSettings().SetReferencePoint(picked.referencePoints[i], i);
+            Scene().AddToothMotion(molar, std::move(motion));
+        }
+    }
+
+    // The study handed over as the main window does, then the tab brought to the front.
+    void ShowStudy()
+    {
+        m_tab->UpdateComponents(m_study.get());
+        m_tab->visibilityChangedSlot(true);
+    }
+
+    // The user clicks the tooth's number box; the main window's refresh follows.
+    void Choose(int index)
+    {
+        Zelk::Components::MeasurementEdit* box = m_tab->GetToothChart()->GetNumberEdit(index);
+        ASSERT_TRUE(box->isEnabled() && box->isVisible()) << index;
+        QTest::mouseClick(box, Qt::LeftButton);
+        Refresh();
+        ASSERT_EQ(Scene().GetParameters().currentMotionTooth, index);
+    }
+
+    void Refresh() { m_tab->UpdateComponents(m_study.get()); }
+
+    void Click(QPushButton* button)
+    {
+        ASSERT_TRUE(button->isEnabled() && button->isVisible()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Refresh();
+    }
+
+    Motion& MotionOf(int tooth) { return *Scene().GetToothMotion(tooth); }
+
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    std::unique_ptr<MotionTabWidget> m_tab;
+    GeneratedCrown::Shape m_shapes[32];
+};
+
+// The user picks the pack in the library choice list with the keyboard.
+void ChooseLibrary(MotionTabWidget& tab)
+{
+    tab.GetLibraryCombo()->setFocus();
+    QTest::keyClick(tab.GetLibraryCombo(), Qt::Key_Down);
+    ASSERT_EQ(tab.GetLibraryCombo()->currentIndex(), 1);
+}
+
+// The pack's library with the lengths 22 to 25 of the upper jaw fitted on 16 and 26.
+void ApplyPack(MotionTabWidget& tab)
+{
+    ChooseLibrary(tab);
+    QTest::mouseClick(tab.GetApplyButton(), Qt::LeftButton);
+}
+
+} // namespace
+
+TEST_F(MotionTabWidgetTest, ListsTheLibrariesAndStartsClosed)
+{
+    EXPECT_TRUE(MotionTabWidget::HasMotionSets());
+    EXPECT_EQ(m_tab->objectName(), "MotionBar");
+    EXPECT_EQ(m_tab->GetTabType(), 24);
+    EXPECT_EQ(m_tab->sizeHint(), QSize(150, 0));
+    EXPECT_EQ(m_tab->GetToothChart()->size(), QSize(280, 231));
+    EXPECT_EQ(m_tab->GetToothChart()->GetCaption()->text(), "current MotionBar");
+    EXPECT_EQ(m_tab->GetLibraries(), std::vector<int> { kPack });
+    ASSERT_EQ(m_tab->GetSetCombo()->count(), 1);
+    EXPECT_EQ(m_tab->GetSetCombo()->itemText(0), "MotionBar /2023");
+    ASSERT_EQ(m_tab->GetLibraryCombo()->count(), 2);
+    EXPECT_EQ(m_tab->GetLibraryCombo()->itemText(0), "Select library");
+    EXPECT_EQ(m_tab->GetLibraryCombo()->itemText(1), "MotionBar /2023");
+    EXPECT_EQ(m_tab->IndexOfLibrary(kPack), 0);
+    EXPECT_EQ(m_tab->IndexOfLibrary(77), 0);
+    EXPECT_EQ(m_tab->GetToothName(13), "26");
+    EXPECT_EQ(m_tab->GetToothName(32), "none");
+    EXPECT_FALSE(m_tab->GetTestExportButton()->isVisible());
+    // Without a study every tooth and editing control is closed; the two lists stay open.
+    for (int i = 0; i < 32; ++i)
+        EXPECT_FALSE(m_tab->GetToothChart()->GetNumberEdit(i)->isEnabled()) << i;
+    for (QWidget* w : std::initializer_list<QWidget*> { m_tab->GetUseCheck(), m_tab->GetSetCombo(),
+             m_tab->GetAngulationEdit(), m_tab->GetAcceptButton(), m_tab->GetDistanceToEdgeEdit(),
+             m_tab->GetApplyButton(), m_tab->GetResetButton(), m_tab->GetAutoRotateCheck(), m_tab->GetXAxisCheck() })
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(m_tab->GetLibraryCombo()->isEnabled());
+    EXPECT_TRUE(m_tab->GetTypeCombo()->isEnabled());
+}
+
+TEST_F(MotionTabWidgetTest, OnlyTheFirstMolarsAreShownInEveryNotation)
+{
+    BuildJaws();
+    ShowStudy();
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+    Choose(13);
+    Zelk::Components::ToothChart* chart = m_tab->GetToothChart();
+    const auto visibleNumbers = [chart]() {
+        QStringList texts;
+        for (int i = 0; i < 32; ++i)
+            if (chart->GetNumberEdit(i)->isVisible())
+                texts << chart->GetNumberEdit(i)->text();
+        return texts;
+    };
+    EXPECT_EQ(visibleNumbers(), (QStringList { "16", "26", "36", "46" }));
+    EXPECT_TRUE(chart->GetNumberEdit(13)->styleSheet().contains("rgb(255, 64, 64)"));
+    EXPECT_FALSE(chart->GetNumberEdit(5)->styleSheet().contains("rgb(255, 64, 64)"));
+    EXPECT_EQ(chart->GetCurrentToothLabel()->text(), "Tooth 26");
+    EXPECT_EQ(Scene().GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
+
+    ApplicationSettings::Instance().SetToothNumbering(2);
+    Refresh();
+    EXPECT_EQ(visibleNumbers(), (QStringList { "3", "14", "19", "30" }));
+
+    ApplicationSettings::Instance().SetToothNumbering(1);
+    Refresh();
+    EXPECT_TRUE(visibleNumbers().isEmpty());
+    for (int i = 0; i < 32; ++i) {
+        const bool molar = Motion::IsFirstMolarIndex(i);
+        EXPECT_EQ(chart->GetPictureEdit(i)->isVisible(), molar) << i;
+        EXPECT_EQ(chart->GetPictureEdit(i)->IsSelected(), i == 13) << i;
+    }
+    // A picture pressed chooses its tooth.
+    QTest::mouseClick(chart->GetPictureEdit(29), Qt::LeftButton);
+    EXPECT_EQ(Scene().GetParameters().currentMotionTooth, 29);
+}
+
+TEST_F(MotionTabWidgetTest, WarnsWhenNoToothCanBeChosen)
+{
+    ShowStudy();
+    EXPECT_EQ(m_dialogs.warnings,
+        QStringList { "Warning! / Teeth do not have a measurements. Motion will not work from this reason." });
+    // Hidden, a tooth's focus chooses nothing.
+    BuildJaws();
+    m_tab->visibilityChangedSlot(false);
+    Refresh();
+    QTest::mouseClick(m_tab->GetToothChart()->GetNumberEdit(5), Qt::LeftButton);
+    EXPECT_EQ(Scene().GetParameters().currentMotionTooth, Geometry::kNoTooth);
+}
+
+TEST_F(MotionTabWidgetTest, ControlsFollowTheCurrentAppliance)
+{
+    const struct {
+        const char* name;
+        bool used, accepted;
+        bool edits, accept, use;
+    } rows[] = {
+        { "in use", true, false, true, true, true },
+        { "accepted", true, true, false, true, true },
+        { "not in use", false, false, false, false, true },
+    };
+    BuildJaws();
+    ShowStudy();
+    Choose(5);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BracketSettings& s = MotionOf(5).GetSettings();
+        s.use = row.used;
+        s.accept = row.accepted ? 1 : 0;
+        Refresh();
+        for (QWidget* w : std::initializer_list<QWidget*> { m_tab->GetSetCombo(), m_tab->GetAngulationEdit(),
+                 m_tab->GetDistanceToEdgeEdit(), m_tab->GetXAxisCheck(), m_tab->GetYAxisCheck(),
+                 m_tab->GetZAxisCheck() })
+            EXPECT_EQ(w->isEnabled(), row.edits);
+        EXPECT_EQ(m_tab->GetAcceptButton()->isEnabled(), row.accept);
+        EXPECT_EQ(m_tab->GetResetButton()->isEnabled(), row.accept);
+        EXPECT_EQ(m_tab->GetUseCheck()->isEnabled(), row.use);
+        EXPECT_EQ(m_tab->GetUseCheck()->isChecked(), row.used);
+        EXPECT_TRUE(m_tab->GetTypeCombo()->isEnabled());
+        EXPECT_EQ(m_tab->GetAcceptButton()->text(), row.accepted ? "Unaccept" : "Accept");
+    }
+    // A tooth without an appliance: every editing control closed, the label names it.
+    Scene().SetCurrentMotionTooth(0);
+    Refresh();
+    EXPECT_EQ(m_tab->GetToothChart()->GetCurrentToothLabel()->text(), "Tooth 11");
+    for (QWidget* w : std::initializer_list<QWidget*> { m_tab->GetSetCombo(), m_tab->GetAngulationEdit(),
+             m_tab->GetAcceptButton(), m_tab->GetResetButton(), m_tab->GetUseCheck() })
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(m_tab->GetApplyButton()->isEnabled());
+}
+
+TEST_F(MotionTabWidgetTest, TypeListsThePacksLengthsForTheAppliancesSideAndJaw)
+{
+    BuildJaws();
+    ShowStudy();
+    Choose(13);
+    ApplyPack(*m_tab);
+    Refresh();
+    ASSERT_EQ(MotionOf(13).GetSettings().GetLibraryNr(), kPack);
+    m_tab->PrepareMotionsType();
+    Refresh();
+    Zelk::Components::ComboBox* type = m_tab->GetTypeCombo();
+    ASSERT_EQ(type->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(type->itemData(i).toInt(), 22 + i);
+        EXPECT_EQ(type->itemText(i), QString::fromUtf8(GetMotionLengthName(kPack, 22 + i, 0, false, true)));
+    }
+    EXPECT_EQ(type->currentData().toInt(), MotionOf(13).GetSettings().GetBracketNr());
+    EXPECT_EQ(m_tab->GetLengths(true, true), (std::vector<int> { 22, 23, 24, 25 }));
+    EXPECT_TRUE(m_tab->GetLengths(true, false).empty());
+    EXPECT_EQ(m_tab->GetCatalogText()->toPlainText(),
+        QString::fromUtf8(MotionOf(13).GetCatalogNr()) + "\n" + QString::fromUtf8(MotionOf(13).GetCatalogNrAdditonalInfo()));
+    // The pack has nothing for the lower jaw: a lower molar's list is empty.
+    Choose(21);
+    m_tab->PrepareMotionsType();
+    EXPECT_EQ(type->count(), 0);
+    // An appliance of a library no pack has: its catalogue text says so.
+    EXPECT_EQ(m_tab->GetCatalogText()->toPlainText(), "UnknowLibrary\nUnknowLibrary");
+}
+
+TEST_F(MotionTabWidgetTest, RefreshKeepsATypedDistanceNearTheAppliancesAndChangesNothing)
+{
+    BuildJaws();
+    ShowStudy();
+    Choose(5);
+    ApplyPack(*m_tab);
+    Refresh();
+    const double distance = double(MotionOf(5).GetDistanceToEdge());
+    ASSERT_GT(distance, 0.5);
+    Zelk::Components::DoubleSpinBox* box = m_tab->GetDistanceToEdgeEdit();
+    EXPECT_NEAR(box->value(), distance, 0.1);
+    box->SetValue(distance + 0.05);
+    const double kept = box->value();
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    const BracketSettings before = MotionOf(5).GetSettings();
+    Refresh();
+    EXPECT_EQ(box->value(), kept);
+    box->SetValue(distance + 0.2);
+    Refresh();
+    EXPECT_NEAR(box->value(), distance, 0.006);
+    // Refreshing wrote nothing into the model.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    const BracketSettings& after = MotionOf(5).GetSettings();
+    EXPECT_EQ(after.type, before.type);
+    EXPECT_EQ(after.angulation, before.angulation);
+    EXPECT_EQ(after.bracketOffset, before.bracketOffset);
+    EXPECT_EQ(after.accept, before.accept);
+}
+
+TEST_F(MotionTabWidgetTest, TypeAcceptAndResetAreOneUndoStepEach)
+{
+    BuildJaws();
+    ShowStudy();
+    Choose(5);
+    ApplyPack(*m_tab);
+    Refresh();
+    HistoryManager::Instance().Clear();
+    const int length = MotionOf(5).GetSettings().GetBracketNr();
+    Zelk::Components::ComboBox* type = m_tab->GetTypeCombo();
+    const int other = type->findData(length == 25 ? 24 : 25);
+    ASSERT_GE(other, 0);
+    type->setFocus();
+    QTest::keyClick(type, length == 25 ? Qt::Key_Up : Qt::Key_Down);
+    Refresh();
+    EXPECT_NE(MotionOf(5).GetSettings().GetBracketNr(), length);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    Refresh();
+    EXPECT_EQ(MotionOf(5).GetSettings().GetBracketNr(), length);
+    EXPECT_EQ(type->currentData().toInt(), length);
+
+    Click(m_tab->GetAcceptButton());
+    EXPECT_TRUE(MotionOf(5).GetSettings().IsAccepted());
+    EXPECT_FALSE(MotionOf(5).GetSettings().IsShowXAxis());
+    EXPECT_EQ(m_tab->GetAcceptButton()->text(), "Unaccept");
+    EXPECT_FALSE(m_tab->GetXAxisCheck()->isEnabled());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    Click(m_tab->GetAcceptButton());
+    EXPECT_FALSE(MotionOf(5).GetSettings().IsAccepted());
+    EXPECT_TRUE(MotionOf(5).GetSettings().IsShowXAxis());
+    HistoryManager::Instance().Undo();
+    Refresh();
+    EXPECT_TRUE(MotionOf(5).GetSettings().IsAccepted());
+    EXPECT_EQ(m_tab->GetAcceptButton()->text(), "Unaccept");
+    Click(m_tab->GetAcceptButton());
+
+    // Reset: fitted anew, so turned towards the canine as after the library's fit; one step.
+    const float fitted = MotionOf(5).GetSettings().GetAngulation();
+    MotionOf(5).GetSettings().SetAngulation(12.0f);
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    Click(m_tab->GetResetButton());
+    EXPECT_NEAR(MotionOf(5).GetSettings().GetAngulation(), fitted, 1e-3);
+    EXPECT_TRUE(MotionOf(5).GetSettings().IsShowZAxis());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(MotionOf(5).GetSettings().GetAngulation(), 12.0f);
+}
+
+TEST_F(MotionTabWidgetTest, ApplyReachesAllFourMolarsAndShowsWhatFailed)
+{
+    BuildJaws(26); // no bracket on 43
+    ShowStudy();
+    Choose(5);
+    ChooseLibrary(*m_tab);
+    Click(m_tab->GetApplyButton());
+    EXPECT_EQ(m_tab->GetLibraryCombo()->currentIndex(), 0);
+    for (int molar : { 5, 13 }) {
+        EXPECT_EQ(MotionOf(molar).GetSettings().GetLibraryNr(), kPack) << molar;
+        EXPECT_TRUE(MotionOf(molar).GetSettings().positioned) << molar;
+    }
+    // The lower molars the pack has no length for are passed over in silence; 46 has no canine.
+    EXPECT_EQ(m_dialogs.criticals, QStringList { "Error / Missing tooth algorithm will not work\n" });
+    EXPECT_EQ(MotionOf(21).GetSettings().GetLibraryNr(), 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // "Select library" applies nothing.
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    m_tab->GetApplyButton()->click();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+TEST_F(MotionTabWidgetTest, DistanceAndAngulationTypedAreOneStepPerGesture)
+{
+    BuildJaws();
+    ShowStudy();
+    Choose(5);
+    ApplyPack(*m_tab);
+    Refresh();
+    HistoryManager::Instance().Clear();
+    const float before = MotionOf(5).GetSettings().bracketOffset;
+    Zelk::Components::DoubleSpinBox* box = m_tab->GetDistanceToEdgeEdit();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    Refresh();
+    EXPECT_NE(MotionOf(5).GetSettings().bracketOffset, before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(MotionOf(5).GetSettings().bracketOffset, before);
+
+    Zelk::Components::DoubleSpinBox* angulation = m_tab->GetAngulationEdit();
+    angulation->setFocus();
+    QTest::keyClick(angulation, Qt::Key_Up);
+    QTest::keyClick(angulation, Qt::Key_Up);
+    Refresh();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}

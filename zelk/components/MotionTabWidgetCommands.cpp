@@ -1,0 +1,217 @@
+// The motion tab's commands: each edits the current tooth's appliance through the scene, which
+// notifies, and the main window's refresh brings the change back to the tab.
+#include "zelk/components/MotionTabWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/components/ComboBox.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobLaunchers.h"
+#include "zelk/geometry/MotionFitContext.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+
+namespace Zelk::Components {
+
+namespace {
+
+// A group of radio buttons one above the other, the named one checked.
+std::vector<QRadioButton*> AddMotionChoices(QGroupBox* group, const QStringList& texts, int checked)
+{
+    auto* column = new QVBoxLayout(group);
+    std::vector<QRadioButton*> buttons;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* button = new QRadioButton(texts[i], group);
+        button->setChecked(i == checked);
+        column->addWidget(button);
+        buttons.push_back(button);
+    }
+    column->addStretch();
+    return buttons;
+}
+
+// The appliance as it is now becomes one undo step.
+void RecordMotion(Brackets::Motion& motion)
+{
+    History::HistoryManager::Instance().AddCommand(motion.NewSettingsCommand(nullptr));
+}
+
+} // namespace
+
+void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue, bool bAddToHistory)
+{
+    Geometry::Geometry* scene = Scene();
+    if (m_bUpdating || !scene)
+        return;
+    scene->PlaceToothMotion(CurrentTooth(), fValue, bAddToHistory);
+}
+
+void MotionTabWidget::UseMotionChangedSlot(int)
+{
+    Brackets::Motion* motion = CurrentMotion();
+    if (m_bUpdating || !motion)
+        return;
+    RecordMotion(*motion);
+    motion->SetUsed(m_useCheck->isChecked(), true);
+}
+
+void MotionTabWidget::UseMotionSetChangedSlot(int index)
+{
+    Geometry::Geometry* scene = Scene();
+    if (m_bUpdating || !scene || index < 0 || index >= static_cast<int>(m_libraries.size()))
+        return;
+    auto dialog = std::make_unique<QDialog>(nullptr);
+    dialog->setWindowTitle(tr("Select MotionBar set to:"));
+    dialog->setMinimumWidth(250);
+    auto* grid = new QGridLayout(dialog.get());
+    auto* replace = new QGroupBox(tr("Replace MotionBar on:"), dialog.get());
+    replace->setObjectName(QStringLiteral("Replace MotionBar on:"));
+    const std::vector<QRadioButton*> where
+        = AddMotionChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0);
+    auto* position = new QGroupBox(tr("MotionBar position: "), dialog.get());
+    position->setObjectName(QStringLiteral("MotionBar position: "));
+    const std::vector<QRadioButton*> how = AddMotionChoices(position, { tr("Actual"), tr("Default") }, 1);
+    auto* apply = new QPushButton(tr("Apply"), dialog.get());
+    auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
+    connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
+    grid->addWidget(replace, 0, 0);
+    grid->addWidget(position, 1, 0);
+    grid->addWidget(apply, 2, 0);
+    grid->addWidget(cancel, 3, 0);
+    dialog->setMinimumHeight(0);
+    dialog->setMaximumHeight(0);
+    dialog->setMaximumWidth(dialog->width());
+    const int library = m_libraries[static_cast<std::size_t>(index)];
+    const int tooth = CurrentTooth();
+    if (!UserDialogs::Current().ExecDialog(dialog.get())) {
+        // The refresh puts "Set: " back on the appliance's library.
+        scene->NotifyGeometryChanged();
+        scene->NotifyComponentsChanged();
+    } else if (where[0]->isChecked()) {
+        // One step for the gesture: the library and the reset both go back with it.
+        const bool replaced = scene->SetSelectedMotionSet(library);
+        Brackets::Motion* motion = CurrentMotion();
+        if (how[1]->isChecked() && motion) {
+            if (!replaced)
+                RecordMotion(*motion);
+            Geometry::MotionFitContext fit(*scene, tooth);
+            motion->Reset(fit.GetTooth(), fit.GetScene());
+        }
+    } else {
+        const bool oneJaw = where[1]->isChecked();
+        const bool upper = tooth <= 15;
+        ApplyLibrary(*scene, library, !oneJaw || upper, !oneJaw || !upper, how[1]->isChecked());
+    }
+    dialog.reset();
+    PrepareMotionsType();
+}
+
+void MotionTabWidget::UseMotionTypeChangedSlot(int index)
+{
+    Geometry::Geometry* scene = Scene();
+    if (m_bUpdating || !scene || index < 0)
+        return;
+    scene->SetSelectedMotionType(m_typeCombo->itemData(index).toInt());
+}
+
+void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    Geometry::Geometry* scene = Scene();
+    if (m_bUpdating || !scene)
+        return;
+    scene->SetSelectedMotionAngulation(static_cast<float>(fValue), bAddToHistory);
+}
+
+void MotionTabWidget::AcceptMotionButtonClickedSlot()
+{
+    Geometry::Geometry* scene = Scene();
+    Brackets::Motion* motion = CurrentMotion();
+    if (!motion)
+        return;
+    RecordMotion(*motion);
+    motion->SetAccepted(!motion->GetSettings().IsAccepted());
+    scene->NotifyGeometryChanged();
+    scene->NotifyComponentsChanged();
+    scene->NotifyModified();
+}
+
+void MotionTabWidget::ResetMotionButtonClickedSlot()
+{
+    Geometry::Geometry* scene = Scene();
+    Brackets::Motion* motion = CurrentMotion();
+    if (!motion)
+        return;
+    RecordMotion(*motion);
+    Geometry::MotionFitContext fit(*scene, CurrentTooth());
+    motion->Reset(fit.GetTooth(), fit.GetScene());
+}
+
+void MotionTabWidget::XAxisChangedSlot(int)
+{
+    Brackets::Motion* motion = CurrentMotion();
+    if (!m_bUpdating && motion)
+        motion->SetXAxisShown(m_xAxisCheck->isChecked());
+}
+
+void MotionTabWidget::YAxisChangedSlot(int)
+{
+    Brackets::Motion* motion = CurrentMotion();
+    if (!m_bUpdating && motion)
+        motion->SetYAxisShown(m_yAxisCheck->isChecked());
+}
+
+void MotionTabWidget::ZAxisChangedSlot(int)
+{
+    Brackets::Motion* motion = CurrentMotion();
+    if (!m_bUpdating && motion)
+        motion->SetZAxisShown(m_zAxisCheck->isChecked());
+}
+
+void MotionTabWidget::AutoRotateModelChangedSlot(int)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    settings.SetAutoRotateModelBracket(m_autoRotateCheck->isChecked());
+    settings.SaveSettings();
+}
+
+void MotionTabWidget::ApplySelectedSetClickedSlot()
+{
+    Geometry::Geometry* scene = Scene();
+    const int k = m_libraryCombo->currentIndex();
+    if (!scene || k <= 0 || k > static_cast<int>(m_libraries.size()))
+        return;
+    m_libraryCombo->setCurrentIndex(0);
+    ApplyLibrary(*scene, m_libraries[static_cast<std::size_t>(k - 1)], true, true, true);
+}
+
+void MotionTabWidget::ApplyLibrary(Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaults)
+{
+    std::wstring errors;
+    Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(scene, library, upper, lower, defaults, nullptr, &errors);
+    if (!errors.empty())
+        UserDialogs::Current().ShowCritical(nullptr, tr("Error"), QString::fromStdWString(errors));
+}
+
+void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    Geometry::Geometry* scene = Scene();
+    if (m_bUpdating || !scene)
+        return;
+    scene->PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
+}
+
+} // namespace Zelk::Components
