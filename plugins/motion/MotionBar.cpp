@@ -2,10 +2,15 @@
 
 #include "plugins/packmesh/PackMesh.h"
 
+// A twin of the pack built for tests sets a name and number of its own.
+#ifndef ZELK_MOTION_PACK_NAME
+#define ZELK_MOTION_PACK_NAME "MotionBar"
+#endif
+
 namespace Zelk::MotionPacks {
 
 MotionBar::MotionBar()
-    : Motionhub("MotionBar")
+    : Motionhub(ZELK_MOTION_PACK_NAME)
     , m_unknownVariation("Unknown variation")
     , m_unknownMotion("Unknown motion")
 {

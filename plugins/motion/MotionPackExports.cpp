@@ -8,7 +8,10 @@ namespace {
 
 using Zelk::MotionPacks::MotionBar;
 
-constexpr int kLibraryNumber = 4;
+#ifndef ZELK_MOTION_PACK_NUMBER
+#define ZELK_MOTION_PACK_NUMBER 4
+#endif
+constexpr int kLibraryNumber = ZELK_MOTION_PACK_NUMBER;
 
 // Made when the library is loaded into the process and destroyed when it is unloaded.
 struct Pack {

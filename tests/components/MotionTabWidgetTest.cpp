@@ -1,4 +1,4 @@
-// The motion tab with the motion pack beside the program, over a study whose second model has
+// The motion tab with the motion pack and its twin (library 6) beside the program, over a study whose second model has
 // generated crowns round both arches, brackets picked on the canines and first molars, and the
 // first molars' appliances: the chart and its notations, the lists, the enable rules, the refresh
 // and the commands with their undo steps.
@@ -24,6 +24,9 @@
 #include "related_projects/motionhub/MotionHub.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +48,7 @@ using Zelk::History::HistoryManager;
 namespace {
 
 constexpr int kPack = 4;
+constexpr int kTwin = 6;
 constexpr int kMolars[] = { 5, 13, 21, 29 };
 
 void FillCrown(GeometryObject& object, const Zelk::Brackets::ToothSurface& mesh)
@@ -184,13 +188,15 @@ TEST_F(MotionTabWidgetTest, ListsTheLibrariesAndStartsClosed)
     EXPECT_EQ(m_tab->sizeHint(), QSize(150, 0));
     EXPECT_EQ(m_tab->GetToothChart()->size(), QSize(280, 231));
     EXPECT_EQ(m_tab->GetToothChart()->GetCaption()->text(), "current MotionBar");
-    EXPECT_EQ(m_tab->GetLibraries(), std::vector<int> { kPack });
-    ASSERT_EQ(m_tab->GetSetCombo()->count(), 1);
+    EXPECT_EQ(m_tab->GetLibraries(), (std::vector<int> { kPack, kTwin }));
+    ASSERT_EQ(m_tab->GetSetCombo()->count(), 2);
     EXPECT_EQ(m_tab->GetSetCombo()->itemText(0), "MotionBar /2023");
-    ASSERT_EQ(m_tab->GetLibraryCombo()->count(), 2);
+    EXPECT_EQ(m_tab->GetSetCombo()->itemText(1), "MotionBar twin /2023");
+    ASSERT_EQ(m_tab->GetLibraryCombo()->count(), 3);
     EXPECT_EQ(m_tab->GetLibraryCombo()->itemText(0), "Select library");
     EXPECT_EQ(m_tab->GetLibraryCombo()->itemText(1), "MotionBar /2023");
     EXPECT_EQ(m_tab->IndexOfLibrary(kPack), 0);
+    EXPECT_EQ(m_tab->IndexOfLibrary(kTwin), 1);
     EXPECT_EQ(m_tab->IndexOfLibrary(77), 0);
     EXPECT_EQ(m_tab->GetToothName(13), "26");
     EXPECT_EQ(m_tab->GetToothName(32), "none");
@@ -452,4 +458,136 @@ TEST_F(MotionTabWidgetTest, DistanceAndAngulationTypedAreOneStepPerGesture)
     QTest::keyClick(angulation, Qt::Key_Up);
     Refresh();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+// The library dialog of "Set: ": the user moves the list to the twin, then answers the dialog.
+class MotionSetDialogTest : public MotionTabWidgetTest {
+protected:
+    // Fitted with the pack on the upper molars, the current tooth chosen.
+    void Prepare(int current)
+    {
+        BuildJaws();
+        ShowStudy();
+        Choose(current);
+        ApplyPack(*m_tab);
+        Refresh();
+        PutInUse();
+        HistoryManager::Instance().Clear();
+        m_dialogs.criticals.clear();
+    }
+    // A lower molar the pack had no length for is out of use: the user ticks "Use MotionBar".
+    void PutInUse()
+    {
+        if (CurrentMotion().IsUsed())
+            return;
+        ASSERT_TRUE(m_tab->GetUseCheck()->isEnabled());
+        QTest::mouseClick(m_tab->GetUseCheck(), Qt::LeftButton);
+        Refresh();
+        ASSERT_TRUE(CurrentMotion().IsUsed());
+    }
+    Motion& CurrentMotion() { return MotionOf(Scene().GetParameters().currentMotionTooth); }
+    // where: 0 present, 1 one jaw, 2 all teeth; defaults: "Default" rather than "Actual".
+    void ReplaceWithTwin(int where, bool defaults, bool accept = true)
+    {
+        m_dialogs.acceptDialogs = accept;
+        m_dialogs.beforeAccept = [where, defaults](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Select MotionBar set to:");
+            auto* replace = dialog->findChild<QGroupBox*>(QStringLiteral("Replace MotionBar on:"));
+            auto* position = dialog->findChild<QGroupBox*>(QStringLiteral("MotionBar position: "));
+            ASSERT_TRUE(replace && position);
+            const QList<QRadioButton*> places = replace->findChildren<QRadioButton*>();
+            const QList<QRadioButton*> ways = position->findChildren<QRadioButton*>();
+            ASSERT_EQ(places.size(), 3);
+            ASSERT_EQ(ways.size(), 2);
+            EXPECT_TRUE(places[0]->isChecked()) << "Present first";
+            EXPECT_TRUE(ways[1]->isChecked()) << "Default first";
+            places[where]->setChecked(true);
+            ways[defaults ? 1 : 0]->setChecked(true);
+        };
+        Zelk::Components::ComboBox* set = m_tab->GetSetCombo();
+        ASSERT_TRUE(set->isEnabled());
+        ASSERT_EQ(set->currentIndex(), 0);
+        const int runs = m_dialogs.dialogsRun;
+        set->setFocus();
+        QTest::keyClick(set, Qt::Key_Down);
+        ASSERT_EQ(m_dialogs.dialogsRun, runs + 1);
+        Refresh();
+    }
+    int Library(int tooth) { return MotionOf(tooth).GetSettings().GetLibraryNr(); }
+};
+
+TEST_F(MotionSetDialogTest, CancelPutsSetBackOnTheAppliancesLibrary)
+{
+    Prepare(5);
+    ReplaceWithTwin(0, true, false);
+    EXPECT_EQ(m_tab->GetSetCombo()->currentIndex(), 0);
+    EXPECT_EQ(Library(5), kPack);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(MotionSetDialogTest, OneJawFollowsTheCurrentTooth)
+{
+    Prepare(13);
+    ReplaceWithTwin(1, true);
+    EXPECT_EQ(Library(5), kTwin);
+    EXPECT_EQ(Library(13), kTwin);
+    EXPECT_EQ(Library(21), 0);
+    EXPECT_EQ(Library(29), 0);
+    EXPECT_EQ(m_tab->GetSetCombo()->currentIndex(), 1);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST_F(MotionSetDialogTest, OneJawOfALowerToothLeavesTheUpperOnes)
+{
+    Prepare(5);
+    Choose(29);
+    PutInUse();
+    ReplaceWithTwin(1, true);
+    EXPECT_EQ(Library(5), kPack);
+    EXPECT_EQ(Library(13), kPack);
+    // The twin has no lower length either: the lower molars are passed over.
+    EXPECT_EQ(Library(29), 0);
+}
+
+TEST_F(MotionSetDialogTest, AllTeethReachesBothUpperMolars)
+{
+    Prepare(29);
+    ReplaceWithTwin(2, true);
+    EXPECT_EQ(Library(5), kTwin);
+    EXPECT_EQ(Library(13), kTwin);
+}
+
+TEST_F(MotionSetDialogTest, PresentReplacesTheCurrentAppliancesLibraryInOneStep)
+{
+    const struct {
+        const char* name;
+        bool defaults;
+    } rows[] = { { "actual", false }, { "default", true } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        Prepare(5);
+        const int length = MotionOf(5).GetSettings().GetBracketNr();
+        const float fitted = MotionOf(5).GetSettings().GetAngulation();
+        // A turn of the user's own, which only "Default" takes back.
+        m_tab->GetAngulationEdit()->setFocus();
+        QTest::keyClick(m_tab->GetAngulationEdit(), Qt::Key_Up);
+        Refresh();
+        const float turned = MotionOf(5).GetSettings().GetAngulation();
+        ASSERT_NE(turned, fitted);
+        HistoryManager::Instance().Clear();
+        ReplaceWithTwin(0, row.defaults);
+        EXPECT_EQ(Library(5), kTwin);
+        EXPECT_EQ(Library(13), kPack);
+        // The twin offers the same lengths: the molar-canine distance gives the same one.
+        EXPECT_EQ(MotionOf(5).GetSettings().GetBracketNr(), length);
+        EXPECT_EQ(m_tab->GetSetCombo()->currentIndex(), 1);
+        EXPECT_NEAR(MotionOf(5).GetSettings().GetAngulation(), row.defaults ? fitted : turned, 1e-3);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Library(5), kPack);
+        EXPECT_NEAR(MotionOf(5).GetSettings().GetAngulation(), turned, 1e-3);
+    }
 }

@@ -1,0 +1,27 @@
+// Without a motion pack beside the program the tab selector offers no MotionBar button.
+#include "MainWindowFixture.h"
+
+#include "zelk/components/MotionTabWidget.h"
+
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+class MotionTabNoPackTest : public MainWindowFixture { };
+
+TEST_F(MotionTabNoPackTest, TheButtonIsHidden)
+{
+    ASSERT_FALSE(Zelk::Components::MotionTabWidget::HasMotionSets());
+    OpenWindowWithEmptyStudy();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QAction* action = m_window->findChild<QAction*>(QStringLiteral("MotionBar"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->isVisible());
+    QAction* articulator = m_window->findChild<QAction*>(QStringLiteral("Articulator"));
+    ASSERT_NE(articulator, nullptr);
+    EXPECT_TRUE(articulator->isVisible());
+}
+
+} // namespace
