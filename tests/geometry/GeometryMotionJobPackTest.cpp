@@ -4,10 +4,13 @@
 #include "brackets/GeneratedCrown.h"
 
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
+#include "zelk/brackets/MotionShape.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
+#include "zelk/geometry/MergeUpperJawWithMotions.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -125,5 +128,55 @@ TEST(MotionJobWithThePack, OneUndoTakesBackTheApplianceAndTheCanine)
         ExpectSameSeat(scene.GetToothMotion(kMolar)->GetSettings(), fitted, true);
         ExpectSameSeat(scene.GetToothBracket(kCanine)->GetSettings(), canineFitted, true);
     }
+    HistoryManager::Instance().Clear();
+}
+
+// The test merge of the upper jaw and the fitted appliance: the upper objects' faces in their own
+// coordinates, then the pack's head and arm placed on the molar; no lower object and no earlier
+// merge goes in.
+TEST(MotionMergeWithThePack, UpperObjectsAndTheAppliancesPlacedOnTheirTooth)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    BuildQuadrant(scene);
+    ASSERT_TRUE(Zelk::Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(
+        scene, kMotionPack, true, false, false, nullptr, nullptr));
+    Fill(*AddObject(scene, Geometry::GetTypeOfToothIndex(21)), GeneratedCrown::Make(GeneratedCrown::Molar(), 8, 8));
+    unsigned upperPoints = 0, upperFaces = 0;
+    for (int k = 0; k < 8; ++k) {
+        const GeometryObject* tooth = scene.GetToothObjectOrJaw(unsigned(k));
+        upperPoints += tooth->GetVertexCount();
+        upperFaces += tooth->GetFaceCount();
+    }
+    const Motion& motion = *scene.GetToothMotion(kMolar);
+    Zelk::Brackets::BracketMesh head, arm;
+    ASSERT_TRUE(Zelk::Brackets::MotionShape::ReadHead(motion.GetSettings(), head));
+    ASSERT_TRUE(Zelk::Brackets::MotionShape::ReadArm(motion.GetSettings(), arm));
+
+    const std::size_t objects = scene.GetObjects().size();
+    GeometryObject* merge = Zelk::Geometry::MergeUpperJawWithMotions(scene);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(scene.GetObjects().size(), objects + 1);
+    EXPECT_EQ(merge->GetType(), 999);
+    EXPECT_EQ(merge->GetDisplayName(), L"Motion merge");
+    const unsigned points = upperPoints + unsigned(head.points.size() + arm.points.size());
+    ASSERT_EQ(merge->GetVertexCount(), points);
+    EXPECT_EQ(merge->GetFaceCount(), upperFaces + unsigned((head.faces.size() + arm.faces.size()) / 3));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the fit's step only";
+    // The first tooth's points come first, as they are; the head follows the teeth, placed.
+    const GeometryObject* first = scene.GetToothObjectOrJaw(0);
+    EXPECT_EQ(merge->GetVertices()[0].position, first->GetVertices()[0].position);
+    const Zelk::Math::Point placed = head.points[0] * motion.GetPositionMatrix();
+    EXPECT_EQ(merge->GetVertices()[upperPoints].position, placed);
+    const Zelk::Math::Point armPlaced = arm.points[0] * motion.GetArmMatrix();
+    EXPECT_EQ(merge->GetVertices()[upperPoints + head.points.size()].position, armPlaced);
+    // Face corners of the head point into the head's own points.
+    const auto& headFace = merge->GetFaces()[upperFaces];
+    EXPECT_EQ(headFace.indices[0], upperPoints + head.faces[0]);
+
+    // A second merge leaves the first one out.
+    GeometryObject* again = Zelk::Geometry::MergeUpperJawWithMotions(scene);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetVertexCount(), points);
     HistoryManager::Instance().Clear();
 }

@@ -174,7 +174,7 @@ void MotionTabWidget::BuildGeneralGroup()
     m_xAxisCheck = check(1, &MotionTabWidget::XAxisChangedSlot, this);
     m_yAxisCheck = check(2, &MotionTabWidget::YAxisChangedSlot, this);
     m_zAxisCheck = check(3, &MotionTabWidget::ZAxisChangedSlot, this);
-    // A test command nothing shows.
+    // Merges the upper jaw and the appliances into one object for checking a print; nothing shows it.
     m_testExportButton = new QPushButton(QStringLiteral("Test export"), content);
     m_testExportButton->setObjectName(QStringLiteral("Test export"));
     m_testExportButton->hide();

@@ -96,7 +96,7 @@ public slots:
     void ZAxisChangedSlot(int state);
     void AutoRotateModelChangedSlot(int state);
     void ApplySelectedSetClickedSlot();
-    void ExportMotionButtonClickedSlot() { }
+    void ExportMotionButtonClickedSlot();
     void DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory);
     void GenerateJigsClickedSlot() { }
 

@@ -8,6 +8,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
+#include "zelk/geometry/MergeUpperJawWithMotions.h"
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -204,6 +205,12 @@ void MotionTabWidget::ApplyLibrary(Geometry::Geometry& scene, int library, bool 
     Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(scene, library, upper, lower, defaults, nullptr, &errors);
     if (!errors.empty())
         UserDialogs::Current().ShowCritical(nullptr, tr("Error"), QString::fromStdWString(errors));
+}
+
+void MotionTabWidget::ExportMotionButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = Scene())
+        Geometry::MergeUpperJawWithMotions(*scene);
 }
 
 void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
