@@ -398,16 +398,22 @@ TEST_F(MotionTabWidgetTest, TypeAcceptAndResetAreOneUndoStepEach)
     EXPECT_EQ(m_tab->GetAcceptButton()->text(), "Unaccept");
     Click(m_tab->GetAcceptButton());
 
-    // Reset: fitted anew, so turned towards the canine as after the library's fit; one step.
+    // Reset: fitted anew, so turned towards the canine (whose bracket it seats) as after the
+    // library's fit; one step takes back both.
     const float fitted = MotionOf(5).GetSettings().GetAngulation();
     MotionOf(5).GetSettings().SetAngulation(12.0f);
+    BracketSettings& canine = Scene().GetToothBracket(2)->GetSettings();
+    canine.bracketOffset += 0.5f;
+    const float canineBefore = canine.bracketOffset;
     const int steps = HistoryManager::Instance().GetUndoCount();
     Click(m_tab->GetResetButton());
     EXPECT_NEAR(MotionOf(5).GetSettings().GetAngulation(), fitted, 1e-3);
     EXPECT_TRUE(MotionOf(5).GetSettings().IsShowZAxis());
+    ASSERT_NE(Scene().GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(MotionOf(5).GetSettings().GetAngulation(), 12.0f);
+    EXPECT_EQ(Scene().GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
 }
 
 TEST_F(MotionTabWidgetTest, ApplyReachesAllFourMolarsAndShowsWhatFailed)

@@ -11,6 +11,7 @@
 #include "zelk/geometry/MergeUpperJawWithMotions.h"
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -46,6 +47,13 @@ std::vector<QRadioButton*> AddMotionChoices(QGroupBox* group, const QStringList&
 void RecordMotion(Brackets::Motion& motion)
 {
     History::HistoryManager::Instance().AddCommand(motion.NewSettingsCommand(nullptr));
+}
+
+// Back to its default seat, fitted anew, which seats the canine's bracket too: both go into set.
+void ResetMotion(Geometry::Geometry& scene, int tooth, Brackets::Motion& motion, History::HistorySet& set)
+{
+    Geometry::MotionFitContext fit(scene, tooth, &set);
+    motion.Reset(fit.GetTooth(), fit.GetScene());
 }
 
 } // namespace
@@ -102,14 +110,17 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
         scene->NotifyComponentsChanged();
     } else if (where[0]->isChecked()) {
         // One step for the gesture: the library and the reset both go back with it.
-        const bool replaced = scene->SetSelectedMotionSet(library);
+        auto set = std::make_unique<History::HistorySet>();
+        const bool replaced = scene->SetSelectedMotionSet(library, set.get());
         Brackets::Motion* motion = CurrentMotion();
-        if (how[1]->isChecked() && motion) {
+        const bool reset = how[1]->isChecked() && motion;
+        if (reset) {
             if (!replaced)
-                RecordMotion(*motion);
-            Geometry::MotionFitContext fit(*scene, tooth);
-            motion->Reset(fit.GetTooth(), fit.GetScene());
+                set->AddCommand(motion->NewSettingsCommand(set.get()));
+            ResetMotion(*scene, tooth, *motion, *set);
         }
+        if (replaced || reset)
+            History::HistoryManager::Instance().AddHistorySet(set.release());
     } else {
         const bool oneJaw = where[1]->isChecked();
         const bool upper = tooth <= 15;
@@ -154,9 +165,10 @@ void MotionTabWidget::ResetMotionButtonClickedSlot()
     Brackets::Motion* motion = CurrentMotion();
     if (!motion)
         return;
-    RecordMotion(*motion);
-    Geometry::MotionFitContext fit(*scene, CurrentTooth());
-    motion->Reset(fit.GetTooth(), fit.GetScene());
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(motion->NewSettingsCommand(set.get()));
+    ResetMotion(*scene, CurrentTooth(), *motion, *set);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
 }
 
 void MotionTabWidget::XAxisChangedSlot(int)

@@ -1984,9 +1984,10 @@ public:
     void SetSelectedMotionAngulation(float degrees, bool addToHistory);
     void SetSelectedMotionType(int type);
     // The current motion tooth's appliance takes the library with the length it offers nearest to
-    // the molar-canine distance (the appliance's own length without both brackets), refitted, one
-    // undo step. False, changing nothing, without an appliance or a length for its side and jaw.
-    bool SetSelectedMotionSet(int library);
+    // the molar-canine distance (the appliance's own length without both brackets), refitted; into
+    // set, or one undo step of its own. False, changing nothing, without an appliance or a length
+    // for its side and jaw.
+    bool SetSelectedMotionSet(int library, History::HistorySet* set);
 
     // Dragging a fixed attachment over its tooth: the press grabs a handle of its attachment gizmo
     // and records the object for undo, the moves turn its placement record, the release re-places it

@@ -171,7 +171,7 @@ void Geometry::SetSelectedMotionType(int type)
     NotifyModified();
 }
 
-bool Geometry::SetSelectedMotionSet(int library)
+bool Geometry::SetSelectedMotionSet(int library, History::HistorySet* set)
 {
     const int tooth = m_parameters.currentMotionTooth;
     Brackets::Motion* motion = GetToothMotion(tooth);
@@ -193,9 +193,10 @@ bool Geometry::SetSelectedMotionSet(int library)
     const int length = GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(lengths, wanted);
     if (length < 0)
         return false;
-    History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
+    HistoryStepScope step(set);
+    step.Get()->AddCommand(motion->NewSettingsCommand(step.Get()));
     motion->GetSettings().SetApplianceLibraryNr(library);
-    MotionFitContext fit(*this, tooth);
+    MotionFitContext fit(*this, tooth, step.Get());
     motion->SetLength(length, fit.GetTooth(), fit.GetScene());
     NotifyGeometryChanged();
     NotifyComponentsChanged();
