@@ -87,7 +87,10 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
     first.StoreXRayIndex(3); // s1
     first.StoreFrontXRayIndex(4); // s2
     second.StoreXRayIndex(1); // f1
-    second.SetPicturePlaneIndex(0, 3);
+    // Picture planes count their own model's pictures.
+    second.SetPicturePlaneIndex(0, 1); // s1
+    second.SetPicturePlaneIndex(1, 2); // s2
+    first.SetPicturePlaneIndex(0, 1); // f1
 
     second.RemoveInternalImage(1, nullptr); // s1, study-wide position 3
     EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
@@ -96,16 +99,95 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
     EXPECT_TRUE(first.IsXRayReloadPending());
     EXPECT_EQ(second.GetParameters().xrayIndex, 1) << "an earlier picture keeps its index";
     EXPECT_EQ(second.GetParameters().picturePlaneIndices[0], -1);
+    EXPECT_EQ(second.GetParameters().picturePlaneIndices[1], 1);
+    EXPECT_EQ(first.GetParameters().picturePlaneIndices[0], 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one step for the whole removal";
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s1", L"s2" }));
     EXPECT_EQ(first.GetParameters().xrayIndex, 3);
     EXPECT_EQ(first.GetParameters().frontXrayIndex, 4);
-    EXPECT_EQ(second.GetParameters().picturePlaneIndices[0], 3);
+    EXPECT_EQ(second.GetParameters().picturePlaneIndices[0], 1);
+    EXPECT_EQ(second.GetParameters().picturePlaneIndices[1], 2);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
     HistoryManager::Instance().Clear();
+}
+
+// A picture appended to a model that is not the last comes before the later models' pictures in the
+// study's list: every study-wide index naming one of those follows it, in the same undo step.
+TEST(GeometryInternalImagesTest, AddingToAnEarlierModelMovesTheLaterIndices)
+{
+    struct Row {
+        const char* name;
+        bool toFirst; // else to the last model
+        bool ownStep; // else into the caller's set
+    };
+    const Row rows[] = {
+        { "first model, own step", true, true },
+        { "first model, caller's set", true, false },
+        { "last model", false, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry first;
+        Geometry second;
+        for (const wchar_t* name : { L"f0", L"f1" })
+            first.InsertInternalImage(MakePicture(name), -1);
+        for (const wchar_t* name : { L"s0", L"s1" })
+            second.InsertInternalImage(MakePicture(name), -1);
+        const auto studyList = [&]() {
+            std::vector<InternalImage*> all = first.GetInternalImages();
+            all.insert(all.end(), second.GetInternalImages().begin(), second.GetInternalImages().end());
+            return all;
+        };
+        const auto scenes = [&]() { return std::vector<Geometry*> { &first, &second }; };
+        for (Geometry* scene : { &first, &second }) {
+            scene->SetPictureListSource(studyList);
+            scene->SetSceneListSource(scenes);
+        }
+        first.StoreXRayIndex(3); // s1
+        first.StoreFrontXRayIndex(1); // f1
+        second.StoreXRayIndex(2); // s0
+        second.SetSetupPictureIndex(3); // s1
+        second.SetPicturePlaneIndex(0, 1); // s1 in its own list
+        // Past the study's pictures: it may be waiting for the one being added, and stays.
+        second.StoreFrontXRayIndex(4);
+        const auto named = [&](int index) {
+            const std::vector<InternalImage*> all = studyList();
+            return index >= 0 && index < static_cast<int>(all.size()) ? all[std::size_t(index)]->GetName()
+                                                                      : std::wstring(L"none");
+        };
+        const auto shown = [&]() {
+            const int plane = second.GetParameters().picturePlaneIndices[0];
+            return std::vector<std::wstring> { named(first.GetParameters().xrayIndex),
+                named(first.GetParameters().frontXrayIndex), named(second.GetParameters().xrayIndex),
+                named(second.GetParameters().setupPictureIndex),
+                second.GetInternalImages()[std::size_t(plane)]->GetName() };
+        };
+        const std::vector<std::wstring> expected { L"s1", L"f1", L"s0", L"s1", L"s1" };
+        ASSERT_EQ(shown(), expected);
+
+        Geometry& target = row.toFirst ? first : second;
+        auto set = row.ownStep ? nullptr : std::make_unique<Zelk::History::HistorySet>();
+        target.AddInternalImage(MakePicture(L"new"), set.get(), true);
+        if (set)
+            HistoryManager::Instance().AddHistorySet(set.release());
+        EXPECT_EQ(studyList().size(), 5u);
+        EXPECT_EQ(shown(), expected) << "each index still names its picture";
+        EXPECT_EQ(first.GetParameters().xrayIndex, row.toFirst ? 4 : 3);
+        EXPECT_EQ(second.GetParameters().frontXrayIndex, 4);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(studyList().size(), 4u);
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(first.GetParameters().xrayIndex, 3);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(shown(), expected);
+        HistoryManager::Instance().Clear();
+    }
 }
 
 TEST(GeometryInternalImagesTest, RemovalPastTheEndDoesNothing)

@@ -73,7 +73,7 @@ TEST(GeometryPicturesTest, PlacementTolerance)
     HistoryManager::Instance().Clear();
 }
 
-TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
+TEST(GeometryPicturesTest, RenumberAgainstStudyAndOwnPositions)
 {
     struct Row {
         const char* name;
@@ -85,12 +85,14 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         bool reload;
         int setup;
         int expectedSetup;
+        bool here; // the removed picture was this scene's own
     };
     const Row rows[] = {
-        { "removed X-ray picture", 2, 2, 4, -1, 3, true, 3, 2 },
-        { "removed past both", 5, 2, 4, 2, 4, false, 3, 3 },
-        { "removed before both, the set-up picture itself", 0, 2, 4, 1, 3, true, 0, -1 },
-        { "none chosen", 0, -1, -1, -1, -1, false, -1, -1 },
+        { "removed X-ray picture", 2, 2, 4, -1, 3, true, 3, 2, true },
+        { "removed past both", 5, 2, 4, 2, 4, false, 3, 3, true },
+        { "removed before both, the set-up picture itself", 0, 2, 4, 1, 3, true, 0, -1, true },
+        { "none chosen", 0, -1, -1, -1, -1, false, -1, -1, true },
+        { "another model's picture", 2, 2, 4, -1, 3, true, 3, 2, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -103,11 +105,12 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         scene.SetPicturePlaneIndex(0, row.removed);
         scene.SetPicturePlaneIndex(1, row.removed + 1);
         auto set = std::make_unique<Zelk::History::HistorySet>();
-        scene.OnStudyPictureRemoved(row.removed, set.get());
+        scene.OnStudyPictureRemoved(row.removed, row.here ? row.removed : -1, set.get());
         EXPECT_EQ(p.xrayIndex, row.expectedXray);
         EXPECT_EQ(p.frontXrayIndex, row.expectedFront);
-        EXPECT_EQ(p.picturePlaneIndices[0], -1);
-        EXPECT_EQ(p.picturePlaneIndices[1], row.removed);
+        // The planes count the scene's own pictures: another model's picture leaves them.
+        EXPECT_EQ(p.picturePlaneIndices[0], row.here ? -1 : row.removed);
+        EXPECT_EQ(p.picturePlaneIndices[1], row.here ? row.removed : row.removed + 1);
         EXPECT_EQ(p.picturePlaneIndices[2], -1);
         EXPECT_EQ(scene.IsXRayReloadPending(), row.reload);
         EXPECT_EQ(p.setupPictureIndex, row.expectedSetup);

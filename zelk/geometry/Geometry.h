@@ -845,11 +845,17 @@ public:
     void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, addToHistory); }
     void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, addToHistory); }
     bool IsXRayReloadPending() const { return m_xrayReload; }
-    // Moves every picture index of the block past a picture removed at the study-wide position
-    // removed: that index becomes -1, later ones step down. True when an X-ray index changed.
-    static bool RenumberPictureIndices(GeometryParameters& parameters, int removed);
+    // Moves every picture index of the block past a removed picture: the study-wide indices (X-ray,
+    // front X-ray, set-up picture) against its study-wide position, the picture planes against its
+    // position in this scene's own list (-1: not this scene's picture). The removed picture's index
+    // becomes -1, later ones step down. True when an X-ray index changed.
+    static bool RenumberPictureIndices(GeometryParameters& parameters, int removed, int removedHere);
     // The renumbering after the study removed a picture; one undo record into set, or none.
-    void OnStudyPictureRemoved(int removed, History::HistorySet* set);
+    void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set);
+    // The study-wide indices that named one of the pictures from the study-wide position inserted on
+    // (of count pictures before the insertion) step up with it; an index past the list is left, as
+    // it may be waiting for the inserted picture. One undo record into set, or none.
+    void OnStudyPictureInserted(int inserted, int count, History::HistorySet* set);
 
     // ---- Clearing, clip switches, orientation, digest, exports, gesture steps -------------------
     // (GeometryClear.cpp, GeometryClipSwitches.cpp, GeometryOrientation.cpp, GeometryExports.cpp,
@@ -1590,6 +1596,8 @@ public:
     // The other scenes of the study, which renumber with this one when a picture goes.
     using SceneListSource = std::function<std::vector<Geometry*>()>;
     void SetSceneListSource(SceneListSource source);
+    // The study's scenes in model order, this one among them.
+    std::vector<Geometry*> StudyScenes();
 
     std::vector<AttachedFile>& GetAttachedFiles();
     std::vector<Notes::NoteAttachment>& GetNoteAttachments();

@@ -53,17 +53,42 @@ Images::InternalImage* Geometry::TakeInternalImage(int index)
     return picture;
 }
 
+std::vector<Geometry*> Geometry::StudyScenes()
+{
+    std::vector<Geometry*> scenes;
+    if (const PatientRecords& records = GetPatientRecords(); records.sceneListSource)
+        scenes = records.sceneListSource();
+    if (std::find(scenes.begin(), scenes.end(), this) == scenes.end())
+        scenes.push_back(this);
+    return scenes;
+}
+
 void Geometry::AddInternalImage(Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures)
 {
     if (!picture)
         return;
     const int index = static_cast<int>(GetInternalImages().size());
-    auto* command
-        = new HistoryCommandInternalImage(set, HistoryCommandInternalImage::Added, this, picture, index);
-    if (set)
-        set->AddCommand(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+    History::HistorySet* step = set ? set : own.get();
+    step->AddCommand(
+        new HistoryCommandInternalImage(step, HistoryCommandInternalImage::Added, this, picture, index));
+    // Appended to a model that is not the last, the picture comes before every later model's
+    // pictures in the study's list: the indices that name those follow them.
+    const std::vector<Geometry*> scenes = StudyScenes();
+    int inserted = index;
+    int count = 0;
+    bool before = true;
+    for (Geometry* scene : scenes) {
+        before = before && scene != this;
+        const int pictures = static_cast<int>(scene->GetInternalImages().size());
+        count += pictures;
+        if (before)
+            inserted += pictures;
+    }
+    for (Geometry* scene : scenes)
+        scene->OnStudyPictureInserted(inserted, count, step);
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
     InsertInternalImage(picture, -1);
     NotifyComponentsChanged();
     if (notifyPictures)
@@ -82,17 +107,11 @@ void Geometry::RemoveInternalImage(unsigned index, Studies::Study*)
     const auto found = std::find(all.begin(), all.end(), picture);
     const int studyPosition
         = found == all.end() ? static_cast<int>(index) : static_cast<int>(found - all.begin());
-    std::vector<Geometry*> scenes;
-    if (const PatientRecords& records = GetPatientRecords(); records.sceneListSource)
-        scenes = records.sceneListSource();
-    if (std::find(scenes.begin(), scenes.end(), this) == scenes.end())
-        scenes.push_back(this);
-
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandInternalImage(
         set.get(), HistoryCommandInternalImage::Removed, this, picture, static_cast<int>(index)));
-    for (Geometry* scene : scenes)
-        scene->OnStudyPictureRemoved(studyPosition, set.get());
+    for (Geometry* scene : StudyScenes())
+        scene->OnStudyPictureRemoved(studyPosition, scene == this ? static_cast<int>(index) : -1, set.get());
     TakeInternalImage(static_cast<int>(index));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyComponentsChanged();

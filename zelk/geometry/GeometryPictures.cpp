@@ -60,20 +60,41 @@ void Geometry::SetXRayPlacement(int which, float value, bool addToHistory)
     NotifyRepaint();
 }
 
-bool Geometry::RenumberPictureIndices(GeometryParameters& parameters, int removed)
+bool Geometry::RenumberPictureIndices(GeometryParameters& parameters, int removed, int removedHere)
 {
     bool xrayChanged = Renumber(parameters.xrayIndex, removed);
     xrayChanged = Renumber(parameters.frontXrayIndex, removed) || xrayChanged;
-    for (int& index : parameters.picturePlaneIndices)
-        Renumber(index, removed);
+    // The picture planes count this scene's own pictures only.
+    if (removedHere >= 0)
+        for (int& index : parameters.picturePlaneIndices)
+            Renumber(index, removedHere);
     Renumber(parameters.setupPictureIndex, removed);
     return xrayChanged;
 }
 
-void Geometry::OnStudyPictureRemoved(int removed, History::HistorySet* set)
+void Geometry::OnStudyPictureInserted(int inserted, int count, History::HistorySet* set)
+{
+    GeometryParameters shifted = m_parameters;
+    bool changed = false;
+    for (int* index : { &shifted.xrayIndex, &shifted.frontXrayIndex, &shifted.setupPictureIndex })
+        if (*index >= 0 && *index >= inserted && *index < count) {
+            ++*index;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    if (set)
+        AddParametersToHistory(set);
+    // The same pictures as before: nothing to load again.
+    m_parameters = shifted;
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+void Geometry::OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set)
 {
     GeometryParameters renumbered = m_parameters;
-    const bool xrayChanged = RenumberPictureIndices(renumbered, removed);
+    const bool xrayChanged = RenumberPictureIndices(renumbered, removed, removedHere);
     bool changed = xrayChanged;
     for (int i = 0; i < 4; ++i)
         changed = changed || renumbered.picturePlaneIndices[i] != m_parameters.picturePlaneIndices[i];
