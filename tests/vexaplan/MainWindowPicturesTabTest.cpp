@@ -6,6 +6,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/components/AdjustmentPictureWidget.h"
+#include "zelk/components/CustomPictureWidget.h"
+#include "zelk/components/DoubleViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/ImageCropper.h"
 #include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
@@ -262,7 +265,8 @@ TEST_F(MainWindowPicturesTabTest, TheMenuFollowsTheSelection)
             "Remove picture", "Calibrate picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
             "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Move up", "Move down",
             "Set as smile design", "Generate cephalometry picture", "Set as cephalogram", "Set as personal",
-            "-", "Show as floating window", "Print picture" }))
+            "-", "Show as floating window", "Print picture", "Compare with model", "-", "Background",
+            "Foreground", "Left", "Right", "Reset picture planes" }))
         << "the selected picture's menu, wherever the click is";
     ASSERT_EQ(
         ZelkTest::MakePictureFile({ "logo:" }, ImagesFolder() + QStringLiteral("/file.jpg")), QString());
@@ -533,6 +537,10 @@ TEST_F(MainWindowPicturesTabTest, AddedFilesAreOneUndoStepAndCancelAllEndsTheBat
             { "", "Dr ", "Dr " }, 0 },
         { "a file that does not decode is passed over", { broken, bmp }, -1, { "Dr occlusal" }, { "" }, 1 },
     };
+    // Model B's cephalogram comes after model A's pictures in the study, where the new ones go.
+    Run(4, QStringLiteral("Set as cephalogram"));
+    const QStringList marked { QStringLiteral("Model B - side (*) [no date]") };
+    ASSERT_EQ(Captions().filter(QStringLiteral("(*)")), marked);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const std::size_t before = Model().GetInternalImages().size();
@@ -562,9 +570,11 @@ TEST_F(MainWindowPicturesTabTest, AddedFilesAreOneUndoStepAndCancelAllEndsTheBat
             EXPECT_NE(pictures[i]->GetImage(), nullptr);
         }
         EXPECT_EQ(added, c.added);
+        EXPECT_EQ(Captions().filter(QStringLiteral("(*)")), marked);
         ASSERT_EQ(History().GetUndoCount() - undo, 1) << "the batch is one step";
         Trigger(Action::Undo);
         EXPECT_EQ(Model().GetInternalImages().size(), before);
+        EXPECT_EQ(Captions().filter(QStringLiteral("(*)")), marked);
     }
 }
 
@@ -819,3 +829,85 @@ TEST_F(MainWindowPicturesTabTest, PrintingPutsThePictureFittedIntoThePageLessIts
 }
 
 } // namespace
+
+// A study picture goes onto a picture plane of the model that holds it, counted in that model's own
+// list, each choice one undo step; "Reset picture planes" empties the current model's four.
+TEST_F(MainWindowPicturesTabTest, PicturePlanesShowPicturesOfTheirOwnModel)
+{
+    struct Case {
+        int row;
+        const char* entry;
+        int planesA[4];
+        int planesB[4];
+        int steps;
+    };
+    const Case cases[] = {
+        { 4, "Left", { -1, -1, -1, -1 }, { -1, -1, 1, -1 }, 1 }, // side, second of model B
+        { 1, "Background", { 1, -1, -1, -1 }, { -1, -1, 1, -1 }, 1 }, // pano
+        { 2, "Foreground", { 1, 2, -1, -1 }, { -1, -1, 1, -1 }, 1 },
+        { 2, "Foreground", { 1, 2, -1, -1 }, { -1, -1, 1, -1 }, 0 }, // already there
+        { 3, "Right", { 1, 2, -1, -1 }, { -1, -1, 1, 0 }, 1 },
+        { 0, "Reset picture planes", { -1, -1, -1, -1 }, { -1, -1, 1, 0 }, 1 }, // model A is current
+        { 0, "Reset picture planes", { -1, -1, -1, -1 }, { -1, -1, 1, 0 }, 0 },
+    };
+    const auto planes = [](const Zelk::Geometry::Geometry& model) {
+        const int* p = model.GetParameters().picturePlaneIndices;
+        return std::vector<int>(p, p + 4);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + c.entry);
+        const int undo = History().GetUndoCount();
+        Run(c.row, QLatin1String(c.entry));
+        EXPECT_EQ(planes(Model()), std::vector<int>(c.planesA, c.planesA + 4));
+        EXPECT_EQ(planes(ModelB()), std::vector<int>(c.planesB, c.planesB + 4));
+        EXPECT_EQ(History().GetUndoCount() - undo, c.steps);
+    }
+    Trigger(Action::Undo);
+    EXPECT_EQ(planes(Model()), (std::vector<int> { 1, 2, -1, -1 }));
+    // Removing model B's first picture moves its planes down and leaves model A's.
+    m_dialogs.nextYes = true;
+    Run(3, QStringLiteral("Remove picture"));
+    EXPECT_EQ(planes(ModelB()), (std::vector<int> { -1, -1, 0, -1 }));
+    EXPECT_EQ(planes(Model()), (std::vector<int> { 1, 2, -1, -1 }));
+}
+
+// "Compare with model" shows the two-view layout with the current model on the left and the
+// selected picture on the right; each of its two passes is one undo step of the cameras.
+TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsThePictureBesideTheModel)
+{
+    Run(4, QStringLiteral("Compare with model")); // side, of model B, while model A is current
+    QApplication::processEvents();
+    auto* layout = dynamic_cast<Zelk::Components::DoubleViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->isVisible());
+    EXPECT_TRUE(m_window->GetAction(Action::DoubleView)->isChecked());
+    EXPECT_EQ(layout->GetShownPage(0), Zelk::Components::DoubleViewWidget::ViewPage);
+    ASSERT_NE(layout->GetFirstGLWidget(), nullptr);
+    EXPECT_EQ(layout->GetFirstGLWidget()->GetGeometryIndex(), 0);
+    EXPECT_EQ(layout->GetShownPage(1), Zelk::Components::DoubleViewWidget::PicturePage);
+    const Zelk::Components::CustomPictureWidget* pane = layout->GetPicturePane(1);
+    const InternalImage* side = ModelB().GetInternalImages()[1];
+    EXPECT_EQ(pane->GetPictureNumber(), side->GetNumber());
+    EXPECT_EQ(pane->GetCaption(), QStringLiteral("side"));
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_FALSE(pane->GetShownPicture().isNull());
+    // The window's switch to the two-view layout is its own step.
+    EXPECT_EQ(History().GetUndoCount(), 3);
+
+    // The layout's picture holds the photograph, fitted into the right half.
+    std::unique_ptr<QImage> shot(layout->ScreenShot(400, 200));
+    ASSERT_NE(shot, nullptr);
+    const QImage fitted = side->GetImage()->scaled(200, 200, Qt::KeepAspectRatio);
+    const QRect inHalf(
+        200 + (200 - fitted.width()) / 2, (200 - fitted.height()) / 2, fitted.width(), fitted.height());
+    EXPECT_LT(LargestCellDifference(PictureCells(shot->copy(inHalf.adjusted(4, 4, -4, -4))),
+                  PictureCells(fitted.copy(QRect(QPoint(), fitted.size()).adjusted(4, 4, -4, -4)))),
+        48);
+
+    // Again from the two-view layout: another picture, the two passes' steps only.
+    Run(1, QStringLiteral("Compare with model")); // pano, of model A
+    QApplication::processEvents();
+    EXPECT_EQ(History().GetUndoCount(), 5);
+    EXPECT_EQ(pane->GetCaption(), QStringLiteral("pano"));
+    EXPECT_EQ(m_window->GetCurrentLayout(), layout);
+}

@@ -1,6 +1,7 @@
 #include "zelk/components/CustomViewWidget.h"
 
 #include "zelk/components/CustomPictureWidget.h"
+#include "zelk/components/CustomViewPaneShow.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/images/InternalImage.h"
@@ -177,39 +178,12 @@ void CustomViewWidget::UpdateLayoutFromStudy()
     }
     if (!study->GetCurrentGeometry())
         return;
-    const CustomViewWidgetLayout& record = study->GetCustomViewLayout();
-    const int lastModel = std::max(0, static_cast<int>(study->GetGeometryCount()) - 1);
     for (const int pane : { 2, 3, 5, 0, 4, 1 }) {
-        switch (CustomViewPanes::GetPaneKind(record, pane)) {
-        case CustomViewWidgetLayout::Picture: {
-            const Images::InternalImage* picture = study->GetInternalImageByNumber(CustomViewPanes::GetPanePicture(record, pane));
-            if (picture) {
-                m_pictures[pane]->SetPictureNumber(picture->GetNumber());
-                m_pictures[pane]->SetCaption(QString::fromStdWString(picture->GetName()));
-                ShowPage(pane, PicturePage);
-            } else {
-                ShowPage(pane, ViewPage);
-            }
-            break;
-        }
-        case CustomViewWidgetLayout::Note: {
-            const QString text = study->GetNoteText(
-                CustomViewPanes::GetPaneNoteKey(record, pane), CustomViewPanes::GetPaneModel(record, pane));
-            if (!text.isEmpty()) {
-                m_notes[pane]->SetText(text);
-                ShowPage(pane, NotePage);
-            } else {
-                ShowPage(pane, ViewPage);
-            }
-            break;
-        }
-        default:
-            // A record from another study may name a model this one does not have.
-            if (GLWidget* view = m_paneViews[pane])
-                view->SetGeometryIndex(std::clamp(CustomViewPanes::GetPaneModel(record, pane), 0, lastModel));
-            ShowPage(pane, ViewPage);
-            break;
-        }
+        const CustomViewWidgetLayout::ContentKind shown
+            = ShowPaneFromRecord(*study, pane, *m_pictures[pane], *m_notes[pane], m_paneViews[pane]);
+        ShowPage(pane, shown == CustomViewWidgetLayout::Picture ? PicturePage
+                : shown == CustomViewWidgetLayout::Note      ? NotePage
+                                                             : ViewPage);
     }
 }
 
@@ -279,16 +253,8 @@ QImage* CustomViewWidget::ScreenShot(int width, int height)
         const QRect target(x[pane], y[pane], int(float(m_stacks[pane]->width()) * sx),
             int(float(m_stacks[pane]->height()) * sy));
         const Page page = GetShownPage(pane);
-        if (page == PicturePage && study && study->GetCurrentGeometry()) {
-            const Images::InternalImage* picture = study->GetInternalImageByNumber(m_pictures[pane]->GetPictureNumber());
-            // Decoded within the size limits and cached by the picture.
-            const QImage* decoded = picture ? picture->GetImage() : nullptr;
-            if (decoded) {
-                const QImage scaled = decoded->scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
-                painter.fillRect(target, Qt::black);
-                painter.drawImage(target.x() + (target.width() - scaled.width()) / 2,
-                    target.y() + (target.height() - scaled.height()) / 2, scaled);
-            }
+        if (page == PicturePage && study) {
+            PaintPanePicture(painter, *study, m_pictures[pane]->GetPictureNumber(), target);
         } else if (page == NotePage) {
             QPixmap note(m_stacks[pane]->size());
             m_stacks[pane]->render(&note, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -102,6 +102,16 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_showFloating = new QAction(this);
     m_separator = new QAction(this);
     m_separator->setSeparator(true);
+    m_compare = new QAction(this);
+    m_planesSeparator = new QAction(this);
+    m_planesSeparator->setSeparator(true);
+    for (int plane = 0; plane < 4; ++plane) {
+        m_planes[plane] = new QAction(this);
+        connect(m_planes[plane], &QAction::triggered, this, [this, plane]() { SetImageClickedSlot(plane); });
+    }
+    m_resetPlanes = new QAction(this);
+    connect(m_resetPlanes, &QAction::triggered, this, &PictureTabWidget::ResetPicturePlanesClickedSlot);
+    connect(m_compare, &QAction::triggered, this, &PictureTabWidget::ComparePictureWithModel);
     connect(m_take, &QAction::triggered, this, &PictureTabWidget::TakePictureActionTriggered);
     connect(m_takeButton, &QPushButton::clicked, this, &PictureTabWidget::TakePictureActionTriggered);
     connect(m_add, &QAction::triggered, this, &PictureTabWidget::AddPictureActionTriggered);
@@ -173,6 +183,12 @@ void PictureTabWidget::RetranslateUi()
     m_moveUp->setText(tr("Move up"));
     m_moveDown->setText(tr("Move down"));
     m_showFloating->setText(tr("Show as floating window"));
+    m_compare->setText(tr("Compare with model"));
+    const char* const planes[4] = { QT_TR_NOOP("Background"), QT_TR_NOOP("Foreground"), QT_TR_NOOP("Left"),
+        QT_TR_NOOP("Right") };
+    for (int plane = 0; plane < 4; ++plane)
+        m_planes[plane]->setText(tr(planes[plane]));
+    m_resetPlanes->setText(tr("Reset picture planes"));
 }
 
 void PictureTabWidget::changeEvent(QEvent* event)
@@ -246,7 +262,8 @@ QList<QAction*> PictureTabWidget::GetContextActions() const
         return { m_info, m_export, m_exportAll, m_remove, m_calibrate, m_crop, m_rotate, m_rotateLeft,
             m_rotateRight, m_mirrorHorizontally, m_mirrorVertically, m_adjust, m_moveUp, m_moveDown,
             m_setAsSmileDesign, m_generateCephalometry, m_setAsCephalogram, m_setAsPersonal, m_separator,
-            m_showFloating, m_print };
+            m_showFloating, m_print, m_compare, m_planesSeparator, m_planes[0], m_planes[1], m_planes[2],
+            m_planes[3], m_resetPlanes };
     if (GetSelectedFile())
         return { m_info, m_export, m_remove, m_crop, m_rotate, m_rotateLeft, m_rotateRight,
             m_mirrorHorizontally, m_mirrorVertically, m_adjust };

@@ -35,8 +35,9 @@ class ViewPictureWidget;
 // caption ("Model A - name (CA) (*) [date]"), then the picture files of the picture folder and of
 // the study's folder when their boxes are checked. The list's menu works on the selected picture:
 // name and description, export, removal, calibration, crop, turns, mirrors, tone adjustment,
-// moving it within its model, cephalograms, the smile-design mark, the floating viewer; pictures
-// are added from files in batches. Each change of the study is one undo step; picture files are
+// moving it within its model, cephalograms, the smile-design mark, the floating viewer, the picture
+// planes around the model and the comparison beside the model; pictures are added from files in
+// batches. Each change of the study is one undo step; picture files are
 // undone through the files themselves.
 class PictureTabWidget : public TabVisibility, public Images::ExternalImageObserver {
     Q_OBJECT
@@ -110,6 +111,14 @@ public slots:
     void MoveUpClickedSlot();
     void MoveDownClickedSlot();
     void ShowNewFloatingWindowActionTriggered();
+    // Shows the selected study picture on one of its model's four picture planes: 0 background,
+    // 1 foreground, 2 left, 3 right; one undo step.
+    void SetImageClickedSlot(int imageIndex);
+    // The current model's four picture planes show nothing; one undo step.
+    void ResetPicturePlanesClickedSlot();
+    // The two-view layout with the current model on the left and the selected study picture on the
+    // right; each camera reset is an undo step.
+    void ComparePictureWithModel();
 
 private slots:
     void customContextMenuRequestedSlot(const QPoint& at);
@@ -175,6 +184,10 @@ private:
     QAction* m_moveDown;
     QAction* m_showFloating;
     QAction* m_separator;
+    QAction* m_compare;
+    QAction* m_planesSeparator;
+    QAction* m_planes[4];
+    QAction* m_resetPlanes;
 };
 
 } // namespace Zelk::Components

@@ -1,0 +1,64 @@
+#include "zelk/components/PictureTabWidget.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ShownLayout.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/CustomViewPanes.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace Zelk::Components {
+
+void PictureTabWidget::SetImageClickedSlot(int imageIndex)
+{
+    // The planes count the pictures of their own model.
+    const Place place = Locate(GetSelectedPicture());
+    if (!place.model || imageIndex < 0 || imageIndex > 3)
+        return;
+    place.model->SetPicturePlane(imageIndex, place.inModel, true, true, nullptr);
+    UpdateImages();
+}
+
+void PictureTabWidget::ResetPicturePlanesClickedSlot()
+{
+    Studies::Study* study = GetStudy();
+    if (Geometry::Geometry* model = study ? study->GetCurrentGeometry() : nullptr)
+        model->ResetPicturePlanes(true, true, nullptr);
+}
+
+void PictureTabWidget::ComparePictureWithModel()
+{
+    // Two passes, each its own undo step of the two cameras.
+    for (int pass = 0; pass < 2; ++pass) {
+        Studies::Study* study = GetStudy();
+        if (!study)
+            return;
+        study->NumberInternalImages();
+        const Images::InternalImage* picture = GetSelectedPicture();
+        QWidget* window = GetMainWindow();
+        // By object name: the texts change with the language.
+        QAction* twoViews = window ? window->findChild<QAction*>(QStringLiteral("Two views")) : nullptr;
+        if (!picture || !twoViews)
+            return;
+        twoViews->trigger();
+        CustomViewWidgetLayout& record = study->GetCustomViewLayout();
+        CustomViewPanes::SetPaneModel(record, 0, CustomViewPanes::GetPaneViewDirection(record, 0),
+            static_cast<int>(study->GetCurrentGeometryIndex()));
+        CustomViewPanes::SetPanePicture(record, 2, picture->GetNumber());
+        BaseViewWidget* layout = FindShownLayout(window);
+        if (!layout)
+            return;
+        layout->UpdateLayoutFromStudy();
+        auto set = std::make_unique<History::HistorySet>();
+        layout->ResetViews(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+}
+
+} // namespace Zelk::Components
