@@ -42,7 +42,7 @@ PointXYZ Centre(const MeasureRecord& tooth)
 }
 
 ReportLine Title(Msg message) { return ReportLine{2, Messages::Get(message)}; }
-ReportLine Value(const QString& text) { return ReportLine{3, text}; }
+ReportLine ValueLine(const QString& text) { return ReportLine{3, text}; }
 
 // A bone base's movement: each direction tested on its own, the value right after the word.
 void BoneBaseLines(std::vector<ReportLine>& lines, const ProjectRecord& record, const PointXYZ& moved)
@@ -55,15 +55,15 @@ void BoneBaseLines(std::vector<ReportLine>& lines, const ProjectRecord& record, 
         return text;
     };
     if (moved.x > 0.f)
-        lines.push_back(Value(word(Msg::Protraction, true) + PlaneGeometry::Mis(record, double(moved.x))));
+        lines.push_back(ValueLine(word(Msg::Protraction, true) + PlaneGeometry::Mis(record, double(moved.x))));
     if (moved.x < 0.f)
-        lines.push_back(Value(word(Msg::Retraction, true) + PlaneGeometry::Mis(record, double(moved.x))));
+        lines.push_back(ValueLine(word(Msg::Retraction, true) + PlaneGeometry::Mis(record, double(moved.x))));
     if (moved.y < 0.f)
-        lines.push_back(Value(word(Msg::Lift, true) + PlaneGeometry::Mis(record, double(moved.y))));
+        lines.push_back(ValueLine(word(Msg::Lift, true) + PlaneGeometry::Mis(record, double(moved.y))));
     if (moved.y > 0.f)
-        lines.push_back(Value(word(Msg::Lowering, false) + PlaneGeometry::Mis(record, double(moved.y))));
+        lines.push_back(ValueLine(word(Msg::Lowering, false) + PlaneGeometry::Mis(record, double(moved.y))));
     if (moved.x == 0.f && moved.y == 0.f)
-        lines.push_back(Value(Messages::Get(Msg::NoMovement)));
+        lines.push_back(ValueLine(Messages::Get(Msg::NoMovement)));
 }
 
 void Append(QTextEdit* box, const std::vector<ReportLine>& lines)
@@ -94,7 +94,7 @@ std::vector<ReportLine> ArchReports::Distanze(const ProjectRecord& record)
             continue;
         const PointXYZ ca = Centre(a), cb = Centre(b);
         const double distance = PlaneGeometry::DistanzaPunti(ca.x, ca.y, cb.x, cb.y) / p;
-        lines.push_back(Value(Messages::Get(pair.text) + OneDecimalText(distance) + QStringLiteral("mm ")));
+        lines.push_back(ValueLine(Messages::Get(pair.text) + OneDecimalText(distance) + QStringLiteral("mm ")));
     }
     lines.push_back(Title(Msg::SagittalSymmetry));
     struct Symmetry {
@@ -114,9 +114,9 @@ std::vector<ReportLine> ArchReports::Distanze(const ProjectRecord& record)
             continue;
         const double d = (double(xa) - double(xb)) / p;
         if (std::fabs(d) <= 0.5)
-            lines.push_back(Value(Messages::Get(pair.symmetric)));
+            lines.push_back(ValueLine(Messages::Get(pair.symmetric)));
         else
-            lines.push_back(Value(Messages::Get(d < 0.0 ? pair.firstDistal : pair.secondDistal) + OneDecimalText(d)
+            lines.push_back(ValueLine(Messages::Get(d < 0.0 ? pair.firstDistal : pair.secondDistal) + OneDecimalText(d)
                 + QStringLiteral("mm ")));
     }
     return lines;
@@ -133,12 +133,12 @@ std::vector<ReportLine> ArchReports::Misure(const ProjectRecord& record)
     const PointXYZ& bs = record.occ.basOssSup;
     const PointXYZ& bi = record.occ.basOssInf;
     const auto labelled = [](Msg message, const QString& value) {
-        return Value(Messages::Get(message) + QStringLiteral(": ") + value);
+        return ValueLine(Messages::Get(message) + QStringLiteral(": ") + value);
     };
 
     lines.push_back(Title(Msg::OverjetOverbite));
-    lines.push_back(Value(QStringLiteral("OvJ: ") + AsText(ArchReportRound((double(s[3].x) - double(i[3].x)) / p))));
-    lines.push_back(Value(QStringLiteral("OvB: ") + AsText(ArchReportRound((double(s[3].y) - double(i[3].y)) / p))));
+    lines.push_back(ValueLine(QStringLiteral("OvJ: ") + AsText(ArchReportRound((double(s[3].x) - double(i[3].x)) / p))));
+    lines.push_back(ValueLine(QStringLiteral("OvB: ") + AsText(ArchReportRound((double(s[3].y) - double(i[3].y)) / p))));
 
     // Upper incisors: forward is buccal, down is extrusion.
     lines.push_back(Title(Msg::UpperIncisors));
@@ -159,7 +159,7 @@ std::vector<ReportLine> ArchReports::Misure(const ProjectRecord& record)
     else if (ds < 0.0)
         lines.push_back(labelled(Msg::LingualInclination, Degrees(-ds)));
     else
-        lines.push_back(Value(Messages::Get(Msg::NoAngularChange)));
+        lines.push_back(ValueLine(Messages::Get(Msg::NoAngularChange)));
     lines.push_back(labelled(Msg::Start, Degrees(-startUpper)));
     lines.push_back(labelled(Msg::Predicted, Degrees(-predictedUpper)));
 
@@ -182,7 +182,7 @@ std::vector<ReportLine> ArchReports::Misure(const ProjectRecord& record)
     else if (di < 0.0)
         lines.push_back(labelled(Msg::BuccalInclination, Degrees(-di)));
     else
-        lines.push_back(Value(Messages::Get(Msg::NoAngularChange)));
+        lines.push_back(ValueLine(Messages::Get(Msg::NoAngularChange)));
     lines.push_back(labelled(Msg::Start, Degrees(startLower)));
     lines.push_back(labelled(Msg::Predicted, Degrees(predictedLower)));
 

@@ -29,7 +29,7 @@ QString TwoDigitsOneDecimal(double value)
     return value < 0.0 ? locale.negativeSign() + text : text;
 }
 
-QString OneDecimal(double value)
+QString OneDecimalPlain(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -79,7 +79,7 @@ QString DiagramPrintPage::ToothCell(const MeasureRecord& tooth)
         return QStringLiteral("----");
     QString cell = TwoDigitsOneDecimal(double(tooth.mis));
     if (tooth.var != 0.f)
-        cell += QStringLiteral(" ~") + OneDecimal(double(tooth.var));
+        cell += QStringLiteral(" ~") + OneDecimalPlain(double(tooth.var));
     return cell;
 }
 
