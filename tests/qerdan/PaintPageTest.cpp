@@ -402,7 +402,9 @@ TEST_F(PaintPageScanTest, CancelledOrFailedScanChangesNothing)
         QByteArray device;
     } cases[] = {
         { "source choice cancelled", false, "" },
-        { "device jams while reading", true, "read-status-code \"SANE_STATUS_JAMMED\"\n" },
+        // A small area: the library's reader has written it all before the jam is cancelled (a
+        // reader cancelled while it still writes can hang in the test device).
+        { "device jams while reading", true, "read-status-code \"SANE_STATUS_JAMMED\"\nbr_x 5.0\nbr_y 5.0\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
