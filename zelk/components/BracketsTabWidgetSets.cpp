@@ -2,6 +2,8 @@
 // the wires, stripping of all teeth, and copying the brackets of another model.
 #include "zelk/components/BracketsTabWidget.h"
 
+#include "zelk/components/RadioChoices.h"
+
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/ComboBox.h"
@@ -33,25 +35,6 @@
 
 namespace Zelk::Components {
 
-namespace {
-
-// A group of radio buttons, the first checked unless another is named.
-std::vector<QRadioButton*> AddChoices(QGroupBox* group, const QStringList& texts, int checked)
-{
-    auto* row = new QHBoxLayout(group);
-    std::vector<QRadioButton*> buttons;
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* button = new QRadioButton(texts[i], group);
-        button->setChecked(i == checked);
-        row->addWidget(button);
-        buttons.push_back(button);
-    }
-    row->addStretch();
-    return buttons;
-}
-
-} // namespace
-
 void BracketsTabWidget::UseBracketSetChangedSlot(int index)
 {
     FillBracketCombo();
@@ -66,10 +49,10 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     auto* grid = new QGridLayout(dialog.get());
     auto* replace = new QGroupBox(tr("Replace bracket on:"), dialog.get());
     replace->setObjectName(QStringLiteral("Replace bracket on:"));
-    const std::vector<QRadioButton*> where = AddChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0);
+    const std::vector<QRadioButton*> where = AddRadioChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0, QBoxLayout::LeftToRight);
     auto* position = new QGroupBox(tr("Bracket position: "), dialog.get());
     position->setObjectName(QStringLiteral("Bracket position: "));
-    const std::vector<QRadioButton*> how = AddChoices(position, { tr("Actual"), tr("Default") }, 1);
+    const std::vector<QRadioButton*> how = AddRadioChoices(position, { tr("Actual"), tr("Default") }, 1, QBoxLayout::LeftToRight);
     auto* apply = new QPushButton(tr("Apply"), dialog.get());
     auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
     connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);

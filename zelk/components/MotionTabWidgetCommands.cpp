@@ -2,6 +2,8 @@
 // notifies, and the main window's refresh brings the change back to the tab.
 #include "zelk/components/MotionTabWidget.h"
 
+#include "zelk/components/RadioChoices.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/components/ComboBox.h"
@@ -27,21 +29,6 @@
 namespace Zelk::Components {
 
 namespace {
-
-// A group of radio buttons one above the other, the named one checked.
-std::vector<QRadioButton*> AddMotionChoices(QGroupBox* group, const QStringList& texts, int checked)
-{
-    auto* column = new QVBoxLayout(group);
-    std::vector<QRadioButton*> buttons;
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* button = new QRadioButton(texts[i], group);
-        button->setChecked(i == checked);
-        column->addWidget(button);
-        buttons.push_back(button);
-    }
-    column->addStretch();
-    return buttons;
-}
 
 // The appliance as it is now becomes one undo step.
 void RecordMotion(Brackets::Motion& motion)
@@ -87,10 +74,10 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     auto* replace = new QGroupBox(tr("Replace MotionBar on:"), dialog.get());
     replace->setObjectName(QStringLiteral("Replace MotionBar on:"));
     const std::vector<QRadioButton*> where
-        = AddMotionChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0);
+        = AddRadioChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0, QBoxLayout::TopToBottom);
     auto* position = new QGroupBox(tr("MotionBar position: "), dialog.get());
     position->setObjectName(QStringLiteral("MotionBar position: "));
-    const std::vector<QRadioButton*> how = AddMotionChoices(position, { tr("Actual"), tr("Default") }, 1);
+    const std::vector<QRadioButton*> how = AddRadioChoices(position, { tr("Actual"), tr("Default") }, 1, QBoxLayout::TopToBottom);
     auto* apply = new QPushButton(tr("Apply"), dialog.get());
     auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
     connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
