@@ -123,6 +123,18 @@ Geometry::Geometry* AnalisysTabWidget::CurrentScene() const
     return GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
 }
 
+std::vector<Measurements::Analyse*> AnalisysTabWidget::AnalysesOfModel(const Studies::Study& study, std::size_t k)
+{
+    const Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(k));
+    return scene ? scene->GetAnalyses() : std::vector<Measurements::Analyse*>();
+}
+
+Measurements::Symetry* AnalisysTabWidget::CurrentSymetry() const
+{
+    Geometry::Geometry* scene = CurrentScene();
+    return scene ? &scene->GetSymetry() : nullptr;
+}
+
 Measurements::Analyse* AnalisysTabWidget::CurrentAnalysis() const
 {
     const Geometry::Geometry* scene = CurrentScene();

@@ -2,6 +2,7 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <cstddef>
 #include <vector>
 
 class QComboBox;
@@ -23,6 +24,7 @@ class Geometry;
 namespace Zelk::Measurements {
 class Analyse;
 class PARIndexAnalyse;
+struct Symetry;
 }
 
 namespace Zelk::Components {
@@ -132,6 +134,10 @@ protected:
 
 private:
     Geometry::Geometry* CurrentScene() const;
+    // The analyses of the study's model k (a copy); empty when it has no scene.
+    static std::vector<Measurements::Analyse*> AnalysesOfModel(const Studies::Study& study, std::size_t k);
+    // The current scene's symmetry record; null without a scene.
+    Measurements::Symetry* CurrentSymetry() const;
     // The current scene's current analysis; null without a scene.
     Measurements::Analyse* CurrentAnalysis() const;
     // The same as one kind of analysis, null when another is current.

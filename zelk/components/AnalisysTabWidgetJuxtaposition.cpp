@@ -5,7 +5,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
@@ -268,10 +267,7 @@ bool AnalisysTabWidget::WriteJuxtaposition(Studies::Study& study, const QString&
             const int x = static_cast<int>((static_cast<float>(k) * share + 5.0f) * static_cast<float>(u));
             const int width = static_cast<int>(static_cast<float>(u) * share);
             painter.drawRect(QRect(x, 6 * v, width, rows * v));
-            Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(k));
-            if (!scene)
-                continue;
-            for (Measurements::Analyse* analyse : std::vector<Measurements::Analyse*>(scene->GetAnalyses())) {
+            for (Measurements::Analyse* analyse : AnalysesOfModel(study, k)) {
                 if (!page.isKind(*analyse))
                     continue;
                 page.calculate(*analyse);

@@ -5,7 +5,6 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SymetryEdits.h"
 #include "zelk/measurements/Symetry.h"
 #include "zelk/measurements/SymetryAnalyse.h"
@@ -139,10 +138,10 @@ void AnalisysTabWidget::UpdateSymetryPage()
         m_symetry.teeth->setRowCount(0);
         return;
     }
-    Geometry::Geometry* scene = CurrentScene();
-    if (!scene || !CurrentAnalysisAs<const Measurements::SymetryAnalyse>())
+    const Measurements::Symetry* current = CurrentSymetry();
+    if (!current || !CurrentAnalysisAs<const Measurements::SymetryAnalyse>())
         return;
-    const Measurements::Symetry& symetry = scene->GetSymetry();
+    const Measurements::Symetry& symetry = *current;
     const Measurements::SymetryParameters& p = symetry.parameters;
     const bool updating = m_updating;
     m_updating = true;

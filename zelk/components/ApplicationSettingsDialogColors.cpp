@@ -2,8 +2,8 @@
 #include "zelk/components/ApplicationSettingsDialog.h"
 
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/studies/Study.h"
 
@@ -278,7 +278,7 @@ Geometry::Grid* ApplicationSettingsDialog::LiveGrid()
     if (m_loading || !m_study)
         return nullptr;
     Geometry::Geometry* scene = m_study->GetCurrentGeometry();
-    Geometry::Grid* grid = scene ? scene->GetGrid() : nullptr;
+    Geometry::Grid* grid = scene ? SceneAccess::GetGrid(*scene) : nullptr;
     if (grid && grid != m_changedGrid) {
         RestoreLiveGrid();
         m_changedGrid = grid;

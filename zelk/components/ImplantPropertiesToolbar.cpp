@@ -3,10 +3,10 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ScrollBar.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/implants/Implant.h"
@@ -403,13 +403,13 @@ void ImplantPropertiesToolbar::WasteSelectedImplantTriggered()
         return;
     if (UserDialogs::Current().AskYesNo(
             nullptr, Translate("Remove implant"), Translate("Are you sure you want to remove selected implant?")))
-        scene->RemoveSelectedImplant();
+        SceneAccess::RemoveSelectedImplant(*scene);
 }
 
 void ImplantPropertiesToolbar::SetLeadingAbutmentTriggered()
 {
     if (Geometry::Geometry* scene = study && SelectedImplant() ? study->GetCurrentGeometry() : nullptr)
-        scene->SetSelectedImplantLeadingAbutment();
+        SceneAccess::SetSelectedImplantLeadingAbutment(*scene);
 }
 
 void ImplantPropertiesToolbar::AlignAbutmentTriggered()

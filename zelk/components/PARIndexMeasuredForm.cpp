@@ -118,8 +118,12 @@ void PARIndexMeasuredForm::ShowClicked()
 
 void PARIndexMeasuredForm::MakeClicked()
 {
-    if (m_scene)
-        ToggleMakeTool(*m_scene);
+    if (!m_scene)
+        return;
+    if (MakeTool() == Geometry::PickTool::Overbite)
+        m_scene->SetOverbiteMeasurementMode();
+    else
+        m_scene->SetOverjetMeasurementMode();
 }
 
 void PARIndexMeasuredForm::ApplyButtonClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/PARIndexScoringForm.h"
+#include "zelk/geometry/SceneModes.h"
 
 #include <memory>
 #include <vector>
@@ -56,7 +57,8 @@ protected:
     // The user chose a measurement: the form marks "From measurement".
     virtual void CheckFromMeasurement() = 0;
     virtual void ShowSection(Geometry::Geometry& scene, int n) = 0;
-    virtual void ToggleMakeTool(Geometry::Geometry& scene) = 0;
+    // The measuring tool that "Make" turns on or off.
+    virtual Geometry::PickTool MakeTool() const = 0;
 
     // The label, the list and the two buttons in a group box's grid.
     void AddMeasurementRow(QWidget* box, QGridLayout* grid, int labelRow, int listRow, const QString& makeText);

@@ -1,6 +1,5 @@
 #include "zelk/components/PARIndexOverbiteWidget.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/measurements/Measurement.h"
 
@@ -82,6 +81,5 @@ void PARIndexOverbiteWidget::ShowSection(Geometry::Geometry& scene, int n)
     Geometry::GeometryMeasurements::ShowOverbiteSection(scene, n);
 }
 
-void PARIndexOverbiteWidget::ToggleMakeTool(Geometry::Geometry& scene) { scene.SetOverbiteMeasurementMode(); }
 
 } // namespace Zelk::Components

@@ -30,7 +30,7 @@ protected:
     int ScoreOf(float value) const override { return Score(value); }
     void CheckFromMeasurement() override;
     void ShowSection(Geometry::Geometry& scene, int n) override;
-    void ToggleMakeTool(Geometry::Geometry& scene) override;
+    Geometry::PickTool MakeTool() const override { return Geometry::PickTool::Overbite; }
 
 private:
     static constexpr int kNoOpenBiteId = 10;

@@ -1,6 +1,5 @@
 #include "zelk/components/PARIndexOverjetWidget.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/measurements/Measurement.h"
 
@@ -50,6 +49,5 @@ void PARIndexOverjetWidget::ShowSection(Geometry::Geometry& scene, int n)
     Geometry::GeometryMeasurements::ShowOverjetSection(scene, n);
 }
 
-void PARIndexOverjetWidget::ToggleMakeTool(Geometry::Geometry& scene) { scene.SetOverjetMeasurementMode(); }
 
 } // namespace Zelk::Components

@@ -28,7 +28,7 @@ protected:
     int ScoreOf(float value) const override { return Score(value); }
     void CheckFromMeasurement() override { Load(m_fromGroup, 0); }
     void ShowSection(Geometry::Geometry& scene, int n) override;
-    void ToggleMakeTool(Geometry::Geometry& scene) override;
+    Geometry::PickTool MakeTool() const override { return Geometry::PickTool::Overjet; }
 
 private:
     QRadioButton* m_from = nullptr;

@@ -5,7 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
@@ -220,7 +220,7 @@ QMenu* PanoramicWidget::CreateContextMenu(const QPoint& position)
     auto menu = std::make_unique<QMenu>(this);
     AddImplantGroup(menu.get(), m_implantActionsAllowed);
     AddSpecialPointGroup(menu.get(), m_nerveCircles, position);
-    if (scene && scene->IsActiveObjectSelected())
+    if (scene && SceneAccess::IsActiveObjectSelected(*scene))
         AddFinishNerveGroup(menu.get());
     if (menu->isEmpty())
         return nullptr;

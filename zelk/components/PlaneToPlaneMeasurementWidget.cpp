@@ -1,7 +1,7 @@
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/measurements/CustomPlane.h"
 
@@ -61,7 +61,7 @@ int PlaneToPlaneMeasurementWidget::GetSecondIndex() const { return m_second->cur
 bool PlaneToPlaneMeasurementWidget::AddMeasurement(QWidget* parent, Geometry::Geometry& scene)
 {
     PlaneToPlaneMeasurementWidget dialog(parent);
-    dialog.Fill(scene.GetCustomPlanes());
+    dialog.Fill(SceneAccess::GetCustomPlanes(scene));
     if (!UserDialogs::Current().ExecDialog(&dialog))
         return false;
     // The scene refuses fewer than two planes or a choice out of range.

@@ -1,6 +1,6 @@
 #include "zelk/components/ProjectOnPlaneWidget.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/measurements/CustomPlane.h"
 
@@ -56,7 +56,7 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* scene)
         return;
     int entry = 1;
     // A later plane holding a role wins over an earlier one.
-    for (const auto& plane : m_scene->GetCustomPlanes()) {
+    for (const auto& plane : SceneAccess::GetCustomPlanes(*m_scene)) {
         const QString name = plane ? QString::fromStdWString(plane->name) : QString();
         for (QComboBox* list : { m_measurements, m_maxilla, m_mandible })
             list->addItem(name);
