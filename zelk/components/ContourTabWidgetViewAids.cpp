@@ -2,8 +2,8 @@
 // the gingivae, the tooth contours alone, the 3D arch curves, and the three attachment filters.
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/BracketDisplaySwitches.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/TeethOnWire.h"
@@ -30,8 +30,8 @@ void ContourTabWidget::ShowArchesActionTriggered()
     if (!scene)
         return;
     Geometry::SetShowArches(*scene, m_showArchesAction->isChecked());
-    scene->NotifyComponentsChanged();
-    scene->NotifyRepaint();
+    SceneAccess::NotifyComponentsChanged(*scene);
+    SceneAccess::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::ShowBracketsActionTriggered()
@@ -41,8 +41,8 @@ void ContourTabWidget::ShowBracketsActionTriggered()
         return;
     Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
     m_showOnlySelectedToothAction->setChecked(false);
-    scene->NotifyComponentsChanged();
-    scene->NotifyRepaint();
+    SceneAccess::NotifyComponentsChanged(*scene);
+    SceneAccess::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
@@ -57,8 +57,8 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     Geometry::SetBracketsOnWires(*scene, true, nullptr);
     Geometry::SetShowArches(*scene, true);
     Display::SetShowBrackets(*scene, true, false, nullptr);
-    scene->NotifyComponentsChanged();
-    scene->NotifyGeometryChanged();
+    SceneAccess::NotifyComponentsChanged(*scene);
+    SceneAccess::NotifyGeometryChanged(*scene);
 }
 
 void ContourTabWidget::ShowGingivaAction()
@@ -97,19 +97,19 @@ void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int /*state*/)
 void ContourTabWidget::DisableAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        scene->SetAttachmentsDisabled(state);
+        SceneAccess::SetAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::DisableNegativeAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        scene->SetNegativeAttachmentsDisabled(state);
+        SceneAccess::SetNegativeAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::DisableOtherAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        scene->SetOtherAttachmentsDisabled(state);
+        SceneAccess::SetOtherAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::ConnectViewAids()

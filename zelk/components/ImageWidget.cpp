@@ -2,9 +2,10 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SectionPainter.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
@@ -59,7 +60,7 @@ ImageWidget::ImageWidget(BaseViewWidget* ownerView)
 void ImageWidget::EditSpecialPoint(int mode)
 {
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
+    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject()) : nullptr;
     if (!nerve || !nerve->IsNerve() || m_pickedSpecialPoint.index < 0)
         return;
     nerve->EditNervePoint(unsigned(m_pickedSpecialPoint.index), mode);
@@ -76,7 +77,7 @@ void ImageWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(
 void ImageWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-        scene->ClearPickedPoints();
+        SceneAccess::ClearPickedPoints(*scene);
 }
 
 void ImageWidget::AddImplantActionTriggered(bool maxillary)
@@ -105,7 +106,7 @@ void ImageWidget::AddImplantGroup(QMenu* menu, bool allowed)
     m_addImplantAction->setText(Translate(this, "Add implant"));
     m_addMaxillaImplantAction->setText(Translate(this, "Add maxilla implant"));
     m_addMandibleImplantAction->setText(Translate(this, "Add mandible implant"));
-    const bool enabled = !scene->IsImplantsMovementLocked();
+    const bool enabled = !SceneAccess::IsImplantsMovementLocked(*scene);
     for (QAction* action : { m_addImplantAction, m_addMaxillaImplantAction, m_addMandibleImplantAction })
         action->setEnabled(enabled);
     if (toothSelected) {
@@ -130,7 +131,7 @@ bool ImageWidget::AddSpecialPointGroup(QMenu* menu, const std::vector<NerveCircl
     m_addPointBeforeSpecialPointAction->setText(Translate(this, "Add point before"));
     m_addPointAfterSpecialPointAction->setText(Translate(this, "Add point after"));
     const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    const bool enabled = !(scene && scene->IsImplantsMovementLocked());
+    const bool enabled = !(scene && SceneAccess::IsImplantsMovementLocked(*scene));
     menu->addAction(m_removeSpecialPointAction);
     menu->addSeparator();
     menu->addAction(m_addPointBeforeSpecialPointAction);

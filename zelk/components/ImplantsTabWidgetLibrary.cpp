@@ -8,14 +8,14 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImportScanBodiesDialog.h"
 #include "zelk/components/ScanBodiesLibraryDialog.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/implants/ImplantsLibrary.h"
-#include "zelk/implants/SceneImplants.h"
 #include "zelk/implants/ScanBodiesLibrary.h"
+#include "zelk/implants/SceneImplants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -193,9 +193,9 @@ void ImplantsTabWidget::ExportVisibleInsertToSTLActionTriggered()
             continue;
         settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
         if (part.inserts)
-            scene->MergeInsertsAndExport(path.toStdWString());
+            SceneAccess::MergeInsertsAndExport(*scene, path.toStdWString());
         else
-            scene->MergeSleevesAndExport(path.toStdWString());
+            SceneAccess::MergeSleevesAndExport(*scene, path.toStdWString());
     }
 }
 
@@ -225,7 +225,7 @@ void ImplantsTabWidget::UploadImplantPart(unsigned layerKind)
     if (part->GetFaceCount() == 0)
         return dialogs.ShowCritical(
             this, tr("Export error"), tr("There is no %1 in implant").arg(layerKind == kInsertKind ? tr("insert") : tr("sleeve")));
-    part->placement = scene->GetMoveableWorldMatrix(implant);
+    part->placement = SceneAccess::GetMoveableWorldMatrix(*scene, implant);
     part->fileName = name;
     if (!part->ExportTo(name))
         return dialogs.ShowCritical(this, tr("Export error"), tr("Error during file export"));

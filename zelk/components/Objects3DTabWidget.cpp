@@ -5,12 +5,13 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/TabJobRunner.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -265,17 +266,17 @@ Geometry::Geometry* Objects3DTabWidget::Scene() const
 Geometry::GeometryObject* Objects3DTabWidget::SelectedObject() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || !scene->GetParameters().selectionIsObject)
+    if (!scene || !SceneAccess::GetParameters(*scene).selectionIsObject)
         return nullptr;
-    return scene->GetGeometryObjectOfType(scene->GetParameters().selectedObjectType);
+    return SceneAccess::GetGeometryObjectOfType(*scene, SceneAccess::GetParameters(*scene).selectedObjectType);
 }
 
 Geometry::GeometryGroup* Objects3DTabWidget::SelectedGroup() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || scene->GetParameters().selectionIsObject)
+    if (!scene || SceneAccess::GetParameters(*scene).selectionIsObject)
         return nullptr;
-    return dynamic_cast<Geometry::GeometryGroup*>(scene->GetGeometryGroupByID(scene->GetParameters().selectedGroupId));
+    return dynamic_cast<Geometry::GeometryGroup*>(SceneAccess::GetGeometryGroupByID(*scene, SceneAccess::GetParameters(*scene).selectedGroupId));
 }
 
 void Objects3DTabWidget::NotifyStudy()

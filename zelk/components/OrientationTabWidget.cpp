@@ -1,6 +1,7 @@
 #include "zelk/components/OrientationTabWidget.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/studies/Study.h"
@@ -148,8 +149,8 @@ void OrientationTabWidget::UpdateComponents(Studies::Study* study)
     TabVisibility::SetStudy(study);
     const Geometry::Geometry* scene = Scene();
     const bool picking
-        = scene && scene->GetParameters().pickTool == Geometry::PickTool::CoordinateSystemPoints;
-    const bool four = picking && scene->GetParameters().coordinateSystemPoints.size() == 4;
+        = scene && SceneAccess::GetParameters(*scene).pickTool == Geometry::PickTool::CoordinateSystemPoints;
+    const bool four = picking && SceneAccess::GetParameters(*scene).coordinateSystemPoints.size() == 4;
     m_pick->setEnabled(scene && !picking);
     m_cancel->setEnabled(picking);
     m_done->setEnabled(four);
@@ -162,7 +163,7 @@ void OrientationTabWidget::FrankfortMethodIndexChangedSlot(int index) { m_pictur
 void OrientationTabWidget::PickFrankfurtPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->StartCoordinateSystemPoints();
+        SceneAccess::StartCoordinateSystemPoints(*scene);
 }
 
 void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
@@ -171,9 +172,9 @@ void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
     if (!scene)
         return;
     if (m_method->currentIndex() == 0)
-        scene->OrientByTwoPorionPoints();
+        SceneAccess::OrientByTwoPorionPoints(*scene);
     else
-        scene->OrientByTwoOrbitalePoints();
+        SceneAccess::OrientByTwoOrbitalePoints(*scene);
 }
 
 void OrientationTabWidget::CancelPickFrankfurtPointsButtonClickedSlot()

@@ -4,8 +4,8 @@
 #include "zelk/components/GuardialListDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -396,11 +396,11 @@ void PersonalInformationDialog::PickPictureFromDisc()
     if (model) {
         auto step = std::make_unique<Zelk::History::HistorySet>();
         const bool cephalogram = picture->IsCephalogram();
-        model->AddInternalImage(picture.release(), step.get(), false);
+        SceneAccess::AddInternalImage(*model, picture.release(), step.get(), false);
         m_study->NumberInternalImages();
         // The first model's pictures come first in the study's list.
         if (cephalogram)
-            model->SetXRayIndex(static_cast<int>(model->GetInternalImages().size()) - 1, true, true, step.get());
+            SceneAccess::SetXRayIndex(*model, static_cast<int>(SceneAccess::GetInternalImages(*model).size()) - 1, true, true, step.get());
         settings.SetImagePath(Zelk::Utils::FileUtils::GetDirectory(file));
         m_study->PicturesChanged();
         Zelk::History::HistoryManager::Instance().AddHistorySet(step.release());

@@ -1,5 +1,6 @@
 #include "zelk/components/SceneAccess.h"
 
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 
 #include <utility>
@@ -53,6 +54,11 @@ const Measurements::MacroPrograms* FindMacroPrograms(const Geometry::Geometry& s
 }
 
 const Geometry::GeometryObject* GetGeometryObjectOfType(const Geometry::Geometry& scene, int code)
+{
+    return scene.GetGeometryObjectOfType(code);
+}
+
+Geometry::GeometryObject* GetGeometryObjectOfType(Geometry::Geometry& scene, int code)
 {
     return scene.GetGeometryObjectOfType(code);
 }
@@ -188,6 +194,190 @@ void NotifyModified(Geometry::Geometry& scene)
 const Contours::ContourScene* AsContourScene(const Geometry::Geometry* scene)
 {
     return scene;
+}
+
+const Geometry::GeometryObjectScene& AsObjectScene(const Geometry::Geometry& scene)
+{
+    return scene;
+}
+Measurements::MeasurementScene& AsMeasurementScene(Geometry::Geometry& scene)
+{
+    return scene;
+}
+const Measurements::MeasurementScene& AsMeasurementScene(const Geometry::Geometry& scene)
+{
+    return scene;
+}
+
+std::uint32_t GetModificationCounter(const Geometry::Geometry& scene)
+{
+    return scene.GetModificationCounter();
+}
+void ComputeStateDigest(const Geometry::Geometry& scene, Math::MD5& digest)
+{
+    scene.ComputeStateDigest(digest);
+}
+void SetName(Geometry::Geometry& scene, std::wstring name)
+{
+    scene.SetName(std::move(name));
+}
+void SetSetupCopy(Geometry::Geometry& scene, bool setupCopy)
+{
+    scene.SetSetupCopy(setupCopy);
+}
+void RestoreUncutObjects(Geometry::Geometry& scene, History::HistorySet* set, bool withUndo)
+{
+    scene.RestoreUncutObjects(set, withUndo);
+}
+Studies::RusianData* GetClinicalCard(const Geometry::Geometry& scene)
+{
+    return scene.GetClinicalCard();
+}
+bool GenerateMedicalCard(Geometry::Geometry& scene, Studies::Study* study)
+{
+    return scene.GenerateMedicalCard(study);
+}
+Geometry::SetupStepState& GetSetupStepState(Geometry::Geometry& scene)
+{
+    return scene.GetSetupStepState();
+}
+
+Geometry::Moveable* GetGeometryGroupByID(const Geometry::Geometry& scene, int id)
+{
+    return scene.GetGeometryGroupByID(id);
+}
+bool GetGroupCommonPoints(const Geometry::Geometry& scene, const Geometry::Moveable* group,
+    Math::Vector& rotation, Math::Vector& translation)
+{
+    return scene.GetGroupCommonPoints(group, rotation, translation);
+}
+Geometry::GeometryObject* GetToothObjectOrJaw(const Geometry::Geometry& scene, unsigned toothIndex)
+{
+    return scene.GetToothObjectOrJaw(toothIndex);
+}
+void ClearPickedPoints(Geometry::Geometry& scene)
+{
+    scene.ClearPickedPoints();
+}
+void RemoveHiddenObjects(Geometry::Geometry& scene)
+{
+    scene.RemoveHiddenObjects();
+}
+void ShowOnlyTypeRange(Geometry::Geometry& scene, unsigned first, unsigned last)
+{
+    scene.ShowOnlyTypeRange(first, last);
+}
+bool IsCuttingPolygonTool(const Geometry::Geometry& scene)
+{
+    return scene.IsCuttingPolygonTool();
+}
+bool IsMeasurementPickActive(const Geometry::Geometry& scene)
+{
+    return scene.IsMeasurementPickActive();
+}
+bool CanPickNervePoint(const Geometry::Geometry& scene)
+{
+    return scene.CanPickNervePoint();
+}
+void StartCoordinateSystemPoints(Geometry::Geometry& scene)
+{
+    scene.StartCoordinateSystemPoints();
+}
+void OrientByTwoPorionPoints(Geometry::Geometry& scene)
+{
+    scene.OrientByTwoPorionPoints();
+}
+void OrientByTwoOrbitalePoints(Geometry::Geometry& scene)
+{
+    scene.OrientByTwoOrbitalePoints();
+}
+
+void AddInternalImage(
+    Geometry::Geometry& scene, Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures)
+{
+    scene.AddInternalImage(picture, set, notifyPictures);
+}
+void SetXRayIndex(
+    Geometry::Geometry& scene, int index, bool addToHistory, bool reload, History::HistorySet* set)
+{
+    scene.SetXRayIndex(index, addToHistory, reload, set);
+}
+
+bool IsImplantsMovementLocked(const Geometry::Geometry& scene)
+{
+    return scene.IsImplantsMovementLocked();
+}
+void SetSelectedImplant(Geometry::Geometry& scene, int index, History::HistorySet* set)
+{
+    scene.SetSelectedImplant(index, set);
+}
+void SetImplantLayerSwitch(Geometry::Geometry& scene, int layer, bool value)
+{
+    scene.SetImplantLayerSwitch(layer, value);
+}
+void SetImplantsTabShown(Geometry::Geometry& scene, bool shown)
+{
+    scene.SetImplantsTabShown(shown);
+}
+bool MergeInsertsAndExport(Geometry::Geometry& scene, const std::wstring& path)
+{
+    return scene.MergeInsertsAndExport(path);
+}
+bool MergeSleevesAndExport(Geometry::Geometry& scene, const std::wstring& path)
+{
+    return scene.MergeSleevesAndExport(path);
+}
+
+Brackets::ToothBracket* GetToothBracket(const Geometry::Geometry& scene, int toothIndex)
+{
+    return scene.GetToothBracket(toothIndex);
+}
+Brackets::Motion* GetToothMotion(const Geometry::Geometry& scene, int toothIndex)
+{
+    return scene.GetToothMotion(toothIndex);
+}
+int GetToothMeasurementMode(const Geometry::Geometry& scene)
+{
+    return scene.GetToothMeasurementMode();
+}
+int GetExtrusionIntrusion(
+    const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text, bool atSetupStep)
+{
+    return scene.GetExtrusionIntrusion(tooth, text, atSetupStep);
+}
+bool GetToothMeasurementValue(const Geometry::Geometry& scene, int toothId, float& value)
+{
+    return scene.GetToothMeasurementValue(toothId, value);
+}
+void SetAlignerDisplay(
+    Geometry::Geometry& scene, bool display, int upperStage, int lowerStage, int commonStage)
+{
+    scene.SetAlignerDisplay(display, upperStage, lowerStage, commonStage);
+}
+void SetAttachmentsDisabled(Geometry::Geometry& scene, bool disabled)
+{
+    scene.SetAttachmentsDisabled(disabled);
+}
+void SetNegativeAttachmentsDisabled(Geometry::Geometry& scene, bool disabled)
+{
+    scene.SetNegativeAttachmentsDisabled(disabled);
+}
+void SetOtherAttachmentsDisabled(Geometry::Geometry& scene, bool disabled)
+{
+    scene.SetOtherAttachmentsDisabled(disabled);
+}
+
+int GetToothIndexOfType(unsigned code)
+{
+    return Geometry::Geometry::GetToothIndexOfType(code);
+}
+std::wstring MakeExportFileName(const std::wstring& name)
+{
+    return Geometry::Geometry::MakeExportFileName(name);
+}
+Brackets::ToothSurface GetToothSurface(const Geometry::GeometryObject& tooth)
+{
+    return Geometry::Geometry::GetToothSurface(tooth);
 }
 
 } // namespace Zelk::Components::SceneAccess

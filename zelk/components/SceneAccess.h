@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 namespace Zelk::Arches {
 class ArchCurve;
 }
@@ -22,8 +24,18 @@ class HistorySet;
 namespace Zelk::Images {
 class InternalImage;
 }
+namespace Zelk::Brackets {
+class Motion;
+class ToothBracket;
+struct ToothSurface;
+} // namespace Zelk::Brackets
+namespace Zelk::Math {
+class MD5;
+class Vector;
+} // namespace Zelk::Math
 namespace Zelk::Measurements {
 class CustomPlane;
+class MeasurementScene;
 struct MacroPrograms;
 } // namespace Zelk::Measurements
 namespace Zelk::Notes {
@@ -31,8 +43,9 @@ struct NoteAttachment;
 struct RegionNote;
 } // namespace Zelk::Notes
 namespace Zelk::Studies {
+struct RusianData;
 class Study;
-}
+} // namespace Zelk::Studies
 namespace Zelk::Utils {
 class Progress;
 }
@@ -40,12 +53,14 @@ class Progress;
 namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
+class GeometryObjectScene;
 class Grid;
 class Moveable;
 class SceneImplant;
 class SceneTreatmentState;
 class Selection;
 struct GeometryParameters;
+struct SetupStepState;
 } // namespace Zelk::Geometry
 
 // The few scene operations that windows call which need nothing else of the scene class: each does
@@ -70,6 +85,7 @@ const Measurements::MacroPrograms* FindMacroPrograms(const Geometry::Geometry& s
 
 // Null when the scene has no object of the type code.
 const Geometry::GeometryObject* GetGeometryObjectOfType(const Geometry::Geometry& scene, int code);
+Geometry::GeometryObject* GetGeometryObjectOfType(Geometry::Geometry& scene, int code);
 Math::Matrix GetMoveableWorldMatrix(const Geometry::Geometry& scene, const Geometry::Moveable* item);
 
 bool IsCephalometryMode(const Geometry::Geometry& scene);
@@ -112,5 +128,64 @@ void NotifyModified(Geometry::Geometry& scene);
 
 // The scene as its contour part; null for a null scene.
 const Contours::ContourScene* AsContourScene(const Geometry::Geometry* scene);
+// The scene as what its objects and measurements ask of it.
+const Geometry::GeometryObjectScene& AsObjectScene(const Geometry::Geometry& scene);
+Measurements::MeasurementScene& AsMeasurementScene(Geometry::Geometry& scene);
+const Measurements::MeasurementScene& AsMeasurementScene(const Geometry::Geometry& scene);
+
+std::uint32_t GetModificationCounter(const Geometry::Geometry& scene);
+void ComputeStateDigest(const Geometry::Geometry& scene, Math::MD5& digest);
+void SetName(Geometry::Geometry& scene, std::wstring name);
+void SetSetupCopy(Geometry::Geometry& scene, bool setupCopy);
+void RestoreUncutObjects(Geometry::Geometry& scene, History::HistorySet* set, bool withUndo);
+Studies::RusianData* GetClinicalCard(const Geometry::Geometry& scene);
+bool GenerateMedicalCard(Geometry::Geometry& scene, Studies::Study* study);
+Geometry::SetupStepState& GetSetupStepState(Geometry::Geometry& scene);
+
+// Null for an unknown id.
+Geometry::Moveable* GetGeometryGroupByID(const Geometry::Geometry& scene, int id);
+bool GetGroupCommonPoints(const Geometry::Geometry& scene, const Geometry::Moveable* group,
+    Math::Vector& rotation, Math::Vector& translation);
+Geometry::GeometryObject* GetToothObjectOrJaw(const Geometry::Geometry& scene, unsigned toothIndex);
+void ClearPickedPoints(Geometry::Geometry& scene);
+void RemoveHiddenObjects(Geometry::Geometry& scene);
+void ShowOnlyTypeRange(Geometry::Geometry& scene, unsigned first, unsigned last);
+bool IsCuttingPolygonTool(const Geometry::Geometry& scene);
+bool IsMeasurementPickActive(const Geometry::Geometry& scene);
+bool CanPickNervePoint(const Geometry::Geometry& scene);
+void StartCoordinateSystemPoints(Geometry::Geometry& scene);
+void OrientByTwoPorionPoints(Geometry::Geometry& scene);
+void OrientByTwoOrbitalePoints(Geometry::Geometry& scene);
+
+void AddInternalImage(
+    Geometry::Geometry& scene, Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures);
+void SetXRayIndex(
+    Geometry::Geometry& scene, int index, bool addToHistory, bool reload, History::HistorySet* set);
+
+bool IsImplantsMovementLocked(const Geometry::Geometry& scene);
+void SetSelectedImplant(Geometry::Geometry& scene, int index, History::HistorySet* set);
+void SetImplantLayerSwitch(Geometry::Geometry& scene, int layer, bool value);
+void SetImplantsTabShown(Geometry::Geometry& scene, bool shown);
+bool MergeInsertsAndExport(Geometry::Geometry& scene, const std::wstring& path);
+bool MergeSleevesAndExport(Geometry::Geometry& scene, const std::wstring& path);
+
+// Null when the tooth has none.
+Brackets::ToothBracket* GetToothBracket(const Geometry::Geometry& scene, int toothIndex);
+Brackets::Motion* GetToothMotion(const Geometry::Geometry& scene, int toothIndex);
+int GetToothMeasurementMode(const Geometry::Geometry& scene);
+// -1 and "-" for a null tooth; atSetupStep: the tooth at the current set-up step, not where it is shown.
+int GetExtrusionIntrusion(
+    const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text, bool atSetupStep);
+bool GetToothMeasurementValue(const Geometry::Geometry& scene, int toothId, float& value);
+void SetAlignerDisplay(
+    Geometry::Geometry& scene, bool display, int upperStage, int lowerStage, int commonStage);
+void SetAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
+void SetNegativeAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
+void SetOtherAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
+
+// What the scene computes from a type code or a name alone.
+int GetToothIndexOfType(unsigned code);
+std::wstring MakeExportFileName(const std::wstring& name);
+Brackets::ToothSurface GetToothSurface(const Geometry::GeometryObject& tooth);
 
 } // namespace Zelk::Components::SceneAccess

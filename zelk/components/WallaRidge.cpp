@@ -1,9 +1,10 @@
 #include "zelk/components/WallaRidge.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/math/Plane.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Plane.h"
@@ -41,11 +42,11 @@ std::vector<UsableTooth> FindUsableTeeth(
     std::vector<UsableTooth> usable;
     for (int fdi : teeth) {
         const int type = (upper ? fdi : fdi + 256) << 8;
-        if (!scene.GetGeometryObjectOfType(type))
+        if (!SceneAccess::GetGeometryObjectOfType(scene, type))
             continue;
-        const int index = Geometry::Geometry::GetToothIndexOfType(unsigned(type));
+        const int index = SceneAccess::GetToothIndexOfType(unsigned(type));
         const Brackets::ToothBracket* bracket
-            = index == Geometry::Geometry::kNoTooth ? nullptr : scene.GetToothBracket(index);
+            = index == Geometry::GeometryParameters::kNoTooth ? nullptr : SceneAccess::GetToothBracket(scene, index);
         if (!bracket || !bracket->HasAllReferencePoints() || !bracket->HasAllMeasurementPoints())
             continue;
         UsableTooth tooth { fdi, bracket, nullptr, nullptr };
