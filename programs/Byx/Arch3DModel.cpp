@@ -361,7 +361,7 @@ bool Arch3DModel::CostruisciOffsetCanino3D(ProjectRecord& record, std::vector<Po
     return true;
 }
 
-bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error)
+bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error, std::vector<int>* unfitted)
 {
     double s = 0.0;
     const PointXYZ origin = OrigineModello(record, s);
@@ -372,11 +372,20 @@ bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error)
     const QDir folder(record.caso.path);
     const int middle = 2 * kExportSteps;
     const int last = kExportSamples - 1;
+    std::vector<int> upperUnfitted, lowerUnfitted;
     for (bool upper : {true, false}) {
         std::vector<PointXYZ> arch = SampleArch(record, upper, kExportSteps);
         const int right = upper ? 11 : 41, left = upper ? 21 : 31;
-        ArchLayout::LayTeeth(record, arch, right, right + 7, middle, 0, -1);
-        ArchLayout::LayTeeth(record, arch, left, left + 7, middle, last, 1);
+        // Right side first, as the teeth file lists them; the last laying decides which did not fit.
+        std::vector<int>& missed = upper ? upperUnfitted : lowerUnfitted;
+        const auto lay = [&] {
+            missed.clear();
+            std::vector<int> leftMissed;
+            ArchLayout::LayTeeth(record, arch, right, right + 7, middle, 0, -1, nullptr, &missed);
+            ArchLayout::LayTeeth(record, arch, left, left + 7, middle, last, 1, nullptr, &leftMissed);
+            missed.insert(missed.end(), leftMissed.begin(), leftMissed.end());
+        };
+        lay();
         if (record.occ.offsetCaninoSiNo != 0) {
             if (upper) {
                 CostruisciOffsetCanino3D(record, arch, 14, 1, 0, 0, middle, 0);
@@ -385,16 +394,19 @@ bool Arch3DModel::WriteExportFiles(ProjectRecord& record, QString& error)
                 CostruisciOffsetCanino3D(record, arch, 34, -1, 7, 2, middle, last);
                 CostruisciOffsetCanino3D(record, arch, 44, 1, 1, 3, middle, 0);
             }
-            ArchLayout::LayTeeth(record, arch, right, right + 7, middle, 0, -1);
-            ArchLayout::LayTeeth(record, arch, left, left + 7, middle, last, 1);
+            lay();
         }
         const QString name = upper ? QStringLiteral("upper.txt") : QStringLiteral("lower.txt");
         if (!WriteWhole(folder.filePath(name), (ArchLine(arch, s, origin) + QStringLiteral("\r\n")).toLatin1(), error))
             return false;
     }
+    std::vector<int> missed = upperUnfitted;
+    missed.insert(missed.end(), lowerUnfitted.begin(), lowerUnfitted.end());
+    if (unfitted)
+        *unfitted = missed;
     QString teeth;
     for (int first : {11, 21, 41, 31})
-        teeth += ArchLayout::ElencoDenti(record, first, first + 7, origin) + QStringLiteral("\r\n");
+        teeth += ArchLayout::ElencoDenti(record, first, first + 7, origin, missed) + QStringLiteral("\r\n");
     return WriteWhole(folder.filePath(QStringLiteral("teeth.txt")), teeth.toLatin1(), error);
 }
 

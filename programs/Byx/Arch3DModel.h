@@ -74,8 +74,9 @@ public:
 
     // Lays the teeth of both arches along the export's samples (the canine offset bending them when it
     // is on) and writes "upper.txt", "lower.txt" and "teeth.txt" into the case folder, each replaced
-    // whole. False with the reason in error.
-    static bool WriteExportFiles(ProjectRecord& record, QString& error);
+    // whole. Teeth that did not fit on their arch are written as absent and listed in unfitted (when
+    // given), in the file's order. False with the reason in error.
+    static bool WriteExportFiles(ProjectRecord& record, QString& error, std::vector<int>* unfitted = nullptr);
 };
 
 } // namespace Byx

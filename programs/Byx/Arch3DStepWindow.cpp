@@ -931,10 +931,19 @@ void Arch3DStepWindow::Esporta_Arco()
     progress->SetMaximum(5);
     progress->my_msg(Messages::Get(Msg::Creating3DArch));
     QString error;
-    if (!Arch3DModel::WriteExportFiles(m_record, error)) {
+    std::vector<int> unfitted;
+    if (!Arch3DModel::WriteExportFiles(m_record, error, &unfitted)) {
         StatusWindow::CloseLater(1);
         ReportError(error, location);
         return;
+    }
+    // Told before the model takes the arch: these teeth will be missing from it.
+    if (!unfitted.empty()) {
+        QStringList teeth;
+        for (int tooth : unfitted)
+            teeth << QString::number(tooth);
+        Zelk::Components::UserDialogs::Current().ShowWarning(
+            this, windowTitle(), Messages::Get(Msg::TeethDoNotFit3DArch) + teeth.join(QStringLiteral(", ")));
     }
     progress->my_bar(4);
     // The model of the record's folder, renamed from the older name where needed, copied into the case.

@@ -79,7 +79,7 @@ uint32_t ArchLayout::ToothColour(int tooth)
 namespace {
 
 std::vector<LaidTooth> LayTeethOn(ProjectRecord& record, const PointXYZ* arch, int samples, int first, int last,
-    int start, int end, int direction, bool* tooShort)
+    int start, int end, int direction, bool* tooShort, std::vector<int>* unfitted)
 {
     std::vector<LaidTooth> laid;
     if ((direction != 1 && direction != -1) || start < 0 || start >= samples || end < 0 || end >= samples)
@@ -105,6 +105,8 @@ std::vector<LaidTooth> LayTeethOn(ProjectRecord& record, const PointXYZ* arch, i
         if (!found) {
             if (tooShort)
                 *tooShort = true;
+            if (unfitted)
+                unfitted->push_back(n);
             continue;
         }
         const PointXYZ& from = arch[std::size_t(j)];
@@ -129,15 +131,15 @@ std::vector<LaidTooth> LayTeethOn(ProjectRecord& record, const PointXYZ* arch, i
 } // namespace
 
 std::vector<LaidTooth> ArchLayout::LayTeeth(ProjectRecord& record, const ArchPoints& arch, int first, int last,
-    int start, int end, int direction, bool* tooShort)
+    int start, int end, int direction, bool* tooShort, std::vector<int>* unfitted)
 {
-    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort);
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort, unfitted);
 }
 
 std::vector<LaidTooth> ArchLayout::LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
-    int last, int start, int end, int direction, bool* tooShort)
+    int last, int start, int end, int direction, bool* tooShort, std::vector<int>* unfitted)
 {
-    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort);
+    return LayTeethOn(record, arch.data(), int(arch.size()), first, last, start, end, direction, tooShort, unfitted);
 }
 
 QString ArchLayout::CV(double value)
@@ -145,13 +147,15 @@ QString ArchLayout::CV(double value)
     return QString::number(value, 'f', 6).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
 }
 
-QString ArchLayout::ElencoDenti(const ProjectRecord& record, int first, int last, PointXYZ origin)
+QString ArchLayout::ElencoDenti(
+    const ProjectRecord& record, int first, int last, PointXYZ origin, const std::vector<int>& unfitted)
 {
     QString text;
     const double scale = record.allinea.pxPerMm;
     for (int n = first; n <= last && n < int(record.dente.size()); ++n) {
         const MeasureRecord& tooth = record.dente[std::size_t(n)];
-        const bool placed = tooth.mis > 1.f && tooth.enabled != 0 && scale > 0.0;
+        const bool placed = tooth.mis > 1.f && tooth.enabled != 0 && scale > 0.0
+            && std::find(unfitted.begin(), unfitted.end(), n) == unfitted.end();
         for (const PointXYZ& p : {tooth.p1n, tooth.p2n}) {
             const double values[] = {p.x / scale + origin.x, p.y / scale + origin.y, p.z / scale + origin.z};
             for (double value : values)

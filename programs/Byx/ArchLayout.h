@@ -37,12 +37,12 @@ public:
     // each tooth's P1n and P2n become its mesial and distal point, and the next tooth starts at the
     // distal point. A disabled tooth or one without width keeps (0, 0) and is skipped; from the first
     // tooth that does not fit on the rest of the arch on, every tooth of the call stays at (0, 0),
-    // and tooShort (when given) is set.
+    // tooShort (when given) is set and each such tooth is added to unfitted (when given).
     static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const ArchPoints& arch, int first, int last,
-        int start, int end, int direction, bool* tooShort = nullptr);
+        int start, int end, int direction, bool* tooShort = nullptr, std::vector<int>* unfitted = nullptr);
     // The same on an arch of any number of samples (the export's finer arch).
     static std::vector<LaidTooth> LayTeeth(ProjectRecord& record, const std::vector<PointXYZ>& arch, int first,
-        int last, int start, int end, int direction, bool* tooShort = nullptr);
+        int last, int start, int end, int direction, bool* tooShort = nullptr, std::vector<int>* unfitted = nullptr);
 
     // The outline points 1.. of the template, scaled, shifted and turned so that its reference points
     // (the indices in element 0) lie on a and b. Empty for a template without two distinct reference
@@ -66,9 +66,11 @@ public:
 
     // The laid teeth first..last as the export into the model reads them: per tooth the mesial and the
     // distal point in millimetres from the model's origin (origin: the picture origin in model mm),
-    // six numbers each followed by ";" but the last. A tooth that is absent or 1 mm wide or less gives
-    // six times 100; a tooth that did not fit on the arch gives the origin.
-    static QString ElencoDenti(const ProjectRecord& record, int first, int last, PointXYZ origin);
+    // six numbers each followed by ";" but the last. A tooth that is absent, 1 mm wide or less, or
+    // among the unfitted (LayTeeth left it at (0, 0), which would be the model's origin) gives six
+    // times 100.
+    static QString ElencoDenti(const ProjectRecord& record, int first, int last, PointXYZ origin,
+        const std::vector<int>& unfitted = {});
     // A number of the export: six decimals and a point, whatever the regional separator.
     static QString CV(double value);
 

@@ -330,6 +330,7 @@ BYX_MESSAGE(DigitalModelNotFound, "Modello digitale non trovato!", "Digital mode
 BYX_MESSAGE(ArchDone, "Concluso!", "Done!")
 BYX_MESSAGE(HideArcs, "Nascondi archi", "Hide arcs")
 BYX_MESSAGE(Creating3DArch, "Sto creando l'arco 3D ...", "I'm creating the 3D arch ...")
+BYX_MESSAGE(TeethDoNotFit3DArch, "Questi denti non entrano nell'arco 3D e vengono esportati come assenti: ", "These teeth do not fit on the 3D arch and are exported as absent: ")
 BYX_MESSAGE(Lower, "Inferiore", "Lower")
 BYX_MESSAGE(Upper, "Superiore", "Upper")
 

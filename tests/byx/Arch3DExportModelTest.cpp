@@ -1,5 +1,6 @@
 // The 3D arch step's export with the model library beside the program: the arch files written, the
-// case's copy of the model receiving the arches, and the viewer window showing them.
+// case's copy of the model receiving the arches, and the viewer window showing them; with a stand-in
+// library, each of its answers as the user meets it.
 #include "programs/Byx/Arch3DModel.h"
 #include "programs/Byx/Arch3DStepWindow.h"
 #include "programs/Byx/Messages.h"
@@ -17,11 +18,17 @@
 #include "support/TempDir.h"
 
 #include "related_projects/hubframe/HubPaths.h"
+#include "programs/older/ErrorReport.h"
+#include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QOpenGLWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +62,24 @@ int NewlyDark(const QImage& before, const QImage& after)
     return dark;
 }
 
+// The stand-in library's calls so far, one a line.
+QStringList StandInCalls(const QString& log)
+{
+    return QString::fromLocal8Bit(ExportFileBytes(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Records, with each warning, the calls the stand-in library had received by then.
+class ExportDialogs : public FakeUserDialogs {
+public:
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        callsAtWarning << StandInCalls(log).join(QLatin1Char('|'));
+        FakeUserDialogs::ShowWarning(parent, title, text);
+    }
+    QString log;
+    QStringList callsAtWarning;
+};
+
 class Arch3DExportModelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,7 +92,29 @@ protected:
         m_record.model3D.dpi = 100;
         m_record.allinea.pxPerMm = float(100 / 25.4);
     }
-    void TearDown() override { Byx::ModelLibrary::SetFileName(m_libraryName); }
+    void TearDown() override
+    {
+        Byx::ModelLibrary::SetFileName(m_libraryName);
+        for (const char* name : {"BYX_STANDIN_LOG", "BYX_STANDIN_MODELS", "BYX_STANDIN_RESULT"})
+            qunsetenv(name);
+    }
+
+    // From here on the stand-in answers: the model count and the result of every other routine.
+    void UseStandIn(int models, int result)
+    {
+        m_dialogs.log = m_dir.FilePath(QStringLiteral("standin.log"));
+        QFile::remove(m_dialogs.log);
+        qputenv("BYX_STANDIN_LOG", QFile::encodeName(m_dialogs.log));
+        qputenv("BYX_STANDIN_MODELS", QByteArray::number(models));
+        qputenv("BYX_STANDIN_RESULT", QByteArray::number(result));
+        Byx::ModelLibrary::SetFileName(QStringLiteral("byx_plexa_standin.so"));
+    }
+    // The stand-in's call that writes the arch into the case's copy of the model.
+    QString ExpectedSave(int index) const
+    {
+        const QString folder = m_record.caso.path + QLatin1Char('/');
+        return QStringLiteral("save %1Model3D.VEXA %1 %2 upper.txt lower.txt teeth.txt").arg(folder).arg(index);
+    }
 
     // The model in the record's folder, its views and tooth widths in the case's, as the acquisition
     // leaves them.
@@ -137,7 +184,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
 
-    FakeUserDialogs m_dialogs;
+    ExportDialogs m_dialogs;
     ZelkTest::TempDir m_dir;
     Byx::OptionsRecord m_options;
     Byx::ProjectRecord m_record;
@@ -183,6 +230,26 @@ TEST_F(Arch3DExportModelTest, TheExportWritesTheArchIntoTheCaseModelAndTheViewer
     EXPECT_GT(copy.size(), original.size());
     EXPECT_EQ(ExportFileBytes(m_model), original);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << "every tooth fitted";
+
+    // The study reader finds the written arches and teeth in the copy's arch records.
+    Zelk::Studies::Study study(false);
+    ASSERT_TRUE(study.LoadStudyFromBuffer(copy.constData(), std::size_t(copy.size()), false));
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
+    const Zelk::Arches::GavartArch& arch = study.GetGeometry(0)->GetGavartArch();
+    const QStringList upper = QString::fromLatin1(ExportFileBytes(folder.filePath(QStringLiteral("upper.txt"))))
+                                  .trimmed().split(QLatin1Char(';'));
+    ASSERT_EQ(upper.size(), 3 * 641);
+    ASSERT_EQ(arch.upperPoints.size(), 641u);
+    EXPECT_EQ(arch.lowerPoints.size(), 641u);
+    for (std::size_t i : {std::size_t(0), std::size_t(320), std::size_t(640)}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(arch.upperPoints[i].x, upper[int(3 * i)].toDouble(), 1e-4);
+        EXPECT_NEAR(arch.upperPoints[i].y, upper[int(3 * i + 1)].toDouble(), 1e-4);
+        EXPECT_NEAR(arch.upperPoints[i].z, upper[int(3 * i + 2)].toDouble(), 1e-4);
+    }
+    for (int side = 0; side < 4; ++side)
+        EXPECT_EQ(arch.pointLists[side].size(), 14u) << "two contact points of the seven teeth the model has";
 }
 
 TEST_F(Arch3DExportModelTest, WithoutTheDigitalModelOnlyTheArchFilesAreWritten)
@@ -214,11 +281,108 @@ TEST_F(Arch3DExportModelTest, AnOlderModelFileIsRenamedAndOpenedInThePlanningPro
     const QString renamed = QDir(m_record.radio.path).filePath(QStringLiteral("Model3D.VEXA"));
     EXPECT_TRUE(QFile::exists(renamed));
     EXPECT_FALSE(QFile::exists(QDir(m_record.radio.path).filePath(QStringLiteral("Model3D.QVR"))));
+    EXPECT_EQ(ExportFileBytes(QDir(m_record.caso.path).filePath(QStringLiteral("Model3D.VEXA"))), older)
+        << "copied into the case under the new name";
     ASSERT_EQ(m_dialogs.informations.size(), 1);
     EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::ObsoleteModelLong()));
     EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
     EXPECT_EQ(ExportFileBytes(recorded), "1\n" + QFile::encodeName(renamed) + "\n");
+}
+
+TEST_F(Arch3DExportModelTest, TheModelCountPassedIsZeroForOneModelAndOneForMore)
+{
+    Acquire();
+    auto window = Open();
+    ShapeArches();
+    const struct {
+        int models, index;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.models);
+        UseStandIn(c.models, 0);
+        const int viewers = m_dialogs.dialogsRun;
+        QString title;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) { title = dialog->windowTitle(); };
+        Press(*window, Byx::Arch3DStepWindow::ToolExport);
+        // The viewer asks for the copy's models afterwards.
+        const QStringList calls = StandInCalls(m_dialogs.log);
+        ASSERT_GE(calls.size(), 2) << calls.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(calls[0], QStringLiteral("names ") + m_model);
+        EXPECT_EQ(calls[1], ExpectedSave(c.index));
+        // Answer 0: the viewer shows the case's model (one without models it declines itself).
+        if (c.models == 0)
+            continue;
+        EXPECT_EQ(m_dialogs.dialogsRun, viewers + 1);
+        EXPECT_EQ(title, QStringLiteral("Model 3D"));
+    }
+    EXPECT_EQ(m_dialogs.informations.size(), 1) << m_dialogs.informations.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(Arch3DExportModelTest, AnswerFortyNineOpensTheModelInThePlanningProgram)
+{
+    Acquire();
+    const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("vexaplan"));
+    ASSERT_FALSE(recorded.isEmpty());
+    auto window = Open(programs);
+    ShapeArches();
+    UseStandIn(1, 49);
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    EXPECT_EQ(StandInCalls(m_dialogs.log).value(1), ExpectedSave(0));
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::ObsoleteModelLong()));
+    EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
+    // The planning program beside Byx is started on the record's model, its one argument.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    EXPECT_EQ(ExportFileBytes(recorded), "1\n" + QFile::encodeName(m_model) + "\n");
+}
+
+TEST_F(Arch3DExportModelTest, AnotherAnswerIsReportedWithTheLibrarysText)
+{
+    Acquire();
+    auto window = Open();
+    ShapeArches();
+    UseStandIn(1, 52);
+    QString report;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
+            report += text->toPlainText() + QLatin1Char('\n');
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            report += label->text() + QLatin1Char('\n');
+    };
+    Older::ErrorReport::SetHandlingOn(true);
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    Older::ErrorReport::SetHandlingOn(false);
+    EXPECT_EQ(StandInCalls(m_dialogs.log).value(1), ExpectedSave(0));
+    ASSERT_EQ(m_dialogs.dialogsRun, 1) << "the error report, no viewer";
+    EXPECT_TRUE(report.contains(QStringLiteral("Plexa.dll Error: file uncompressed"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("1052"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Form frm05.Sub.Esporta_Arco"))) << report.toStdString();
+}
+
+TEST_F(Arch3DExportModelTest, TeethThatDoNotFitAreExportedAsAbsentAndNamedFirst)
+{
+    Acquire();
+    auto window = Open();
+    ShapeArches();
+    // 60 mm where the right side has about 40 left: 16 does not fit, nor 17 behind it.
+    m_record.dente[16].mis = 60.f;
+    UseStandIn(1, 0);
+    Press(*window, Byx::Arch3DStepWindow::ToolExport);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].endsWith(Byx::Messages::Get(Byx::Msg::TeethDoNotFit3DArch) + QStringLiteral("16, 17")))
+        << m_dialogs.warnings[0].toStdString();
+    EXPECT_EQ(m_dialogs.callsAtWarning, QStringList({QString()})) << "told before the library is called";
+    EXPECT_EQ(StandInCalls(m_dialogs.log).value(1), ExpectedSave(0));
+
+    QFile file(QDir(m_record.caso.path).filePath(QStringLiteral("teeth.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList right = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(';'));
+    ASSERT_EQ(right.size(), 48);
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(right[i] == QLatin1String("100.000000"), i >= 30) << i << " (18 is not in the model)";
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 
+#include <clocale>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -364,6 +367,11 @@ protected:
         m_record.dente[12].mis = 6.f;
         m_record.dente[21].mis = 1.f;
         m_record.dente[21].enabled = 1;
+        // 12 mm where 9 of the side are left: 13 does not fit, nor 14 after it.
+        m_record.dente[13].mis = 12.f;
+        m_record.dente[13].enabled = 1;
+        m_record.dente[14].mis = 2.f;
+        m_record.dente[14].enabled = 1;
     }
 
     ZelkTest::TempDir m_dir;
@@ -377,13 +385,23 @@ TEST_F(Arch3DExportTest, TheThreeFilesHoldTheArchesAndTheTeethInModelMillimetres
     EXPECT_DOUBLE_EQ(s, 10.0);
     ExpectPoint(origin, -2.7f, 1.35f, -0.46f, "origin");
 
+    // Written under an Italian locale, which would put a comma in the numbers.
+    const char* italian = std::setlocale(LC_NUMERIC, "it_IT.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QString error;
-    ASSERT_TRUE(Arch3DModel::WriteExportFiles(m_record, error)) << error.toStdString();
+    std::vector<int> unfitted;
+    const bool written = Arch3DModel::WriteExportFiles(m_record, error, &unfitted);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(written) << error.toStdString() << (italian ? " (it_IT)" : " (no it_IT locale)");
+    EXPECT_EQ(unfitted, std::vector<int>({13, 14}));
     const QStringList upper = Lines(m_dir.FilePath(QStringLiteral("upper.txt")));
     ASSERT_EQ(upper.size(), 2) << "one line and its break";
     EXPECT_TRUE(upper[1].isEmpty());
     const QStringList numbers = upper[0].split(QLatin1Char(';'));
     ASSERT_EQ(numbers.size(), 3 * 641);
+    for (const QString& number : numbers)
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{6}$")).match(number).hasMatch()) << number.toStdString();
     EXPECT_EQ(numbers.mid(0, 3), QStringList({"-12.700000", "1.350000", "-0.460000"}));
     EXPECT_EQ(numbers.mid(3 * 320, 3), QStringList({"-2.700000", "11.350000", "-0.460000"}));
     EXPECT_EQ(Lines(m_dir.FilePath(QStringLiteral("lower.txt")))[0].split(QLatin1Char(';')).size(), 3 * 641);
@@ -397,8 +415,8 @@ TEST_F(Arch3DExportTest, TheThreeFilesHoldTheArchesAndTheTeethInModelMillimetres
     EXPECT_EQ(first.mid(0, 3), QStringList({"-2.700000", "11.350000", "-0.460000"}));
     EXPECT_NEAR(first[3].toDouble(), -2.7 - 5.0 / std::sqrt(2.0), 0.01);
     EXPECT_NEAR(first[4].toDouble(), 11.35 - 5.0 / std::sqrt(2.0), 0.01);
-    // The absent 12 and the narrow 21 are written as 100.
-    for (int i = 6; i < 12; ++i)
+    // The absent 12, the unfitted 13 and 14 (not the model's origin) and the narrow 21 are written as 100.
+    for (int i = 6; i < 24; ++i)
         EXPECT_EQ(first[i], QStringLiteral("100.000000")) << i;
     EXPECT_EQ(teeth[1].split(QLatin1Char(';')).first(), QStringLiteral("100.000000"));
 }
