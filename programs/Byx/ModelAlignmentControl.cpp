@@ -53,6 +53,36 @@ QString Fixed(double value, int decimals) { return QLocale::c().toString(value, 
 
 } // namespace
 
+// A sample of the current point size or line width beside its "+" and "-" buttons.
+class AlignmentSizeSample : public QWidget {
+public:
+    AlignmentSizeSample(const int16_t& size, bool dot, QWidget* parent)
+        : QWidget(parent)
+        , m_size(size)
+        , m_dot(dot)
+    {
+        setFixedSize(20, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_dot) {
+            DrawingHelpers::DisegnoPunto(painter, float(width()) / 2.f, float(height()) / 2.f, m_size, 0);
+            return;
+        }
+        painter.setPen(QPen(Qt::black, std::max<int>(1, m_size), Qt::SolidLine, Qt::FlatCap));
+        // An odd width is centred on a pixel; an even one on the edge between two.
+        const double x = (m_size % 2 != 0) ? width() / 2 + 0.5 : width() / 2;
+        painter.drawLine(QPointF(x, 5), QPointF(x, height() - 5));
+    }
+
+private:
+    const int16_t& m_size;
+    bool m_dot;
+};
+
 // One of the two pictures with the constructions drawn over it.
 class ModelAlignmentPicture : public QWidget {
 public:
@@ -109,6 +139,10 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
         m_modify[i]->setFixedSize(18, 16);
         connect(m_modify[i], &QPushButton::clicked, this, [this, i] { ModifyClicked(i); });
         row->addWidget(m_modify[i]);
+        if (i == 1)
+            row->addWidget(m_pointSample = new AlignmentSizeSample(m_options.spessorePunto, true, m_strip));
+        else if (i == 3)
+            row->addWidget(m_lineSample = new AlignmentSizeSample(m_options.spessoreLinea, false, m_strip));
     }
     m_lblZoom = new QLabel(m_strip);
     m_lblZoom->setObjectName(QStringLiteral("lblZoom"));
@@ -142,6 +176,10 @@ Older::IconToolButton* ModelAlignmentControl::ToolButton(int index) const
 QWidget* ModelAlignmentControl::UpperPicture() const { return m_picSup; }
 
 QWidget* ModelAlignmentControl::LowerPicture() const { return m_picInf; }
+
+QWidget* ModelAlignmentControl::PointSample() const { return m_pointSample; }
+
+QWidget* ModelAlignmentControl::LineSample() const { return m_lineSample; }
 
 void ModelAlignmentControl::ChangeLang()
 {
@@ -233,6 +271,8 @@ void ModelAlignmentControl::Paint()
     m_fitted.reset();
     m_options.spessorePunto = std::max<int16_t>(m_options.spessorePunto, 6);
     m_options.spessoreLinea = std::max<int16_t>(m_options.spessoreLinea, 1);
+    m_pointSample->update();
+    m_lineSample->update();
     if (m_vista == ViewTriangles) {
         const auto& a = m_record.allinea;
         const double scale = a.pxPerMm > 0.f ? double(a.pxPerMm) : 1.0;

@@ -23,6 +23,7 @@ namespace Byx {
 struct OptionsRecord;
 struct ProjectRecord;
 class ModelAlignmentPicture;
+class AlignmentSizeSample;
 
 // The drawing surface of the model-alignment step: the upper and lower arch pictures side by side
 // (or the X-ray alone), on which the user drags the handles of three constructions kept in the
@@ -57,6 +58,9 @@ public:
     Older::IconToolButton* ToolButton(int index) const;
     QPushButton* ModifyButton(int index) const { return m_modify[index]; }
     QCheckBox* ShowTriangle() const { return m_chkTriangle; }
+    // The point size and the line width drawn beside their buttons.
+    QWidget* PointSample() const;
+    QWidget* LineSample() const;
     QWidget* UpperPicture() const;
     QWidget* LowerPicture() const;
     QLabel* InfoLabel() const { return m_lblInfo; }
@@ -98,6 +102,8 @@ private:
     QScrollBar* m_hScroll = nullptr;
     QCheckBox* m_chkTriangle = nullptr;
     QPushButton* m_modify[4] = {};
+    AlignmentSizeSample* m_pointSample = nullptr;
+    AlignmentSizeSample* m_lineSample = nullptr;
     QLabel* m_lblZoom = nullptr;
     QLabel* m_lblInfo = nullptr;
     std::vector<Older::IconToolButton*> m_tools;

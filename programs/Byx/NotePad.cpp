@@ -13,6 +13,8 @@
 #include <QTextList>
 #include <QToolButton>
 
+#include <vector>
+
 namespace Byx {
 
 namespace {
@@ -113,9 +115,9 @@ QToolButton* NotePad::Tool(const QString& key) const
 
 bool NotePad::IsMixed(const QString& key) const
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i : {0, 1, 2, 6})
         if (key == QLatin1String(kButtonKeys[i]))
-            return m_mixed[i];
+            return m_mixed[i == 6 ? 3 : i];
     return false;
 }
 
@@ -194,9 +196,10 @@ void NotePad::LayoutBar()
 void NotePad::ToolClicked(const QString& key)
 {
     QToolButton* tool = Tool(key);
-    for (int i = 0; i < 3; ++i)
-        if (key == QLatin1String(kButtonKeys[i]) && m_mixed[i]) {
-            m_mixed[i] = false;
+    // A press on a mixed button gives the whole selection its format.
+    for (int i : {0, 1, 2, 6})
+        if (key == QLatin1String(kButtonKeys[i]) && m_mixed[i == 6 ? 3 : i]) {
+            m_mixed[i == 6 ? 3 : i] = false;
             tool->setChecked(true);
         }
     if (key == QLatin1String("wordpad_bold")) {
@@ -248,33 +251,72 @@ void NotePad::ApplyColour(uint32_t colour)
 void NotePad::UpdateBar()
 {
     const QTextCursor cursor = m_box->textCursor();
-    const QTextCharFormat current = cursor.charFormat();
-    for (int i = 0; i < 3; ++i) {
-        bool some = false;
-        bool all = true;
-        if (cursor.hasSelection()) {
-            QTextCursor walk(m_box->document());
-            for (int pos = cursor.selectionStart() + 1; pos <= cursor.selectionEnd(); ++pos) {
-                walk.setPosition(pos);
-                const bool on = HasFormat(walk.charFormat(), i);
-                some = some || on;
-                all = all && on;
-            }
-        } else {
-            some = all = HasFormat(current, i);
+    const QFont standard = m_box->document()->defaultFont();
+    // The formats of the selected characters and their paragraphs; without a selection, those typing
+    // would use.
+    std::vector<QTextCharFormat> formats;
+    std::vector<QTextBlock> blocks;
+    if (cursor.hasSelection()) {
+        QTextCursor walk(m_box->document());
+        for (int pos = cursor.selectionStart() + 1; pos <= cursor.selectionEnd(); ++pos) {
+            walk.setPosition(pos);
+            formats.push_back(walk.charFormat());
         }
-        m_mixed[i] = some && !all;
-        m_tools[i]->setChecked(all && some);
+        const QTextBlock last = m_box->document()->findBlock(cursor.selectionEnd());
+        for (QTextBlock block = m_box->document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+            blocks.push_back(block);
+            if (block == last)
+                break;
+        }
+    } else {
+        formats.push_back(cursor.charFormat());
+        blocks.push_back(cursor.block());
     }
-    const Qt::Alignment alignment = m_box->alignment();
-    m_tools[alignment & Qt::AlignHCenter ? 4 : alignment & Qt::AlignRight ? 5 : 3]->setChecked(true);
-    m_tools[6]->setChecked(cursor.currentList() != nullptr);
-    const int font = m_fonts->findText(current.fontFamily());
-    if (font >= 0)
-        m_fonts->setCurrentIndex(font);
-    const int size = m_sizes->findText(QString::number(current.fontPointSize()));
-    if (size >= 0)
-        m_sizes->setCurrentIndex(size);
+    // 1 all on, 0 all off, -1 mixed.
+    const auto state = [](const auto& items, const auto& on) {
+        bool some = false, all = true;
+        for (const auto& item : items) {
+            const bool yes = on(item);
+            some = some || yes;
+            all = all && yes;
+        }
+        return all ? 1 : some ? -1 : 0;
+    };
+    const auto show = [this](int index, int value) {
+        m_mixed[index == 6 ? 3 : index] = value < 0;
+        m_tools[index]->setChecked(value > 0);
+        // A mixed selection shows the button neither raised nor pressed.
+        m_tools[index]->setStyleSheet(value < 0 ? QStringLiteral("QToolButton { background: palette(mid); }") : QString());
+    };
+    for (int i = 0; i < 3; ++i)
+        show(i, state(formats, [i](const QTextCharFormat& f) { return HasFormat(f, i); }));
+    show(6, state(blocks, [](const QTextBlock& b) { return b.textList() != nullptr; }));
+
+    // Left 3, centre 4, right 5; paragraphs of different alignments release all three.
+    const auto alignmentTool = [](const QTextBlock& block) {
+        const Qt::Alignment a = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        return a & Qt::AlignHCenter ? 4 : a & (Qt::AlignRight | Qt::AlignTrailing) ? 5 : 3;
+    };
+    const int alignment = alignmentTool(blocks.front());
+    const bool sameAlignment = state(blocks, [&](const QTextBlock& b) { return alignmentTool(b) == alignment; }) == 1;
+    m_alignment->setExclusive(false);
+    for (int i = 3; i <= 5; ++i)
+        m_tools[i]->setChecked(sameAlignment && i == alignment);
+    m_alignment->setExclusive(true);
+
+    // The lists show the selection's font and size, or nothing when it mixes them.
+    const auto family = [&standard](const QTextCharFormat& f) {
+        return f.fontFamily().isEmpty() ? standard.family() : f.fontFamily();
+    };
+    const auto size = [&standard](const QTextCharFormat& f) {
+        return f.fontPointSize() > 0.0 ? f.fontPointSize() : standard.pointSizeF();
+    };
+    const QString name = family(formats.front());
+    const double points = size(formats.front());
+    const bool oneFamily = state(formats, [&](const QTextCharFormat& f) { return family(f) == name; }) == 1;
+    const bool oneSize = state(formats, [&](const QTextCharFormat& f) { return size(f) == points; }) == 1;
+    m_fonts->setCurrentIndex(oneFamily ? m_fonts->findText(name) : -1);
+    m_sizes->setCurrentIndex(oneSize ? m_sizes->findText(QString::number(points)) : -1);
 }
 
 } // namespace Byx

@@ -57,7 +57,7 @@ private:
     QTextEdit* m_box = nullptr;
     QButtonGroup* m_alignment = nullptr;
     QToolButton* m_tools[8] = {};
-    bool m_mixed[3] = {};
+    bool m_mixed[4] = {}; // bold, italic, underline, bullet
     bool m_hideTools = false;
     bool m_loading = false;
     // The RTF as it came, while it held more than the editor shows and nothing was edited.

@@ -302,12 +302,12 @@ QPushButton* OptionsWindow::ActionButton(int index) const
     return index >= 0 && index < int(m_actions.size()) ? m_actions[index] : nullptr;
 }
 
-QString OptionsWindow::Secret(const char* key) const
+bool OptionsWindow::IsServiceCode(const QString& typed) const
 {
-    QString secret;
-    if (!m_secrets.Read(QString::fromLatin1(key), secret))
-        return QString();
-    return secret;
+    OptionsRecord kept;
+    if (!m_secrets.Read(QString::fromLatin1(kServiceCodeKey), kept.password) || kept.password.isEmpty() || typed.isEmpty())
+        return false;
+    return Options::PasswordMatches(kept, typed.toUpper());
 }
 
 void OptionsWindow::Fill_ListOpzioni()
@@ -470,9 +470,8 @@ void OptionsWindow::ChangePassword()
         m_newPassword->clear();
         m_repeatPassword->clear();
     };
-    // No reset word configured: nothing resets, not even an empty field.
-    const QString resetWord = Secret(kResetWordKey);
-    if (!resetWord.isEmpty() && m_oldPassword->text().toUpper() == resetWord.toUpper()) {
+    if (IsServiceCode(m_oldPassword->text())) {
+        Zelk::Utils::Log("OptionsWindow: the service code reset the data-protection password");
         m_options.password.clear();
         Options::SavePassword(m_options, m_iniPath);
         dialogs.ShowInformation(this, title, Messages::Get(Msg::ResetPassword));
@@ -503,10 +502,11 @@ void OptionsWindow::SwitchDebugTools()
     auto& dialogs = Zelk::Components::UserDialogs::Current();
     if (!m_options.debugTools) {
         QString answer;
-        const QString debugWord = Secret(kDebugWordKey);
         if (dialogs.AskText(this, QStringLiteral("Debug tools"), Messages::Get(Msg::DebugPassword), answer)
-            && !debugWord.isEmpty() && answer.toUpper() == debugWord.toUpper())
+            && IsServiceCode(answer)) {
+            Zelk::Utils::Log("OptionsWindow: the service code switched the debug tools on");
             m_options.debugTools = true;
+        }
     } else {
         m_options.debugTools = false;
     }

@@ -34,9 +34,10 @@ struct OptionsRecord;
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    // Where the words of the installation are kept: the support's reset word and the debug word.
-    static constexpr const char* kResetWordKey = "Byx/ResetWord";
-    static constexpr const char* kDebugWordKey = "Byx/DebugWord";
+    // Where the installation keeps its service code, as a digest of the code in capitals: typed as the
+    // old password it resets the data-protection password, and it opens the debug tools. With none
+    // kept, neither works.
+    static constexpr const char* kServiceCodeKey = "Byx/ServiceCode";
     // The buttons by their number in the window.
     enum Button {
         ButtonOk = 0,
@@ -76,7 +77,7 @@ private:
     void Validate(const QLineEdit* edited);
     QWidget* AddPage(int index);
     QPushButton* AddAction(QWidget* parent, int index);
-    QString Secret(const char* key) const;
+    bool IsServiceCode(const QString& typed) const;
     // The widget takes its text from the message on every ChangeLang.
     template <typename W> W* Captioned(W* widget, Msg message);
 

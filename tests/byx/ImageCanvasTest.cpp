@@ -6,6 +6,8 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageHistory.h"
+#include "programs/older/ImageEdit.h"
+#include "programs/older/LanguageTable.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
@@ -323,7 +325,7 @@ TEST_F(ImageCanvasTest, PicturesAboveTheLargestSideAreRefused)
     const struct {
         const char* size;
         bool refused;
-    } cases[] = {{"6000x40", true}, {"40x5001", true}, {"5000x5000", false}};
+    } cases[] = {{"5001x100", true}, {"40x5001", true}, {"5000x5000", false}};
     for (const auto& c : cases) {
         Show(Pattern(10, 10));
         m_dialogs.informations.clear();
@@ -497,6 +499,11 @@ TEST_F(ImageCanvasTest, TheScaleToolDrawsItsTicksOnlyOnALengthOfItsOwn)
         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &still);
     EXPECT_EQ(RedPixels(surface->grab().toImage()), 0) << "a segment of no length has no ticks";
+    // One display pixel is already a length of its own.
+    QMouseEvent step(QEvent::MouseMove, QPoint(61, 70), surface->mapToGlobal(QPoint(61, 70)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &step);
+    EXPECT_GE(RedPixels(surface->grab().toImage()), 70);
     QMouseEvent along(QEvent::MouseMove, QPoint(140, 70), surface->mapToGlobal(QPoint(140, 70)), Qt::NoButton,
         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &along);
@@ -505,4 +512,73 @@ TEST_F(ImageCanvasTest, TheScaleToolDrawsItsTicksOnlyOnALengthOfItsOwn)
     // The scale dialog that follows is cancelled: no text answer is queued.
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(140, 70));
     EXPECT_EQ(m_picture.size(), QSize(200, 150));
+}
+
+TEST_F(ImageCanvasTest, AQuarterTurnEachWayAndEachMirrorTwiceGiveThePictureBack)
+{
+    const QStringList source = {"rose:", "-resize", "400x300!"};
+    const QString file = MagickPicture(source, QStringLiteral("rose400.png"));
+    const struct {
+        int first, second;
+        QStringList magick; // what ImageMagick makes of the picture after the first key
+    } cases[] = {
+        {ImageCanvas::ToolRotateAnticlockwise, ImageCanvas::ToolRotateClockwise, {"-rotate", "-90"}},
+        {ImageCanvas::ToolRotateClockwise, ImageCanvas::ToolRotateAnticlockwise, {"-rotate", "90"}},
+        {ImageCanvas::ToolMirrorAcross, ImageCanvas::ToolMirrorAcross, {"-flop"}},
+        {ImageCanvas::ToolMirrorDown, ImageCanvas::ToolMirrorDown, {"-flip"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        Show(Pattern(1, 1));
+        m_dialogs.nextFile = file;
+        Click(ImageCanvas::ToolLoadFile);
+        const QImage loaded = Rgb(m_picture);
+        ASSERT_EQ(loaded.size(), QSize(400, 300));
+        Click(c.first);
+        const QString expected = MagickPicture(source + c.magick, QStringLiteral("step%1.png").arg(n++));
+        EXPECT_EQ(Rgb(m_picture), Rgb(QImage(expected))) << c.first;
+        Click(c.second);
+        EXPECT_EQ(Rgb(m_picture), loaded) << c.first << " then " << c.second;
+        EXPECT_EQ(m_canvas->Surface()->size(), QSize(400, 300));
+    }
+}
+
+TEST_F(ImageCanvasTest, PicturesLoadWhateverTheCaseOfTheirExtension)
+{
+    const QString reference = MagickPicture({"rose:"}, QStringLiteral("reference.png"));
+    const struct {
+        const char* name;
+        const char* format;
+    } cases[] = {{"photo.png", "PNG"}, {"photo.PNG", "PNG"}, {"photo.bmp", "BMP3"}, {"photo.BMP", "BMP3"}};
+    for (const auto& c : cases) {
+        const QString path = m_dir.FilePath(QString::fromLatin1(c.name));
+        ASSERT_EQ(ZelkTest::MakePictureFile({"rose:"}, path, QString::fromLatin1(c.format)), QString());
+        Show(Pattern(10, 10));
+        m_dialogs.nextFile = path;
+        Click(ImageCanvas::ToolLoadFile);
+        EXPECT_EQ(Rgb(m_picture), Rgb(QImage(reference))) << c.name;
+        EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ImageCanvasTest, TheSideLetterIsThatOfTheLanguage)
+{
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const struct {
+        const char* language;
+        const char* letter;
+    } cases[] = {{"EN", "R"}, {"IT", "D"}};
+    QImage stamped[2];
+    for (int i = 0; i < 2; ++i) {
+        Older::LanguageTable::SetCode(QString::fromLatin1(cases[i].language));
+        Show(white);
+        Click(ImageCanvas::ToolSideMark);
+        stamped[i] = m_picture;
+        QImage expected = white;
+        Older::ImageEdit::StampSideMark(expected, QString::fromLatin1(cases[i].letter));
+        EXPECT_EQ(m_picture, expected) << cases[i].language;
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    EXPECT_NE(stamped[0], stamped[1]);
 }

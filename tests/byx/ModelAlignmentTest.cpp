@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -228,6 +229,70 @@ TEST_F(ModelAlignmentControlTest, ZoomAndDrawingSizesStayInTheirRanges)
     }
     EXPECT_EQ(m_options.spessorePunto, 6);
     EXPECT_EQ(m_options.spessoreLinea, 1);
+}
+
+// Columns of the widget with dark ink on its middle row.
+int DarkColumns(QWidget* widget)
+{
+    const QImage shown = widget->grab().toImage();
+    int columns = 0;
+    for (int x = 0; x < shown.width(); ++x)
+        columns += qGray(shown.pixel(x, shown.height() / 2)) < 128;
+    return columns;
+}
+
+int PixelsOf(const QImage& shown, const QRect& area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shown.pixelColor(x, y) == colour;
+    return count;
+}
+
+TEST_F(ModelAlignmentControlTest, SizesBelowTheirLeastAreRaisedBeforeDrawingAndShownBesideTheirButtons)
+{
+    m_options.spessorePunto = 4;
+    m_options.spessoreLinea = 0;
+    m_control->SetVistaAttiva(ModelAlignmentControl::ViewTriangles);
+    EXPECT_EQ(m_options.spessorePunto, 6);
+    EXPECT_EQ(m_options.spessoreLinea, 1);
+    EXPECT_EQ(DarkColumns(m_control->LineSample()), 1);
+    const int smallDot = DarkColumns(m_control->PointSample());
+    EXPECT_GE(smallDot, 4);
+    for (int width = 2; width <= 5; ++width) {
+        m_control->ModifyButton(2)->click();
+        EXPECT_EQ(DarkColumns(m_control->LineSample()), width);
+    }
+    m_control->ModifyButton(0)->click();
+    m_control->ModifyButton(0)->click();
+    EXPECT_GT(DarkColumns(m_control->PointSample()), smallDot);
+    EXPECT_GT(m_control->PointSample()->x(), m_control->ModifyButton(1)->x());
+    EXPECT_GT(m_control->LineSample()->x(), m_control->ModifyButton(3)->x());
+}
+
+TEST_F(ModelAlignmentControlTest, TheUpperTriangleShowsOnTheLowerPictureOnlyWhileItsBoxIsTicked)
+{
+    auto& a = m_record.allinea;
+    // The upper triangle in the lower picture's top left, the lower one far from it.
+    a.allPSup = {Byx::PointXYZ{}, Byx::PointXYZ{20.f, 20.f, 0.f}, Byx::PointXYZ{80.f, 20.f, 0.f}, Byx::PointXYZ{50.f, 60.f, 0.f}};
+    a.allPInf = {Byx::PointXYZ{}, Byx::PointXYZ{150.f, 120.f, 0.f}, Byx::PointXYZ{220.f, 120.f, 0.f},
+        Byx::PointXYZ{185.f, 200.f, 0.f}};
+    m_control->SetVistaAttiva(ModelAlignmentControl::ViewTriangles);
+    QCheckBox* box = m_control->ShowTriangle();
+    ASSERT_TRUE(box->isVisible() && box->isChecked());
+    const QRect upperCorner(0, 0, 100, 100), lowerCorner(120, 100, 130, 120);
+    QImage shown = m_control->LowerPicture()->grab().toImage();
+    EXPECT_GT(PixelsOf(shown, upperCorner, Qt::red), 50);
+    EXPECT_GT(PixelsOf(shown, lowerCorner, Qt::blue), 50);
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    ASSERT_FALSE(box->isChecked());
+    shown = m_control->LowerPicture()->grab().toImage();
+    EXPECT_EQ(PixelsOf(shown, upperCorner, Qt::lightGray), upperCorner.width() * upperCorner.height());
+    EXPECT_GT(PixelsOf(shown, lowerCorner, Qt::blue), 50);
+    // The upper picture keeps its own triangle.
+    EXPECT_GT(PixelsOf(m_control->UpperPicture()->grab().toImage(), upperCorner, Qt::red), 50);
 }
 
 class ModelAlignmentStepWindowTest : public ::testing::Test {

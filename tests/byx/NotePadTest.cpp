@@ -194,3 +194,76 @@ TEST_F(NotePadTest, ContentInAndOut)
 }
 
 } // namespace
+
+namespace {
+
+// A list entry chosen with the arrow keys on the closed list, as a user can.
+void ChooseIn(QComboBox* list, const QString& entry)
+{
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < list->count() && list->currentText() != entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentText(), entry);
+}
+
+} // namespace
+
+TEST_F(NotePadTest, TheListsAreEmptyForASelectionOfMixedFontsOrSizes)
+{
+    ChooseIn(m_pad.Fonts(), QStringLiteral("Arial"));
+    ChooseIn(m_pad.Sizes(), QStringLiteral("12"));
+    Type(QStringLiteral("ab"));
+    ChooseIn(m_pad.Fonts(), QStringLiteral("Courier New"));
+    Type(QStringLiteral("cd"));
+    const struct {
+        int from, to;
+        const char* font; // empty: the list shows nothing
+        const char* size;
+    } before[] = {{0, 4, "", "12"}, {0, 2, "Arial", "12"}, {2, 4, "Courier New", "12"}, {1, 3, "", "12"}};
+    for (const auto& c : before) {
+        Select(c.from, c.to);
+        EXPECT_EQ(m_pad.Fonts()->currentText(), QString::fromLatin1(c.font)) << c.from << "-" << c.to;
+        EXPECT_EQ(m_pad.Sizes()->currentText(), QString::fromLatin1(c.size)) << c.from << "-" << c.to;
+    }
+    EXPECT_EQ(m_pad.Fonts()->currentIndex(), -1);
+
+    Select(3, 4);
+    ChooseIn(m_pad.Sizes(), QStringLiteral("20"));
+    const struct {
+        int from, to;
+        const char* size;
+    } after[] = {{0, 4, ""}, {3, 4, "20"}, {0, 3, "12"}, {2, 4, ""}};
+    for (const auto& c : after) {
+        Select(c.from, c.to);
+        EXPECT_EQ(m_pad.Sizes()->currentText(), QString::fromLatin1(c.size)) << c.from << "-" << c.to;
+    }
+}
+
+TEST_F(NotePadTest, ParagraphsOfDifferentAlignmentsOrListsShowNeitherState)
+{
+    Type(QStringLiteral("one"));
+    Press("wordpad_center");
+    QTest::keyClick(m_pad.Box(), Qt::Key_Return);
+    Type(QStringLiteral("two"));
+    Press("wordpad_right");
+    Press("wordpad_bullet");
+    const char* const alignments[] = {"wordpad_left", "wordpad_center", "wordpad_right"};
+    const struct {
+        int from, to;
+        const char* pressed; // null: none of the three
+        bool bullet;
+        bool bulletMixed;
+    } cases[] = {{0, 2, "wordpad_center", false, false}, {4, 6, "wordpad_right", true, false}, {1, 6, nullptr, false, true}};
+    for (const auto& c : cases) {
+        Select(c.from, c.to);
+        for (const char* key : alignments)
+            EXPECT_EQ(m_pad.Tool(QString::fromLatin1(key))->isChecked(), c.pressed && QLatin1String(key) == QLatin1String(c.pressed))
+                << key << " " << c.from << "-" << c.to;
+        EXPECT_EQ(m_pad.Tool(QStringLiteral("wordpad_bullet"))->isChecked(), c.bullet) << c.from << "-" << c.to;
+        EXPECT_EQ(m_pad.IsMixed(QStringLiteral("wordpad_bullet")), c.bulletMixed) << c.from << "-" << c.to;
+    }
+    // Left on the mixed selection aligns both paragraphs.
+    Press("wordpad_left");
+    Select(1, 6);
+    EXPECT_TRUE(m_pad.Tool(QStringLiteral("wordpad_left"))->isChecked());
+}

@@ -224,19 +224,30 @@ TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillime
 
     const double unitsPerMm = 600.0 / 25.4;
     // The column's words line by line (the tab's second half is listed after the first by the tool).
+    // The printer leaves 5 mm unprintable at each edge; every place is measured from the paper's edge.
     std::map<long, std::map<double, QString>> lines;
     QStringList header;
+    std::map<QString, double> headerTops;
+    double columnLeft = 1e9, columnTop = 1e9, headerLeft = 1e9;
     for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf)) {
         if (word.xMax <= 70.0 * unitsPerMm) {
-            EXPECT_GE(word.xMin, 10.5 * unitsPerMm) << qPrintable(word.text);
+            columnLeft = std::min(columnLeft, word.xMin / unitsPerMm);
+            columnTop = std::min(columnTop, word.yMin / unitsPerMm);
             lines[std::lround(word.CentreY() / 10.0)][word.xMin] = word.text;
         } else {
-            EXPECT_GE(word.xMin, 70.5 * unitsPerMm) << qPrintable(word.text);
+            headerLeft = std::min(headerLeft, word.xMin / unitsPerMm);
             EXPECT_LE(word.yMax, 25.0 * unitsPerMm) << qPrintable(word.text) << ": only the header is text";
             header << word.text;
+            headerTops.emplace(word.text, word.yMin / unitsPerMm);
         }
-        EXPECT_GE(word.yMin, 9.5 * unitsPerMm) << qPrintable(word.text);
     }
+    // The column's text from 11 mm, the header's from 71 mm, both from the top frame at 10 mm.
+    EXPECT_NEAR(columnLeft, 11.0, 0.3);
+    EXPECT_NEAR(columnTop, 10.0, 0.3);
+    EXPECT_NEAR(headerLeft, 71.0, 0.3);
+    EXPECT_NEAR(headerTops[QStringLiteral("Dr")], 10.0, 0.3);
+    EXPECT_GT(headerTops[QStringLiteral("Patient:")], headerTops[QStringLiteral("Dr")] + 3.0);
+    EXPECT_GT(headerTops[QStringLiteral("Analysis")], headerTops[QStringLiteral("Patient:")] + 3.0);
     QStringList column;
     for (const auto& [y, words] : lines) {
         QStringList line;
@@ -269,6 +280,22 @@ TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillime
     EXPECT_TRUE(inkNear(70.0, 200.0, true));
     EXPECT_TRUE(inkNear(130.0, 25.0, false));
     EXPECT_TRUE(inkNear(100.0, 277.0, false));
+
+    // The X-ray's grey inside its tracing: the 78 x 65 mm tracing centred in the picture area (70, 25,
+    // 130 x 252) starts at (96, 118.5) mm, and the X-ray lies 9 by 7.5 mm into it, 60 by 50 mm large.
+    const QImage colour = ZelkTest::PdfPageColourImage(m_pdf, 1, 254);
+    ASSERT_FALSE(colour.isNull());
+    const auto grey = [&colour](double xMm, double yMm) {
+        const QColor c = colour.pixelColor(int(std::lround(xMm * 10.0)), int(std::lround(yMm * 10.0)));
+        return std::abs(c.red() - 120) < 12 && std::abs(c.green() - 120) < 12 && std::abs(c.blue() - 120) < 12;
+    };
+    const struct {
+        double x, y;
+        bool inside;
+    } xrayPoints[] = {{135.0, 151.0, true}, {105.5, 126.5, true}, {164.5, 175.5, true}, {104.5, 151.0, false},
+        {165.5, 151.0, false}, {135.0, 125.5, false}, {135.0, 176.5, false}};
+    for (const auto& p : xrayPoints)
+        EXPECT_EQ(grey(p.x, p.y), p.inside) << p.x << ", " << p.y << " mm";
 
     // The pictures at true size: the tracing whole (1.3 times the X-ray), the bands 800 rows high.
     QProcess list;

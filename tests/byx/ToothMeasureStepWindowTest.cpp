@@ -254,6 +254,11 @@ TEST_F(ToothMeasureStepWindowTest, SideViewOpensSwitchesAndCloses)
     clickSide(ToothMeasureCanvas::ToolLeft);
     EXPECT_FALSE(side->isVisible());
     EXPECT_EQ(side->View(), 0);
+    // Closed, it stays closed whichever arch is chosen.
+    Click(ToothMeasureStepWindow::ButtonUpperArch);
+    Click(ToothMeasureStepWindow::ButtonLowerArch);
+    EXPECT_FALSE(side->isVisible());
+    EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::LowerArch);
     EXPECT_FALSE(Older::IniFile::Read(m_ini, QStringLiteral("Opzioni"), QStringLiteral("ShowViewFormTop")).isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -65,7 +66,14 @@ TEST(UctxtTest, TypingAndLeavingByType)
     };
     const Case cases[] = {
         {"byte in range", Uctxt::Byte, 0, "255", "255", "255", 0, 0},
+        {"byte at its least", Uctxt::Byte, 0, "0", "0", "0", 0, 0},
         {"byte above its range", Uctxt::Byte, 0, "300", "300", "0", 1, 0},
+        {"byte just above its range", Uctxt::Byte, 0, "256", "256", "0", 1, 0},
+        {"integer at its top", Uctxt::Integer, 0, "32767", "32767", "32767", 0, 0},
+        {"integer at its least", Uctxt::Integer, 0, "-32768", "-32768", "-32768", 0, 0},
+        {"integer just above its range", Uctxt::Integer, 0, "32768", "32768", "0", 1, 0},
+        {"long at its top", Uctxt::Long, 0, "2147483647", "2147483647", "2147483647", 0, 0},
+        {"long just below its range", Uctxt::Long, 0, "-2147483649", "-2147483649", "0", 1, 0},
         {"integer below its range", Uctxt::Integer, 0, "-40000", "-40000", "0", 1, 0},
         {"long in range", Uctxt::Long, 0, "-2147483648", "-2147483648", "-2147483648", 0, 0},
         {"long above its range", Uctxt::Long, 0, "2147483648", "2147483648", "0", 1, 0},
@@ -89,6 +97,8 @@ TEST(UctxtTest, TypingAndLeavingByType)
         {"free text left empty, mandatory", Uctxt::FreeText, 1, "", "", " ", 1, 0},
         {"free text", Uctxt::FreeText, 1, "a-b.c", "a-b.c", "a-b.c", 0, 0},
     };
+    const QLocale regional;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeUserDialogs dialogs;
@@ -101,6 +111,32 @@ TEST(UctxtTest, TypingAndLeavingByType)
         EXPECT_EQ(dialogs.warnings.size(), c.warnings);
         EXPECT_EQ(dialogs.questions.size(), c.questions);
     }
+    QLocale::setDefault(regional);
+}
+
+// An amount is written back in the regional number form, whatever the form it was typed in.
+TEST(UctxtTest, AnAmountIsWrittenInTheRegionalForm)
+{
+    const struct {
+        QLocale::Language language;
+        QLocale::Country country;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, "1234.5", "1,234.50"},
+        {QLocale::German, QLocale::Germany, "1234.5", "1.234,50"},
+        {QLocale::Italian, QLocale::Italy, "1234567,891", "1.234.567,89"},
+    };
+    const QLocale regional;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.country));
+        FakeUserDialogs dialogs;
+        Form form(Uctxt::Amount, 0);
+        form.Type(QString::fromLatin1(c.typed));
+        form.Leave();
+        EXPECT_EQ(form.field->Text(), QString::fromLatin1(c.left)) << c.typed;
+    }
+    QLocale::setDefault(regional);
 }
 
 // Text that typing cannot give (a program's own value, a paste) is checked when the focus leaves too.

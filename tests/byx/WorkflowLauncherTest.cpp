@@ -187,9 +187,10 @@ TEST_F(WorkflowLauncherTest, ACaseGoesThroughItsStepsAndBackToTheMainWindow)
     Press(workflow.Current(), 6);
     EXPECT_EQ(Shown(workflow), QStringLiteral("frm01"));
     EXPECT_FALSE(window->isVisible());
+    // The first step has no step before it: its Back closes the case as Close project does.
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     m_dialogs.questions.clear();
-    Press(workflow.Current(), 6);
+    Press(workflow.Current(), 0);
     EXPECT_EQ(m_dialogs.questions, QStringList{QStringLiteral("Close project / Save changes before closing this project?")});
     EXPECT_TRUE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
