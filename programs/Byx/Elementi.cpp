@@ -88,6 +88,14 @@ Elemento* Elementi::Seleziona(QImage& overlay, float x, float y, float zoom, int
     return selected;
 }
 
+Elemento* Elementi::Editing() const
+{
+    for (const auto& item : m_items)
+        if (item->editMode && !item->key.isEmpty())
+            return item.get();
+    return nullptr;
+}
+
 void Elementi::DeSeleziona()
 {
     for (const auto& item : m_items)

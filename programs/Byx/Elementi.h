@@ -36,6 +36,8 @@ public:
     // loses its selection; the overlay is redrawn. Null when none is hit.
     Elemento* Seleziona(QImage& overlay, float x, float y, float zoom, int32_t vista);
     void DeSeleziona();
+    // The object being edited: the first one selected; null when none is.
+    Elemento* Editing() const;
     // A copy lying on the source, added last.
     Elemento* Duplicate(const Elemento& source);
 

@@ -1,7 +1,9 @@
 #include "programs/Byx/ImageCanvas.h"
 
 #include "programs/Byx/CanvasToolStrip.h"
+#include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/ObjectPicker.h"
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
@@ -56,6 +58,14 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     bool showBand = false;
+    QImage overlay;
+    // The objects' layer at the display's size.
+    QImage& Overlay()
+    {
+        if (overlay.size() != size() || overlay.isNull())
+            overlay = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        return overlay;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -64,6 +74,12 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (m_canvas->m_picture && !m_canvas->m_picture->isNull())
             painter.drawImage(rect(), *m_canvas->m_picture);
+        if (m_canvas->ObjectMode()) {
+            // The objects are drawn over the display only: the picture keeps its pixels.
+            Elementi::Instance().Draw(Overlay(), m_canvas->m_zoom, m_canvas->m_vista);
+            painter.drawImage(0, 0, overlay);
+            return;
+        }
         if (!showBand)
             return;
         const QPoint a = m_canvas->m_bandStart;
@@ -85,17 +101,9 @@ protected:
             painter.drawRect(QRect(a, b).normalized());
         }
     }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_canvas->SurfacePress(event->pos());
-    }
+    void mousePressEvent(QMouseEvent* event) override { m_canvas->SurfacePress(event->button(), event->pos()); }
     void mouseMoveEvent(QMouseEvent* event) override { m_canvas->SurfaceMove(event->buttons(), event->pos()); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_canvas->SurfaceRelease(event->pos());
-    }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_canvas->SurfaceRelease(event->button(), event->pos()); }
 
 private:
     ImageCanvas* m_canvas;
@@ -165,6 +173,7 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     m_addObject = new Older::IconToolButton(0, m_strip);
     m_addObject->setObjectName(QStringLiteral("ucIcoTbarOggetti0"));
     m_addObject->hide();
+    connect(m_addObject, &Older::IconToolButton::ClickSignal, this, &ImageCanvas::AddObjectClicked);
     row->addWidget(m_addObject);
     m_lblXY = new QLabel(m_strip);
     m_lblXY->setObjectName(QStringLiteral("lbl_xy"));
@@ -467,8 +476,154 @@ void ImageCanvas::DefinisciScala(double length)
     DisplayPicture(false);
 }
 
-void ImageCanvas::SurfacePress(const QPoint& at)
+bool ImageCanvas::ObjectMode() const { return ToolButton(ToolObjects)->IsSelected(); }
+
+void ImageCanvas::AddObjectClicked()
 {
+    if (!ObjectPicker::Instance().Display(m_record.oggettoScelto))
+        return;
+    m_objectType = m_record.oggettoScelto.tipo;
+    m_objectState = 4;
+}
+
+Elemento* ImageCanvas::StartObject(float x, float y)
+{
+    Elemento* object = Elementi::Instance().Add(m_objectType, m_vista);
+    if (!object)
+        return nullptr;
+    Elementi::Instance().DeSeleziona();
+    object->editMode = true;
+    const ObjectRecord& chosen = m_record.oggettoScelto;
+    // The chosen colours over those the type starts with.
+    object->StartPoint(x, y, chosen.numOggetto);
+    object->coloreLinea = chosen.coloreLinea;
+    object->coloreInterno = chosen.coloreInterno;
+    object->coloreTesto = chosen.coloreTesto;
+    object->spessore = std::max<int16_t>(1, chosen.spessore);
+    object->SetFontSize(8.f);
+    return object;
+}
+
+void ImageCanvas::ObjectPress(Qt::MouseButton button, float x, float y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    m_lastX = x;
+    m_lastY = y;
+    if (m_objectState == 0) {
+        // Over the handle or a point of the object in edit the press starts that edit; elsewhere it
+        // selects the object under the pointer.
+        const Elemento* current = Elementi::Instance().Editing();
+        if (!current || current->editAction == Elemento::NoAction)
+            Elementi::Instance().Seleziona(m_surface->Overlay(), x, y, m_zoom, m_vista);
+    } else if (m_objectState == 4 && (m_objectType == Elemento::Curve || m_objectType == Elemento::Picture)) {
+        // A curve and a palette picture start at the press; the picture is whole at once.
+        if (!StartObject(x, y))
+            return;
+        m_objectState = 5;
+        if (m_objectType == Elemento::Picture) {
+            m_objectState = 0;
+            ObjectPress(button, x, y);
+        }
+    } else if (m_objectState == 5 && m_objectType == Elemento::Curve) {
+        if (Elemento* object = Elementi::Instance().Editing())
+            object->NewPoint(x, y);
+    }
+    m_surface->update();
+}
+
+void ImageCanvas::ObjectMove(Qt::MouseButtons buttons, float x, float y)
+{
+    Elemento* object = Elementi::Instance().Editing();
+    if (!(buttons & Qt::LeftButton)) {
+        m_lastX = x;
+        m_lastY = y;
+        if (m_objectState == 0 && object)
+            object->GetMouseIco(m_surface, x, y);
+        else
+            m_surface->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    switch (m_objectState) {
+    case 0:
+        if (object) {
+            object->Trasforma(nullptr, x - m_lastX, y - m_lastY);
+            m_lastX = x;
+            m_lastY = y;
+        }
+        break;
+    case 4:
+        if (StartObject(x, y))
+            m_objectState = 5;
+        break;
+    case 5:
+        if (!object)
+            break;
+        switch (object->tipo) {
+        case Elemento::Line: case Elemento::Arrow: case Elemento::Circle: case Elemento::Angle:
+        case Elemento::Rectangle: case Elemento::Square: case Elemento::TextBox: case Elemento::Distance:
+            object->EndPoint(x, y);
+            break;
+        case Elemento::Polyline: case Elemento::MeasuredPath:
+            object->MoveLastPoint(x, y);
+            break;
+        case Elemento::Curve:
+            object->MoveLastPoint(x, y);
+            object->besierIsInEdit = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case 6:
+        if (object && object->tipo == Elemento::Angle)
+            object->Angolo(x, y);
+        break;
+    default:
+        break;
+    }
+    m_surface->update();
+}
+
+void ImageCanvas::ObjectRelease(Qt::MouseButton button, float x, float y)
+{
+    Elemento* object = Elementi::Instance().Editing();
+    if (m_objectState == 5) {
+        switch (m_objectType) {
+        case Elemento::Line: case Elemento::Arrow: case Elemento::Circle: case Elemento::Rectangle:
+        case Elemento::Square: case Elemento::TextBox: case Elemento::Distance:
+            // The release acts as a press on the finished object.
+            m_objectState = 0;
+            ObjectPress(button, x, y);
+            break;
+        case Elemento::Polyline: case Elemento::MeasuredPath:
+            if (object)
+                object->NewPoint(x, y);
+            break;
+        case Elemento::Curve:
+            if (object)
+                object->besierIsInEdit = false;
+            break;
+        case Elemento::Angle:
+            m_objectState = 6;
+            break;
+        default:
+            break;
+        }
+    } else if (m_objectState == 6 && m_objectType == Elemento::Angle) {
+        m_objectState = 4;
+    }
+    m_surface->update();
+}
+
+void ImageCanvas::SurfacePress(Qt::MouseButton button, const QPoint& at)
+{
+    if (ObjectMode()) {
+        ObjectPress(button, float(at.x()) / m_zoom, float(at.y()) / m_zoom);
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
     m_bandStart = at;
     m_bandEnd = at;
     m_dragging = true;
@@ -477,6 +632,10 @@ void ImageCanvas::SurfacePress(const QPoint& at)
 void ImageCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPoint& at)
 {
     m_lblXY->setText(QStringLiteral("X:%1 Y:%2").arg(at.x()).arg(at.y()));
+    if (ObjectMode()) {
+        ObjectMove(buttons, float(at.x()) / m_zoom, float(at.y()) / m_zoom);
+        return;
+    }
     if (!(buttons & Qt::LeftButton)) {
         m_bandStart = at;
         return;
@@ -488,9 +647,13 @@ void ImageCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPoint& at)
     m_surface->update();
 }
 
-void ImageCanvas::SurfaceRelease(const QPoint& at)
+void ImageCanvas::SurfaceRelease(Qt::MouseButton button, const QPoint& at)
 {
-    if (!m_dragging)
+    if (ObjectMode()) {
+        ObjectRelease(button, float(at.x()) / m_zoom, float(at.y()) / m_zoom);
+        return;
+    }
+    if (button != Qt::LeftButton || !m_dragging)
         return;
     m_dragging = false;
     m_bandEnd = at;

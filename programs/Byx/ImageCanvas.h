@@ -20,6 +20,7 @@ class ImageHistory;
 namespace Byx {
 
 struct ProjectRecord;
+class Elemento;
 class ImageCanvasSurface;
 class ImageCanvasSelection;
 
@@ -60,6 +61,11 @@ public:
 
     float Zoom() const { return m_zoom; }
     const QString& ToolMode() const { return m_toolMode; }
+    // While the objects key is on, the view's drawing objects show over the picture and the mouse
+    // makes and edits them instead of the picture tools.
+    bool ObjectMode() const;
+    // 0 idle, 4 an object type chosen, 5 the new object's first drag, 6 an angle's second leg.
+    int32_t ObjectState() const { return m_objectState; }
     QString HistoryFolder() const;
 
     Older::IconToolButton* ToolButton(int index) const;
@@ -97,9 +103,16 @@ private:
     void CancelSelection();
     void DeselectTools();
 
-    void SurfacePress(const QPoint& at);
+    void SurfacePress(Qt::MouseButton button, const QPoint& at);
     void SurfaceMove(Qt::MouseButtons buttons, const QPoint& at);
-    void SurfaceRelease(const QPoint& at);
+    void SurfaceRelease(Qt::MouseButton button, const QPoint& at);
+    void AddObjectClicked();
+    // The objects' mouse handling; x and y in picture pixels.
+    void ObjectPress(Qt::MouseButton button, float x, float y);
+    void ObjectMove(Qt::MouseButtons buttons, float x, float y);
+    void ObjectRelease(Qt::MouseButton button, float x, float y);
+    // A new object of the chosen type and colours begun at (x, y), the one in edit.
+    Elemento* StartObject(float x, float y);
     void LiftRegion();
     void CropToBand();
     void SelectionReleased();
@@ -114,6 +127,9 @@ private:
     QPoint m_bandEnd;
     bool m_dragging = false;
     QImage m_buffer; // the lifted region at image scale
+    int32_t m_objectState = 0;
+    int32_t m_objectType = 0;
+    float m_lastX = 0.f, m_lastY = 0.f; // the pointer's last place over an object, picture pixels
     std::unique_ptr<Older::ImageHistory> m_history;
 
     QWidget* m_strip = nullptr;

@@ -561,14 +561,7 @@ void UcByx::ToolClicked(int index)
     }
 }
 
-Elemento* UcByx::SelectedObject() const
-{
-    Elementi& objects = Elementi::Instance();
-    for (int i = 1; i <= objects.Count(); ++i)
-        if (objects.Item(i)->editMode && !objects.Item(i)->key.isEmpty())
-            return objects.Item(i);
-    return nullptr;
-}
+Elemento* UcByx::SelectedObject() const { return Elementi::Instance().Editing(); }
 
 void UcByx::ObjectToolClicked(int index)
 {

@@ -1,5 +1,6 @@
 // The image canvas of the acquisition step driven the user's way: its tool strip, drags on the
 // picture and on a lifted region, the questions it asks and the picture it leaves in the project.
+#include "programs/Byx/Elementi.h"
 #include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectPopUp.h"
@@ -28,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Byx::ImageCanvas;
 using Answer = Zelk::Components::UserDialogs::Answer;
 
@@ -47,6 +50,8 @@ QImage Pattern(int width, int height)
 
 class ImageCanvasTest : public ::testing::Test {
 protected:
+    // The drawing objects are the program's one collection.
+    void TearDown() override { Byx::Elementi::Instance().Clear(); }
     void SetUp() override
     {
         m_canvas = std::make_unique<ImageCanvas>(m_record);
@@ -581,4 +586,115 @@ TEST_F(ImageCanvasTest, TheSideLetterIsThatOfTheLanguage)
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
     EXPECT_NE(stamped[0], stamped[1]);
+}
+
+namespace {
+
+int YellowPixels(const QImage& shown, const QRect& area)
+{
+    int yellow = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 180;
+        }
+    return yellow;
+}
+
+} // namespace
+
+TEST_F(ImageCanvasTest, TheObjectsKeyDrawsNotesOverItsViewAndLeavesThePictureAlone)
+{
+    Byx::Elementi::Instance().Clear();
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Show(white);
+    ZoomTo(20);
+    Click(ImageCanvas::ToolObjects);
+    // The object window's Ok at once: a yellow note.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
+    };
+    QTest::mouseClick(m_canvas->AddObjectButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    m_dialogs.beforeAccept = nullptr;
+    ASSERT_EQ(m_canvas->ObjectState(), 4);
+
+    // The first drag places it: from where the drag starts to where it ends, at the zoom.
+    QWidget* surface = m_canvas->Surface();
+    const auto move = [surface](QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+    move(QPoint(40, 60), Qt::LeftButton);
+    EXPECT_EQ(m_canvas->ObjectState(), 5);
+    move(QPoint(140, 120), Qt::LeftButton);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    EXPECT_EQ(m_canvas->ObjectState(), 0);
+    ASSERT_EQ(Byx::Elementi::Instance().Count(), 1);
+    const Byx::Elemento* note = Byx::Elementi::Instance().Item(1);
+    EXPECT_EQ(note->tipo, Byx::Elemento::TextBox);
+    EXPECT_EQ(note->vista, 1);
+    EXPECT_EQ(note->FontSize(), 8);
+
+    QImage shown = surface->grab().toImage();
+    EXPECT_GT(YellowPixels(shown, QRect(50, 70, 80, 40)), 80 * 40 / 2);
+    EXPECT_EQ(YellowPixels(shown, QRect(160, 140, 100, 40)), 0);
+    EXPECT_EQ(YellowPixels(shown, QRect(0, 0, 30, 50)), 0);
+    EXPECT_EQ(m_picture, white) << "the note is not part of the picture";
+
+    // Another view does not show it; back on its own view it shows again.
+    m_canvas->SetVistaAttiva(3);
+    m_canvas->DisplayPicture(false);
+    EXPECT_EQ(YellowPixels(surface->grab().toImage(), QRect(50, 70, 80, 40)), 0);
+    m_canvas->SetVistaAttiva(1);
+    m_canvas->DisplayPicture(false);
+    EXPECT_GT(YellowPixels(surface->grab().toImage(), QRect(50, 70, 80, 40)), 0);
+
+    // Off, the plain picture.
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_EQ(YellowPixels(surface->grab().toImage(), surface->rect()), 0);
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_GT(YellowPixels(surface->grab().toImage(), QRect(50, 70, 80, 40)), 0);
+}
+
+TEST_F(ImageCanvasTest, AnObjectInEditIsDraggedAcrossThePicture)
+{
+    Byx::Elementi::Instance().Clear();
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Show(white);
+    Click(ImageCanvas::ToolObjects);
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
+    };
+    QTest::mouseClick(m_canvas->AddObjectButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    m_dialogs.beforeAccept = nullptr;
+    QWidget* surface = m_canvas->Surface();
+    const auto move = [surface](QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    move(QPoint(20, 30), Qt::LeftButton);
+    move(QPoint(80, 70), Qt::LeftButton);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+    ASSERT_EQ(Byx::Elementi::Instance().Count(), 1);
+    ASSERT_EQ(YellowPixels(surface->grab().toImage(), QRect(150, 100, 20, 20)), 0);
+
+    // Picked inside, then dragged by its handle by (100, 60): the note follows.
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    const Byx::Elemento* note = Byx::Elementi::Instance().Editing();
+    ASSERT_EQ(note, Byx::Elementi::Instance().Item(1));
+    const QPoint handle(int(std::lround(note->maniglia.x)), int(std::lround(note->maniglia.y)));
+    move(handle, Qt::NoButton);
+    EXPECT_EQ(surface->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, handle);
+    move(handle + QPoint(100, 60), Qt::LeftButton);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, handle + QPoint(100, 60));
+    const QImage shown = surface->grab().toImage();
+    EXPECT_GT(YellowPixels(shown, QRect(150, 100, 20, 20)), 300);
+    EXPECT_EQ(YellowPixels(shown, QRect(25, 35, 20, 20)), 0);
+    EXPECT_EQ(m_picture, white);
 }

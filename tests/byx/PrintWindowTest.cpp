@@ -201,6 +201,34 @@ TEST(DiagramPrintPageTest, ToothCells)
     }
 }
 
+TEST(DiagramPrintPageTest, PicturesAtTrueSizeWhateverTheirWidth)
+{
+    const struct {
+        float pxPerMm;
+        QSize xray;
+        double left, top; // of the tracing, mm from the paper's edge
+        int bandRows;
+    } cases[] = {
+        {10.f, QSize(780, 650), 96.0, 118.5, 800},
+        // Wider than the picture area: it starts left of it, nothing is scaled down.
+        {10.f, QSize(1600, 650), 55.0, 118.5, 800},
+        {5.f, QSize(400, 1000), 95.0, 51.0, 400},
+    };
+    for (const auto& c : cases) {
+        Byx::ProjectRecord record;
+        record.allinea.pxPerMm = c.pxPerMm;
+        const auto place = Byx::DiagramPrintPage::Place(record, c.xray, QSize(900, 1000), QSize(900, 1000));
+        EXPECT_DOUBLE_EQ(place.xray.left(), c.left) << c.xray.width();
+        EXPECT_DOUBLE_EQ(place.xray.top(), c.top) << c.xray.width();
+        EXPECT_DOUBLE_EQ(place.xray.width(), c.xray.width() / double(c.pxPerMm));
+        EXPECT_EQ(place.upperBand, QRect(0, (1000 - c.bandRows) / 2, 900, c.bandRows));
+        EXPECT_EQ(place.lowerBand.height(), c.bandRows);
+        EXPECT_DOUBLE_EQ(place.upper.top(), 25.0);
+        EXPECT_DOUBLE_EQ(place.lower.bottom(), 277.0);
+        EXPECT_DOUBLE_EQ(place.upper.height(), 80.0);
+    }
+}
+
 // The arch-diagram page into a PDF file: the text column and the header in their frames, the X-ray
 // tracing at true size and the arch bands 80 mm high.
 TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillimetres)
