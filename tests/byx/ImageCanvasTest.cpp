@@ -12,6 +12,7 @@
 
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
+#include "support/ObjectPickerSteps.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -85,6 +86,15 @@ protected:
         for (int i = 10; i < tenths; ++i)
             Click(ImageCanvas::ToolZoomIn);
         ASSERT_FLOAT_EQ(m_canvas->Zoom(), tenths / 10.f);
+    }
+    // What the object window offers first: the yellow note of its first page.
+    void ChooseTheYellowNote()
+    {
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            ZelkTest::ObjectPickerTab(dialog, 0);
+            QTest::mouseClick(ZelkTest::ObjectPickerItems(dialog).value(0), Qt::LeftButton);
+            ZelkTest::ObjectPickerPress(dialog, "cmdAction0");
+        };
     }
     QString MagickPicture(const QStringList& arguments, const QString& name)
     {
@@ -611,10 +621,7 @@ TEST_F(ImageCanvasTest, TheObjectsKeyDrawsNotesOverItsViewAndLeavesThePictureAlo
     Show(white);
     ZoomTo(20);
     Click(ImageCanvas::ToolObjects);
-    // The object window's Ok at once: a yellow note.
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
-    };
+    ChooseTheYellowNote();
     QTest::mouseClick(m_canvas->AddObjectButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     m_dialogs.beforeAccept = nullptr;
     ASSERT_EQ(m_canvas->ObjectState(), 4);
@@ -665,9 +672,7 @@ TEST_F(ImageCanvasTest, AnObjectInEditIsDraggedAcrossThePicture)
     white.fill(Qt::white);
     Show(white);
     Click(ImageCanvas::ToolObjects);
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
-    };
+    ChooseTheYellowNote();
     QTest::mouseClick(m_canvas->AddObjectButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     m_dialogs.beforeAccept = nullptr;
     QWidget* surface = m_canvas->Surface();

@@ -3,6 +3,7 @@
 #include "programs/older/LanguageTable.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/ObjectPickerSteps.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,23 +17,9 @@ namespace {
 
 using Byx::ObjectPicker;
 
-// The items of the page shown, in their order.
-QList<QLabel*> ShownItems(QDialog* dialog)
-{
-    auto* pages = dialog->findChild<QStackedWidget*>();
-    return pages->currentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void ClickTab(QDialog* dialog, int tab)
-{
-    auto* tabs = dialog->findChild<QTabBar*>();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
-}
-
-void Press(QDialog* dialog, const char* name)
-{
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-}
+using ZelkTest::ObjectPickerItems;
+using ZelkTest::ObjectPickerPress;
+using ZelkTest::ObjectPickerTab;
 
 TEST(ObjectPickerTest, ChoicesAsTheUserMakesThem)
 {
@@ -43,7 +30,7 @@ TEST(ObjectPickerTest, ChoicesAsTheUserMakesThem)
     // First Ok at once: a yellow post-it.
     dialogs.beforeAccept = [](QDialog* d) {
         EXPECT_EQ(d->findChild<QTabBar*>()->tabText(1), QStringLiteral("Arrows"));
-        Press(d, "cmdAction0");
+        ObjectPickerPress(d, "cmdAction0");
     };
     ASSERT_TRUE(ObjectPicker::Instance().Display(chosen));
     EXPECT_EQ(chosen.tipo, 9);
@@ -52,11 +39,11 @@ TEST(ObjectPickerTest, ChoicesAsTheUserMakesThem)
 
     // Third row, second column of the arrows.
     dialogs.beforeAccept = [](QDialog* d) {
-        ClickTab(d, 1);
-        const auto items = ShownItems(d);
+        ObjectPickerTab(d, 1);
+        const auto items = ObjectPickerItems(d);
         ASSERT_EQ(items.size(), 16);
         QTest::mouseClick(items[9], Qt::LeftButton);
-        Press(d, "cmdAction0");
+        ObjectPickerPress(d, "cmdAction0");
     };
     ASSERT_TRUE(ObjectPicker::Instance().Display(chosen));
     EXPECT_EQ(chosen.tipo, 3);
@@ -65,13 +52,13 @@ TEST(ObjectPickerTest, ChoicesAsTheUserMakesThem)
 
     // Crown 9, then the implants tab: the crown stays chosen.
     dialogs.beforeAccept = [](QDialog* d) {
-        ClickTab(d, 3);
-        const auto crowns = ShownItems(d);
+        ObjectPickerTab(d, 3);
+        const auto crowns = ObjectPickerItems(d);
         ASSERT_EQ(crowns.size(), 4);
         QTest::mouseClick(crowns[1], Qt::LeftButton);
-        ClickTab(d, 5);
-        EXPECT_EQ(ShownItems(d).size(), 9);
-        Press(d, "cmdAction0");
+        ObjectPickerTab(d, 5);
+        EXPECT_EQ(ObjectPickerItems(d).size(), 9);
+        ObjectPickerPress(d, "cmdAction0");
     };
     ASSERT_TRUE(ObjectPicker::Instance().Display(chosen));
     EXPECT_EQ(chosen.tipo, 10);
@@ -81,16 +68,16 @@ TEST(ObjectPickerTest, ChoicesAsTheUserMakesThem)
     // Cancel leaves the choice.
     const Byx::ObjectRecord before = chosen;
     dialogs.beforeAccept = [](QDialog* d) {
-        ClickTab(d, 0);
-        QTest::mouseClick(ShownItems(d)[1], Qt::LeftButton);
-        Press(d, "cmdAction1");
+        ObjectPickerTab(d, 0);
+        QTest::mouseClick(ObjectPickerItems(d)[1], Qt::LeftButton);
+        ObjectPickerPress(d, "cmdAction1");
     };
     EXPECT_FALSE(ObjectPicker::Instance().Display(chosen));
     EXPECT_EQ(chosen.tipo, before.tipo);
     EXPECT_EQ(chosen.numOggetto, before.numOggetto);
 
     // A double click confirms; the green note was marked by the cancelled call.
-    dialogs.beforeAccept = [](QDialog* d) { QTest::mouseDClick(ShownItems(d)[1], Qt::LeftButton); };
+    dialogs.beforeAccept = [](QDialog* d) { QTest::mouseDClick(ObjectPickerItems(d)[1], Qt::LeftButton); };
     ASSERT_TRUE(ObjectPicker::Instance().Display(chosen));
     EXPECT_EQ(chosen.tipo, 9);
     EXPECT_EQ(chosen.coloreInterno, 0x00FF00u);
