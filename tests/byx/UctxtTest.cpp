@@ -152,6 +152,17 @@ TEST(UctxtTest, LettersInANumberFieldBecomeEmptyOrZero)
     }
 }
 
+TEST(UctxtTest, AKindTheFieldDoesNotKnowIsToldAndChangesNothing)
+{
+    FakeUserDialogs dialogs;
+    Form form(7, 1);
+    form.field->SetText(QStringLiteral("a1"));
+    form.Leave();
+    EXPECT_EQ(form.field->Text(), QStringLiteral("a1"));
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].endsWith(QStringLiteral("non gestito in libreria controlli"))) << qPrintable(dialogs.warnings[0]);
+}
+
 TEST(UctxtTest, RetryOnANonDateKeepsTheTextAndTheFocus)
 {
     FakeUserDialogs dialogs;
