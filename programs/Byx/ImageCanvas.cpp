@@ -3,6 +3,7 @@
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/ObjectKeys.h"
 #include "programs/Byx/ObjectPicker.h"
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,6 +106,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { m_canvas->SurfacePress(event->button(), event->pos()); }
     void mouseMoveEvent(QMouseEvent* event) override { m_canvas->SurfaceMove(event->buttons(), event->pos()); }
     void mouseReleaseEvent(QMouseEvent* event) override { m_canvas->SurfaceRelease(event->button(), event->pos()); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_canvas->ObjectMode() && ObjectKeys::KeyDown(m_canvas, this, event->key(), event->text()))
+            update();
+    }
 
 private:
     ImageCanvas* m_canvas;

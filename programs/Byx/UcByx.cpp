@@ -5,6 +5,7 @@
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/ObjectKeys.h"
 #include "programs/Byx/ObjectPicker.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PlaneGeometry.h"
@@ -832,25 +833,8 @@ void UcByx::ObjectMouseMove(Qt::MouseButtons buttons, float x, float y)
 
 void UcByx::SurfaceKeyDown(int key, const QString& text)
 {
-    Elemento* selected = SelectedObject();
-    if (!selected)
-        return;
-    if (key == Qt::Key_Delete) {
-        if (!Zelk::Components::UserDialogs::Current().AskYesNo(
-                this, Messages::Get(Msg::Warning), Messages::Get(Msg::DeleteSelectedObject)))
-            return;
-        Elementi::Instance().Remove(selected->key);
-        Elementi::Instance().DeSeleziona();
-        m_surface->setToolTip(QString());
+    if (ObjectKeys::KeyDown(this, m_surface, key, text))
         Paint();
-        return;
-    }
-    const int code = text.isEmpty() ? 0 : text.at(0).unicode();
-    if (code >= 32 && code <= 128 && selected->tipo == Elemento::TextBox) {
-        selected->text = TextEditPopup::DisplayText(selected->text, this);
-        QApplication::processEvents();
-        Paint();
-    }
 }
 
 void UcByx::ChangeLang()

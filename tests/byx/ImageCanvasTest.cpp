@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -701,5 +702,55 @@ TEST_F(ImageCanvasTest, AnObjectInEditIsDraggedAcrossThePicture)
     const QImage shown = surface->grab().toImage();
     EXPECT_GT(YellowPixels(shown, QRect(150, 100, 20, 20)), 300);
     EXPECT_EQ(YellowPixels(shown, QRect(25, 35, 20, 20)), 0);
+    EXPECT_EQ(m_picture, white);
+}
+
+TEST_F(ImageCanvasTest, KeysOnTheNoteInEditRewriteItsTextOrDeleteIt)
+{
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Show(white);
+    Click(ImageCanvas::ToolObjects);
+    ChooseTheYellowNote();
+    QTest::mouseClick(m_canvas->AddObjectButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    m_dialogs.beforeAccept = nullptr;
+    QWidget* surface = m_canvas->Surface();
+    const auto move = [surface](QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    move(QPoint(20, 30), Qt::LeftButton);
+    move(QPoint(120, 90), Qt::LeftButton);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(120, 90));
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    Byx::Elemento* note = Byx::Elementi::Instance().Editing();
+    ASSERT_NE(note, nullptr);
+
+    // A letter opens the text editor on the note's text; Ok keeps the new one.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* edit = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Recall"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
+    };
+    QTest::keyClick(surface, Qt::Key_A);
+    m_dialogs.beforeAccept = nullptr;
+    EXPECT_EQ(note->text, QStringLiteral("Recall"));
+
+    // Delete asks; No keeps the note, Yes takes it away.
+    m_dialogs.nextYes = false;
+    QTest::keyClick(surface, Qt::Key_Delete);
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(m_dialogs.questions[0].endsWith(Byx::Messages::Get(Byx::Msg::DeleteSelectedObject)));
+    EXPECT_EQ(Byx::Elementi::Instance().Count(), 1);
+    m_dialogs.nextYes = true;
+    QTest::keyClick(surface, Qt::Key_Delete);
+    EXPECT_EQ(Byx::Elementi::Instance().Count(), 0);
+    EXPECT_EQ(YellowPixels(surface->grab().toImage(), surface->rect()), 0);
+    // With nothing in edit, keys do nothing.
+    QTest::keyClick(surface, Qt::Key_Delete);
+    EXPECT_EQ(m_dialogs.questions.size(), 2);
     EXPECT_EQ(m_picture, white);
 }
