@@ -111,9 +111,12 @@ std::vector<Arch3DStep> Arch3DModel::StepList()
     return steps;
 }
 
-void Arch3DModel::Arco3D_Load(ProjectRecord& record)
+bool Arch3DModel::Arco3D_Load(ProjectRecord& record)
 {
+    // Without the views' sizes the lateral scale would be 0 / 0 and every point NaN.
     const QString ini = ParametersFile(record);
+    if (ini.isEmpty())
+        return false;
     auto& par = record.model3D.par;
     const double leftMin = ParameterOf(ini, "UPPER_LEFT.BMP", "minX");
     const double leftMax = ParameterOf(ini, "UPPER_LEFT.BMP", "maxX");
@@ -209,6 +212,7 @@ void Arch3DModel::Arco3D_Load(ProjectRecord& record)
         for (int i : {30, 31, 40, 41})
             p[std::size_t(i)].z = 0.f;
     }
+    return true;
 }
 
 void Arch3DModel::AutoPosizionePunti(ProjectRecord& record)

@@ -38,8 +38,9 @@ public:
     static std::vector<Arch3DStep> StepList();
 
     // The view sizes from the case's "parameters.ini" and the arch points from the 2D diagram; the
-    // heights are set only while the case has none (P(0).X still 0).
-    static void Arco3D_Load(ProjectRecord& record);
+    // heights are set only while the case has none (P(0).X still 0). False, and nothing changed,
+    // when the case has no "parameters.ini": its model's views have not been rendered.
+    static bool Arco3D_Load(ProjectRecord& record);
     // "auto_posizione_punti": the left side takes the heights of the right, the lower anterior points
     // the upper anterior height moved by the posterior distance of the arches.
     static void AutoPosizionePunti(ProjectRecord& record);

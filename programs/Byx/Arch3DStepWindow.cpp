@@ -342,7 +342,9 @@ void Arch3DStepWindow::FillStepList()
 
 void Arch3DStepWindow::LoadProject()
 {
-    Arch3DModel::Arco3D_Load(m_record);
+    if (!Arch3DModel::Arco3D_Load(m_record))
+        Zelk::Components::UserDialogs::Current().ShowWarning(
+            this, windowTitle(), Messages::Get(Msg::ModelViewsNotRendered) + QDir::toNativeSeparators(m_record.caso.path));
     // A view the model's parameters leave without a size takes its picture's.
     for (const ModelView& view : kModelViews) {
         ProjectRecord::ViewParameters& par = m_record.model3D.par[std::size_t(view.index)];

@@ -327,6 +327,7 @@ BYX_MESSAGE(XRayAlignment, "Allineamento radiografia", "X-Ray Alignment")
 
 // Three-dimensional arch step
 BYX_MESSAGE(DigitalModelNotFound, "Modello digitale non trovato!", "Digital model not found!")
+BYX_MESSAGE(ModelViewsNotRendered, "Le viste del modello 3D non sono state generate; l'arco 3D resta com'era. Cartella: ", "The 3D model's views have not been rendered; the 3D arch stays as it was. Folder: ")
 BYX_MESSAGE(ArchDone, "Concluso!", "Done!")
 BYX_MESSAGE(HideArcs, "Nascondi archi", "Hide arcs")
 BYX_MESSAGE(Creating3DArch, "Sto creando l'arco 3D ...", "I'm creating the 3D arch ...")

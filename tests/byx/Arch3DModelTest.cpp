@@ -179,14 +179,29 @@ TEST_F(Arch3DLoadTest, EdgeCasesOfTheDiagram)
     ExpectXY(p[40], 4.f, 9.f, "P40");
 }
 
-TEST_F(Arch3DLoadTest, WithoutParametersEveryViewIsEmpty)
+TEST_F(Arch3DLoadTest, WithoutParametersNothingChanges)
 {
-    QFile::remove(m_dir.FilePath(QStringLiteral("PARAMETERS.INI")));
-    Arch3DModel::Arco3D_Load(m_record);
-    for (const auto& par : m_record.model3D.par) {
-        EXPECT_EQ(par.dx, 0);
-        EXPECT_EQ(par.dy, 0);
+    // A case worked before, whose model's views are gone.
+    ASSERT_TRUE(Arch3DModel::Arco3D_Load(m_record));
+    m_record.model3D.p[0].z = 7.f;
+    const Byx::ProjectRecord::Model before = m_record.model3D;
+    ASSERT_TRUE(QFile::remove(m_dir.FilePath(QStringLiteral("PARAMETERS.INI"))));
+    m_record.occ.arco[1] = {120.f, 310.f, 0.f};
+    EXPECT_FALSE(Arch3DModel::Arco3D_Load(m_record));
+    for (std::size_t i = 0; i < before.p.size(); ++i)
+        ExpectPoint(m_record.model3D.p[i], before.p[i].x, before.p[i].y, before.p[i].z, "kept");
+    for (std::size_t i = 0; i < before.offCanP.size(); ++i)
+        ExpectPoint(m_record.model3D.offCanP[i], before.offCanP[i].x, before.offCanP[i].y, before.offCanP[i].z, "kept");
+    for (std::size_t i = 0; i < before.par.size(); ++i) {
+        EXPECT_EQ(m_record.model3D.par[i].dx, before.par[i].dx) << i;
+        EXPECT_EQ(m_record.model3D.par[i].dy, before.par[i].dy) << i;
     }
+
+    // Views without the lateral one: no scale, and still no NaN.
+    m_dir.WriteFile(QStringLiteral("parameters.ini"), "[UPPER_OCCLUSAL.BMP]\r\nsizeX=300\r\nsizeY=260\r\n");
+    ASSERT_TRUE(Arch3DModel::Arco3D_Load(m_record));
+    for (const PointXYZ& p : m_record.model3D.p)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_FLOAT_EQ(m_record.model3D.p[1].y, m_record.model3D.p[0].y) << "no lateral scale";
 }
 

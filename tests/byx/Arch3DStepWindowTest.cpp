@@ -2,8 +2,10 @@
 // the two arch pictures by their transparency bars, the zoom's limits and label, a free measurement
 // dragged on the picture, the step list with its heights, handles and connection types, and the
 // arches and teeth drawn over the views.
+#include "programs/Byx/Arch3DModel.h"
 #include "programs/Byx/Arch3DStepWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ToothWidthTableWindow.h"
@@ -27,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using Byx::Arch3DStepWindow;
 
@@ -393,6 +397,193 @@ TEST_F(Arch3DStepWindowTest, TheArchesAndTeethAreDrawnOverTheViewUnlessHidden)
     shown = window->ShownPicture();
     EXPECT_EQ(shown.pixel(70, 50), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(100, 70), qRgb(255, 255, 0)) << "the left end P(6)";
+}
+
+// The label of a handle: centred on the handle's end in the view, at the zoom.
+QPoint LabelPlace(const Byx::ProjectRecord& record, const QLabel* label, int view, int base, int handle, float zoom)
+{
+    const auto& p = record.model3D.p;
+    const Byx::PointXYZ& b = p[std::size_t(base)];
+    const Byx::PointXYZ& h = p[std::size_t(handle)];
+    const QPointF at = Byx::Arch3DModel::Proietta(record, view, Byx::PointXYZ{b.x + h.x, b.y + h.y, b.z + h.z}, zoom);
+    return QPoint(int(std::lround(at.x() - label->width() / 2.0)), int(std::lround(at.y() - label->height() / 2.0)));
+}
+
+TEST_F(Arch3DStepWindowTest, EachStepSetsUpItsViewButtonsAndHandleLabels)
+{
+    auto window = Open();
+    auto& p = m_record.model3D.p;
+    // Heights that the connection type keeps as they are, and handles that part the labels.
+    p[0] = {-30.f, -20.f, 8.f};
+    p[30] = {5.f, 0.f, 4.f};
+    p[2] = p[10] = {-20.f, -15.f, 8.f};
+    p[31] = {-3.f, 0.f, -2.f};
+    p[8] = p[11] = {20.f, -15.f, 8.f};
+    p[3] = p[12] = {-20.f, -15.f, -8.f};
+    p[9] = p[13] = {20.f, -15.f, -8.f};
+    p[4] = p[14] = {0.f, 0.f, 12.f};
+    p[20] = {};
+    p[21] = {0.f, 0.f, -20.f};
+    p[5] = {0.f, 0.f, -8.f};
+    const Byx::PointXYZ handles[] = {{0.f, -10.f, 3.f}, {0.f, -5.f, 6.f}, {0.f, 5.f, -2.f}, {0.f, 10.f, 1.f}};
+    for (int i = 0; i < 4; ++i) {
+        p[std::size_t(32 + i)] = handles[i];
+        p[std::size_t(36 + i)] = Byx::PointXYZ{handles[i].x, handles[i].y, -handles[i].z};
+    }
+    const int all[] = {Arch3DStepWindow::ToolRight, Arch3DStepWindow::ToolFront, Arch3DStepWindow::ToolLeft,
+        Arch3DStepWindow::ToolTop, Arch3DStepWindow::ToolBottom};
+    const std::vector<std::array<int, 2>> none, lateral = {{0, 30}, {2, 31}},
+                                                upper = {{10, 32}, {4, 33}, {4, 34}, {11, 35}},
+                                                lower = {{12, 36}, {5, 37}, {5, 38}, {13, 39}};
+    const struct {
+        int row;
+        const char* action;
+        int onlyTool; // 0: every view button
+        int view;
+        const std::vector<std::array<int, 2>>& labels;
+        bool types;
+    } steps[] = {{1, "pt_arcsup_post_dest", 0, -1, none, false}, {11, "curva_laterale", Arch3DStepWindow::ToolRight, 2, lateral, false},
+        {14, "forma_front", 0, -1, none, true}, {15, "curva_front_sup", Arch3DStepWindow::ToolFront, 1, upper, true},
+        {16, "curva_front_inf", Arch3DStepWindow::ToolFront, 1, lower, true}, {18, "visualizzazione_libera", 0, -1, none, true},
+        {2, "pt_arcinf_post_dest", 0, -1, none, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        ClickRow(window->StepGrid(), step.row, Arch3DStepWindow::ColCaption);
+        ASSERT_EQ(window->AzioneCorrente(), QLatin1String(step.action));
+        for (int tool : all)
+            EXPECT_EQ(window->PictureTool(tool)->isEnabled(), step.onlyTool == 0 || tool == step.onlyTool) << tool;
+        EXPECT_EQ(window->TypeGrid()->isVisible(), step.types);
+        for (std::size_t i = 0; i < 4; ++i) {
+            QLabel* label = window->Pointer(int(i));
+            ASSERT_EQ(label->isVisible(), i < step.labels.size()) << i;
+            if (i < step.labels.size()) {
+                EXPECT_EQ(label->pos(), LabelPlace(m_record, label, step.view, step.labels[i][0], step.labels[i][1], window->Zoom()))
+                    << i;
+            }
+        }
+    }
+
+    // A label of the front curve moves only up and down and stops at the picture's top and bottom.
+    ClickRow(window->StepGrid(), 15, Arch3DStepWindow::ColCaption);
+    QLabel* label = window->Pointer(1);
+    const int x = label->x();
+    const QPoint grab(label->width() / 2, label->height() / 2);
+    Drag(label, grab, grab + QPoint(-7, 500));
+    EXPECT_EQ(label->pos(), QPoint(x, window->Surface()->height() - label->height()));
+    EXPECT_FLOAT_EQ(p[33].z, 30.f - (label->y() + label->height() / 2.f) - p[4].z) << "the handle follows its label";
+    Drag(label, grab, grab + QPoint(9, -500));
+    EXPECT_EQ(label->pos(), QPoint(x, 0));
+}
+
+// Any red in the 3 x 3 pixels about the point.
+bool RedNear(const QImage& picture, double x, double y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint at(int(std::floor(x)) + dx, int(std::floor(y)) + dy);
+            if (picture.rect().contains(at) && picture.pixel(at) == qRgb(255, 0, 0))
+                return true;
+        }
+    return false;
+}
+
+int RedPixels(const QImage& picture)
+{
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            red += picture.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    return red;
+}
+
+TEST_F(Arch3DStepWindowTest, EachViewDrawsTheSegmentsItShows)
+{
+    // Grey pictures, so that only the arches are red.
+    const std::pair<const char*, QSize> pictures[] = {{"UPPER_FRONT.BMP", {80, 60}}, {"LOWER_front.bmp", {80, 60}},
+        {"UPPER_LEFT.BMP", {90, 60}}, {"LOWER_LEFT.BMP", {90, 60}}};
+    for (const auto& picture : pictures)
+        Save(QString::fromLatin1(picture.first), picture.second, Qt::gray);
+    auto window = Open();
+    auto& p = m_record.model3D.p;
+    for (auto& point : p)
+        point = Byx::PointXYZ();
+    // Straight segments: the upper arch at height 5, the narrower lower arch at -5.
+    p[0] = {-30.f, -20.f, 5.f};
+    p[2] = p[10] = {-20.f, 20.f, 5.f};
+    p[4] = p[14] = {0.f, 30.f, 5.f};
+    p[8] = p[11] = {20.f, 20.f, 5.f};
+    p[6] = {30.f, -20.f, 5.f};
+    p[1] = {-15.f, -30.f, -5.f};
+    p[3] = p[12] = {-10.f, 10.f, -5.f};
+    p[5] = {0.f, 20.f, -5.f};
+    p[9] = p[13] = {10.f, 10.f, -5.f};
+    p[7] = {15.f, -30.f, -5.f};
+    // Midpoints of the posterior segments: upper right and left, lower right and left.
+    const Byx::PointXYZ upperRight{-25.f, 0.f, 5.f}, upperLeft{25.f, 0.f, 5.f};
+    const Byx::PointXYZ lowerRight{-12.5f, -10.f, -5.f}, lowerLeft{12.5f, -10.f, -5.f};
+    const Byx::PointXYZ upperFront{-10.f, 25.f, 5.f};
+    const struct {
+        int tool, view;
+        std::vector<Byx::PointXYZ> drawn, notDrawn;
+    } views[] = {
+        {Arch3DStepWindow::ToolLeft, 0, {upperLeft, lowerLeft}, {upperRight}},
+        {Arch3DStepWindow::ToolFront, 1, {upperRight, lowerRight, upperFront}, {}},
+        {Arch3DStepWindow::ToolRight, 2, {upperRight, lowerRight}, {upperLeft}},
+        {Arch3DStepWindow::ToolTop, 3, {upperRight, upperLeft, upperFront}, {lowerRight, lowerLeft}},
+        {Arch3DStepWindow::ToolBottom, 4, {lowerRight, lowerLeft}, {upperRight, upperLeft}},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view);
+        Press(*window, v.tool);
+        const QImage shown = window->ShownPicture();
+        for (const Byx::PointXYZ& at : v.drawn) {
+            const QPointF px = Byx::Arch3DModel::Proietta(m_record, v.view, at, window->Zoom());
+            EXPECT_TRUE(RedNear(shown, px.x(), px.y())) << "drawn at " << px.x() << ", " << px.y();
+        }
+        for (const Byx::PointXYZ& at : v.notDrawn) {
+            const QPointF px = Byx::Arch3DModel::Proietta(m_record, v.view, at, window->Zoom());
+            EXPECT_FALSE(RedNear(shown, px.x(), px.y())) << "not drawn at " << px.x() << ", " << px.y();
+        }
+        // Hidden arches leave the view's picture as it is.
+        QTest::mouseClick(window->HideArcs(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        ASSERT_TRUE(window->HideArcs()->isChecked());
+        EXPECT_EQ(window->ShownPicture(), window->ComposedView().convertToFormat(QImage::Format_RGB32));
+        QTest::mouseClick(window->HideArcs(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        ASSERT_FALSE(window->HideArcs()->isChecked());
+    }
+
+    // With the canine offset the top view shows the offset upper arch alone, in black; without
+    // teeth to carry it the bend is not made, so no offset point either.
+    m_record.occ.offsetCaninoSiNo = -1;
+    Press(*window, Arch3DStepWindow::ToolTop);
+    const QImage offset = window->ShownPicture();
+    EXPECT_EQ(RedPixels(offset), 0);
+    const QPointF mid = Byx::Arch3DModel::Proietta(m_record, 3, upperRight, window->Zoom());
+    bool black = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            black = black || offset.pixel(int(mid.x()) + dx, int(mid.y()) + dy) == qRgb(0, 0, 0);
+    EXPECT_TRUE(black);
+}
+
+TEST_F(Arch3DStepWindowTest, ACaseWhoseViewsWereNotRenderedIsToldSoAndKeepsItsPoints)
+{
+    m_record.model3D.p[0] = {1.f, 2.f, 3.f};
+    {
+        auto window = Open();
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::ModelViewsNotRendered)));
+        EXPECT_TRUE(m_dialogs.warnings[0].endsWith(QDir::toNativeSeparators(m_record.caso.path)));
+        EXPECT_FLOAT_EQ(m_record.model3D.p[0].x, 1.f);
+        EXPECT_FLOAT_EQ(m_record.model3D.p[0].y, 2.f);
+        EXPECT_EQ(m_record.model3D.par[0].dx, 90) << "the view keeps its picture's size";
+    }
+    QFile ini(QDir(m_record.caso.path).filePath(QStringLiteral("Parameters.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[UPPER_LEFT.BMP]\r\nsizeX=90\r\nsizeY=60\r\nminX=-30\r\nmaxX=20\r\n");
+    ini.close();
+    auto window = Open();
+    EXPECT_EQ(m_dialogs.warnings.size(), 1) << "no second warning";
 }
 
 TEST_F(Arch3DStepWindowTest, TheTeethSizeChartOpensBesideTheStep)
