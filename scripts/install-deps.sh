@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
   python3 python3-pyftpdlib python3-aiosmtpd openssl
+  python3-openssl  # tests: pyftpdlib's TLS, for the sharing server that requires it
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
   clang libclang-rt-14-dev lld

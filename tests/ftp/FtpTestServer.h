@@ -12,12 +12,20 @@ struct FtpHold {
     QString mark;
 };
 
+// TLS required on the control and data connections, with <certFolder>/<cert>.pem/.key
+// (MakeTestCertificates); plain FTP when certFolder is empty.
+struct FtpTls {
+    QString certFolder;
+    QString cert = QStringLiteral("server");
+};
+
 // A pyftpdlib server on 127.0.0.1 with a free port, serving a folder of the test to one account.
 class FtpTestServer : public PythonServer {
 public:
     // sessionsFile: the server writes there the most sessions it had open at once.
     FtpTestServer(const QString& root, const QString& user, const QString& password,
-                  const QString& sessionsFile = QString(), const FtpHold& hold = FtpHold());
+                  const QString& sessionsFile = QString(), const FtpHold& hold = FtpHold(),
+                  const FtpTls& tls = FtpTls());
 };
 
 } // namespace ZelkTest

@@ -9,11 +9,11 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
-def counting_handler(path):
+def counting_handler(base, path):
     """A handler class that records in path the most control connections open at once."""
     state = {"open": 0, "most": 0}
 
-    class CountingHandler(FTPHandler):
+    class CountingHandler(base):
         counted = False
 
         def on_connect(self):
@@ -32,11 +32,11 @@ def counting_handler(path):
         def ftp_QUIT(self, line):
             # The client's session ends with its QUIT; the socket may close a loop turn later.
             self.end_session()
-            return FTPHandler.ftp_QUIT(self, line)
+            return base.ftp_QUIT(self, line)
 
         def close(self):
             self.end_session()
-            FTPHandler.close(self)
+            base.close(self)
 
     return CountingHandler
 
@@ -68,14 +68,35 @@ def main():
     parser.add_argument("--sessions", help="file that receives the most sessions open at once")
     parser.add_argument("--hold", nargs=3, metavar=("WORD", "SECONDS", "MARK"),
                         help="hold the first command on a path holding WORD; MARK is written then")
+    parser.add_argument("--cert", help="PEM certificate: TLS is then required on both connections")
+    parser.add_argument("--key", help="PEM key of the certificate")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
     handler = FTPHandler
+    if args.cert:
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+        class HandshakingDataHandler(TLS_DTPHandler):
+            # Clients such as curl start the data connection's handshake before the transfer
+            # command; pyftpdlib would take those early bytes for a hang-up and close it.
+            def readable(self):
+                if self._ssl_accepting:
+                    return True
+                return super().readable()
+
+        class RequiredTlsHandler(TLS_FTPHandler):
+            dtp_handler = HandshakingDataHandler
+            certfile = args.cert
+            keyfile = args.key
+            tls_control_required = True
+            tls_data_required = True
+
+        handler = RequiredTlsHandler
     if args.sessions:
-        handler = counting_handler(args.sessions)
+        handler = counting_handler(handler, args.sessions)
     if args.hold:
         handler = holding_handler(handler, args.hold[0], float(args.hold[1]), args.hold[2])
     handler.authorizer = authorizer

@@ -1,6 +1,7 @@
 #include "zelk/ftp/FtpClient.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QIODevice>
 #include <QPointer>
 #include <QTcpSocket>
@@ -197,6 +198,12 @@ int FtpClient::remove(const QString& file) { return Enqueue(Kind::Remove, file);
 int FtpClient::close() { return Enqueue(Kind::Close); }
 
 void FtpClient::abort() { m_abort.store(true); }
+
+void FtpClient::SetSecurity(Security security, const QString& caFile)
+{
+    m_security = security;
+    m_caFile = caFile;
+}
 
 void FtpClient::SetTimeouts(int commandMilliseconds, int stallMilliseconds)
 {
@@ -517,6 +524,14 @@ bool FtpClient::Perform(Transfer& transfer)
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    const QByteArray caFile = QFile::encodeName(m_caFile);
+    if (m_security != Security::Plain) {
+        curl_easy_setopt(h, CURLOPT_USE_SSL, long(m_security == Security::TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!caFile.isEmpty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+    }
     if (transfer.ownConnection) {
         curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);

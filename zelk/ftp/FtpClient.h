@@ -27,6 +27,10 @@ class FtpClient : public QObject {
     Q_OBJECT
 public:
     enum TransferType { Binary, Ascii };
+    // Plain FTP; TLS on the control and data connections with the server's certificate verified,
+    // a server that cannot do TLS refused; or TLS (verified) when the server offers it, plain FTP
+    // with a server that does not.
+    enum class Security { Plain, TlsRequired, TlsIfOffered };
 
     explicit FtpClient(QObject* parent = nullptr);
     ~FtpClient() override;
@@ -46,6 +50,11 @@ public:
 
     // Stops the running command and drops the queued ones. May be called from any thread.
     void abort();
+
+    // Applies to the commands run after the call. caFile: the certificates to trust in PEM; empty
+    // for the system's store.
+    void SetSecurity(Security security, const QString& caFile = QString());
+    Security security() const { return m_security; }
 
     // Time-out of a command without data (connect, reply wait) and of a transfer that stalls.
     void SetTimeouts(int commandMilliseconds, int stallMilliseconds);
@@ -101,6 +110,8 @@ private:
     QString m_cwd;
     QString m_error;
     bool m_timedOut = false;
+    Security m_security = Security::Plain;
+    QString m_caFile;
     int m_commandTimeout = 30000;
     int m_stallTimeout = 30000;
     // Written by abort() from any thread, read by the transfer callbacks.

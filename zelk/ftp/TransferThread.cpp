@@ -62,6 +62,7 @@ void TransferThread::ConnectClient(FtpClient* client)
     connect(client, &FtpClient::commandStarted, this, &TransferThread::ftpCommandStarted, Qt::DirectConnection);
     connect(client, &FtpClient::commandFinished, this, &TransferThread::ftpCommandFinished, Qt::DirectConnection);
     client->SetTimeouts(m_commandPolls * kCommandPollMs, m_transferPolls * kTransferPollMs);
+    client->SetSecurity(m_security, m_caFile);
     m_ftp = client;
     m_client = client;
 }
@@ -151,8 +152,12 @@ bool TransferThread::ConnectAndLogin()
                    tr("Server connection error"), tr("Server connection error (timeout)"), false))
         return false;
     Zelk::Utils::Log("Connected");
-    return CheckStep(WaitForCommand(LoginCommand, m_ftp->login(m_user, m_password), false),
-                     tr("Server login error (wrong user or password)"), tr("Server login error (timeout)"), false);
+    const WaitResult login = WaitForCommand(LoginCommand, m_ftp->login(m_user, m_password), false);
+    // Under TLS a refused certificate or a server without TLS fails the login too; the reason tells which.
+    const QString refused = m_security == FtpClient::Security::Plain
+        ? tr("Server login error (wrong user or password)")
+        : tr("Server login error: %1").arg(m_ftp->errorString());
+    return CheckStep(login, refused, tr("Server login error (timeout)"), false);
 }
 
 void TransferThread::CloseAndDisconnect(int pollLimit)

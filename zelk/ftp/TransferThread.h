@@ -1,13 +1,13 @@
 #pragma once
 
+#include "zelk/ftp/FtpClient.h"
+
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 
 namespace Zelk::FTP {
-
-class FtpClient;
 
 // Common part of the background transfers: a thread that drives one FTP client, polls the state of
 // each command, bounds every command and every stalled transfer in time, and keeps a result
@@ -23,6 +23,13 @@ public:
     // Valid after the thread has finished.
     QString GetErrorText() const { return m_errorText; }
     void SetPort(quint16 port) { m_port = port; }
+    // The client's security, the server's certificate checked against caFile (empty: the
+    // system's store); plain FTP unless set.
+    void SetSecurity(FtpClient::Security security, const QString& caFile = QString())
+    {
+        m_security = security;
+        m_caFile = caFile;
+    }
     // A command may take commandPolls polls of 100 ms, a transfer transferPolls polls of 5 ms
     // without progress; 300 and 6000 (30 s each) unless set.
     void SetPollLimits(int commandPolls, int transferPolls);
@@ -69,6 +76,8 @@ protected:
     QString m_localFile;
     QString m_remotePath;
     quint16 m_port = 21;
+    FtpClient::Security m_security = FtpClient::Security::Plain;
+    QString m_caFile;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_succeeded{false};
     bool m_firstProgress = true;

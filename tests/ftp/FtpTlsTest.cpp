@@ -1,0 +1,138 @@
+// The client's TLS-required mode against pyftpdlib servers that require TLS on both connections,
+// that have a certificate nobody trusts, or that know only plain FTP.
+#include "zelk/ftp/FtpClient.h"
+#include "zelk/ftp/Uploader.h"
+
+#include "ftp/FtpTestServer.h"
+#include "ftp/FtpTestSupport.h"
+#include "support/TempDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using Zelk::FTP::FtpClient;
+using ZelkTest::RunFtpCommand;
+
+namespace {
+
+const QString kTlsUser = QStringLiteral("share");
+const QString kTlsPassword = QStringLiteral("Tls_Secret_42");
+
+class FtpTlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ZelkTest::MakeTestCertificates(Certs()));
+        QDir().mkpath(Root());
+    }
+
+    QString Certs() const { return m_dir.FilePath(QStringLiteral("certs")); }
+    QString Root() const { return m_dir.FilePath(QStringLiteral("root")); }
+    QString Ca() const { return Certs() + QStringLiteral("/ca.pem"); }
+
+    // A server on the root: TLS with the certificate cert, or plain when cert is empty.
+    ::testing::AssertionResult Start(const QString& cert)
+    {
+        ZelkTest::FtpTls tls;
+        if (!cert.isEmpty()) {
+            tls.certFolder = Certs();
+            tls.cert = cert;
+        }
+        m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kTlsUser, kTlsPassword, QString(), ZelkTest::FtpHold(), tls);
+        if (m_server->Start())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << m_server->Error().toStdString();
+    }
+
+    bool ConnectAndLogin(FtpClient& client)
+    {
+        client.SetTimeouts(5000, 5000);
+        return RunFtpCommand(client, [&] { return client.connectToHost(QStringLiteral("127.0.0.1"), m_server->Port()); })
+            && RunFtpCommand(client, [&] { return client.login(kTlsUser, kTlsPassword); });
+    }
+
+    ZelkTest::TempDir m_dir;
+    std::unique_ptr<ZelkTest::FtpTestServer> m_server;
+};
+
+TEST_F(FtpTlsTest, RequiredTlsCarriesCommandsAndDataWithTheTrustedCertificate)
+{
+    ASSERT_TRUE(Start(QStringLiteral("server")));
+    m_dir.WriteFile(QStringLiteral("root/old.bin"), QByteArray("served over TLS"));
+    FtpClient client;
+    client.SetSecurity(FtpClient::Security::TlsRequired, Ca());
+    ASSERT_TRUE(ConnectAndLogin(client)) << client.errorString().toStdString();
+
+    QByteArray payload;
+    for (int i = 0; i < 300000; ++i)
+        payload.append(static_cast<char>((i * 13) % 256));
+    QBuffer upload;
+    upload.setData(payload);
+    ASSERT_TRUE(RunFtpCommand(client, [&] { return client.put(&upload, QStringLiteral("ABCDE")); }))
+        << client.errorString().toStdString();
+    QFile stored(Root() + QStringLiteral("/ABCDE"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), payload);
+
+    QBuffer download;
+    download.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(RunFtpCommand(client, [&] { return client.get(QStringLiteral("old.bin"), &download); }))
+        << client.errorString().toStdString();
+    EXPECT_EQ(download.data(), QByteArray("served over TLS"));
+    EXPECT_TRUE(RunFtpCommand(client, [&] { return client.close(); }));
+}
+
+TEST_F(FtpTlsTest, RequiredTlsRefusesUntrustedAndPlainServers)
+{
+    struct Case {
+        const char* what;
+        QString cert;
+    };
+    const Case cases[] = {
+        {"a certificate not signed by the trusted CA", QStringLiteral("untrusted")},
+        {"a server without TLS", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Start(c.cert));
+        FtpClient client;
+        client.SetSecurity(FtpClient::Security::TlsRequired, Ca());
+        QBuffer upload;
+        upload.setData(QByteArray("patient data"));
+        const bool sent = ConnectAndLogin(client)
+            && RunFtpCommand(client, [&] { return client.put(&upload, QStringLiteral("FGHIJ")); });
+        EXPECT_FALSE(sent);
+        EXPECT_FALSE(client.errorString().isEmpty());
+        EXPECT_FALSE(QFile::exists(Root() + QStringLiteral("/FGHIJ")));
+    }
+}
+
+TEST_F(FtpTlsTest, PlainClientStaysPlainAndTheUploaderCanRequireTls)
+{
+    // The planning program's default: plain FTP against a plain server.
+    ASSERT_TRUE(Start(QString()));
+    FtpClient plain;
+    EXPECT_EQ(plain.security(), FtpClient::Security::Plain);
+    ASSERT_TRUE(ConnectAndLogin(plain)) << plain.errorString().toStdString();
+    // Allowed to go without TLS, the client still logs in to a server that has none.
+    FtpClient ifOffered;
+    ifOffered.SetSecurity(FtpClient::Security::TlsIfOffered, Ca());
+    EXPECT_TRUE(ConnectAndLogin(ifOffered)) << ifOffered.errorString().toStdString();
+
+    ASSERT_TRUE(Start(QStringLiteral("server")));
+    const QString local = m_dir.WriteFile(QStringLiteral("local/KLMNP"), QByteArray(8192, 'p'));
+    Zelk::FTP::Uploader uploader(QStringLiteral("127.0.0.1"), kTlsUser, kTlsPassword, local, QStringLiteral("KLMNP"));
+    uploader.SetPort(m_server->Port());
+    uploader.SetSecurity(FtpClient::Security::TlsRequired, Ca());
+    uploader.start();
+    ASSERT_TRUE(uploader.wait(30000));
+    ASSERT_TRUE(uploader.IsSucceeded()) << uploader.GetErrorText().toStdString();
+    QFile stored(Root() + QStringLiteral("/KLMNP"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray(8192, 'p'));
+}
+
+} // namespace
