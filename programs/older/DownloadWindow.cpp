@@ -1,7 +1,8 @@
 #include "programs/older/DownloadWindow.h"
 
+#include "programs/older/HttpDownload.h"
+
 #include "zelk/components/UserDialogs.h"
-#include "zelk/utils/Log.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -13,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -156,85 +156,24 @@ bool DownloadWindow::display_downloading(const QUrl& source, const QString& loca
 
 bool DownloadWindow::DownloadFile()
 {
-    m_error.clear();
-    // The file is replaced only when the download completes; a stopped or failed one leaves no file.
-    QSaveFile out(m_localFile);
-    if (!out.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
-        return false;
-    }
-    QNetworkAccessManager manager;
-    QNetworkRequest request(m_source);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setRawHeader("Range", "bytes=0-");
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    bool timedOut = false;
-    bool writeFailed = false;
-    qint64 received = 0;
-    qint64 total = 0;
+    HttpDownload download;
+    download.SetTimeout(kTimeoutMs);
     const QLocale locale;
-    const auto take = [&] {
-        const QByteArray data = reply->readAll();
-        if (data.isEmpty() || writeFailed)
-            return;
-        if (out.write(data) != data.size()) {
-            writeFailed = true;
-            reply->abort();
-            return;
-        }
-        received += data.size();
+    connect(&download, &HttpDownload::progress, this, [&](qint64 received, qint64 total) {
         m_status->setText(StatusLine(received, total, locale));
         if (total > 0)
             m_progress->setValue(int(std::lround(double(received) / double(total) * 100.0)));
         else
             m_progress->setRange(0, 0);
-    };
-    connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
     });
-    connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-        bool known = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        total = known ? length : 0;
-    });
-    connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        limit.start(kTimeoutMs);
-        take();
-    });
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(m_buttons[ButtonStop], &QPushButton::clicked, reply.get(), [&] { reply->abort(); });
-    limit.start(kTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    take();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool known = false;
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    const QByteArray range = reply->rawHeader("Content-Range");
-    const QString address = m_source.toString();
-    if (m_cancelled)
-        m_error = QStringLiteral("%1: stopped by the user").arg(address);
-    else if (writeFailed)
-        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
-    else if (timedOut)
-        m_error = QStringLiteral("%1: no answer").arg(address);
-    else if (reply->error() != QNetworkReply::NoError)
-        m_error = QStringLiteral("%1: %2").arg(address, reply->errorString());
-    else if (status != 200 && !(status == 206 && range.startsWith("bytes 0-")))
-        m_error = QStringLiteral("%1: the server answered HTTP %2").arg(address).arg(status);
-    else if (known && received != announced)
-        m_error = QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(received).arg(announced);
-    else if (!out.commit())
-        m_error = QStringLiteral("%1: %2").arg(m_localFile, out.errorString());
-    if (m_error.isEmpty())
+    const QMetaObject::Connection stop
+        = connect(m_buttons[ButtonStop], &QPushButton::clicked, &download, &HttpDownload::Stop);
+    const bool ok = download.Run(m_source, m_localFile);
+    disconnect(stop);
+    m_cancelled = m_cancelled || download.Stopped();
+    m_error = download.Error();
+    if (ok)
         return true;
-    out.cancelWriting();
-    Zelk::Utils::Log("DownloadWindow: %s", qPrintable(m_error));
     m_status->setText(m_error);
     if (!m_cancelled)
         Zelk::Components::UserDialogs::Current().ShowWarning(this, m_buttons[ButtonUpdate]->text(), m_error);

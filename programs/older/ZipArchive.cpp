@@ -1,15 +1,23 @@
 #include "programs/older/ZipArchive.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,17 +70,17 @@ bool IsSafeName(const QString& name)
     return true;
 }
 
-// The central directory, found from the end record within the last 64 kB of the file.
-bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
+// The end record within the last 64 kB of the file: the last one whose comment fits in the file.
+bool FindEndRecord(QFile& file, QByteArray& tail, qint64& tailStart, qint64& end, QString& reason)
 {
     const qint64 length = file.size();
-    const qint64 tailStart = std::max<qint64>(0, length - 22 - 65535);
-    QByteArray tail;
+    tailStart = std::max<qint64>(0, length - 22 - 65535);
+    tail.clear();
     if (file.seek(tailStart))
         tail = file.read(length - tailStart);
-    qint64 end = -1;
+    end = -1;
     for (qint64 at = tail.size() - 22; at >= 0; --at) {
-        if (Read32(tail, at) == kEndOfDirectory) {
+        if (Read32(tail, at) == kEndOfDirectory && at + 22 + Read16(tail, at + 20) <= tail.size()) {
             end = at;
             break;
         }
@@ -81,6 +89,17 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
         reason = QStringLiteral("no zip directory");
         return false;
     }
+    return true;
+}
+
+// The central directory, found from the end record.
+bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
+{
+    QByteArray tail;
+    qint64 tailStart = 0;
+    qint64 end = -1;
+    if (!FindEndRecord(file, tail, tailStart, end, reason))
+        return false;
     const quint16 count = Read16(tail, end + 10);
     const qint64 directorySize = Read32(tail, end + 12);
     const qint64 directoryOffset = Read32(tail, end + 16);
@@ -220,27 +239,204 @@ void Put32(QByteArray& out, quint32 value)
     Put16(out, value >> 16);
 }
 
-// Raw deflate of the whole buffer; false when zlib fails.
-bool Deflate(const QByteArray& data, QByteArray& packed)
+constexpr qint64 kPackBlock = 1 << 20;
+// Sizes and offsets of a zip archive without its 64-bit extension.
+constexpr quint64 kZipLimit = 0xFFFF0000u;
+
+// One file read and packed whole in memory: deflated, or stored when deflating does not shrink it.
+struct PackedFile {
+    QByteArray name;
+    QByteArray packed;
+    quint16 method = 8;
+    quint32 crc = 0;
+    quint64 size = 0;
+    quint16 dosTime = 0;
+    quint16 dosDate = 0;
+    bool executable = false;
+    QString failure;
+};
+
+void PackFile(const QString& path, const QString& name, int level, PackedFile& result)
 {
+    result.name = name.toUtf8();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        return;
+    }
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    const QDate day = modified.date();
+    const QTime time = modified.time();
+    if (day.year() >= 1980) {
+        result.dosDate = static_cast<quint16>(((day.year() - 1980) << 9) | (day.month() << 5) | day.day());
+        result.dosTime = static_cast<quint16>((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
+    }
+    result.executable = info.permissions() & QFileDevice::ExeOwner;
     z_stream stream {};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    packed.resize(static_cast<int>(deflateBound(&stream, static_cast<uLong>(data.size()))));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    packed.resize(static_cast<int>(stream.total_out));
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        result.failure = QStringLiteral("%1 cannot be packed").arg(path);
+        return;
+    }
+    std::vector<char> input(kPackBlock);
+    uLong crc = crc32(0, nullptr, 0);
+    QByteArray stored;
+    const qint64 expected = file.size();
+    result.packed.reserve(static_cast<int>(std::min<qint64>(expected / 2 + 64, kZipLimit / 4)));
+    bool ok = true;
+    int flush = Z_NO_FLUSH;
+    while (ok && flush != Z_FINISH) {
+        const qint64 got = file.read(input.data(), kPackBlock);
+        if (got < 0) {
+            result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            ok = false;
+            break;
+        }
+        result.size += static_cast<quint64>(got);
+        if (result.size > kZipLimit) {
+            result.failure = QStringLiteral("%1 is too large for a zip archive without extensions").arg(path);
+            ok = false;
+            break;
+        }
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(input.data()), static_cast<uInt>(got));
+        flush = got < kPackBlock || file.atEnd() ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(input.data());
+        stream.avail_in = static_cast<uInt>(got);
+        int code = Z_OK;
+        do {
+            const int before = result.packed.size();
+            const uLong room = deflateBound(&stream, stream.avail_in) + 64;
+            result.packed.resize(before + static_cast<int>(room));
+            stream.next_out = reinterpret_cast<Bytef*>(result.packed.data() + before);
+            stream.avail_out = static_cast<uInt>(room);
+            code = deflate(&stream, flush);
+            result.packed.resize(before + static_cast<int>(room - stream.avail_out));
+        } while (code == Z_OK && (stream.avail_in > 0 || (flush == Z_FINISH && code != Z_STREAM_END)));
+        if ((flush == Z_FINISH && code != Z_STREAM_END) || (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)) {
+            result.failure = QStringLiteral("%1 cannot be packed").arg(path);
+            ok = false;
+        }
+    }
     deflateEnd(&stream);
-    return result == Z_STREAM_END;
+    if (!ok) {
+        result.packed.clear();
+        return;
+    }
+    result.crc = static_cast<quint32>(crc);
+    // Deflating noise makes it larger: such a file is stored as it is, as Info-ZIP does.
+    if (static_cast<quint64>(result.packed.size()) >= result.size) {
+        if (!file.seek(0) || (result.packed = file.read(static_cast<qint64>(result.size))).size() != static_cast<int>(result.size)) {
+            result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            result.packed.clear();
+            return;
+        }
+        result.method = 0;
+    }
+}
+
+void PutLocalHeader(QByteArray& out, const PackedFile& file)
+{
+    Put32(out, kLocalHeader);
+    Put16(out, 20);
+    Put16(out, 0x0800); // UTF-8 names
+    Put16(out, file.method);
+    Put16(out, file.dosTime);
+    Put16(out, file.dosDate);
+    Put32(out, file.crc);
+    Put32(out, static_cast<quint32>(file.packed.size()));
+    Put32(out, static_cast<quint32>(file.size));
+    Put16(out, static_cast<quint32>(file.name.size()));
+    Put16(out, 0);
+    out.append(file.name);
+}
+
+void PutDirectoryEntry(QByteArray& out, const PackedFile& file, quint32 offset)
+{
+    Put32(out, kDirectoryEntry);
+    Put16(out, (3u << 8) | 20u); // made on Unix
+    Put16(out, 20);
+    Put16(out, 0x0800);
+    Put16(out, file.method);
+    Put16(out, file.dosTime);
+    Put16(out, file.dosDate);
+    Put32(out, file.crc);
+    Put32(out, static_cast<quint32>(file.packed.size()));
+    Put32(out, static_cast<quint32>(file.size));
+    Put16(out, static_cast<quint32>(file.name.size()));
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put32(out, (file.executable ? 0100755u : 0100644u) << 16);
+    Put32(out, offset);
+    out.append(file.name);
+}
+
+// Packs the files on up to threads workers, a few files ahead of the writer, and hands each packed
+// file to write in the given order; false at the first failure of either.
+bool PackInOrder(const QStringList& paths, const QStringList& names, int level, int threads,
+    const std::function<bool(PackedFile&)>& write, QString& failure)
+{
+    const int count = paths.size();
+    std::vector<std::unique_ptr<PackedFile>> done(static_cast<size_t>(count));
+    std::mutex lock;
+    std::condition_variable changed;
+    int next = 0;
+    int written = 0;
+    bool stop = false;
+    const int ahead = 2 * threads;
+    const auto work = [&] {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            changed.wait(guard, [&] { return stop || next >= count || next < written + ahead; });
+            if (stop || next >= count)
+                return;
+            const int index = next++;
+            guard.unlock();
+            auto packed = std::make_unique<PackedFile>();
+            PackFile(paths[index], names[index], level, *packed);
+            guard.lock();
+            done[static_cast<size_t>(index)] = std::move(packed);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < threads && i < count; ++i)
+        workers.emplace_back(work);
+    bool ok = true;
+    for (int index = 0; index < count && ok; ++index) {
+        std::unique_ptr<PackedFile> file;
+        if (workers.empty()) {
+            file = std::make_unique<PackedFile>();
+            PackFile(paths[index], names[index], level, *file);
+        } else {
+            std::unique_lock<std::mutex> guard(lock);
+            changed.wait(guard, [&] { return done[static_cast<size_t>(index)] != nullptr; });
+            file = std::move(done[static_cast<size_t>(index)]);
+            written = index + 1;
+            changed.notify_all();
+        }
+        if (!file->failure.isEmpty()) {
+            failure = file->failure;
+            ok = false;
+        } else if (!write(*file)) {
+            ok = false;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+    return ok;
 }
 
 } // namespace
 
 bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
-    QString& error)
+    QString& error, const ProgressFunction& progress)
 {
     written.clear();
     QFile file(archivePath);
@@ -279,6 +475,13 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
     };
     std::vector<QString> destinations(entries.size());
     std::vector<char> input(kUnpackBlock), output(kUnpackBlock);
+    Progress done;
+    for (const Entry& entry : entries) {
+        if (!entry.name.endsWith(QLatin1Char('/')) && !entry.name.endsWith(QLatin1Char('\\'))) {
+            ++done.totalFiles;
+            done.totalBytes += entry.size;
+        }
+    }
     for (size_t i = 0; i < entries.size(); ++i) {
         const QString name = QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (name.endsWith(QLatin1Char('/')))
@@ -293,6 +496,10 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             return false;
         }
         out.close();
+        ++done.doneFiles;
+        done.doneBytes += entries[i].size;
+        if (progress)
+            progress(done);
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         const QString name = QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -327,84 +534,126 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
 }
 
 bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,
-    QString& error)
+    QString& error, const PackOptions& options)
 {
-    QByteArray body;
-    QByteArray directory;
+    QStringList paths;
+    QStringList names;
+    Progress progress;
     for (const QString& relative : relativeFiles) {
         const QString name = QDir::fromNativeSeparators(relative);
         if (!IsSafeName(name)) {
             error = QStringLiteral("%1: the entry name %2 leaves the folder").arg(archivePath, relative);
             return false;
         }
-        QFile file(QDir(baseFolder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("%1: %2 cannot be read: %3").arg(archivePath, file.fileName(), file.errorString());
-            return false;
-        }
-        const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            error = QStringLiteral("%1: %2 cannot be read: %3").arg(archivePath, file.fileName(), file.errorString());
-            return false;
-        }
-        QByteArray packed;
-        if (!Deflate(data, packed)) {
-            error = QStringLiteral("%1: %2 cannot be packed").arg(archivePath, file.fileName());
-            return false;
-        }
-        const QByteArray encoded = name.toUtf8();
-        const quint32 crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), static_cast<uInt>(data.size())));
-        const quint32 offset = static_cast<quint32>(body.size());
-        if (static_cast<quint64>(body.size()) + static_cast<quint64>(packed.size()) > 0xFFFF0000u) {
-            error = QStringLiteral("%1: too large for a zip archive without extensions").arg(archivePath);
-            return false;
-        }
-        Put32(body, kLocalHeader);
-        Put16(body, 20);
-        Put16(body, 0x0800); // UTF-8 names
-        Put16(body, 8);
-        Put32(body, 0); // time and date
-        Put32(body, crc);
-        Put32(body, static_cast<quint32>(packed.size()));
-        Put32(body, static_cast<quint32>(data.size()));
-        Put16(body, static_cast<quint32>(encoded.size()));
-        Put16(body, 0);
-        body.append(encoded);
-        body.append(packed);
-
-        Put32(directory, kDirectoryEntry);
-        Put16(directory, (3u << 8) | 20u); // made on Unix
-        Put16(directory, 20);
-        Put16(directory, 0x0800);
-        Put16(directory, 8);
-        Put32(directory, 0);
-        Put32(directory, crc);
-        Put32(directory, static_cast<quint32>(packed.size()));
-        Put32(directory, static_cast<quint32>(data.size()));
-        Put16(directory, static_cast<quint32>(encoded.size()));
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put32(directory, (0100644u) << 16);
-        Put32(directory, offset);
-        directory.append(encoded);
+        names << name;
+        paths << QDir(baseFolder).filePath(name);
+        progress.totalBytes += QFileInfo(paths.last()).size();
     }
-    const quint32 directoryOffset = static_cast<quint32>(body.size());
-    body.append(directory);
-    Put32(body, kEndOfDirectory);
-    Put16(body, 0);
-    Put16(body, 0);
-    Put16(body, static_cast<quint32>(relativeFiles.size()));
-    Put16(body, static_cast<quint32>(relativeFiles.size()));
-    Put32(body, static_cast<quint32>(directory.size()));
-    Put32(body, directoryOffset);
-    Put16(body, 0);
+    const QByteArray comment = options.comment.toUtf8();
+    if (comment.size() > 0xFFFF) {
+        error = QStringLiteral("%1: the comment is too long").arg(archivePath);
+        return false;
+    }
+    progress.totalFiles = static_cast<int>(names.size());
     QSaveFile out(archivePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly)) {
         error = QStringLiteral("%1: %2").arg(archivePath, out.errorString());
         return false;
     }
+    QByteArray directory;
+    quint64 offset = 0;
+    QString failure;
+    const auto write = [&](PackedFile& file) {
+        QByteArray header;
+        PutLocalHeader(header, file);
+        if (offset + static_cast<quint64>(header.size()) + static_cast<quint64>(file.packed.size()) > kZipLimit) {
+            failure = QStringLiteral("too large for a zip archive without extensions");
+            return false;
+        }
+        if (out.write(header) != header.size() || out.write(file.packed) != file.packed.size()) {
+            failure = out.errorString();
+            return false;
+        }
+        PutDirectoryEntry(directory, file, static_cast<quint32>(offset));
+        offset += static_cast<quint64>(header.size()) + static_cast<quint64>(file.packed.size());
+        ++progress.doneFiles;
+        progress.doneBytes += static_cast<qint64>(file.size);
+        if (options.progress)
+            options.progress(progress);
+        return true;
+    };
+    const int level = options.level < 0 ? Z_DEFAULT_COMPRESSION : std::min(options.level, 9);
+    if (!PackInOrder(paths, names, level, std::max(1, options.threads), write, failure)) {
+        out.cancelWriting();
+        error = QStringLiteral("%1: %2").arg(archivePath, failure);
+        return false;
+    }
+    QByteArray end;
+    Put32(end, kEndOfDirectory);
+    Put16(end, 0);
+    Put16(end, 0);
+    Put16(end, static_cast<quint32>(names.size()));
+    Put16(end, static_cast<quint32>(names.size()));
+    Put32(end, static_cast<quint32>(directory.size()));
+    Put32(end, static_cast<quint32>(offset));
+    Put16(end, static_cast<quint32>(comment.size()));
+    end.append(comment);
+    if (names.size() > 0xFFFF || offset + static_cast<quint64>(directory.size()) > kZipLimit) {
+        out.cancelWriting();
+        error = QStringLiteral("%1: too large for a zip archive without extensions").arg(archivePath);
+        return false;
+    }
+    if (out.write(directory) != directory.size() || out.write(end) != end.size() || !out.commit()) {
+        error = QStringLiteral("%1: %2").arg(archivePath, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool ZipArchive::CreateFromFolder(const QString& archivePath, const QString& baseFolder, const QString& folder,
+    QString& error, const PackOptions& options)
+{
+    const QDir base(baseFolder);
+    const QString top = base.filePath(folder);
+    if (!IsSafeName(QDir::fromNativeSeparators(folder)) || !QFileInfo(top).isDir()) {
+        error = QStringLiteral("%1: no folder %2 to pack").arg(archivePath, top);
+        return false;
+    }
+    QStringList files;
+    QDirIterator it(top, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            files << base.relativeFilePath(path);
+    }
+    files.sort();
+    return Create(archivePath, baseFolder, files, error, options);
+}
+
+bool ZipArchive::ReadComment(const QString& archivePath, QString& comment, QString& error)
+{
+    comment.clear();
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
+        return false;
+    }
+    QByteArray tail;
+    qint64 tailStart = 0;
+    qint64 end = -1;
+    QString reason;
+    if (!FindEndRecord(file, tail, tailStart, end, reason)) {
+        error = QStringLiteral("%1: %2").arg(archivePath, reason);
+        return false;
+    }
+    const QByteArray bytes = tail.mid(static_cast<int>(end + 22), Read16(tail, end + 20));
+    // Comments of other packers may be in a single-byte code page.
+    QTextCodec::ConverterState state;
+    comment = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        comment = QString::fromLatin1(bytes);
     return true;
 }
 

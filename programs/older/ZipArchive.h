@@ -3,21 +3,53 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Older {
+
+// How far a packing or unpacking got: files and bytes (before packing) done of all.
+struct ZipProgress {
+    int totalFiles = 0;
+    int doneFiles = 0;
+    qint64 totalBytes = 0;
+    qint64 doneBytes = 0;
+};
+using ZipProgressFunction = std::function<void(const ZipProgress&)>;
+
+struct ZipPackOptions {
+    // The archive's comment, written in UTF-8.
+    QString comment;
+    // The zlib level, 0 to 9; -1 is zlib's default.
+    int level = -1;
+    // Files packed at once; their packed bytes are written in the given order.
+    int threads = 1;
+    // Called on the caller's thread after each file.
+    ZipProgressFunction progress;
+};
 
 // Unpacks the zip archives of the update service: stored and deflated entries, checked against their
 // CRC. An archive with any entry that would land outside the target folder (an absolute name, a ".."
 // part, a symbolic link) or that cannot be read whole is refused before anything is written.
 class ZipArchive {
 public:
+    using Progress = ZipProgress;
+    using ProgressFunction = ZipProgressFunction;
+    using PackOptions = ZipPackOptions;
+
     // Writes every entry below targetFolder (replacing files of the same name) and lists the written
     // files' paths relative to it. False with the reason, naming the archive, on any failure.
     static bool Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
-        QString& error);
+        QString& error, const ProgressFunction& progress = ProgressFunction());
     // Packs the files, named relative to baseFolder, deflated and stored under those relative names;
     // the archive is replaced as a whole only when every file was read. False with the reason.
     static bool Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,
-        QString& error);
+        QString& error, const PackOptions& options = PackOptions());
+    // Every file below baseFolder/folder, its subfolders included, named relative to baseFolder;
+    // no entries for the folders themselves, links left out.
+    static bool CreateFromFolder(const QString& archivePath, const QString& baseFolder, const QString& folder,
+        QString& error, const PackOptions& options = PackOptions());
+    // The archive's comment; false with the reason, naming the archive, when it is no zip archive.
+    static bool ReadComment(const QString& archivePath, QString& comment, QString& error);
 };
 
 } // namespace Older

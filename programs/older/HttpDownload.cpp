@@ -1,0 +1,103 @@
+#include "programs/older/HttpDownload.h"
+
+#include "zelk/utils/Log.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <memory>
+
+namespace Older {
+
+HttpDownload::HttpDownload(QObject* parent) : QObject(parent) {}
+
+void HttpDownload::Stop()
+{
+    m_stopped = true;
+    emit stopRequested();
+}
+
+bool HttpDownload::Run(const QUrl& source, const QString& localFile)
+{
+    m_error.clear();
+    m_stopped = false;
+    QSaveFile out(localFile);
+    if (!out.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
+        return false;
+    }
+    QNetworkAccessManager manager;
+    QNetworkRequest request(source);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setRawHeader("Range", "bytes=0-");
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    bool writeFailed = false;
+    qint64 received = 0;
+    qint64 total = 0;
+    const auto take = [&] {
+        const QByteArray data = reply->readAll();
+        if (data.isEmpty() || writeFailed)
+            return;
+        if (out.write(data) != data.size()) {
+            writeFailed = true;
+            reply->abort();
+            return;
+        }
+        received += data.size();
+        emit progress(received, total);
+    };
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        total = known ? length : 0;
+    });
+    connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        limit.start(m_timeoutMs);
+        take();
+    });
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(this, &HttpDownload::stopRequested, reply.get(), [&] { reply->abort(); });
+    limit.start(m_timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    take();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    const QByteArray range = reply->rawHeader("Content-Range");
+    const QString address = source.toString();
+    if (m_stopped)
+        m_error = QStringLiteral("%1: stopped by the user").arg(address);
+    else if (writeFailed)
+        m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
+    else if (timedOut)
+        m_error = QStringLiteral("%1: no answer").arg(address);
+    else if (reply->error() != QNetworkReply::NoError)
+        m_error = QStringLiteral("%1: %2").arg(address, reply->errorString());
+    else if (status != 200 && !(status == 206 && range.startsWith("bytes 0-")))
+        m_error = QStringLiteral("%1: the server answered HTTP %2").arg(address).arg(status);
+    else if (known && received != announced)
+        m_error = QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(received).arg(announced);
+    else if (!out.commit())
+        m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
+    if (m_error.isEmpty())
+        return true;
+    out.cancelWriting();
+    Zelk::Utils::Log("HttpDownload: %s", qPrintable(m_error));
+    return false;
+}
+
+} // namespace Older
