@@ -7,6 +7,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
+#include "programs/Byx/PatientTransferWindow.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -160,12 +161,14 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     }
     // The frame's buttons under the tabs.
     auto* frame = new QHBoxLayout;
-    for (const char* name : {"cmdInfo", "cmdGuida", "cmdOpzioni"})
+    for (const char* name : {"cmdInfo", "cmdGuida", "cmdOpzioni", "cmdImportExport"})
         frame->addWidget(AddButton(this, name));
     frame->addStretch(1);
     frame->addWidget(AddButton(this, "cmdEsci"));
     layout->addLayout(frame);
     Button("cmdInfo")->setText(QStringLiteral("Info"));
+    Button("cmdImportExport")->setText(Messages::Get(Msg::ImportExport));
+    connect(Button("cmdImportExport"), &QPushButton::clicked, this, &MainWindow::ImportExport);
     connect(Button("cmdInfo"), &QPushButton::clicked, this, [this] {
         if (showInformation)
             showInformation();
@@ -787,6 +790,25 @@ void MainWindow::Elabora_Parametri(const QStringList& parts)
     QSqlQuery id(m_db.Connection());
     if (id.exec(QStringLiteral("SELECT last_insert_rowid()")) && id.next())
         FillListPazienti(long(id.value(0).toLongLong()));
+}
+
+void MainWindow::SetSharing(const QString& iniPath, Zelk::ApplicationSettings::SecretStore* secrets)
+{
+    m_sharingIni = iniPath;
+    m_secrets = secrets;
+}
+
+void MainWindow::ImportExport()
+{
+    const auto& open = m_record.paziente;
+    SharedPatient patient { open.cognome, open.nome, open.sesso, open.nascita };
+    const QString folder = open.id > 0 ? open.path : QString();
+    SharingServer server;
+    if (m_secrets)
+        server = SharingServer::FromSettings(m_sharingIni, *m_secrets);
+    PatientTransferWindow window(m_archive, m_db, folder, patient, server, this);
+    Zelk::Components::UserDialogs::Current().ExecDialog(&window);
+    FillListPazienti(-1);
 }
 
 } // namespace Byx

@@ -19,6 +19,10 @@ namespace Older {
 class DesktopDatabase;
 }
 
+namespace Zelk::ApplicationSettings {
+class SecretStore;
+}
+
 namespace Byx {
 
 class PatientArchive;
@@ -78,6 +82,10 @@ public:
     void SetProgramFolder(const QString& folder);
     QString ProgramFolder() const { return m_programFolder; }
 
+    // Where "Import/Export" finds the sharing server: the settings file and the secret store of its
+    // password. Unset, the window still exports to and imports from files.
+    void SetSharing(const QString& iniPath, Zelk::ApplicationSettings::SecretStore* secrets);
+
     // The information window for "Info"; set by the program.
     std::function<void()> showInformation;
     // The options window for "Options"; set by the program.
@@ -104,6 +112,8 @@ private:
     // Workflow button i: steps 0 to 4 open their window, 5 the overall picture, 6 the case's model.
     void RunWorkflow(int index);
     void OpenOldVersion();
+    // The export and import window for the open patient, then the patient list anew.
+    void ImportExport();
     // An old-format case goes to "Byx_old"; this window stays open.
     void OpenOldProject();
     void SetWorkflowButtons();
@@ -138,6 +148,8 @@ private:
     QGridLayout* m_caseGrid = nullptr;
     WorkflowLauncher* m_workflow = nullptr;
     QString m_programFolder;
+    QString m_sharingIni;
+    Zelk::ApplicationSettings::SecretStore* m_secrets = nullptr;
 };
 
 } // namespace Byx

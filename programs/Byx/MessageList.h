@@ -190,6 +190,12 @@ BYX_MESSAGE(ImportExportPatient, "Importa/Esporta paziente", "Inport/Export pati
 BYX_MESSAGE(ServerConnectionProblems, "Problemi di connessione al server", "Problems connecting to the server")
 BYX_MESSAGE(UploadingBytes, "Invio: bytes ", "Upoading: bytes ")
 BYX_MESSAGE(OpeningServerConnection, "Apertura connessione al server web. Attendere prego...", "Web server connection opening. Please wait...")
+BYX_MESSAGE(NotACorrectArchive, "Il file non contiene un archivio corretto", "The file does not contain a correct archive")
+BYX_MESSAGE(ConnectionToServiceFailed, "Connessione al servizio fallita!", "Connection to service failed!")
+BYX_MESSAGE(ConnectionToServerFailed, "Connessione al server fallita!", "Connection to server failed!")
+BYX_MESSAGE(CannotCreateServerFile, "Impossibile creare il file richiesto sul server", "Cant create requested file on server")
+BYX_MESSAGE(CouldNotWriteFile, "Impossibile scrivere il file", "Could Not Write File")
+BYX_MESSAGE(ImportExport, "Import/Export", "Import/Export")
 
 // Update download
 BYX_MESSAGE(CancelAndClose, "Annulla e chiudi", "Cancel and close")

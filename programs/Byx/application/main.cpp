@@ -106,6 +106,7 @@ int main(int argc, char* argv[])
     };
     // The support's words live in the desktop's keyring, never in "Byx.ini".
     Zelk::Utils::KeychainSecretStore secrets(QStringLiteral("TByx"));
+    window.SetSharing(iniPath, &secrets);
     Byx::ByxUpdate update(iniPath, Older::SettingsFolder::Path(),
         Byx::ByxUpdate::InstalledVersion(QApplication::applicationFilePath()));
     const auto setLine = [&window](const QString& text, const QColor& colour) { window.SetInfoAggiornamenti(text, colour); };
