@@ -100,7 +100,7 @@ struct PatientFolder {
             for (int picture = 0; picture < 4 && ok; ++picture)
                 ok = Write(folder + QStringLiteral("picture%1.bmp").arg(picture), PictureBytes(1024, 768, random));
             for (int photo = 0; photo < 4 && ok; ++photo)
-                ok = Write(folder + QStringLiteral("photo%1.jpg").arg(photo), PhotoBytes(2000000, random));
+                ok = Write(folder + QStringLiteral("photo%1.jpg").arg(photo), PhotoBytes(2500000, random));
             for (int project = 1; project <= 3 && ok; ++project) {
                 QByteArray keys;
                 for (int k = 0; k < 2000; ++k)

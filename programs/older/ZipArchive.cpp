@@ -401,7 +401,8 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
         }
     };
     std::vector<std::thread> workers;
-    for (int i = 1; i < threads && i < count; ++i)
+    // The caller's thread writes; with more than one thread every packing runs on a worker.
+    for (int i = 0; threads > 1 && i < threads && i < count; ++i)
         workers.emplace_back(work);
     bool ok = true;
     for (int index = 0; index < count && ok; ++index) {

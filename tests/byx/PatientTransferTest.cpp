@@ -297,7 +297,7 @@ TEST_F(PatientTransferTest, WithoutAnOpenPatientOnlyImportIsOffered)
 {
     ReceivingArchive empty;
     auto window = Window(empty.archive, empty.db);
-    RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
+    const QString work = RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
         EXPECT_FALSE(w.ActionButton(PatientTransferWindow::ButtonExportToFile)->isEnabled());
         EXPECT_FALSE(w.ActionButton(PatientTransferWindow::ButtonExportToServer)->isEnabled());
         EXPECT_TRUE(w.ActionButton(PatientTransferWindow::ButtonImportFromFile)->isEnabled());
@@ -308,7 +308,10 @@ TEST_F(PatientTransferTest, WithoutAnOpenPatientOnlyImportIsOffered)
         EXPECT_TRUE(m_dialogs.warnings.isEmpty());
         Press(w, PatientTransferWindow::ButtonCopy);
         EXPECT_EQ(w.ImportCode()->text(), w.Code());
+        Press(w, PatientTransferWindow::ButtonClose);
     });
+    EXPECT_FALSE(work.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(work));
 }
 
 TEST_F(PatientTransferTest, ArchivesThatLeaveTheFolderOrNameNoPatientCreateNothing)
@@ -446,7 +449,7 @@ TEST_F(PatientTransferTest, APlainServerIsRefusedUnlessTheSettingAllowsIt)
     }
 }
 
-TEST_F(PatientTransferTest, ErrorPagesAndCutTransfersCreateNoPatient)
+TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPatient)
 {
     ASSERT_TRUE(StartServers(true));
     WriteSharing(m_ftp->Port(), m_https->Port(), false);
@@ -486,6 +489,26 @@ TEST_F(PatientTransferTest, ErrorPagesAndCutTransfersCreateNoPatient)
         });
         EXPECT_TRUE(TransferredRows(other.db).empty());
         EXPECT_TRUE(QDir(other.archive.ProjectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError)));
+    }
+
+    // A server whose certificate nobody trusts serves nothing, nor does a plain HTTP address.
+    auto untrusted = ZelkTest::StartHttpsServer(m_certs.Path(), QStringLiteral("untrusted"), m_certs.Path(), ShareFolder());
+    ASSERT_TRUE(untrusted);
+    QFile::copy(file, QDir(ShareFolder()).filePath(QStringLiteral("TRUST")));
+    const QString section = QString::fromLatin1(Byx::SharingServer::kSection);
+    for (const QString& address : { QStringLiteral("https://127.0.0.1:%1/files/").arg(untrusted->Port()),
+             QStringLiteral("http://127.0.0.1:%1/files/").arg(m_https->Port()) }) {
+        SCOPED_TRACE(address.toStdString());
+        Older::IniFile::Write(m_ini, section, QStringLiteral("IndirizzoHttp"), address);
+        m_dialogs.warnings.clear();
+        auto receiver = Window(other.archive, other.db);
+        RunTransferWindow(*receiver, false, [&](PatientTransferWindow& w) {
+            w.ImportCode()->setText(QStringLiteral("TRUST"));
+            Press(w, PatientTransferWindow::ButtonImportFromServer);
+        });
+        EXPECT_TRUE(TransferredRows(other.db).empty());
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
         EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError)));
     }
