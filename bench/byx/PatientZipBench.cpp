@@ -24,8 +24,9 @@ namespace {
 QByteArray ModelBytes(int triangles, std::mt19937& random)
 {
     QByteArray data(84 + 50 * triangles, '\0');
-    std::memcpy(data.data(), "generated arch model", 20);
-    std::memcpy(data.data() + 80, &triangles, 4);
+    data.replace(0, 20, "generated arch model", 20);
+    for (int i = 0; i < 4; ++i)
+        data[80 + i] = static_cast<char>((triangles >> (8 * i)) & 0xFF);
     std::uniform_real_distribution<float> jitter(-0.01f, 0.01f);
     char* at = data.data() + 84;
     for (int t = 0; t < triangles; ++t) {
@@ -52,7 +53,7 @@ QByteArray ModelBytes(int triangles, std::mt19937& random)
 QByteArray PictureBytes(int width, int height, std::mt19937& random)
 {
     QByteArray data(54 + width * height * 3, '\0');
-    std::memcpy(data.data(), "BM", 2);
+    data.replace(0, 2, "BM", 2);
     char* at = data.data() + 54;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
