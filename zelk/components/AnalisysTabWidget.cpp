@@ -4,9 +4,10 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TipDialog.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
@@ -15,6 +16,7 @@
 #include "zelk/measurements/KorkhausAnalyse.h"
 #include "zelk/measurements/LundstromAnalyse.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PontAnalyse.h"
@@ -126,19 +128,19 @@ Geometry::Geometry* AnalisysTabWidget::CurrentScene() const
 std::vector<Measurements::Analyse*> AnalisysTabWidget::AnalysesOfModel(const Studies::Study& study, std::size_t k)
 {
     const Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(k));
-    return scene ? scene->GetAnalyses() : std::vector<Measurements::Analyse*>();
+    return scene ? SceneAccess::GetAnalyses(*scene) : std::vector<Measurements::Analyse*>();
 }
 
 Measurements::Symetry* AnalisysTabWidget::CurrentSymetry() const
 {
     Geometry::Geometry* scene = CurrentScene();
-    return scene ? &scene->GetSymetry() : nullptr;
+    return scene ? &SceneAccess::GetSymetry(*scene) : nullptr;
 }
 
 Measurements::Analyse* AnalisysTabWidget::CurrentAnalysis() const
 {
     const Geometry::Geometry* scene = CurrentScene();
-    return scene ? scene->GetParameters().currentAnalysis : nullptr;
+    return scene ? SceneAccess::GetParameters(*scene).currentAnalysis : nullptr;
 }
 
 QWidget* AnalisysTabWidget::AddPage(QGridLayout*& layout, const QMargins& margins, int spacing)
@@ -192,14 +194,14 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
         UpdateRusianPage();
     }
     Geometry::Geometry* scene = CurrentScene();
-    const Measurements::Analyse* current = scene ? scene->GetParameters().currentAnalysis : nullptr;
+    const Measurements::Analyse* current = scene ? SceneAccess::GetParameters(*scene).currentAnalysis : nullptr;
     if (!current)
         return;
 
     m_updating = true;
-    if (m_chooser->count() != static_cast<int>(scene->GetAnalyses().size()))
+    if (m_chooser->count() != static_cast<int>(SceneAccess::GetAnalyses(*scene).size()))
         FillChooser(*scene);
-    const auto& analyses = scene->GetAnalyses();
+    const auto& analyses = SceneAccess::GetAnalyses(*scene);
     const auto found = std::find(analyses.begin(), analyses.end(), current);
     if (found != analyses.end()) {
         const int entry = m_chooser->findData(static_cast<int>(found - analyses.begin()));
@@ -215,7 +217,7 @@ void AnalisysTabWidget::FillChooser(const Geometry::Geometry& scene)
 {
     // Two analyses of the same name share one entry; each entry keeps the index of its analysis.
     m_chooser->clear();
-    const auto& analyses = scene.GetAnalyses();
+    const auto& analyses = SceneAccess::GetAnalyses(scene);
     for (std::size_t i = 0; i < analyses.size(); ++i) {
         const QString name = QString::fromStdWString(analyses[i]->GetName());
         if (m_chooser->findText(name, Qt::MatchExactly) < 0)
@@ -257,9 +259,9 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
 
 void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(scene);
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
-    const bool measuring = scene.GetPickTool() == Geometry::PickTool::ToothMeasurement;
+    const bool measuring = SceneAccess::GetPickTool(scene) == Geometry::PickTool::ToothMeasurement;
     const QLocale locale;
     std::vector<MeasurementEdit*> fields = m_gridFields;
     fields.insert(fields.end(), m_rusianFields.begin(), m_rusianFields.end());
@@ -273,8 +275,8 @@ void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
         if (field->isHidden())
             field->show();
         // Read without making: a refresh leaves the scene as it found it.
-        const Measurements::Measurement* measurement = scene.FindToothMeasurement(static_cast<unsigned>(id));
-        const float value = measurement ? scene.GetMeasurementValue(*measurement) : 0.0f;
+        const Measurements::Measurement* measurement = SceneAccess::AsMeasurementScene(scene).FindToothMeasurement(static_cast<unsigned>(id));
+        const float value = measurement ? SceneAccess::AsMeasurementScene(scene).GetMeasurementValue(*measurement) : 0.0f;
         const QString text = locale.toString(static_cast<double>(value), 'f', 1);
         if (field->text() != text)
             field->setText(text);
@@ -295,7 +297,7 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
         return;
     const QVariant analysis = m_chooser->itemData(index);
     if (analysis.isValid())
-        scene->SetCurrentAnalyse(analysis.toUInt());
+        SceneAccess::SetCurrentAnalyse(*scene, analysis.toUInt());
 }
 
 void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
@@ -304,7 +306,7 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
         return;
     m_tip->hide();
     if (Geometry::Geometry* scene = CurrentScene())
-        scene->StartToothMeasurement(static_cast<unsigned>(field->GetId()), nullptr);
+        SceneAccess::StartToothMeasurement(*scene, static_cast<unsigned>(field->GetId()), nullptr);
 }
 
 void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
@@ -313,12 +315,12 @@ void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
     if (!field || !scene)
         return;
     const auto id = static_cast<unsigned>(field->GetId());
-    if (!scene->GetToothMeasurement(id))
+    if (!SceneAccess::AsMeasurementScene(*scene).GetToothMeasurement(id))
         return;
     // Skipping inside a set of our own also brings the refresh that paints the field; an already
     // skipped measurement leaves the set empty, and an empty set is no undo step.
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::GeometryMeasurements::Skip(*scene, scene->GetToothMeasurements().at(static_cast<int>(id)), set.get());
+    Geometry::GeometryMeasurements::Skip(*scene, SceneAccess::GetToothMeasurements(*scene).at(static_cast<int>(id)), set.get());
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
 }
@@ -360,8 +362,8 @@ void AnalisysTabWidget::RetranslateUi()
     if (Geometry::Geometry* scene = CurrentScene()) {
         const bool blocked = m_chooser->blockSignals(true);
         FillChooser(*scene);
-        const auto& analyses = scene->GetAnalyses();
-        const auto found = std::find(analyses.begin(), analyses.end(), scene->GetParameters().currentAnalysis);
+        const auto& analyses = SceneAccess::GetAnalyses(*scene);
+        const auto found = std::find(analyses.begin(), analyses.end(), SceneAccess::GetParameters(*scene).currentAnalysis);
         if (found != analyses.end())
             m_chooser->setCurrentIndex(m_chooser->findData(static_cast<int>(found - analyses.begin())));
         m_chooser->blockSignals(blocked);
@@ -398,11 +400,11 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         m_tip->hide();
     Geometry::Geometry* scene = study->GetCurrentGeometry();
     if (visible && scene) {
-        scene->SetWorkMode(Geometry::WorkMode::Analysis);
-        if (dynamic_cast<const Measurements::SymetryAnalyse*>(scene->GetParameters().currentAnalysis)) {
+        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Analysis);
+        if (dynamic_cast<const Measurements::SymetryAnalyse*>(SceneAccess::GetParameters(*scene).currentAnalysis)) {
             // Picking goes on where it was: the restart is no step the user could undo.
             History::HistorySet discarded;
-            scene->StartSymmetryPoints(&discarded, false);
+            SceneAccess::StartSymmetryPoints(*scene, &discarded, false);
         }
         study->GeometryChanged();
     }
@@ -412,8 +414,8 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         m_tip->hide();
         return;
     }
-    const Geometry::GeometryParameters& parameters = scene->GetParameters();
-    const bool measuring = scene->GetPickTool() == Geometry::PickTool::ToothMeasurement
+    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
+    const bool measuring = SceneAccess::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
         && parameters.toothMeasurementId != kNoToothMeasurement;
     if (!measuring)
         ShowTip(tr("To start analysing please select tooth on a analysis tab."), FindGridField(0));

@@ -4,6 +4,7 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/TipDialog.h"
@@ -12,9 +13,10 @@
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/ArchSetups.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/SuperimposeByPoints.h"
@@ -137,11 +139,11 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         const int picture = m_setupPictureComboBox->currentIndex();
         bool perspective = false;
         QMetaObject::invokeMethod(m_ownerMainWindow, "IsPerspectiveView", Q_RETURN_ARG(bool, perspective));
-        const bool pictureControl = scene->GetParameters().setupPictureControl;
+        const bool pictureControl = SceneAccess::GetParameters(*scene).setupPictureControl;
         // A set-up picture is laid into a parallel projection; without pictures the views are
         // perspective.
         if (visible) {
-            scene->SetWorkMode(Geometry::WorkMode::Segmentation);
+            SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
             if (picture > 0 && perspective) {
                 SetMainWindowProjection("SetPerspectiveView", false);
             } else if (picture == -1) {
@@ -166,7 +168,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     }
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
-    scene->SetContourTabVisible(visible);
+    SceneAccess::SetContourTabVisible(*scene, visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -175,23 +177,23 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (m_ownerMainWindow)
         QMetaObject::invokeMethod(m_ownerMainWindow, "RebuildModelsMenu");
     // A model whose segmentation is under way (the semi-automatic set-up starts it) is not asked.
-    if (scene->GetContourStep() == 0)
+    if (SceneAccess::GetContourStep(*scene) == 0)
         ShowSegmentationModeDialog(study, nullptr);
-    switch (scene->GetModelState()) {
+    switch (SceneAccess::GetModelState(*scene)) {
     case 0:
     case 1:
-        if (scene->GetParameters().pickedTooth == Geometry::GeometryParameters::kNoTooth)
+        if (SceneAccess::GetParameters(*scene).pickedTooth == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To start defining contours please select tooth on a contour tab."), m_selectToothLabel);
         break;
     case 3:
     case 4:
-        if (scene->GetParameters().currentContourTooth == Geometry::GeometryParameters::kNoTooth)
+        if (SceneAccess::GetParameters(*scene).currentContourTooth == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen clip teeth."),
                 m_selectToothLabel);
         break;
     default:
-        if (scene->HasSeparateTeeth()) {
-            scene->SetContourTabShown(visible);
+        if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth()) {
+            SceneAccess::SetContourTabShown(*scene, visible);
             study->GeometryChanged();
         }
         break;
@@ -210,7 +212,7 @@ void ContourTabWidget::ToolboxChanged(int tab)
     // picked point pairs there is nothing to apply, and applying would still bake every object's
     // placement into its mesh.
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr) {
-        const Geometry::GeometryParameters& parameters = scene->GetParameters();
+        const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
         if (!parameters.superimpositionPoints.empty() && !parameters.superimpositionTargets.empty())
             Geometry::ApplySuperimposition(*scene);
     }
@@ -244,7 +246,7 @@ void ContourTabWidget::ShowToothAxisTip()
     const Geometry::Geometry* scene = study && !m_tabsReordering && !study->IsComparison()
         ? study->FindSetupGeometry()
         : nullptr;
-    if (scene && scene->GetModelState() == 4)
+    if (scene && SceneAccess::GetModelState(*scene) == 4)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
             m_selectToothLabel);
 }
@@ -284,7 +286,7 @@ void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)
     }
     m_neighbourPoints = n;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        scene->GetTreatmentState().contourNeighbourCount = n;
+        SceneAccess::GetTreatmentState(*scene).contourNeighbourCount = n;
 }
 
 void ContourTabWidget::Check3DArchCollisionCheckBoxClicked(bool checked)
@@ -320,12 +322,12 @@ void ContourTabWidget::CutTeethSlot()
 Geometry::GeometryObject* ContourTabWidget::ChooseParentTooth(Geometry::Geometry& scene)
 {
     using Types = Geometry::GeometryObjectTypes;
-    const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(scene).GetSelectedGeometryObject();
     if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
-        return scene.GetGeometryObjectOfType(selected->GetType());
+        return SceneAccess::GetGeometryObjectOfType(scene, selected->GetType());
     QStringList names;
     std::vector<Geometry::GeometryObject*> teeth;
-    for (Geometry::Moveable* item : scene.GetObjects()) {
+    for (Geometry::Moveable* item : SceneAccess::GetObjects(scene)) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (object && Types::IsToothType(object->GetType()) && !object->IsAttachment()) {
             teeth.push_back(object);

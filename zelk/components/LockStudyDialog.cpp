@@ -2,7 +2,7 @@
 
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/PasswordDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -62,11 +62,11 @@ bool LockStudyDialog::IsStored(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return m_scene->HasImplantsMovementLock();
+        return SceneAccess::HasImplantsMovementLock(*m_scene);
     case ObjectMovementsRow:
-        return m_scene->HasObjectMovementLock();
+        return SceneAccess::HasObjectMovementLock(*m_scene);
     default:
-        return m_scene->HasObjectGroupingLock();
+        return SceneAccess::HasObjectGroupingLock(*m_scene);
     }
 }
 
@@ -74,11 +74,11 @@ bool LockStudyDialog::IsInForce(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return m_scene->IsImplantsMovementLocked();
+        return SceneAccess::IsImplantsMovementLocked(*m_scene);
     case ObjectMovementsRow:
-        return m_scene->IsObjectMovementLocked();
+        return SceneAccess::IsObjectMovementLocked(*m_scene);
     default:
-        return m_scene->IsObjectGroupingLocked();
+        return SceneAccess::IsObjectGroupingLocked(*m_scene);
     }
 }
 
@@ -125,26 +125,26 @@ void LockStudyDialog::RowButtonClicked(int row)
     }
     if (inForce) {
         auto dialog = std::make_unique<PasswordDialog>(false, this);
-        dialog->Init(m_scene->GetStoredLockDigests()[static_cast<std::size_t>(row)]);
+        dialog->Init(SceneAccess::GetStoredLockDigests(*m_scene)[static_cast<std::size_t>(row)]);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                m_scene->UnlockImplantsMovement(password);
+                SceneAccess::UnlockImplantsMovement(*m_scene, password);
             else if (row == ObjectMovementsRow)
-                m_scene->UnlockObjectMovement(password);
+                SceneAccess::UnlockObjectMovement(*m_scene, password);
             else
-                m_scene->UnlockObjectGrouping(password);
+                SceneAccess::UnlockObjectGrouping(*m_scene, password);
         }
     } else {
         auto dialog = std::make_unique<PasswordDialog>(true, this);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                m_scene->SetImplantsMovementLock(password, m_owner);
+                SceneAccess::SetImplantsMovementLock(*m_scene, password, m_owner);
             else if (row == ObjectMovementsRow)
-                m_scene->SetObjectMovementLock(password, m_owner);
+                SceneAccess::SetObjectMovementLock(*m_scene, password, m_owner);
             else
-                m_scene->SetObjectGroupingLock(password, m_owner);
+                SceneAccess::SetObjectGroupingLock(*m_scene, password, m_owner);
         }
     }
     UpdateLockState();

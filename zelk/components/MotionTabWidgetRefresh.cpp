@@ -6,10 +6,11 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/studies/Study.h"
 
@@ -86,7 +87,7 @@ void MotionTabWidget::UpdateComponents(Studies::Study* study)
     for (int i = 0; i < ToothChart::kTeeth; ++i) {
         MeasurementEdit* number = m_chart->GetNumberEdit(i);
         number->setStyleSheet(QString());
-        const Brackets::Motion* motion = scene->GetToothMotion(number->GetId());
+        const Brackets::Motion* motion = SceneAccess::GetToothMotion(*scene, number->GetId());
         const bool qualifies = motion && motion->HasAllReferencePoints();
         if (qualifies && first) {
             first = false;
@@ -149,7 +150,7 @@ void MotionTabWidget::ApplyNotation(const Geometry::Geometry* scene)
     if (known != Math::ToothNotation::Fdi && known != Math::ToothNotation::Palmer
         && known != Math::ToothNotation::Universal)
         return;
-    const int current = scene ? CurrentTooth() : Geometry::Geometry::kNoTooth;
+    const int current = scene ? CurrentTooth() : Geometry::GeometryParameters::kNoTooth;
     m_chart->ApplyNotation(notation, current >= 0 && current < ToothChart::kTeeth ? current : -1);
     // Only the first molars carry an appliance.
     const bool pictures = known == Math::ToothNotation::Palmer;
@@ -190,8 +191,8 @@ void MotionTabWidget::PrepareMotionsType()
 void MotionTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    scene->SetWorkMode(Geometry::WorkMode::MotionAppliance);
-    scene->SetCurrentMotionTooth(toothIndex);
+    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
+    SceneAccess::SetCurrentMotionTooth(*scene, toothIndex);
     PrepareMotionsType();
     UpdateComponents(m_pStudy);
     m_pStudy->GeometryChanged();
@@ -231,11 +232,11 @@ void MotionTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->SetWorkMode(Geometry::WorkMode::MotionAppliance);
-    const bool measuring = scene->GetToothMeasurementMode() != 0;
+    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
+    const bool measuring = SceneAccess::GetToothMeasurementMode(*scene) != 0;
     bool any = false;
     for (int i = 0; i < ToothChart::kTeeth && !any; ++i) {
-        const Brackets::Motion* motion = scene->GetToothMotion(i);
+        const Brackets::Motion* motion = SceneAccess::GetToothMotion(*scene, i);
         any = motion && (motion->HasAllReferencePoints() || measuring);
     }
     if (!any)

@@ -2,14 +2,15 @@
 
 #include "zelk/components/FindBestOcclustionWidget.h"
 #include "zelk/components/OptimizeDialog.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TabJobRunner.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/BestOcclusionSearch.h"
 #include "zelk/geometry/CreateIntraoralObject.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectJobs.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/history/HistoryManager.h"
@@ -83,19 +84,19 @@ void Objects3DTabWidget::SetNerveObjectDiameterActionTriggered()
 void Objects3DTabWidget::SetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->StartNerveObjectPoints();
+        SceneAccess::StartNerveObjectPoints(*scene);
 }
 
 void Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ClearPickedPoints();
+        SceneAccess::ClearPickedPoints(*scene);
 }
 
 void Objects3DTabWidget::MoveUpToFirstContact()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->MoveUpToFirstContact();
+        SceneAccess::MoveUpToFirstContact(*scene);
 }
 
 void Objects3DTabWidget::SplitObjectClicked()
@@ -137,13 +138,13 @@ void Objects3DTabWidget::FindBestOcclusionButtonClicked()
 void Objects3DTabWidget::IntraoralSetPointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->StartIntraoralSetPoints();
+        SceneAccess::StartIntraoralSetPoints(*scene);
 }
 
 void Objects3DTabWidget::IntraoralInversePointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->InverseSelectedObjectPoints();
+        SceneAccess::InverseSelectedObjectPoints(*scene);
 }
 
 void Objects3DTabWidget::IntraoralCreateButtonTriggered()
@@ -161,12 +162,12 @@ void Objects3DTabWidget::UnattachAttachments()
     const int mergedType = merged->GetType();
     // The merged object goes first, so a declined removal leaves the source tooth hidden.
     auto set = std::make_unique<History::HistorySet>();
-    scene->RemoveGeometryObjectOfType(static_cast<unsigned>(mergedType), set.get(), false);
-    if (scene->GetGeometryObjectOfType(mergedType) == merged) {
+    SceneAccess::RemoveGeometryObjectOfType(*scene, static_cast<unsigned>(mergedType), set.get(), false);
+    if (SceneAccess::GetGeometryObjectOfType(*scene, mergedType) == merged) {
         return;
     }
     // The merged object's code is one above its tooth's.
-    if (Geometry::GeometryObject* tooth = scene->GetGeometryObjectOfType(mergedType - 1)) {
+    if (Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*scene, mergedType - 1)) {
         std::vector<Geometry::GeometryObject*> sources { tooth };
         for (Geometry::GeometryObject* attachment : tooth->GetObjectParameters().attachments)
             sources.push_back(attachment);

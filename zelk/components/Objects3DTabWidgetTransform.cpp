@@ -3,12 +3,13 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/PasswordDialog.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserAxes.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -38,29 +39,29 @@ void Objects3DTabWidget::UpdateTransformControls()
     bool sliderEnabled = false;
     const bool lockActions = GetStudy() != nullptr;
     if (Geometry::Geometry* scene = Scene()) {
-        locked = scene->IsObjectMovementLocked();
+        locked = SceneAccess::IsObjectMovementLocked(*scene);
         Geometry::GeometryObject* object = SelectedObject();
         Geometry::GeometryGroup* group = SelectedGroup();
         if (object && !object->IsVisible())
             object = nullptr;
         if (group && !group->IsVisible())
             group = nullptr;
-        if (scene->IsEditingAllowed()) {
+        if (SceneAccess::IsEditingAllowed(*scene)) {
             if (object) {
                 Math::Matrix pose = object->GetMatrix();
-                pose.Multiply(scene->GetGlobalMatrix());
+                pose.Multiply(SceneAccess::AsObjectScene(*scene).GetGlobalMatrix());
                 pose.GetEulerAngles(rotation);
                 pose.GetTranslation(translation);
-                movable = scene->IsSelectedMoveableMovable();
+                movable = SceneAccess::IsSelectedMoveableMovable(*scene);
             } else if (group) {
-                movable = scene->GetGroupCommonPoints(group, rotation, translation);
+                movable = SceneAccess::GetGroupCommonPoints(*scene, group, rotation, translation);
             }
         }
         if (object)
             sliderValue = static_cast<int>(object->GetObjectParameters().color.a * 100.0f);
         else if (group)
             sliderValue = static_cast<int>(group->GetGroupParameters().color.a * 100.0f);
-        sliderEnabled = scene->IsNotesTabShown() || object || group;
+        sliderEnabled = SceneAccess::IsNotesTabShown(*scene) || object || group;
     }
     m_transparencySlider->setEnabled(sliderEnabled);
     m_updatingTransparency = true;
@@ -102,7 +103,7 @@ void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
                                                       static_cast<float>(m_panning[1]->value()),
                                                       static_cast<float>(m_panning[2]->value())),
         UserAxesKind::Position);
-    scene->TransformSelectedFromPanel(Math::Point(rotation.x, rotation.y, rotation.z),
+    SceneAccess::TransformSelectedFromPanel(*scene, Math::Point(rotation.x, rotation.y, rotation.z),
         Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked(), addToHistory);
 }
 
@@ -132,9 +133,9 @@ void Objects3DTabWidget::ResetTransformationsButtonTriggered()
     if (!scene)
         return;
     if (Geometry::GeometryObject* object = SelectedObject())
-        scene->ResetObjectTransformation(object);
+        SceneAccess::ResetObjectTransformation(*scene, object);
     else if (Geometry::GeometryGroup* group = SelectedGroup())
-        scene->ResetGroupTransformation(group);
+        SceneAccess::ResetGroupTransformation(*scene, group);
 }
 
 void Objects3DTabWidget::ObjectMovementsLockActionTriggered() { RunLockCommand(Lock::Movements); }
@@ -147,8 +148,8 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     if (!scene)
         return;
     const bool movements = lock == Lock::Movements;
-    const bool has = movements ? scene->HasObjectMovementLock() : scene->HasObjectGroupingLock();
-    const bool inForce = movements ? scene->IsObjectMovementLocked() : scene->IsObjectGroupingLocked();
+    const bool has = movements ? SceneAccess::HasObjectMovementLock(*scene) : SceneAccess::HasObjectGroupingLock(*scene);
+    const bool inForce = movements ? SceneAccess::IsObjectMovementLocked(*scene) : SceneAccess::IsObjectGroupingLocked(*scene);
     if (!has) {
         PasswordDialog dialog(true, this);
         // The dialog accepts itself only for a password it takes.
@@ -156,9 +157,9 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
             return;
         const std::string owner = ApplicationSettings::GetInstallationIdentifier();
         if (movements)
-            scene->SetObjectMovementLock(dialog.GetTextPassword(), owner);
+            SceneAccess::SetObjectMovementLock(*scene, dialog.GetTextPassword(), owner);
         else
-            scene->SetObjectGroupingLock(dialog.GetTextPassword(), owner);
+            SceneAccess::SetObjectGroupingLock(*scene, dialog.GetTextPassword(), owner);
     } else if (!inForce) {
         UserDialogs::Current().ShowInformation(this,
             movements ? tr("Object movements lock") : tr("Object grouping lock"),
@@ -167,13 +168,13 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     } else {
         PasswordDialog dialog(false, this);
         // The lock digests come first in what the study keeps: implants, movements, grouping.
-        dialog.Init(scene->GetStoredLockDigests()[movements ? 1 : 2]);
+        dialog.Init(SceneAccess::GetStoredLockDigests(*scene)[movements ? 1 : 2]);
         if (!UserDialogs::Current().ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
         if (movements)
-            scene->UnlockObjectMovement(dialog.GetTextPassword());
+            SceneAccess::UnlockObjectMovement(*scene, dialog.GetTextPassword());
         else
-            scene->UnlockObjectGrouping(dialog.GetTextPassword());
+            SceneAccess::UnlockObjectGrouping(*scene, dialog.GetTextPassword());
     }
     NotifyStudy();
 }

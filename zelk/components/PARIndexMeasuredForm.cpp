@@ -1,10 +1,11 @@
 #include "zelk/components/PARIndexMeasuredForm.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/MeasurementScene.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -61,10 +62,10 @@ void PARIndexMeasuredForm::UpdateMeasurements(Geometry::Geometry* scene)
     }
     const std::shared_ptr<Measurements::Measurement> chosen = m_chosen.lock();
     int current = -1;
-    for (const auto& measurement : scene->GetMeasurements()) {
+    for (const auto& measurement : SceneAccess::AsMeasurementScene(*scene).GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
-        const int score = measurement->IsComplete() ? ScoreOf(scene->GetMeasurementValue(*measurement)) : -1;
+        const int score = measurement->IsComplete() ? ScoreOf(SceneAccess::AsMeasurementScene(*scene).GetMeasurementValue(*measurement)) : -1;
         if (measurement == chosen)
             current = static_cast<int>(m_listed.size());
         m_listed.push_back(measurement);
@@ -99,7 +100,7 @@ int PARIndexMeasuredForm::CurrentSceneIndex() const
     if (!m_scene || !chosen)
         return -1;
     int n = 0;
-    for (const auto& measurement : m_scene->GetMeasurements()) {
+    for (const auto& measurement : SceneAccess::AsMeasurementScene(*m_scene).GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
         if (measurement == chosen)
@@ -121,18 +122,18 @@ void PARIndexMeasuredForm::MakeClicked()
     if (!m_scene)
         return;
     if (MakeTool() == Geometry::PickTool::Overbite)
-        m_scene->SetOverbiteMeasurementMode();
+        SceneAccess::SetOverbiteMeasurementMode(*m_scene);
     else
-        m_scene->SetOverjetMeasurementMode();
+        SceneAccess::SetOverjetMeasurementMode(*m_scene);
 }
 
 void PARIndexMeasuredForm::ApplyButtonClicked()
 {
     auto set = std::make_unique<History::HistorySet>();
     if (m_scene) {
-        m_scene->RestoreUncutObjects(nullptr, false);
+        SceneAccess::RestoreUncutObjects(*m_scene, nullptr, false);
         // A copy: hiding refreshes the tabs, which rebuild the list.
-        const Geometry::Geometry::MeasurementList measurements = m_scene->GetMeasurements();
+        const Measurements::MeasurementScene::MeasurementList measurements = SceneAccess::AsMeasurementScene(*m_scene).GetMeasurements();
         for (const auto& measurement : measurements)
             if (measurement && IsOfKind(*measurement))
                 Geometry::GeometryMeasurements::SetVisible(*m_scene, measurement, false, set.get());

@@ -3,10 +3,11 @@
 #include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/ViewPicturesListFloatingDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandSwapPictures.h"
 #include "zelk/geometry/PictureEdits.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
@@ -306,7 +307,7 @@ QString PictureTabWidget::RefusedNameText(const QString& name)
 bool PictureTabWidget::IsUsableName(const QString& name)
 {
     const std::wstring typed = name.toStdWString();
-    return !name.trimmed().isEmpty() && Geometry::Geometry::MakeExportFileName(typed) == typed;
+    return !name.trimmed().isEmpty() && SceneAccess::MakeExportFileName(typed) == typed;
 }
 
 void PictureTabWidget::customContextMenuRequestedSlot(const QPoint& at)
@@ -337,7 +338,7 @@ PictureTabWidget::Place PictureTabWidget::Locate(const Images::InternalImage* pi
         Geometry::Geometry* model = study->GetGeometry(m);
         if (!model)
             continue;
-        const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
+        const std::vector<Images::InternalImage*>& pictures = SceneAccess::GetInternalImages(*model);
         const auto found = std::find(pictures.begin(), pictures.end(), picture);
         if (found != pictures.end()) {
             place.model = model;
@@ -357,7 +358,7 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
     const Place place = Locate(GetSelectedPicture());
     if (!place.model)
         return;
-    place.model->SetXRayIndex(place.inStudy, true, true, nullptr);
+    SceneAccess::SetXRayIndex(*place.model, place.inStudy, true, true, nullptr);
     UpdateImages();
 }
 
@@ -437,7 +438,7 @@ void PictureTabWidget::RemovePictureActionTriggered()
                 this, tr("Remove picture"), tr("The picture file %1 could not be removed.").arg(path));
         return;
     }
-    place.model->RemoveInternalImage(static_cast<unsigned>(place.inModel), GetStudy());
+    SceneAccess::RemoveInternalImage(*place.model, static_cast<unsigned>(place.inModel), GetStudy());
     UpdateImages();
 }
 
@@ -493,7 +494,7 @@ void PictureTabWidget::SetAsPersonalClickedSlot()
         && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
     study->GetPersonalInformation()->SetPhotoWithBytes(*image, jpeg ? bytes : std::string());
     if (Geometry::Geometry* model = study->GetCurrentGeometry())
-        model->NotifyModified();
+        SceneAccess::NotifyModified(*model);
     PersonalInformationDialog dialog(study, false, false, false, GetMainWindow());
     UserDialogs::Current().ExecDialog(&dialog);
 }
@@ -529,10 +530,10 @@ void PictureTabWidget::SetAsSmileDesignClickedSlot()
     const Place place = Locate(GetSelectedPicture());
     if (!place.model)
         return;
-    const std::vector<Images::InternalImage*>& pictures = place.model->GetInternalImages();
+    const std::vector<Images::InternalImage*>& pictures = SceneAccess::GetInternalImages(*place.model);
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i]->SetSmileDesign(static_cast<int>(i) == place.inModel);
-    place.model->NotifyModified();
+    SceneAccess::NotifyModified(*place.model);
 }
 
 void PictureTabWidget::MoveUpClickedSlot()
@@ -552,7 +553,7 @@ void PictureTabWidget::MoveSelected(int step)
     const Place place = Locate(picture);
     if (!study || !place.model)
         return;
-    const std::vector<Images::InternalImage*>& pictures = place.model->GetInternalImages();
+    const std::vector<Images::InternalImage*>& pictures = SceneAccess::GetInternalImages(*place.model);
     const int other = place.inModel + step;
     if (other < 0 || other >= static_cast<int>(pictures.size()))
         return;
@@ -563,14 +564,14 @@ void PictureTabWidget::MoveSelected(int step)
     // Any model may have either picture as its cephalogram.
     for (unsigned m = 0; m < study->GetGeometryCount(); ++m) {
         Geometry::Geometry* model = study->GetGeometry(m);
-        const int xray = model ? model->GetParameters().xrayIndex : -1;
+        const int xray = model ? SceneAccess::GetParameters(*model).xrayIndex : -1;
         if (model && (xray == from || xray == to))
-            model->SetXRayIndex(xray == from ? to : from, true, true, set.get());
+            SceneAccess::SetXRayIndex(*model, xray == from ? to : from, true, true, set.get());
     }
     Geometry::SwapPictures(*place.model, place.inModel, other);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    place.model->NotifyPicturesChanged();
-    place.model->NotifyModified();
+    SceneAccess::NotifyPicturesChanged(*place.model);
+    SceneAccess::NotifyModified(*place.model);
     UpdateImages();
     // The moved picture stays selected, wherever the filter puts it.
     for (int row = 0; row < m_list->GetItemCount(); ++row)

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SetupDistances.h"
 
 #include <utility>
 
@@ -168,8 +169,11 @@ std::vector<Notes::NoteAttachment>& GetNoteAttachments(Geometry::Geometry& scene
     return scene.GetNoteAttachments();
 }
 
-const std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>& GetRegionNotes(
-    const Geometry::Geometry& scene)
+const RegionNoteMap& GetRegionNotes(const Geometry::Geometry& scene)
+{
+    return scene.GetRegionNotes();
+}
+RegionNoteMap& GetRegionNotes(Geometry::Geometry& scene)
 {
     return scene.GetRegionNotes();
 }
@@ -207,6 +211,32 @@ Measurements::MeasurementScene& AsMeasurementScene(Geometry::Geometry& scene)
 const Measurements::MeasurementScene& AsMeasurementScene(const Geometry::Geometry& scene)
 {
     return scene;
+}
+
+NamedMatrices::NamedMatricesManager& AsNamedMatrices(Geometry::Geometry& scene)
+{
+    return scene;
+}
+const NamedMatrices::NamedMatricesManager& AsNamedMatrices(const Geometry::Geometry& scene)
+{
+    return scene;
+}
+
+void SetSetupDistances(Geometry::Geometry& scene, Geometry::SetupDistances value)
+{
+    scene.SetSetupDistances(std::move(value));
+}
+std::vector<int> GetTouchingTeethOfJaw(const Geometry::Geometry& scene, int code)
+{
+    return scene.GetTouchingTeethOfJaw(code);
+}
+bool IsCollisionBetween(Geometry::Geometry& scene, Geometry::GeometryObject* a, Geometry::GeometryObject* b)
+{
+    return scene.IsCollisionBetween(a, b);
+}
+void DetectCollisionsOfObject(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
+{
+    scene.DetectCollisionsOfObject(tooth);
 }
 
 std::uint32_t GetModificationCounter(const Geometry::Geometry& scene)
@@ -365,6 +395,387 @@ void SetNegativeAttachmentsDisabled(Geometry::Geometry& scene, bool disabled)
 void SetOtherAttachmentsDisabled(Geometry::Geometry& scene, bool disabled)
 {
     scene.SetOtherAttachmentsDisabled(disabled);
+}
+
+void SetMessage(Geometry::Geometry& scene, const std::wstring& message)
+{
+    scene.SetMessage(message);
+}
+void SetProgress(Geometry::Geometry& scene, Utils::Progress* progress)
+{
+    scene.SetProgress(progress);
+}
+Geometry::WorkMode GetWorkMode(const Geometry::Geometry& scene)
+{
+    return scene.GetWorkMode();
+}
+bool IsEditingAllowed(const Geometry::Geometry& scene)
+{
+    return scene.IsEditingAllowed();
+}
+bool IsMeasurementsPageShown(const Geometry::Geometry& scene)
+{
+    return scene.IsMeasurementsPageShown();
+}
+Math::Matrix GetGeometryObjectMatrix(const Geometry::Geometry& scene, int code)
+{
+    return scene.GetGeometryObjectMatrix(code);
+}
+void MoveSelectedByMatrix(Geometry::Geometry& scene, const Math::Matrix& m, bool newUndoStep)
+{
+    scene.MoveSelectedByMatrix(m, newUndoStep);
+}
+void MoveSelectedPivotByMatrix(Geometry::Geometry& scene, const Math::Matrix& m, bool newUndoStep)
+{
+    scene.MoveSelectedPivotByMatrix(m, newUndoStep);
+}
+void SetPickMode(Geometry::Geometry& scene, Geometry::PickTool tool, History::HistorySet* set)
+{
+    scene.SetPickMode(tool, set);
+}
+void SetOverbiteMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetOverbiteMeasurementMode();
+}
+void SetOverjetMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetOverjetMeasurementMode();
+}
+void InverseSelectedObjectPoints(Geometry::Geometry& scene)
+{
+    scene.InverseSelectedObjectPoints();
+}
+void MoveUpToFirstContact(Geometry::Geometry& scene)
+{
+    scene.MoveUpToFirstContact();
+}
+void StartIntraoralSetPoints(Geometry::Geometry& scene)
+{
+    scene.StartIntraoralSetPoints();
+}
+void StartNerveObjectPoints(Geometry::Geometry& scene)
+{
+    scene.StartNerveObjectPoints();
+}
+bool ExportToSTL(Geometry::Geometry& scene, const std::wstring& path)
+{
+    return scene.ExportToSTL(path);
+}
+bool ExportForUpload(Geometry::Geometry& scene, const std::wstring& path)
+{
+    return scene.ExportForUpload(path);
+}
+void NotifyPicturesChanged(Geometry::Geometry& scene)
+{
+    scene.NotifyPicturesChanged();
+}
+void RemoveInternalImage(Geometry::Geometry& scene, unsigned index, Studies::Study* study)
+{
+    scene.RemoveInternalImage(index, study);
+}
+
+Measurements::CustomPlane* GetCurrentCustomPlane(const Geometry::Geometry& scene)
+{
+    return scene.GetCurrentCustomPlane();
+}
+bool GetCustomPlaneDefiningPoint(
+    const Geometry::Geometry& scene, const Measurements::CustomPlane& plane, int index, Math::Point& out)
+{
+    return scene.GetCustomPlaneDefiningPoint(plane, index, out);
+}
+
+Cephalometry::Cephalometry* GetCurrentCephalometry(const Geometry::Geometry& scene)
+{
+    return scene.GetCurrentCephalometry();
+}
+void ResetCephalometricTracing(Geometry::Geometry& scene)
+{
+    scene.ResetCephalometricTracing();
+}
+void SetCephalometryMode(Geometry::Geometry& scene, bool on, bool updateVisibility, History::HistorySet* set)
+{
+    scene.SetCephalometryMode(on, updateVisibility, set);
+}
+
+Arches::Arch* GetUpperArch(const Geometry::Geometry& scene)
+{
+    return scene.GetUpperArch();
+}
+Arches::Arch* GetLowerArch(const Geometry::Geometry& scene)
+{
+    return scene.GetLowerArch();
+}
+Arches::ArchCurve* GetLowerArchCurve(const Geometry::Geometry& scene)
+{
+    return scene.GetLowerArchCurve();
+}
+const Arches::GavartArch& GetGavartArch(const Geometry::Geometry& scene)
+{
+    return scene.GetGavartArch();
+}
+const std::array<float, 8>& GetBeforeSetupLengths(const Geometry::Geometry& scene)
+{
+    return scene.GetBeforeSetupLengths();
+}
+std::array<float, 8>& GetBeforeSetupLengths(Geometry::Geometry& scene)
+{
+    return scene.GetBeforeSetupLengths();
+}
+bool IsMovementRestricted(const Geometry::Geometry& scene)
+{
+    return scene.IsMovementRestricted();
+}
+void SetCollisionDetection(Geometry::Geometry& scene, bool on)
+{
+    scene.SetCollisionDetection(on);
+}
+void SetStrippingForAllTeeth(Geometry::Geometry& scene, bool on)
+{
+    scene.SetStrippingForAllTeeth(on);
+}
+void SetWaferHeights(Geometry::Geometry& scene, float maxillaHeight, float mandibleHeight)
+{
+    scene.SetWaferHeights(maxillaHeight, mandibleHeight);
+}
+void SetCurrentMotionTooth(Geometry::Geometry& scene, int tooth)
+{
+    scene.SetCurrentMotionTooth(tooth);
+}
+bool HasUpperToothMovementAtStage(const Geometry::Geometry& scene, int stage)
+{
+    return scene.HasUpperToothMovementAtStage(stage);
+}
+bool HasLowerToothMovementAtStage(const Geometry::Geometry& scene, int stage)
+{
+    return scene.HasLowerToothMovementAtStage(stage);
+}
+void SetAlignerIndexPairs(Geometry::Geometry& scene, std::vector<std::pair<int, int>> value)
+{
+    scene.SetAlignerIndexPairs(std::move(value));
+}
+
+int GetModelState(const Geometry::Geometry& scene)
+{
+    return scene.GetModelState();
+}
+int GetContourStep(const Geometry::Geometry& scene)
+{
+    return scene.GetContourStep();
+}
+void SetContourTabShown(Geometry::Geometry& scene, bool shown)
+{
+    scene.SetContourTabShown(shown);
+}
+void SetContourTabVisible(Geometry::Geometry& scene, bool value)
+{
+    scene.SetContourTabVisible(value);
+}
+Contours::ToothContour* GetToothContourOfIndex(const Geometry::Geometry& scene, int toothIndex)
+{
+    return scene.GetToothContourOfIndex(toothIndex);
+}
+
+bool HasImplantsMovementLock(const Geometry::Geometry& scene)
+{
+    return scene.HasImplantsMovementLock();
+}
+bool HasObjectMovementLock(const Geometry::Geometry& scene)
+{
+    return scene.HasObjectMovementLock();
+}
+bool HasObjectGroupingLock(const Geometry::Geometry& scene)
+{
+    return scene.HasObjectGroupingLock();
+}
+bool IsObjectMovementLocked(const Geometry::Geometry& scene)
+{
+    return scene.IsObjectMovementLocked();
+}
+bool IsObjectGroupingLocked(const Geometry::Geometry& scene)
+{
+    return scene.IsObjectGroupingLocked();
+}
+void SetImplantsMovementLock(Geometry::Geometry& scene, const std::string& password, const std::string& owner)
+{
+    scene.SetImplantsMovementLock(password, owner);
+}
+void SetObjectMovementLock(Geometry::Geometry& scene, const std::string& password, const std::string& owner)
+{
+    scene.SetObjectMovementLock(password, owner);
+}
+void SetObjectGroupingLock(Geometry::Geometry& scene, const std::string& password, const std::string& owner)
+{
+    scene.SetObjectGroupingLock(password, owner);
+}
+void UnlockImplantsMovement(Geometry::Geometry& scene, const std::string& password)
+{
+    scene.UnlockImplantsMovement(password);
+}
+void UnlockObjectMovement(Geometry::Geometry& scene, const std::string& password)
+{
+    scene.UnlockObjectMovement(password);
+}
+void UnlockObjectGrouping(Geometry::Geometry& scene, const std::string& password)
+{
+    scene.UnlockObjectGrouping(password);
+}
+std::array<std::string, 6> GetStoredLockDigests(const Geometry::Geometry& scene)
+{
+    return scene.GetStoredLockDigests();
+}
+
+void SetSelectedImplantLeading(Geometry::Geometry& scene)
+{
+    scene.SetSelectedImplantLeading();
+}
+void SetSelectedImplantColor(Geometry::Geometry& scene, const Math::Color& colour)
+{
+    scene.SetSelectedImplantColor(colour);
+}
+void SetSelectedImplantName(Geometry::Geometry& scene, const std::wstring& name)
+{
+    scene.SetSelectedImplantName(name);
+}
+
+bool IsNotesTabShown(const Geometry::Geometry& scene)
+{
+    return scene.IsNotesTabShown();
+}
+bool IsSelectedMoveableMovable(const Geometry::Geometry& scene)
+{
+    return scene.IsSelectedMoveableMovable();
+}
+bool ResetObjectTransformation(Geometry::Geometry& scene, Geometry::GeometryObject* object)
+{
+    return scene.ResetObjectTransformation(object);
+}
+bool ResetGroupTransformation(Geometry::Geometry& scene, Geometry::Moveable* group)
+{
+    return scene.ResetGroupTransformation(group);
+}
+void TransformSelectedFromPanel(Geometry::Geometry& scene, const Math::Point& rotationAngles,
+    const Math::Point& translation, bool localAxes, bool addToHistory)
+{
+    scene.TransformSelectedFromPanel(rotationAngles, translation, localAxes, addToHistory);
+}
+
+void PlaceToothBracket(Geometry::Geometry& scene, int toothIndex, double height, bool flag)
+{
+    scene.PlaceToothBracket(toothIndex, height, flag);
+}
+void PlaceToothMotion(Geometry::Geometry& scene, int toothIndex, double height, bool flag)
+{
+    scene.PlaceToothMotion(toothIndex, height, flag);
+}
+void SetSelectedMotionAngulation(Geometry::Geometry& scene, float degrees, bool addToHistory)
+{
+    scene.SetSelectedMotionAngulation(degrees, addToHistory);
+}
+void SetSelectedMotionType(Geometry::Geometry& scene, int type)
+{
+    scene.SetSelectedMotionType(type);
+}
+bool SetSelectedMotionSet(Geometry::Geometry& scene, int library, History::HistorySet* set)
+{
+    return scene.SetSelectedMotionSet(library, set);
+}
+
+const RegionNoteMap& GetConsultationNotes(const Geometry::Geometry& scene)
+{
+    return scene.GetConsultationNotes();
+}
+RegionNoteMap& GetConsultationNotes(Geometry::Geometry& scene)
+{
+    return scene.GetConsultationNotes();
+}
+void InvalidateObjects(Geometry::Geometry& scene, bool geometry)
+{
+    scene.InvalidateObjects(geometry);
+}
+
+void SetCamera(Geometry::Geometry& scene, const Math::Vector& translation, const Math::Vector& rotation,
+    float zoom, History::HistorySet* set)
+{
+    scene.SetCamera(translation, rotation, zoom, set);
+}
+void SetCameraXYZ(Geometry::Geometry& scene, const Math::Vector& translation, const Math::Vector& rotation,
+    float zoom, History::HistorySet* set)
+{
+    scene.SetCameraXYZ(translation, rotation, zoom, set);
+}
+void SetMovementRestriction(Geometry::Geometry& scene, bool on)
+{
+    scene.SetMovementRestriction(on);
+}
+void DetectCollisionsOfGroup(Geometry::Geometry& scene, int groupId)
+{
+    scene.DetectCollisionsOfGroup(groupId);
+}
+void ReapplyCuttingPlanes(Geometry::Geometry& scene, History::HistorySet* set)
+{
+    scene.ReapplyCuttingPlanes(set);
+}
+
+const std::vector<std::shared_ptr<Measurements::GuideLine>>& GetGuideLines(const Geometry::Geometry& scene)
+{
+    return scene.GetGuideLines();
+}
+std::map<int, std::shared_ptr<Measurements::Measurement>>& GetToothMeasurements(Geometry::Geometry& scene)
+{
+    return scene.GetToothMeasurements();
+}
+void SetCurrentMeasurementIndex(Geometry::Geometry& scene, int index)
+{
+    scene.SetCurrentMeasurementIndex(index);
+}
+void SetCurrentPlaneIndex(Geometry::Geometry& scene, int index)
+{
+    scene.SetCurrentPlaneIndex(index);
+}
+void SetMeasurementsTabShown(Geometry::Geometry& scene, bool visible, int currentPage)
+{
+    scene.SetMeasurementsTabShown(visible, currentPage);
+}
+Geometry::PickTool GetPickTool(const Geometry::Geometry& scene)
+{
+    return scene.GetPickTool();
+}
+const std::vector<Measurements::Analyse*>& GetAnalyses(const Geometry::Geometry& scene)
+{
+    return scene.GetAnalyses();
+}
+Measurements::Symetry& GetSymetry(Geometry::Geometry& scene)
+{
+    return scene.GetSymetry();
+}
+void SetCurrentAnalyse(Geometry::Geometry& scene, unsigned index)
+{
+    scene.SetCurrentAnalyse(index);
+}
+void StartToothMeasurement(Geometry::Geometry& scene, unsigned id, History::HistorySet* set)
+{
+    scene.StartToothMeasurement(id, set);
+}
+void StartSymmetryPoints(Geometry::Geometry& scene, History::HistorySet* set, bool ownStep)
+{
+    scene.StartSymmetryPoints(set, ownStep);
+}
+
+void SelectGeometryItem(Geometry::Geometry& scene, int id, bool isObject, History::HistorySet* set)
+{
+    scene.SelectGeometryItem(id, isObject, set);
+}
+void SelectGeometryItemById(Geometry::Geometry& scene, int id)
+{
+    scene.SelectGeometryItemById(id);
+}
+void SetSelectionIsObject(Geometry::Geometry& scene, bool value)
+{
+    scene.SetSelectionIsObject(value);
+}
+void RemoveTemporaryGroup(Geometry::Geometry& scene)
+{
+    scene.RemoveTemporaryGroup();
 }
 
 int GetToothIndexOfType(unsigned code)

@@ -3,21 +3,29 @@
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/math/Matrix.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QString;
 
 namespace Zelk::Arches {
+class Arch;
 class ArchCurve;
+struct GavartArch;
+} // namespace Zelk::Arches
+namespace Zelk::Cephalometry {
+class Cephalometry;
 }
 namespace Zelk::Contours {
 class ContourScene;
-}
+class ToothContour;
+} // namespace Zelk::Contours
 namespace Zelk::History {
 class HistorySet;
 }
@@ -30,14 +38,23 @@ class ToothBracket;
 struct ToothSurface;
 } // namespace Zelk::Brackets
 namespace Zelk::Math {
+struct Color;
 class MD5;
+class Point;
 class Vector;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
+class Analyse;
 class CustomPlane;
+class Measurement;
+struct GuideLine;
 class MeasurementScene;
 struct MacroPrograms;
+struct Symetry;
 } // namespace Zelk::Measurements
+namespace Zelk::NamedMatrices {
+class NamedMatricesManager;
+}
 namespace Zelk::Notes {
 struct NoteAttachment;
 struct RegionNote;
@@ -58,6 +75,7 @@ class Grid;
 class Moveable;
 class SceneImplant;
 class SceneTreatmentState;
+class SetupDistances;
 class Selection;
 struct GeometryParameters;
 struct SetupStepState;
@@ -118,8 +136,10 @@ const std::wstring& GetDescriptionText(const Geometry::Geometry& scene);
 const std::wstring& GetConsultationNote(const Geometry::Geometry& scene);
 void SetConsultationNote(Geometry::Geometry& scene, std::wstring note);
 std::vector<Notes::NoteAttachment>& GetNoteAttachments(Geometry::Geometry& scene);
-const std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>& GetRegionNotes(
-    const Geometry::Geometry& scene);
+// The scene's region and consultation notes by their numbers, as the scene keeps them.
+using RegionNoteMap = std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>;
+const RegionNoteMap& GetRegionNotes(const Geometry::Geometry& scene);
+RegionNoteMap& GetRegionNotes(Geometry::Geometry& scene);
 
 void NotifyGeometryChanged(Geometry::Geometry& scene);
 void NotifyComponentsChanged(Geometry::Geometry& scene);
@@ -132,6 +152,14 @@ const Contours::ContourScene* AsContourScene(const Geometry::Geometry* scene);
 const Geometry::GeometryObjectScene& AsObjectScene(const Geometry::Geometry& scene);
 Measurements::MeasurementScene& AsMeasurementScene(Geometry::Geometry& scene);
 const Measurements::MeasurementScene& AsMeasurementScene(const Geometry::Geometry& scene);
+// The scene as the keeper of its named object matrices (the set-up stages).
+NamedMatrices::NamedMatricesManager& AsNamedMatrices(Geometry::Geometry& scene);
+const NamedMatrices::NamedMatricesManager& AsNamedMatrices(const Geometry::Geometry& scene);
+
+void SetSetupDistances(Geometry::Geometry& scene, Geometry::SetupDistances value);
+std::vector<int> GetTouchingTeethOfJaw(const Geometry::Geometry& scene, int code);
+bool IsCollisionBetween(Geometry::Geometry& scene, Geometry::GeometryObject* a, Geometry::GeometryObject* b);
+void DetectCollisionsOfObject(Geometry::Geometry& scene, Geometry::GeometryObject* tooth);
 
 std::uint32_t GetModificationCounter(const Geometry::Geometry& scene);
 void ComputeStateDigest(const Geometry::Geometry& scene, Math::MD5& digest);
@@ -182,6 +210,121 @@ void SetAlignerDisplay(
 void SetAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
 void SetNegativeAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
 void SetOtherAttachmentsDisabled(Geometry::Geometry& scene, bool disabled);
+
+// Jobs: the text the progress window shows and the window itself (null: none).
+void SetMessage(Geometry::Geometry& scene, const std::wstring& message);
+void SetProgress(Geometry::Geometry& scene, Utils::Progress* progress);
+Geometry::WorkMode GetWorkMode(const Geometry::Geometry& scene);
+bool IsEditingAllowed(const Geometry::Geometry& scene);
+bool IsMeasurementsPageShown(const Geometry::Geometry& scene);
+Math::Matrix GetGeometryObjectMatrix(const Geometry::Geometry& scene, int code);
+void MoveSelectedByMatrix(Geometry::Geometry& scene, const Math::Matrix& m, bool newUndoStep);
+void MoveSelectedPivotByMatrix(Geometry::Geometry& scene, const Math::Matrix& m, bool newUndoStep);
+void SetPickMode(Geometry::Geometry& scene, Geometry::PickTool tool, History::HistorySet* set);
+// The PAR-index overbite and overjet tools on or off.
+void SetOverbiteMeasurementMode(Geometry::Geometry& scene);
+void SetOverjetMeasurementMode(Geometry::Geometry& scene);
+void InverseSelectedObjectPoints(Geometry::Geometry& scene);
+void MoveUpToFirstContact(Geometry::Geometry& scene);
+void StartIntraoralSetPoints(Geometry::Geometry& scene);
+void StartNerveObjectPoints(Geometry::Geometry& scene);
+bool ExportToSTL(Geometry::Geometry& scene, const std::wstring& path);
+bool ExportForUpload(Geometry::Geometry& scene, const std::wstring& path);
+void NotifyPicturesChanged(Geometry::Geometry& scene);
+void RemoveInternalImage(Geometry::Geometry& scene, unsigned index, Studies::Study* study);
+
+// Null when there is none.
+Measurements::CustomPlane* GetCurrentCustomPlane(const Geometry::Geometry& scene);
+bool GetCustomPlaneDefiningPoint(
+    const Geometry::Geometry& scene, const Measurements::CustomPlane& plane, int index, Math::Point& out);
+
+Cephalometry::Cephalometry* GetCurrentCephalometry(const Geometry::Geometry& scene);
+void ResetCephalometricTracing(Geometry::Geometry& scene);
+void SetCephalometryMode(Geometry::Geometry& scene, bool on, bool updateVisibility, History::HistorySet* set);
+
+Arches::Arch* GetUpperArch(const Geometry::Geometry& scene);
+Arches::Arch* GetLowerArch(const Geometry::Geometry& scene);
+Arches::ArchCurve* GetLowerArchCurve(const Geometry::Geometry& scene);
+const Arches::GavartArch& GetGavartArch(const Geometry::Geometry& scene);
+const std::array<float, 8>& GetBeforeSetupLengths(const Geometry::Geometry& scene);
+std::array<float, 8>& GetBeforeSetupLengths(Geometry::Geometry& scene);
+bool IsMovementRestricted(const Geometry::Geometry& scene);
+void SetCollisionDetection(Geometry::Geometry& scene, bool on);
+void SetStrippingForAllTeeth(Geometry::Geometry& scene, bool on);
+void SetWaferHeights(Geometry::Geometry& scene, float maxillaHeight, float mandibleHeight);
+void SetCurrentMotionTooth(Geometry::Geometry& scene, int tooth);
+bool HasUpperToothMovementAtStage(const Geometry::Geometry& scene, int stage);
+bool HasLowerToothMovementAtStage(const Geometry::Geometry& scene, int stage);
+void SetAlignerIndexPairs(Geometry::Geometry& scene, std::vector<std::pair<int, int>> value);
+
+int GetModelState(const Geometry::Geometry& scene);
+int GetContourStep(const Geometry::Geometry& scene);
+void SetContourTabShown(Geometry::Geometry& scene, bool shown);
+void SetContourTabVisible(Geometry::Geometry& scene, bool value);
+// Null when the tooth has no contour.
+Contours::ToothContour* GetToothContourOfIndex(const Geometry::Geometry& scene, int toothIndex);
+
+// The study's locks: a password set by an owner on implant movement, object movement or grouping.
+bool HasImplantsMovementLock(const Geometry::Geometry& scene);
+bool HasObjectMovementLock(const Geometry::Geometry& scene);
+bool HasObjectGroupingLock(const Geometry::Geometry& scene);
+bool IsObjectMovementLocked(const Geometry::Geometry& scene);
+bool IsObjectGroupingLocked(const Geometry::Geometry& scene);
+void SetImplantsMovementLock(
+    Geometry::Geometry& scene, const std::string& password, const std::string& owner);
+void SetObjectMovementLock(Geometry::Geometry& scene, const std::string& password, const std::string& owner);
+void SetObjectGroupingLock(Geometry::Geometry& scene, const std::string& password, const std::string& owner);
+void UnlockImplantsMovement(Geometry::Geometry& scene, const std::string& password);
+void UnlockObjectMovement(Geometry::Geometry& scene, const std::string& password);
+void UnlockObjectGrouping(Geometry::Geometry& scene, const std::string& password);
+std::array<std::string, 6> GetStoredLockDigests(const Geometry::Geometry& scene);
+
+void SetSelectedImplantLeading(Geometry::Geometry& scene);
+void SetSelectedImplantColor(Geometry::Geometry& scene, const Math::Color& colour);
+void SetSelectedImplantName(Geometry::Geometry& scene, const std::wstring& name);
+
+bool IsNotesTabShown(const Geometry::Geometry& scene);
+bool IsSelectedMoveableMovable(const Geometry::Geometry& scene);
+bool ResetObjectTransformation(Geometry::Geometry& scene, Geometry::GeometryObject* object);
+bool ResetGroupTransformation(Geometry::Geometry& scene, Geometry::Moveable* group);
+void TransformSelectedFromPanel(Geometry::Geometry& scene, const Math::Point& rotationAngles,
+    const Math::Point& translation, bool localAxes, bool addToHistory);
+
+void PlaceToothBracket(Geometry::Geometry& scene, int toothIndex, double height, bool flag);
+void PlaceToothMotion(Geometry::Geometry& scene, int toothIndex, double height, bool flag);
+void SetSelectedMotionAngulation(Geometry::Geometry& scene, float degrees, bool addToHistory);
+void SetSelectedMotionType(Geometry::Geometry& scene, int type);
+bool SetSelectedMotionSet(Geometry::Geometry& scene, int library, History::HistorySet* set);
+
+const RegionNoteMap& GetConsultationNotes(const Geometry::Geometry& scene);
+RegionNoteMap& GetConsultationNotes(Geometry::Geometry& scene);
+void InvalidateObjects(Geometry::Geometry& scene, bool geometry);
+
+// The camera of the current view, held back while an undo step replays.
+void SetCamera(Geometry::Geometry& scene, const Math::Vector& translation, const Math::Vector& rotation,
+    float zoom, History::HistorySet* set);
+void SetCameraXYZ(Geometry::Geometry& scene, const Math::Vector& translation, const Math::Vector& rotation,
+    float zoom, History::HistorySet* set);
+void SetMovementRestriction(Geometry::Geometry& scene, bool on);
+void DetectCollisionsOfGroup(Geometry::Geometry& scene, int groupId);
+void ReapplyCuttingPlanes(Geometry::Geometry& scene, History::HistorySet* set);
+
+const std::vector<std::shared_ptr<Measurements::GuideLine>>& GetGuideLines(const Geometry::Geometry& scene);
+std::map<int, std::shared_ptr<Measurements::Measurement>>& GetToothMeasurements(Geometry::Geometry& scene);
+void SetCurrentMeasurementIndex(Geometry::Geometry& scene, int index);
+void SetCurrentPlaneIndex(Geometry::Geometry& scene, int index);
+void SetMeasurementsTabShown(Geometry::Geometry& scene, bool visible, int currentPage);
+Geometry::PickTool GetPickTool(const Geometry::Geometry& scene);
+const std::vector<Measurements::Analyse*>& GetAnalyses(const Geometry::Geometry& scene);
+Measurements::Symetry& GetSymetry(Geometry::Geometry& scene);
+void SetCurrentAnalyse(Geometry::Geometry& scene, unsigned index);
+void StartToothMeasurement(Geometry::Geometry& scene, unsigned id, History::HistorySet* set);
+void StartSymmetryPoints(Geometry::Geometry& scene, History::HistorySet* set, bool ownStep);
+
+void SelectGeometryItem(Geometry::Geometry& scene, int id, bool isObject, History::HistorySet* set);
+void SelectGeometryItemById(Geometry::Geometry& scene, int id);
+void SetSelectionIsObject(Geometry::Geometry& scene, bool value);
+void RemoveTemporaryGroup(Geometry::Geometry& scene);
 
 // What the scene computes from a type code or a name alone.
 int GetToothIndexOfType(unsigned code);

@@ -2,9 +2,10 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/BracketCatalogue.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/math/PointFunctions.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/MeasurementScene.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ enum Slot { kLength, kWidth33, kWidth66, kHeight, kPerJaw };
 
 const Measurements::Measurement* Complete(Geometry::Geometry& scene, unsigned id)
 {
-    const Measurements::Measurement* m = scene.GetToothMeasurement(id);
+    const Measurements::Measurement* m = SceneAccess::AsMeasurementScene(scene).GetToothMeasurement(id);
     return m && m->IsComplete() ? m : nullptr;
 }
 
@@ -43,14 +44,14 @@ std::optional<float> ValueOf(Geometry::Geometry& scene, unsigned id)
     const Measurements::Measurement* m = Complete(scene, id);
     if (!m)
         return std::nullopt;
-    return scene.GetMeasurementValue(*m);
+    return SceneAccess::AsMeasurementScene(scene).GetMeasurementValue(*m);
 }
 
 Math::Point PointOf(Geometry::Geometry& scene, unsigned id, int index)
 {
     Math::Point p;
     if (const Measurements::Measurement* m = Complete(scene, id))
-        scene.GetMeasurementPointPosition(*m, index, p);
+        SceneAccess::AsMeasurementScene(scene).GetMeasurementPointPosition(*m, index, p);
     return p;
 }
 
@@ -138,7 +139,7 @@ void SemiAutomaticSetupDialog::MeasureArches()
 {
     if (!m_scene)
         return;
-    const Arches::Arch* arches[2] = { m_scene->GetUpperArch(), m_scene->GetLowerArch() };
+    const Arches::Arch* arches[2] = { SceneAccess::GetUpperArch(*m_scene), SceneAccess::GetLowerArch(*m_scene) };
     for (int jaw = 0; jaw < 2; ++jaw) {
         float* v = m_values + jaw * kPerJaw;
         v[kLength] = ContourLengthOf(arches[jaw]);
@@ -172,7 +173,7 @@ void SemiAutomaticSetupDialog::OkButtonClickedSlot()
         const float* v = m_values;
         const float stored[8] = { v[kLength], v[kWidth33], v[kWidth66], v[kPerJaw + kLength],
             v[kPerJaw + kWidth33], v[kPerJaw + kWidth66], v[kHeight], v[kPerJaw + kHeight] };
-        std::copy(std::begin(stored), std::end(stored), m_scene->GetBeforeSetupLengths().begin());
+        std::copy(std::begin(stored), std::end(stored), SceneAccess::GetBeforeSetupLengths(*m_scene).begin());
     }
     accept();
 }

@@ -4,10 +4,11 @@
 #include "zelk/components/Object3DPositionHelper.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
 #include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
@@ -204,7 +205,7 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
         results->setData(0, kRowData, i);
         for (const auto& [parent, codes] : { std::make_pair(inputs, &c.inputs), std::make_pair(results, &c.results) }) {
             for (std::uint32_t code : *codes) {
-                const Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(static_cast<int>(code));
+                const Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, static_cast<int>(code));
                 if (!object)
                     continue;
                 auto* item = new QTreeWidgetItem(parent);
@@ -230,7 +231,7 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
             }
     }
     m_tree->blockSignals(false);
-    m_tree->setEnabled(scene->IsEditingAllowed());
+    m_tree->setEnabled(SceneAccess::IsEditingAllowed(*scene));
     m_tree->setUpdatesEnabled(true);
     m_updating = false;
 }
@@ -295,11 +296,11 @@ void VectorsTabWidget::RowClicked(bool calculation, const QVariant& value)
         return;
     if (calculation) {
         Geometry::GetForceCalculations(*scene).SetCurrentIndex(value.toInt());
-        scene->SetSelectionIsObject(false);
+        SceneAccess::SetSelectionIsObject(*scene, false);
     } else if (value.isValid()) {
-        scene->RemoveTemporaryGroup();
-        scene->SelectGeometryItem(value.toInt(), true, nullptr);
-        ShowPositionWindowFor(scene->GetGeometryObjectOfType(value.toInt()));
+        SceneAccess::RemoveTemporaryGroup(*scene);
+        SceneAccess::SelectGeometryItem(*scene, value.toInt(), true, nullptr);
+        ShowPositionWindowFor(SceneAccess::GetGeometryObjectOfType(*scene, value.toInt()));
     }
     Refresh();
     Repaint();
@@ -326,7 +327,7 @@ void VectorsTabWidget::RowBoxToggled(bool calculation, int value)
     if (calculation) {
         if (Math::GavartVectors* c = Geometry::GetForceCalculations(*scene).Get(value))
             c->visible = !c->visible;
-    } else if (Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(value)) {
+    } else if (Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, value)) {
         History::HistorySet scratch;
         object->SetVisible(!object->GetVisibleFlag(), &scratch);
         if (VectorRowTypes::IsVectorType(object->GetType()))
@@ -357,9 +358,9 @@ Geometry::GeometryObject* VectorsTabWidget::SelectedForceObject() const
     Geometry::Geometry* scene = Scene();
     bool isObject = false;
     int id = -1;
-    if (!scene || !scene->GetSelection(isObject, id) || !isObject)
+    if (!scene || !SceneAccess::AsObjectScene(*scene).GetSelection(isObject, id) || !isObject)
         return nullptr;
-    Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(id);
+    Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, id);
     if (!object || !(VectorRowTypes::IsVectorType(object->GetType()) || VectorRowTypes::IsForceApplicationType(object->GetType())))
         return nullptr;
     return object;
@@ -371,7 +372,7 @@ Geometry::GeometryObject* VectorsTabWidget::CurrentObject() const
     QTreeWidgetItem* item = m_tree->currentItem();
     if (!scene || !item || IsCalculationKind(item) || !item->data(0, kRowData).isValid())
         return nullptr;
-    return scene->GetGeometryObjectOfType(item->data(0, kRowData).toInt());
+    return SceneAccess::GetGeometryObjectOfType(*scene, item->data(0, kRowData).toInt());
 }
 
 void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
@@ -391,7 +392,7 @@ void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
         if (!object)
             return;
         const int code = object->GetType();
-        scene->SelectGeometryItemById(code);
+        SceneAccess::SelectGeometryItemById(*scene, code);
         const bool vector = VectorRowTypes::IsVectorType(code);
         const bool point = VectorRowTypes::IsForceApplicationType(code);
         for (QAction* action : { m_changeObjectName, m_changeObjectColor })
@@ -449,10 +450,10 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
     if (Studies::Study* study = GetStudy()) {
         Geometry::Geometry* scene = study->GetCurrentGeometry();
         if (scene && visible) {
-            scene->SetWorkMode(Geometry::WorkMode::Vectors);
+            SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Vectors);
             // The measuring tools stay at hand beside the vectors; the measurements tab clears the
             // flag again when another tab is shown.
-            scene->SetMeasurementsTabShown(true, 0);
+            SceneAccess::SetMeasurementsTabShown(*scene, true, 0);
         }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);
