@@ -9,7 +9,6 @@
 #include "zelk/components/PARIndexOverbiteWidget.h"
 #include "zelk/components/PARIndexOverjetWidget.h"
 #include "zelk/components/PARIndexSegmentSumWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 

@@ -1,6 +1,7 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ void ArticulatorAnimationWidget::TypeChanged(int index)
 
 float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int type)
 {
-    const auto& parameters = scene.GetParameters();
+    const auto& parameters = SceneAccess::GetParameters(scene);
     switch (type) {
     case Protrusion: return parameters.condylesProtrusion;
     case RotationAroundCondyles: return parameters.openingAngle;
@@ -109,17 +110,17 @@ float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int
 void ArticulatorAnimationWidget::ApplyValue(Geometry::Geometry& scene, float value) const
 {
     switch (m_type->currentIndex()) {
-    case Protrusion: scene.SetBothCondylesProtrusion(value, false); break;
-    case RotationAroundCondyles: scene.SetArticulatorRotationAngle(value, false); break;
+    case Protrusion: SceneAccess::SetBothCondylesProtrusion(scene, value, false); break;
+    case RotationAroundCondyles: SceneAccess::SetArticulatorRotationAngle(scene, value, false); break;
     case RightCondyle:
-        scene.SetArticulatorRotateAround(2, nullptr, false);
-        scene.SetRightCondyleRotationAngle(value, false);
+        SceneAccess::SetArticulatorRotateAround(scene, 2, nullptr, false);
+        SceneAccess::SetRightCondyleRotationAngle(scene, value, false);
         break;
     case LeftCondyle:
-        scene.SetArticulatorRotateAround(1, nullptr, false);
-        scene.SetLeftCondyleRotationAngle(value, false);
+        SceneAccess::SetArticulatorRotateAround(scene, 1, nullptr, false);
+        SceneAccess::SetLeftCondyleRotationAngle(scene, value, false);
         break;
-    default: scene.SetArticulatorExamineFrame(int(value), false); break;
+    default: SceneAccess::SetArticulatorExamineFrame(scene, int(value), false); break;
     }
 }
 
@@ -139,15 +140,15 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     if (m_occlusion->isChecked()) {
         // Shown, not recorded: the colouring follows each step of the run.
-        scene->SetOcclusionShown(true);
-        scene->SetOcclusionDisplayKind(1);
-        scene->UpdateOcclusion();
+        SceneAccess::SetOcclusionShown(*scene, true);
+        SceneAccess::SetOcclusionDisplayKind(*scene, 1);
+        SceneAccess::UpdateOcclusion(*scene);
     }
     if (m_minimum->value() > m_maximum->value())
         return;
     m_current = float(m_minimum->value());
     m_savedValue = ReadValue(*scene, m_type->currentIndex());
-    m_savedCondyle = scene->GetParameters().rotateAround;
+    m_savedCondyle = SceneAccess::GetParameters(*scene).rotateAround;
     m_saved = true;
     m_forward = true;
     m_timer->start(m_interval->value());
@@ -187,7 +188,7 @@ void ArticulatorAnimationWidget::TimerTimeoutSlot()
         }
     }
     if (occlusion) {
-        scene->UpdateOcclusion();
+        SceneAccess::UpdateOcclusion(*scene);
         if (IsRunning())
             m_timer->start(m_interval->value());
     }
@@ -200,13 +201,13 @@ void ArticulatorAnimationWidget::Restore()
         return;
     const int type = m_type->currentIndex();
     switch (type) {
-    case Protrusion: scene->SetBothCondylesProtrusion(m_savedValue, false); break;
-    case RotationAroundCondyles: scene->SetArticulatorRotationAngle(m_savedValue, false); break;
-    case RightCondyle: scene->SetRightCondyleRotationAngle(m_savedValue, false); break;
-    case LeftCondyle: scene->SetLeftCondyleRotationAngle(m_savedValue, false); break;
-    default: scene->SetArticulatorExamineFrame(int(m_savedValue), false); break;
+    case Protrusion: SceneAccess::SetBothCondylesProtrusion(*scene, m_savedValue, false); break;
+    case RotationAroundCondyles: SceneAccess::SetArticulatorRotationAngle(*scene, m_savedValue, false); break;
+    case RightCondyle: SceneAccess::SetRightCondyleRotationAngle(*scene, m_savedValue, false); break;
+    case LeftCondyle: SceneAccess::SetLeftCondyleRotationAngle(*scene, m_savedValue, false); break;
+    default: SceneAccess::SetArticulatorExamineFrame(*scene, int(m_savedValue), false); break;
     }
-    scene->SetArticulatorRotateAround(m_savedCondyle, nullptr, false);
+    SceneAccess::SetArticulatorRotateAround(*scene, m_savedCondyle, nullptr, false);
     m_saved = false;
 }
 

@@ -4,13 +4,15 @@
 
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
@@ -48,15 +50,15 @@ void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
         return;
     const int tooth = edit->GetId();
     auto set = std::make_unique<History::HistorySet>();
-    scene->SetWorkMode(Geometry::WorkMode::Segmentation);
-    const int state = scene->GetModelState();
+    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
+    const int state = SceneAccess::GetModelState(*scene);
     if (state == 0 || state == 2) {
         Steps::PrepareSegmentationTeethList(*scene);
         Steps::StartToothContour(*scene, static_cast<unsigned>(tooth), set.get());
     } else if (state == 3 || state == 4) {
         Steps::PrepareSegmentationTeethList(*scene);
     }
-    scene->SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
+    SceneAccess::SetCurrentContourTooth(*scene, static_cast<unsigned>(tooth), set.get());
     m_focusedToothIndex = tooth;
     History::HistoryManager::Instance().AddHistorySet(set.release());
     UpdateComponents(GetStudy());
@@ -69,7 +71,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (scene->GetModelState() >= kAcceptedState) {
+    if (SceneAccess::GetModelState(*scene) >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are accepted!"));
         return;
     }
@@ -88,20 +90,20 @@ void ContourTabWidget::RemoveContourButtonClickedSlot()
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    scene->RemoveCurrentContour();
+    SceneAccess::RemoveCurrentContour(*scene);
     m_toothChartPicture->show();
 }
 
 void ContourTabWidget::AddPointToContourButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        scene->StartAddContourPoint();
+        SceneAccess::StartAddContourPoint(*scene);
 }
 
 void ContourTabWidget::RemovePointFromContourClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        scene->StartRemoveContourPoint();
+        SceneAccess::StartRemoveContourPoint(*scene);
 }
 
 void ContourTabWidget::CanceLastActionClickedSlot()
@@ -116,13 +118,13 @@ void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (scene->GetModelState() >= kAcceptedState) {
+    if (SceneAccess::GetModelState(*scene) >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are ready!"));
         return;
     }
     bool finished = false;
     for (int tooth = 0; tooth < kTeeth && !finished; ++tooth) {
-        const Contours::ToothContour* contour = scene->GetToothContourOfIndex(tooth);
+        const Contours::ToothContour* contour = SceneAccess::GetToothContourOfIndex(*scene, tooth);
         finished = contour && contour->IsFinished();
     }
     if (!finished) {
@@ -150,7 +152,7 @@ void ContourTabWidget::FindContoursButtonClickedSlot()
     if (!scene)
         return;
     QString text;
-    const int state = scene->GetModelState();
+    const int state = SceneAccess::GetModelState(*scene);
     if (state == 0)
         text = tr("Finding contours is not possible for this model.\nTry using the manual mode.\n");
     else if (state == 3)
@@ -166,7 +168,7 @@ void ContourTabWidget::valueChangedConeSpinBoxSlot(int n, bool addHistory)
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        scene->SetConeSize(n, addHistory);
+        SceneAccess::SetConeSize(*scene, n, addHistory);
 }
 
 void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
@@ -174,7 +176,7 @@ void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    if (Contours::ToothContour* contour = scene->GetToothContourOfIndex(scene->GetParameters().currentContourTooth))
+    if (Contours::ToothContour* contour = SceneAccess::GetToothContourOfIndex(*scene, SceneAccess::GetParameters(*scene).currentContourTooth))
         contour->SetConeRotation(n);
     GetStudy()->Modified();
     GetStudy()->GeometryChanged();
@@ -188,7 +190,7 @@ void ContourTabWidget::UpdateCutFloatingWindow(bool show)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    scene->SetCutWindowMode(show);
+    SceneAccess::SetCutWindowMode(*scene, show);
     if (show) {
         m_cutTeethWindow->show();
         CutTeethSlot();
@@ -204,7 +206,7 @@ void ContourTabWidget::ToothPositionFromClickedSlot()
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        scene->SetToothPositionFrom(m_toothPositionFromMeasurements->isChecked());
+        SceneAccess::SetToothPositionFrom(*scene, m_toothPositionFromMeasurements->isChecked());
 }
 
 void ContourTabWidget::ResetToothPositionClicked()
@@ -212,13 +214,13 @@ void ContourTabWidget::ResetToothPositionClicked()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject();
     if (selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
-        if (Geometry::GeometryObject* tooth = scene->GetGeometryObjectOfType(selected->GetType()))
+        if (Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*scene, selected->GetType()))
             tooth->ResetMatrix(nullptr);
-    const Geometry::GeometryParameters& parameters = scene->GetParameters();
+    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
     if (!parameters.selectionIsObject)
-        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene->GetGeometryGroupByID(parameters.selectedGroupId)))
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(SceneAccess::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
             group->ResetMatrix(nullptr);
     Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
     GetStudy()->GeometryChanged();

@@ -4,13 +4,14 @@
 
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
+#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/components/ProgressDialog.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/PivotPointModes.h"
@@ -35,7 +36,7 @@ constexpr int kFirstLowerTooth = 16;
 bool HasContours(const Geometry::Geometry& scene, int first, int last)
 {
     for (int tooth = first; tooth < last; ++tooth)
-        if (scene.GetToothContourOfIndex(tooth))
+        if (SceneAccess::GetToothContourOfIndex(scene, tooth))
             return true;
     return false;
 }
@@ -56,13 +57,13 @@ void ContourTabWidget::NextStep()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (scene->GetContourStep()) {
+    switch (SceneAccess::GetContourStep(*scene)) {
     case 0:
         ResetSegmentationModeDialog();
         ShowSegmentationModeDialog(study, set.get());
         break;
     case 1:
-        scene->SetContourStep(2, set.get());
+        SceneAccess::SetContourStep(*scene, 2, set.get());
         break;
     case 2:
         if (!upperHasContours && !lowerHasContours) {
@@ -77,26 +78,26 @@ void ContourTabWidget::NextStep()
             set.reset();
             QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
         } else {
-            scene->SetContourStep(upperHasContours ? 3 : 4, set.get());
+            SceneAccess::SetContourStep(*scene, upperHasContours ? 3 : 4, set.get());
         }
         break;
     case 3:
         if (lowerHasContours) {
-            scene->SetContourStep(4, set.get());
+            SceneAccess::SetContourStep(*scene, 4, set.get());
             break;
         }
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        scene->SetContourStep(5, set.get());
+        SceneAccess::SetContourStep(*scene, 5, set.get());
         break;
     case 4:
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        scene->SetContourStep(upperHasContours ? 5 : 6, set.get());
+        SceneAccess::SetContourStep(*scene, upperHasContours ? 5 : 6, set.get());
         break;
     case 5:
         if (lowerHasContours) {
-            scene->SetContourStep(6, set.get());
+            SceneAccess::SetContourStep(*scene, 6, set.get());
             break;
         }
         SegmentTeeth(*scene);
@@ -118,10 +119,10 @@ void ContourTabWidget::NextStep()
 
 void ContourTabWidget::Finish(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    scene.SetContourStep(8, set);
+    SceneAccess::SetContourStep(scene, 8, set);
     Steps::BindSegmentMeasurementsToTeeth(scene, set);
-    scene.UpdateSavedVisibility();
-    for (Geometry::Moveable* item : scene.GetObjects())
+    SceneAccess::UpdateSavedVisibility(scene);
+    for (Geometry::Moveable* item : SceneAccess::GetObjects(scene))
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
                 object->RebuildMesh();
@@ -171,18 +172,18 @@ void ContourTabWidget::PreviousClickedSlot()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (scene->GetContourStep()) {
+    switch (SceneAccess::GetContourStep(*scene)) {
     case 1:
-        scene->SetContourStep(0, set.get());
+        SceneAccess::SetContourStep(*scene, 0, set.get());
         break;
     case 2:
-        scene->SetContourStep(1, set.get());
+        SceneAccess::SetContourStep(*scene, 1, set.get());
         break;
     case 3:
-        if (scene->IsManualSegmentation()) {
+        if (SceneAccess::IsManualSegmentation(*scene)) {
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-            scene->SetContourStep(lowerHasContours ? 2 : 1, set.get());
-            scene->SetModelState(2, set.get());
+            SceneAccess::SetContourStep(*scene, lowerHasContours ? 2 : 1, set.get());
+            SceneAccess::SetModelState(*scene, 2, set.get());
         } else {
             Steps::ResetSegmentation(*scene, set.get());
             ResetSegmentationModeDialog();
@@ -192,27 +193,27 @@ void ContourTabWidget::PreviousClickedSlot()
     case 4:
         if (!upperHasContours)
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-        scene->SetContourStep(upperHasContours ? 3 : 2, set.get());
-        scene->SetModelState(2, set.get());
+        SceneAccess::SetContourStep(*scene, upperHasContours ? 3 : 2, set.get());
+        SceneAccess::SetModelState(*scene, 2, set.get());
         break;
     case 5:
-        scene->SetContourStep(lowerHasContours ? 4 : 3, set.get());
-        scene->SetModelState(2, set.get());
+        SceneAccess::SetContourStep(*scene, lowerHasContours ? 4 : 3, set.get());
+        SceneAccess::SetModelState(*scene, 2, set.get());
         break;
     case 6:
         Steps::RestoreAcceptedContours(*scene, *set);
-        scene->SetContourStep(upperHasContours ? 5 : 4, set.get());
+        SceneAccess::SetContourStep(*scene, upperHasContours ? 5 : 4, set.get());
         break;
     case 7:
         // The clipping kept the accepted contours aside; back in place, they tell the jaws apart.
         Steps::RestoreClippedState(*scene, *set);
         if (HasContours(*scene, kFirstLowerTooth, kTeeth)) {
-            scene->SetContourStep(6, set.get());
+            SceneAccess::SetContourStep(*scene, 6, set.get());
         } else {
             Steps::RestoreAcceptedContours(*scene, *set);
-            scene->SetContourStep(5, set.get());
+            SceneAccess::SetContourStep(*scene, 5, set.get());
         }
-        scene->SetModelState(3, set.get());
+        SceneAccess::SetModelState(*scene, 3, set.get());
         break;
     default:
         return;
@@ -247,10 +248,10 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         m_modeDialogShown = true;
         return;
     }
-    if (scene->HasSeparateTeeth() || scene->GetContourStep() > 0)
+    if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth() || SceneAccess::GetContourStep(*scene) > 0)
         return;
     Jobs::RunModelAnalysis(*scene);
-    auto dialog = std::make_unique<AnalyseSemiProDialog>(scene->GetModelState(), m_ownerMainWindow);
+    auto dialog = std::make_unique<AnalyseSemiProDialog>(SceneAccess::GetModelState(*scene), m_ownerMainWindow);
     dialog->setWindowModality(Qt::ApplicationModal);
     UserDialogs::Current().ExecDialog(dialog.get());
     std::unique_ptr<History::HistorySet> own;
@@ -260,22 +261,22 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     }
     switch (dialog->GetSelectedMode()) {
     case 1:
-        scene->SetManualSegmentation(false, set);
+        SceneAccess::SetManualSegmentation(*scene, false, set);
         if (!Steps::CreateAllToothContours(*scene, set, true)) {
             QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Teeth segmentation failed!"), QMessageBox::Ok, this);
             box.exec();
         }
         break;
     case 2:
-        scene->SetManualSegmentation(true, set);
-        if (scene->GetModelState() == 1)
+        SceneAccess::SetManualSegmentation(*scene, true, set);
+        if (SceneAccess::GetModelState(*scene) == 1)
             Steps::SearchContours(*scene, set);
-        scene->SetContourStep(1, set);
+        SceneAccess::SetContourStep(*scene, 1, set);
         study->ComponentsChanged();
         study->GeometryChanged();
         break;
     default:
-        scene->SetContourStep(0, set);
+        SceneAccess::SetContourStep(*scene, 0, set);
         break;
     }
     dialog.reset();
@@ -283,7 +284,7 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         History::HistoryManager::Instance().AddHistorySet(own.release());
     m_modeDialogShown = true;
     // The refresh that follows sees no new arrival in step 0; Cancel from a later step is one.
-    m_lastSegmentationStep = scene->GetContourStep();
+    m_lastSegmentationStep = SceneAccess::GetContourStep(*scene);
 }
 
 void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)

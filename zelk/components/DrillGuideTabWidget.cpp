@@ -2,10 +2,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/DrillGuideRegionPick.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -171,7 +172,7 @@ void DrillGuideTabWidget::SetStudy(Studies::Study* study)
     Geometry::Geometry* scene = GetScene();
     bool picking = false, valid = false, threePoints = false;
     if (scene) {
-        const Geometry::GeometryParameters& p = scene->GetParameters();
+        const Geometry::GeometryParameters& p = SceneAccess::GetParameters(*scene);
         picking = p.pickTool == Geometry::PickTool::DrillGuideRegionPoints;
         valid = Geometry::IsDrillGuideRegionValid(*scene);
         m_heightBox->SetValue(p.additionalPoints.height);
@@ -201,7 +202,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (GetStudy() && !GetStudy()->IsComparison())
         if (Geometry::Geometry* scene = GetScene())
-            scene->SetDrillGuideTabShown(visible);
+            SceneAccess::SetDrillGuideTabShown(*scene, visible);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
@@ -213,43 +214,43 @@ void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
 void DrillGuideTabWidget::CancelCreateDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->ClearPickedPoints();
+        SceneAccess::ClearPickedPoints(*scene);
 }
 
 void DrillGuideTabWidget::InverseDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->InverseDrillGuides();
+        SceneAccess::InverseDrillGuides(*scene);
 }
 
 void DrillGuideTabWidget::HeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetDrillGuideHeight(static_cast<float>(fValue), bAddToHistory);
+        SceneAccess::SetDrillGuideHeight(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetDrillGuideAdditionalHeight(static_cast<float>(fValue), bAddToHistory);
+        SceneAccess::SetDrillGuideAdditionalHeight(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ThicknessValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetDrillGuideThickness(static_cast<float>(fValue), bAddToHistory);
+        SceneAccess::SetDrillGuideThickness(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetInsertDiameter(static_cast<float>(fValue), bAddToHistory);
+        SceneAccess::SetInsertDiameter(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetInsertHeightToStopper(static_cast<float>(fValue), bAddToHistory);
+        SceneAccess::SetInsertHeightToStopper(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot(int) { SetShownLayer(0); }
@@ -263,14 +264,14 @@ void DrillGuideTabWidget::ShowSleevesCheckBoxStateChangedSlot(int) { SetShownLay
 void DrillGuideTabWidget::SetShownLayer(int layer)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetImplantLayerSwitch(layer, m_showBoxes[layer]->isChecked());
+        SceneAccess::SetImplantLayerSwitch(*scene, layer, m_showBoxes[layer]->isChecked());
 }
 
 bool DrillGuideTabWidget::ConfirmNervesAndImplants(Geometry::Geometry& scene)
 {
-    const bool nerves = scene.HasNerves();
-    const bool nervesShown = scene.AreNervesVisible();
-    const bool implantsShown = scene.AreImplantsVisible();
+    const bool nerves = SceneAccess::HasNerves(scene);
+    const bool nervesShown = SceneAccess::AreNervesVisible(scene);
+    const bool implantsShown = SceneAccess::AreImplantsVisible(scene);
     if (nerves && nervesShown && implantsShown)
         return true;
     QString text = tr("We have noticed that:") + QLatin1Char('\n');

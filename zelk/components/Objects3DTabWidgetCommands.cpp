@@ -3,12 +3,13 @@
 #include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/ObjectPropertiesDialog.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothColorPicker.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectAssign.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/MoveableParameters.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
@@ -51,7 +52,7 @@ QColor AskColor(QWidget* parent, const QColor& initial)
 int FirstFreeCode(Geometry::Geometry& scene, int first, int last)
 {
     for (int code = first; code <= last; ++code)
-        if (!scene.GetGeometryObjectOfType(code))
+        if (!SceneAccess::GetGeometryObjectOfType(scene, code))
             return code;
     return -1;
 }
@@ -78,8 +79,8 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         return;
     bool isObject = true;
     int id = 0;
-    scene->GetSelection(isObject, id);
-    if ((isObject && scene->GetObjects().empty()) || (!isObject && scene->GetGroups().empty()))
+    SceneAccess::AsObjectScene(*scene).GetSelection(isObject, id);
+    if ((isObject && SceneAccess::GetObjects(*scene).empty()) || (!isObject && SceneAccess::GetGroups(*scene).empty()))
         return;
     const bool laterModel = GetStudy()->GetCurrentGeometryIndex() != 0;
     QMenu menu(this);
@@ -100,7 +101,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         }
         if (laterModel) {
             AddActionsToMenu(menu, { GetAction("Properties") });
-            if (scene->HasSeparateTeeth())
+            if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth())
                 AddActionsToMenu(menu, { m_addPhantomToothAction });
             if (SelectedObject() && SelectedObject()->IsMergedWithAttachments())
                 AddActionsToMenu(menu, { m_unattachAttachmentsAction });
@@ -110,11 +111,11 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
             AddActionsToMenu(menu, { m_assignObjectAsToothAction });
     } else {
         QAction* removeGroup = GetAction("Remove group (ungroup objects)");
-        removeGroup->setEnabled(!scene->IsObjectGroupingLocked());
+        removeGroup->setEnabled(!SceneAccess::IsObjectGroupingLocked(*scene));
         AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
                                    GetAction("Show all"), GetAction("Hide all") });
         AddActionsToMenu(menu, { m_createGroupFromSelectedAction });
-        if (laterModel && scene->HasSeparateTeeth())
+        if (laterModel && SceneAccess::AsObjectScene(*scene).HasSeparateTeeth())
             AddActionsToMenu(menu, { m_addPhantomToothAction });
     }
     if (menu.actions().isEmpty())
@@ -182,7 +183,7 @@ void Objects3DTabWidget::ChangeObjectColorActionTriggered()
         return;
     }
     auto set = std::make_unique<History::HistorySet>();
-    for (Geometry::Moveable* item : scene->GetObjects())
+    for (Geometry::Moveable* item : SceneAccess::GetObjects(*scene))
         if (auto* tooth = dynamic_cast<Geometry::GeometryObject*>(item))
             if (GeometryObjectTypes::IsToothType(tooth->GetType()))
                 tooth->ChangeColor(colour, set.get());
@@ -209,14 +210,14 @@ void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
 {
     Geometry::Geometry* scene = Scene();
     // The scene makes the group quietly; the lists and views learn of it here.
-    if (scene && scene->CreateGroup(upper, lower))
+    if (scene && SceneAccess::CreateGroup(*scene, upper, lower))
         NotifyStudy();
 }
 
 void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || scene->GetMembersOfGroup(Geometry::Moveable::GetTemporaryGroupId()).empty())
+    if (!scene || SceneAccess::GetMembersOfGroup(*scene, Geometry::Moveable::GetTemporaryGroupId()).empty())
         return;
     // A cancelled question names the group with nothing.
     QString name;
@@ -232,9 +233,9 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
             }
         }
     };
-    putAside(scene->GetObjects());
-    putAside(scene->GetGroups());
-    const bool made = scene->CreateGroup(true, true);
+    putAside(SceneAccess::GetObjects(*scene));
+    putAside(SceneAccess::GetGroups(*scene));
+    const bool made = SceneAccess::CreateGroup(*scene, true, true);
     for (Geometry::Moveable* item : aside)
         item->GetMoveableParameters().visible = true;
     if (!made)
@@ -247,43 +248,43 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 void Objects3DTabWidget::DuplicateObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->DuplicateSelectedObject(false);
+        SceneAccess::DuplicateSelectedObject(*scene, false);
 }
 
 void Objects3DTabWidget::DuplicateGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->DuplicateSelectedGroup(false);
+        SceneAccess::DuplicateSelectedGroup(*scene, false);
 }
 
 void Objects3DTabWidget::ReverseObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->DuplicateSelectedObject(true);
+        SceneAccess::DuplicateSelectedObject(*scene, true);
 }
 
 void Objects3DTabWidget::ReverseGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->DuplicateSelectedGroup(true);
+        SceneAccess::DuplicateSelectedGroup(*scene, true);
 }
 
 void Objects3DTabWidget::RemoveObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveSelectedObject();
+        SceneAccess::RemoveSelectedObject(*scene);
 }
 
 void Objects3DTabWidget::RemoveHiddenObjectsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveHiddenObjects();
+        SceneAccess::RemoveHiddenObjects(*scene);
 }
 
 void Objects3DTabWidget::RemoveGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveSelectedGroup();
+        SceneAccess::RemoveSelectedGroup(*scene);
 }
 
 void Objects3DTabWidget::ShowAllActionTriggered()
@@ -295,19 +296,19 @@ void Objects3DTabWidget::ShowAllActionTriggered()
 void Objects3DTabWidget::HideAllActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->HideAllItems();
+        SceneAccess::HideAllItems(*scene);
 }
 
 void Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ShowOnlyTypeRange(0, 0xFF00);
+        SceneAccess::ShowOnlyTypeRange(*scene, 0, 0xFF00);
 }
 
 void Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ShowOnlyTypeRange(0x10000, 0x1FF00);
+        SceneAccess::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
 }
 
 void Objects3DTabWidget::ToggleSelectedObjectMovementLock()
@@ -347,7 +348,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     const int code = dialog.GetTypeCode();
     if (code < 0)
         return;
-    const Geometry::GeometryObject* holder = scene->GetGeometryObjectOfType(code);
+    const Geometry::GeometryObject* holder = SceneAccess::GetGeometryObjectOfType(*scene, code);
     if (holder && holder != object) {
         // Two objects answering one code would leave one of them unreachable.
         UserDialogs::Current().ShowWarning(this, tr("Assign object as tooth"),

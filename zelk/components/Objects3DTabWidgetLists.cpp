@@ -1,11 +1,13 @@
 #include "zelk/components/Objects3DTabWidget.h"
 
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/studies/Study.h"
 
@@ -51,7 +53,7 @@ std::vector<GeometryObject*> Objects3DTabWidget::ListedObjects() const
 {
     std::vector<GeometryObject*> objects;
     if (Geometry::Geometry* scene = Scene())
-        for (Geometry::Moveable* item : scene->GetObjects())
+        for (Geometry::Moveable* item : SceneAccess::GetObjects(*scene))
             if (auto* object = dynamic_cast<GeometryObject*>(item))
                 if (object->GetType() != kUnlistedType)
                     objects.push_back(object);
@@ -66,7 +68,7 @@ std::vector<GeometryGroup*> Objects3DTabWidget::ListedGroups() const
 {
     std::vector<GeometryGroup*> groups;
     if (Geometry::Geometry* scene = Scene())
-        for (Geometry::Moveable* item : scene->GetGroups())
+        for (Geometry::Moveable* item : SceneAccess::GetGroups(*scene))
             if (auto* group = dynamic_cast<GeometryGroup*>(item))
                 // The temporary group's members keep their own rows.
                 if (group->GetId() != Geometry::Moveable::GetTemporaryGroupId())
@@ -76,7 +78,7 @@ std::vector<GeometryGroup*> Objects3DTabWidget::ListedGroups() const
 
 bool Objects3DTabWidget::IsUpperGroup(const GeometryGroup& group) const
 {
-    for (Geometry::Moveable* member : Scene()->GetMembersOfGroup(group.GetId()))
+    for (Geometry::Moveable* member : SceneAccess::GetMembersOfGroup(*Scene(), group.GetId()))
         if (const auto* object = dynamic_cast<const GeometryObject*>(member))
             if (GeometryObjectTypes::IsUpperJawType(object->GetType()))
                 return true;
@@ -86,12 +88,12 @@ bool Objects3DTabWidget::IsUpperGroup(const GeometryGroup& group) const
 bool Objects3DTabWidget::ListsMatchScene(const std::vector<GeometryObject*>& objects) const
 {
     Geometry::Geometry* scene = Scene();
-    const bool changed = scene->GetParameters().objectListChanged;
-    scene->SetObjectListChanged(false);
+    const bool changed = SceneAccess::GetParameters(*scene).objectListChanged;
+    SceneAccess::SetObjectListChanged(*scene, false);
     if (changed)
         return false;
     if (static_cast<std::size_t>(m_maxillaList->count() + m_mandibleList->count())
-        != scene->GetObjects().size() + scene->GetGroups().size())
+        != SceneAccess::GetObjects(*scene).size() + SceneAccess::GetGroups(*scene).size())
         return false;
     const auto matches = [&objects](const ListWidget* list, bool (*inJaw)(int)) {
         int row = 0;
@@ -125,13 +127,13 @@ void Objects3DTabWidget::FillLists(const std::vector<GeometryObject*>& objects)
         row->setData(FreeObjectRole, !object->IsInGroup());
         row->setData(TemporaryMemberRole, object->IsInTemporaryGroup());
         const bool grouped = object->IsInGroup() && !object->IsInTemporaryGroup();
-        row->setHidden(grouped || scene->IsAttachmentDisabled(object));
+        row->setHidden(grouped || SceneAccess::IsAttachmentDisabled(*scene, object));
     }
     for (GeometryGroup* group : ListedGroups()) {
         ListWidget* list = IsUpperGroup(*group) ? m_maxillaList : m_mandibleList;
         auto* row = new QListWidgetItem(QString::fromStdWString(group->GetName()), list);
         row->setCheckState(CheckOf(group->IsVisible()));
-        const std::vector<Geometry::Moveable*> members = scene->GetMembersOfGroup(group->GetId());
+        const std::vector<Geometry::Moveable*> members = SceneAccess::GetMembersOfGroup(*scene, group->GetId());
         const auto* first = members.empty() ? nullptr : dynamic_cast<const GeometryObject*>(members.front());
         if (first && !first->IsJawShown())
             row->setFlags(Qt::NoItemFlags);
@@ -144,7 +146,7 @@ void Objects3DTabWidget::ShowSelectionInLists()
 {
     bool isObject = true;
     int id = 0;
-    Scene()->GetSelection(isObject, id);
+    SceneAccess::AsObjectScene(*Scene()).GetSelection(isObject, id);
     const QSignalBlocker upperBlock(m_maxillaList);
     const QSignalBlocker lowerBlock(m_mandibleList);
     for (ListWidget* list : { m_maxillaList, m_mandibleList }) {
@@ -180,7 +182,7 @@ void Objects3DTabWidget::UpdateComponents(Studies::Study* study)
     if (!ListsMatchScene(objects))
         FillLists(objects);
     ShowSelectionInLists();
-    const bool editing = scene->IsEditingAllowed();
+    const bool editing = SceneAccess::IsEditingAllowed(*scene);
     m_maxillaList->setEnabled(editing);
     m_mandibleList->setEnabled(editing);
     m_maxillaList->setUpdatesEnabled(true);
@@ -202,11 +204,11 @@ void Objects3DTabWidget::CurrentRowChanged(int row, ListWidget* list)
     const QListWidgetItem* item = list->item(row);
     const int id = item->data(IdRole).toInt();
     if (item->data(TemporaryMemberRole).toBool()) {
-        scene->RemoveTemporaryGroup();
-        scene->SelectGeometryItem(id, true, nullptr);
+        SceneAccess::RemoveTemporaryGroup(*scene);
+        SceneAccess::SelectGeometryItem(*scene, id, true, nullptr);
         return;
     }
-    scene->SelectGeometryItem(id, item->data(FreeObjectRole).toBool(), nullptr);
+    SceneAccess::SelectGeometryItem(*scene, id, item->data(FreeObjectRole).toBool(), nullptr);
 }
 
 void Objects3DTabWidget::ItemChanged(QListWidgetItem* item, ListWidget* list)
@@ -246,7 +248,7 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
     if (!scene)
         return;
     if (visible)
-        scene->SetWorkMode(Geometry::WorkMode::Objects3D);
+        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Objects3D);
     else
         m_rootsAdjustmentsCheckBox->setChecked(false);
     GetStudy()->GeometryChanged();
@@ -257,7 +259,7 @@ void Objects3DTabWidget::RootsAdjustmentsChangedSlot(int state)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->SetRootsAdjustment(state == Qt::Checked);
+    SceneAccess::SetRootsAdjustment(*scene, state == Qt::Checked);
     GetStudy()->GeometryChanged();
 }
 

@@ -778,6 +778,175 @@ void RemoveTemporaryGroup(Geometry::Geometry& scene)
     scene.RemoveTemporaryGroup();
 }
 
+bool AreImplantsVisible(const Geometry::Geometry& scene)
+{
+    return scene.AreImplantsVisible();
+}
+bool AreNervesVisible(const Geometry::Geometry& scene)
+{
+    return scene.AreNervesVisible();
+}
+bool HasNerves(const Geometry::Geometry& scene)
+{
+    return scene.HasNerves();
+}
+void InverseDrillGuides(Geometry::Geometry& scene)
+{
+    scene.InverseDrillGuides();
+}
+void SetDrillGuideAdditionalHeight(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetDrillGuideAdditionalHeight(value, addToHistory);
+}
+void SetDrillGuideHeight(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetDrillGuideHeight(value, addToHistory);
+}
+void SetDrillGuideTabShown(Geometry::Geometry& scene, bool shown)
+{
+    scene.SetDrillGuideTabShown(shown);
+}
+void SetDrillGuideThickness(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetDrillGuideThickness(value, addToHistory);
+}
+void SetInsertDiameter(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetInsertDiameter(value, addToHistory);
+}
+void SetInsertHeightToStopper(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetInsertHeightToStopper(value, addToHistory);
+}
+
+void SetArticulatorExamineFrame(Geometry::Geometry& scene, int frame, bool addToHistory)
+{
+    scene.SetArticulatorExamineFrame(frame, addToHistory);
+}
+void SetArticulatorRotateAround(
+    Geometry::Geometry& scene, int condyle, History::HistorySet* set, bool addToHistory)
+{
+    scene.SetArticulatorRotateAround(condyle, set, addToHistory);
+}
+void SetArticulatorRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetArticulatorRotationAngle(value, addToHistory);
+}
+void SetBothCondylesProtrusion(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetBothCondylesProtrusion(value, addToHistory);
+}
+void SetLeftCondyleRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetLeftCondyleRotationAngle(value, addToHistory);
+}
+void SetRightCondyleRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetRightCondyleRotationAngle(value, addToHistory);
+}
+void SetOcclusionDisplayKind(Geometry::Geometry& scene, int value)
+{
+    scene.SetOcclusionDisplayKind(value);
+}
+void SetOcclusionShown(Geometry::Geometry& scene, bool value)
+{
+    scene.SetOcclusionShown(value);
+}
+void UpdateOcclusion(Geometry::Geometry& scene)
+{
+    scene.UpdateOcclusion();
+}
+
+std::vector<Geometry::Moveable*> GetMembersOfGroup(const Geometry::Geometry& scene, int id)
+{
+    return scene.GetMembersOfGroup(id);
+}
+bool IsAttachmentDisabled(const Geometry::Geometry& scene, const Geometry::GeometryObject* object)
+{
+    return scene.IsAttachmentDisabled(object);
+}
+void SetObjectListChanged(Geometry::Geometry& scene, bool value)
+{
+    scene.SetObjectListChanged(value);
+}
+void SetRootsAdjustment(Geometry::Geometry& scene, bool on)
+{
+    scene.SetRootsAdjustment(on);
+}
+bool CreateGroup(Geometry::Geometry& scene, bool upper, bool lower)
+{
+    return scene.CreateGroup(upper, lower);
+}
+void DuplicateSelectedGroup(Geometry::Geometry& scene, bool mirror)
+{
+    scene.DuplicateSelectedGroup(mirror);
+}
+void DuplicateSelectedObject(Geometry::Geometry& scene, bool mirror)
+{
+    scene.DuplicateSelectedObject(mirror);
+}
+void HideAllItems(Geometry::Geometry& scene)
+{
+    scene.HideAllItems();
+}
+void RemoveSelectedGroup(Geometry::Geometry& scene)
+{
+    scene.RemoveSelectedGroup();
+}
+void RemoveSelectedObject(Geometry::Geometry& scene)
+{
+    scene.RemoveSelectedObject();
+}
+
+bool IsManualSegmentation(const Geometry::Geometry& scene)
+{
+    return scene.IsManualSegmentation();
+}
+void SetContourStep(Geometry::Geometry& scene, unsigned step, History::HistorySet* set)
+{
+    scene.SetContourStep(step, set);
+}
+void SetManualSegmentation(Geometry::Geometry& scene, bool manual, History::HistorySet* set)
+{
+    scene.SetManualSegmentation(manual, set);
+}
+void SetModelState(Geometry::Geometry& scene, int state, History::HistorySet* set)
+{
+    scene.SetModelState(state, set);
+}
+void UpdateSavedVisibility(Geometry::Geometry& scene)
+{
+    scene.UpdateSavedVisibility();
+}
+void RemoveCurrentContour(Geometry::Geometry& scene)
+{
+    scene.RemoveCurrentContour();
+}
+void SetConeSize(Geometry::Geometry& scene, int size, bool addToHistory)
+{
+    scene.SetConeSize(size, addToHistory);
+}
+void SetCurrentContourTooth(Geometry::Geometry& scene, unsigned tooth, History::HistorySet* set)
+{
+    scene.SetCurrentContourTooth(tooth, set);
+}
+void SetCutWindowMode(Geometry::Geometry& scene, bool mode)
+{
+    scene.SetCutWindowMode(mode);
+}
+void SetToothPositionFrom(Geometry::Geometry& scene, bool value)
+{
+    scene.SetToothPositionFrom(value);
+}
+void StartAddContourPoint(Geometry::Geometry& scene)
+{
+    scene.StartAddContourPoint();
+}
+void StartRemoveContourPoint(Geometry::Geometry& scene)
+{
+    scene.StartRemoveContourPoint();
+}
+
 int GetToothIndexOfType(unsigned code)
 {
     return Geometry::Geometry::GetToothIndexOfType(code);

@@ -326,6 +326,56 @@ void SelectGeometryItemById(Geometry::Geometry& scene, int id);
 void SetSelectionIsObject(Geometry::Geometry& scene, bool value);
 void RemoveTemporaryGroup(Geometry::Geometry& scene);
 
+// Drill guides and nerves.
+bool AreImplantsVisible(const Geometry::Geometry& scene);
+bool AreNervesVisible(const Geometry::Geometry& scene);
+bool HasNerves(const Geometry::Geometry& scene);
+void InverseDrillGuides(Geometry::Geometry& scene);
+void SetDrillGuideAdditionalHeight(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetDrillGuideHeight(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetDrillGuideTabShown(Geometry::Geometry& scene, bool shown);
+void SetDrillGuideThickness(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetInsertDiameter(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetInsertHeightToStopper(Geometry::Geometry& scene, float value, bool addToHistory);
+
+// The articulator and the occlusion colouring.
+void SetArticulatorExamineFrame(Geometry::Geometry& scene, int frame, bool addToHistory);
+void SetArticulatorRotateAround(
+    Geometry::Geometry& scene, int condyle, History::HistorySet* set, bool addToHistory);
+void SetArticulatorRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetBothCondylesProtrusion(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetLeftCondyleRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetRightCondyleRotationAngle(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetOcclusionDisplayKind(Geometry::Geometry& scene, int value);
+void SetOcclusionShown(Geometry::Geometry& scene, bool value);
+void UpdateOcclusion(Geometry::Geometry& scene);
+
+// Objects and groups of the 3D objects tab.
+std::vector<Geometry::Moveable*> GetMembersOfGroup(const Geometry::Geometry& scene, int id);
+bool IsAttachmentDisabled(const Geometry::Geometry& scene, const Geometry::GeometryObject* object);
+void SetObjectListChanged(Geometry::Geometry& scene, bool value);
+void SetRootsAdjustment(Geometry::Geometry& scene, bool on);
+bool CreateGroup(Geometry::Geometry& scene, bool upper, bool lower);
+void DuplicateSelectedGroup(Geometry::Geometry& scene, bool mirror);
+void DuplicateSelectedObject(Geometry::Geometry& scene, bool mirror);
+void HideAllItems(Geometry::Geometry& scene);
+void RemoveSelectedGroup(Geometry::Geometry& scene);
+void RemoveSelectedObject(Geometry::Geometry& scene);
+
+// The segmentation steps and contours.
+bool IsManualSegmentation(const Geometry::Geometry& scene);
+void SetContourStep(Geometry::Geometry& scene, unsigned step, History::HistorySet* set);
+void SetManualSegmentation(Geometry::Geometry& scene, bool manual, History::HistorySet* set);
+void SetModelState(Geometry::Geometry& scene, int state, History::HistorySet* set);
+void UpdateSavedVisibility(Geometry::Geometry& scene);
+void RemoveCurrentContour(Geometry::Geometry& scene);
+void SetConeSize(Geometry::Geometry& scene, int size, bool addToHistory);
+void SetCurrentContourTooth(Geometry::Geometry& scene, unsigned tooth, History::HistorySet* set);
+void SetCutWindowMode(Geometry::Geometry& scene, bool mode);
+void SetToothPositionFrom(Geometry::Geometry& scene, bool value);
+void StartAddContourPoint(Geometry::Geometry& scene);
+void StartRemoveContourPoint(Geometry::Geometry& scene);
+
 // What the scene computes from a type code or a name alone.
 int GetToothIndexOfType(unsigned code);
 std::wstring MakeExportFileName(const std::wstring& name);
