@@ -163,6 +163,7 @@ private:
 ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     : QWidget(parent)
     , m_record(record)
+    , m_placeholder(NotFoundPicture())
     , m_history(std::make_unique<Older::ImageHistory>(kViews))
 {
     setObjectName(QStringLiteral("ucPaint"));
@@ -204,6 +205,18 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
 }
 
 ImageCanvas::~ImageCanvas() = default;
+
+QImage ImageCanvas::NotFoundPicture()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::gray, 3));
+    painter.drawRect(picture.rect().adjusted(1, 1, -2, -2));
+    painter.drawLine(0, 0, picture.width() - 1, picture.height() - 1);
+    painter.drawLine(0, picture.height() - 1, picture.width() - 1, 0);
+    return picture;
+}
 
 QString ImageCanvas::HistoryFolder() const { return m_history->Folder(); }
 

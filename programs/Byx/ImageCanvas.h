@@ -44,8 +44,10 @@ public:
     // 1 upper arch, 2 lateral X-ray, 3 lower arch: the view whose history the edits go to.
     void SetVistaAttiva(int32_t view);
     int32_t VistaAttiva() const { return m_vista; }
-    // What a refused picture is replaced by.
+    // What a refused picture is replaced by; NotFoundPicture until set.
     void SetPlaceholder(const QImage& placeholder) { m_placeholder = placeholder; }
+    // A white picture crossed in grey: no picture of its own.
+    static QImage NotFoundPicture();
     void ChangeLang();
 
     // The tool-bar commands the step window runs as a click on their button.

@@ -9,6 +9,7 @@
 #include "programs/older/IniFile.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/ImageMagick.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -239,6 +240,22 @@ TEST_F(AcquisitionStepWindowTest, ViewButtonsPutTheirPictureOnTheCanvas)
         QPoint(5, 5));
     EXPECT_EQ(m_record.sup.picture.size(), QSize(20, 30));
     EXPECT_EQ(m_record.inf.picture.size(), QSize(40, 20));
+}
+
+TEST_F(AcquisitionStepWindowTest, ARefusedPictureLeavesTheNotFoundPictureInTheView)
+{
+    const QString wide = m_dir.FilePath(QStringLiteral("wide.png"));
+    ASSERT_EQ(ZelkTest::MakePictureFile({"-size", "5001x100", "xc:white"}, wide), QString());
+    AcquisitionStepWindow& window = Open();
+    Click(4);
+    m_dialogs.nextFile = wide;
+    QTest::mouseClick(window.Canvas()->ToolButton(Byx::ImageCanvas::ToolLoadFile), Qt::LeftButton, Qt::NoModifier,
+        QPoint(5, 5));
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::Get(Byx::Msg::ImageTooLarge)));
+    EXPECT_EQ(m_record.inf.picture, Byx::ImageCanvas::NotFoundPicture());
+    EXPECT_EQ(window.Canvas()->Surface()->size(), QSize(320, 240));
+    EXPECT_EQ(m_record.sup.picture, Filled(30, Qt::red));
 }
 
 TEST_F(AcquisitionStepWindowTest, LockedProjectKeepsItsPicturesFromTheModelPanel)
