@@ -440,13 +440,19 @@ void Arch3DStepWindow::HFGridTipi_Click(int row)
     m_surface->update();
 }
 
-void Arch3DStepWindow::ShowPointers(const std::vector<int>& labels, const std::vector<std::array<int, 2>>& handles, int view)
+void Arch3DStepWindow::ShowPointers(
+    const std::vector<int>& labels, const std::vector<std::array<int, 2>>& handles, int view, int sizeView)
 {
     const auto& p = m_record.model3D.p;
+    const auto& par = m_record.model3D.par;
+    // The projection's half sizes taken from the other view instead of its own.
+    const QPointF shift = sizeView < 0 ? QPointF()
+        : QPointF((par[std::size_t(sizeView)].dx - par[std::size_t(view)].dx) / 2.0,
+              (par[std::size_t(sizeView)].dy - par[std::size_t(view)].dy) / 2.0) * m_zoom;
     for (std::size_t i = 0; i < labels.size() && i < handles.size(); ++i) {
         const PointXYZ& base = p[std::size_t(handles[i][0])];
         const PointXYZ& handle = p[std::size_t(handles[i][1])];
-        const QPointF at = Arch3DModel::Proietta(m_record, view, PointXYZ{base.x + handle.x, base.y + handle.y,
+        const QPointF at = shift + Arch3DModel::Proietta(m_record, view, PointXYZ{base.x + handle.x, base.y + handle.y,
             base.z + handle.z}, m_zoom);
         QLabel* label = m_pointers[std::size_t(labels[i])];
         label->move(int(std::lround(at.x() - label->width() / 2.0)), int(std::lround(at.y() - label->height() / 2.0)));
@@ -490,7 +496,8 @@ void Arch3DStepWindow::ElaboraAzione()
         m_types->show();
     } else if (a == QLatin1String("curva_laterale")) {
         only(ToolRight);
-        ShowPointers({0, 1}, {{0, 30}, {2, 31}}, 2);
+        // Placed with the size of the left view, whose height the drag reads the handles back with.
+        ShowPointers({0, 1}, {{0, 30}, {2, 31}}, 2, 0);
     } else if (a == QLatin1String("curva_front_sup")) {
         only(ToolFront);
         ShowPointers({0, 1, 2, 3}, upperFront, 1);

@@ -112,7 +112,10 @@ private:
     void HFGrid_LeaveCell(int row);
     void HFGridTipi_Click(int row);
     void ElaboraAzione();
-    void ShowPointers(const std::vector<int>& labels, const std::vector<std::array<int, 2>>& handles, int view);
+    // Centres the labels on the handles' ends in the view, projected with the picture size of sizeView
+    // (-1: the view's own).
+    void ShowPointers(const std::vector<int>& labels, const std::vector<std::array<int, 2>>& handles, int view,
+        int sizeView = -1);
     void PointerMoved(int index, QPoint position);
     // The arches of the view, the handles being shaped, the selected point and the teeth: Paint.
     void Paint(QPainter& painter, float zoom);

@@ -475,6 +475,30 @@ TEST_F(Arch3DStepWindowTest, EachStepSetsUpItsViewButtonsAndHandleLabels)
     EXPECT_EQ(label->pos(), QPoint(x, 0));
 }
 
+TEST_F(Arch3DStepWindowTest, ALateralLabelPickedUpAndPutBackChangesNoHeight)
+{
+    // The right view's pictures larger than the left view's, whose size the lateral drag reads.
+    Save(QStringLiteral("UPPER_RIGHT.BMP"), QSize(100, 70), Qt::gray);
+    Save(QStringLiteral("LOWER_RIGHT.BMP"), QSize(100, 70), Qt::gray);
+    auto window = Open();
+    ASSERT_NE(m_record.model3D.par[2].dy, m_record.model3D.par[0].dy);
+    auto& p = m_record.model3D.p;
+    p[0] = {-30.f, -20.f, 8.f};
+    p[30] = {5.f, 0.f, 4.f};
+    p[40] = {5.f, 0.f, 4.f};
+    p[2] = {-20.f, -15.f, 8.f};
+    p[31] = {-3.f, 0.f, -2.f};
+    ClickRow(window->StepGrid(), 11, Arch3DStepWindow::ColCaption);
+    ASSERT_EQ(window->AzioneCorrente(), QStringLiteral("curva_laterale"));
+    QLabel* label = window->Pointer(0);
+    ASSERT_TRUE(label->isVisible());
+    const QPoint grab(label->width() / 2, label->height() / 2);
+    Drag(label, grab, grab);
+    // Within the half pixel of the label's whole-pixel place.
+    EXPECT_NEAR(p[30].z, 4.f, 0.5f);
+    EXPECT_NEAR(p[40].z, 4.f, 0.5f);
+}
+
 // Any red in the 3 x 3 pixels about the point.
 bool RedNear(const QImage& picture, double x, double y)
 {
@@ -558,12 +582,21 @@ TEST_F(Arch3DStepWindowTest, EachViewDrawsTheSegmentsItShows)
     Press(*window, Arch3DStepWindow::ToolTop);
     const QImage offset = window->ShownPicture();
     EXPECT_EQ(RedPixels(offset), 0);
-    const QPointF mid = Byx::Arch3DModel::Proietta(m_record, 3, upperRight, window->Zoom());
-    bool black = false;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            black = black || offset.pixel(int(mid.x()) + dx, int(mid.y()) + dy) == qRgb(0, 0, 0);
-    EXPECT_TRUE(black);
+    const auto blackNear = [](const QImage& picture, QPointF at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (picture.pixel(int(at.x()) + dx, int(at.y()) + dy) == qRgb(0, 0, 0))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(blackNear(offset, Byx::Arch3DModel::Proietta(m_record, 3, upperRight, window->Zoom())));
+    EXPECT_FALSE(blackNear(offset, Byx::Arch3DModel::Proietta(m_record, 3, lowerRight, window->Zoom())));
+    // And the bottom view the offset lower arch alone.
+    Press(*window, Arch3DStepWindow::ToolBottom);
+    const QImage lowerOffset = window->ShownPicture();
+    EXPECT_EQ(RedPixels(lowerOffset), 0);
+    EXPECT_TRUE(blackNear(lowerOffset, Byx::Arch3DModel::Proietta(m_record, 4, lowerRight, window->Zoom())));
+    EXPECT_FALSE(blackNear(lowerOffset, Byx::Arch3DModel::Proietta(m_record, 4, upperRight, window->Zoom())));
 }
 
 TEST_F(Arch3DStepWindowTest, ACaseWhoseViewsWereNotRenderedIsToldSoAndKeepsItsPoints)
