@@ -1,7 +1,7 @@
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,9 +10,10 @@ namespace ZelkBench {
 
 Zelk::Geometry::GeometryObject* AddObject(Zelk::Geometry::Geometry& scene, int type)
 {
-    auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    auto* object
+        = new Zelk::Geometry::GeometryObject(&scene, false, Zelk::Geometry::Scene::NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(type));
-    scene.AdoptObject(object);
+    Zelk::Geometry::Scene::AdoptObject(scene, object);
     return object;
 }
 

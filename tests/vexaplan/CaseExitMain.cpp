@@ -7,7 +7,7 @@
 
 #include "application/StartUp.h"
 #include "mainwindow/MainWindow.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ void CloseOnceTheCaseIsShown()
             if (!window || !window->isVisible() || !study || !study->IsLoaded())
                 continue;
             const Zelk::Geometry::Geometry* model = study->GetCurrentGeometry();
-            if (!model || model->GetObjects().empty())
+            if (!model || Zelk::Geometry::Scene::GetObjects(*model).empty())
                 continue;
             if (++shownTicks < 20)
                 return;

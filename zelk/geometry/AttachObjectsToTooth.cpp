@@ -1,10 +1,10 @@
 #include "zelk/geometry/AttachObjectsToTooth.h"
 
 #include "zelk/geometry/AttachmentsOnTeeth.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -31,7 +31,7 @@ int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vect
         object->SetAttachmentOf(static_cast<unsigned>(code), &tooth);
         object->GetObjectParameters().lowerJaw = tooth.GetObjectParameters().lowerJaw;
         object->CalculateLocalAxes();
-        scene.AdoptObject(object);
+        Scene::AdoptObject(scene, object);
         set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, object, HistoryCommandAddedItem::Objects));
         tooth.GetObjectParameters().attachments.push_back(object);
         ++attached;
@@ -39,10 +39,10 @@ int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vect
     if (attached == 0)
         return 0;
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
+    Scene::NotifyModified(scene);
+    Scene::NotifyGeometryChanged(scene);
+    Scene::NotifyComponentsChanged(scene);
+    Scene::NotifyRepaint(scene);
     return attached;
 }
 

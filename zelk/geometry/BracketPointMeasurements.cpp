@@ -3,9 +3,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
@@ -22,7 +22,7 @@ constexpr int kLowerGingiva = 0x10700;
 
 Brackets::ToothBracket* CompleteBracket(const Geometry& scene, int index)
 {
-    Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
+    Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
     return bracket && bracket->HasAllMeasurementPoints() ? bracket : nullptr;
 }
 
@@ -42,8 +42,8 @@ int HeightObjectType(const Geometry& scene, int index, bool separate)
     const bool upper = index < 16;
     if (!separate)
         return upper ? GeometryObjectTypes::GetMaxillaType() : GeometryObjectTypes::GetMandibleType();
-    const int tooth = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
-    if (scene.GetGeometryObjectOfType(tooth))
+    const int tooth = Scene::GetTypeOfToothIndex(static_cast<unsigned>(index));
+    if (Scene::GetGeometryObjectOfType(scene, tooth))
         return tooth;
     return upper ? kUpperGingiva : kLowerGingiva;
 }
@@ -68,8 +68,8 @@ Math::GeometryObjectPoint Mapped(Math::GeometryObjectPoint point, const Math::Ma
 bool CreateToothHeightMeasurements(Geometry& scene)
 {
     bool separate = false;
-    for (const Moveable* item : scene.GetObjects())
-        separate = separate || GeometryObjectTypes::IsToothType(Geometry::GetItemType(item));
+    for (const Moveable* item : Scene::GetObjects(scene))
+        separate = separate || GeometryObjectTypes::IsToothType(Scene::GetItemType(item));
     for (int index = 0; index < 32; ++index) {
         const Brackets::ToothBracket* bracket = CompleteBracket(scene, index);
         if (!bracket)
@@ -80,7 +80,7 @@ bool CreateToothHeightMeasurements(Geometry& scene)
         height->SetVisible(true);
         height->GetPoints()[0] = Defined(bracket->GetMeasurementObjectPoint(0), type);
         height->GetPoints()[1] = Defined(bracket->GetMeasurementObjectPoint(1), type);
-        scene.GetToothMeasurements()[kFirstHeightId + index] = height;
+        Scene::GetToothMeasurements(scene)[kFirstHeightId + index] = height;
     }
     return true;
 }
@@ -101,7 +101,7 @@ void CreateFrontMeasurement(Geometry& scene)
     const Math::GeometryObjectPoint b = lower->GetMeasurementObjectPoint(0);
     front->GetPoints()[0] = Defined(a, a.objectType);
     front->GetPoints()[1] = Defined(b, b.objectType);
-    scene.GetMeasurements().push_back(front);
+    Scene::GetMeasurements(scene).push_back(front);
 }
 
 void GetToothMovementBetween(const Geometry& scene, const int& type, const Math::Matrix& from,
@@ -109,11 +109,12 @@ void GetToothMovementBetween(const Geometry& scene, const int& type, const Math:
 {
     maxDisplacement = 0.0f;
     axisCosine = 0.0f;
-    const GeometryObject* tooth = scene.GetGeometryObjectOfType(type);
+    const GeometryObject* tooth = Scene::GetGeometryObjectOfType(scene, type);
     if (!tooth || type < 0 || !GeometryObjectTypes::IsToothType(type))
         return;
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
-    const Brackets::ToothBracket* bracket = index >= 0 && index < 32 ? scene.GetToothBracket(index) : nullptr;
+    const int index = Scene::GetToothIndexOfType(static_cast<unsigned>(type));
+    const Brackets::ToothBracket* bracket
+        = index >= 0 && index < 32 ? Scene::GetToothBracket(scene, index) : nullptr;
     if (!bracket)
         return;
     const int points = bracket->IsIncisorOrCanine() ? 3 : 4;
@@ -130,16 +131,16 @@ void BakeToothMatrixIntoPoints(Geometry& scene, GeometryObject* tooth, const Mat
     if (!tooth)
         return;
     const int type = tooth->GetType();
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
+    const int index = Scene::GetToothIndexOfType(static_cast<unsigned>(type));
     if (index >= 0 && index < 32) {
         // The width measurement keeps its id, the tooth's index.
-        auto found = scene.GetToothMeasurements().find(index);
-        if (found != scene.GetToothMeasurements().end() && found->second
+        auto found = Scene::GetToothMeasurements(scene).find(index);
+        if (found != Scene::GetToothMeasurements(scene).end() && found->second
             && found->second->GetMeasurementType() == Measurements::Measurement::Type::PointToPoint) {
             for (Measurements::MeasurementPoint& p : found->second->GetPoints())
                 p.point.position = p.point.position * m;
         }
-        if (Brackets::ToothBracket* bracket = scene.GetToothBracket(index)) {
+        if (Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index)) {
             Brackets::BracketSettings& s = bracket->GetSettings();
             for (int r = 0; r < 2; ++r)
                 s.SetReferencePoint(Mapped(s.GetReferenceObjectPoint(r), m, type), r);

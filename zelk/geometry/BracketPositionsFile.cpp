@@ -1,9 +1,9 @@
 #include "zelk/geometry/BracketPositionsFile.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -88,7 +88,7 @@ QByteArray BracketPositionsFile::Build(const Geometry& scene)
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE brackets>\n<Brackets>\n";
     for (int i = 0; i < 32; ++i) {
-        const Brackets::ToothBracket* bracket = scene.GetToothBracket(i);
+        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, i);
         if (!bracket)
             continue;
         const Brackets::BracketSettings& s = bracket->GetSettings();
@@ -204,7 +204,7 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
 {
     auto* step = new History::HistorySet();
     for (const Entry& entry : entries) {
-        Brackets::ToothBracket* bracket = scene.GetToothBracket(entry.tooth);
+        Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, entry.tooth);
         if (!bracket)
             continue;
         const Choice choice = choices[static_cast<std::size_t>(GroupOf(bracket->GetBracketNr()))];
@@ -216,9 +216,10 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
         if (choice == Choice::FromLibrary) {
             if (v[Library])
                 s.library = static_cast<std::int32_t>(*v[Library]);
-            if (const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(entry.tooth))) {
+            if (const GeometryObject* tooth
+                = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(entry.tooth))) {
                 History::HistorySet discarded;
-                bracket->ResetBracket(Geometry::GetToothSurface(*tooth), &discarded);
+                bracket->ResetBracket(Scene::GetToothSurface(*tooth), &discarded);
             }
             continue;
         }
@@ -259,11 +260,12 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
     }
     GeometryJobOnSelectedLibraryToAllBrackets job(&scene, true);
     job.SetParameters(0, true, true, false, step);
-    job.Run(scene.GetProgress(), QCoreApplication::translate("QLabel", "Creating brackets set...").toStdWString());
+    job.Run(Scene::GetProgress(scene),
+        QCoreApplication::translate("QLabel", "Creating brackets set...").toStdWString());
     History::HistoryManager::Instance().AddHistorySet(step);
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
-    scene.NotifyModified();
+    Scene::NotifyGeometryChanged(scene);
+    Scene::NotifyComponentsChanged(scene);
+    Scene::NotifyModified(scene);
 }
 
 } // namespace Zelk::Geometry

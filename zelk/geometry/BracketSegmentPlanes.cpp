@@ -1,8 +1,8 @@
 #include "zelk/geometry/BracketSegmentPlanes.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/ClipPlane.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -32,16 +32,16 @@ const Brackets::ToothBracket* PlacedBracket(const Geometry& scene, int index)
 {
     if (index < 0 || index >= 32)
         return nullptr;
-    const Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
+    const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
     return bracket && bracket->HasAllReferencePoints() ? bracket : nullptr;
 }
 
 bool SidesOf(const Geometry& scene, const Brackets::ToothBracket& bracket, int index, Sides& out)
 {
-    const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(index));
+    const GeometryObject* tooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
     if (!tooth)
         return false;
-    const Math::Matrix m = scene.GetGeometryObjectMatrix(tooth->GetType());
+    const Math::Matrix m = Scene::GetGeometryObjectMatrix(scene, tooth->GetType());
     Math::Plane plane;
     plane.SetByPoints(bracket.GetMeasurementPoint(0) * m, bracket.GetMeasurementPoint(1) * m,
         bracket.GetMeasurementPoint(bracket.IsIncisorOrCanine() ? 2 : 3) * m);
@@ -152,8 +152,10 @@ bool GetBracketsSegmentMiddlePointAndPlane(const Geometry& scene, int startIndex
     const Math::Point& ignoredPoint, Math::Point& middle, Math::Vector& direction, bool first)
 {
     static_cast<void>(ignoredPoint);
-    const Brackets::ToothBracket* start = startIndex >= 0 && startIndex < 32 ? scene.GetToothBracket(startIndex) : nullptr;
-    const Brackets::ToothBracket* end = endIndex >= 0 && endIndex < 32 ? scene.GetToothBracket(endIndex) : nullptr;
+    const Brackets::ToothBracket* start
+        = startIndex >= 0 && startIndex < 32 ? Scene::GetToothBracket(scene, startIndex) : nullptr;
+    const Brackets::ToothBracket* end
+        = endIndex >= 0 && endIndex < 32 ? Scene::GetToothBracket(scene, endIndex) : nullptr;
     if (!start || !end) {
         Utils::Log("Geometry::GetBracketsSegmentMiddlePointAndPlane brackets not found");
         return false;

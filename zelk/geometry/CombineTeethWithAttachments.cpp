@@ -1,9 +1,9 @@
 #include "zelk/geometry/CombineTeethWithAttachments.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <QDebug>
 
@@ -41,7 +41,7 @@ void HideAsReplaced(GeometryObject* object)
 int CombineTeethWithAttachments(Geometry& scene)
 {
     // The objects made here join the list; only those that stood there at the start are visited.
-    const std::vector<Moveable*> objects = scene.GetObjects();
+    const std::vector<Moveable*> objects = Scene::GetObjects(scene);
     int made = 0;
     for (Moveable* item : objects) {
         auto* tooth = dynamic_cast<GeometryObject*>(item);
@@ -70,16 +70,16 @@ int CombineTeethWithAttachments(Geometry& scene)
         result->RebuildMesh();
         result->SetMergedWithAttachments(true);
         HideAsReplaced(tooth);
-        scene.AdoptObject(result);
+        Scene::AdoptObject(scene, result);
         Moveable* before = nullptr;
-        for (Moveable* other : scene.GetObjects()) {
+        for (Moveable* other : Scene::GetObjects(scene)) {
             auto* object = dynamic_cast<GeometryObject*>(other);
             if (object && object != result && object->GetType() == tooth->GetType()) {
                 before = other;
                 break;
             }
         }
-        scene.MoveObjectBefore(result, before);
+        Scene::MoveObjectBefore(scene, result, before);
         ++made;
     }
     return made;

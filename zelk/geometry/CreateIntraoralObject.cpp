@@ -1,9 +1,9 @@
 #include "zelk/geometry/CreateIntraoralObject.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobFillHoles.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/GetNextObjectColor.h"
@@ -18,7 +18,7 @@ namespace Zelk::Geometry {
 GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
 {
     // The job only reads its input.
-    auto* source = const_cast<GeometryObject*>(scene.GetSelectedGeometryObject());
+    auto* source = const_cast<GeometryObject*>(Scene::GetSelectedGeometryObject(scene));
     if (!source || source->GetIntraoralSetFaces().size() != 3)
         return nullptr;
     const std::vector<unsigned> picks = source->GetIntraoralSetFaces();
@@ -34,19 +34,19 @@ GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
         return nullptr;
     result->SetParameters(source->GetObjectParameters());
     result->GetObjectParameters().holeRimPoints.clear();
-    result->SetType(static_cast<unsigned>(scene.GetNewGeometryObjectType()));
+    result->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(scene)));
     std::wstring colourName;
     result->GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
     result->SetNameValue(colourName);
     result->CalculateBoundBoxLimits();
     result->CalculateLocalAxes();
-    scene.AdoptObject(result);
+    Scene::AdoptObject(scene, result);
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, result, HistoryCommandAddedItem::Objects));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SortGeometryObjectsByType();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    Scene::SortGeometryObjectsByType(scene);
+    Scene::NotifyRepaint(scene);
+    Scene::NotifyComponentsChanged(scene);
     return result;
 }
 

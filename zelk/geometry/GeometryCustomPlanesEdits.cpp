@@ -1,10 +1,10 @@
 #include "zelk/geometry/GeometryCustomPlanes.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
@@ -27,9 +27,9 @@ void Record(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& p
 
 void NotifyAll(Geometry& scene)
 {
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
+    Scene::NotifyModified(scene);
+    Scene::NotifyComponentsChanged(scene);
+    Scene::NotifyRepaint(scene);
 }
 
 bool* GetRole(Measurements::CustomPlane& plane, ProjectionRole role)
@@ -126,8 +126,8 @@ void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& 
         return;
     Record(scene, plane, nullptr);
     plane->name = name;
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    Scene::NotifyModified(scene);
+    Scene::NotifyComponentsChanged(scene);
 }
 
 void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, ProjectionRole role,
@@ -144,17 +144,17 @@ void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::Cust
         History::HistoryManager::Instance().AddHistorySet(own);
     }
     *held = value;
-    scene.NotifyModified();
+    Scene::NotifyModified(scene);
     if (!set) {
-        scene.NotifyComponentsChanged();
-        scene.NotifyRepaint();
+        Scene::NotifyComponentsChanged(scene);
+        Scene::NotifyRepaint(scene);
     }
 }
 
 void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, int mandibleTeeth)
 {
     auto* set = new History::HistorySet();
-    const auto& planes = scene.GetCustomPlanes();
+    const auto& planes = Scene::GetCustomPlanes(scene);
     for (std::size_t i = 0; i < planes.size(); ++i) {
         const int index = static_cast<int>(i);
         SetProjectionRole(scene, planes[i], ProjectionRole::Measurements, index == measurements, set);
@@ -166,8 +166,8 @@ void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, in
         return;
     }
     History::HistoryManager::Instance().AddHistorySet(set);
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
+    Scene::NotifyComponentsChanged(scene);
+    Scene::NotifyRepaint(scene);
 }
 
 void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,

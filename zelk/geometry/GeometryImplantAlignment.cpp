@@ -1,7 +1,8 @@
 #include "zelk/geometry/GeometryImplantAlignment.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -25,14 +26,14 @@ struct Pair {
 Pair FindPair(const Geometry& scene, bool abutment)
 {
     Pair pair;
-    const std::vector<Moveable*>& implants = scene.GetImplants();
-    const int selected = scene.GetParameters().selectedImplant;
+    const std::vector<Moveable*>& implants = Scene::GetImplants(scene);
+    const int selected = Scene::GetParameters(scene).selectedImplant;
     if (selected >= 0 && static_cast<std::size_t>(selected) < implants.size()) {
         pair.selected = implants[static_cast<std::size_t>(selected)];
-        pair.selectedImplant = scene.GetSceneImplant(selected);
+        pair.selectedImplant = Scene::GetSceneImplant(scene, selected);
     }
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        SceneImplant* implant = scene.GetSceneImplant(static_cast<int>(i));
+        SceneImplant* implant = Scene::GetSceneImplant(scene, static_cast<int>(i));
         if (implant && (abutment ? implant->IsLeadingAbutment() : implant->IsLeading())) {
             pair.leading = implants[i];
             pair.leadingImplant = implant;
@@ -44,7 +45,7 @@ Pair FindPair(const Geometry& scene, bool abutment)
 
 Math::Matrix World(const Geometry& scene, const Moveable& implant)
 {
-    Math::Matrix m = scene.GetGlobalMatrix();
+    Math::Matrix m = Scene::GetGlobalMatrix(scene);
     m.Multiply(implant.GetModelMatrix());
     return m;
 }
@@ -62,7 +63,7 @@ void AlignToLeading(Geometry& scene)
     ml.GetEulerAngles(angles);
     const float h = static_cast<float>(pair.selectedImplant->GetBodyLength(true));
     const Math::Point middle = Math::Point(0.0f, 0.0f, -h / 2.0f) * ms;
-    Math::Matrix placement = scene.GetGlobalMatrix();
+    Math::Matrix placement = Scene::GetGlobalMatrix(scene);
     if (!placement.Invert())
         return;
     placement.Translate(middle.x, middle.y, middle.z);
@@ -71,8 +72,8 @@ void AlignToLeading(Geometry& scene)
     placement.RotateX(angles.x);
     placement.Translate(0.0f, 0.0f, h / 2.0f);
     pair.selectedImplant->SetPlacement(placement, true);
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    Scene::NotifyRepaint(scene);
+    Scene::NotifyComponentsChanged(scene);
 }
 
 AbutmentAlignment AlignAbutment(Geometry& scene)

@@ -1,9 +1,9 @@
 #include "zelk/geometry/GeometryJobBoolean.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/MeshBoolean.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/utils/Log.h"
 
 #include <vector>
@@ -55,8 +55,8 @@ bool GeometryJobBoolean::Execute()
     Geometry* scene = GetScene();
     if (!scene || !m_operandA || !m_operandB)
         return true;
-    const GeometryObjectIndirectMatrix indirect(scene, 255);
-    const Math::Matrix global = scene->GetGlobalMatrix();
+    const GeometryObjectIndirectMatrix indirect(Scene::ObjectSceneOf(scene), 255);
+    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
     MeshBoolean boolean(m_tolerance);
     boolean.SetThreadCount(m_threadCount);
     int which = 0;
@@ -82,7 +82,7 @@ bool GeometryJobBoolean::Execute()
     GeometryObject* result = GeometryObject::CreateObjectFromWorkingFaces(faces, boolean.GetVertices(), 10, parameters, {}, scene);
     if (!result)
         return true;
-    result->SetType(static_cast<unsigned>(scene->GetNewGeometryObjectType()));
+    result->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(*scene)));
     Utils::Log("Triangles in object: %d", static_cast<int>(result->GetFaceCount()));
     if (m_resultObject && m_resultObject->Release())
         delete m_resultObject;

@@ -1,9 +1,10 @@
 #include "zelk/geometry/GeometryJobCalculateSetupSteps.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SetupStepState.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -23,7 +24,7 @@ constexpr int kTeeth = 32;
 
 Math::Matrix ModelMatrixAt(Geometry& scene, const GeometryObject& object, int step)
 {
-    scene.GetSetupStepState().translationStep = step;
+    Scene::GetSetupStepState(scene).translationStep = step;
     return object.GetModelMatrix();
 }
 
@@ -42,10 +43,10 @@ bool GeometryJobCalculateSetupSteps::IsExceeded(int from, int to) const
     float largestMove = 0.0f;
     float smallestCos = 1.0f;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
-        const Brackets::ToothBracket* bracket = scene.GetToothBracket(tooth);
+        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, tooth);
         if (!bracket)
             continue;
-        const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+        const GeometryObject* object = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(tooth));
         if (!object || !(GeometryObjectTypes::IsToothType(object->GetType()) || object->IsAttachment()))
             continue;
         const Math::Matrix last = ModelMatrixAt(scene, *object, from);
@@ -77,7 +78,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
     Geometry* scene = GetScene();
     if (!scene)
         return false;
-    const int saved = scene->GetSetupStepState().translationStep;
+    const int saved = Scene::GetSetupStepState(*scene).translationStep;
     const auto guard = StartProgress(kFinalStep);
     m_steps.clear();
     m_steps.push_back(0);
@@ -86,7 +87,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
         if (IsExceeded(m_steps.back(), i)) {
             if (m_steps.back() == i - 1) {
                 Utils::Log("GeometryJobCalculateSetupSteps Too small maximum deviation for one step");
-                scene->GetSetupStepState().translationStep = saved;
+                Scene::GetSetupStepState(*scene).translationStep = saved;
                 return false;
             }
             m_steps.push_back(i - 1);
@@ -98,7 +99,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
     }
     if (m_steps.back() != kFinalStep)
         m_steps.push_back(kFinalStep);
-    scene->GetSetupStepState().translationStep = saved;
+    Scene::GetSetupStepState(*scene).translationStep = saved;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "zelk/geometry/GeometryJobCheckImplantsSafetyZones.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ImplantLayerObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
@@ -175,19 +175,19 @@ bool GeometryJobCheckImplantsSafetyZones::Execute()
     Geometry* scene = GetScene();
     if (!scene)
         return true;
-    const Math::Matrix global = scene->GetGlobalMatrix();
+    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
     std::vector<GeometryObject*> nerves;
-    for (Moveable* item : scene->GetObjects())
+    for (Moveable* item : Scene::GetObjects(*scene))
         if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->IsNerve())
             nerves.push_back(object);
-    const std::vector<Moveable*>& implants = scene->GetImplants();
+    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
     const auto guard = StartProgress(static_cast<int>(nerves.size() + implants.size()));
 
     // Each zone as a mesh of its own with its box tree, in the implant's frame.
     std::vector<std::unique_ptr<GeometryObject, ObjectReleaser>> zoneMeshes;
     std::vector<Party> zones;
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = scene->GetSceneImplant(static_cast<int>(i));
+        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
         std::vector<Math::Point> triangles;
         if (!implant || !implant->GetLayerTriangles(kZoneLayer, triangles))
             continue;

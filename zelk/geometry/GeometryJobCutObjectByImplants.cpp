@@ -1,15 +1,15 @@
 #include "zelk/geometry/GeometryJobCutObjectByImplants.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ImplantLayerObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/utils/Log.h"
-#include "zelk/utils/ProgressValueGuard.h"
 #include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
 
 #include <memory>
 #include <new>
@@ -54,7 +54,7 @@ bool GeometryJobCutObjectByImplants::Execute()
     Geometry* scene = GetScene();
     if (!scene || !m_sourceObject)
         return false;
-    const std::vector<Moveable*>& implants = scene->GetImplants();
+    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
     int visible = 0;
     for (const Moveable* implant : implants)
         visible += implant->IsVisible() ? 1 : 0;
@@ -68,7 +68,7 @@ bool GeometryJobCutObjectByImplants::Execute()
         current = nullptr;
     };
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = scene->GetSceneImplant(static_cast<int>(i));
+        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
         if (!implant || !implants[i]->IsVisible())
             continue;
         std::vector<Math::Point> layer;
@@ -102,7 +102,7 @@ bool GeometryJobCutObjectByImplants::Execute()
     // The boolean's colour, name and type give way to the source's; the mesh stays in scene
     // coordinates.
     GeometryObjectParameters parameters = m_sourceObject->GetObjectParameters();
-    Math::Matrix inverse = scene->GetGlobalMatrix();
+    Math::Matrix inverse = Scene::GetGlobalMatrix(*scene);
     if (inverse.Invert())
         parameters.transformation = inverse;
     else

@@ -1,7 +1,7 @@
 #include "zelk/geometry/GeometryJobExport.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/StlRecord.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
@@ -146,7 +146,7 @@ bool GeometryJobExport::IsExported(const Geometry& scene, const GeometryObject& 
     if (!object.IsInGroup())
         return true;
     // A group id that names no group hides nothing.
-    const Moveable* group = scene.GetGeometryGroupByID(object.GetGroupId());
+    const Moveable* group = Scene::GetGeometryGroupByID(scene, object.GetGroupId());
     return !group || group->IsVisible();
 }
 
@@ -157,7 +157,7 @@ bool GeometryJobExport::Execute()
         return false;
     std::vector<ExportedObject> objects;
     std::uint32_t faceCount = 0;
-    for (const Moveable* item : scene->GetObjects()) {
+    for (const Moveable* item : Scene::GetObjects(*scene)) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !IsExported(*scene, *object) || object->GetFaceCount() == 0)
             continue;

@@ -1,8 +1,8 @@
 #include "zelk/geometry/GeometryJobFillHoles.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 #include "zelk/utils/Progress.h"
@@ -460,7 +460,7 @@ void GeometryJobFillHoles::CloseRemainingLoops(Connections& connections)
 GeometryObject* GeometryJobFillHoles::BuildResult()
 {
     GeometryObjectParameters parameters;
-    Math::Matrix inverse = GetScene()->GetGlobalMatrix();
+    Math::Matrix inverse = Scene::GetGlobalMatrix(*GetScene());
     inverse.Invert();
     parameters.transformation = inverse;
     std::vector<WorkingFace> taken;

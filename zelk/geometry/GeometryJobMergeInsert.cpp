@@ -1,7 +1,7 @@
 #include "zelk/geometry/GeometryJobMergeInsert.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 
 #include <vector>
@@ -33,9 +33,9 @@ bool GeometryJobMergeInsert::Execute()
     };
     std::vector<Part> parts;
     std::size_t corners = 0;
-    const std::vector<Moveable*> implants = scene->GetImplants();
+    const std::vector<Moveable*> implants = Scene::GetImplants(*scene);
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = scene->GetSceneImplant(static_cast<int>(i));
+        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
         Part part;
         if (!implant || !implants[i]->IsVisible() || !implant->GetLayerTriangles(layerType, part.triangles))
             continue;

@@ -3,9 +3,9 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/PerToothWorkers.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -69,7 +69,7 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
         set = own.get();
     }
     const auto guard = StartProgress(kTeeth);
-    scene->RestoreUncutObjects(set, true);
+    Scene::RestoreUncutObjects(*scene, set, true);
 
     std::vector<int> teeth;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
@@ -92,10 +92,10 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
 void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
-    Brackets::ToothBracket* bracket = scene->GetToothBracket(tooth);
+    Brackets::ToothBracket* bracket = Scene::GetToothBracket(*scene, tooth);
     if (!bracket)
         return;
-    const GeometryObject* toothObject = scene->GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    const GeometryObject* toothObject = Scene::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth));
     if (m_reapplyOnly) {
         if (!toothObject || !bracket->HasAllReferencePoints())
             return;

@@ -4,9 +4,9 @@
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/PerToothWorkers.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -84,7 +84,7 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
         set = own.get();
     }
     const auto guard = StartProgress(kMolars);
-    scene->RestoreUncutObjects(set, true);
+    Scene::RestoreUncutObjects(*scene, set, true);
 
     std::vector<int> molars;
     if (m_upper)
@@ -116,8 +116,8 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
 void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
-    const Brackets::ToothBracket* molar = scene->GetToothBracket(tooth);
-    const Brackets::ToothBracket* canine = scene->GetToothBracket(tooth - kCanineOffset);
+    const Brackets::ToothBracket* molar = Scene::GetToothBracket(*scene, tooth);
+    const Brackets::ToothBracket* canine = Scene::GetToothBracket(*scene, tooth - kCanineOffset);
     if (!molar || !canine) {
         result.error = L"Missing tooth algorithm will not work\n";
         return;
@@ -135,12 +135,12 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkR
     const int length = ChooseLength(GetLengths(upper, right), k);
     if (length < 0)
         return;
-    Brackets::Motion* motion = scene->GetToothMotion(tooth);
+    Brackets::Motion* motion = Scene::GetToothMotion(*scene, tooth);
     if (!motion)
         return;
     // The appliance as it was, so the run's undo step takes the fit back.
     result.commands.AddCommand(new History::Brackets::HistoryCommandBracketSettings(
-        &result.commands, 0, scene, tooth, true, motion->GetSettings()));
+        &result.commands, 0, Scene::BracketsOf(scene), tooth, true, motion->GetSettings()));
     Brackets::BracketSettings& settings = motion->GetSettings();
     settings.SetAccepted(false);
     settings.SetMesialDistalCenter(0.5f);

@@ -1,10 +1,10 @@
 // The second point of an occlusion measurement: found on the opposing jaw by a vertical ray.
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/mesh/RayHit.h"
 
@@ -43,7 +43,7 @@ Mesh::RayHitResult Cast(const Geometry& scene, GeometryObject& object, const Mat
         object.RebuildMesh();
     if (!object.GetMesh())
         return {};
-    const Math::Matrix world = scene.GetGeometryObjectMatrix(object.GetType());
+    const Math::Matrix world = Scene::GetGeometryObjectMatrix(scene, object.GetType());
     Math::Matrix inverse = world;
     if (!inverse.Invert())
         return {};
@@ -75,13 +75,13 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     const int startType = start.objectType;
     const bool fromUpper = GeometryObjectTypes::IsUpperJawType(startType);
     const Math::Vector direction(0.0f, 0.0f, fromUpper ? -1.0f : 1.0f);
-    const bool separateTeeth = scene.HasSeparateTeeth();
+    const bool separateTeeth = Scene::HasSeparateTeeth(scene);
     const Math::Point origin = GetWorldPosition(scene, start);
 
     bool found = false;
     Math::Point best;
     int bestType = 0;
-    for (Moveable* item : scene.GetObjects()) {
+    for (Moveable* item : Scene::GetObjects(scene)) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -127,7 +127,7 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     if (!found)
         return;
     // Stored on the object it lies on, like every picked point.
-    Math::Matrix inverse = scene.GetGeometryObjectMatrix(bestType);
+    Math::Matrix inverse = Scene::GetGeometryObjectMatrix(scene, bestType);
     if (!inverse.Invert())
         return;
     best.Transform(inverse);

@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 namespace Zelk::Geometry {
 
@@ -13,9 +14,9 @@ HistoryCommandAddedItem::HistoryCommandAddedItem(
 void HistoryCommandAddedItem::SwapState()
 {
     if (!m_outOfList) {
-        m_release = m_scene->TakeOutItem(m_item, m_list);
+        m_release = Scene::TakeOutItem(*m_scene, m_item, m_list);
     } else {
-        m_scene->RestoreRemovedItem(m_item, m_list, m_release);
+        Scene::RestoreRemovedItem(*m_scene, m_item, m_list, m_release);
         m_release = nullptr;
     }
     m_outOfList = !m_outOfList;
@@ -23,9 +24,9 @@ void HistoryCommandAddedItem::SwapState()
 
 void HistoryCommandAddedItem::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyRepaint();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandBakedTransform.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -47,7 +48,7 @@ HistoryCommandBakedTransform::~HistoryCommandBakedTransform()
 void HistoryCommandBakedTransform::Prepare()
 {
     if (m_scene)
-        m_scene->Increment();
+        Scene::UpdateCounterOf(*m_scene).Increment();
     else if (m_object)
         m_object->Increment();
 }
@@ -77,10 +78,10 @@ void HistoryCommandBakedTransform::SwapState()
 void HistoryCommandBakedTransform::Finish()
 {
     if (m_scene) {
-        m_scene->Decrement();
-        m_scene->NotifyComponentsChanged();
-        m_scene->NotifyRepaint();
-        m_scene->NotifyGeometryChanged();
+        Scene::UpdateCounterOf(*m_scene).Decrement();
+        Scene::NotifyComponentsChanged(*m_scene);
+        Scene::NotifyRepaint(*m_scene);
+        Scene::NotifyGeometryChanged(*m_scene);
     } else if (m_object) {
         m_object->Decrement();
         m_object->NotifyStateChanged();

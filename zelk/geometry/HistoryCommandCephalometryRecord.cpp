@@ -1,7 +1,7 @@
 #include "zelk/geometry/HistoryCommandCephalometryRecord.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 
 namespace Zelk::Geometry {
 
@@ -27,12 +27,13 @@ void HistoryCommandCephalometryRecord::SwapState()
 {
     m_undone = !m_undone;
     const Record& target = m_undone ? m_previous : m_next;
-    m_scene->SetCephalometryRecordPointer(target.tracing && !target.alive.expired() ? target.tracing : nullptr);
+    Scene::SetCephalometryRecordPointer(
+        *m_scene, target.tracing && !target.alive.expired() ? target.tracing : nullptr);
 }
 
 void HistoryCommandCephalometryRecord::Finish()
 {
-    m_scene->NotifyComponentsChanged();
+    Scene::NotifyComponentsChanged(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryListEntry.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -16,12 +17,12 @@ HistoryCommandCustomPlane::HistoryCommandCustomPlane(
     , m_stored(*m_plane)
 {
     if (m_kind == Removed)
-        m_scene->GetCustomPlaneIndex(m_plane.get(), m_index);
+        Scene::GetCustomPlaneIndex(*m_scene, m_plane.get(), m_index);
 }
 
 void HistoryCommandCustomPlane::Prepare()
 {
-    m_scene->Increment();
+    Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandCustomPlane::SwapState()
@@ -33,7 +34,7 @@ void HistoryCommandCustomPlane::SwapState()
         m_stored.mode = mode;
         return;
     }
-    auto& list = m_scene->GetCustomPlanes();
+    auto& list = Scene::GetCustomPlanes(*m_scene);
     if (m_kind == Removed) {
         History::PutBackListEntry(list, m_plane, m_index);
         m_kind = Added;
@@ -45,10 +46,10 @@ void HistoryCommandCustomPlane::SwapState()
 
 void HistoryCommandCustomPlane::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyModified();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyRepaint();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyModified(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
 }
 
 } // namespace Zelk::Geometry

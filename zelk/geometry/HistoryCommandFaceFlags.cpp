@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandFaceFlags.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ void HistoryCommandFaceFlags::AddFaceFlags(std::uint32_t faceIndex)
 void HistoryCommandFaceFlags::Prepare()
 {
     if (m_scene)
-        m_scene->Increment();
+        Scene::UpdateCounterOf(*m_scene).Increment();
     else if (m_object)
         m_object->Increment();
 }
@@ -57,9 +58,9 @@ void HistoryCommandFaceFlags::SwapState()
 void HistoryCommandFaceFlags::Finish()
 {
     if (m_scene) {
-        m_scene->Decrement();
-        m_scene->NotifyComponentsChanged();
-        m_scene->NotifyRepaint();
+        Scene::UpdateCounterOf(*m_scene).Decrement();
+        Scene::NotifyComponentsChanged(*m_scene);
+        Scene::NotifyRepaint(*m_scene);
     } else if (m_object) {
         m_object->Decrement();
         m_object->NotifyViewChanged();

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandGuideLine.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryListEntry.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -16,12 +17,12 @@ HistoryCommandGuideLine::HistoryCommandGuideLine(
     , m_stored(*m_line)
 {
     if (m_kind == Removed)
-        m_index = History::FindListEntry(m_scene->GetGuideLines(), m_line.get());
+        m_index = History::FindListEntry(Scene::GetGuideLines(*m_scene), m_line.get());
 }
 
 void HistoryCommandGuideLine::Prepare()
 {
-    m_scene->Increment();
+    Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandGuideLine::SwapState()
@@ -30,7 +31,7 @@ void HistoryCommandGuideLine::SwapState()
         std::swap(*m_line, m_stored);
         return;
     }
-    auto& list = m_scene->GetGuideLines();
+    auto& list = Scene::GetGuideLines(*m_scene);
     if (m_kind == Removed) {
         History::PutBackListEntry(list, m_line, m_index);
         m_kind = Added;
@@ -42,10 +43,10 @@ void HistoryCommandGuideLine::SwapState()
 
 void HistoryCommandGuideLine::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyModified();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyGeometryChanged();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyModified(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyGeometryChanged(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandListedItem.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 namespace Zelk::Geometry {
 
@@ -16,7 +17,7 @@ HistoryCommandListedItem::HistoryCommandListedItem(
 
 void HistoryCommandListedItem::Prepare()
 {
-    m_scene->Increment();
+    Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 HistoryCommandListedItem::~HistoryCommandListedItem()

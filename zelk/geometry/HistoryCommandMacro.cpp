@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandMacro.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/measurements/MacroPrograms.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
     , m_kind(Indices)
     , m_scene(scene)
 {
-    const Measurements::MacroPrograms& macros = scene->GetMacroPrograms();
+    const Measurements::MacroPrograms& macros = Scene::GetMacroPrograms(*scene);
     m_program = macros.currentProgram;
     m_item = macros.currentItem;
 }
@@ -38,7 +39,7 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
     , m_scene(scene)
     , m_program(program)
 {
-    const auto& programs = scene->GetMacroPrograms().programs;
+    const auto& programs = Scene::GetMacroPrograms(*scene).programs;
     if (m_kind == ProgramName && program < programs.size())
         m_programRecord.name = programs[program].name;
 }
@@ -51,7 +52,7 @@ HistoryCommandMacro::HistoryCommandMacro(
     , m_program(program)
     , m_item(item)
 {
-    const auto& programs = scene->GetMacroPrograms().programs;
+    const auto& programs = Scene::GetMacroPrograms(*scene).programs;
     if (m_kind == ItemView && program < programs.size() && item < programs[program].items.size()) {
         Measurements::MacroProgramItem live = programs[program].items[item];
         SwapView(m_itemRecord, live);
@@ -81,12 +82,12 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
 
 void HistoryCommandMacro::Prepare()
 {
-    m_scene->Increment();
+    Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandMacro::SwapState()
 {
-    Measurements::MacroPrograms& macros = m_scene->GetMacroPrograms();
+    Measurements::MacroPrograms& macros = Scene::GetMacroPrograms(*m_scene);
     auto& programs = macros.programs;
     const bool hasProgram = m_program < programs.size();
     switch (m_kind) {
@@ -135,10 +136,10 @@ void HistoryCommandMacro::SwapState()
 
 void HistoryCommandMacro::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyModified();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyRepaint();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyModified(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
 }
 
 } // namespace Zelk::Geometry

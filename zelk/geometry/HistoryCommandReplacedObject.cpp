@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -27,20 +28,20 @@ HistoryCommandReplacedObject::~HistoryCommandReplacedObject()
 
 void HistoryCommandReplacedObject::Prepare()
 {
-    m_scene->Increment();
+    Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandReplacedObject::SwapState()
 {
-    if (m_scene->ReplaceListedObject(m_listed, m_other))
+    if (Scene::ReplaceListedObject(*m_scene, m_listed, m_other))
         std::swap(m_listed, m_other);
 }
 
 void HistoryCommandReplacedObject::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyGeometryChanged();
-    m_scene->NotifyComponentsChanged();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyGeometryChanged(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandSwapPictures.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/images/InternalImage.h"
 
 #include <algorithm>
@@ -22,14 +23,14 @@ HistoryCommandSwapPictures::HistoryCommandSwapPictures(
 void HistoryCommandSwapPictures::Prepare()
 {
     if (m_scene)
-        m_scene->Increment();
+        Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandSwapPictures::SwapState()
 {
     if (!m_scene || m_aliveA.expired() || m_aliveB.expired())
         return;
-    const auto& pictures = m_scene->GetInternalImages();
+    const auto& pictures = Scene::GetInternalImages(*m_scene);
     const auto a = std::find(pictures.begin(), pictures.end(), m_a);
     const auto b = std::find(pictures.begin(), pictures.end(), m_b);
     if (a == pictures.end() || b == pictures.end())
@@ -41,11 +42,11 @@ void HistoryCommandSwapPictures::Finish()
 {
     if (!m_scene)
         return;
-    m_scene->Decrement();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyPicturesChanged();
-    m_scene->NotifyRepaint();
-    m_scene->NotifyModified();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyPicturesChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
+    Scene::NotifyModified(*m_scene);
 }
 
 } // namespace Zelk::Geometry

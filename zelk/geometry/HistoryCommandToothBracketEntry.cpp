@@ -1,7 +1,7 @@
 #include "zelk/geometry/HistoryCommandToothBracketEntry.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 
 namespace Zelk::Geometry {
 
@@ -18,10 +18,10 @@ HistoryCommandToothBracketEntry::~HistoryCommandToothBracketEntry() = default;
 void HistoryCommandToothBracketEntry::SwapState()
 {
     if (m_held)
-        m_scene->SetToothBracket(m_toothIndex, std::move(m_held));
+        Scene::SetToothBracket(*m_scene, m_toothIndex, std::move(m_held));
     else
-        m_held = m_scene->TakeToothBracket(m_toothIndex);
-    m_scene->NotifyComponentsChanged();
+        m_held = Scene::TakeToothBracket(*m_scene, m_toothIndex);
+    Scene::NotifyComponentsChanged(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,9 +1,9 @@
 #include "zelk/geometry/MergeJawObjects.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <QDebug>
 
@@ -59,12 +59,12 @@ GeometryObject* MergeJawObjects(Geometry& scene, bool upper)
 {
     const char* const label = upper ? "Merging upper ->" : "Merging lower ->";
     std::vector<GeometryObject*> objects;
-    for (Moveable* item : scene.GetObjects())
+    for (Moveable* item : Scene::GetObjects(scene))
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             if (!upper || object->IsVisible())
                 objects.push_back(object);
 
-    auto* accumulator = new GeometryObject(&scene, false, &scene);
+    auto* accumulator = new GeometryObject(&scene, false, Scene::NamedMatricesOf(&scene));
     GeometryObject* jaw = nullptr;
     for (GeometryObject* object : objects) {
         const int type = object->GetType();
@@ -85,12 +85,12 @@ GeometryObject* MergeJawObjects(Geometry& scene, bool upper)
         qDebug().noquote() << label << QString::fromStdWString(jaw->GetDisplayName());
         accumulator = Combine(scene, accumulator, jaw, GeometryJobBoolean::Union);
     }
-    accumulator->SetType(static_cast<unsigned>(scene.GetNewGeometryObjectType()));
+    accumulator->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(scene)));
     accumulator->ClearObservers();
     accumulator->CalculateNormals();
     accumulator->SetName(upper ? L"Upper atachement" : L"Lower atachement", false);
     accumulator->RebuildMesh();
-    scene.AdoptObject(accumulator);
+    Scene::AdoptObject(scene, accumulator);
     if (upper)
         qDebug() << "upper merging done";
     return accumulator;

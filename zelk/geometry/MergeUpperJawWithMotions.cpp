@@ -3,9 +3,9 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/MotionShape.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <vector>
 
@@ -43,15 +43,15 @@ struct MergedMesh {
 GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
 {
     MergedMesh merged;
-    for (Moveable* item : scene.GetObjects()) {
+    for (Moveable* item : Scene::GetObjects(scene)) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (object && object->GetType() != kMergeType && GeometryObjectTypes::IsUpperJawType(object->GetType()))
             merged.Append(*object);
     }
     // The appliances in the tooth's own coordinates, as the upper-jaw objects are: the head by its
     // placement, the arm by its placement turned by the glue angle and the arm turn.
-    for (int tooth : scene.GetToothMotionIndices()) {
-        const Brackets::Motion& motion = *scene.GetToothMotion(tooth);
+    for (int tooth : Scene::GetToothMotionIndices(scene)) {
+        const Brackets::Motion& motion = *Scene::GetToothMotion(scene, tooth);
         Brackets::BracketMesh head;
         if (Brackets::MotionShape::ReadHead(motion.GetSettings(), head))
             merged.Append(head, motion.GetPositionMatrix());
@@ -60,7 +60,7 @@ GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
             merged.Append(arm, motion.GetArmMatrix());
     }
 
-    auto* result = new GeometryObject(&scene, false, &scene);
+    auto* result = new GeometryObject(&scene, false, Scene::NamedMatricesOf(&scene));
     result->SetType(static_cast<unsigned>(kMergeType));
     result->SetNameValue(L"Motion merge");
     const auto faceCount = static_cast<unsigned>(merged.corners.size() / 3);
@@ -76,9 +76,9 @@ GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
             result->GetFaces()[f].indices[k] = merged.corners[3 * std::size_t(f) + std::size_t(k)];
     result->CalculateNormals();
     result->CalculateBoundBoxLimits();
-    scene.AdoptObject(result);
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
+    Scene::AdoptObject(scene, result);
+    Scene::NotifyGeometryChanged(scene);
+    Scene::NotifyComponentsChanged(scene);
     return result;
 }
 

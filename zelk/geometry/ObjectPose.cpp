@@ -1,7 +1,8 @@
 #include "zelk/geometry/ObjectPose.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
@@ -11,7 +12,7 @@ void GetObjectRotationAndTranslation(
     const Geometry& scene, const Moveable& object, Math::Vector& rotation, Math::Vector& translation)
 {
     Math::Matrix m = object.GetMatrix();
-    m.Multiply(scene.GetParameters().globalMatrix);
+    m.Multiply(Scene::GetParameters(scene).globalMatrix);
     m.GetEulerAngles(rotation);
     m.GetTranslation(translation);
 }

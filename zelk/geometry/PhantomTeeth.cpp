@@ -1,10 +1,11 @@
 #include "zelk/geometry/PhantomTeeth.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
-#include "zelk/measurements/Measurement.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/measurements/Measurement.h"
 
 #include <QDebug>
 
@@ -69,14 +70,15 @@ void SetPhantomMeasuremenst(Geometry& scene, int type, History::HistorySet* set)
     const PhantomToothPoints* row = FindPhantomToothPoints(code);
     if (!row)
         return;
-    const int toothIndex = Geometry::GetToothIndexOfType(static_cast<unsigned>(code) << 8);
-    Brackets::ToothBracket* bracket = toothIndex == Geometry::kNoTooth ? nullptr : scene.GetToothBracket(toothIndex);
+    const int toothIndex = Scene::GetToothIndexOfType(static_cast<unsigned>(code) << 8);
+    Brackets::ToothBracket* bracket
+        = toothIndex == GeometryParameters::kNoTooth ? nullptr : Scene::GetToothBracket(scene, toothIndex);
     if (!bracket)
         return;
-    Measurements::Measurement* found = scene.GetToothMeasurement(static_cast<unsigned>(toothIndex));
+    Measurements::Measurement* found = Scene::GetToothMeasurement(scene, static_cast<unsigned>(toothIndex));
     GeometryMeasurements::MeasurementPtr width;
     if (found && found->GetMeasurementType() == Measurements::Measurement::Type::PointToPoint)
-        width = scene.GetToothMeasurements()[toothIndex];
+        width = Scene::GetToothMeasurements(scene)[toothIndex];
 
     const auto onPhantom = [code](const Math::Point& p) {
         Math::GeometryObjectPoint point(p.x, p.y, p.z);

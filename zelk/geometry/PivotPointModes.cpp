@@ -1,8 +1,9 @@
 #include "zelk/geometry/PivotPointModes.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -29,10 +30,10 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
 {
     auto set = std::make_unique<History::HistorySet>();
     SetSetupStep(scene, 1000, false);
-    const SceneTreatmentState& state = scene.GetTreatmentState();
-    const GeometryParameters& p = scene.GetParameters();
+    const SceneTreatmentState& state = Scene::GetTreatmentState(scene);
+    const GeometryParameters& p = Scene::GetParameters(scene);
     const int selectedType = p.selectionIsObject ? p.selectedObjectType : GeometryParameters::kNoObjectType;
-    for (Moveable* item : scene.GetObjects()) {
+    for (Moveable* item : Scene::GetObjects(scene)) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -53,7 +54,7 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
         m.currentPoint = objectPivot;
     }
     // Groups are not recorded: they keep their new pivot after an undo.
-    for (Moveable* group : scene.GetGroups()) {
+    for (Moveable* group : Scene::GetGroups(scene)) {
         MoveableParameters& m = group->GetMoveableParameters();
         m.currentPoint = useFirst ? 1 : 2;
         const Math::Point& second = m.points[2];
@@ -73,7 +74,7 @@ void SetUseAdditionalCenterOfRotation(Geometry& scene, bool useFirst) { SwitchPi
 
 void SetPivotAnchor(Geometry& scene, int type, int which, const Math::Point& anchor, bool group)
 {
-    SceneTreatmentState& state = scene.GetTreatmentState();
+    SceneTreatmentState& state = Scene::GetTreatmentState(scene);
     if (group)
         state.groupPivotAnchors[type] = anchor;
     else if (which == 2)

@@ -1,6 +1,5 @@
 #include "zelk/geometry/SceneCommands.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
@@ -15,6 +14,7 @@
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/HistoryCommandReverseFaces.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/notes/HistoryCommandRegionNote.h"
 #include "zelk/utils/Log.h"
 
@@ -35,7 +35,8 @@ History::HistoryCommand* MakeObjectCommand(History::HistorySet* set, int kind, G
         if (!scene)
             return nullptr;
         auto* command = new (std::nothrow) HistoryCommandRemovedItem(set, scene, object, HistoryCommandRemovedItem::Objects);
-        const Geometry::ItemRelease release = scene->TakeOutItem(object, HistoryCommandRemovedItem::Objects);
+        const Scene::ItemRelease release
+            = Scene::TakeOutItem(*scene, object, HistoryCommandRemovedItem::Objects);
         if (command)
             command->SetRelease(release);
         else if (release)
@@ -88,7 +89,7 @@ History::HistoryCommand* MakeGroupCommand(History::HistorySet* set, int kind, Ge
     case GroupRemoved: {
         if (!scene)
             return nullptr;
-        const Geometry::ItemRelease release = scene->RemoveItem(group);
+        const Scene::ItemRelease release = Scene::RemoveItem(*scene, group);
         auto* command = new (std::nothrow) HistoryCommandGroupListing(set, scene, group, release, false);
         if (!command && release)
             release(group);
@@ -101,8 +102,8 @@ History::HistoryCommand* MakeGroupCommand(History::HistorySet* set, int kind, Ge
         auto* own = dynamic_cast<GeometryGroup*>(group);
         if (!scene || !own)
             return nullptr;
-        return new (std::nothrow)
-            HistoryCommandGroupListing(set, scene, group, nullptr, true, scene->GetGroupMembers(own->GetId()));
+        return new (std::nothrow) HistoryCommandGroupListing(
+            set, scene, group, nullptr, true, Scene::GetGroupMembers(*scene, own->GetId()));
     }
     default:
         Utils::Log("Group command: kind %d is not recorded this way", kind);

@@ -1,8 +1,8 @@
 #include "zelk/geometry/SoftTissueNeighbourContacts.h"
 
-#include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/math/ValueForms.h"
@@ -24,12 +24,12 @@ void AddNeighbourContact(
 {
     const int typeA = Math::ToothTypeOfFdi(fdiFirst);
     const int typeB = Math::ToothTypeOfFdi(fdiSecond);
-    const GeometryObject* a = scene.GetGeometryObjectOfType(typeA);
-    const GeometryObject* b = scene.GetGeometryObjectOfType(typeB);
+    const GeometryObject* a = Scene::GetGeometryObjectOfType(scene, typeA);
+    const GeometryObject* b = Scene::GetGeometryObjectOfType(scene, typeB);
     if (!a || !b || a->IsPhantom() || b->IsPhantom())
         return;
-    const GeometryObjectBracket* bracketA = scene.GetToothBracketOfType(typeA);
-    const GeometryObjectBracket* bracketB = scene.GetToothBracketOfType(typeB);
+    const GeometryObjectBracket* bracketA = Scene::GetToothBracketOfType(scene, typeA);
+    const GeometryObjectBracket* bracketB = Scene::GetToothBracketOfType(scene, typeB);
     if (!bracketA || !bracketB)
         return;
     const Math::Matrix ma = a->GetModelMatrix();

@@ -1,6 +1,7 @@
 #include "zelk/implants/HistoryCommandImplant.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, Zelk::Geometry::Ge
 void HistoryCommandImplant::Prepare()
 {
     if (m_scene)
-        m_scene->Increment();
+        Geometry::Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandImplant::SwapState()
@@ -48,9 +49,9 @@ void HistoryCommandImplant::Finish()
     if (!m_implant)
         return;
     if (m_scene) {
-        m_scene->Decrement();
-        m_scene->NotifyComponentsChanged();
-        m_scene->NotifyRepaint();
+        Geometry::Scene::UpdateCounterOf(*m_scene).Decrement();
+        Geometry::Scene::NotifyComponentsChanged(*m_scene);
+        Geometry::Scene::NotifyRepaint(*m_scene);
         return;
     }
     m_implant->CalculateLocalAxes();

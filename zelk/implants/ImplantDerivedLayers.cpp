@@ -1,7 +1,8 @@
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/implants/Implant.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/utils/Log.h"
 
@@ -96,8 +97,8 @@ void Implant::GenerateDerivedLayers()
         if (insertTemplate->heightVector.empty() && insert && m_owner) {
             // From the scene's insert settings: from the stopper down to the body.
             insert->MarkGenerated();
-            const float r = m_owner->GetParameters().insertDiameter * 0.5f;
-            const float stopper = m_owner->GetParameters().insertHeightToStopper;
+            const float r = Geometry::Scene::GetParameters(*m_owner).insertDiameter * 0.5f;
+            const float stopper = Geometry::Scene::GetParameters(*m_owner).insertHeightToStopper;
             if (bodyHasHeights) {
                 const double depth = double(stopper) - body->GetLength();
                 insert->offset = body->offset - depth;

@@ -1,6 +1,7 @@
 #include "zelk/implants/ImplantMeasures.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 
@@ -37,7 +38,7 @@ void Extend(const ImplantLayer& layer, Math::Point& low, Math::Point& high, bool
 bool IsSwitchOn(const Implant& implant, int index)
 {
     const Geometry::Geometry* scene = implant.GetGeometry();
-    return scene && scene->GetParameters().implantLayers[index];
+    return scene && Geometry::Scene::GetParameters(*scene).implantLayers[index];
 }
 
 double LayerLength(const Implant& implant, unsigned type)
@@ -51,8 +52,8 @@ double LayerLength(const Implant& implant, unsigned type)
 
 Implant* GetSelectedImplant(const Geometry::Geometry& scene)
 {
-    const std::vector<Geometry::Moveable*>& implants = scene.GetImplants();
-    const int index = scene.GetParameters().selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(scene);
+    const int index = Geometry::Scene::GetParameters(scene).selectedImplant;
     if (index < 0 || std::size_t(index) >= implants.size())
         return nullptr;
     return dynamic_cast<Implant*>(implants[std::size_t(index)]);

@@ -1,6 +1,6 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 
 namespace Zelk::Studies::StudyChunkEncoding {
 
@@ -12,7 +12,7 @@ Geometry::GeometryObject* ReadModelObject(
         ReadFailed(reader, bracket);
         return nullptr;
     }
-    Geometry::GeometryObject* object = model.GetGeometryObjectOfType(type);
+    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(model, type);
     if (!object)
         ObjectNotFound(reader);
     return object;

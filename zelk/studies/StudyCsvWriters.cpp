@@ -2,10 +2,12 @@
 
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SetupStepState.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -90,7 +92,7 @@ std::string StudyName(const Study& study)
 template <typename T>
 T* FindAnalyse(const Geometry::Geometry& scene)
 {
-    for (Measurements::Analyse* analyse : scene.GetAnalyses())
+    for (Measurements::Analyse* analyse : Geometry::Scene::GetAnalyses(scene))
         if (auto* found = dynamic_cast<T*>(analyse))
             return found;
     return nullptr;
@@ -291,8 +293,9 @@ MovementSummary SummariseMovement(const Geometry::Geometry& scene)
 {
     MovementSummary summary;
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
-        const Geometry::GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(index));
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(scene, index);
+        const Geometry::GeometryObject* tooth
+            = Geometry::Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
         if (!bracket || !tooth || !GeometryObjectTypes::IsToothType(tooth->GetType()))
             continue;
         const bool upper = GeometryObjectTypes::IsUpperJawType(tooth->GetType());
@@ -319,18 +322,18 @@ float Degrees(float cosine)
 
 void WriteAlignerCounts(CsvLine& line, const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& p = scene.GetParameters();
+    const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(scene);
     line << static_cast<std::uint64_t>(p.alignerMapA.size()) << static_cast<std::uint64_t>(p.alignerMapB.size());
 }
 
 void WriteSetupSummary(CsvLine& line, Geometry::Geometry& scene)
 {
     // The summary reads the final set-up; the user's step comes back afterwards.
-    const Geometry::SetupStepState kept = scene.GetSetupStepState();
+    const Geometry::SetupStepState kept = Geometry::Scene::GetSetupStepState(scene);
     Geometry::SetSetupStep(scene, 1000, false);
     const MovementSummary m = SummariseMovement(scene);
     Geometry::SetSetupStep(scene, kept.translationStep, false);
-    scene.GetSetupStepState() = kept;
+    Geometry::Scene::GetSetupStepState(scene) = kept;
 
     const float deviation = std::max(m.lowerMax, m.upperMax);
     const float rotation = std::max(Degrees(m.lowerMinCos), Degrees(m.upperMinCos));
@@ -405,7 +408,7 @@ bool WriteTeethMeasurementsCsv(Study* study, const std::wstring& folder)
     line.Raw("\n");
     line << StudyName(*study);
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = scene->GetToothBracket(index);
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, index);
         if (!bracket) {
             // Empty fields keep the later teeth under their own columns.
             line.Skip(IsPosterior(index) ? 18 : 15);

@@ -1,11 +1,12 @@
 // Laboratory model files: opened as a case of their own, or replacing the study-model objects of
 // the model the user works on.
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelScene.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
@@ -17,7 +18,7 @@ bool Study::LoadLabModel(bool dropPictures)
     if (!model)
         return false;
     Geometry::LabModel lab;
-    Geometry::LabModelReader reader(lab, model->GetParameters().globalMatrix);
+    Geometry::LabModelReader reader(lab, Geometry::Scene::GetParameters(*model).globalMatrix);
     if (!reader.LoadZELKFile(m_sourcePath, m_progress, dropPictures))
         return false;
     // One builder makes a scene of a laboratory model, whoever opened the file.

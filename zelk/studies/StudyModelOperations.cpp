@@ -1,9 +1,10 @@
 // Operations of the study on its models: wax-up teeth from the built-in tooth meshes, and the
 // frame of the volume's slices through the selected implant.
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -56,7 +57,7 @@ int Study::GetWaxUpToothType(const std::wstring& tooth) const
     if (type < 0)
         return type;
     if (const Geometry::Geometry* model = GetCurrentGeometry())
-        while (model->GetGeometryObjectOfType(type))
+        while (Geometry::Scene::GetGeometryObjectOfType(*model, type))
             ++type;
     return type;
 }
@@ -70,7 +71,7 @@ std::wstring Study::GetWaxUpToothName(const std::wstring& tooth) const
     const auto taken = [model](const QString& name) {
         if (!model)
             return false;
-        for (const Geometry::Moveable* item : model->GetObjects())
+        for (const Geometry::Moveable* item : Geometry::Scene::GetObjects(*model))
             if (const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item))
                 if (object->GetDisplayName() == name.toStdWString())
                     return true;
@@ -97,7 +98,7 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     Load(&commands, 0, false);
     if (!model || !m_meshImported)
         return;
-    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*model, type);
     if (!object)
         return;
     object->GetMoveableParameters().scalable = true;
@@ -107,7 +108,7 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
         placement.RotateZ(180);
     placement.Translate(0, 0, 8.0f - depth);
     // Shown at placement whatever the model's own matrix is.
-    Math::Matrix matrix = model->GetGlobalMatrix();
+    Math::Matrix matrix = Geometry::Scene::GetGlobalMatrix(*model);
     matrix.Invert();
     matrix.Multiply(placement);
     object->SetMatrix(matrix);
@@ -121,8 +122,8 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
     Geometry::Geometry* model = GetCurrentGeometry();
     if (!model)
         return false;
-    const int index = model->GetParameters().selectedImplant;
-    const std::vector<Geometry::Moveable*>& implants = model->GetImplants();
+    const int index = Geometry::Scene::GetParameters(*model).selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*model);
     if (index < 0 || std::size_t(index) >= implants.size())
         return false;
     const auto* implant = dynamic_cast<const Implants::Implant*>(implants[std::size_t(index)]);
@@ -145,7 +146,7 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
     centre.z -= half;
     side.z -= half;
     up.z -= half;
-    const Math::Matrix world = model->GetMoveableWorldMatrix(implant);
+    const Math::Matrix world = Geometry::Scene::GetMoveableWorldMatrix(*model, implant);
     // Scene to volume coordinates: x and z change sign.
     for (Math::Point* point : { &up, &centre, &side }) {
         point->Transform(world);

@@ -2,8 +2,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobXmlExport.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,8 @@ bool Study::ExportXml(const std::wstring& path, bool occlusion)
     Geometry::GeometryJobXmlExport::Prepare(*scene, occlusion);
     Geometry::GeometryJobXmlExport job(scene);
     job.SetFilePath(path);
-    job.Run(scene->GetProgress(), QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
+    job.Run(Geometry::Scene::GetProgress(*scene),
+        QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
     return job.GetResult();
 }
 

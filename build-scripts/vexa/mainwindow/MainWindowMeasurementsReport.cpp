@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
@@ -75,7 +75,7 @@ const SegmentRow kSegmentRows[] = {
 template <typename Kind>
 Kind* FirstOfKind(const Zelk::Geometry::Geometry& scene)
 {
-    for (Analyse* analysis : scene.GetAnalyses())
+    for (Analyse* analysis : Zelk::Geometry::Scene::GetAnalyses(scene))
         if (auto* found = dynamic_cast<Kind*>(analysis))
             return found;
     return nullptr;
@@ -215,7 +215,7 @@ QString MainWindow::BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, con
     text += QStringLiteral("\n\n");
     text += AnalysisLines(scene);
     text += QStringLiteral("\n\n");
-    for (const auto& measurement : scene.GetMeasurements())
+    for (const auto& measurement : Zelk::Geometry::Scene::GetMeasurements(scene))
         if (measurement)
             text += QString::fromStdWString(Zelk::Geometry::GeometryMeasurements::GetDescription(scene, *measurement))
                 + QLatin1Char('\n');

@@ -6,12 +6,12 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/AttachObjectsToTooth.h"
-#include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryJobMerger.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/MergeJawObjects.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/HistoryManager.h"
@@ -35,7 +35,7 @@ using Zelk::Geometry::GeometryObject;
 std::vector<GeometryObject*> ObjectsOf(const Zelk::Geometry::Geometry& scene)
 {
     std::vector<GeometryObject*> objects;
-    for (Zelk::Geometry::Moveable* item : scene.GetObjects())
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(scene))
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             objects.push_back(object);
     return objects;
@@ -137,10 +137,10 @@ void MainWindow::LoadAttachmentActionTriggered()
         return;
     const std::vector<GeometryObject*> imported = importer->Import();
     using Types = Zelk::Geometry::GeometryObjectTypes;
-    const GeometryObject* selected = scene->GetSelectedGeometryObject();
+    const GeometryObject* selected = Zelk::Geometry::Scene::GetSelectedGeometryObject(*scene);
     GeometryObject* tooth = nullptr;
     if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
-        tooth = scene->GetGeometryObjectOfType(selected->GetType());
+        tooth = Zelk::Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType());
     if (imported.empty()) {
         UserDialogs::Current().ShowCritical(this, tr("Error"), tr("No objects found"));
         return;

@@ -10,8 +10,8 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/STLImportDialog.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/studies/Study.h"
@@ -44,7 +44,7 @@ QString GetImportFilter()
 bool HasJaw(const Zelk::Studies::Study* study, int type)
 {
     const Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    return scene && scene->GetGeometryObjectOfType(type);
+    return scene && Zelk::Geometry::Scene::GetGeometryObjectOfType(*scene, type);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         return;
     if (study->IsMeshImported()) {
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
-        scene->NotifyModified();
+        Zelk::Geometry::Scene::NotifyModified(*scene);
         ComponentsChanged();
         FitViewsToScene();
         RepaintViews();

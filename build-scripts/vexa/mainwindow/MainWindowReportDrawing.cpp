@@ -2,8 +2,8 @@
 // title and subtitle, and one tooth measurement as a report line.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/measurements/Measurement.h"
 
 #include <QFont>
@@ -67,7 +67,7 @@ QString MainWindow::ToothMeasurementLine(const Zelk::Geometry::Geometry* scene, 
 {
     // Looked up without creating: printing adds no records to the study.
     const Zelk::Measurements::Measurement* measurement
-        = scene ? scene->FindToothMeasurement(measurementIndex) : nullptr;
+        = scene ? Zelk::Geometry::Scene::FindToothMeasurement(*scene, measurementIndex) : nullptr;
     if (!measurement || !measurement->IsComplete())
         return QString();
     return label + QStringLiteral(": ")

@@ -10,9 +10,9 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/VersionHistoryDialog.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -126,8 +126,8 @@ void MainWindow::ApplyObjectMouseMode(int mode)
     if (BaseViewWidget* layout = GetLayoutOnScreen())
         layout->SetObjectMouseMode(mode);
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-        scene->NotifyGeometryChanged();
-        scene->NotifyRepaint();
+        Zelk::Geometry::Scene::NotifyGeometryChanged(*scene);
+        Zelk::Geometry::Scene::NotifyRepaint(*scene);
     }
 }
 
@@ -300,11 +300,11 @@ void MainWindow::ResetViewActionTriggered()
     if (BaseViewWidget* layout = GetLayoutOnScreen()) {
         auto* set = new Zelk::History::HistorySet;
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-            scene->RestoreUncutObjects(set, true);
+            Zelk::Geometry::Scene::RestoreUncutObjects(*scene, set, true);
             m_layouts[OneView]->SetViewMouseMode(1);
             // Helper objects and the clipped teeth stay hidden; everything else is shown again.
             using Types = Zelk::Geometry::GeometryObjectTypes;
-            for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+            for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene)) {
                 auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
                 if (!object)
                     continue;
@@ -313,7 +313,7 @@ void MainWindow::ResetViewActionTriggered()
                 object->GetMoveableParameters().visible
                     = !helper && !Types::IsClippedTeethType(type) && !Types::IsLowerClippedTeethType(type);
             }
-            for (const auto& measurement : scene->GetMeasurements())
+            for (const auto& measurement : Zelk::Geometry::Scene::GetMeasurements(*scene))
                 if (measurement)
                     measurement->SetVisible(false);
         }
