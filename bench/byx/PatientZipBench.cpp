@@ -17,6 +17,7 @@
 #include <random>
 
 #include <sched.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -129,6 +130,14 @@ int UsableCores()
     return CPU_COUNT(&allowed);
 }
 
+// User and system seconds of this process's threads (self) or of its ended children.
+double CpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 QString ArchivePath(const char* name) { return QDir(Folder().base).filePath(QString::fromLatin1(name)); }
 
 void BM_ZipArchiveFolderLevel9(benchmark::State& state)
@@ -142,6 +151,7 @@ void BM_ZipArchiveFolderLevel9(benchmark::State& state)
     options.level = 9;
     options.threads = UsableCores();
     options.comment = QStringLiteral("tipo.paziente/|\\Rossi/|\\Anna/|\\F/|\\03/04/1990");
+    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         QString error;
         if (!Older::ZipArchive::CreateFromFolder(archive, Folder().base, QStringLiteral("data"), error, options))
@@ -150,6 +160,8 @@ void BM_ZipArchiveFolderLevel9(benchmark::State& state)
     state.counters["folder_MB"] = Folder().bytes / 1048576.0;
     state.counters["archive_MB"] = QFileInfo(archive).size() / 1048576.0;
     state.counters["threads"] = options.threads;
+    // Every packing thread's time: on a busy machine the fair comparison with zip's own.
+    state.counters["cpu_s_per_run"] = (CpuSeconds(RUSAGE_SELF) - cpuBefore) / double(state.iterations());
 }
 BENCHMARK(BM_ZipArchiveFolderLevel9)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
@@ -160,6 +172,7 @@ void BM_InfoZipLevel9(benchmark::State& state)
         return;
     }
     const QString archive = ArchivePath("info.zip");
+    const double cpuBefore = CpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QFile::remove(archive);
         QProcess zip;
@@ -169,6 +182,7 @@ void BM_InfoZipLevel9(benchmark::State& state)
             state.SkipWithError("Info-ZIP's zip is needed (scripts/install-deps.sh)");
     }
     state.counters["archive_MB"] = QFileInfo(archive).size() / 1048576.0;
+    state.counters["cpu_s_per_run"] = (CpuSeconds(RUSAGE_CHILDREN) - cpuBefore) / double(state.iterations());
 }
 BENCHMARK(BM_InfoZipLevel9)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 

@@ -372,26 +372,36 @@ void PutDirectoryEntry(QByteArray& out, const PackedFile& file, quint32 offset)
     out.append(file.name);
 }
 
-// Packs the files on up to threads workers, a few files ahead of the writer, and hands each packed
-// file to write in the given order; false at the first failure of either.
+// Packs the files on up to threads workers and hands each packed file to write in the given order;
+// false at the first failure of either. The workers run ahead of the writer by at most
+// kAheadBytesPerThread of unpacked bytes a thread (always by one file), so that a large file does not
+// leave the other threads idle while the packed files waiting to be written stay bounded.
+constexpr qint64 kAheadBytesPerThread = 32 << 20;
+
 bool PackInOrder(const QStringList& paths, const QStringList& names, int level, int threads,
     const std::function<bool(PackedFile&)>& write, QString& failure)
 {
     const int count = paths.size();
     std::vector<std::unique_ptr<PackedFile>> done(static_cast<size_t>(count));
+    std::vector<qint64> sizes(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        sizes[static_cast<size_t>(i)] = std::max<qint64>(1, QFileInfo(paths[i]).size());
     std::mutex lock;
     std::condition_variable changed;
     int next = 0;
-    int written = 0;
+    qint64 pending = 0;
     bool stop = false;
-    const int ahead = 2 * threads;
+    const qint64 ahead = kAheadBytesPerThread * threads;
     const auto work = [&] {
         std::unique_lock<std::mutex> guard(lock);
         for (;;) {
-            changed.wait(guard, [&] { return stop || next >= count || next < written + ahead; });
+            changed.wait(guard, [&] {
+                return stop || next >= count || pending == 0 || pending + sizes[static_cast<size_t>(next)] <= ahead;
+            });
             if (stop || next >= count)
                 return;
             const int index = next++;
+            pending += sizes[static_cast<size_t>(index)];
             guard.unlock();
             auto packed = std::make_unique<PackedFile>();
             PackFile(paths[index], names[index], level, *packed);
@@ -414,7 +424,7 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
             std::unique_lock<std::mutex> guard(lock);
             changed.wait(guard, [&] { return done[static_cast<size_t>(index)] != nullptr; });
             file = std::move(done[static_cast<size_t>(index)]);
-            written = index + 1;
+            pending -= sizes[static_cast<size_t>(index)];
             changed.notify_all();
         }
         if (!file->failure.isEmpty()) {

@@ -69,14 +69,20 @@ TEST(ZipCreateTest, RefusalsLeaveTheOldArchive)
         { QStringLiteral("../a.txt") },
         { QStringLiteral("/etc/hostname") },
         { QStringLiteral("a.txt"), QStringLiteral("missing.txt") },
+        { QStringLiteral("missing.txt"), QStringLiteral("a.txt"), QStringLiteral("a.txt"), QStringLiteral("a.txt") },
     };
-    for (const QStringList& files : cases) {
-        QString error;
-        EXPECT_FALSE(ZipArchive::Create(archive, source.Path(), files, error)) << files.join(QLatin1Char(',')).toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("set.zip"))) << error.toStdString();
-        QFile old(archive);
-        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-        EXPECT_EQ(old.readAll(), QByteArray("the old archive"));
+    // One thread, and several that pack ahead of the failing file.
+    for (int threads : { 1, 3 }) {
+        for (const QStringList& files : cases) {
+            QString error;
+            ZipArchive::PackOptions options;
+            options.threads = threads;
+            EXPECT_FALSE(ZipArchive::Create(archive, source.Path(), files, error, options)) << files.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("set.zip"))) << error.toStdString();
+            QFile old(archive);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("the old archive"));
+        }
     }
 }
 
