@@ -346,10 +346,23 @@ TEST_F(Arch3DStepWindowTest, TheConnectionTypeIsChosenFromItsList)
     ClickRow(window->StepGrid(), 14, Arch3DStepWindow::ColCaption);
     EXPECT_EQ(window->AzioneCorrente(), QStringLiteral("forma_front"));
     ASSERT_TRUE(window->TypeGrid()->isVisible());
-    ClickRow(window->TypeGrid(), 4, 0);
-    EXPECT_EQ(m_record.model3D.tipoArco, 4);
-    EXPECT_FLOAT_EQ(p[10].z, 16.f) << "type 4 raises both right ends by the upper difference";
-    EXPECT_FLOAT_EQ(p[12].z, -4.f);
+    // The upper difference a = 6, the lower b = 2: 4 and 5 move both arches' right ends by a, 6 and
+    // 7 the left ends by a and b.
+    const struct {
+        int row;
+        float p10, p12, p11, p13;
+    } types[] = {{1, 10.f, -10.f, 4.f, -12.f}, {2, 13.f, -9.f, 1.f, -13.f}, {3, 7.f, -11.f, 7.f, -11.f},
+        {5, 4.f, -16.f, 4.f, -12.f}, {6, 10.f, -10.f, 10.f, -10.f}, {7, 10.f, -10.f, -2.f, -14.f},
+        {4, 16.f, -4.f, 4.f, -12.f}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.row);
+        ClickRow(window->TypeGrid(), t.row, 0);
+        EXPECT_EQ(m_record.model3D.tipoArco, t.row);
+        EXPECT_FLOAT_EQ(p[10].z, t.p10);
+        EXPECT_FLOAT_EQ(p[12].z, t.p12);
+        EXPECT_FLOAT_EQ(p[11].z, t.p11);
+        EXPECT_FLOAT_EQ(p[13].z, t.p13);
+    }
     // Every later step applies the type again to the heights of that moment.
     p[2].z = 0.f;
     RightClick(*window);
