@@ -1,6 +1,7 @@
 #include "GeometryObjectTestScene.h"
 
 #include "zelk/opengl/Extensions.h"
+#include "zelk/opengl/VertexBuffer.h"
 
 #include "support/GLContext.h"
 
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 using namespace GeometryObjectTest;
 using Zelk::Geometry::Color;
@@ -210,4 +213,123 @@ TEST_F(ObjectDrawTest, RotationSectorFansFromStartToCurrentAngle)
     EXPECT_TRUE(lit(back, 5, 5));
     EXPECT_FALSE(lit(back, 14, 14)); // beyond the chord
     object.SetScene(nullptr);
+}
+
+namespace {
+
+// Hills seen from the side, lit and depth-tested as the views draw them, so that near slopes hide
+// far ones.
+QImage DrawHills(const std::function<void()>& draw, bool seeThrough)
+{
+    constexpr int kHillsSize = 128;
+    QOpenGLFramebufferObject target(kHillsSize, kHillsSize, QOpenGLFramebufferObject::Depth);
+    target.bind();
+    glViewport(0, 0, kHillsSize, kHillsSize);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-7, 7, -7, 7, -20, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(-70.0f, 1.0f, 0.0f, 0.0f);
+    glTranslatef(-5.0f, -5.0f, 0.0f);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+    draw();
+    glFinish();
+    QImage image = target.toImage();
+    target.release();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_NORMALIZE);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHTING);
+    return image;
+}
+
+// The object's corners written out one by one in the file's order, in its colour.
+void FillCornerByCorner(GeometryObject& object, Zelk::OpenGL::VertexBuffer& buffer)
+{
+    using Zelk::OpenGL::VertexBuffer;
+    const unsigned faceCount = object.GetFaceCount();
+    ASSERT_TRUE(
+        buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors, faceCount));
+    const Color& colour = object.GetObjectParameters().color;
+    for (unsigned f = 0; f < faceCount; ++f) {
+        const Zelk::Geometry::RenderableFace& face = object.GetFaces()[f];
+        for (unsigned k = 0; k < 3; ++k) {
+            const auto& v = object.GetVertices()[face.indices[k]];
+            const Point p = v.position + v.softTissueOffset;
+            const Zelk::Math::Vector& n
+                = (face.flags & Zelk::Geometry::RenderableFace::Smooth) ? v.normal : face.normal;
+            const unsigned corner = 3 * f + k;
+            buffer.GetPositions()[3 * corner] = p.x;
+            buffer.GetPositions()[3 * corner + 1] = p.y;
+            buffer.GetPositions()[3 * corner + 2] = p.z;
+            buffer.GetNormals()[3 * corner] = n.x;
+            buffer.GetNormals()[3 * corner + 1] = n.y;
+            buffer.GetNormals()[3 * corner + 2] = n.z;
+            const float rgba[4] = { colour.r, colour.g, colour.b, colour.a };
+            std::copy(rgba, rgba + 4, buffer.GetColors() + 4 * corner);
+        }
+    }
+    buffer.SetFilledCount(faceCount);
+    buffer.Upload();
+}
+
+} // namespace
+
+// A large mesh is drawn from shared vertices in an order of its own: the picture is the one its
+// corners written out in the file's order give, opaque and see-through.
+TEST_F(ObjectDrawTest, ReorderedSharedVerticesDrawTheSamePicture)
+{
+    using Zelk::OpenGL::VertexBuffer;
+    SetShuffledHills(*m_object, 90, 10.0f, 11);
+    m_object->GetFaces()[5].flags = 0; // one flat face
+    m_object->GetObjectParameters().color = Color(0.9f, 0.6f, 0.3f, 1.0f);
+    VertexBuffer reference;
+    FillCornerByCorner(*m_object, reference);
+
+    const QImage expected = DrawHills(
+        [&] { reference.OGLRender(VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors); },
+        false);
+    const QImage drawn = DrawHills(
+        [this] { m_object->OGLRender(Matrix(), Matrix(), false, true, false, 0.0f, false); }, false);
+    ASSERT_FALSE(m_object->GetDrawOrder().facePlaces.empty());
+    EXPECT_TRUE(m_object->GetVertexBuffer().IsIndexed());
+    EXPECT_TRUE(drawn == expected);
+    // Something was drawn, lit and shaded.
+    std::set<QRgb> shades;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            shades.insert(drawn.pixel(x, y));
+    EXPECT_GT(shades.size(), 50u);
+
+    // Drawn see-through in the current colour: the layers blend in the file's order again.
+    const auto seeThrough = [](const std::function<void()>& draw) {
+        return DrawHills(
+            [&] {
+                glColor4f(0.2f, 0.8f, 0.4f, 0.5f);
+                draw();
+            },
+            true);
+    };
+    const QImage blended
+        = seeThrough([&] { reference.OGLRender(VertexBuffer::Positions | VertexBuffer::Normals); });
+    const QImage drawnBlended
+        = seeThrough([this] { m_object->OGLRender(Matrix(), Matrix(), false, false, false, 0.0f, false); });
+    EXPECT_TRUE(m_object->GetDrawOrder().facePlaces.empty());
+    EXPECT_TRUE(drawnBlended == blended);
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
 namespace GeometryObjectTest {
 
 void SetMesh(GeometryObject& object, const std::vector<Point>& positions,
@@ -65,6 +70,33 @@ void SetGrid(GeometryObject& object, unsigned n, float size)
         }
     }
     SetMesh(object, p, f);
+}
+
+void SetShuffledHills(GeometryObject& object, unsigned n, float size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const unsigned count = (n + 1) * (n + 1);
+    std::vector<unsigned> place(count);
+    std::iota(place.begin(), place.end(), 0u);
+    std::shuffle(place.begin(), place.end(), random);
+    std::vector<Point> p(count);
+    const float step = size / static_cast<float>(n);
+    for (unsigned j = 0; j <= n; ++j)
+        for (unsigned i = 0; i <= n; ++i) {
+            const float x = static_cast<float>(i) * step, y = static_cast<float>(j) * step;
+            p[place[j * (n + 1) + i]]
+                = Point(x, y, 0.25f * size * std::sin(6.0f * x / size) * std::cos(5.0f * y / size));
+        }
+    std::vector<std::array<unsigned, 3>> f;
+    for (unsigned j = 0; j < n; ++j)
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned v = j * (n + 1) + i;
+            f.push_back({ place[v], place[v + 1], place[v + n + 2] });
+            f.push_back({ place[v], place[v + n + 2], place[v + n + 1] });
+        }
+    std::shuffle(f.begin(), f.end(), random);
+    SetMesh(object, p, f);
+    object.UpdateAfterMeshChange();
 }
 
 } // namespace GeometryObjectTest

@@ -163,4 +163,8 @@ void SetCube(GeometryObject& object, const Point& min, const Point& max);
 // A flat grid of (n + 1)^2 vertices and 2 n^2 triangles in z = 0, side length size.
 void SetGrid(GeometryObject& object, unsigned n, float size);
 
+// The same grid over hills of height size / 4, its vertices and faces shuffled as scanners write
+// them; normals made.
+void SetShuffledHills(GeometryObject& object, unsigned n, float size, unsigned seed);
+
 } // namespace GeometryObjectTest

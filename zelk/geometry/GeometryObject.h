@@ -5,6 +5,7 @@
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/Renderable.h"
 #include "zelk/geometry/ToothInfluenceTable.h"
+#include "zelk/geometry/TriangleDrawOrder.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/DQuaterion.h"
@@ -157,8 +158,8 @@ public:
     // Each iteration moves every vertex to the mean of the centres of its faces.
     void Smooth(unsigned iterations);
     static void ProjectFrameVector(Math::Vector& frame, Math::Vector& direction, Math::Vector& next);
-    // Paints the corners of selected faces in the highlight colour straight into the vertex buffer;
-    // marks the buffers dirty instead when it no longer holds its client arrays.
+    // Paints the corners of selected faces in the highlight colour straight into a per-corner vertex
+    // buffer; marks the buffers dirty instead when it holds no client arrays or shares vertices.
     void RefreshSelectedFaceColours();
     OpenGL::VertexBuffer& GetVertexBuffer() { return m_vertexBuffer; }
     bool AreBuffersAllocated() const { return m_buffersAllocated; }
@@ -249,6 +250,8 @@ public:
     // Vertex buffer (GeometryObjectBuffers.cpp). GUI thread with a current context.
     void UpdateBuffers(bool vertexColours, bool regionColours);
     void FillVertexBuffer(bool vertexColours, bool regionColours);
+    // Where the vertex buffer draws the faces and vertices; empty: in the mesh's order.
+    const TriangleDrawOrder& GetDrawOrder() const { return m_drawOrder; }
     void RefreshSelectedFaces() { RefreshSelectedFaceColours(); }
     using Renderable::ExportToSTL;
     // Runs through the object's progress runner when one is set, else on the calling thread.
@@ -408,6 +411,8 @@ public:
     std::vector<unsigned> GetIntraoralSetFaces() const;
 
 private:
+    // The order the next fill draws the faces in (empty: the file's); reordered only when drawn opaque.
+    const TriangleDrawOrder& DrawOrder(bool textured, float alpha, bool hideNotOriginal);
     // The triangle mesh emptied and given source's vertices with their normals and colours.
     void ResetMeshToVerticesOf(const Renderable& source);
     void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
@@ -435,6 +440,11 @@ private:
     OpenGL::VertexBuffer m_vertexBuffer;
     bool m_buffersDirty = true;
     bool m_highlightDirty = false;
+    // Faces in a vertex-cache-friendly order for the draw, made for a mesh of these sizes.
+    TriangleDrawOrder m_drawOrder;
+    unsigned m_drawOrderFaces = 0;
+    unsigned m_drawOrderVertices = 0;
+    bool m_keepFaceOrder = false;
     ToothInfluenceTable m_toothInfluence;
     std::vector<GeometryObjectObserver*> m_observers;
     std::list<std::pair<std::uint32_t, std::uint32_t>> m_cutEdges;

@@ -6,12 +6,16 @@
 #include "zelk/utils/Progress.h"
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace Zelk::Geometry {
 
 namespace {
 
 const Color kSelectionColor { 0.05f, 0.7f, 0.9f, 1.0f };
+// Below this the file's order costs the renderer nothing worth a sort.
+constexpr unsigned kReorderedFaces = 4096;
 
 void PutColor(float* out, float r, float g, float b, float a)
 {
@@ -31,8 +35,9 @@ void GeometryObject::UpdateBuffers(bool vertexColours, bool regionColours)
         RefreshSelectedFaces();
     if (m_buffersDirty) {
         FillVertexBuffer(vertexColours, regionColours);
-        if (!m_highlightDirty)
-            m_vertexBuffer.FreeClientArrays();
+        // The fill shares vertices between faces, so a later highlight refills instead of
+        // painting the kept arrays.
+        m_vertexBuffer.FreeClientArrays();
     }
     m_buffersDirty = false;
     m_highlightDirty = false;
@@ -45,18 +50,24 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
     const unsigned flags = VertexBuffer::Positions | VertexBuffer::Normals
         | (textured ? VertexBuffer::TextureCoordinates : VertexBuffer::Colors);
     const unsigned faceCount = GetFaceCount();
-    m_buffersAllocated = m_vertexBuffer.Allocate(flags, faceCount);
+    const unsigned vertexCount = GetVertexCount();
+    const RenderableVertex* vertices = GetVertices();
+    const RenderableFace* faces = GetFaces();
+    const RenderableTextureCoordinates* coordinates = GetTextureCoordinates();
+    // Vertex v first holds what a smooth, plain face draws at its corner v; the corners of other
+    // faces (flat, faded, in a region, selected, textured) get vertices of their own after them.
+    const std::uint64_t room = std::uint64_t(vertexCount) + 3 * std::uint64_t(faceCount);
+    m_buffersAllocated = room <= std::numeric_limits<unsigned>::max()
+        && m_vertexBuffer.AllocateIndexed(flags, faceCount, static_cast<unsigned>(room));
     if (m_buffersAllocated) {
         float* positions = m_vertexBuffer.GetPositions();
         float* normals = m_vertexBuffer.GetNormals();
         float* colors = m_vertexBuffer.GetColors();
         float* uvs = m_vertexBuffer.GetTextureCoordinates();
-        const RenderableVertex* vertices = GetVertices();
-        const RenderableFace* faces = GetFaces();
-        const RenderableTextureCoordinates* coordinates = GetTextureCoordinates();
+        unsigned* indices = m_vertexBuffer.GetIndices();
         const bool arraysExist = positions && normals
             && (textured ? uvs != nullptr && coordinates : colors != nullptr)
-            && (faceCount == 0 || (vertices && faces));
+            && (faceCount == 0 || (vertices && faces && indices));
         if (arraysExist) {
             m_vertexBuffer.SetFilledCount(faceCount);
             const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
@@ -73,39 +84,84 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                 objectColor = groupColor;
             const float objectAlpha = objectColor.a;
 
-            // The corners of a face this many ahead are fetched now: in a mesh read from a file whose
-            // triangles come in no order each corner is a random read of the large vertex array.
+            const TriangleDrawOrder& drawOrder = DrawOrder(textured, objectAlpha, hideNotOriginal);
+            const bool reordered = !drawOrder.facePlaces.empty();
+            const std::uint32_t* vertexPlaces = drawOrder.vertexPlaces.data();
+            const std::uint32_t* facePlaces = drawOrder.facePlaces.data();
+            for (unsigned v = 0; v < vertexCount; ++v) {
+                const unsigned s = reordered ? vertexPlaces[v] : v;
+                const RenderableVertex& vertex = vertices[v];
+                const Math::Point p = vertex.position + vertex.softTissueOffset;
+                float* pos = positions + 3 * s;
+                pos[0] = p.x, pos[1] = p.y, pos[2] = p.z;
+                float* nor = normals + 3 * s;
+                nor[0] = vertex.normal.x, nor[1] = vertex.normal.y, nor[2] = vertex.normal.z;
+                if (textured)
+                    continue;
+                float* c = colors + 4 * s;
+                if (scanColours) {
+                    const Color& a = vertex.adjustedColor;
+                    c[0] = a.r, c[1] = a.g, c[2] = a.b;
+                } else if (!vertexColours) {
+                    c[0] = objectColor.r * mr, c[1] = objectColor.g * mg, c[2] = objectColor.b * mb;
+                } else {
+                    const Color& a = vertex.color;
+                    c[0] = a.r * mr, c[1] = a.g * mg, c[2] = a.b * mb;
+                }
+                c[3] = objectAlpha;
+            }
+
+            unsigned filled = vertexCount;
+            // The corners of a face this many ahead that needs vertices of its own are fetched now:
+            // in a mesh read from a file whose triangles come in no order each corner is a random
+            // read of the large vertex array.
             constexpr unsigned kAhead = 8;
-            const unsigned vertexCount = GetVertexCount();
+            constexpr std::uint8_t kOwnCorners = RenderableFace::InRegion | RenderableFace::Selected;
             for (unsigned i = 0; i < faceCount; ++i) {
+                const unsigned t = reordered ? facePlaces[i] : i;
                 if (i + kAhead < faceCount) {
-                    for (const std::uint32_t corner : faces[i + kAhead].indices)
-                        if (corner < vertexCount) {
-                            __builtin_prefetch(&vertices[corner].position);
-                            __builtin_prefetch(&vertices[corner].adjustedColor);
-                        }
+                    const RenderableFace& ahead = faces[i + kAhead];
+                    if (textured || !(ahead.flags & RenderableFace::Smooth) || (ahead.flags & kOwnCorners)
+                        || ahead.marked)
+                        for (const std::uint32_t corner : ahead.indices)
+                            if (corner < vertexCount) {
+                                __builtin_prefetch(&vertices[corner].position);
+                                __builtin_prefetch(&vertices[corner].adjustedColor);
+                            }
                 }
                 const RenderableFace& face = faces[i];
                 const float alpha = (hideNotOriginal && face.marked) ? 0.1f : objectAlpha;
                 const bool smooth = face.flags & RenderableFace::Smooth;
+                Color region;
+                const bool inRegion = regionColours && (face.flags & RenderableFace::InRegion) && m_scene
+                    && m_scene->GetRegionColor(face.regionId, region);
+                const bool plain = smooth && !textured && !inRegion
+                    && !(face.flags & RenderableFace::Selected) && !(hideNotOriginal && face.marked);
+                if (plain) {
+                    for (int k = 0; k < 3; ++k)
+                        indices[3 * t + k] = reordered ? vertexPlaces[face.indices[k]] : face.indices[k];
+                    continue;
+                }
                 for (int k = 0; k < 3; ++k) {
                     const RenderableVertex& v = vertices[face.indices[k]];
                     const Math::Point p = v.position + v.softTissueOffset;
                     const Math::Vector& n = smooth ? v.normal : face.normal;
-                    float* pos = positions + 9 * i + 3 * k;
+                    float* pos = positions + 3 * (filled + k);
                     pos[0] = p.x, pos[1] = p.y, pos[2] = p.z;
-                    float* nor = normals + 9 * i + 3 * k;
+                    float* nor = normals + 3 * (filled + k);
                     nor[0] = n.x, nor[1] = n.y, nor[2] = n.z;
+                    indices[3 * t + k] = filled + k;
                 }
                 if (textured) {
-                    const RenderableTextureCoordinates& t = coordinates[i];
+                    const RenderableTextureCoordinates& uv = coordinates[i];
                     for (int k = 0; k < 3; ++k) {
-                        uvs[6 * i + 2 * k] = t.uv[k][0];
-                        uvs[6 * i + 2 * k + 1] = t.uv[k][1];
+                        uvs[2 * (filled + k)] = uv.uv[k][0];
+                        uvs[2 * (filled + k) + 1] = uv.uv[k][1];
                     }
+                    filled += 3;
                     continue;
                 }
-                float* c = colors + 12 * i;
+                float* c = colors + 4 * filled;
                 if (scanColours) {
                     for (int k = 0; k < 3; ++k) {
                         const Color& a = vertices[face.indices[k]].adjustedColor;
@@ -127,17 +183,43 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                     }
                     PutColor(c, r / 3.0f * mr, g / 3.0f * mg, b / 3.0f * mb, alpha);
                 }
-                Color region;
-                if (regionColours && (face.flags & RenderableFace::InRegion) && m_scene
-                    && m_scene->GetRegionColor(face.regionId, region))
+                if (inRegion)
                     PutColor(c, region.r * mr, region.g * mg, region.b * mb, alpha);
                 if (face.flags & RenderableFace::Selected)
                     PutColor(
                         c, kSelectionColor.r * mr, kSelectionColor.g * mg, kSelectionColor.b * mb, alpha);
+                filled += 3;
             }
+            m_vertexBuffer.SetFilledVertexCount(filled);
         }
     }
     m_vertexBuffer.Upload();
+}
+
+const TriangleDrawOrder& GeometryObject::DrawOrder(bool textured, float alpha, bool hideNotOriginal)
+{
+    // See-through drawing blends the triangles in the order they come, so only an object drawn
+    // opaque is reordered; one drawn see-through once keeps the file's order from then on.
+    bool opaque = !textured && alpha > 0.9999f && !m_keepFaceOrder;
+    if (opaque && hideNotOriginal) {
+        const RenderableFace* faces = GetFaces();
+        for (unsigned f = 0; f < GetFaceCount() && opaque; ++f)
+            opaque = !faces[f].marked;
+    }
+    if (!opaque || GetFaceCount() < kReorderedFaces || GetVertexCount() == 0) {
+        m_drawOrder = TriangleDrawOrder();
+        m_drawOrderFaces = 0;
+        m_drawOrderVertices = 0;
+        return m_drawOrder;
+    }
+    // Any order of the faces draws an opaque mesh the same, so one made for an earlier mesh of the
+    // same size still serves.
+    if (m_drawOrderFaces != GetFaceCount() || m_drawOrderVertices != GetVertexCount()) {
+        m_drawOrder = MakeTriangleDrawOrder(GetFaces(), GetFaceCount(), GetVertices(), GetVertexCount());
+        m_drawOrderFaces = GetFaceCount();
+        m_drawOrderVertices = GetVertexCount();
+    }
+    return m_drawOrder;
 }
 
 bool GeometryObject::ExportToSTL(const std::wstring& path)

@@ -105,6 +105,16 @@ void GeometryObject::OGLRender(const Math::Matrix& global, const Math::Matrix& i
         }
 
         const bool colours = vertexColours || regionColours || paintToolActive;
+        if (m_buffersAllocated && !colours && !m_drawOrder.facePlaces.empty()) {
+            // Drawn see-through in the current colour: the blend needs the file's order of faces.
+            GLfloat current[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+            glGetFloatv(GL_CURRENT_COLOR, current);
+            if (current[3] < 0.9999f) {
+                m_keepFaceOrder = true;
+                m_buffersDirty = true;
+                UpdateBuffers(vertexColours, regionColours);
+            }
+        }
         if (m_buffersAllocated) {
             unsigned mask = OpenGL::VertexBuffer::Positions | OpenGL::VertexBuffer::Normals;
             if (colours)

@@ -480,8 +480,9 @@ void GeometryObject::ProjectFrameVector(Math::Vector& frame, Math::Vector& direc
 void GeometryObject::RefreshSelectedFaceColours()
 {
     OpenGL::VertexBuffer& buffer = m_vertexBuffer;
-    const bool holdsArrays = buffer.GetPositions() && buffer.GetNormals() && buffer.GetColors()
-        && (GetTextureCoordinateCount() == 0 || buffer.GetTextureCoordinates());
+    // Indexed vertices are shared between faces: a face's colour cannot change in place.
+    const bool holdsArrays = !buffer.IsIndexed() && buffer.GetPositions() && buffer.GetNormals()
+        && buffer.GetColors() && (GetTextureCoordinateCount() == 0 || buffer.GetTextureCoordinates());
     if (!holdsArrays) {
         m_buffersDirty = true;
         return;

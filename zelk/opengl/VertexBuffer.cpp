@@ -13,8 +13,10 @@ namespace Zelk::OpenGL {
 namespace {
 
 constexpr unsigned kArrayBuffer = 0x8892; // GL_ARRAY_BUFFER
+constexpr unsigned kElementArrayBuffer = 0x8893; // GL_ELEMENT_ARRAY_BUFFER
 constexpr unsigned kStreamDraw = 0x88E8; // GL_STREAM_DRAW
 constexpr unsigned kFloatsPerTriangle[4] = { 9, 9, 12, 6 };
+constexpr unsigned kFloatsPerVertex[4] = { 3, 3, 4, 2 };
 constexpr unsigned kBits[4] = { VertexBuffer::Positions, VertexBuffer::Normals, VertexBuffer::Colors,
     VertexBuffer::TextureCoordinates };
 
@@ -38,28 +40,31 @@ VertexBuffer::~VertexBuffer()
         gl->DeleteBuffers(1, &name);
         name = 0;
     }
+    if (m_indexName != 0) {
+        gl->glBindBufferARB(kElementArrayBuffer, m_indexName);
+        gl->DeleteBuffers(1, &m_indexName);
+        m_indexName = 0;
+    }
 }
 
-bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
+bool VertexBuffer::AllocateArrays(unsigned flags, unsigned elements)
 {
-    m_flags = flags;
-    m_capacity = triangles;
-    if (triangles == 0)
-        return true;
     Extensions* gl = Extensions::GetInstance();
     for (int i = 0; i < 4; ++i) {
         if (!(flags & kBits[i]))
             continue;
-        if (!m_arrays[i] || m_arrayTriangles[i] < triangles) {
+        const std::size_t floats
+            = std::size_t(elements) * (m_indexed ? kFloatsPerVertex[i] : kFloatsPerTriangle[i]);
+        if (!m_arrays[i] || m_arrayFloats[i] < floats) {
             m_arrays[i].reset();
-            m_arrayTriangles[i] = 0;
-            float* array = new (std::nothrow) float[std::size_t(triangles) * kFloatsPerTriangle[i]];
+            m_arrayFloats[i] = 0;
+            float* array = new (std::nothrow) float[floats];
             if (!array) {
                 m_capacity = 0;
                 return false;
             }
             m_arrays[i].reset(array);
-            m_arrayTriangles[i] = triangles;
+            m_arrayFloats[i] = floats;
         }
         if (m_names[i] == 0 && gl->HasBufferObjects())
             gl->GenBuffers(1, &m_names[i]);
@@ -67,9 +72,53 @@ bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
     return true;
 }
 
+bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
+{
+    m_flags = flags;
+    m_capacity = triangles;
+    m_indexed = false;
+    m_vertexCapacity = 0;
+    m_indices.reset();
+    m_indexRoom = 0;
+    if (triangles == 0)
+        return true;
+    return AllocateArrays(flags, triangles);
+}
+
+bool VertexBuffer::AllocateIndexed(unsigned flags, unsigned triangles, unsigned vertices)
+{
+    m_flags = flags;
+    m_capacity = triangles;
+    m_indexed = true;
+    m_vertexCapacity = vertices;
+    if (triangles == 0)
+        return true;
+    const std::size_t indices = std::size_t(triangles) * 3;
+    if (!m_indices || m_indexRoom < indices) {
+        m_indices.reset();
+        m_indexRoom = 0;
+        unsigned* array = new (std::nothrow) unsigned[indices];
+        if (!array) {
+            m_capacity = 0;
+            return false;
+        }
+        m_indices.reset(array);
+        m_indexRoom = indices;
+    }
+    Extensions* gl = Extensions::GetInstance();
+    if (m_indexName == 0 && gl->HasBufferObjects())
+        gl->GenBuffers(1, &m_indexName);
+    return AllocateArrays(flags, vertices);
+}
+
 unsigned VertexBuffer::DrawnTriangles() const
 {
     return std::min(m_filledCount, m_capacity);
+}
+
+unsigned VertexBuffer::DrawnVertices() const
+{
+    return std::min(m_filledVertices, m_vertexCapacity);
 }
 
 void VertexBuffer::Upload()
@@ -78,19 +127,39 @@ void VertexBuffer::Upload()
     if (m_capacity == 0 || !gl->HasBufferObjects())
         return;
     const unsigned triangles = DrawnTriangles();
+    const unsigned vertices = DrawnVertices();
     for (int i = 0; i < 4; ++i) {
         if (!(m_flags & kBits[i]))
             continue;
         // A name-less attribute (buffer objects came late) or a missing array has nothing to send.
         if (m_names[i] == 0 || !m_arrays[i])
             continue;
+        const std::size_t floats = m_indexed ? std::size_t(vertices) * kFloatsPerVertex[i]
+                                             : std::size_t(triangles) * kFloatsPerTriangle[i];
         gl->glBindBufferARB(kArrayBuffer, m_names[i]);
-        gl->glBufferDataARB(kArrayBuffer,
-            static_cast<std::ptrdiff_t>(triangles) * kFloatsPerTriangle[i] * sizeof(float), m_arrays[i].get(),
-            kStreamDraw);
+        gl->glBufferDataARB(kArrayBuffer, static_cast<std::ptrdiff_t>(floats * sizeof(float)),
+            m_arrays[i].get(), kStreamDraw);
         m_arrays[i].reset();
-        m_arrayTriangles[i] = 0;
+        m_arrayFloats[i] = 0;
     }
+    gl->glBindBufferARB(kArrayBuffer, 0);
+    if (m_indexed && m_indexName != 0 && m_indices) {
+        gl->glBindBufferARB(kElementArrayBuffer, m_indexName);
+        gl->glBufferDataARB(kElementArrayBuffer,
+            static_cast<std::ptrdiff_t>(std::size_t(triangles) * 3 * sizeof(unsigned)), m_indices.get(),
+            kStreamDraw);
+        gl->glBindBufferARB(kElementArrayBuffer, 0);
+        m_indices.reset();
+        m_indexRoom = 0;
+    }
+}
+
+void VertexBuffer::DrawIndexed(int corners, const unsigned* indices) const
+{
+    // The range spares the driver a scan of the indices for their largest.
+    const unsigned vertices = DrawnVertices();
+    if (vertices > 0)
+        glDrawRangeElements(GL_TRIANGLES, 0, vertices - 1, corners, GL_UNSIGNED_INT, indices);
 }
 
 void VertexBuffer::OGLRender(unsigned mask)
@@ -139,7 +208,13 @@ void VertexBuffer::OGLRender(unsigned mask)
             gl->glBindBufferARB(kArrayBuffer, m_names[3]);
             glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         }
-        glDrawArrays(GL_TRIANGLES, 0, corners);
+        if (m_indexed) {
+            gl->glBindBufferARB(kElementArrayBuffer, m_indexName);
+            DrawIndexed(corners, nullptr);
+            gl->glBindBufferARB(kElementArrayBuffer, 0);
+        } else {
+            glDrawArrays(GL_TRIANGLES, 0, corners);
+        }
         gl->glBindBufferARB(kArrayBuffer, 0);
         if (positions)
             glVertexPointer(3, GL_FLOAT, 0, nullptr);
@@ -158,7 +233,10 @@ void VertexBuffer::OGLRender(unsigned mask)
             glColorPointer(4, GL_FLOAT, 0, m_arrays[2].get());
         if (textures)
             glTexCoordPointer(2, GL_FLOAT, 0, m_arrays[3].get());
-        glDrawArrays(GL_TRIANGLES, 0, corners);
+        if (m_indexed)
+            DrawIndexed(corners, m_indices.get());
+        else
+            glDrawArrays(GL_TRIANGLES, 0, corners);
     }
 
     if (positions)
@@ -178,7 +256,11 @@ void VertexBuffer::FreeClientArrays()
         if (m_names[i] == 0)
             continue;
         m_arrays[i].reset();
-        m_arrayTriangles[i] = 0;
+        m_arrayFloats[i] = 0;
+    }
+    if (m_indexName != 0) {
+        m_indices.reset();
+        m_indexRoom = 0;
     }
 }
 
