@@ -1,9 +1,9 @@
 #include "ModelFileFixtures.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QFile>
@@ -35,8 +35,9 @@ bool WriteStudyFile(const QString& path, const Cube& cube)
     Zelk::Studies::Study study(true);
     Zelk::Geometry::Geometry* model = study.GetGeometry(0);
     const auto add = [model](const Cube& shape, int code, const wchar_t* name) {
-        auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
-        model->AdoptObject(object);
+        auto* object
+            = new Zelk::Geometry::GeometryObject(model, false, Zelk::Geometry::Scene::NamedMatricesOf(model));
+        Zelk::Geometry::Scene::AdoptObject(*model, object);
         object->SetType(static_cast<unsigned>(code));
         object->SetNameValue(name);
         object->CreateVertices(8);

@@ -1,15 +1,15 @@
 #include "zelk/geometry/ArchCurvesBuild.h"
 
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 
 namespace Zelk::Geometry {
 
 void BuildArchCurves(Geometry& scene)
 {
-    if (!scene.AreCurvesDrawn())
+    if (!Scene::AreCurvesDrawn(scene))
         return;
-    for (Arches::ArchCurve* curve : { scene.GetUpperArchCurve(), scene.GetLowerArchCurve() })
+    for (Arches::ArchCurve* curve : { Scene::GetUpperArchCurve(scene), Scene::GetLowerArchCurve(scene) })
         if (curve && curve->Points.empty())
             curve->BuildCurve(true);
 }

@@ -1,7 +1,9 @@
 // Mesh files brought into the scene as new objects.
 #include "zelk/geometry/GeometryImport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -86,7 +88,7 @@ void PrepareImportedObject(
         inverse = globalMatrix;
     object.SetMatrix(inverse);
     object.ClearGroupId();
-    object.SetScene(&scene);
+    object.SetScene(Scene::ObjectSceneOf(&scene));
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
     object.WeldVertices(positionsDistinct);
     object.UpdateAfterMeshChange();
@@ -103,7 +105,7 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
     if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct))
         return false;
     // Each object of a many-object file gets a code of its own.
-    int nextType = scene.GetNewGeometryObjectType();
+    int nextType = Scene::GetNewGeometryObjectType(scene);
     for (GeometryObject* object : objects.Get()) {
         if (toothCode == -1) {
             object->SetType(static_cast<unsigned>(nextType++));
@@ -123,14 +125,14 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
             }
             object->SetNameValue(text.toStdWString());
         }
-        PrepareImportedObject(scene, *object, scene.GetParameters().globalMatrix, positionsDistinct);
+        PrepareImportedObject(scene, *object, Scene::GetParameters(scene).globalMatrix, positionsDistinct);
     }
     for (GeometryObject* object : objects.Take()) {
-        scene.AdoptObject(object);
+        Scene::AdoptObject(scene, object);
         if (set)
             set->AddCommand(new HistoryCommandAddedItem(set, &scene, object, HistoryCommandAddedItem::Objects));
     }
-    scene.InitializeNamedMatrices(set);
+    Scene::NamedMatricesOf(&scene)->InitializeNamedMatrices(set);
     return true;
 }
 
@@ -139,11 +141,11 @@ bool ImportMeshFile(Geometry& scene, const std::wstring& path, const Importers::
 {
     (void)texturePath; // read by the importers of textured formats
     (void)flag;
-    const std::size_t before = scene.GetObjects().size();
+    const std::size_t before = Scene::GetObjects(scene).size();
     if (!ImportGeometryObjects(scene, path, options, progress, -1, std::wstring(), set, false))
         return false;
-    if (objectType != -1 && before < scene.GetObjects().size())
-        if (auto* first = dynamic_cast<GeometryObject*>(scene.GetObjects()[before]))
+    if (objectType != -1 && before < Scene::GetObjects(scene).size())
+        if (auto* first = dynamic_cast<GeometryObject*>(Scene::GetObjects(scene)[before]))
             first->SetType(static_cast<unsigned>(objectType));
     return true;
 }
@@ -166,20 +168,20 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
             static_cast<int>(read.size()), path.c_str());
 
     auto set = std::make_unique<History::HistorySet>();
-    for (Moveable* item : std::vector<Moveable*>(scene.GetObjects())) {
+    for (Moveable* item : std::vector<Moveable*>(Scene::GetObjects(scene))) {
         auto* old = dynamic_cast<GeometryObject*>(item);
         if (!old || old->GetType() != type)
             continue;
         // The command keeps the scene's reference while the old jaw is out; undo lists it again.
-        const Geometry::ItemRelease release = scene.RemoveItem(old);
+        const Scene::ItemRelease release = Scene::RemoveItem(scene, old);
         set->AddCommand(new HistoryCommandObjectListing(set.get(), &scene, old, release, false));
     }
     jaw->SetType(static_cast<unsigned>(type));
     jaw->SetNameValue(GetFileTitle(path));
-    PrepareImportedObject(scene, *jaw, scene.GetParameters().globalMatrix, positionsDistinct);
-    scene.AdoptObject(jaw);
+    PrepareImportedObject(scene, *jaw, Scene::GetParameters(scene).globalMatrix, positionsDistinct);
+    Scene::AdoptObject(scene, jaw);
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
-    scene.InitializeNamedMatrices(set.get());
+    Scene::NamedMatricesOf(&scene)->InitializeNamedMatrices(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     return true;
 }

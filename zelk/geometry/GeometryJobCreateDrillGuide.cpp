@@ -1,11 +1,12 @@
 #include "zelk/geometry/GeometryJobCreateDrillGuide.h"
 
 #include "zelk/geometry/DrillGuideRegion.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/ImplantLayerObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/geometry/ZBuffer.h"
 #include "zelk/math/MathConstants.h"
@@ -13,8 +14,8 @@
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Log.h"
-#include "zelk/utils/ProgressValueGuard.h"
 #include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,16 +216,16 @@ bool GeometryJobCreateDrillGuide::TriangulatePolygon(
 GeometryObject* GeometryJobCreateDrillGuide::GetAllImplantLayersObject(unsigned layerType, double tolerance)
 {
     Geometry* scene = GetScene();
-    if (!scene || scene->GetImplants().empty())
+    if (!scene || Scene::GetImplants(*scene).empty())
         return nullptr;
-    const Math::Matrix global = scene->GetGlobalMatrix();
+    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
     Math::Matrix inverseGlobal = global;
     if (!inverseGlobal.Invert())
         inverseGlobal = Math::Matrix();
-    const std::vector<Moveable*>& implants = scene->GetImplants();
+    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
     GeometryObject* result = nullptr;
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = scene->GetSceneImplant(static_cast<int>(i));
+        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
         std::vector<Math::Point> triangles;
         if (!implant || !implants[i]->IsVisible() || !implant->GetLayerTriangles(layerType, triangles)
             || triangles.empty())
@@ -277,7 +278,7 @@ bool GeometryJobCreateDrillGuide::Build()
     const float H = height;
     const float A = additionalHeight;
     const float T = thickness;
-    const int range = static_cast<int>(scene->GetObjects().size()) + 38 + (bWithSleeves ? 33 : 0);
+    const int range = static_cast<int>(Scene::GetObjects(*scene).size()) + 38 + (bWithSleeves ? 33 : 0);
     const auto guard = StartProgress(range);
     int value = 0;
     const auto advance = [this, &value](int by) {
@@ -305,8 +306,9 @@ bool GeometryJobCreateDrillGuide::Build()
     const Math::Vector lift = frame.n * (H - A - 0.5f);
     cutPlane.SetByPoints(points[2] + lift, points[1] + lift, points[0] + lift);
 
-    const GeometryObjectIndirectMatrix indirect(scene, GeometryObjectIndirectMatrix::Full);
-    const Math::Matrix global = scene->GetGlobalMatrix();
+    const GeometryObjectIndirectMatrix indirect(
+        Scene::ObjectSceneOf(scene), GeometryObjectIndirectMatrix::Full);
+    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
     Math::Matrix inverseGlobal = global;
     if (!inverseGlobal.Invert())
         inverseGlobal = Math::Matrix();
@@ -315,11 +317,11 @@ bool GeometryJobCreateDrillGuide::Build()
         Math::Matrix world;
     };
     std::vector<Visible> visible;
-    for (Moveable* item : scene->GetObjects()) {
+    for (Moveable* item : Scene::GetObjects(*scene)) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object || !object->IsVisible())
             continue;
-        const Moveable* top = scene->GetOutermostItem(object);
+        const Moveable* top = Scene::ObjectSceneOf(scene)->GetOutermostItem(object);
         if (top && top != object && !top->IsVisible())
             continue;
         Math::Matrix world = indirect.GetMatrix(object);

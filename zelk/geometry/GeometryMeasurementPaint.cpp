@@ -1,12 +1,13 @@
 // Drawing of the scene's measurements: each shows faintly through the model and solidly where
 // nothing hides it. GUI thread, with the view's context current and the scene's matrix loaded.
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryParameters.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -111,7 +112,8 @@ bool GetVisiblePoints(const Geometry& scene, const Measurements::Measurement& m,
     world.clear();
     for (const Measurements::MeasurementPoint& p : m.GetPoints()) {
         bool visible = false;
-        const Math::Matrix matrix = scene.GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
+        const Math::Matrix matrix
+            = Scene::GetGeometryObjectMatrixAndVisibility(scene, p.point.objectType, visible);
         world.push_back(p.point.position * matrix);
         anyVisible = anyVisible || (p.defined && visible);
     }
@@ -194,7 +196,7 @@ void PaintPointToPTP(const Geometry& scene, const Measurements::PointToPTPMeasur
     const Math::Point s = world[0];
     DrawTwice(style, kPlainAlpha, {}, { s }, style.color, kPlainPointSize);
     // The right triangle whose horizontal side is the measured distance, solid only.
-    const auto& table = scene.GetToothMeasurements();
+    const auto& table = Scene::GetToothMeasurements(scene);
     const auto found = table.find(m.GetReferenceId());
     if (found == table.end() || !found->second)
         return;
@@ -269,10 +271,10 @@ void PaintAngle(const Geometry& scene, const Measurements::Measurement& m, bool 
     AddAngleDrawing(m, world.data(), projecting ? &plane : nullptr, lines, points);
     const Style style = GetStyle(active);
     DrawTwice(style, opacity, lines, points, style.color, dot);
-    if (!scene.IsGridShown())
+    if (!Scene::IsGridShown(scene))
         return;
     // The angle again on each shown grid plane, never highlighted.
-    const Grid* grid = const_cast<Geometry&>(scene).GetGrid();
+    const Grid* grid = Scene::GetGrid(const_cast<Geometry&>(scene));
     const GridParameters& shown = grid->GetParameters();
     const std::pair<bool, Math::Plane> grids[3] = { { shown.showXY, grid->GetPlaneXY() },
         { shown.showYZ, grid->GetPlaneYZ() }, { shown.showZX, grid->GetPlaneZX() } };
@@ -327,7 +329,8 @@ void PaintPointToPlane(const Geometry& scene, const Measurements::PointToPlaneMe
     if (!p.defined)
         return;
     bool visible = false;
-    const Math::Point w = p.point.position * scene.GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
+    const Math::Point w
+        = p.point.position * Scene::GetGeometryObjectMatrixAndVisibility(scene, p.point.objectType, visible);
     if (!visible)
         return;
     const Measurements::CustomPlaneRef& ref = m.GetPlane();
@@ -335,7 +338,7 @@ void PaintPointToPlane(const Geometry& scene, const Measurements::PointToPlaneMe
     if (!Measurements::HasNormal(ref.copy))
         return;
     // A plane that still shows itself needs no square; a hidden or deleted one does.
-    const bool square = !(ref.plane && scene.HasCustomPlane(ref.plane.get()) && ref.plane->visible);
+    const bool square = !(ref.plane && Scene::HasCustomPlane(scene, ref.plane.get()) && ref.plane->visible);
     const Math::Point foot = ref.copy.ProjectPoint(w);
     const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     const Style style = GetStyle(active);
@@ -356,14 +359,14 @@ void PaintPlaneToPlane(const Geometry& scene, const Measurements::PlaneToPlaneMe
         return;
     // A deleted plane no longer draws itself: the measurement shows its last form, cut from the
     // scene's box drawn in towards the origin.
-    Math::BoundingBox box = scene.GetSceneBoundingBox();
+    Math::BoundingBox box = Scene::GetSceneBoundingBox(scene);
     box.Scale(0.1f);
     Math::Point corners[8];
     box.GetCorners(corners);
     Math::Point quadA[4], quadB[4];
     GeometryCustomPlanes::GetPlaneQuad(corners, a, quadA);
     const auto held = [&scene](const Measurements::CustomPlaneRef& ref) {
-        return ref.plane && scene.HasCustomPlane(ref.plane.get());
+        return ref.plane && Scene::HasCustomPlane(scene, ref.plane.get());
     };
     if (!held(m.GetPlaneB())) {
         GeometryCustomPlanes::GetPlaneQuad(corners, b, quadB);

@@ -1,9 +1,10 @@
 #include "zelk/geometry/GeometryWaferPlane.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -33,7 +34,7 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
 {
     std::vector<const GeometryObject*> objects;
     bool upperTeeth = false, lowerTeeth = false;
-    for (const Moveable* item : scene.GetObjects()) {
+    for (const Moveable* item : Scene::GetObjects(scene)) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || object->GetType() > kLastCountedType)
             continue;
@@ -42,7 +43,8 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
         if (GeometryObjectTypes::IsToothType(object->GetType()))
             (upper ? upperTeeth : lowerTeeth) = true;
     }
-    const GeometryObjectIndirectMatrix indirect(&scene, GeometryObjectIndirectMatrix::Full);
+    const GeometryObjectIndirectMatrix indirect(
+        Scene::ObjectSceneOf(&scene), GeometryObjectIndirectMatrix::Full);
     std::vector<Counted> counted;
     for (const GeometryObject* object : objects) {
         const int type = object->GetType();
@@ -52,7 +54,7 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
         if (teethOnly && !GeometryObjectTypes::IsToothType(type))
             continue;
         Math::Matrix world = indirect.GetMatrix(object);
-        world.Multiply(scene.GetGlobalMatrix());
+        world.Multiply(Scene::GetGlobalMatrix(scene));
         world.Multiply(object->GetModelMatrix());
         counted.push_back({ object, world, upper });
     }
@@ -117,7 +119,7 @@ void CreateDefaultWaferPlane(Geometry& scene)
         mean.BeginObject();
         ForEachVertex(c, [&mean](const Math::Point& p) { mean.Add(p); });
     }
-    scene.SetPlanePoints({});
+    Scene::SetPlanePoints(scene, {});
     std::vector<Math::Point> polygon;
     Math::Point cu, cl;
     if (!upperMean.Get(cu) || !lowerMean.Get(cl))
@@ -147,12 +149,12 @@ void CreateDefaultWaferPlane(Geometry& scene)
         else if (hasLower)
             polygon.push_back(l);
     }
-    scene.SetPlanePoints(std::move(polygon));
+    Scene::SetPlanePoints(scene, std::move(polygon));
 }
 
 void UpdateWaferOutline(Geometry& scene)
 {
-    std::vector<Math::Point> polygon = scene.GetParameters().planePoints;
+    std::vector<Math::Point> polygon = Scene::GetParameters(scene).planePoints;
     if (polygon.size() < 3)
         return;
     Math::Plane s;
@@ -168,7 +170,7 @@ void UpdateWaferOutline(Geometry& scene)
     bool any = false;
     for (const Counted& c : GetCountedObjects(scene)) {
         const double reach
-            = c.upper ? scene.GetParameters().waferHeightA : scene.GetParameters().waferHeightB;
+            = c.upper ? Scene::GetParameters(scene).waferHeightA : Scene::GetParameters(scene).waferHeightB;
         ForEachVertex(c, [&](const Math::Point& p) {
             if (s.GetDistance(p) > reach)
                 return;
@@ -192,7 +194,7 @@ void UpdateWaferOutline(Geometry& scene)
     polygon.push_back(corner(umax + 1.0, vmin - 1.0));
     polygon.push_back(corner(umax + 1.0, vmax + 1.0));
     polygon.push_back(corner(umin - 1.0, vmax + 1.0));
-    scene.SetPlanePoints(std::move(polygon));
+    Scene::SetPlanePoints(scene, std::move(polygon));
 }
 
 } // namespace Zelk::Geometry

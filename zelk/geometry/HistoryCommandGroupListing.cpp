@@ -1,14 +1,14 @@
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <utility>
 
 namespace Zelk::Geometry {
 
 HistoryCommandGroupListing::HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene,
-    Moveable* group, Geometry::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
+    Moveable* group, Scene::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_group(group)
@@ -31,19 +31,19 @@ void HistoryCommandGroupListing::SwapState()
             if (member->GetGroupId() == Moveable::GetTemporaryGroupId())
                 member->ClearGroupId();
         // A scene that owned the group hands its release over, so the group is freed once.
-        if (const Geometry::ItemRelease release = m_scene->RemoveItem(m_group))
+        if (const Scene::ItemRelease release = Scene::RemoveItem(*m_scene, m_group))
             m_release = release;
     } else {
-        m_scene->AddGroup(m_group, m_release);
+        Scene::AddGroup(*m_scene, m_group, m_release);
     }
     m_listed = !m_listed;
 }
 
 void HistoryCommandGroupListing::Finish()
 {
-    m_scene->SetObjectListChanged(true);
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyRepaint();
+    Scene::SetObjectListChanged(*m_scene, true);
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
 }
 
 } // namespace Zelk::Geometry

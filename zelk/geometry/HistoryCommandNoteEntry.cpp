@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/utils/Log.h"
 
@@ -25,7 +26,8 @@ bool HistoryCommandNoteEntry::TakeOut()
 {
     if (!m_scene || !m_note)
         return false;
-    Geometry::RegionNoteMap& notes = m_map == RegionNotes ? m_scene->GetRegionNotes() : m_scene->GetConsultationNotes();
+    Scene::RegionNoteMap& notes
+        = m_map == RegionNotes ? Scene::GetRegionNotes(*m_scene) : Scene::GetConsultationNotes(*m_scene);
     const auto found = notes.find(m_number);
     // Another note under the number is not this command's to take.
     if (found == notes.end() || found->second.get() != m_note)
@@ -38,7 +40,7 @@ bool HistoryCommandNoteEntry::TakeOut()
 void HistoryCommandNoteEntry::Prepare()
 {
     if (m_scene)
-        m_scene->Increment();
+        Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandNoteEntry::SwapState()
@@ -52,7 +54,8 @@ void HistoryCommandNoteEntry::SwapState()
     }
     if (m_kind != Removed || !m_held)
         return;
-    Geometry::RegionNoteMap& notes = m_map == RegionNotes ? m_scene->GetRegionNotes() : m_scene->GetConsultationNotes();
+    Scene::RegionNoteMap& notes
+        = m_map == RegionNotes ? Scene::GetRegionNotes(*m_scene) : Scene::GetConsultationNotes(*m_scene);
     auto& slot = notes[m_number];
     if (slot) {
         // Overwriting would free a note that is in use.
@@ -67,9 +70,9 @@ void HistoryCommandNoteEntry::Finish()
 {
     if (!m_scene)
         return;
-    m_scene->Decrement();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyRepaint();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyRepaint(*m_scene);
 }
 
 } // namespace Zelk::Geometry

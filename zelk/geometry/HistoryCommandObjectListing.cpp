@@ -1,13 +1,13 @@
 #include "zelk/geometry/HistoryCommandObjectListing.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include "zelk/geometry/GeometryObject.h"
 
 namespace Zelk::Geometry {
 
 HistoryCommandObjectListing::HistoryCommandObjectListing(
-    History::HistorySet* set, Geometry* scene, Moveable* object, Geometry::ItemRelease release, bool listed)
+    History::HistorySet* set, Geometry* scene, Moveable* object, Scene::ItemRelease release, bool listed)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_object(object)
@@ -26,18 +26,18 @@ void HistoryCommandObjectListing::SwapState()
 {
     // A scene that owned the object hands its release over, so the object is freed once.
     if (m_listed) {
-        if (const Geometry::ItemRelease release = m_scene->RemoveItem(m_object))
+        if (const Scene::ItemRelease release = Scene::RemoveItem(*m_scene, m_object))
             m_release = release;
     } else {
-        m_scene->AddObject(m_object, m_release);
+        Scene::AddObject(*m_scene, m_object, m_release);
     }
     m_listed = !m_listed;
 }
 
 void HistoryCommandObjectListing::Finish()
 {
-    m_scene->NotifyGeometryChanged();
-    m_scene->NotifyComponentsChanged();
+    Scene::NotifyGeometryChanged(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
 }
 
 HistoryCommandCutSwap::HistoryCommandCutSwap(
@@ -51,14 +51,14 @@ HistoryCommandCutSwap::HistoryCommandCutSwap(
 void HistoryCommandCutSwap::SwapState()
 {
     GeometryObject* other = m_listed->GetCutPartner();
-    if (other && m_scene->SwapCutHalf(m_listed))
+    if (other && Scene::SwapCutHalf(*m_scene, m_listed))
         m_listed = other;
 }
 
 void HistoryCommandCutSwap::Finish()
 {
-    m_scene->NotifyGeometryChanged();
-    m_scene->NotifyComponentsChanged();
+    Scene::NotifyGeometryChanged(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/history/HistoryUpdateCounter.h"
 
 #include "zelk/geometry/Moveable.h"
 
@@ -13,10 +14,10 @@ namespace {
 const std::vector<Moveable*>& ListOf(const Geometry& scene, int list)
 {
     if (list == HistoryCommandRemovedItem::Groups)
-        return scene.GetGroups();
+        return Scene::GetGroups(scene);
     if (list == HistoryCommandRemovedItem::Implants)
-        return scene.GetImplants();
-    return scene.GetObjects();
+        return Scene::GetImplants(scene);
+    return Scene::GetObjects(scene);
 }
 
 int IndexIn(const std::vector<Moveable*>& items, const Moveable* item)
@@ -37,7 +38,7 @@ HistoryCommandRemovedItem::HistoryCommandRemovedItem(
 void HistoryCommandRemovedItem::SwapState()
 {
     if (m_outOfList) {
-        m_scene->RestoreRemovedItem(m_item, m_list, m_release);
+        Scene::RestoreRemovedItem(*m_scene, m_item, m_list, m_release);
         m_release = nullptr;
         m_outOfList = false;
         // Objects and groups go to the end of their lists; an implant goes back to its place: the
@@ -47,20 +48,20 @@ void HistoryCommandRemovedItem::SwapState()
             return;
         for (std::size_t i = static_cast<std::size_t>(m_index); i + 1 < items.size(); ++i) {
             Moveable* other = items[i];
-            m_scene->RestoreRemovedItem(other, m_list, m_scene->TakeOutItem(other, m_list));
+            Scene::RestoreRemovedItem(*m_scene, other, m_list, Scene::TakeOutItem(*m_scene, other, m_list));
         }
     } else {
-        m_release = m_scene->TakeOutItem(m_item, m_list);
+        m_release = Scene::TakeOutItem(*m_scene, m_item, m_list);
         m_outOfList = true;
     }
 }
 
 void HistoryCommandRemovedItem::Finish()
 {
-    m_scene->Decrement();
-    m_scene->NotifyRepaint();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyModified();
+    Scene::UpdateCounterOf(*m_scene).Decrement();
+    Scene::NotifyRepaint(*m_scene);
+    Scene::NotifyComponentsChanged(*m_scene);
+    Scene::NotifyModified(*m_scene);
 }
 
 } // namespace Zelk::Geometry

@@ -1,8 +1,8 @@
 #include "zelk/geometry/RegionPaint.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandFaceFlags.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -13,7 +13,7 @@ namespace Zelk::Geometry::RegionPaint {
 bool UnpaintRegion(Geometry& scene, std::uint8_t region, History::HistorySet& set)
 {
     bool unpainted = false;
-    for (Moveable* item : scene.GetObjects()) {
+    for (Moveable* item : Scene::GetObjects(scene)) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -40,16 +40,16 @@ bool UnpaintRegion(Geometry& scene, std::uint8_t region, History::HistorySet& se
 
 void ClearRegion(Geometry& scene, std::uint8_t region)
 {
-    if (!scene.GetRegionNotes().count(region))
+    if (!Scene::GetRegionNotes(scene).count(region))
         return;
     auto set = std::make_unique<History::HistorySet>();
     if (!UnpaintRegion(scene, region, *set))
         return;
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.InvalidateObjects(true);
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    Scene::NotifyModified(scene);
+    Scene::InvalidateObjects(scene, true);
+    Scene::NotifyRepaint(scene);
+    Scene::NotifyComponentsChanged(scene);
 }
 
 } // namespace Zelk::Geometry::RegionPaint

@@ -72,6 +72,11 @@ bool HasSeparateTeeth(const Geometry& scene)
     return scene.HasSeparateTeeth();
 }
 
+bool AreCurvesDrawn(const Geometry& scene)
+{
+    return scene.AreCurvesDrawn();
+}
+
 void AdoptObject(Geometry& scene, GeometryObject* object)
 {
     scene.AdoptObject(object);
@@ -112,6 +117,16 @@ bool ReplaceListedObject(Geometry& scene, GeometryObject* listed, GeometryObject
     return scene.ReplaceListedObject(listed, replacement);
 }
 
+bool SwapCutHalf(Geometry& scene, GeometryObject* listed)
+{
+    return scene.SwapCutHalf(listed);
+}
+
+void SetObjectListChanged(Geometry& scene, bool value)
+{
+    scene.SetObjectListChanged(value);
+}
+
 void SortGeometryObjectsByType(Geometry& scene)
 {
     scene.SortGeometryObjectsByType();
@@ -147,9 +162,59 @@ void ExchangeParameters(Geometry& scene, GeometryParameters& other)
     scene.ExchangeParameters(other);
 }
 
+void SetPlanePoints(Geometry& scene, std::vector<Math::Point> value)
+{
+    scene.SetPlanePoints(std::move(value));
+}
+
 SceneTreatmentState& GetTreatmentState(const Geometry& scene)
 {
     return scene.GetTreatmentState();
+}
+
+int GetModelState(const Geometry& scene)
+{
+    return scene.GetModelState();
+}
+
+void SetContourStep(Geometry& scene, unsigned step, History::HistorySet* set)
+{
+    scene.SetContourStep(step, set);
+}
+
+void SetSetupDistances(Geometry& scene, SetupDistances value)
+{
+    scene.SetSetupDistances(std::move(value));
+}
+
+void StoreXRayIndex(Geometry& scene, int value)
+{
+    scene.StoreXRayIndex(value);
+}
+
+void SetXRayIndex(Geometry& scene, int index, bool addToHistory, bool reload, History::HistorySet* set)
+{
+    scene.SetXRayIndex(index, addToHistory, reload, set);
+}
+
+void SetSelectedImplant(Geometry& scene, int index, History::HistorySet* set)
+{
+    scene.SetSelectedImplant(index, set);
+}
+
+void SetArticulatorRotateAround(Geometry& scene, int condyle, History::HistorySet* set, bool addToHistory)
+{
+    scene.SetArticulatorRotateAround(condyle, set, addToHistory);
+}
+
+void SetAllObjectsColor(Geometry& scene, const Math::Color& colour, History::HistorySet* set)
+{
+    scene.SetAllObjectsColor(colour, set);
+}
+
+void InvalidateObjects(Geometry& scene, bool geometry)
+{
+    scene.InvalidateObjects(geometry);
 }
 
 Math::Matrix GetGlobalMatrix(const Geometry& scene)
@@ -160,6 +225,16 @@ Math::Matrix GetGlobalMatrix(const Geometry& scene)
 Math::Matrix GetGeometryObjectMatrix(const Geometry& scene, int code)
 {
     return scene.GetGeometryObjectMatrix(code);
+}
+
+Math::Matrix GetGeometryObjectMatrixAndVisibility(const Geometry& scene, int code, bool& visible)
+{
+    return scene.GetGeometryObjectMatrixAndVisibility(code, visible);
+}
+
+Math::Matrix GetMandibleGingivaRotation(const Geometry& scene)
+{
+    return scene.GetMandibleGingivaRotation();
 }
 
 Math::Matrix GetMoveableWorldMatrix(const Geometry& scene, const Moveable* item)
@@ -252,6 +327,11 @@ bool GetCustomPlaneIndex(const Geometry& scene, const Measurements::CustomPlane*
     return scene.GetCustomPlaneIndex(plane, index);
 }
 
+bool HasCustomPlane(const Geometry& scene, const Measurements::CustomPlane* plane)
+{
+    return scene.HasCustomPlane(plane);
+}
+
 std::vector<std::shared_ptr<Measurements::GuideLine>>& GetGuideLines(Geometry& scene)
 {
     return scene.GetGuideLines();
@@ -262,9 +342,14 @@ Measurements::MacroPrograms& GetMacroPrograms(Geometry& scene)
     return scene.GetMacroPrograms();
 }
 
-std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>& GetRegionNotes(Geometry& scene)
+RegionNoteMap& GetRegionNotes(Geometry& scene)
 {
     return scene.GetRegionNotes();
+}
+
+RegionNoteMap& GetConsultationNotes(Geometry& scene)
+{
+    return scene.GetConsultationNotes();
 }
 
 Brackets::ToothBracket* GetToothBracket(const Geometry& scene, int toothIndex)
@@ -353,6 +438,11 @@ History::HistoryUpdateCounter& UpdateCounterOf(Geometry& scene)
 }
 
 NamedMatrices::NamedMatricesManager* NamedMatricesOf(Geometry* scene)
+{
+    return scene;
+}
+
+const NamedMatrices::NamedMatricesManager* NamedMatricesOf(const Geometry* scene)
 {
     return scene;
 }

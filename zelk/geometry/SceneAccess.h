@@ -28,6 +28,8 @@ class InternalImage;
 namespace Zelk::Math {
 class BoundingBox;
 class Matrix;
+class Point;
+struct Color;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
@@ -56,6 +58,7 @@ class Grid;
 class Moveable;
 class SceneImplant;
 class SceneTreatmentState;
+class SetupDistances;
 class GeometryParameters;
 struct SetupStepState;
 
@@ -65,6 +68,7 @@ struct SetupStepState;
 namespace Scene {
 
 using ItemRelease = void (*)(Moveable*);
+using RegionNoteMap = std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>;
 
 // Lists and lookups.
 const std::vector<Moveable*>& GetObjects(const Geometry& scene);
@@ -80,6 +84,7 @@ const GeometryObjectBracket* GetToothBracketOfType(const Geometry& scene, int ty
 SceneImplant* GetSceneImplant(const Geometry& scene, int index);
 int GetNewGeometryObjectType(const Geometry& scene);
 bool HasSeparateTeeth(const Geometry& scene);
+bool AreCurvesDrawn(const Geometry& scene);
 
 // Adding, moving and taking out items.
 void AdoptObject(Geometry& scene, GeometryObject* object);
@@ -90,6 +95,8 @@ ItemRelease RemoveItem(Geometry& scene, Moveable* item);
 ItemRelease TakeOutItem(Geometry& scene, Moveable* item, int list);
 void RestoreRemovedItem(Geometry& scene, Moveable* item, int list, ItemRelease release);
 bool ReplaceListedObject(Geometry& scene, GeometryObject* listed, GeometryObject* replacement);
+bool SwapCutHalf(Geometry& scene, GeometryObject* listed);
+void SetObjectListChanged(Geometry& scene, bool value);
 void SortGeometryObjectsByType(Geometry& scene);
 void RestoreUncutObjects(Geometry& scene, History::HistorySet* set, bool withUndo);
 
@@ -99,11 +106,23 @@ SetupStepState& GetSetupStepState(Geometry& scene);
 const SetupStepState& GetSetupStepState(const Geometry& scene);
 void AddParametersToHistory(Geometry& scene, History::HistorySet* set);
 void ExchangeParameters(Geometry& scene, GeometryParameters& other);
+void SetPlanePoints(Geometry& scene, std::vector<Math::Point> value);
 SceneTreatmentState& GetTreatmentState(const Geometry& scene);
+int GetModelState(const Geometry& scene);
+void SetContourStep(Geometry& scene, unsigned step, History::HistorySet* set);
+void SetSetupDistances(Geometry& scene, SetupDistances value);
+void StoreXRayIndex(Geometry& scene, int value);
+void SetXRayIndex(Geometry& scene, int index, bool addToHistory, bool reload, History::HistorySet* set);
+void SetSelectedImplant(Geometry& scene, int index, History::HistorySet* set);
+void SetArticulatorRotateAround(Geometry& scene, int condyle, History::HistorySet* set, bool addToHistory);
+void SetAllObjectsColor(Geometry& scene, const Math::Color& colour, History::HistorySet* set);
+void InvalidateObjects(Geometry& scene, bool geometry);
 
 // World matrices and boxes.
 Math::Matrix GetGlobalMatrix(const Geometry& scene);
 Math::Matrix GetGeometryObjectMatrix(const Geometry& scene, int code);
+Math::Matrix GetGeometryObjectMatrixAndVisibility(const Geometry& scene, int code, bool& visible);
+Math::Matrix GetMandibleGingivaRotation(const Geometry& scene);
 Math::Matrix GetMoveableWorldMatrix(const Geometry& scene, const Moveable* item);
 Math::BoundingBox GetSceneBoundingBox(const Geometry& scene);
 
@@ -126,9 +145,11 @@ const Measurements::Measurement* FindToothMeasurement(const Geometry& scene, uns
 std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes(Geometry& scene);
 const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes(const Geometry& scene);
 bool GetCustomPlaneIndex(const Geometry& scene, const Measurements::CustomPlane* plane, int& index);
+bool HasCustomPlane(const Geometry& scene, const Measurements::CustomPlane* plane);
 std::vector<std::shared_ptr<Measurements::GuideLine>>& GetGuideLines(Geometry& scene);
 Measurements::MacroPrograms& GetMacroPrograms(Geometry& scene);
-std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>& GetRegionNotes(Geometry& scene);
+RegionNoteMap& GetRegionNotes(Geometry& scene);
+RegionNoteMap& GetConsultationNotes(Geometry& scene);
 Brackets::ToothBracket* GetToothBracket(const Geometry& scene, int toothIndex);
 Brackets::Motion* GetToothMotion(const Geometry& scene, int toothIndex);
 void SetToothBracket(Geometry& scene, int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket);
@@ -152,6 +173,7 @@ Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
 // scene its objects ask to place themselves and the appliances' scene.
 History::HistoryUpdateCounter& UpdateCounterOf(Geometry& scene);
 NamedMatrices::NamedMatricesManager* NamedMatricesOf(Geometry* scene);
+const NamedMatrices::NamedMatricesManager* NamedMatricesOf(const Geometry* scene);
 const GeometryObjectScene* ObjectSceneOf(const Geometry* scene);
 Brackets::BracketScene* BracketsOf(Geometry* scene);
 

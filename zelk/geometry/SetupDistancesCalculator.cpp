@@ -1,6 +1,7 @@
 #include "zelk/geometry/SetupDistancesCalculator.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <atomic>
 
@@ -27,12 +28,12 @@ bool RecalculateSetupDistances(Geometry& scene)
     SetupDistancesCalculator* calculator = g_calculator;
     if (!calculator)
         return false;
-    scene.AddParametersToHistory(nullptr);
-    SetupDistances tables = scene.GetParameters().setupDistances;
+    Scene::AddParametersToHistory(scene, nullptr);
+    SetupDistances tables = Scene::GetParameters(scene).setupDistances;
     tables.finalRows.clear();
-    scene.SetSetupDistances(std::move(tables));
+    Scene::SetSetupDistances(scene, std::move(tables));
     calculator->CalculateSetupDistances(scene, nullptr);
-    scene.NotifyGeometryChanged();
+    Scene::NotifyGeometryChanged(scene);
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "zelk/geometry/WaferJob.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -36,16 +37,16 @@ bool CreateJawWafer(const std::set<int>& teeth)
 
 bool ThreadCreateWafer(Geometry& scene)
 {
-    const GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = Scene::GetParameters(scene);
     if (p.planePoints.size() < 3)
         return false;
     std::set<int> upper, lower;
     int acceptedUpper = 0, acceptedLower = 0;
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
+        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
         if (!bracket || IsThirdMolar(index))
             continue;
-        const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(index));
+        const GeometryObject* tooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
         if (!tooth || !bracket->HasAllReferencePoints() || !bracket->IsUsedAndPositioned() || !bracket->IsUsed()
             || bracket->GetSettings().library == -1)
             continue;
@@ -59,7 +60,7 @@ bool ThreadCreateWafer(Geometry& scene)
     if (acceptedLower == 0)
         lower.clear();
 
-    Utils::Progress* progress = scene.GetProgress();
+    Utils::Progress* progress = Scene::GetProgress(scene);
     const int total = static_cast<int>(upper.size() + lower.size()) + kFixedSteps;
     if (progress)
         progress->SetRange(0, total);
@@ -74,9 +75,9 @@ bool ThreadCreateWafer(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetPlanePoints({});
-    scene.SortGeometryObjectsByType();
-    scene.NotifyModified();
+    Scene::SetPlanePoints(scene, {});
+    Scene::SortGeometryObjectsByType(scene);
+    Scene::NotifyModified(scene);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     return true;
 }

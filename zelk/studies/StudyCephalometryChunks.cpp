@@ -3,10 +3,10 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
-#include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -68,7 +68,7 @@ bool Study::SaveGeometryCephalometry(std::ostream& out)
     if (!model || m_withoutPersonalData)
         return true;
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
-    for (const Images::InternalImage* picture : model->GetInternalImages()) {
+    for (const Images::InternalImage* picture : Geometry::Scene::GetInternalImages(*model)) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis)
             continue;
@@ -170,7 +170,7 @@ bool Study::SaveCephalometryDiagnosisField(std::ostream& out)
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
     ChunkOutput entries;
     std::uint32_t count = 0;
-    for (const Images::InternalImage* picture : model->GetInternalImages()) {
+    for (const Images::InternalImage* picture : Geometry::Scene::GetInternalImages(*model)) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis || analysis->GetDiagnosis().empty())
             continue;
@@ -189,7 +189,7 @@ bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)
     std::int32_t position = 0;
     if (!in.ReadI32(position))
         return Failed("Study::LoadChunkLAB_BRACKET read error(1)");
-    model->StoreXRayIndex(position);
+    Geometry::Scene::StoreXRayIndex(*model, position);
     std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     if (position >= 0 && std::size_t(position) < pictures.size())
         pictures[std::size_t(position)]->SetCephalometry(nullptr);

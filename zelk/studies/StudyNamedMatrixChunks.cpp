@@ -1,9 +1,10 @@
 // Per-object scale and stage matrices and the model's stage table. Their fields are optional at the
 // end: each is read only while payload bytes remain.
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -113,7 +114,7 @@ bool Study::LoadChunkGEOMETRY_NAMEDMATRICES(ChunkInput& in)
         return false;
     const char* chunk = "GEOMETRY_NAMEDMATRICES";
     const std::size_t size = in.GetSize();
-    auto& table = model->GetNamedMatricesTable();
+    auto& table = Geometry::Scene::NamedMatricesOf(model)->GetNamedMatricesTable();
     std::uint32_t count = 0;
     if (size > 0 && !in.ReadU32(count))
         return Logged(chunk, "", 1);
@@ -148,7 +149,7 @@ bool Study::SaveChunkGEOMETRY_NAMEDMATRICES(std::ostream& out)
     const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const auto& table = model->GetNamedMatricesTable();
+    const auto& table = Geometry::Scene::NamedMatricesOf(model)->GetNamedMatricesTable();
     ChunkOutput chunk;
     chunk.WriteU32(static_cast<std::uint32_t>(table.names.size()));
     chunk.WriteU32(table.initialId);

@@ -4,8 +4,9 @@
 // it returns, so each preview refresh starts from the case as the user left it.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "mainwindow/HistoryCommandMainWindow.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryParameters.h"
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DICOMViewWidget.h"
@@ -15,7 +16,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/images/InternalImage.h"
@@ -251,11 +252,12 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     painter.setPen(QPen(kTextColour));
 
     std::vector<Zelk::Implants::Implant*> shownImplants;
-    const std::vector<Zelk::Geometry::Moveable*>& implants = scene->GetImplants();
+    const std::vector<Zelk::Geometry::Moveable*>& implants = Zelk::Geometry::Scene::GetImplants(*scene);
     for (Zelk::Geometry::Moveable* item : implants)
         if (auto* implant = dynamic_cast<Zelk::Implants::Implant*>(item); implant && implant->IsVisible())
             shownImplants.push_back(implant);
-    const std::vector<Zelk::Images::InternalImage*>& pictures = scene->GetInternalImages();
+    const std::vector<Zelk::Images::InternalImage*>& pictures
+        = Zelk::Geometry::Scene::GetInternalImages(*scene);
     const int pageCount = 2 + static_cast<int>(shownImplants.size()) + static_cast<int>(pictures.size());
     const auto pageText = [&](int k) { return tr("Page") + QString::asprintf(" %d / %d", k, pageCount); };
 
@@ -366,7 +368,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
             continue;
         ++k;
         pPrinter->newPage();
-        scene->SetSelectedImplant(static_cast<int>(index), &changes);
+        Zelk::Geometry::Scene::SetSelectedImplant(*scene, static_cast<int>(index), &changes);
         std::unique_ptr<QImage> screenshot;
         if (m_panoramicLayout) {
             const bool upper = std::find(m_drillGuideUpperJawImplants.begin(), m_drillGuideUpperJawImplants.end(),
@@ -381,8 +383,9 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         if (!screenshot)
             continue;
         header();
-        const QStringList lines = DrillGuideImplantLines(
-            *implant, scene->GetParameters().insertDiameter, scene->GetParameters().insertHeightToStopper);
+        const QStringList lines
+            = DrillGuideImplantLines(*implant, Zelk::Geometry::Scene::GetParameters(*scene).insertDiameter,
+                Zelk::Geometry::Scene::GetParameters(*scene).insertHeightToStopper);
         for (int i = 0; i < lines.size(); ++i)
             DrawCentred(painter, W / 2 + W / 20, H / 20 + (4 + i) * h + 15 + 5 * i, lines[i]);
         const int t = corner();
@@ -406,7 +409,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     buffer.reset();
     painter.end();
     changes.RevertCollected();
-    scene->InvalidateObjects(true);
+    Zelk::Geometry::Scene::InvalidateObjects(*scene, true);
 }
 
 } // namespace Vexa

@@ -4,7 +4,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -44,7 +45,8 @@ void MainWindow::UpdateCefalometryActions(bool on)
             Zelk::Utils::Log("Cephalometry view not set: %s", error.what());
         }
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
-            scene->SetXRayIndex(scene->GetParameters().xrayIndex, false, true, nullptr);
+            Zelk::Geometry::Scene::SetXRayIndex(
+                *scene, Zelk::Geometry::Scene::GetParameters(*scene).xrayIndex, false, true, nullptr);
     } else if (on && CephalogramIndex() != m_cephalogramInView && CephalogramIndex() >= 0) {
         // A picture chosen for tracing: the side view fits it.
         one->SetActiveViewDirectionJawsHidden(3, false);
@@ -76,7 +78,7 @@ void MainWindow::UpdateCefalometryActions(bool on)
 int MainWindow::CephalogramIndex() const
 {
     const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    return scene ? scene->GetParameters().xrayIndex : -1;
+    return scene ? Zelk::Geometry::Scene::GetParameters(*scene).xrayIndex : -1;
 }
 
 void MainWindow::ApplyCephalometryLocks(bool unlock)

@@ -9,10 +9,11 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SurgicalGuideDialog.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/ReferencePointPlaneCoordinates.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
@@ -161,16 +162,16 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         painter.drawText(0, 0, label);
         painter.restore();
     };
-    const int savedRotation = scene->GetParameters().rotateAround;
+    const int savedRotation = Zelk::Geometry::Scene::GetParameters(*scene).rotateAround;
 
     // Page 1: before treatment, both jaws, the mandible following neither condyle.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, true, false);
-    scene->SetArticulatorRotateAround(kNoCondyle, &changes, true);
+    Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, kNoCondyle, &changes, true);
     render(GLWidget::Front, -90, middleThird);
     render(GLWidget::Left, -90, topThird);
     render(GLWidget::Right, -90, bottomThird);
-    scene->SetArticulatorRotateAround(savedRotation, &changes, true);
+    Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, savedRotation, &changes, true);
     // Page 2: after treatment.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, false, true);
@@ -202,10 +203,10 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
             else if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 object->SetLowerJaw(false, &changes);
         };
-        for (Zelk::Geometry::Moveable* item : scene->GetGroups())
+        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetGroups(*scene))
             if (auto* group = dynamic_cast<Zelk::Geometry::GeometryGroup*>(item))
                 unfollow(group, group->GetGroupParameters().beforeTreatment);
-        for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene))
             if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 unfollow(object, object->GetObjectParameters().beforeTreatment);
         render(GLWidget::Front, 0, upperHalf);
@@ -289,10 +290,10 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         for (int k = 1; k <= 3; ++k) {
             const auto& entry = page[k - 1];
             fill(table[1], upper, entry.component);
-            const int rotation = scene->GetParameters().rotateAround;
-            scene->SetArticulatorRotateAround(kNoCondyle, &changes, true);
+            const int rotation = Zelk::Geometry::Scene::GetParameters(*scene).rotateAround;
+            Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, kNoCondyle, &changes, true);
             fill(table[2], lower, entry.component);
-            scene->SetArticulatorRotateAround(rotation, &changes, true);
+            Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, rotation, &changes, true);
             fill(table[3], lower, entry.component);
             DrawReportTable(painter, W / 10, m + (k * H) / 5, (4 * W) / 5, H / 5, table,
                 entry.first ? tr(entry.first) : QString(), tr(entry.second));
@@ -302,7 +303,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
     buffer.reset();
     painter.end();
     changes.Execute();
-    scene->InvalidateObjects(true);
+    Zelk::Geometry::Scene::InvalidateObjects(*scene, true);
 }
 
 } // namespace Vexa

@@ -6,8 +6,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/TeethSegmentationBatchDialog.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -115,7 +115,7 @@ bool MainWindow::CheckModelForBatchSegmentation(const std::wstring& path)
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
         return false;
     }
-    const int state = study->GetCurrentGeometry()->GetModelState();
+    const int state = Zelk::Geometry::Scene::GetModelState(*study->GetCurrentGeometry());
     const QString name = QString::fromStdWString(Zelk::Utils::FileUtils::GetFileName(path));
     if (state == kNotAnalysedState) {
         UserDialogs::Current().ShowWarning(this, tr("Warning"),
