@@ -24,6 +24,7 @@ PACKAGES=(
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
+  locales  # tests: numbers written under German and Italian C locales
   time  # benchmarks only: the peak memory of Info-ZIP's unzip
   libpam0g-dev  # the arch-diagram program's log-in
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
@@ -36,13 +37,25 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests write numbers under these C locales: without them setlocale fails and the check is empty.
+LOCALES=(de_DE.UTF-8 it_IT.UTF-8 en_US.UTF-8)
+absent=()
+for l in "${LOCALES[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "$(echo "$l" | sed 's/UTF-8/utf8/')"; then absent+=("$l"); fi
+done
+if [ ${#absent[@]} -gt 0 ]; then
+  for l in "${absent[@]}"; do
+    $SUDO sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  done
+  $SUDO locale-gen >/dev/null
+fi
