@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -226,6 +227,9 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
     // Some faces selected: the current form's load drops that bit.
     for (std::uint32_t f = 0; f < source->GetFaceCount(); f += 5)
         written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] | 4);
+    // And some not smooth: their normals stay out of their corners'.
+    for (std::uint32_t f = 3; f < source->GetFaceCount(); f += 9)
+        written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] & ~1);
     const std::uint32_t faces = source->GetFaceCount();
     const std::uint32_t vertices = source->GetVertexCount();
     // The written layout in the other three orders, built from the written one.
@@ -245,13 +249,20 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
         std::string unpacked;
         std::size_t packedCut; // bytes taken off the packed end
         bool flipByte;         // one byte of the check sum changed
+        const char* header = nullptr; // the stream's two header bytes instead of the written ones
     };
     std::string badCorner = written;
     // A corner of the last face names one vertex past the end.
     const std::uint32_t past = vertices;
     std::memcpy(&badCorner[14 * std::size_t(faces - 1) + 4], &past, 4);
+    // The faces last to first: the first one names the last vertices, so that no face's normal can be
+    // added before every vertex is inflated.
+    std::string reversed = written;
+    for (std::uint32_t f = 0; f < faces; ++f)
+        std::memcpy(&reversed[14 * std::size_t(f)], &written[14 * std::size_t(faces - 1 - f)], 14);
     const Case cases[] = {
         { "written layout", MeshPacking::Layout::FacesThenVertices14, written, 0, false },
+        { "faces last to first", MeshPacking::Layout::FacesThenVertices14, reversed, 0, false },
         { "13-byte faces first", MeshPacking::Layout::FacesThenVertices13,
             reorder(MeshPacking::Layout::FacesThenVertices13), 0, false },
         { "vertices first", MeshPacking::Layout::VerticesThenFaces14, reorder(MeshPacking::Layout::VerticesThenFaces14),
@@ -265,6 +276,12 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
         { "inflates longer", MeshPacking::Layout::FacesThenVertices14, written + "tail", 0, false },
         { "inflates shorter", MeshPacking::Layout::FacesThenVertices14, written.substr(0, written.size() - 12), 0,
             false },
+        // Headers zlib refuses, and one whose smaller window it accepts.
+        { "header check wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x02" },
+        { "not deflate", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x77\x09" },
+        { "window too large", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x88\x1c" },
+        { "preset dictionary", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x20" },
+        { "smaller window", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x68\x05" },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -272,8 +289,12 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
         packed.resize(packed.size() - row.packedCut);
         if (row.flipByte)
             packed[packed.size() - 2] = static_cast<char>(packed[packed.size() - 2] ^ 0x5A);
+        if (row.header)
+            packed.replace(0, 2, row.header, 2);
         const std::size_t size = MeshPacking::GetUnpackedSize(row.layout, faces, vertices);
-        for (bool clearSelected : { false, true }) {
+        for (const auto& [clearSelected, withNormals] : { std::pair { false, false }, std::pair { true, false },
+                 std::pair { false, true }, std::pair { true, true } }) {
+            SCOPED_TRACE(withNormals ? "with normals" : "without normals");
             // The two steps.
             GeometryObject expected(&scene, false);
             expected.CreateVertices(3);
@@ -286,6 +307,8 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
             else
                 expectedOk = MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), row.layout, faces,
                     vertices, clearSelected, expected, &expectedError);
+            if (expectedOk && withNormals)
+                expected.CalculateNormals();
             // The one pass.
             // The mesh that was there before.
             GeometryObject actual(&scene, false);
@@ -294,7 +317,7 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
             const auto* oldFaces = actual.GetFaces();
             const char* error = "";
             const bool ok = MeshPacking::InflateMesh(
-                packed.data(), packed.size(), size, row.layout, faces, vertices, clearSelected, actual, &error);
+                packed.data(), packed.size(), size, row.layout, faces, vertices, clearSelected, withNormals, actual, &error);
             ASSERT_EQ(ok, expectedOk);
             EXPECT_STREQ(error, expectedError);
             if (!ok) {
@@ -311,9 +334,15 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
                 ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
                 ASSERT_EQ(a.flags, e.flags) << i;
                 ASSERT_EQ(a.regionId, e.regionId) << i;
+                // Bit for bit, and zero without normals.
+                ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
             }
-            for (std::uint32_t i = 0; i < vertices; ++i)
-                ASSERT_EQ(actual.GetVertices()[i].position, expected.GetVertices()[i].position) << i;
+            for (std::uint32_t i = 0; i < vertices; ++i) {
+                const auto& a = actual.GetVertices()[i];
+                const auto& e = expected.GetVertices()[i];
+                ASSERT_EQ(a.position, e.position) << i;
+                ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+            }
         }
     }
 }

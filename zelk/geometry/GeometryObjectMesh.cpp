@@ -2,10 +2,10 @@
 
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/RenderableNormals.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
-#include "zelk/math/NormalizeInPlace.h"
 #include "zelk/math/Plane.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/meshlib/Mesh.h"
@@ -148,45 +148,10 @@ void GeometryObject::CalculateNormals()
     // Normals are recomputed after every change of the mesh; so is the pick tree.
     InvalidatePickTree();
     RenderableVertex* vertices = GetVertices();
-    RenderableFace* faces = GetFaces();
     const unsigned vertexCount = GetVertexCount();
-    const unsigned faceCount = GetFaceCount();
     for (unsigned i = 0; i < vertexCount; ++i)
         vertices[i].normal = Math::Vector();
-    // The normalisation is inlined: an out-of-line call per face and vertex was a fifth of the time.
-    // The corners of a face this many ahead are fetched now: in a mesh read from a file whose
-    // triangles come in no order each corner is a random read of the large vertex array.
-    constexpr unsigned kAhead = 8;
-    for (unsigned f = 0; f < faceCount; ++f) {
-        if (f + kAhead < faceCount) {
-            for (const std::uint32_t corner : faces[f + kAhead].indices)
-                if (corner < vertexCount) {
-                    __builtin_prefetch(&vertices[corner].position);
-                    __builtin_prefetch(&vertices[corner].normal.z, 1);
-                }
-        }
-        RenderableFace& face = faces[f];
-        const auto& c = face.indices;
-        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
-            continue;
-        const Math::Point& p0 = vertices[c[0]].position;
-        const Math::Point& p1 = vertices[c[1]].position;
-        const Math::Point& p2 = vertices[c[2]].position;
-        const Math::Vector e1(p2 - p1);
-        const Math::Vector e2(p0 - p1);
-        Math::Vector normal = e1.Cross(e2);
-        if (face.flags & RenderableFace::Smooth) {
-            vertices[c[0]].normal += normal;
-            vertices[c[1]].normal += normal;
-            vertices[c[2]].normal += normal;
-        }
-        Math::NormalizeInPlace(normal.x, normal.y, normal.z);
-        face.normal = normal;
-    }
-    for (unsigned i = 0; i < vertexCount; ++i) {
-        Math::Vector& normal = vertices[i].normal;
-        Math::NormalizeInPlace(normal.x, normal.y, normal.z);
-    }
+    RenderableNormals(GetFaces(), GetFaceCount(), vertices, vertexCount).Finish();
 }
 
 void GeometryObject::CalculateBoundBoxLimits()

@@ -1,10 +1,12 @@
 #include "zelk/studies/MeshPacking.h"
 
 #include "zelk/geometry/Renderable.h"
+#include "zelk/geometry/RenderableNormals.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/LargeBlock.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -252,13 +254,18 @@ bool MeshPacking::Deflate(const char* unpacked, std::size_t unpackedSize, std::s
 namespace {
 
 // Inflates a zlib stream a requested number of bytes at a time, then checks that it ends there.
+// The stream's header and trailer are checked here as zlib checks them, and the deflate data between
+// them inflated raw: zlib's own check sum took a tenth of the inflate, and the one used here is
+// several times faster on the block just inflated, while it is in the cache.
 class InflateStream {
 public:
     InflateStream(const char* packed, std::size_t packedSize)
     {
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed));
-        m_stream.avail_in = static_cast<uInt>(packedSize);
-        m_ok = inflateInit(&m_stream) == Z_OK;
+        if (packedSize < 2 || packedSize > UINT_MAX || !HeaderValid(packed))
+            return;
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed + 2));
+        m_stream.avail_in = static_cast<uInt>(packedSize - 2);
+        m_ok = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK;
     }
     ~InflateStream() { inflateEnd(&m_stream); }
     InflateStream(const InflateStream&) = delete;
@@ -272,13 +279,11 @@ public:
         while (m_ok && m_stream.avail_out > 0) {
             if (m_ended)
                 return m_ok = false; // shorter than the counts
-            const int result = inflate(&m_stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                m_ended = true;
-            else if (result != Z_OK)
-                m_ok = false; // damaged, cut short or not zlib
+            Step();
         }
-        return m_ok;
+        if (m_ok)
+            m_check = libdeflate_adler32(m_check, out, size);
+        return m_ok && (!m_ended || TrailerMatches());
     }
     // True when the stream ends, its check sum right, after what was read.
     bool Ends()
@@ -287,28 +292,53 @@ public:
         while (m_ok && !m_ended) {
             m_stream.next_out = reinterpret_cast<Bytef*>(&extra);
             m_stream.avail_out = 1;
-            const int result = inflate(&m_stream, Z_NO_FLUSH);
+            Step();
             if (m_stream.avail_out == 0)
                 return m_ok = false; // longer than the counts
-            if (result == Z_STREAM_END)
-                m_ended = true;
-            else if (result != Z_OK)
-                m_ok = false;
         }
-        return m_ok;
+        return m_ok && TrailerMatches();
     }
 
 private:
+    // A deflate stream with at most zlib's window and no preset dictionary, as zlib accepts it.
+    static bool HeaderValid(const char* packed)
+    {
+        const unsigned method = static_cast<unsigned char>(packed[0]);
+        const unsigned flags = static_cast<unsigned char>(packed[1]);
+        return (method * 256 + flags) % 31 == 0 && (method & 0x0F) == Z_DEFLATED && (method >> 4) + 8 <= MAX_WBITS
+            && (flags & 0x20) == 0;
+    }
+
+    void Step()
+    {
+        const int result = inflate(&m_stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
+            m_ended = true;
+        else if (result != Z_OK)
+            m_ok = false; // damaged, cut short or not zlib
+    }
+
+    // The four bytes after the deflate data: the check sum of all that was read, most significant first.
+    bool TrailerMatches()
+    {
+        if (m_stream.avail_in < 4)
+            return m_ok = false;
+        const Bytef* p = m_stream.next_in;
+        const std::uint32_t stored = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+        return m_ok = stored == m_check;
+    }
+
     z_stream m_stream {};
     bool m_ok = false;
     bool m_ended = false;
+    std::uint32_t m_check = 1;
 };
 
 } // namespace
 
 bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
-    std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh,
-    const char** error)
+    std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, bool withNormals,
+    Geometry::Renderable& mesh, const char** error)
 {
     if (unpackedSize != GetUnpackedSize(layout, faceCount, vertexCount)) {
         *error = "size";
@@ -321,8 +351,16 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
             *error = "uncompress";
             return false;
         }
-        return UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount, clearSelected, mesh,
-            error);
+        if (!UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount, clearSelected, mesh,
+                error))
+            return false;
+        if (withNormals) {
+            Geometry::RenderableVertex* made = mesh.GetVertices();
+            for (std::uint32_t i = 0; i < vertexCount; ++i)
+                made[i].normal = Math::Vector();
+            Geometry::RenderableNormals(mesh.GetFaces(), faceCount, made, vertexCount).Finish();
+        }
+        return true;
     }
     if (!FitsPacked(packedSize, unpackedSize)) {
         *error = "uncompress";
@@ -374,14 +412,20 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
             new (faces.get() + first + k) Geometry::RenderableFace(face);
         }
     }
+    // The faces whose corners are made are added to the normals while those vertices are in the cache.
+    Geometry::RenderableNormals normals(faces.get(), faceCount, vertices.get(), vertexCount);
     for (std::uint32_t first = 0; inflated && first < vertexCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, vertexCount - first);
         inflated = stream.Read(block, std::size_t(12) * count);
-        for (std::uint32_t k = 0; inflated && indicesValid && k < count; ++k) {
+        if (!inflated || !indicesValid)
+            continue;
+        for (std::uint32_t k = 0; k < count; ++k) {
             const char* p = block + std::size_t(12) * k;
             new (vertices.get() + first + k)
                 Geometry::RenderableVertex(Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8)));
         }
+        if (withNormals)
+            normals.AddFacesBefore(first + count);
     }
     if (!inflated || !stream.Ends()) {
         *error = "uncompress";
@@ -391,6 +435,8 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
         *error = "index";
         return false;
     }
+    if (withNormals)
+        normals.Finish();
     mesh.AdoptArrays(std::move(vertices), vertexCount, std::move(faces), faceCount);
     return true;
 }

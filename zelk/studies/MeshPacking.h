@@ -35,10 +35,11 @@ public:
     // whole. The renderable's arrays are untouched unless the stream inflates to exactly
     // unpackedSize bytes matching the counts and every corner names an existing vertex; the new
     // arrays are made beside them first. error: "size", "uncompress", "index", "faces" or "vertices"
-    // (a stream that fails is named before a corner that does).
+    // (a stream that fails is named before a corner that does). withNormals: the face and vertex
+    // normals are made too, the same bits as the scene object's CalculateNormals gives.
     static bool InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
-        std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh,
-        const char** error);
+        std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, bool withNormals,
+        Geometry::Renderable& mesh, const char** error);
 
     // zlib level 1 into out. False when compression fails.
     static bool Deflate(const std::string& unpacked, std::string& packed);

@@ -380,12 +380,14 @@ bool Study::ReadObjectBody(
     StudyMeshPrefetch* prefetch = StudyMeshPrefetch::Current();
     const bool prefetched = prefetch && prefetch->Take(packed, packedSize, unpackedSize, unpacked);
     const char* error = "";
-    // A mesh no helper inflated is inflated and unpacked in one pass, not held unpacked whole.
+    const bool prepare = form != ObjectForm::Oldest || !m_skipMeshPreparation;
+    // A mesh no helper inflated is inflated and unpacked in one pass, not held unpacked whole, and
+    // its normals are made in that pass.
     const bool unpackedMesh = prefetched
         ? MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount,
             form == ObjectForm::Current, object, &error)
         : MeshPacking::InflateMesh(packed, packedSize, unpackedSize, layout, faceCount, vertexCount,
-            form == ObjectForm::Current, object, &error);
+            form == ObjectForm::Current, prepare, object, &error);
     if (!unpackedMesh) {
         const std::string what(error);
         if (what == "uncompress")
@@ -398,8 +400,9 @@ bool Study::ReadObjectBody(
             Utils::Log("Study::%s mesh %s error", reader, error);
         return false;
     }
-    if (form != ObjectForm::Oldest || !m_skipMeshPreparation) {
-        object.CalculateNormals();
+    if (prepare) {
+        if (prefetched)
+            object.CalculateNormals();
         object.CalculateBoundBoxLimits();
     }
     return true;
