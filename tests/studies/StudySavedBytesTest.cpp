@@ -217,12 +217,14 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
     EXPECT_EQ(loaded.GetGeometry(0)->GetObjects().size(), 1u);
 }
 
-// The one-pass inflate and unpack against the two steps it replaces: the same mesh on success in
-// every layout, and on every failure the same error with the mesh that was there left whole.
+// The one-pass inflate and unpack against the two steps it replaces, and its normals against the
+// scene object's: the same mesh on success in every layout, inflated on the caller's thread or on a
+// helper, and on every failure the same error with the mesh that was there left whole.
 TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
 {
     Geometry scene;
-    GeometryObject* source = AddStrip(scene, 5000, 0x1100);
+    // More blocks than the helper keeps ahead.
+    GeometryObject* source = AddStrip(scene, 20000, 0x1100);
     std::string written = ReferenceUnpacked(*source);
     // Some faces selected: the current form's load drops that bit.
     for (std::uint32_t f = 0; f < source->GetFaceCount(); f += 5)
@@ -250,6 +252,7 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
         std::size_t packedCut; // bytes taken off the packed end
         bool flipByte;         // one byte of the check sum changed
         const char* header = nullptr; // the stream's two header bytes instead of the written ones
+        bool flipMiddle = false; // one byte in the middle of the deflate data changed
     };
     std::string badCorner = written;
     // A corner of the last face names one vertex past the end.
@@ -282,6 +285,7 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
         { "window too large", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x88\x1c" },
         { "preset dictionary", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x20" },
         { "smaller window", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x68\x05" },
+        { "damaged in the middle", MeshPacking::Layout::FacesThenVertices14, written, 0, false, nullptr, true },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -291,6 +295,8 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
             packed[packed.size() - 2] = static_cast<char>(packed[packed.size() - 2] ^ 0x5A);
         if (row.header)
             packed.replace(0, 2, row.header, 2);
+        if (row.flipMiddle)
+            packed[packed.size() / 2] = static_cast<char>(packed[packed.size() / 2] ^ 0x5A);
         const std::size_t size = MeshPacking::GetUnpackedSize(row.layout, faces, vertices);
         for (const auto& [clearSelected, withNormals] : { std::pair { false, false }, std::pair { true, false },
                  std::pair { false, true }, std::pair { true, true } }) {
@@ -309,39 +315,42 @@ TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
                     vertices, clearSelected, expected, &expectedError);
             if (expectedOk && withNormals)
                 expected.CalculateNormals();
-            // The one pass.
-            // The mesh that was there before.
-            GeometryObject actual(&scene, false);
-            actual.CreateVertices(3);
-            actual.CreateFaces(1);
-            const auto* oldFaces = actual.GetFaces();
-            const char* error = "";
-            const bool ok = MeshPacking::InflateMesh(
-                packed.data(), packed.size(), size, row.layout, faces, vertices, clearSelected, withNormals, actual, &error);
-            ASSERT_EQ(ok, expectedOk);
-            EXPECT_STREQ(error, expectedError);
-            if (!ok) {
-                EXPECT_EQ(actual.GetFaces(), oldFaces);
-                EXPECT_EQ(actual.GetFaceCount(), 1u);
-                EXPECT_EQ(actual.GetVertexCount(), 3u);
-                continue;
-            }
-            ASSERT_EQ(actual.GetFaceCount(), expected.GetFaceCount());
-            ASSERT_EQ(actual.GetVertexCount(), expected.GetVertexCount());
-            for (std::uint32_t i = 0; i < faces; ++i) {
-                const auto& a = actual.GetFaces()[i];
-                const auto& e = expected.GetFaces()[i];
-                ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
-                ASSERT_EQ(a.flags, e.flags) << i;
-                ASSERT_EQ(a.regionId, e.regionId) << i;
-                // Bit for bit, and zero without normals.
-                ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
-            }
-            for (std::uint32_t i = 0; i < vertices; ++i) {
-                const auto& a = actual.GetVertices()[i];
-                const auto& e = expected.GetVertices()[i];
-                ASSERT_EQ(a.position, e.position) << i;
-                ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+            // The one pass, inflated on this thread and on a helper.
+            for (const auto inflater : { MeshPacking::Inflater::Caller, MeshPacking::Inflater::Helper }) {
+                SCOPED_TRACE(inflater == MeshPacking::Inflater::Caller ? "on the caller" : "on a helper");
+                // The mesh that was there before.
+                GeometryObject actual(&scene, false);
+                actual.CreateVertices(3);
+                actual.CreateFaces(1);
+                const auto* oldFaces = actual.GetFaces();
+                const char* error = "";
+                const bool ok = MeshPacking::InflateMesh(packed.data(), packed.size(), size, row.layout, faces,
+                    vertices, clearSelected, withNormals, actual, &error, inflater);
+                ASSERT_EQ(ok, expectedOk);
+                EXPECT_STREQ(error, expectedError);
+                if (!ok) {
+                    EXPECT_EQ(actual.GetFaces(), oldFaces);
+                    EXPECT_EQ(actual.GetFaceCount(), 1u);
+                    EXPECT_EQ(actual.GetVertexCount(), 3u);
+                    continue;
+                }
+                ASSERT_EQ(actual.GetFaceCount(), expected.GetFaceCount());
+                ASSERT_EQ(actual.GetVertexCount(), expected.GetVertexCount());
+                for (std::uint32_t i = 0; i < faces; ++i) {
+                    const auto& a = actual.GetFaces()[i];
+                    const auto& e = expected.GetFaces()[i];
+                    ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
+                    ASSERT_EQ(a.flags, e.flags) << i;
+                    ASSERT_EQ(a.regionId, e.regionId) << i;
+                    // Bit for bit, and zero without normals.
+                    ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+                }
+                for (std::uint32_t i = 0; i < vertices; ++i) {
+                    const auto& a = actual.GetVertices()[i];
+                    const auto& e = expected.GetVertices()[i];
+                    ASSERT_EQ(a.position, e.position) << i;
+                    ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+                }
             }
         }
     }

@@ -5,14 +5,20 @@
 #include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/LargeBlock.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace Zelk::Studies {
 
@@ -334,11 +340,150 @@ private:
     std::uint32_t m_check = 1;
 };
 
+// The blocks a mesh's unpacked bytes are read in: the faces, then the vertices, this many records at
+// a time.
+class BlockPlan {
+public:
+    static constexpr std::uint32_t kRecordsPerBlock = 4096;
+    static constexpr std::size_t kMostBytes = 14 * kRecordsPerBlock;
+
+    BlockPlan(std::uint32_t faceCount, std::size_t faceSize, std::uint32_t vertexCount)
+        : m_faceCount(faceCount)
+        , m_faceSize(faceSize)
+        , m_vertexCount(vertexCount)
+        , m_faceBlocks((std::size_t(faceCount) + kRecordsPerBlock - 1) / kRecordsPerBlock)
+        , m_count(m_faceBlocks + (std::size_t(vertexCount) + kRecordsPerBlock - 1) / kRecordsPerBlock)
+    {
+    }
+
+    std::size_t GetCount() const { return m_count; }
+    std::size_t GetSize(std::size_t block) const
+    {
+        if (block < m_faceBlocks)
+            return m_faceSize * std::min<std::size_t>(kRecordsPerBlock, m_faceCount - block * kRecordsPerBlock);
+        const std::size_t first = (block - m_faceBlocks) * kRecordsPerBlock;
+        return 12 * std::min<std::size_t>(kRecordsPerBlock, m_vertexCount - first);
+    }
+
+private:
+    std::uint32_t m_faceCount;
+    std::size_t m_faceSize;
+    std::uint32_t m_vertexCount;
+    std::size_t m_faceBlocks;
+    std::size_t m_count;
+};
+
+// A mesh's unpacked bytes a block at a time, in the plan's order and sizes: inflated on the reader's
+// thread when it asks, or on a helper thread a few blocks ahead, so that the reader makes the
+// records of one block while the next is inflated.
+class InflatedBlocks {
+public:
+    InflatedBlocks(const char* packed, std::size_t packedSize, const BlockPlan& plan, bool helper)
+        : m_stream(packed, packedSize)
+        , m_plan(plan)
+    {
+        if (!helper)
+            return;
+        m_ring.reset(new (std::nothrow) char[kSlots * BlockPlan::kMostBytes]);
+        try {
+            if (m_ring)
+                m_helper = std::thread([this] { Produce(); });
+        } catch (const std::system_error&) {
+            // Without a helper the reader inflates as it goes.
+        }
+    }
+    ~InflatedBlocks()
+    {
+        if (!m_helper.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_helper.join();
+    }
+    InflatedBlocks(const InflatedBlocks&) = delete;
+    InflatedBlocks& operator=(const InflatedBlocks&) = delete;
+
+    // The next block; null when the stream fails before its end. The block before is let go.
+    const char* Next()
+    {
+        if (!m_helper.joinable())
+            return m_stream.Read(m_own, m_plan.GetSize(m_next++)) ? m_own : nullptr;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_released = m_next;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_produced > m_next || m_failed; });
+        if (m_produced <= m_next)
+            return nullptr;
+        return Slot(m_next++);
+    }
+    // True when the stream ends, its check sum right, after the last block.
+    bool Ends()
+    {
+        if (!m_helper.joinable())
+            return m_stream.Ends();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_released = m_next;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_done || m_failed; });
+        return m_done && m_endsRight;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 16;
+
+    char* Slot(std::size_t block) { return m_ring.get() + (block % kSlots) * BlockPlan::kMostBytes; }
+
+    void Produce()
+    {
+        for (std::size_t block = 0; block < m_plan.GetCount(); ++block) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stop || block < m_released + kSlots; });
+                if (m_stop)
+                    return;
+            }
+            const bool read = m_stream.Read(Slot(block), m_plan.GetSize(block));
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (!read)
+                m_failed = true;
+            else
+                m_produced = block + 1;
+            m_changed.notify_all();
+            if (!read)
+                return;
+        }
+        const bool ends = m_stream.Ends();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_endsRight = ends;
+        m_done = true;
+        m_changed.notify_all();
+    }
+
+    InflateStream m_stream; // the helper's alone while it runs
+    BlockPlan m_plan;
+    char m_own[BlockPlan::kMostBytes]; // the block the reader inflates itself
+    std::unique_ptr<char[]> m_ring; // the helper's blocks
+    std::size_t m_next = 0; // the reader's next block
+    std::thread m_helper;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by m_mutex.
+    std::size_t m_produced = 0; // blocks inflated
+    std::size_t m_released = 0; // blocks the reader is done with
+    bool m_failed = false;
+    bool m_done = false;
+    bool m_endsRight = false;
+    bool m_stop = false;
+};
+
 } // namespace
 
 bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
     std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, bool withNormals,
-    Geometry::Renderable& mesh, const char** error)
+    Geometry::Renderable& mesh, const char** error, Inflater inflater)
 {
     if (unpackedSize != GetUnpackedSize(layout, faceCount, vertexCount)) {
         *error = "size";
@@ -387,15 +532,19 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     const std::size_t faceSize = GetFaceEntrySize(layout);
     const bool withRegion = faceSize == 14;
     const auto selected = static_cast<std::uint8_t>(clearSelected ? Geometry::RenderableFace::Selected : 0);
-    InflateStream stream(packed, packedSize);
-    constexpr std::uint32_t kRecordsPerBlock = 4096;
-    char block[14 * kRecordsPerBlock];
+    const BlockPlan plan(faceCount, faceSize, vertexCount);
+    // A helper thread pays for itself from a few megabytes on.
+    constexpr std::size_t kHelperBlocks = 64;
+    const bool helper = inflater == Inflater::Helper
+        || (inflater == Inflater::Auto && plan.GetCount() >= kHelperBlocks && Utils::GetUsableCoreCount() >= 2);
+    InflatedBlocks stream(packed, packedSize, plan, helper);
+    constexpr std::uint32_t kRecordsPerBlock = BlockPlan::kRecordsPerBlock;
     bool indicesValid = true;
-    bool inflated = true;
-    for (std::uint32_t first = 0; inflated && first < faceCount; first += kRecordsPerBlock) {
+    const char* block = "";
+    for (std::uint32_t first = 0; block && first < faceCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, faceCount - first);
-        inflated = stream.Read(block, faceSize * count);
-        for (std::uint32_t k = 0; inflated && indicesValid && k < count; ++k) {
+        block = stream.Next();
+        for (std::uint32_t k = 0; block && indicesValid && k < count; ++k) {
             const char* p = block + faceSize * k;
             Geometry::RenderableFace face;
             face.indices[0] = GetU32(p);
@@ -414,10 +563,10 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     }
     // The faces whose corners are made are added to the normals while those vertices are in the cache.
     Geometry::RenderableNormals normals(faces.get(), faceCount, vertices.get(), vertexCount);
-    for (std::uint32_t first = 0; inflated && first < vertexCount; first += kRecordsPerBlock) {
+    for (std::uint32_t first = 0; block && first < vertexCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, vertexCount - first);
-        inflated = stream.Read(block, std::size_t(12) * count);
-        if (!inflated || !indicesValid)
+        block = stream.Next();
+        if (!block || !indicesValid)
             continue;
         for (std::uint32_t k = 0; k < count; ++k) {
             const char* p = block + std::size_t(12) * k;
@@ -427,7 +576,7 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
         if (withNormals)
             normals.AddFacesBefore(first + count);
     }
-    if (!inflated || !stream.Ends()) {
+    if (!block || !stream.Ends()) {
         *error = "uncompress";
         return false;
     }

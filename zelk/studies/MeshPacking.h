@@ -36,10 +36,16 @@ public:
     // unpackedSize bytes matching the counts and every corner names an existing vertex; the new
     // arrays are made beside them first. error: "size", "uncompress", "index", "faces" or "vertices"
     // (a stream that fails is named before a corner that does). withNormals: the face and vertex
-    // normals are made too, the same bits as the scene object's CalculateNormals gives.
+    // normals are made too, the same bits as the scene object's CalculateNormals gives. inflater:
+    // where the stream of a faces-first layout is inflated (the result is the same).
+    enum class Inflater {
+        Caller, // on the calling thread, a block at a time as the records are made
+        Helper, // on a helper thread a few blocks ahead, while the caller makes the records
+        Auto, // on a helper for a large mesh where a second core is usable
+    };
     static bool InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
         std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, bool withNormals,
-        Geometry::Renderable& mesh, const char** error);
+        Geometry::Renderable& mesh, const char** error, Inflater inflater = Inflater::Auto);
 
     // zlib level 1 into out. False when compression fails.
     static bool Deflate(const std::string& unpacked, std::string& packed);
