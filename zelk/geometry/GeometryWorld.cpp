@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/VertexBoxMemo.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/RenderableVertex.h"
@@ -220,11 +221,11 @@ Math::BoundingBox Geometry::GetVisibleBoundingBoxOfTypeRange(
         }
         Math::Matrix m = extra;
         m.Multiply(GetGeometryObjectMatrix(object->GetType()));
-        const RenderableVertex* vertices = object->GetVertices();
-        for (unsigned i = 0; vertices && i < object->GetVertexCount(); ++i) {
-            Math::Point p = vertices[i].position;
-            p.Transform(m);
-            Grow(box, empty, p);
+        // The vertices' smallest and largest coordinates grow the box as the vertices one by one would.
+        Math::Point low, high;
+        if (VertexBoxMemo::Measure(object->GetVertices(), object->GetVertexCount(), m, low, high)) {
+            Grow(box, empty, low);
+            Grow(box, empty, high);
         }
         GrowByBox(box, empty, object->GetBoundBox(), &m);
         ++count;

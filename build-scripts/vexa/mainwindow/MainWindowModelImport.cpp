@@ -12,6 +12,7 @@
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/VertexBoxMemo.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/studies/Study.h"
@@ -136,6 +137,8 @@ void MainWindow::ChooseModelImportOptions(ModelImportKind kind)
 
 void MainWindow::FitViewsToScene()
 {
+    // Every view measures the same meshes: each once per view direction.
+    const Zelk::Geometry::VertexBoxMemo boxes;
     for (Zelk::Components::BaseViewWidget* layout : LayoutsInDetachOrder())
         for (Zelk::Components::GLWidget* view : layout->GetViews())
             view->FitZoom();

@@ -15,6 +15,7 @@
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
+#include "zelk/geometry/VertexBoxMemo.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
@@ -351,8 +352,12 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
             contour->ShowSegmentationModeDialog(m_study.get(), nullptr);
     ViewsChanged();
     VolumeChanged();
-    for (BaseViewWidget* layout : LayoutsInDetachOrder())
-        layout->SetStudy(m_study.get());
+    {
+        // Every view fits itself to the same meshes: each once per view direction.
+        const Zelk::Geometry::VertexBoxMemo boxes;
+        for (BaseViewWidget* layout : LayoutsInDetachOrder())
+            layout->SetStudy(m_study.get());
+    }
     SetApplicationTitle();
     ComponentsChanged();
     PicturesChanged();

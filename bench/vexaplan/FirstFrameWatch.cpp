@@ -1,0 +1,121 @@
+#include "FirstFrameWatch.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace VexaBench {
+
+BenchDialogs::BenchDialogs(QString path, bool startAtFile)
+    : m_path(std::move(path))
+    , m_startAtFile(startAtFile)
+{
+}
+
+QString BenchDialogs::GetOpenFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (m_startAtFile)
+        started.start();
+    return m_path;
+}
+
+bool BenchDialogs::ExecDialog(QDialog*)
+{
+    if (!m_startAtFile)
+        started.start();
+    return true;
+}
+
+void BenchDialogs::ShowCritical(QWidget*, const QString& title, const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    failed = true;
+}
+
+FirstFrameWatch::FirstFrameWatch(Vexa::MainWindow& window, BenchDialogs& dialogs)
+    : m_window(window)
+    , m_dialogs(dialogs)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FirstFrameWatch::~FirstFrameWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool FirstFrameWatch::HasModel() const
+{
+    if (!Zelk::OpenGL::Extensions::GetInstance()->IsRenderingEnabled() || !m_window.GetStudy())
+        return false;
+    const Zelk::Geometry::Geometry* scene = m_window.GetStudy()->GetCurrentGeometry();
+    if (!scene)
+        return false;
+    for (const auto* item : scene->GetObjects())
+        if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item))
+            if (object->GetFaceCount() > 0)
+                return true;
+    return false;
+}
+
+bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() != QEvent::Paint || m_drawn.count(object) || !m_dialogs.started.isValid())
+        return false;
+    Zelk::Components::BaseViewWidget* layout = m_window.GetCurrentLayout();
+    if (!layout)
+        return false;
+    const std::vector<Zelk::Components::GLWidget*>& views = layout->GetViews();
+    if (std::find(views.begin(), views.end(), object) == views.end() || !HasModel())
+        return false;
+    if (m_drawn.empty())
+        m_firstStart = m_dialogs.started.nsecsElapsed() / 1e6;
+    QElapsedTimer paint;
+    paint.start();
+    // The frame is drawn here, so that its end is timed; the view then needs it no more.
+    QCoreApplication::instance()->removeEventFilter(this);
+    QCoreApplication::sendEvent(object, event);
+    QCoreApplication::instance()->installEventFilter(this);
+    m_paints.push_back(paint.nsecsElapsed() / 1e6);
+    m_drawn.insert(object);
+    m_total = views.size();
+    const double now = m_dialogs.started.nsecsElapsed() / 1e6;
+    if (m_drawn.size() == 1)
+        m_firstView = now;
+    if (IsDone())
+        m_milliseconds = now;
+    return true;
+}
+
+bool WaitForFirstFrames(const FirstFrameWatch& watch, const BenchDialogs& dialogs)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!watch.IsDone() && !dialogs.failed && limit.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return watch.IsDone();
+}
+
+void PrintFirstFrames(const char* label, const FirstFrameWatch& watch)
+{
+    std::printf("  %zu views: %s %.0f ms (the first view %.0f ms), of which until the first view starts "
+                "drawing %.0f ms; the frames:",
+        watch.GetViewCount(), label, watch.GetMilliseconds(), watch.GetFirstViewMilliseconds(),
+        watch.GetFirstStart());
+    for (double paint : watch.GetPaints())
+        std::printf(" %.0f", paint);
+    std::printf(" ms\n");
+}
+
+} // namespace VexaBench

@@ -1,0 +1,73 @@
+// What the first-frame benchmarks share: the user's answers to the dialogs, and a watch on the views
+// of the window's current layout that times their first frames with a model in the scene.
+#pragma once
+
+#include "zelk/components/UserDialogs.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <set>
+#include <vector>
+
+namespace Vexa {
+class MainWindow;
+}
+
+namespace VexaBench {
+
+// The file dialog names the file and the options dialog is accepted with its choices, as OK does.
+// The clock starts at OK, or when the file is named for a command that asks nothing else.
+class BenchDialogs : public Zelk::Components::UserDialogs {
+public:
+    BenchDialogs(QString path, bool startAtFile);
+    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    bool ExecDialog(QDialog*) override;
+    void ShowCritical(QWidget*, const QString& title, const QString& text) override;
+
+    QElapsedTimer started;
+    bool failed = false;
+
+private:
+    QString m_path;
+    bool m_startAtFile;
+};
+
+// Times, from the dialogs' clock, the frames the current layout's views draw with a model in the
+// scene and rendering on; each view counts once.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(Vexa::MainWindow& window, BenchDialogs& dialogs);
+    ~FirstFrameWatch() override;
+    bool IsDone() const { return m_total > 0 && m_drawn.size() == m_total; }
+    // Until the last view has finished its frame, and until the first one has.
+    double GetMilliseconds() const { return m_milliseconds; }
+    double GetFirstViewMilliseconds() const { return m_firstView; }
+    // Until the first view starts drawing, and each view's frame.
+    double GetFirstStart() const { return m_firstStart; }
+    const std::vector<double>& GetPaints() const { return m_paints; }
+    std::size_t GetViewCount() const { return m_total; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    bool HasModel() const;
+
+    Vexa::MainWindow& m_window;
+    BenchDialogs& m_dialogs;
+    std::set<QObject*> m_drawn;
+    std::size_t m_total = 0;
+    double m_milliseconds = 0.0;
+    double m_firstView = 0.0;
+    double m_firstStart = 0.0;
+    std::vector<double> m_paints;
+};
+
+// Runs events until the watch is done, the dialogs report a failure or two minutes pass.
+bool WaitForFirstFrames(const FirstFrameWatch& watch, const BenchDialogs& dialogs);
+
+// Prints the watch's figures under a label.
+void PrintFirstFrames(const char* label, const FirstFrameWatch& watch);
+
+} // namespace VexaBench
