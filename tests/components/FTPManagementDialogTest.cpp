@@ -562,4 +562,30 @@ TEST_F(FTPManagementDialogTest, FilterPassOverManyClientsOpensAtMostFourSessions
     EXPECT_LE(counted.readAll().trimmed().toInt(), 2 * FTPManagementDialog::kMaxSessions);
 }
 
+// The threads of this process, as the system counts them.
+int CountThreads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(FTPManagementDialogTest, ClosingTheWindowEndsItsSessionsWithIt)
+{
+    m_server.reset();
+    const ZelkTest::FtpHold hold = HoldOn(QStringLiteral("ABC_clinic"), 1);
+    StartExchange(QString(), hold);
+    const int before = CountThreads();
+    auto* dialog = new FTPManagementDialog(nullptr);
+    QTreeWidgetItem* clinic = WaitForItem(dialog->GetTree(), QStringLiteral("ABC_clinic"));
+    ASSERT_NE(clinic, nullptr);
+    clinic->setExpanded(true);
+    ASSERT_TRUE(WaitUntilHeld(hold));
+    ASSERT_EQ(dialog->GetRunningRequests(), 1);
+
+    // As the main window takes it along when it closes: a session left running would outlive the
+    // program's end.
+    delete dialog;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CountThreads() <= before; }, 300))
+        << CountThreads() << " threads, " << before << " before the window";
+}
+
 } // namespace

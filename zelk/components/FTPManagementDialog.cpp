@@ -10,6 +10,7 @@
 #include "zelk/utils/FileUtils.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -148,7 +151,19 @@ FTPManagementDialog::FTPManagementDialog(QWidget* mainWindow) : QDialog(nullptr)
     RefreshMainDirectory();
 }
 
-FTPManagementDialog::~FTPManagementDialog() = default;
+FTPManagementDialog::~FTPManagementDialog()
+{
+    // A session still closing its connection would otherwise run on after the window, and past the
+    // program's end when the window closes last. One bound for all: a dead server must not hold the
+    // window for every session's command time-out.
+    const QDeadlineTimer deadline(kCloseWaitMilliseconds);
+    for (const QPointer<QThread>& thread : m_threads) {
+        if (thread) {
+            thread->quit();
+            thread->wait(deadline);
+        }
+    }
+}
 
 QString FTPManagementDialog::GetItemPath(const QTreeWidgetItem* item)
 {
@@ -264,6 +279,8 @@ void FTPManagementDialog::StartRequest(const QString& dir, bool download, const 
             connect(handler, end, this, &FTPManagementDialog::OnRequestEnded);
         }
         ++m_running;
+        m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), nullptr), m_threads.end());
+        m_threads.emplace_back(thread);
         thread->start();
     });
     LaunchQueued();

@@ -4,15 +4,18 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPoint;
+class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -33,6 +36,8 @@ public:
     enum Role { IsDirectoryRole = Qt::UserRole, ItemKindRole = Qt::UserRole + 1 };
     enum Kind { ClientDirectory = 1, BarcodeDirectory = 2, ModelFile = 4, XmlFile = 5 };
     static constexpr int kMaxSessions = 4;
+    // How long closing the window waits for its sessions to end.
+    static constexpr int kCloseWaitMilliseconds = 5000;
 
     // The main window places the dialog and ends it (CloseClicked); it is not its parent.
     explicit FTPManagementDialog(QWidget* mainWindow);
@@ -92,6 +97,8 @@ private:
     QLabel* m_state = nullptr;
     int m_running = 0;
     std::deque<std::function<void()>> m_queue;
+    // The sessions still running: the window waits for them when it closes.
+    std::vector<QPointer<QThread>> m_threads;
     quint64 m_requestNumber = 0;
     // The newest request whose listing has been applied, per directory path.
     QHash<QString, quint64> m_appliedListing;
