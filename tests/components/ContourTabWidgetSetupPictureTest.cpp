@@ -285,7 +285,7 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     const auto largestOffset = [gum] {
         double largest = 0.0;
         for (unsigned i = 0; i < gum->GetVertexCount(); ++i)
-            largest = std::max(largest, static_cast<double>(gum->GetVertices()[i].softTissueOffset.Length()));
+            largest = std::max(largest, static_cast<double>(gum->GetSoftTissueOffset(i).Length()));
         return largest;
     };
     const double followed = largestOffset();

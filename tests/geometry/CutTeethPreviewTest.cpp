@@ -98,13 +98,13 @@ TEST(SoftTissueSwitch, GingivaFollowsTheTeethAndUndoBringsTheSwitchBack)
     EXPECT_TRUE(scene.GetParameters().softTissueOn);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gingiva->GetVertexCount(); ++i)
-        pulled = std::max(pulled, gingiva->GetVertices()[i].softTissueOffset.y);
+        pulled = std::max(pulled, gingiva->GetSoftTissueOffset(i).y);
     EXPECT_GT(pulled, 0.0f);
 
     Zelk::Geometry::SetSimulateSoftTissue(scene, false);
     EXPECT_FALSE(scene.GetParameters().softTissueOn);
     for (unsigned i = 0; i < gingiva->GetVertexCount(); ++i)
-        EXPECT_EQ(gingiva->GetVertices()[i].softTissueOffset.y, 0.0f);
+        EXPECT_EQ(gingiva->GetSoftTissueOffset(i).y, 0.0f);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.GetParameters().softTissueOn);
     EXPECT_FALSE(gingiva->GetObjectParameters().softTissueMovement.empty());

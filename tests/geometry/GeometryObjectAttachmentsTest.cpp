@@ -112,14 +112,14 @@ TEST(SoftTissue, MovementOffsetsTheVerticesWithUndo)
     gum->BuildToothInfluence({ { 0x0B00u, { Point(0, 0, 0), 5.0f } } });
     gum->SetSoftTissueMovement({ { 0x0B00u, Vector(2, 0, 0) } }, {}, nullptr, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(gum->GetVertices()[0].softTissueOffset, Vector(2, 0, 0));
-    EXPECT_EQ(gum->GetVertices()[1].softTissueOffset, Vector(0, 0, 0));
+    EXPECT_EQ(gum->GetSoftTissueOffset(0), Vector(2, 0, 0));
+    EXPECT_EQ(gum->GetSoftTissueOffset(1), Vector(0, 0, 0));
     EXPECT_TRUE(gum->IsHighlightDirty());
     EXPECT_EQ(gum->GetObjectParameters().softTissueMovement.size(), 1u);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(gum->GetObjectParameters().softTissueMovement.empty());
-    EXPECT_EQ(gum->GetVertices()[0].softTissueOffset, Vector(0, 0, 0));
+    EXPECT_EQ(gum->GetSoftTissueOffset(0), Vector(0, 0, 0));
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(gum->GetVertices()[0].softTissueOffset, Vector(2, 0, 0));
+    EXPECT_EQ(gum->GetSoftTissueOffset(0), Vector(2, 0, 0));
     HistoryManager::Instance().Clear();
 }

@@ -23,7 +23,7 @@ ObjectPtr MakeColoured()
     const Color corners[4] = { Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1) };
     for (int i = 0; i < 4; ++i)
         object->GetVertices()[i].color = corners[i];
-    object->GetVertices()[3].softTissueOffset = Zelk::Math::Vector(0, 0, 2);
+    object->MakeSoftTissueOffsets()[3] = Zelk::Math::Vector(0, 0, 2);
     object->GetObjectParameters().color = Color(0.5f, 0.25f, 0.75f, 0.8f);
     object->UpdateAfterMeshChange();
     return object;
@@ -131,7 +131,7 @@ TEST(VertexBufferFilling, ReorderedSharedVerticesKeepEachCornersValues)
         auto* vertices = object->GetVertices();
         for (unsigned v = 0; v < object->GetVertexCount(); ++v)
             vertices[v].color = Color(float(v % 7) / 7.0f, float(v % 5) / 5.0f, float(v % 3) / 3.0f, 1.0f);
-        vertices[faces[20].indices[1]].softTissueOffset = Zelk::Math::Vector(0, 0, 0.5f);
+        object->MakeSoftTissueOffsets()[faces[20].indices[1]] = Zelk::Math::Vector(0, 0, 0.5f);
         faces[7].flags = 0; // flat: the face normal and the corners' mean colour
         faces[11].flags |= RenderableFace::Selected;
         object->GetObjectParameters().color = Color(0.5f, 0.25f, 0.75f, row.alpha);
@@ -161,7 +161,7 @@ TEST(VertexBufferFilling, ReorderedSharedVerticesKeepEachCornersValues)
                 const auto& v = vertices[face.indices[k]];
                 const unsigned at = DrawnCorner(*object, f, k);
                 ASSERT_LT(at, buffer.GetFilledVertexCount());
-                const Point p = v.position + v.softTissueOffset;
+                const Point p = v.position + object->GetSoftTissueOffset(face.indices[k]);
                 const Zelk::Math::Vector& n = smooth ? v.normal : face.normal;
                 const float* position = buffer.GetPositions() + 3 * at;
                 const float* normal = buffer.GetNormals() + 3 * at;

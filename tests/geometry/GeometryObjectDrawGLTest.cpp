@@ -271,7 +271,7 @@ void FillCornerByCorner(GeometryObject& object, Zelk::OpenGL::VertexBuffer& buff
         const Zelk::Geometry::RenderableFace& face = object.GetFaces()[f];
         for (unsigned k = 0; k < 3; ++k) {
             const auto& v = object.GetVertices()[face.indices[k]];
-            const Point p = v.position + v.softTissueOffset;
+            const Point p = v.position + object.GetSoftTissueOffset(face.indices[k]);
             const Zelk::Math::Vector& n
                 = (face.flags & Zelk::Geometry::RenderableFace::Smooth) ? v.normal : face.normal;
             const unsigned corner = 3 * f + k;

@@ -37,7 +37,7 @@ float Offset(const GeometryObject& gum, float x)
     for (unsigned i = 0; i < gum.GetVertexCount(); ++i) {
         const auto& v = gum.GetVertices()[i];
         if (std::fabs(v.position.x - x) < 0.01f)
-            largest = std::max(largest, static_cast<float>(v.softTissueOffset.Length()));
+            largest = std::max(largest, static_cast<float>(gum.GetSoftTissueOffset(i).Length()));
     }
     return largest;
 }

@@ -191,12 +191,13 @@ TEST(ToothInfluenceTable, WeightsAndOffsets)
     EXPECT_FLOAT_EQ(table.GetEntries(1)[1].weight, 0.5f);
     EXPECT_TRUE(table.GetEntries(2).empty());
 
-    vertices[2].softTissueOffset = Vector(9, 9, 9);
+    std::vector<Vector> offsets(3);
+    offsets[2] = Vector(9, 9, 9);
     std::map<unsigned, Vector> movement { { 11, Vector(0, 0, 2) }, { 12, Vector(0, 4, 0) } };
-    table.Apply(vertices.data(), 3, movement);
-    EXPECT_FLOAT_EQ(vertices[1].softTissueOffset.z, 2.0f * 0.75f);
-    EXPECT_FLOAT_EQ(vertices[1].softTissueOffset.y, 4.0f * 0.5f);
-    EXPECT_EQ(vertices[2].softTissueOffset, Vector(0, 0, 0));
+    table.Apply(offsets.data(), 3, movement);
+    EXPECT_FLOAT_EQ(offsets[1].z, 2.0f * 0.75f);
+    EXPECT_FLOAT_EQ(offsets[1].y, 4.0f * 0.5f);
+    EXPECT_EQ(offsets[2], Vector(0, 0, 0));
 
     // A second Build keeps the table; Clear lets the next one start over.
     spheres.clear();

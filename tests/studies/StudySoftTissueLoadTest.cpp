@@ -78,7 +78,7 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)
-        pulled = std::max(pulled, static_cast<float>(gum->GetVertices()[i].softTissueOffset.Length()));
+        pulled = std::max(pulled, static_cast<float>(gum->GetSoftTissueOffset(i).Length()));
     ASSERT_GT(pulled, 0.1f);
 
     const std::string file = ZelkTest::Save(original);
@@ -89,8 +89,8 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     ASSERT_EQ(back->GetVertexCount(), gum->GetVertexCount());
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i) {
         SCOPED_TRACE(i);
-        const auto& a = gum->GetVertices()[i].softTissueOffset;
-        const auto& b = back->GetVertices()[i].softTissueOffset;
+        const auto a = gum->GetSoftTissueOffset(i);
+        const auto b = back->GetSoftTissueOffset(i);
         EXPECT_NEAR(a.x, b.x, 1e-5f);
         EXPECT_NEAR(a.y, b.y, 1e-5f);
         EXPECT_NEAR(a.z, b.z, 1e-5f);

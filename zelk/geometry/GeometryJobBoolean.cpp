@@ -17,7 +17,7 @@ void LoadOperand(MeshBoolean& boolean, int which, const GeometryObject& object, 
     std::vector<Math::PointD> positions(object.GetVertexCount());
     const RenderableVertex* vertices = object.GetVertices();
     for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
-        const Math::Point p = vertices[i].position + vertices[i].softTissueOffset;
+        const Math::Point p = vertices[i].position + object.GetSoftTissueOffset(i);
         positions[i] = Math::PointD(p) * world;
     }
     std::vector<RenderableFace> faces(object.GetFaces(), object.GetFaces() + object.GetFaceCount());

@@ -162,7 +162,7 @@ void GeometryJobMerger::TakeSnapshot(bool upper)
         Snapshot::Part part;
         part.positions.reserve(object->GetVertexCount());
         for (unsigned i = 0; i < object->GetVertexCount(); ++i)
-            part.positions.push_back(object->GetVertices()[i].position + object->GetVertices()[i].softTissueOffset);
+            part.positions.push_back(object->GetVertices()[i].position + object->GetSoftTissueOffset(i));
         part.faces.assign(object->GetFaces(), object->GetFaces() + object->GetFaceCount());
         part.role = object == base ? Snapshot::Base : object->IsAttachment() ? Snapshot::Attachment : Snapshot::Tooth;
         part.operation = part.role == Snapshot::Attachment

@@ -88,10 +88,11 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
             const bool reordered = !drawOrder.facePlaces.empty();
             const std::uint32_t* vertexPlaces = drawOrder.vertexPlaces.data();
             const std::uint32_t* facePlaces = drawOrder.facePlaces.data();
+            const Math::Vector* offsets = GetSoftTissueOffsets();
             for (unsigned v = 0; v < vertexCount; ++v) {
                 const unsigned s = reordered ? vertexPlaces[v] : v;
                 const RenderableVertex& vertex = vertices[v];
-                const Math::Point p = vertex.position + vertex.softTissueOffset;
+                const Math::Point p = vertex.position + (offsets ? offsets[v] : Math::Vector());
                 float* pos = positions + 3 * s;
                 pos[0] = p.x, pos[1] = p.y, pos[2] = p.z;
                 float* nor = normals + 3 * s;
@@ -144,7 +145,7 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                 }
                 for (int k = 0; k < 3; ++k) {
                     const RenderableVertex& v = vertices[face.indices[k]];
-                    const Math::Point p = v.position + v.softTissueOffset;
+                    const Math::Point p = v.position + (offsets ? offsets[face.indices[k]] : Math::Vector());
                     const Math::Vector& n = smooth ? v.normal : face.normal;
                     float* pos = positions + 3 * (filled + k);
                     pos[0] = p.x, pos[1] = p.y, pos[2] = p.z;

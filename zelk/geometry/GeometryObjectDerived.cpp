@@ -101,6 +101,10 @@ bool GeometryObject::CopyMeshFrom(const GeometryObject* source, int mirror)
     if (!CreateVertices(source->GetVertexCount()))
         return false;
     std::copy(source->GetVertices(), source->GetVertices() + source->GetVertexCount(), GetVertices());
+    // A copy of a simulated gum is drawn pulled as the gum is.
+    if (const Math::Vector* offsets = source->GetSoftTissueOffsets())
+        if (Math::Vector* copied = MakeSoftTissueOffsets())
+            std::copy(offsets, offsets + GetVertexCount(), copied);
     if (mirror == 1)
         for (unsigned i = 0; i < GetVertexCount(); ++i)
             GetVertices()[i].position.x = -GetVertices()[i].position.x;
@@ -170,6 +174,11 @@ GeometryObject* GeometryObject::CreateObjectFromFaces(const std::vector<bool>& f
     for (unsigned v = 0; v < GetVertexCount(); ++v)
         if (renumber[v] >= 0)
             object->GetVertices()[renumber[v]] = GetVertices()[v];
+    if (const Math::Vector* offsets = GetSoftTissueOffsets())
+        if (Math::Vector* copied = object->MakeSoftTissueOffsets())
+            for (unsigned v = 0; v < GetVertexCount(); ++v)
+                if (renumber[v] >= 0)
+                    copied[renumber[v]] = offsets[v];
     for (unsigned f = 0; f < selected; ++f)
         for (auto& c : object->GetFaces()[f].indices)
             c = static_cast<std::uint32_t>(renumber[c]);

@@ -143,7 +143,7 @@ void GeometryObject::OGLRender(const Math::Matrix& global, const Math::Matrix& i
                         glNormal3f(v.normal.x, v.normal.y, v.normal.z);
                     if (colours) {
                         gl->Color4f(v.color.r, v.color.g, v.color.b, v.color.a * 0.5f);
-                        Vertex(v.position + v.softTissueOffset);
+                        Vertex(v.position + GetSoftTissueOffset(face.indices[k]));
                     } else {
                         Vertex(v.position);
                     }

@@ -362,7 +362,8 @@ void GeometryObject::SetSoftTissueMovement(const std::map<unsigned, Math::Vector
     m_parameters.softTissueMovement = movement;
     m_parameters.softTissueSecondMap = std::move(second);
     if (m_toothInfluence.IsBuilt())
-        m_toothInfluence.Apply(GetVertices(), GetVertexCount(), m_parameters.softTissueMovement);
+        if (Math::Vector* offsets = MakeSoftTissueOffsets())
+            m_toothInfluence.Apply(offsets, GetVertexCount(), m_parameters.softTissueMovement);
     m_highlightDirty = true;
     m_buffersDirty = true;
 }

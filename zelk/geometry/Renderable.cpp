@@ -71,6 +71,7 @@ int Renderable::GetType() const
 RenderableVertex* Renderable::ReplaceVertexArray(unsigned count)
 {
     InvalidatePickTree();
+    m_softTissueOffsets.reset();
     m_vertices.reset();
     m_vertexCount = 0;
     m_vertexCapacity = 0;
@@ -88,6 +89,16 @@ RenderableVertex* Renderable::ReplaceVertexArray(unsigned count)
     return vertices;
 }
 
+Math::Vector* Renderable::MakeSoftTissueOffsets()
+{
+    if (!m_softTissueOffsets && m_vertexCount > 0) {
+        m_softTissueOffsets.reset(new (std::nothrow) Math::Vector[m_vertexCount]);
+        if (!m_softTissueOffsets)
+            Utils::Log("Renderable::MakeSoftTissueOffsets memory error [%d]", static_cast<int>(m_vertexCount));
+    }
+    return m_softTissueOffsets.get();
+}
+
 bool Renderable::CreateVertices(unsigned count)
 {
     return CreateVerticesFrom(count, [](unsigned) { return RenderableVertex(); });
@@ -98,6 +109,7 @@ bool Renderable::ResizeVertices(unsigned count)
     if (count == 0 || count > m_vertexCapacity || count < m_vertexCapacity / 2)
         return CreateVertices(count);
     InvalidatePickTree();
+    m_softTissueOffsets.reset();
     m_vertexCount = count;
     return true;
 }
@@ -106,6 +118,7 @@ void Renderable::AdoptArrays(Utils::LargeArray<RenderableVertex> vertices, unsig
     Utils::LargeArray<RenderableFace> faces, unsigned faceCount)
 {
     InvalidatePickTree();
+    m_softTissueOffsets.reset();
     m_vertices = std::move(vertices);
     m_vertexCount = m_vertices ? vertexCount : 0;
     m_vertexCapacity = m_vertexCount;

@@ -73,6 +73,16 @@ public:
     RenderableVertex* GetVertices() { return m_vertices.get(); }
     const RenderableVertex* GetVertices() const { return m_vertices.get(); }
     RenderableFace* GetFaces() { return m_faces.get(); }
+    // The soft-tissue pull of each vertex, the weighted movement of the teeth that pull it along,
+    // kept beside the vertex records because only a simulated gum has one. Null: every vertex is
+    // unmoved. A vertex array made or resized anew has none.
+    const Math::Vector* GetSoftTissueOffsets() const { return m_softTissueOffsets.get(); }
+    Math::Vector GetSoftTissueOffset(unsigned vertex) const
+    {
+        return m_softTissueOffsets ? m_softTissueOffsets[vertex] : Math::Vector();
+    }
+    // The pulls of every vertex, zero when first made; null, logged, when the memory cannot be had.
+    Math::Vector* MakeSoftTissueOffsets();
     const RenderableFace* GetFaces() const { return m_faces.get(); }
     RenderableTextureCoordinates* GetTextureCoordinates() { return m_textureCoordinates.get(); }
     const RenderableTextureCoordinates* GetTextureCoordinates() const { return m_textureCoordinates.get(); }
@@ -118,6 +128,7 @@ private:
     // Large blocks: both records are trivially destructible.
     Utils::LargeArray<RenderableVertex> m_vertices;
     Utils::LargeArray<RenderableFace> m_faces;
+    std::unique_ptr<Math::Vector[]> m_softTissueOffsets; // one a vertex, or none
     std::unique_ptr<RenderableTextureCoordinates[]> m_textureCoordinates;
     std::wstring m_exportPath;
     std::unique_ptr<QImage> m_textureImage;

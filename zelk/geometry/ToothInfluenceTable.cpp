@@ -21,7 +21,7 @@ void ToothInfluenceTable::Build(
 }
 
 void ToothInfluenceTable::Apply(
-    RenderableVertex* vertices, unsigned vertexCount, const std::map<unsigned, Math::Vector>& movement) const
+    Math::Vector* offsets, unsigned vertexCount, const std::map<unsigned, Math::Vector>& movement) const
 {
     for (unsigned i = 0; i < vertexCount; ++i) {
         Math::Vector sum;
@@ -32,7 +32,7 @@ void ToothInfluenceTable::Apply(
                     sum += found->second * entry.weight;
             }
         }
-        vertices[i].softTissueOffset = sum;
+        offsets[i] = sum;
     }
 }
 

@@ -29,9 +29,8 @@ public:
     // Does nothing once built. A vertex inside a tooth's sphere gets 1 - distance / radius.
     void Build(
         const RenderableVertex* vertices, unsigned vertexCount, const std::map<unsigned, Sphere>& spheres);
-    // Writes each vertex's softTissueOffset: the weighted sum of its teeth's movements.
-    void Apply(RenderableVertex* vertices, unsigned vertexCount,
-        const std::map<unsigned, Math::Vector>& movement) const;
+    // Writes each vertex's soft-tissue offset: the weighted sum of its teeth's movements.
+    void Apply(Math::Vector* offsets, unsigned vertexCount, const std::map<unsigned, Math::Vector>& movement) const;
     void Clear() { m_lists.reset(); }
 
     const std::vector<Entry>& GetEntries(unsigned vertex) const { return (*m_lists)[vertex]; }

@@ -8,17 +8,16 @@
 namespace Zelk::Geometry {
 
 // A vertex of a scene object's mesh arrays. Importers, jobs, the study reader, mesh editing and the
-// renderer read and write these fields directly.
+// renderer read and write these fields directly. The soft-tissue pull of a simulated gum is kept
+// beside these records by its object, not in them.
 struct RenderableVertex {
     Math::Point position;  // model space
-    Math::Vector softTissueOffset; // weighted movement of the influencing teeth; zero when not simulated
     Math::Vector normal;   // normalised sum of the normals of the smooth faces using the vertex
     Color color { 1, 1, 1, 1 };
     Color sourceColor { 1, 1, 1, 1 };   // unadjusted scan colour, saved with the study
     Color adjustedColor { 1, 1, 1, 1 }; // sourceColor after brightness and gamma
     std::int32_t meshTag = 0;           // carried to and from the polygon-mesh vertex while editing
     std::uint8_t original = 0;          // 1: part of the original scanned model
-    std::int32_t planeSide = 0;         // -1, 0 or 1 from the scene's plane classification
 
     RenderableVertex() = default;
     explicit RenderableVertex(const Math::Point& p) : position(p) {}
