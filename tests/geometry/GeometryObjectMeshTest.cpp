@@ -1,16 +1,19 @@
 #include "GeometryObjectTestScene.h"
 
+#include "zelk/math/NormalizeInPlace.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/StlFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -59,6 +62,70 @@ TEST(GeometryObjectMesh, NormalsOfSmoothAndFlatFaces)
     for (int i : { 0, 1, 2 })
         EXPECT_EQ(v[i].normal, smooth) << i;
     EXPECT_EQ(v[3].normal, Vector(0, 0, 0));
+}
+
+// A mesh large enough to have its normals made on several threads: each vertex's sum must be the
+// one a single pass in face order makes, bit for bit, whatever the cores, with flat faces left out
+// of the sums and a face with a corner out of range left alone.
+TEST(GeometryObjectMesh, NormalsOfALargeShuffledMeshAreTheSinglePassSums)
+{
+    constexpr unsigned kSide = 330; // 217,800 faces
+    std::vector<Point> positions;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> height(-0.4f, 0.4f);
+    for (unsigned i = 0; i <= kSide; ++i)
+        for (unsigned j = 0; j <= kSide; ++j)
+            positions.emplace_back(float(i), float(j), height(random));
+    std::vector<unsigned> place(positions.size());
+    std::iota(place.begin(), place.end(), 0u);
+    std::shuffle(place.begin(), place.end(), random);
+    std::vector<Point> shuffled(positions.size());
+    for (std::size_t v = 0; v < positions.size(); ++v)
+        shuffled[place[v]] = positions[v];
+    std::vector<std::array<unsigned, 3>> faces;
+    const auto at = [&](unsigned i, unsigned j) { return place[i * (kSide + 1) + j]; };
+    for (unsigned i = 0; i < kSide; ++i) {
+        for (unsigned j = 0; j < kSide; ++j) {
+            faces.push_back({ at(i, j), at(i + 1, j), at(i + 1, j + 1) });
+            faces.push_back({ at(i, j), at(i + 1, j + 1), at(i, j + 1) });
+        }
+    }
+    std::shuffle(faces.begin(), faces.end(), random);
+    const unsigned outOfRange = 17;
+    faces[outOfRange][1] = unsigned(shuffled.size());
+
+    ObjectPtr object = MakeObject();
+    SetMesh(*object, shuffled, faces);
+    RenderableFace* made = object->GetFaces();
+    for (unsigned f = 0; f < faces.size(); f += 7)
+        made[f].flags = 0;
+    made[outOfRange].normal = Vector(7, 8, 9);
+    object->CalculateNormals();
+
+    std::vector<Vector> sums(shuffled.size());
+    std::vector<Vector> faceNormals(faces.size());
+    for (unsigned f = 0; f < faces.size(); ++f) {
+        if (f == outOfRange)
+            continue;
+        const auto& c = faces[f];
+        const Vector normal = Vector(shuffled[c[2]] - shuffled[c[1]]).Cross(Vector(shuffled[c[0]] - shuffled[c[1]]));
+        if (made[f].flags & RenderableFace::Smooth)
+            for (const unsigned corner : c)
+                sums[corner] += normal;
+        faceNormals[f] = normal;
+        Zelk::Math::NormalizeInPlace(faceNormals[f].x, faceNormals[f].y, faceNormals[f].z);
+    }
+    unsigned wrong = 0;
+    for (std::size_t v = 0; v < sums.size(); ++v) {
+        Zelk::Math::NormalizeInPlace(sums[v].x, sums[v].y, sums[v].z);
+        wrong += std::memcmp(&sums[v], &object->GetVertices()[v].normal, sizeof(Vector)) != 0;
+    }
+    EXPECT_EQ(wrong, 0u) << "vertex normals";
+    wrong = 0;
+    for (unsigned f = 0; f < faces.size(); ++f)
+        wrong += f != outOfRange && std::memcmp(&faceNormals[f], &made[f].normal, sizeof(Vector)) != 0;
+    EXPECT_EQ(wrong, 0u) << "face normals";
+    EXPECT_EQ(made[outOfRange].normal, Vector(7, 8, 9));
 }
 
 TEST(GeometryObjectMesh, ClosedMeshNormalsPointOutwards)

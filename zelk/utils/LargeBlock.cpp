@@ -40,7 +40,7 @@ BlockHeader* HeaderOf(void* block)
 
 } // namespace
 
-void* AllocateLargeBlock(std::size_t bytes)
+void* AllocateLargeBlock(std::size_t bytes, bool largePages)
 {
     if (bytes > ~std::size_t(0) - 2 * kHugePage)
         return nullptr;
@@ -59,7 +59,8 @@ void* AllocateLargeBlock(std::size_t bytes)
         return nullptr;
 #ifdef MADV_HUGEPAGE
     // Only advice: where the system has no large pages the block works as any other.
-    madvise(base, length, MADV_HUGEPAGE);
+    if (largePages)
+        madvise(base, length, MADV_HUGEPAGE);
 #endif
     const auto start = reinterpret_cast<std::uintptr_t>(base) + kHeaderSize;
     void* block = reinterpret_cast<void*>((start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1));
@@ -81,6 +82,17 @@ void FreeLargeBlock(void* block)
         munmap(header.base, header.length);
     else
         std::free(header.base);
+}
+
+void ReleaseLargeBlockPages(void* block, std::size_t from, std::size_t to)
+{
+    if (!block || from >= to || HeaderOf(block)->length == 0)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + from + kPage - 1) & ~std::uintptr_t(kPage - 1);
+    const std::uintptr_t last = (start + to) & ~std::uintptr_t(kPage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 LargeBuffer::LargeBuffer(LargeBuffer&& other) noexcept

@@ -10,8 +10,14 @@ namespace Zelk::Utils {
 // faults instead of tens of thousands, which on a loaded or virtual machine is most of the cost of
 // making it, and its memory goes back to the system when it is freed. Null when the memory cannot be
 // had. Free with FreeLargeBlock (or hold in a LargeArray).
-void* AllocateLargeBlock(std::size_t bytes);
+// largePages false: mapped on its own all the same, but with small pages, for a block that is
+// filled only in part and let go page by page.
+void* AllocateLargeBlock(std::size_t bytes, bool largePages = true);
 void FreeLargeBlock(void* block);
+// Gives the whole pages of bytes [from, to) of a mapped block back to the system: they read as zero
+// afterwards. For a reader that is done with the start of a block while it fills another; a block
+// from the heap is left as it is.
+void ReleaseLargeBlockPages(void* block, std::size_t from, std::size_t to);
 // False under the address sanitizer, which sees overflows of heap blocks only: every block is one.
 bool MapsLargeBlocks();
 

@@ -5,12 +5,14 @@
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/meshlib/StlFile.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,22 +38,24 @@ float LoadFloat(const char* data)
 // Finds the vertex of a position among those seen so far: one open-addressed table over the exact
 // bit patterns, each slot holding the position's bits beside its vertex number, so a find reads one
 // slot and no other array. A closed mesh has about a sixth as many vertices as corners, so the table
-// starts at a half of the corners (rounded up to a power of two) and doubles, kept at most half
-// full, when a mesh of loose triangles needs more.
+// starts with half as many slots as corners, a third full then, and doubles, kept at most half
+// full, when a mesh of loose triangles needs more; a table half full makes the finds of a large
+// mesh a quarter slower, one twice as large costs its memory. The positions go into a block with
+// room for one vertex a corner: only the pages of the vertices found are ever touched.
 class CornerWelder {
 public:
     bool Reserve(std::size_t corners)
     {
-        std::size_t capacity = 1024;
-        while (2 * capacity < corners)
-            capacity *= 2;
+        const std::size_t capacity = std::max<std::size_t>(1024, corners / 2 + 1);
+        m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners, false)));
+        if (!m_positions)
+            return false;
+        m_capacity = corners;
         try {
             m_table.assign(capacity, Slot());
-            m_positions.reserve(3 * (corners / 2 + 16));
         } catch (const std::bad_alloc&) {
             return false;
         }
-        m_mask = capacity - 1;
         return true;
     }
 
@@ -61,13 +65,18 @@ public:
         if (m_failed)
             return 0;
         std::uint32_t key[3];
-        for (std::size_t slot = SlotOf(p, key);; slot = (slot + 1) & m_mask) {
+        for (std::size_t slot = SlotOf(p, key);; slot = Next(slot)) {
             Slot& entry = m_table[slot];
             if (entry.vertex == kEmpty) {
-                const auto added = static_cast<std::uint32_t>(m_positions.size() / 3);
+                const auto added = static_cast<std::uint32_t>(m_count);
+                if (m_count == m_capacity) {
+                    m_failed = true;
+                    return 0;
+                }
                 std::memcpy(entry.key, key, sizeof key);
                 entry.vertex = added;
-                m_positions.insert(m_positions.end(), key, key + 3);
+                std::memcpy(m_positions.get() + 3 * m_count, key, sizeof key);
+                ++m_count;
                 // Without the memory to grow, the table fills up; the last free slot is never taken.
                 if (2 * (std::size_t(added) + 1) > m_table.size() && !Grow()
                     && std::size_t(added) + 2 >= m_table.size())
@@ -89,9 +98,14 @@ public:
 
     // True when the table ran out of room and memory: the numbers Find gave are not to be used.
     bool IsFailed() const { return m_failed; }
-    std::size_t GetVertexCount() const { return m_positions.size() / 3; }
-    const std::uint32_t* GetPositionBits() const { return m_positions.data(); }
+    std::size_t GetVertexCount() const { return m_count; }
+    const std::uint32_t* GetPositionBits() const { return m_positions.get(); }
     void ReleaseTable() { std::vector<Slot>().swap(m_table); }
+    // The positions of vertices before this one are read no more.
+    void ReleasePositionsBefore(std::size_t vertex)
+    {
+        Utils::ReleaseLargeBlockPages(m_positions.get(), 0, 3 * sizeof(std::uint32_t) * vertex);
+    }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
@@ -111,13 +125,12 @@ private:
             return false;
         }
         m_table.swap(larger);
-        m_mask = m_table.size() - 1;
         for (const Slot& entry : larger) {
             if (entry.vertex == kEmpty)
                 continue;
             std::size_t slot = SlotOfKey(entry.key);
             while (m_table[slot].vertex != kEmpty)
-                slot = (slot + 1) & m_mask;
+                slot = Next(slot);
             m_table[slot] = entry;
         }
         return true;
@@ -138,12 +151,15 @@ private:
         h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
         h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
         h ^= h >> 32;
-        return h & m_mask;
+        // The hash scaled to the table's size, which need not be a power of two.
+        return static_cast<std::size_t>((static_cast<unsigned __int128>(h) * m_table.size()) >> 64);
     }
+    std::size_t Next(std::size_t slot) const { return slot + 1 == m_table.size() ? 0 : slot + 1; }
 
     std::vector<Slot> m_table;
-    std::vector<std::uint32_t> m_positions; // float bits, three per vertex
-    std::size_t m_mask = 0;
+    Utils::LargeArray<std::uint32_t> m_positions; // float bits, three per vertex
+    std::size_t m_count = 0;
+    std::size_t m_capacity = 0; // vertices the positions have room for
     bool m_failed = false;
 };
 
@@ -212,11 +228,10 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
 
     const ImportOptions& options = GetOptions();
     CornerWelder welder;
-    if (!welder.Reserve(3 * facets) || !object.CreateFaces(static_cast<unsigned>(facets))) {
+    if (!welder.Reserve(3 * facets)) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    RenderableFace* faces = object.GetFaces();
     const std::uint64_t bytesPerFacet = binaryFacets ? kRecordSize : size / facets;
     const auto readFacet = [&](std::uint64_t i, float normal[3], Math::Point p[3]) {
         float corners[9];
@@ -252,12 +267,14 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             welder.Prefetch(xyz);
         }
     };
-    for (std::uint64_t i = 0; i < facets; ++i) {
+    // Each face is made once, in file order, as its facet is read.
+    const auto makeFace = [&](unsigned index) {
+        const std::uint64_t i = index;
         prefetch(i + kAhead);
         float normal[3];
         Math::Point p[3];
         readFacet(i, normal, p);
-        RenderableFace& face = faces[i];
+        RenderableFace face;
         for (int c = 0; c < 3; ++c) {
             const float xyz[3] = { p[c].x, p[c].y, p[c].z };
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(xyz);
@@ -272,6 +289,11 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         // The records read so far need no memory of this process any more.
         if (binaryFacets && i % kReleaseFacets == 0 && i > kAhead)
             file.ReleaseBefore(kHeaderSize + (i - kAhead) * kRecordSize);
+        return face;
+    };
+    if (!object.CreateFacesFrom(static_cast<unsigned>(facets), makeFace)) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
     }
     file.Close();
     if (welder.IsFailed()) {
@@ -281,17 +303,17 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     welder.ReleaseTable();
     parsed.Clear();
 
+    // The positions are let go as their vertices are made, so the two are not both held whole.
     const std::size_t vertexCount = welder.GetVertexCount();
-    if (!object.CreateVertices(static_cast<unsigned>(vertexCount)))
-        return false;
-    RenderableVertex* vertices = object.GetVertices();
     const std::uint32_t* bits = welder.GetPositionBits();
-    for (std::size_t v = 0; v < vertexCount; ++v) {
+    constexpr unsigned kReleaseVertices = 1u << 16;
+    return object.CreateVerticesFrom(static_cast<unsigned>(vertexCount), [&](unsigned v) {
+        if (v % kReleaseVertices == 0)
+            welder.ReleasePositionsBefore(v);
         float xyz[3];
-        std::memcpy(xyz, bits + 3 * v, sizeof xyz);
-        vertices[v].position = Math::Point(xyz[0], xyz[1], xyz[2]);
-    }
-    return true;
+        std::memcpy(xyz, bits + 3 * std::size_t(v), sizeof xyz);
+        return RenderableVertex(Math::Point(xyz[0], xyz[1], xyz[2]));
+    });
 }
 
 } // namespace Zelk::Geometry::Importers
