@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -199,6 +202,54 @@ TEST_F(STLImporterLog, LooseTrianglesKeepEveryCornerAndRepeatsStillWeld)
     }
     // x is mirrored on import.
     EXPECT_EQ(object.GetVertices()[3 * (loose - 1) + 1].position, Point(-(float(loose - 1) * 3.0f + 1.0f), 0, 0));
+}
+
+// A large shuffled file, whose positions the welder gives back page by page as it makes the
+// vertices: every corner still gets the vertex of its position numbered in the order the file first
+// shows it, at that position, and each face its facet's normal.
+TEST_F(STLImporterLog, LargeShuffledFileNumbersVerticesInFileOrder)
+{
+    constexpr unsigned kSide = 246; // 120,050 facets
+    const auto position = [](unsigned i, unsigned j) {
+        return std::array<float, 3> { float(i) * 0.75f + 3.0f, float(j) * 0.5f - 40.0f, float((i * 7 + j * 3) % 11) };
+    };
+    std::vector<std::array<float, 9>> facets;
+    for (unsigned i = 0; i + 1 < kSide; ++i) {
+        for (unsigned j = 0; j + 1 < kSide; ++j) {
+            for (const auto& corners : { std::array<std::array<unsigned, 2>, 3> { { { i, j }, { i + 1, j }, { i + 1, j + 1 } } },
+                     std::array<std::array<unsigned, 2>, 3> { { { i, j }, { i + 1, j + 1 }, { i, j + 1 } } } }) {
+                std::array<float, 9> facet;
+                for (int c = 0; c < 3; ++c) {
+                    const auto p = position(corners[c][0], corners[c][1]);
+                    std::copy(p.begin(), p.end(), facet.begin() + 3 * c);
+                }
+                facets.push_back(facet);
+            }
+        }
+    }
+    std::mt19937 random(11);
+    std::shuffle(facets.begin(), facets.end(), random);
+    const Imported imported = Import(m_scene, m_dir.WriteFile("large.stl", BinaryStl(facets)));
+    ASSERT_NE(imported.First(), nullptr);
+    const GeometryObject& object = *imported.First();
+    ASSERT_EQ(object.GetFaceCount(), facets.size());
+    ASSERT_EQ(object.GetVertexCount(), kSide * kSide);
+
+    std::map<std::array<float, 3>, unsigned> numbers;
+    unsigned wrongCorners = 0;
+    unsigned wrongNormals = 0;
+    for (std::size_t f = 0; f < facets.size(); ++f) {
+        const RenderableFace& face = object.GetFaces()[f];
+        for (int c = 0; c < 3; ++c) {
+            const std::array<float, 3> p { -facets[f][3 * c], facets[f][3 * c + 1], facets[f][3 * c + 2] };
+            const unsigned expected = numbers.emplace(p, unsigned(numbers.size())).first->second;
+            wrongCorners += face.indices[c] != expected
+                || object.GetVertices()[face.indices[c]].position != Point(p[0], p[1], p[2]);
+        }
+        wrongNormals += face.normal != Zelk::Math::Vector(0, 0, 1);
+    }
+    EXPECT_EQ(wrongCorners, 0u);
+    EXPECT_EQ(wrongNormals, 0u);
 }
 
 TEST_F(STLImporterLog, BrokenFilesAreRefusedWithTheMessage)
