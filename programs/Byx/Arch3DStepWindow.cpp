@@ -523,6 +523,9 @@ bool Arch3DStepWindow::eventFilter(QObject* watched, QEvent* event)
     for (std::size_t i = 0; i < m_pointers.size(); ++i) {
         if (watched != m_pointers[i])
             continue;
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+            return false;
+        // Other events reach the filter too (show, paint): only a mouse event may be cast.
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_record.modificato = true;
