@@ -307,11 +307,9 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     for (TabVisibility* tab : m_tabs)
         if (tab)
             tab->SetStudy(nullptr);
-    if (study) {
-        SetCurrentView(m_layouts[CustomView]);
-        if (!Settings::Instance().GetGeneral().startCustomWidget)
-            SetCurrentView(m_layouts[SixView]);
-    }
+    // The study opens in one layout; the other is not built and dropped on the way.
+    if (study)
+        SetCurrentView(m_layouts[Settings::Instance().GetGeneral().startCustomWidget ? CustomView : SixView]);
     // No undo step may refer to the study that goes.
     Zelk::History::HistoryManager::Instance().Clear();
     m_study.reset(study);
