@@ -10,6 +10,7 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CheckBox.h"
+#include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/PasswordDialog.h"
@@ -385,6 +386,36 @@ TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
     m_window->GetAction(Action::Undo)->trigger();
     EXPECT_FALSE(Enabled(Action::Undo));
     EXPECT_TRUE(Enabled(Action::Redo));
+}
+
+// A study opens in the six views, or in the custom ones when the settings ask for those at start;
+// either way the custom views show its model once chosen.
+TEST_F(MainWindowStudyCommandsTest, StudyOpensInItsLayoutAndTheCustomViewsShowItWhenChosen)
+{
+    using Zelk::Components::CustomViewWidget;
+    for (const bool startCustom : { false, true }) {
+        SCOPED_TRACE(startCustom ? "custom views at start" : "six views at start");
+        Settings::Instance().ChangeGeneral().startCustomWidget = startCustom;
+        m_window->GetAction(Action::OneView)->trigger();
+        OpenStudy(WriteCase(startCustom ? QStringLiteral("custom.vexa") : QStringLiteral("six.vexa")));
+        Zelk::Studies::Study* study = m_window->GetStudy();
+        const auto* custom = dynamic_cast<CustomViewWidget*>(m_window->GetLayout(MainWindow::CustomView));
+        ASSERT_NE(custom, nullptr);
+        EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(startCustom ? MainWindow::CustomView : MainWindow::SixView));
+        for (const Zelk::Components::GLWidget* view : m_window->GetCurrentLayout()->GetViews())
+            EXPECT_EQ(view->GetStudy(), study);
+
+        ASSERT_TRUE(Enabled(Action::CustomView));
+        m_window->GetAction(Action::CustomView)->trigger();
+        ASSERT_EQ(m_window->GetCurrentLayout(), custom);
+        for (int pane = 0; pane < 6; ++pane) {
+            EXPECT_EQ(custom->GetShownPage(pane), CustomViewWidget::ViewPage) << "pane " << pane;
+            const Zelk::Components::GLWidget* view = custom->GetPaneView(pane);
+            ASSERT_NE(view, nullptr) << "pane " << pane;
+            EXPECT_EQ(view->GetStudy(), study) << "pane " << pane;
+            EXPECT_TRUE(view->isVisible()) << "pane " << pane;
+        }
+    }
 }
 
 TEST_F(MainWindowStudyCommandsTest, LayoutSwitchesAreUndoStepsAndOnlyOneIsChecked)
