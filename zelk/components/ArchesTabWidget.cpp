@@ -6,13 +6,15 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserAxes.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometryWireEnds.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
 
@@ -73,21 +75,21 @@ QString TwoDecimals(double value) { return QLocale().toString(value, 'f', 2); }
 // both brackets and both objects.
 double CanineWidth(Geometry::Geometry& scene, int first, int second)
 {
-    const Brackets::ToothBracket* a = scene.GetToothBracket(first);
-    const Brackets::ToothBracket* b = scene.GetToothBracket(second);
-    const Geometry::GeometryObject* ta = scene.GetToothObjectOrJaw(unsigned(first));
-    const Geometry::GeometryObject* tb = scene.GetToothObjectOrJaw(unsigned(second));
+    const Brackets::ToothBracket* a = SceneAccess::GetToothBracket(scene, first);
+    const Brackets::ToothBracket* b = SceneAccess::GetToothBracket(scene, second);
+    const Geometry::GeometryObject* ta = SceneAccess::GetToothObjectOrJaw(scene, unsigned(first));
+    const Geometry::GeometryObject* tb = SceneAccess::GetToothObjectOrJaw(scene, unsigned(second));
     if (!a || !b || !ta || !tb)
         return 0.0;
-    const Math::Point pa = a->GetMeasurementPoint(1) * scene.GetGeometryObjectMatrix(ta->GetType());
-    const Math::Point pb = b->GetMeasurementPoint(1) * scene.GetGeometryObjectMatrix(tb->GetType());
+    const Math::Point pa = a->GetMeasurementPoint(1) * SceneAccess::GetGeometryObjectMatrix(scene, ta->GetType());
+    const Math::Point pb = b->GetMeasurementPoint(1) * SceneAccess::GetGeometryObjectMatrix(scene, tb->GetType());
     return double(pa.Distance(pb));
 }
 
 double ToothMeasurementValue(const Geometry::Geometry& scene, unsigned id)
 {
-    const Measurements::Measurement* m = scene.FindToothMeasurement(id);
-    return m ? double(scene.GetMeasurementValue(*m)) : 0.0;
+    const Measurements::Measurement* m = SceneAccess::AsMeasurementScene(scene).FindToothMeasurement(id);
+    return m ? double(SceneAccess::AsMeasurementScene(scene).GetMeasurementValue(*m)) : 0.0;
 }
 
 } // namespace
@@ -336,7 +338,7 @@ void ArchesTabWidget::visibilityChangedSlot(bool visible)
         study->Repaint();
     }
     if (Geometry::Geometry* scene = study->GetCurrentGeometry(); scene && visible) {
-        scene->SetWorkMode(Geometry::WorkMode::Default);
+        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }
@@ -353,7 +355,7 @@ Arches::Arch* ArchesTabWidget::EditedArch(bool upper) const
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return nullptr;
-    return upper ? scene->GetUpperArch() : scene->GetLowerArch();
+    return upper ? SceneAccess::GetUpperArch(*scene) : SceneAccess::GetLowerArch(*scene);
 }
 
 void ArchesTabWidget::SetShowBrackets(int nState)
@@ -365,8 +367,8 @@ void ArchesTabWidget::SetShowBrackets(int nState)
     settings.SetShowBracketsInArchTab(show);
     settings.SaveSettings();
     if (Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry()) {
-        scene->SetShowBracketsInArches(show);
-        scene->NotifyRepaint();
+        SceneAccess::SetShowBracketsInArches(*scene, show);
+        SceneAccess::NotifyRepaint(*scene);
     }
 }
 
@@ -376,8 +378,8 @@ void ArchesTabWidget::SetShowBracketsOnWire(int nState)
     if (!scene)
         return;
     Geometry::SetBracketsOnWires(*scene, nState == Qt::Checked, nullptr);
-    scene->NotifyComponentsChanged();
-    scene->NotifyRepaint();
+    SceneAccess::NotifyComponentsChanged(*scene);
+    SceneAccess::NotifyRepaint(*scene);
 }
 
 void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
@@ -386,7 +388,7 @@ void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
     if (!scene)
         return;
     // The box mirrors the flag at every refresh, so a change of the box is a switch of the flag.
-    scene->SetShowArchesGlobal(!scene->IsShowArchesGlobal());
+    SceneAccess::SetShowArchesGlobal(*scene, !SceneAccess::IsShowArchesGlobal(*scene));
     GetStudy()->GeometryChanged();
 }
 
@@ -402,12 +404,12 @@ void ArchesTabWidget::PositionArch(bool upper)
         const int jaw = upper ? 0 : 1;
         // pressed() comes before the button toggles: a button that is down ends the positioning.
         if (GetPositionButton(upper)->isChecked()) {
-            scene->SetArchPositioningMode(jaw, false);
+            SceneAccess::SetArchPositioningMode(*scene, jaw, false);
         } else {
-            scene->SetJawsVisibility(upper, !upper, nullptr);
-            scene->SetCamera(Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
-            scene->SetArchPositioningMode(jaw, true);
-            scene->SetArchPositioningMode(1 - jaw, false);
+            SceneAccess::SetJawsVisibility(*scene, upper, !upper, nullptr);
+            SceneAccess::SetCamera(*scene, Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
+            SceneAccess::SetArchPositioningMode(*scene, jaw, true);
+            SceneAccess::SetArchPositioningMode(*scene, 1 - jaw, false);
         }
     }
     // The tab and the views refresh once the press has been handled.
@@ -423,7 +425,7 @@ void ArchesTabWidget::PositionArch(bool upper)
 void ArchesTabWidget::ArchesIndexChangedSlot(int nIndex)
 {
     if (Geometry::Geometry* scene = EditedScene())
-        scene->SetCurrentArchJaw(nIndex == kMaxillaPage);
+        SceneAccess::SetCurrentArchJaw(*scene, nIndex == kMaxillaPage);
 }
 
 void ArchesTabWidget::CalculateBeginEndShapeClicked()
@@ -444,16 +446,16 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
         return;
     Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry();
     Geometry::Geometry* first = GetStudy()->GetGeometry(0);
-    Studies::RusianData* card = first ? first->GetClinicalCard() : nullptr;
+    Studies::RusianData* card = first ? SceneAccess::GetClinicalCard(*first) : nullptr;
     if (!card)
         return;
     const auto usable = [](const Arches::Arch& arch) {
         return arch.GetLength() - arch.Parameters.BeginClipping - arch.Parameters.EndClipping;
     };
     // The card's arch block runs from the upper longitudinal length to the lower one.
-    if (const Arches::Arch* lower = scene->GetLowerArch())
+    if (const Arches::Arch* lower = SceneAccess::GetLowerArch(*scene))
         card->dentalArchSizes[11] = usable(*lower);
-    if (const Arches::Arch* upper = scene->GetUpperArch())
+    if (const Arches::Arch* upper = SceneAccess::GetUpperArch(*scene))
         card->dentalArchSizes[0] = usable(*upper);
 }
 
@@ -470,8 +472,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
         Geometry::HistoryStepScope scope(nullptr);
         Geometry::SetBracketsOnWires(*scene, false, scope.Get());
         arch->SelectShapeByWireID(wireId, scope.Get());
-        const Brackets::ToothBracket* a = scene->GetToothBracket(upper ? 0 : 16);
-        const Brackets::ToothBracket* b = scene->GetToothBracket(upper ? 8 : 24);
+        const Brackets::ToothBracket* a = SceneAccess::GetToothBracket(*scene, upper ? 0 : 16);
+        const Brackets::ToothBracket* b = SceneAccess::GetToothBracket(*scene, upper ? 8 : 24);
         if (a && b) {
             const Math::Point pa = a->GetMeasurementPoint(0);
             const Math::Point pb = b->GetMeasurementPoint(0);
@@ -483,8 +485,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
             arch->SetPosition(at, false);
         }
     }
-    scene->NotifyRepaint();
-    scene->NotifyComponentsChanged();
+    SceneAccess::NotifyRepaint(*scene);
+    SceneAccess::NotifyComponentsChanged(*scene);
 }
 
 void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double number, bool addToHistory)
@@ -521,7 +523,7 @@ void ArchesTabWidget::SetWidthLine(int line, int state)
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return;
-    scene->SetArchWidthLine(line, state == Qt::Checked);
+    SceneAccess::SetArchWidthLine(*scene, line, state == Qt::Checked);
     GetStudy()->GeometryChanged();
     GetStudy()->ComponentsChanged();
 }
@@ -625,23 +627,23 @@ void ArchesTabWidget::SetStudy(Studies::Study* study)
         return;
     m_refreshing = true;
     m_showBrackets->setChecked(Settings::Instance().GetShowBracketsInArchTab());
-    m_showBracketsOnWire->setChecked(scene->GetParameters().bracketsOnWires);
-    m_toolBox->setCurrentIndex(scene->IsCurrentArchUpper() ? kMaxillaPage : kMandiblePage);
-    if (scene->GetUpperArch()) {
-        m_positionMaxilla->setChecked(scene->IsArchPositioningMode(0));
-        m_positionMandible->setChecked(scene->IsArchPositioningMode(1));
+    m_showBracketsOnWire->setChecked(SceneAccess::GetParameters(*scene).bracketsOnWires);
+    m_toolBox->setCurrentIndex(SceneAccess::IsCurrentArchUpper(*scene) ? kMaxillaPage : kMandiblePage);
+    if (SceneAccess::GetUpperArch(*scene)) {
+        m_positionMaxilla->setChecked(SceneAccess::IsArchPositioningMode(*scene, 0));
+        m_positionMandible->setChecked(SceneAccess::IsArchPositioningMode(*scene, 1));
         FillPage(m_maxilla, *scene, true);
         FillWidths(*scene);
     }
-    if (scene->GetLowerArch())
+    if (SceneAccess::GetLowerArch(*scene))
         FillPage(m_mandible, *scene, false);
-    m_showArchesGlobal->setChecked(scene->IsShowArchesGlobal());
+    m_showArchesGlobal->setChecked(SceneAccess::IsShowArchesGlobal(*scene));
     m_refreshing = false;
 }
 
 void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper)
 {
-    const Arches::Arch& arch = upper ? *scene.GetUpperArch() : *scene.GetLowerArch();
+    const Arches::Arch& arch = upper ? *SceneAccess::GetUpperArch(scene) : *SceneAccess::GetLowerArch(scene);
     const Arches::ArchParameters& a = arch.Parameters;
     FillWireForms(p, arch);
     p.lock->setChecked(a.Locked);
@@ -668,7 +670,7 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
     p.length->setText(TwoDecimals(double(length - a.BeginClipping - a.EndClipping)));
     p.fromMeasurements->setText(TwoDecimals(double(arch.GetTeethWidthSum())));
 
-    const bool visible = upper ? scene.IsUpperJawShown() : scene.IsLowerJawShown();
+    const bool visible = upper ? SceneAccess::IsUpperJawShown(scene) : SceneAccess::IsLowerJawShown(scene);
     for (QWidget* w : std::initializer_list<QWidget*> { p.wireForm, p.lock, p.beginClipping, p.endClipping,
              p.scale[0], p.scale[1], p.position[0], p.position[1], p.position[2], p.rotation[0], p.rotation[1],
              p.rotation[2], p.length, p.fromMeasurements, p.middleOffset, p.showBolton, p.width33Line,
@@ -676,8 +678,8 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
         w->setEnabled(visible);
     for (QRadioButton* button : p.boltonMode)
         button->setEnabled(visible && p.showBolton->isChecked());
-    p.width33Line->setChecked(scene.GetArchWidthLine(upper ? kUpper33 : kLower33));
-    p.width66Line->setChecked(scene.GetArchWidthLine(upper ? kUpper66 : kLower66));
+    p.width33Line->setChecked(SceneAccess::GetArchWidthLine(scene, upper ? kUpper33 : kLower33));
+    p.width66Line->setChecked(SceneAccess::GetArchWidthLine(scene, upper ? kUpper66 : kLower66));
 }
 
 void ArchesTabWidget::FillWireForms(JawPage& p, const Arches::Arch& arch)

@@ -6,11 +6,12 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 
@@ -28,20 +29,20 @@ Geometry::Geometry* BracketsTabWidget::Scene() const { return m_pStudy ? m_pStud
 int BracketsTabWidget::CurrentTooth() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetParameters().pickedTooth : -1;
+    return scene ? SceneAccess::GetParameters(*scene).pickedTooth : -1;
 }
 
 Brackets::ToothBracket* BracketsTabWidget::CurrentBracket() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetToothBracket(CurrentTooth()) : nullptr;
+    return scene ? SceneAccess::GetToothBracket(*scene, CurrentTooth()) : nullptr;
 }
 
 Geometry::GeometryObject* BracketsTabWidget::CurrentToothObject() const
 {
     const Geometry::Geometry* scene = Scene();
     const int tooth = CurrentTooth();
-    return scene && tooth >= 0 && tooth < 32 ? scene->GetToothObjectOrJaw(static_cast<unsigned>(tooth)) : nullptr;
+    return scene && tooth >= 0 && tooth < 32 ? SceneAccess::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth)) : nullptr;
 }
 
 bool BracketsTabWidget::IsCounted(const Brackets::ToothBracket* bracket)
@@ -55,7 +56,7 @@ bool BracketsTabWidget::HasCounted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i)
-        if (IsCounted(scene->GetToothBracket(i)))
+        if (IsCounted(SceneAccess::GetToothBracket(*scene, i)))
             return true;
     return false;
 }
@@ -66,7 +67,7 @@ bool BracketsTabWidget::AreAccepted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i) {
-        const Brackets::ToothBracket* bracket = scene->GetToothBracket(i);
+        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i);
         if (IsCounted(bracket) && !bracket->IsAccepted())
             return false;
     }
@@ -87,7 +88,7 @@ bool BracketsTabWidget::UpdateSendModelButton()
     // cut out has its records at 16 and above.
     bool any = false;
     for (int i = 0; i < 32 && !any; ++i) {
-        const Brackets::ToothBracket* bracket = scene->GetToothBracket(i);
+        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i);
         any = IsCounted(bracket) && bracket->IsAccepted();
     }
     m_sendModelButton->setEnabled(any);
@@ -109,9 +110,9 @@ bool BracketsTabWidget::UpdateSendModelButtonAllAccepted()
 void BracketsTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    scene->SetWorkMode(Geometry::WorkMode::Brackets);
-    scene->SelectTooth(toothIndex);
-    scene->SetBracketsShown(true);
+    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
+    SceneAccess::SelectTooth(*scene, toothIndex);
+    SceneAccess::SetBracketsShown(*scene, true);
     if (m_bracketNumbers.empty()) {
         FillBracketCombo();
         UpdateComponents(m_pStudy);
@@ -132,7 +133,7 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
 {
     if (m_bUpdating || !pEdit || !IsTabVisible() || !Scene())
         return;
-    Scene()->SetBracketAxisHandles(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    SceneAccess::SetBracketAxisHandles(*Scene(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
     ChooseTooth(pEdit->GetToothIndex());
     m_positionHelper->show();
     m_pStudy->GeometryChanged();
@@ -142,35 +143,35 @@ void BracketsTabWidget::DistanseEditChangedSlot(double fValue, bool bAddToHistor
 {
     if (m_bUpdating || !Scene())
         return;
-    Scene()->PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
+    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), fValue, bAddToHistory);
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Scene()->SetSelectedBracketAngulation(static_cast<float>(fValue), bAddToHistory);
+    SceneAccess::SetSelectedBracketAngulation(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Scene()->SetSelectedBracketDistanceToPrevious(static_cast<float>(fValue), bAddToHistory);
+    SceneAccess::SetSelectedBracketDistanceToPrevious(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Scene()->SetSelectedBracketParam2(static_cast<float>(fValue), bAddToHistory);
+    SceneAccess::SetSelectedBracketParam2(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Scene()->SetSelectedBracketParam3(static_cast<float>(fValue), bAddToHistory);
+    SceneAccess::SetSelectedBracketParam3(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float value)
@@ -181,7 +182,7 @@ void BracketsTabWidget::BracketMoveUpDown(float value)
         return;
     const float d = bracket->GetDistanceToEdge();
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
-    Scene()->PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value, true);
+    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), upper ? d + value : d - value, true);
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float value)
@@ -198,7 +199,7 @@ void BracketsTabWidget::BracketMoveLeftRight(float value)
     const float step = value / length;
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
     const float centre = bracket->GetSettings().mesialDistalCenter + (upper ? step : -step);
-    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
     bracket->SetMesialDistalCenter(&surface, centre, true);
 }
 
@@ -210,12 +211,12 @@ void BracketsTabWidget::BracketRotate(float value)
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     const float angulation = bracket->GetSettings().GetAngulation() + value;
     if (tooth) {
-        const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
         bracket->SetAngulation(surface, angulation, true);
     } else {
         bracket->SetAngulation(angulation, true);
     }
-    Scene()->PlaceToothBracket(CurrentTooth(), 0.0, true);
+    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), 0.0, true);
 }
 
 void BracketsTabWidget::AcceptBracketButtonClickedSlot()
@@ -233,7 +234,7 @@ void BracketsTabWidget::AcceptJaw(int first, int last, bool accepted)
     if (!scene)
         return;
     for (int i = first; i <= last; ++i)
-        if (Brackets::ToothBracket* bracket = scene->GetToothBracket(i); bracket && bracket->IsUsed())
+        if (Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i); bracket && bracket->IsUsed())
             bracket->SetAccepted(accepted);
 }
 
@@ -247,7 +248,7 @@ void BracketsTabWidget::AcceptAllClickedSlot()
     if (!scene)
         return;
     for (int i = 0; i < 32; ++i)
-        if (Brackets::ToothBracket* bracket = scene->GetToothBracket(i))
+        if (Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i))
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
@@ -258,13 +259,13 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
         return;
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (tooth) {
-        const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface, true);
     } else {
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr, true);
     }
-    Scene()->NotifyComponentsChanged();
-    Scene()->NotifyGeometryChanged();
+    SceneAccess::NotifyComponentsChanged(*Scene());
+    SceneAccess::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::AttentionClickedSlot()
@@ -296,8 +297,8 @@ void BracketsTabWidget::DoToothMeasurement()
     if (!m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene()) {
-        const bool on = scene->GetToothMeasurementMode() == 0;
-        scene->SetToothMeasurementMode(on ? 1 : 0);
+        const bool on = SceneAccess::GetToothMeasurementMode(*scene) == 0;
+        SceneAccess::SetToothMeasurementMode(*scene, on ? 1 : 0);
         m_alignmentModeButton->setText(on ? tr("Turn off alignment mode") : tr("Point alignment mode"));
     }
     m_pStudy->ComponentsChanged();
@@ -316,7 +317,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     if (path.isEmpty())
         return;
     settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
-    if (!scene->ProduceBracketsXml(path.toStdWString()))
+    if (!SceneAccess::ProduceBracketsXml(*scene, path.toStdWString()))
         UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during file export"));
 }
 
@@ -335,7 +336,7 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
     if (m_bUpdating || !m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene(); scene && index >= 0 && index < static_cast<int>(m_bracketNumbers.size()))
-        scene->SetSelectedBracketNumber(m_bracketNumbers[static_cast<std::size_t>(index)]);
+        SceneAccess::SetSelectedBracketNumber(*scene, m_bracketNumbers[static_cast<std::size_t>(index)]);
     FillTorqueCombo();
 }
 
@@ -343,7 +344,7 @@ void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
 {
     if (m_bUpdating || !Scene() || index < 0)
         return;
-    Scene()->SetSelectedBracketTorque(index);
+    SceneAccess::SetSelectedBracketTorque(*Scene(), index);
 }
 
 void BracketsTabWidget::XAxisChangedSlot(int)
@@ -385,11 +386,11 @@ void BracketsTabWidget::MoveInClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
     // Refused when a critical point would come too near the tooth.
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false, true);
-    Scene()->NotifyComponentsChanged();
-    Scene()->NotifyGeometryChanged();
+    SceneAccess::NotifyComponentsChanged(*Scene());
+    SceneAccess::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
@@ -399,12 +400,12 @@ void BracketsTabWidget::MoveOutClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
     // Outwards the value stays even when the check fails, so it is recorded first in every case.
     bracket->AddSettingsToHistory(nullptr, 1);
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true, false);
-    Scene()->NotifyComponentsChanged();
-    Scene()->NotifyGeometryChanged();
+    SceneAccess::NotifyComponentsChanged(*Scene());
+    SceneAccess::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::ResetBracketButtonClickedSlot()
@@ -413,9 +414,9 @@ void BracketsTabWidget::ResetBracketButtonClickedSlot()
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (!bracket || !tooth)
         return;
-    bracket->ResetBracket(Geometry::Geometry::GetToothSurface(*tooth), nullptr);
-    Scene()->NotifyComponentsChanged();
-    Scene()->NotifyGeometryChanged();
+    bracket->ResetBracket(SceneAccess::GetToothSurface(*tooth), nullptr);
+    SceneAccess::NotifyComponentsChanged(*Scene());
+    SceneAccess::NotifyGeometryChanged(*Scene());
     UpdateSendModelButton();
 }
 

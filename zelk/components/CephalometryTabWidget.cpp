@@ -11,8 +11,9 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
+#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ViewPictureWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
@@ -305,14 +306,14 @@ Geometry::Geometry* CephalometryTabWidget::GetScene() const
 Cephalometry::Cephalometry* CephalometryTabWidget::GetAnalysis() const
 {
     Geometry::Geometry* scene = GetScene();
-    return scene ? scene->GetCurrentCephalometry() : nullptr;
+    return scene ? SceneAccess::GetCurrentCephalometry(*scene) : nullptr;
 }
 
 Images::InternalImage* CephalometryTabWidget::GetXRayPicture(Geometry::Geometry* scene) const
 {
     if (!scene || !m_currentStudy)
         return nullptr;
-    const int index = scene->GetParameters().xrayIndex;
+    const int index = SceneAccess::GetParameters(*scene).xrayIndex;
     const std::vector<Images::InternalImage*> pictures = m_currentStudy->GetInternalImageList();
     return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[std::size_t(index)] : nullptr;
 }
@@ -370,9 +371,9 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
     m_definitions->setEnabled(true);
     SetSceneControlsEnabled(scene != nullptr);
     if (scene) {
-        m_drawSoftTissue->setChecked(scene->GetDrawSoftTissueMode());
-        m_eraseSoftTissue->setChecked(scene->GetPickTool() == Geometry::PickTool::EraseSoftTissue);
-        m_addHelpLine->setChecked(scene->IsCephalometryHelpLineTool());
+        m_drawSoftTissue->setChecked(SceneAccess::GetDrawSoftTissueMode(*scene));
+        m_eraseSoftTissue->setChecked(SceneAccess::GetPickTool(*scene) == Geometry::PickTool::EraseSoftTissue);
+        m_addHelpLine->setChecked(SceneAccess::IsCephalometryHelpLineTool(*scene));
     } else {
         m_pointList->clear();
     }
@@ -386,13 +387,13 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
         if (m_toolBox->currentIndex() == 1)
             RefreshTracingPage(scene);
         if (m_toolBox->currentIndex() == 2) {
-            m_showPoints->setChecked(scene->IsSecondTracingPartShown(ComparePoints));
-            m_showLines->setChecked(scene->IsSecondTracingPartShown(CompareLines));
-            m_showSoftTissue->setChecked(scene->IsSecondTracingPartShown(CompareSoftTissue));
+            m_showPoints->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, ComparePoints));
+            m_showLines->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, CompareLines));
+            m_showSoftTissue->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, CompareSoftTissue));
             m_compareTo->RepaintItems();
             m_compareWith->RepaintItems();
         }
-        if (Cephalometry::Cephalometry* analysis = scene->GetCurrentCephalometry()) {
+        if (Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene)) {
             for (const Cephalometry::CephalometryHelpLine& line : analysis->GetHelpLines())
                 m_helpLineList->addItem(QString::fromStdWString(line.name));
             m_helpLineList->setCurrentRow(analysis->GetCurrentHelpLine());
@@ -404,7 +405,7 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
 
 void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
 {
-    const Geometry::GeometryParameters& p = scene->GetParameters();
+    const Geometry::GeometryParameters& p = SceneAccess::GetParameters(*scene);
     m_sliders[Brightness]->setValue(p.xrayBrightness);
     m_sliders[Gamma]->setValue(p.xrayGamma);
     m_sliders[Contrast]->setValue(p.xrayContrast);
@@ -412,7 +413,7 @@ void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
     m_sliders[LabelSize]->setValue(p.xrayLabelSize);
     m_showNames->setChecked(Settings().GetGeneral().showNameCephalometryPoint);
     m_showHelpPicture->setChecked(Settings().GetGeneral().showHelpCephalometryPicture);
-    Cephalometry::Cephalometry* analysis = scene->GetCurrentCephalometry();
+    Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
     m_pointList->clear();
     if (!analysis) {
         m_toolBox->setCurrentIndex(0);
@@ -459,7 +460,7 @@ void CephalometryTabWidget::CephalometriesIndexChange(int)
 void CephalometryTabWidget::ApplyAdjustments(bool record)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        scene->SetXRayAdjustments(m_sliders[Brightness]->value(), m_sliders[Contrast]->value(),
+        SceneAccess::SetXRayAdjustments(*scene, m_sliders[Brightness]->value(), m_sliders[Contrast]->value(),
             m_sliders[Gamma]->value(), m_sliders[PointSize]->value(), m_sliders[LabelSize]->value(), record);
         NotifyStudy(true, true);
     }
@@ -481,7 +482,7 @@ void CephalometryTabWidget::SliderRelased()
 void CephalometryTabWidget::ResetAdjustmentsClickedSLot()
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        scene->SetXRayAdjustments(0, 100, 100, 100, 100, true);
+        SceneAccess::SetXRayAdjustments(*scene, 0, 100, 100, 100, 100, true);
         NotifyStudy(true, true);
     }
 }
@@ -518,7 +519,7 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    scene->SetSecondTracingPartShown(ComparePoints, !scene->IsSecondTracingPartShown(ComparePoints));
+    SceneAccess::SetSecondTracingPartShown(*scene, ComparePoints, !SceneAccess::IsSecondTracingPartShown(*scene, ComparePoints));
     NotifyStudy(true, true);
 }
 
@@ -527,7 +528,7 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    scene->SetSecondTracingPartShown(CompareLines, !scene->IsSecondTracingPartShown(CompareLines));
+    SceneAccess::SetSecondTracingPartShown(*scene, CompareLines, !SceneAccess::IsSecondTracingPartShown(*scene, CompareLines));
     NotifyStudy(true, true);
 }
 
@@ -536,7 +537,7 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    scene->SetSecondTracingPartShown(CompareSoftTissue, !scene->IsSecondTracingPartShown(CompareSoftTissue));
+    SceneAccess::SetSecondTracingPartShown(*scene, CompareSoftTissue, !SceneAccess::IsSecondTracingPartShown(*scene, CompareSoftTissue));
     NotifyStudy(true, true);
 }
 
@@ -546,7 +547,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     if (!scene)
         return;
     if (page == 2) {
-        scene->SetCephalometryCompareMode(true);
+        SceneAccess::SetCephalometryCompareMode(*scene, true);
         m_compareTo->Clear();
         m_compareWith->Clear();
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
@@ -567,7 +568,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
             list->UpdateLayout();
         m_currentStudy->PicturesChanged();
     } else {
-        scene->SetCephalometryCompareMode(false);
+        SceneAccess::SetCephalometryCompareMode(*scene, false);
     }
     m_currentStudy->ComponentsChanged();
     m_currentStudy->GeometryChanged();
@@ -577,8 +578,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
 void CephalometryTabWidget::SetPickTool(Geometry::PickTool tool)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        scene->SetPickMode(tool, nullptr);
-        scene->NotifyComponentsChanged();
+        SceneAccess::SetPickMode(*scene, tool, nullptr);
+        SceneAccess::NotifyComponentsChanged(*scene);
     }
 }
 

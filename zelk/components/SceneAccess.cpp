@@ -1,5 +1,6 @@
 #include "zelk/components/SceneAccess.h"
 
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SetupDistances.h"
@@ -200,6 +201,10 @@ const Contours::ContourScene* AsContourScene(const Geometry::Geometry* scene)
     return scene;
 }
 
+Brackets::BracketScene* AsBracketScene(Geometry::Geometry* scene)
+{
+    return scene;
+}
 const Geometry::GeometryObjectScene& AsObjectScene(const Geometry::Geometry& scene)
 {
     return scene;
@@ -947,6 +952,266 @@ void StartRemoveContourPoint(Geometry::Geometry& scene)
     scene.StartRemoveContourPoint();
 }
 
+Cephalometry::Cephalometry* GetCephalometryRecord(const Geometry::Geometry& scene)
+{
+    return scene.GetCephalometryRecord();
+}
+bool IsSecondTracingPartShown(const Geometry::Geometry& scene, int part)
+{
+    return scene.IsSecondTracingPartShown(part);
+}
+void SetCephalometryCompareMode(Geometry::Geometry& scene, bool on)
+{
+    scene.SetCephalometryCompareMode(on);
+}
+void SetCephalometryRecord(Geometry::Geometry& scene, Cephalometry::Cephalometry* record)
+{
+    scene.SetCephalometryRecord(record);
+}
+void SetSecondTracing(Geometry::Geometry& scene, Cephalometry::Cephalometry* tracing, bool shown, bool lines,
+    bool points, bool contours)
+{
+    scene.SetSecondTracing(tracing, shown, lines, points, contours);
+}
+bool GetDrawSoftTissueMode(const Geometry::Geometry& scene)
+{
+    return scene.GetDrawSoftTissueMode();
+}
+bool IsCephalometryHelpLineTool(const Geometry::Geometry& scene)
+{
+    return scene.IsCephalometryHelpLineTool();
+}
+void SetSecondTracingPartShown(Geometry::Geometry& scene, int part, bool shown)
+{
+    scene.SetSecondTracingPartShown(part, shown);
+}
+void SetXRayAdjustments(Geometry::Geometry& scene, int brightness, int contrast, int gamma, int pointSize,
+    int labelSize, bool addToHistory)
+{
+    scene.SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, addToHistory);
+}
+
+bool GetArchWidthLine(const Geometry::Geometry& scene, int line)
+{
+    return scene.GetArchWidthLine(line);
+}
+bool IsArchPositioningMode(const Geometry::Geometry& scene, int jaw)
+{
+    return scene.IsArchPositioningMode(jaw);
+}
+bool IsCurrentArchUpper(const Geometry::Geometry& scene)
+{
+    return scene.IsCurrentArchUpper();
+}
+bool IsLowerJawShown(const Geometry::Geometry& scene)
+{
+    return scene.IsLowerJawShown();
+}
+bool IsShowArchesGlobal(const Geometry::Geometry& scene)
+{
+    return scene.IsShowArchesGlobal();
+}
+bool IsUpperJawShown(const Geometry::Geometry& scene)
+{
+    return scene.IsUpperJawShown();
+}
+void SetArchPositioningMode(Geometry::Geometry& scene, int jaw, bool on)
+{
+    scene.SetArchPositioningMode(jaw, on);
+}
+void SetArchWidthLine(Geometry::Geometry& scene, int line, bool on)
+{
+    scene.SetArchWidthLine(line, on);
+}
+void SetCurrentArchJaw(Geometry::Geometry& scene, bool upper)
+{
+    scene.SetCurrentArchJaw(upper);
+}
+void SetJawsVisibility(Geometry::Geometry& scene, bool upper, bool lower)
+{
+    scene.SetJawsVisibility(upper, lower);
+}
+void SetJawsVisibility(Geometry::Geometry& scene, bool upper, bool lower, History::HistorySet* set)
+{
+    scene.SetJawsVisibility(upper, lower, set);
+}
+void SetShowArchesGlobal(Geometry::Geometry& scene, bool show)
+{
+    scene.SetShowArchesGlobal(show);
+}
+void SetShowBracketsInArches(Geometry::Geometry& scene, bool show)
+{
+    scene.SetShowBracketsInArches(show);
+}
+
+bool ProduceBracketsXml(Geometry::Geometry& scene, std::wstring path)
+{
+    return scene.ProduceBracketsXml(std::move(path));
+}
+void SelectTooth(Geometry::Geometry& scene, int toothIndex)
+{
+    scene.SelectTooth(toothIndex);
+}
+void SetBracketAxisHandles(Geometry::Geometry& scene, bool on)
+{
+    scene.SetBracketAxisHandles(on);
+}
+void SetBracketsShown(Geometry::Geometry& scene, bool value)
+{
+    scene.SetBracketsShown(value);
+}
+void SetSelectedBracketAngulation(Geometry::Geometry& scene, float degrees, bool addToHistory)
+{
+    scene.SetSelectedBracketAngulation(degrees, addToHistory);
+}
+void SetSelectedBracketDistanceToPrevious(Geometry::Geometry& scene, float distance, bool addToHistory)
+{
+    scene.SetSelectedBracketDistanceToPrevious(distance, addToHistory);
+}
+void SetSelectedBracketNumber(Geometry::Geometry& scene, int number)
+{
+    scene.SetSelectedBracketNumber(number);
+}
+void SetSelectedBracketParam2(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetSelectedBracketParam2(value, addToHistory);
+}
+void SetSelectedBracketParam3(Geometry::Geometry& scene, float value, bool addToHistory)
+{
+    scene.SetSelectedBracketParam3(value, addToHistory);
+}
+void SetSelectedBracketTorque(Geometry::Geometry& scene, int torque)
+{
+    scene.SetSelectedBracketTorque(torque);
+}
+void SetToothMeasurementMode(Geometry::Geometry& scene, int mode)
+{
+    scene.SetToothMeasurementMode(mode);
+}
+void CalculateToothCollisions(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
+{
+    scene.CalculateToothCollisions(tooth);
+}
+void PutOnWire(Geometry::Geometry& scene, bool checkCollisions, bool resetPosition, History::HistorySet* set)
+{
+    scene.PutOnWire(checkCollisions, resetPosition, set);
+}
+void SetJobTextAndProgress(Geometry::Geometry& scene, Utils::Progress* progress, const std::wstring& text)
+{
+    scene.SetJobTextAndProgress(progress, text);
+}
+void SetSelectedBracketLibrary(Geometry::Geometry& scene, int library)
+{
+    scene.SetSelectedBracketLibrary(library);
+}
+void SetToothBracket(
+    Geometry::Geometry& scene, int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket)
+{
+    scene.SetToothBracket(toothIndex, std::move(bracket));
+}
+
+void ClearCuttingPlanes(Geometry::Geometry& scene, History::HistorySet* set, bool withUndo)
+{
+    scene.ClearCuttingPlanes(set, withUndo);
+}
+bool HasCutObjects(const Geometry::Geometry& scene)
+{
+    return scene.HasCutObjects();
+}
+void InverseLastSection(Geometry::Geometry& scene, History::HistorySet* set)
+{
+    scene.InverseLastSection(set);
+}
+void SectionByActivePlane(Geometry::Geometry& scene)
+{
+    scene.SectionByActivePlane();
+}
+void SetAngleMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetAngleMeasurementMode();
+}
+void SetFrontalPlaneMode(Geometry::Geometry& scene)
+{
+    scene.SetFrontalPlaneMode();
+}
+void SetGuideMode(Geometry::Geometry& scene)
+{
+    scene.SetGuideMode();
+}
+void SetHorizontalPlaneMode(Geometry::Geometry& scene)
+{
+    scene.SetHorizontalPlaneMode();
+}
+void SetOcclusionMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetOcclusionMeasurementMode();
+}
+void SetPointToPlaneMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetPointToPlaneMeasurementMode();
+}
+void SetPointToPointMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetPointToPointMeasurementMode();
+}
+void SetReferencePointMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetReferencePointMeasurementMode();
+}
+void SetSagittalPlaneMode(Geometry::Geometry& scene)
+{
+    scene.SetSagittalPlaneMode();
+}
+void SetSegmentAreaMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetSegmentAreaMeasurementMode();
+}
+void SetSegmentMeasurementMode(Geometry::Geometry& scene)
+{
+    scene.SetSegmentMeasurementMode();
+}
+void SetShowBracketsWhileMeasuring(Geometry::Geometry& scene, bool show)
+{
+    scene.SetShowBracketsWhileMeasuring(show);
+}
+void SwapCutHalves(Geometry::Geometry& scene, History::HistorySet* set)
+{
+    scene.SwapCutHalves(set);
+}
+
+const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData(const Geometry::Geometry& scene)
+{
+    return scene.GetJawMotionData();
+}
+void SetDuzirurud(Geometry::Geometry& scene, bool value)
+{
+    scene.SetDuzirurud(value);
+}
+void SetFrontXRayPictureIndex(Geometry::Geometry& scene, int index, bool addToHistory)
+{
+    scene.SetFrontXRayPictureIndex(index, addToHistory);
+}
+void SetJawMotionIndex(Geometry::Geometry& scene, int index, bool addToHistory)
+{
+    scene.SetJawMotionIndex(index, addToHistory);
+}
+void SetLeftCondylePoint(Geometry::Geometry& scene, const Math::Point& value)
+{
+    scene.SetLeftCondylePoint(value);
+}
+void SetRightCondylePoint(Geometry::Geometry& scene, const Math::Point& value)
+{
+    scene.SetRightCondylePoint(value);
+}
+void StartCondylePoints(Geometry::Geometry& scene)
+{
+    scene.StartCondylePoints();
+}
+
+int GetTypeOfToothIndex(unsigned toothIndex)
+{
+    return Geometry::Geometry::GetTypeOfToothIndex(toothIndex);
+}
 int GetToothIndexOfType(unsigned code)
 {
     return Geometry::Geometry::GetToothIndexOfType(code);

@@ -33,6 +33,7 @@ namespace Zelk::Images {
 class InternalImage;
 }
 namespace Zelk::Brackets {
+class BracketScene;
 class Motion;
 class ToothBracket;
 struct ToothSurface;
@@ -67,6 +68,10 @@ namespace Zelk::Utils {
 class Progress;
 }
 
+namespace Zebris {
+struct JawMotionData;
+}
+
 namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
@@ -81,9 +86,9 @@ struct GeometryParameters;
 struct SetupStepState;
 } // namespace Zelk::Geometry
 
-// The few scene operations that windows call which need nothing else of the scene class: each does
-// what the scene's operation of the same name does. A window that uses only these includes this
-// header instead of Geometry.h, which most of the tree would otherwise rebuild on every edit of the
+// The scene operations that the windows call, for windows that need nothing else of the scene
+// class: each does what the scene's operation of the same name does. A window that uses only these includes
+// this header instead of Geometry.h, which most of the tree would otherwise rebuild on every edit of the
 // scene. GUI thread.
 namespace Zelk::Components::SceneAccess {
 
@@ -148,6 +153,8 @@ void NotifyModified(Geometry::Geometry& scene);
 
 // The scene as its contour part; null for a null scene.
 const Contours::ContourScene* AsContourScene(const Geometry::Geometry* scene);
+// The scene as what its brackets ask of it; null for a null scene.
+Brackets::BracketScene* AsBracketScene(Geometry::Geometry* scene);
 // The scene as what its objects and measurements ask of it.
 const Geometry::GeometryObjectScene& AsObjectScene(const Geometry::Geometry& scene);
 Measurements::MeasurementScene& AsMeasurementScene(Geometry::Geometry& scene);
@@ -376,8 +383,84 @@ void SetToothPositionFrom(Geometry::Geometry& scene, bool value);
 void StartAddContourPoint(Geometry::Geometry& scene);
 void StartRemoveContourPoint(Geometry::Geometry& scene);
 
+// Cephalometric tracing.
+Cephalometry::Cephalometry* GetCephalometryRecord(const Geometry::Geometry& scene);
+bool IsSecondTracingPartShown(const Geometry::Geometry& scene, int part);
+void SetCephalometryCompareMode(Geometry::Geometry& scene, bool on);
+void SetCephalometryRecord(Geometry::Geometry& scene, Cephalometry::Cephalometry* record);
+void SetSecondTracing(Geometry::Geometry& scene, Cephalometry::Cephalometry* tracing, bool shown, bool lines,
+    bool points, bool contours);
+bool GetDrawSoftTissueMode(const Geometry::Geometry& scene);
+bool IsCephalometryHelpLineTool(const Geometry::Geometry& scene);
+void SetSecondTracingPartShown(Geometry::Geometry& scene, int part, bool shown);
+void SetXRayAdjustments(Geometry::Geometry& scene, int brightness, int contrast, int gamma, int pointSize,
+    int labelSize, bool addToHistory);
+
+// Arches and jaws shown.
+bool GetArchWidthLine(const Geometry::Geometry& scene, int line);
+bool IsArchPositioningMode(const Geometry::Geometry& scene, int jaw);
+bool IsCurrentArchUpper(const Geometry::Geometry& scene);
+bool IsLowerJawShown(const Geometry::Geometry& scene);
+bool IsShowArchesGlobal(const Geometry::Geometry& scene);
+bool IsUpperJawShown(const Geometry::Geometry& scene);
+void SetArchPositioningMode(Geometry::Geometry& scene, int jaw, bool on);
+void SetArchWidthLine(Geometry::Geometry& scene, int line, bool on);
+void SetCurrentArchJaw(Geometry::Geometry& scene, bool upper);
+void SetJawsVisibility(Geometry::Geometry& scene, bool upper, bool lower);
+void SetJawsVisibility(Geometry::Geometry& scene, bool upper, bool lower, History::HistorySet* set);
+void SetShowArchesGlobal(Geometry::Geometry& scene, bool show);
+void SetShowBracketsInArches(Geometry::Geometry& scene, bool show);
+
+// Brackets.
+bool ProduceBracketsXml(Geometry::Geometry& scene, std::wstring path);
+void SelectTooth(Geometry::Geometry& scene, int toothIndex);
+void SetBracketAxisHandles(Geometry::Geometry& scene, bool on);
+void SetBracketsShown(Geometry::Geometry& scene, bool value);
+void SetSelectedBracketAngulation(Geometry::Geometry& scene, float degrees, bool addToHistory);
+void SetSelectedBracketDistanceToPrevious(Geometry::Geometry& scene, float distance, bool addToHistory);
+void SetSelectedBracketNumber(Geometry::Geometry& scene, int number);
+void SetSelectedBracketParam2(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetSelectedBracketParam3(Geometry::Geometry& scene, float value, bool addToHistory);
+void SetSelectedBracketTorque(Geometry::Geometry& scene, int torque);
+void SetToothMeasurementMode(Geometry::Geometry& scene, int mode);
+void CalculateToothCollisions(Geometry::Geometry& scene, Geometry::GeometryObject* tooth);
+void PutOnWire(Geometry::Geometry& scene, bool checkCollisions, bool resetPosition, History::HistorySet* set);
+void SetJobTextAndProgress(Geometry::Geometry& scene, Utils::Progress* progress, const std::wstring& text);
+void SetSelectedBracketLibrary(Geometry::Geometry& scene, int library);
+void SetToothBracket(
+    Geometry::Geometry& scene, int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket);
+
+// Measuring tools and cuts.
+void ClearCuttingPlanes(Geometry::Geometry& scene, History::HistorySet* set, bool withUndo);
+bool HasCutObjects(const Geometry::Geometry& scene);
+void InverseLastSection(Geometry::Geometry& scene, History::HistorySet* set);
+void SectionByActivePlane(Geometry::Geometry& scene);
+void SetAngleMeasurementMode(Geometry::Geometry& scene);
+void SetFrontalPlaneMode(Geometry::Geometry& scene);
+void SetGuideMode(Geometry::Geometry& scene);
+void SetHorizontalPlaneMode(Geometry::Geometry& scene);
+void SetOcclusionMeasurementMode(Geometry::Geometry& scene);
+void SetPointToPlaneMeasurementMode(Geometry::Geometry& scene);
+void SetPointToPointMeasurementMode(Geometry::Geometry& scene);
+void SetReferencePointMeasurementMode(Geometry::Geometry& scene);
+void SetSagittalPlaneMode(Geometry::Geometry& scene);
+void SetSegmentAreaMeasurementMode(Geometry::Geometry& scene);
+void SetSegmentMeasurementMode(Geometry::Geometry& scene);
+void SetShowBracketsWhileMeasuring(Geometry::Geometry& scene, bool show);
+void SwapCutHalves(Geometry::Geometry& scene, History::HistorySet* set);
+
+// The virtual articulator's records.
+const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData(const Geometry::Geometry& scene);
+void SetDuzirurud(Geometry::Geometry& scene, bool value);
+void SetFrontXRayPictureIndex(Geometry::Geometry& scene, int index, bool addToHistory);
+void SetJawMotionIndex(Geometry::Geometry& scene, int index, bool addToHistory);
+void SetLeftCondylePoint(Geometry::Geometry& scene, const Math::Point& value);
+void SetRightCondylePoint(Geometry::Geometry& scene, const Math::Point& value);
+void StartCondylePoints(Geometry::Geometry& scene);
+
 // What the scene computes from a type code or a name alone.
 int GetToothIndexOfType(unsigned code);
+int GetTypeOfToothIndex(unsigned toothIndex);
 std::wstring MakeExportFileName(const std::wstring& name);
 Brackets::ToothSurface GetToothSurface(const Geometry::GeometryObject& tooth);
 
