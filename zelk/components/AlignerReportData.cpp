@@ -1,10 +1,10 @@
 #include "zelk/components/AlignerReportData.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/TeethMovementRanges.h"
 #include "zelk/geometry/ToothStageRecords.h"
@@ -26,7 +26,7 @@ bool IsChartTooth(int fdi) { return Math::IsFdiTooth(fdi) && fdi % 10 != 8; }
 class FinalStep {
 public:
     explicit FinalStep(Geometry::Geometry& scene)
-        : m_state(SceneAccess::GetSetupStepState(scene))
+        : m_state(Geometry::Scene::GetSetupStepState(scene))
         , m_kept(m_state)
     {
         m_state.translationStep = 1000;
@@ -47,7 +47,7 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     const int type = Math::ToothTypeOfFdi(fdi);
     AlignerReportData::TableRow row;
     row.tooth = QString::number(fdi);
-    const Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(scene, type);
+    const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(scene, type);
     if (!tooth) {
         row.displacement = row.rotation = row.intrusionExtrusion = QStringLiteral("-");
         return row;
@@ -55,13 +55,13 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     float displacement = 0.0f;
     float cosine = 1.0f;
     const int step = 1000;
-    if (SceneAccess::AsObjectScene(scene).GetToothBracketOfType(type))
+    if (Geometry::Scene::ObjectSceneOf(&scene)->GetToothBracketOfType(type))
         Geometry::GetToothMovementBetweenSteps(scene, &type, &step, &step, &displacement, &cosine);
     const float degrees = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0f / Math::kPiTo4PlacesF;
     row.displacement = QString::number(static_cast<double>(displacement), 'f', 2);
     row.rotation = QString::number(static_cast<double>(degrees), 'f', 2);
     FinalStep final(scene);
-    SceneAccess::GetExtrusionIntrusion(scene, tooth, row.intrusionExtrusion, true);
+    Geometry::Scene::GetExtrusionIntrusion(scene, tooth, row.intrusionExtrusion, true);
     return row;
 }
 
@@ -87,7 +87,7 @@ AlignerReportData CollectAlignerReportData(Geometry::Geometry& scene)
         if (!IsChartTooth(fdi))
             continue;
         AlignerReportData::Tooth& entry = data.teeth[fdi];
-        const Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(scene, Math::ToothTypeOfFdi(fdi));
+        const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(scene, Math::ToothTypeOfFdi(fdi));
         if (!tooth || tooth->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(static_cast<int>(tooth->GetType())))
             continue;
         const Geometry::MoveableParameters& p = tooth->GetMoveableParameters();
@@ -112,7 +112,7 @@ AlignerReportData CollectAlignerReportData(Geometry::Geometry& scene)
         int& maximum = Math::IsLowerJawFdiTooth(fdi) ? data.lowerMaximum : data.upperMaximum;
         maximum = std::max(maximum, entry.stageCount);
     }
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(scene);
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
     data.maxMove = parameters.alignerParameters[0];
     data.maxRotation = parameters.alignerParameters[1];
     data.distanceRows = parameters.setupDistances.initialRows;

@@ -4,13 +4,13 @@
 
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/MyLabel.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/AlignerMatrixIndices.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
@@ -39,7 +39,7 @@ enum Group { UpperGroup, LowerGroup, BothGroup, AcceptGroup, PrintGroup, Strippi
 
 const std::map<std::int32_t, std::wstring>& Names(const Geometry::Geometry& scene, bool upper)
 {
-    return upper ? SceneAccess::GetParameters(scene).alignerMapA : SceneAccess::GetParameters(scene).alignerMapB;
+    return upper ? Geometry::Scene::GetParameters(scene).alignerMapA : Geometry::Scene::GetParameters(scene).alignerMapB;
 }
 
 } // namespace
@@ -218,7 +218,7 @@ Geometry::Geometry* AlignersTabWidget::Scene() const
 Geometry::GeometryObject* AlignersTabWidget::SelectedTooth() const
 {
     Geometry::Geometry* scene = Scene();
-    const Geometry::GeometryObject* selected = scene ? SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject() : nullptr;
+    const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
     if (!selected || selected->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
         return nullptr;
     // The table re-keys the tooth's placements; the scene hands out its selection read-only.
@@ -265,14 +265,14 @@ void AlignersTabWidget::UpdateComponents(Studies::Study* study)
     UpdateJawSliderRange(m_jawSliders[0], true);
     UpdateJawSliderRange(m_jawSliders[1], false);
     Geometry::Geometry* scene = Scene();
-    if (const Geometry::GeometryObject* selected = scene ? SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject() : nullptr)
+    if (const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr)
         m_headers[3]->setText(QString::fromStdWString(selected->GetDisplayName()));
     RebuildStepTable();
     m_stepSlider->setEnabled(false);
     if (scene
-        && (!SceneAccess::GetParameters(*scene).alignerIndexPairs.empty()
+        && (!Geometry::Scene::GetParameters(*scene).alignerIndexPairs.empty()
             || (!Names(*scene, true).empty() && !Names(*scene, false).empty()))) {
-        m_stepSlider->setValue(SceneAccess::AsObjectScene(*scene).GetStageIndex(0));
+        m_stepSlider->setValue(Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
         m_stepSlider->setEnabled(true);
     }
 }
@@ -294,9 +294,9 @@ void AlignersTabWidget::JawListCurrentRowChanged(bool upper)
     if (!scene)
         return;
     const int row = m_lists[upper ? 0 : 1]->currentRow();
-    const int upperStage = upper ? row : SceneAccess::AsObjectScene(*scene).GetStageIndex(1);
-    const int lowerStage = upper ? SceneAccess::AsObjectScene(*scene).GetStageIndex(2) : row;
-    SceneAccess::SetAlignerDisplay(*scene, SceneAccess::AsObjectScene(*scene).IsStageMode(), upperStage, lowerStage, SceneAccess::AsObjectScene(*scene).GetStageIndex(0));
+    const int upperStage = upper ? row : Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1);
+    const int lowerStage = upper ? Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2) : row;
+    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), upperStage, lowerStage, Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
     {
         Slider* slider = m_jawSliders[upper ? 0 : 1];
         const QSignalBlocker blocker(slider);
@@ -312,7 +312,7 @@ void AlignersTabWidget::JawListItemClicked()
     if (!scene)
         return;
     // A position picked by hand: each jaw shows its own again.
-    SceneAccess::SetAlignerDisplay(*scene, SceneAccess::AsObjectScene(*scene).IsStageMode(), SceneAccess::AsObjectScene(*scene).GetStageIndex(1), SceneAccess::AsObjectScene(*scene).GetStageIndex(2), -1);
+    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2), -1);
     GetStudy()->Repaint();
 }
 
@@ -321,8 +321,8 @@ void AlignersTabWidget::JawSliderMoved(bool upper, int value)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    SceneAccess::SetAlignerDisplay(*scene, SceneAccess::AsObjectScene(*scene).IsStageMode(), upper ? value : SceneAccess::AsObjectScene(*scene).GetStageIndex(1),
-        upper ? SceneAccess::AsObjectScene(*scene).GetStageIndex(2) : value, -1);
+    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), upper ? value : Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1),
+        upper ? Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2) : value, -1);
     m_lists[upper ? 0 : 1]->setCurrentRow(value);
 }
 
@@ -334,7 +334,7 @@ void AlignersTabWidget::StepSliderValueChanged(int step)
     const int upper = std::min(step, m_jawSliders[0]->maximum());
     const int lower = std::min(step, m_jawSliders[1]->maximum());
     int tooth = 0;
-    if (const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject()) {
+    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) {
         const std::vector<int> indices
             = Geometry::GetAlignerMatrixIndices(selected->GetMoveableParameters().alignerMatrices);
         if (!indices.empty())
@@ -367,10 +367,10 @@ void AlignersTabWidget::StepSliderValueChanged(int step)
         }
     }
     UpdateStepButtons();
-    SceneAccess::SetAlignerDisplay(*scene, SceneAccess::AsObjectScene(*scene).IsStageMode(), SceneAccess::AsObjectScene(*scene).GetStageIndex(1), SceneAccess::AsObjectScene(*scene).GetStageIndex(2),
+    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2),
         m_stepSlider->value());
     m_tableArea->repaint();
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void AlignersTabWidget::Highlight(QWidget* widget, const char* name)
@@ -420,10 +420,10 @@ void AlignersTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible) {
         Geometry::SetSetupStep(*scene, 0, false);
-        SceneAccess::SetAlignerDisplay(*scene, true, m_lists[0]->currentRow(), m_lists[1]->currentRow(), m_stepSlider->value());
-        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Aligners);
+        Geometry::Scene::SetAlignerDisplay(*scene, true, m_lists[0]->currentRow(), m_lists[1]->currentRow(), m_stepSlider->value());
+        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Aligners);
     } else {
-        SceneAccess::SetAlignerDisplay(*scene, false, SceneAccess::AsObjectScene(*scene).GetStageIndex(1), SceneAccess::AsObjectScene(*scene).GetStageIndex(2), SceneAccess::AsObjectScene(*scene).GetStageIndex(0));
+        Geometry::Scene::SetAlignerDisplay(*scene, false, Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
     }
     m_outerArea->setVisible(visible);
     m_outerArea->repaint();

@@ -4,9 +4,9 @@
 
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/components/ProgressDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QPointer>
@@ -54,8 +54,8 @@ void AlignersTabWidget::CalculateToothDistances()
     connect(worker, &AlignersToothDistancesObject::returnError, worker, &QObject::deleteLater);
     connect(worker, &AlignersToothDistancesObject::finished, this, &AlignersTabWidget::ThreadFinished);
     connect(worker, &AlignersToothDistancesObject::finished, worker, &QObject::deleteLater);
-    const bool upper = !SceneAccess::GetParameters(*scene).alignerMapA.empty();
-    const bool lower = !SceneAccess::GetParameters(*scene).alignerMapB.empty();
+    const bool upper = !Geometry::Scene::GetParameters(*scene).alignerMapA.empty();
+    const bool lower = !Geometry::Scene::GetParameters(*scene).alignerMapB.empty();
     if (upper && lower) {
         worker->calculateAlignersDistances();
     } else if (upper || lower) {

@@ -1,12 +1,12 @@
 #include "zelk/components/AlignersToothDistancesObject.h"
 
 #include "zelk/components/ProgressDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/ToothPenetrationDepth.h"
@@ -72,7 +72,7 @@ void AlignersToothDistancesObject::reportTitleChange(std::wstring title)
 std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth(Jaws jaws) const
 {
     std::vector<Geometry::GeometryObject*> teeth;
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(*m_scene)) {
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*m_scene)) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object || object->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
             continue;
@@ -86,12 +86,12 @@ std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth(Ja
 bool AlignersToothDistancesObject::AddPairsOf(Geometry::GeometryObject& tooth, Geometry::ToothDistances& row)
 {
     const int code = tooth.GetType();
-    for (int neighbourCode : SceneAccess::GetTouchingTeethOfJaw(*m_scene, code)) {
+    for (int neighbourCode : Geometry::Scene::GetTouchingTeethOfJaw(*m_scene, code)) {
         const std::pair<int, int> key { std::min(code, neighbourCode), std::max(code, neighbourCode) };
         if (row.values.count(key))
             continue;
-        Geometry::GeometryObject* neighbour = SceneAccess::GetGeometryObjectOfType(*m_scene, neighbourCode);
-        if (!neighbour || !SceneAccess::IsCollisionBetween(*m_scene, neighbour, &tooth))
+        Geometry::GeometryObject* neighbour = Geometry::Scene::GetGeometryObjectOfType(*m_scene, neighbourCode);
+        if (!neighbour || !Geometry::Scene::IsCollisionBetween(*m_scene, neighbour, &tooth))
             continue;
         // The candidate first, the visited tooth second.
         const Mesh::DepthResult depth = Geometry::MeasureToothPenetrationDepth(*m_scene, *neighbour, tooth);
@@ -117,17 +117,17 @@ class KeptAlignerView {
 public:
     explicit KeptAlignerView(Geometry::Geometry& scene)
         : m_scene(scene),
-          m_display(SceneAccess::AsObjectScene(scene).IsStageMode()),
-          m_common(SceneAccess::AsObjectScene(scene).GetStageIndex(0)),
-          m_upper(SceneAccess::AsObjectScene(scene).GetStageIndex(1)),
-          m_lower(SceneAccess::AsObjectScene(scene).GetStageIndex(2)),
-          m_steps(SceneAccess::GetSetupStepState(scene))
+          m_display(Geometry::Scene::ObjectSceneOf(&scene)->IsStageMode()),
+          m_common(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(0)),
+          m_upper(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(1)),
+          m_lower(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(2)),
+          m_steps(Geometry::Scene::GetSetupStepState(scene))
     {
     }
     ~KeptAlignerView()
     {
-        SceneAccess::SetAlignerDisplay(m_scene, m_display, m_upper, m_lower, m_common);
-        SceneAccess::GetSetupStepState(m_scene) = m_steps;
+        Geometry::Scene::SetAlignerDisplay(m_scene, m_display, m_upper, m_lower, m_common);
+        Geometry::Scene::GetSetupStepState(m_scene) = m_steps;
     }
     KeptAlignerView(const KeptAlignerView&) = delete;
     KeptAlignerView& operator=(const KeptAlignerView&) = delete;
@@ -144,8 +144,8 @@ private:
 
 void SetFinalStep(Geometry::Geometry& scene)
 {
-    SceneAccess::GetSetupStepState(scene).translationStep = kFinalStep;
-    SceneAccess::GetSetupStepState(scene).rotationStep = kFinalStep;
+    Geometry::Scene::GetSetupStepState(scene).translationStep = kFinalStep;
+    Geometry::Scene::GetSetupStepState(scene).rotationStep = kFinalStep;
 }
 
 // 99 spread over the steps and then over the teeth; with no step to count the result is the same.
@@ -173,8 +173,8 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         Fail(tr("No geometry loaded"));
         return;
     }
-    const std::size_t upperSteps = SceneAccess::GetParameters(*m_scene).alignerMapA.size();
-    const std::size_t lowerSteps = SceneAccess::GetParameters(*m_scene).alignerMapB.size();
+    const std::size_t upperSteps = Geometry::Scene::GetParameters(*m_scene).alignerMapA.size();
+    const std::size_t lowerSteps = Geometry::Scene::GetParameters(*m_scene).alignerMapB.size();
     const std::size_t steps = jaws == Jaws::Both ? std::max(upperSteps, lowerSteps)
         : jaws == Jaws::Upper                    ? upperSteps
                                                  : lowerSteps;
@@ -196,13 +196,13 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         const int step = static_cast<int>(u);
         const QString number = QString::number(step + 1);
         if (jaws == Jaws::Both) {
-            SceneAccess::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), kept.GetLower(), step);
+            Geometry::Scene::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), kept.GetLower(), step);
             reportTitleChange((tr("Calculating step") + QLatin1Char(' ') + number).toStdWString());
         } else if (jaws == Jaws::Upper) {
-            SceneAccess::SetAlignerDisplay(*m_scene, true, step, kept.GetLower(), -1);
+            Geometry::Scene::SetAlignerDisplay(*m_scene, true, step, kept.GetLower(), -1);
             reportTitleChange((tr("Calculating ") + tr(" upper step ") + number).toStdWString());
         } else {
-            SceneAccess::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), step, -1);
+            Geometry::Scene::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), step, -1);
             reportTitleChange((tr("Calculating ") + tr(" lower step ") + number).toStdWString());
         }
         Geometry::ToothDistances row(step);
@@ -218,9 +218,9 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         }
         m_alignerRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = SceneAccess::GetParameters(*m_scene).setupDistances;
+    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*m_scene).setupDistances;
     tables.initialRows = m_alignerRows;
-    SceneAccess::SetSetupDistances(*m_scene, std::move(tables));
+    Geometry::Scene::SetSetupDistances(*m_scene, std::move(tables));
     reportProgress(100);
     emit finished();
 }
@@ -232,7 +232,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         return;
     }
     m_setupRows.clear();
-    const auto& stages = SceneAccess::AsNamedMatrices(*m_scene).GetNamedMatricesTable().names;
+    const auto& stages = Geometry::Scene::NamedMatricesOf(m_scene)->GetNamedMatricesTable().names;
     if (stages.empty()) {
         Fail(tr("No setup"));
         return;
@@ -244,14 +244,14 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     }
     // Every object is put at each stage's stored matrix and back afterwards; the current stage's
     // positions are the live ones, which its stored entries do not follow.
-    const std::uint32_t current = SceneAccess::AsNamedMatrices(*m_scene).GetFinalMatrixID();
+    const std::uint32_t current = Geometry::Scene::NamedMatricesOf(m_scene)->GetFinalMatrixID();
     // The initial layout is what the others are measured against; after a layout move it need not
     // have the first id. A table without one skips its first layout, normally "Initial position".
-    std::uint32_t initial = SceneAccess::AsNamedMatrices(*m_scene).GetInitialMatrixID();
+    std::uint32_t initial = Geometry::Scene::NamedMatricesOf(m_scene)->GetInitialMatrixID();
     if (!stages.count(initial))
         initial = stages.begin()->first;
     std::vector<std::pair<Geometry::GeometryObject*, Math::Matrix>> live;
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(*m_scene))
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*m_scene))
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             live.emplace_back(object, object->GetMatrix());
     struct PutBack {
@@ -264,7 +264,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     } putBack { live };
     const KeptAlignerView kept(*m_scene);
     SetFinalStep(*m_scene);
-    reportTitleChange(tr("Calculating stripping for ").toStdWString() + L"\n" + SceneAccess::GetName(*m_scene));
+    reportTitleChange(tr("Calculating stripping for ").toStdWString() + L"\n" + Geometry::Scene::GetName(*m_scene));
     const double increment = ProgressIncrement(stages.size() - 1, teeth.size());
     double progress = 0.0;
     for (const auto& stage : stages) {
@@ -284,9 +284,9 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         }
         m_setupRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = SceneAccess::GetParameters(*m_scene).setupDistances;
+    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*m_scene).setupDistances;
     tables.finalRows = m_setupRows;
-    SceneAccess::SetSetupDistances(*m_scene, std::move(tables));
+    Geometry::Scene::SetSetupDistances(*m_scene, std::move(tables));
     reportProgress(100);
     emit finished();
 }

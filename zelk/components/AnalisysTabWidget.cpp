@@ -4,10 +4,10 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
@@ -128,19 +128,19 @@ Geometry::Geometry* AnalisysTabWidget::CurrentScene() const
 std::vector<Measurements::Analyse*> AnalisysTabWidget::AnalysesOfModel(const Studies::Study& study, std::size_t k)
 {
     const Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(k));
-    return scene ? SceneAccess::GetAnalyses(*scene) : std::vector<Measurements::Analyse*>();
+    return scene ? Geometry::Scene::GetAnalyses(*scene) : std::vector<Measurements::Analyse*>();
 }
 
 Measurements::Symetry* AnalisysTabWidget::CurrentSymetry() const
 {
     Geometry::Geometry* scene = CurrentScene();
-    return scene ? &SceneAccess::GetSymetry(*scene) : nullptr;
+    return scene ? &Geometry::Scene::GetSymetry(*scene) : nullptr;
 }
 
 Measurements::Analyse* AnalisysTabWidget::CurrentAnalysis() const
 {
     const Geometry::Geometry* scene = CurrentScene();
-    return scene ? SceneAccess::GetParameters(*scene).currentAnalysis : nullptr;
+    return scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
 }
 
 QWidget* AnalisysTabWidget::AddPage(QGridLayout*& layout, const QMargins& margins, int spacing)
@@ -194,14 +194,14 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
         UpdateRusianPage();
     }
     Geometry::Geometry* scene = CurrentScene();
-    const Measurements::Analyse* current = scene ? SceneAccess::GetParameters(*scene).currentAnalysis : nullptr;
+    const Measurements::Analyse* current = scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
     if (!current)
         return;
 
     m_updating = true;
-    if (m_chooser->count() != static_cast<int>(SceneAccess::GetAnalyses(*scene).size()))
+    if (m_chooser->count() != static_cast<int>(Geometry::Scene::GetAnalyses(*scene).size()))
         FillChooser(*scene);
-    const auto& analyses = SceneAccess::GetAnalyses(*scene);
+    const auto& analyses = Geometry::Scene::GetAnalyses(*scene);
     const auto found = std::find(analyses.begin(), analyses.end(), current);
     if (found != analyses.end()) {
         const int entry = m_chooser->findData(static_cast<int>(found - analyses.begin()));
@@ -217,7 +217,7 @@ void AnalisysTabWidget::FillChooser(const Geometry::Geometry& scene)
 {
     // Two analyses of the same name share one entry; each entry keeps the index of its analysis.
     m_chooser->clear();
-    const auto& analyses = SceneAccess::GetAnalyses(scene);
+    const auto& analyses = Geometry::Scene::GetAnalyses(scene);
     for (std::size_t i = 0; i < analyses.size(); ++i) {
         const QString name = QString::fromStdWString(analyses[i]->GetName());
         if (m_chooser->findText(name, Qt::MatchExactly) < 0)
@@ -259,9 +259,9 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
 
 void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(scene);
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
-    const bool measuring = SceneAccess::GetPickTool(scene) == Geometry::PickTool::ToothMeasurement;
+    const bool measuring = Geometry::Scene::GetPickTool(scene) == Geometry::PickTool::ToothMeasurement;
     const QLocale locale;
     std::vector<MeasurementEdit*> fields = m_gridFields;
     fields.insert(fields.end(), m_rusianFields.begin(), m_rusianFields.end());
@@ -275,8 +275,8 @@ void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
         if (field->isHidden())
             field->show();
         // Read without making: a refresh leaves the scene as it found it.
-        const Measurements::Measurement* measurement = SceneAccess::AsMeasurementScene(scene).FindToothMeasurement(static_cast<unsigned>(id));
-        const float value = measurement ? SceneAccess::AsMeasurementScene(scene).GetMeasurementValue(*measurement) : 0.0f;
+        const Measurements::Measurement* measurement = Geometry::Scene::MeasurementsOf(&scene)->FindToothMeasurement(static_cast<unsigned>(id));
+        const float value = measurement ? Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*measurement) : 0.0f;
         const QString text = locale.toString(static_cast<double>(value), 'f', 1);
         if (field->text() != text)
             field->setText(text);
@@ -297,7 +297,7 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
         return;
     const QVariant analysis = m_chooser->itemData(index);
     if (analysis.isValid())
-        SceneAccess::SetCurrentAnalyse(*scene, analysis.toUInt());
+        Geometry::Scene::SetCurrentAnalyse(*scene, analysis.toUInt());
 }
 
 void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
@@ -306,7 +306,7 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
         return;
     m_tip->hide();
     if (Geometry::Geometry* scene = CurrentScene())
-        SceneAccess::StartToothMeasurement(*scene, static_cast<unsigned>(field->GetId()), nullptr);
+        Geometry::Scene::StartToothMeasurement(*scene, static_cast<unsigned>(field->GetId()), nullptr);
 }
 
 void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
@@ -315,12 +315,12 @@ void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
     if (!field || !scene)
         return;
     const auto id = static_cast<unsigned>(field->GetId());
-    if (!SceneAccess::AsMeasurementScene(*scene).GetToothMeasurement(id))
+    if (!Geometry::Scene::MeasurementsOf(scene)->GetToothMeasurement(id))
         return;
     // Skipping inside a set of our own also brings the refresh that paints the field; an already
     // skipped measurement leaves the set empty, and an empty set is no undo step.
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::GeometryMeasurements::Skip(*scene, SceneAccess::GetToothMeasurements(*scene).at(static_cast<int>(id)), set.get());
+    Geometry::GeometryMeasurements::Skip(*scene, Geometry::Scene::GetToothMeasurements(*scene).at(static_cast<int>(id)), set.get());
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
 }
@@ -362,8 +362,8 @@ void AnalisysTabWidget::RetranslateUi()
     if (Geometry::Geometry* scene = CurrentScene()) {
         const bool blocked = m_chooser->blockSignals(true);
         FillChooser(*scene);
-        const auto& analyses = SceneAccess::GetAnalyses(*scene);
-        const auto found = std::find(analyses.begin(), analyses.end(), SceneAccess::GetParameters(*scene).currentAnalysis);
+        const auto& analyses = Geometry::Scene::GetAnalyses(*scene);
+        const auto found = std::find(analyses.begin(), analyses.end(), Geometry::Scene::GetParameters(*scene).currentAnalysis);
         if (found != analyses.end())
             m_chooser->setCurrentIndex(m_chooser->findData(static_cast<int>(found - analyses.begin())));
         m_chooser->blockSignals(blocked);
@@ -400,11 +400,11 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         m_tip->hide();
     Geometry::Geometry* scene = study->GetCurrentGeometry();
     if (visible && scene) {
-        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Analysis);
-        if (dynamic_cast<const Measurements::SymetryAnalyse*>(SceneAccess::GetParameters(*scene).currentAnalysis)) {
+        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Analysis);
+        if (dynamic_cast<const Measurements::SymetryAnalyse*>(Geometry::Scene::GetParameters(*scene).currentAnalysis)) {
             // Picking goes on where it was: the restart is no step the user could undo.
             History::HistorySet discarded;
-            SceneAccess::StartSymmetryPoints(*scene, &discarded, false);
+            Geometry::Scene::StartSymmetryPoints(*scene, &discarded, false);
         }
         study->GeometryChanged();
     }
@@ -414,8 +414,8 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         m_tip->hide();
         return;
     }
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
-    const bool measuring = SceneAccess::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+    const bool measuring = Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
         && parameters.toothMeasurementId != kNoToothMeasurement;
     if (!measuring)
         ShowTip(tr("To start analysing please select tooth on a analysis tab."), FindGridField(0));

@@ -2,9 +2,9 @@
 #include "zelk/components/ApplicationSettingsDialog.h"
 
 #include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -278,7 +278,7 @@ Geometry::Grid* ApplicationSettingsDialog::LiveGrid()
     if (m_loading || !m_study)
         return nullptr;
     Geometry::Geometry* scene = m_study->GetCurrentGeometry();
-    Geometry::Grid* grid = scene ? SceneAccess::GetGrid(*scene) : nullptr;
+    Geometry::Grid* grid = scene ? Geometry::Scene::GetGrid(*scene) : nullptr;
     if (grid && grid != m_changedGrid) {
         RestoreLiveGrid();
         m_changedGrid = grid;

@@ -6,12 +6,12 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserAxes.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometryWireEnds.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -75,21 +75,21 @@ QString TwoDecimals(double value) { return QLocale().toString(value, 'f', 2); }
 // both brackets and both objects.
 double CanineWidth(Geometry::Geometry& scene, int first, int second)
 {
-    const Brackets::ToothBracket* a = SceneAccess::GetToothBracket(scene, first);
-    const Brackets::ToothBracket* b = SceneAccess::GetToothBracket(scene, second);
-    const Geometry::GeometryObject* ta = SceneAccess::GetToothObjectOrJaw(scene, unsigned(first));
-    const Geometry::GeometryObject* tb = SceneAccess::GetToothObjectOrJaw(scene, unsigned(second));
+    const Brackets::ToothBracket* a = Geometry::Scene::GetToothBracket(scene, first);
+    const Brackets::ToothBracket* b = Geometry::Scene::GetToothBracket(scene, second);
+    const Geometry::GeometryObject* ta = Geometry::Scene::GetToothObjectOrJaw(scene, unsigned(first));
+    const Geometry::GeometryObject* tb = Geometry::Scene::GetToothObjectOrJaw(scene, unsigned(second));
     if (!a || !b || !ta || !tb)
         return 0.0;
-    const Math::Point pa = a->GetMeasurementPoint(1) * SceneAccess::GetGeometryObjectMatrix(scene, ta->GetType());
-    const Math::Point pb = b->GetMeasurementPoint(1) * SceneAccess::GetGeometryObjectMatrix(scene, tb->GetType());
+    const Math::Point pa = a->GetMeasurementPoint(1) * Geometry::Scene::GetGeometryObjectMatrix(scene, ta->GetType());
+    const Math::Point pb = b->GetMeasurementPoint(1) * Geometry::Scene::GetGeometryObjectMatrix(scene, tb->GetType());
     return double(pa.Distance(pb));
 }
 
 double ToothMeasurementValue(const Geometry::Geometry& scene, unsigned id)
 {
-    const Measurements::Measurement* m = SceneAccess::AsMeasurementScene(scene).FindToothMeasurement(id);
-    return m ? double(SceneAccess::AsMeasurementScene(scene).GetMeasurementValue(*m)) : 0.0;
+    const Measurements::Measurement* m = Geometry::Scene::MeasurementsOf(&scene)->FindToothMeasurement(id);
+    return m ? double(Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*m)) : 0.0;
 }
 
 } // namespace
@@ -338,7 +338,7 @@ void ArchesTabWidget::visibilityChangedSlot(bool visible)
         study->Repaint();
     }
     if (Geometry::Geometry* scene = study->GetCurrentGeometry(); scene && visible) {
-        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Default);
+        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }
@@ -355,7 +355,7 @@ Arches::Arch* ArchesTabWidget::EditedArch(bool upper) const
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return nullptr;
-    return upper ? SceneAccess::GetUpperArch(*scene) : SceneAccess::GetLowerArch(*scene);
+    return upper ? Geometry::Scene::GetUpperArch(*scene) : Geometry::Scene::GetLowerArch(*scene);
 }
 
 void ArchesTabWidget::SetShowBrackets(int nState)
@@ -367,8 +367,8 @@ void ArchesTabWidget::SetShowBrackets(int nState)
     settings.SetShowBracketsInArchTab(show);
     settings.SaveSettings();
     if (Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry()) {
-        SceneAccess::SetShowBracketsInArches(*scene, show);
-        SceneAccess::NotifyRepaint(*scene);
+        Geometry::Scene::SetShowBracketsInArches(*scene, show);
+        Geometry::Scene::NotifyRepaint(*scene);
     }
 }
 
@@ -378,8 +378,8 @@ void ArchesTabWidget::SetShowBracketsOnWire(int nState)
     if (!scene)
         return;
     Geometry::SetBracketsOnWires(*scene, nState == Qt::Checked, nullptr);
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
@@ -388,7 +388,7 @@ void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
     if (!scene)
         return;
     // The box mirrors the flag at every refresh, so a change of the box is a switch of the flag.
-    SceneAccess::SetShowArchesGlobal(*scene, !SceneAccess::IsShowArchesGlobal(*scene));
+    Geometry::Scene::SetShowArchesGlobal(*scene, !Geometry::Scene::IsShowArchesGlobal(*scene));
     GetStudy()->GeometryChanged();
 }
 
@@ -404,12 +404,12 @@ void ArchesTabWidget::PositionArch(bool upper)
         const int jaw = upper ? 0 : 1;
         // pressed() comes before the button toggles: a button that is down ends the positioning.
         if (GetPositionButton(upper)->isChecked()) {
-            SceneAccess::SetArchPositioningMode(*scene, jaw, false);
+            Geometry::Scene::SetArchPositioningMode(*scene, jaw, false);
         } else {
-            SceneAccess::SetJawsVisibility(*scene, upper, !upper, nullptr);
-            SceneAccess::SetCamera(*scene, Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
-            SceneAccess::SetArchPositioningMode(*scene, jaw, true);
-            SceneAccess::SetArchPositioningMode(*scene, 1 - jaw, false);
+            Geometry::Scene::SetJawsVisibility(*scene, upper, !upper, nullptr);
+            Geometry::Scene::SetCamera(*scene, Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
+            Geometry::Scene::SetArchPositioningMode(*scene, jaw, true);
+            Geometry::Scene::SetArchPositioningMode(*scene, 1 - jaw, false);
         }
     }
     // The tab and the views refresh once the press has been handled.
@@ -425,7 +425,7 @@ void ArchesTabWidget::PositionArch(bool upper)
 void ArchesTabWidget::ArchesIndexChangedSlot(int nIndex)
 {
     if (Geometry::Geometry* scene = EditedScene())
-        SceneAccess::SetCurrentArchJaw(*scene, nIndex == kMaxillaPage);
+        Geometry::Scene::SetCurrentArchJaw(*scene, nIndex == kMaxillaPage);
 }
 
 void ArchesTabWidget::CalculateBeginEndShapeClicked()
@@ -446,16 +446,16 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
         return;
     Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry();
     Geometry::Geometry* first = GetStudy()->GetGeometry(0);
-    Studies::RusianData* card = first ? SceneAccess::GetClinicalCard(*first) : nullptr;
+    Studies::RusianData* card = first ? Geometry::Scene::GetClinicalCard(*first) : nullptr;
     if (!card)
         return;
     const auto usable = [](const Arches::Arch& arch) {
         return arch.GetLength() - arch.Parameters.BeginClipping - arch.Parameters.EndClipping;
     };
     // The card's arch block runs from the upper longitudinal length to the lower one.
-    if (const Arches::Arch* lower = SceneAccess::GetLowerArch(*scene))
+    if (const Arches::Arch* lower = Geometry::Scene::GetLowerArch(*scene))
         card->dentalArchSizes[11] = usable(*lower);
-    if (const Arches::Arch* upper = SceneAccess::GetUpperArch(*scene))
+    if (const Arches::Arch* upper = Geometry::Scene::GetUpperArch(*scene))
         card->dentalArchSizes[0] = usable(*upper);
 }
 
@@ -472,8 +472,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
         Geometry::HistoryStepScope scope(nullptr);
         Geometry::SetBracketsOnWires(*scene, false, scope.Get());
         arch->SelectShapeByWireID(wireId, scope.Get());
-        const Brackets::ToothBracket* a = SceneAccess::GetToothBracket(*scene, upper ? 0 : 16);
-        const Brackets::ToothBracket* b = SceneAccess::GetToothBracket(*scene, upper ? 8 : 24);
+        const Brackets::ToothBracket* a = Geometry::Scene::GetToothBracket(*scene, upper ? 0 : 16);
+        const Brackets::ToothBracket* b = Geometry::Scene::GetToothBracket(*scene, upper ? 8 : 24);
         if (a && b) {
             const Math::Point pa = a->GetMeasurementPoint(0);
             const Math::Point pb = b->GetMeasurementPoint(0);
@@ -485,8 +485,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
             arch->SetPosition(at, false);
         }
     }
-    SceneAccess::NotifyRepaint(*scene);
-    SceneAccess::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
 }
 
 void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double number, bool addToHistory)
@@ -523,7 +523,7 @@ void ArchesTabWidget::SetWidthLine(int line, int state)
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return;
-    SceneAccess::SetArchWidthLine(*scene, line, state == Qt::Checked);
+    Geometry::Scene::SetArchWidthLine(*scene, line, state == Qt::Checked);
     GetStudy()->GeometryChanged();
     GetStudy()->ComponentsChanged();
 }
@@ -627,23 +627,23 @@ void ArchesTabWidget::SetStudy(Studies::Study* study)
         return;
     m_refreshing = true;
     m_showBrackets->setChecked(Settings::Instance().GetShowBracketsInArchTab());
-    m_showBracketsOnWire->setChecked(SceneAccess::GetParameters(*scene).bracketsOnWires);
-    m_toolBox->setCurrentIndex(SceneAccess::IsCurrentArchUpper(*scene) ? kMaxillaPage : kMandiblePage);
-    if (SceneAccess::GetUpperArch(*scene)) {
-        m_positionMaxilla->setChecked(SceneAccess::IsArchPositioningMode(*scene, 0));
-        m_positionMandible->setChecked(SceneAccess::IsArchPositioningMode(*scene, 1));
+    m_showBracketsOnWire->setChecked(Geometry::Scene::GetParameters(*scene).bracketsOnWires);
+    m_toolBox->setCurrentIndex(Geometry::Scene::IsCurrentArchUpper(*scene) ? kMaxillaPage : kMandiblePage);
+    if (Geometry::Scene::GetUpperArch(*scene)) {
+        m_positionMaxilla->setChecked(Geometry::Scene::IsArchPositioningMode(*scene, 0));
+        m_positionMandible->setChecked(Geometry::Scene::IsArchPositioningMode(*scene, 1));
         FillPage(m_maxilla, *scene, true);
         FillWidths(*scene);
     }
-    if (SceneAccess::GetLowerArch(*scene))
+    if (Geometry::Scene::GetLowerArch(*scene))
         FillPage(m_mandible, *scene, false);
-    m_showArchesGlobal->setChecked(SceneAccess::IsShowArchesGlobal(*scene));
+    m_showArchesGlobal->setChecked(Geometry::Scene::IsShowArchesGlobal(*scene));
     m_refreshing = false;
 }
 
 void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper)
 {
-    const Arches::Arch& arch = upper ? *SceneAccess::GetUpperArch(scene) : *SceneAccess::GetLowerArch(scene);
+    const Arches::Arch& arch = upper ? *Geometry::Scene::GetUpperArch(scene) : *Geometry::Scene::GetLowerArch(scene);
     const Arches::ArchParameters& a = arch.Parameters;
     FillWireForms(p, arch);
     p.lock->setChecked(a.Locked);
@@ -670,7 +670,7 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
     p.length->setText(TwoDecimals(double(length - a.BeginClipping - a.EndClipping)));
     p.fromMeasurements->setText(TwoDecimals(double(arch.GetTeethWidthSum())));
 
-    const bool visible = upper ? SceneAccess::IsUpperJawShown(scene) : SceneAccess::IsLowerJawShown(scene);
+    const bool visible = upper ? Geometry::Scene::IsUpperJawShown(scene) : Geometry::Scene::IsLowerJawShown(scene);
     for (QWidget* w : std::initializer_list<QWidget*> { p.wireForm, p.lock, p.beginClipping, p.endClipping,
              p.scale[0], p.scale[1], p.position[0], p.position[1], p.position[2], p.rotation[0], p.rotation[1],
              p.rotation[2], p.length, p.fromMeasurements, p.middleOffset, p.showBolton, p.width33Line,
@@ -678,8 +678,8 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
         w->setEnabled(visible);
     for (QRadioButton* button : p.boltonMode)
         button->setEnabled(visible && p.showBolton->isChecked());
-    p.width33Line->setChecked(SceneAccess::GetArchWidthLine(scene, upper ? kUpper33 : kLower33));
-    p.width66Line->setChecked(SceneAccess::GetArchWidthLine(scene, upper ? kUpper66 : kLower66));
+    p.width33Line->setChecked(Geometry::Scene::GetArchWidthLine(scene, upper ? kUpper33 : kLower33));
+    p.width66Line->setChecked(Geometry::Scene::GetArchWidthLine(scene, upper ? kUpper66 : kLower66));
 }
 
 void ArchesTabWidget::FillWireForms(JawPage& p, const Arches::Arch& arch)

@@ -1,7 +1,7 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -97,7 +97,7 @@ void ArticulatorAnimationWidget::TypeChanged(int index)
 
 float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int type)
 {
-    const auto& parameters = SceneAccess::GetParameters(scene);
+    const auto& parameters = Geometry::Scene::GetParameters(scene);
     switch (type) {
     case Protrusion: return parameters.condylesProtrusion;
     case RotationAroundCondyles: return parameters.openingAngle;
@@ -110,17 +110,17 @@ float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int
 void ArticulatorAnimationWidget::ApplyValue(Geometry::Geometry& scene, float value) const
 {
     switch (m_type->currentIndex()) {
-    case Protrusion: SceneAccess::SetBothCondylesProtrusion(scene, value, false); break;
-    case RotationAroundCondyles: SceneAccess::SetArticulatorRotationAngle(scene, value, false); break;
+    case Protrusion: Geometry::Scene::SetBothCondylesProtrusion(scene, value, false); break;
+    case RotationAroundCondyles: Geometry::Scene::SetArticulatorRotationAngle(scene, value, false); break;
     case RightCondyle:
-        SceneAccess::SetArticulatorRotateAround(scene, 2, nullptr, false);
-        SceneAccess::SetRightCondyleRotationAngle(scene, value, false);
+        Geometry::Scene::SetArticulatorRotateAround(scene, 2, nullptr, false);
+        Geometry::Scene::SetRightCondyleRotationAngle(scene, value, false);
         break;
     case LeftCondyle:
-        SceneAccess::SetArticulatorRotateAround(scene, 1, nullptr, false);
-        SceneAccess::SetLeftCondyleRotationAngle(scene, value, false);
+        Geometry::Scene::SetArticulatorRotateAround(scene, 1, nullptr, false);
+        Geometry::Scene::SetLeftCondyleRotationAngle(scene, value, false);
         break;
-    default: SceneAccess::SetArticulatorExamineFrame(scene, int(value), false); break;
+    default: Geometry::Scene::SetArticulatorExamineFrame(scene, int(value), false); break;
     }
 }
 
@@ -140,15 +140,15 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     if (m_occlusion->isChecked()) {
         // Shown, not recorded: the colouring follows each step of the run.
-        SceneAccess::SetOcclusionShown(*scene, true);
-        SceneAccess::SetOcclusionDisplayKind(*scene, 1);
-        SceneAccess::UpdateOcclusion(*scene);
+        Geometry::Scene::SetOcclusionShown(*scene, true);
+        Geometry::Scene::SetOcclusionDisplayKind(*scene, 1);
+        Geometry::Scene::UpdateOcclusion(*scene);
     }
     if (m_minimum->value() > m_maximum->value())
         return;
     m_current = float(m_minimum->value());
     m_savedValue = ReadValue(*scene, m_type->currentIndex());
-    m_savedCondyle = SceneAccess::GetParameters(*scene).rotateAround;
+    m_savedCondyle = Geometry::Scene::GetParameters(*scene).rotateAround;
     m_saved = true;
     m_forward = true;
     m_timer->start(m_interval->value());
@@ -188,7 +188,7 @@ void ArticulatorAnimationWidget::TimerTimeoutSlot()
         }
     }
     if (occlusion) {
-        SceneAccess::UpdateOcclusion(*scene);
+        Geometry::Scene::UpdateOcclusion(*scene);
         if (IsRunning())
             m_timer->start(m_interval->value());
     }
@@ -201,13 +201,13 @@ void ArticulatorAnimationWidget::Restore()
         return;
     const int type = m_type->currentIndex();
     switch (type) {
-    case Protrusion: SceneAccess::SetBothCondylesProtrusion(*scene, m_savedValue, false); break;
-    case RotationAroundCondyles: SceneAccess::SetArticulatorRotationAngle(*scene, m_savedValue, false); break;
-    case RightCondyle: SceneAccess::SetRightCondyleRotationAngle(*scene, m_savedValue, false); break;
-    case LeftCondyle: SceneAccess::SetLeftCondyleRotationAngle(*scene, m_savedValue, false); break;
-    default: SceneAccess::SetArticulatorExamineFrame(*scene, int(m_savedValue), false); break;
+    case Protrusion: Geometry::Scene::SetBothCondylesProtrusion(*scene, m_savedValue, false); break;
+    case RotationAroundCondyles: Geometry::Scene::SetArticulatorRotationAngle(*scene, m_savedValue, false); break;
+    case RightCondyle: Geometry::Scene::SetRightCondyleRotationAngle(*scene, m_savedValue, false); break;
+    case LeftCondyle: Geometry::Scene::SetLeftCondyleRotationAngle(*scene, m_savedValue, false); break;
+    default: Geometry::Scene::SetArticulatorExamineFrame(*scene, int(m_savedValue), false); break;
     }
-    SceneAccess::SetArticulatorRotateAround(*scene, m_savedCondyle, nullptr, false);
+    Geometry::Scene::SetArticulatorRotateAround(*scene, m_savedCondyle, nullptr, false);
     m_saved = false;
 }
 

@@ -2,12 +2,12 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AttachmentSelectionDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -34,7 +34,7 @@ Dialog& GetDialog()
 
 Studies::StudyModelAppliances* GetAppliances(Geometry::Geometry& scene)
 {
-    Studies::Study* study = SceneAccess::GetStudy(scene);
+    Studies::Study* study = Geometry::Scene::GetStudy(scene);
     return study ? study->GetModelAppliances(&scene) : nullptr;
 }
 
@@ -96,14 +96,14 @@ bool AddChosenAttachment(Geometry::Geometry& scene, Geometry::GeometryObject* to
     if (!Attach::AddLibraryAttachment(scene, tooth, choice, placement ? *placement : unkept))
         return false;
     WarnAttachmentModification(scene);
-    SceneAccess::NotifyComponentsChanged(scene);
-    SceneAccess::NotifyGeometryChanged(scene);
+    Geometry::Scene::NotifyComponentsChanged(scene);
+    Geometry::Scene::NotifyGeometryChanged(scene);
     return true;
 }
 
 bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
 {
-    if (!tooth || tooth->IsAttachment() || !SceneAccess::AsObjectScene(scene).IsContourTabVisible())
+    if (!tooth || tooth->IsAttachment() || !Geometry::Scene::ObjectSceneOf(&scene)->IsContourTabVisible())
         return false;
     if (Attach::GetNextAttachmentCode(scene, *tooth) == 0) {
         Utils::Log("AttachmentDialogCommands::AddByDialog tooth %d carries the most attachments it may (%d)",
@@ -134,9 +134,9 @@ bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachmen
 
 bool WarnAttachmentModification(Geometry::Geometry& scene)
 {
-    Studies::Study* study = SceneAccess::GetStudy(scene);
+    Studies::Study* study = Geometry::Scene::GetStudy(scene);
     if (!study || !study->GetWarnAttachmentModification() || !Geometry::HasAlignersData(scene)
-        || !SceneAccess::AsObjectScene(scene).IsContourTabVisible())
+        || !Geometry::Scene::ObjectSceneOf(&scene)->IsContourTabVisible())
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
         QCoreApplication::translate("AttachmentDialogCommands", "Modifying attachment may influence existing aligners treatment"),
@@ -150,8 +150,8 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
     if (box.exec() == QMessageBox::Ok)
         return true;
     History::HistoryManager::Instance().UndoAndDiscard();
-    SceneAccess::NotifyComponentsChanged(scene);
-    SceneAccess::NotifyGeometryChanged(scene);
+    Geometry::Scene::NotifyComponentsChanged(scene);
+    Geometry::Scene::NotifyGeometryChanged(scene);
     return false;
 }
 

@@ -1,13 +1,13 @@
 #include "zelk/components/AutoSetupTabWidget.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothPlacement.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/WallaRidge.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -48,8 +48,8 @@ Math::Plane PlaneThrough(const std::vector<Math::Point>& curve)
 
 const Brackets::ToothBracket* BracketOf(const Geometry::Geometry& scene, const Geometry::GeometryObject& tooth)
 {
-    const int index = SceneAccess::GetToothIndexOfType(tooth.GetType());
-    return index == Geometry::GeometryParameters::kNoTooth ? nullptr : SceneAccess::GetToothBracket(scene, index);
+    const int index = Geometry::Scene::GetToothIndexOfType(tooth.GetType());
+    return index == Geometry::GeometryParameters::kNoTooth ? nullptr : Geometry::Scene::GetToothBracket(scene, index);
 }
 
 // Long-axis points 0 and 1 of the tooth's bracket in world coordinates.
@@ -58,7 +58,7 @@ bool LongAxis(const Geometry::Geometry& scene, const Geometry::GeometryObject& t
     const Brackets::ToothBracket* bracket = BracketOf(scene, tooth);
     if (!bracket)
         return false;
-    const Math::Matrix m = SceneAccess::GetGeometryObjectMatrix(scene, int(tooth.GetType()));
+    const Math::Matrix m = Geometry::Scene::GetGeometryObjectMatrix(scene, int(tooth.GetType()));
     p0 = bracket->GetLongAxisPoint(0) * m;
     p1 = bracket->GetLongAxisPoint(1) * m;
     return true;
@@ -82,11 +82,11 @@ Math::Point findArchSymmetryCenter(Geometry::Geometry* geometry, const std::vect
 {
     const auto reference = [geometry](int fdi, Math::Point& out) {
         const int type = ToothType(fdi);
-        const Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*geometry, type);
+        const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*geometry, type);
         const Brackets::ToothBracket* bracket = tooth ? BracketOf(*geometry, *tooth) : nullptr;
         if (!bracket)
             return false;
-        out = bracket->GetReferencePoint(0) * SceneAccess::GetGeometryObjectMatrix(*geometry, type);
+        out = bracket->GetReferencePoint(0) * Geometry::Scene::GetGeometryObjectMatrix(*geometry, type);
         return true;
     };
     if (geometry) {
@@ -129,7 +129,7 @@ void AutoSetupTabWidget::visibilityChangedSlot(bool visible)
 {
     SetTabVisibleFlag(visible);
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr; scene && visible)
-        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::AutoSetup);
+        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::AutoSetup);
 }
 
 std::vector<std::vector<Math::Point>> AutoSetupTabWidget::CreateWallaRidge(
@@ -147,8 +147,8 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     if (!scene)
         return;
     const auto jawOf = [scene](int whole, int gingiva) {
-        Geometry::GeometryObject* jaw = SceneAccess::GetGeometryObjectOfType(*scene, whole);
-        return jaw ? jaw : SceneAccess::GetGeometryObjectOfType(*scene, gingiva);
+        Geometry::GeometryObject* jaw = Geometry::Scene::GetGeometryObjectOfType(*scene, whole);
+        return jaw ? jaw : Geometry::Scene::GetGeometryObjectOfType(*scene, gingiva);
     };
     Geometry::GeometryObject* upperJaw = jawOf(kUpperJaw, kUpperGingiva);
     Geometry::GeometryObject* lowerJaw = jawOf(kLowerJaw, kLowerGingiva);
@@ -160,7 +160,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     // The whole command is one undo step; a refusal after the brackets went on takes it back.
     auto set = std::make_unique<History::HistorySet>();
     Geometry::SetSetupStep(*scene, 1000, set.get());
-    SceneAccess::SetMessage(*scene, tr("Creating brackets set...").toStdWString());
+    Geometry::Scene::SetMessage(*scene, tr("Creating brackets set...").toStdWString());
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, kBracketLibrary, true, true, true, set.get());
     CreateWallaRidge(upperJaw, kUpperRidge);
     const std::vector<std::vector<Math::Point>> lower = CreateWallaRidge(lowerJaw, kLowerRidge);
@@ -168,7 +168,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     if (curve.size() < 3) {
         set->Execute();
         set.reset();
-        SceneAccess::NotifyGeometryChanged(*scene);
+        Geometry::Scene::NotifyGeometryChanged(*scene);
         UserDialogs::Current().ShowWarning(this, tr("Warning!"), tr("The lower teeth give no ridge to place them on."));
         return;
     }
@@ -180,12 +180,12 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     lowerJaw->GetRidgePoints(1).push_back(FindMiddleOfRidge(curve, scene, false));
     const Math::Plane plane = PlaneThrough(curve);
     for (int fdi : kLowerPlacement) {
-        Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*scene, ToothType(fdi));
+        Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, ToothType(fdi));
         MoveObjectToRidge(tooth, curve, scene, set.get());
         RotateObjectToRidgePlane(tooth, plane, scene, GetTorqueAngleForTooth(fdi), set.get());
     }
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    SceneAccess::NotifyGeometryChanged(*scene);
+    Geometry::Scene::NotifyGeometryChanged(*scene);
 }
 
 Math::Point AutoSetupTabWidget::FindClosestPointOnRidge(Math::Point point, std::vector<Math::Point>& ridge)
@@ -286,7 +286,7 @@ void AutoSetupTabWidget::RotateObjectToRidgePlane(Geometry::GeometryObject* obje
     const float correction = alpha > 90.0f ? 180.0f - alpha : alpha;
     // Upper teeth are FDI << 8, lower ones (FDI + 256) << 8.
     const unsigned type = object->GetType();
-    const int fdi = SceneAccess::GetToothIndexOfType(type) == Geometry::GeometryParameters::kNoTooth
+    const int fdi = Geometry::Scene::GetToothIndexOfType(type) == Geometry::GeometryParameters::kNoTooth
         ? 0
         : int(type >> 8) - (type >= 0x10000u ? 256 : 0);
     const float sign = fdi >= 30 && fdi <= 39 ? -1.0f : 1.0f;

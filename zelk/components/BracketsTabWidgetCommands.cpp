@@ -6,12 +6,12 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 
@@ -29,20 +29,20 @@ Geometry::Geometry* BracketsTabWidget::Scene() const { return m_pStudy ? m_pStud
 int BracketsTabWidget::CurrentTooth() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? SceneAccess::GetParameters(*scene).pickedTooth : -1;
+    return scene ? Geometry::Scene::GetParameters(*scene).pickedTooth : -1;
 }
 
 Brackets::ToothBracket* BracketsTabWidget::CurrentBracket() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? SceneAccess::GetToothBracket(*scene, CurrentTooth()) : nullptr;
+    return scene ? Geometry::Scene::GetToothBracket(*scene, CurrentTooth()) : nullptr;
 }
 
 Geometry::GeometryObject* BracketsTabWidget::CurrentToothObject() const
 {
     const Geometry::Geometry* scene = Scene();
     const int tooth = CurrentTooth();
-    return scene && tooth >= 0 && tooth < 32 ? SceneAccess::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth)) : nullptr;
+    return scene && tooth >= 0 && tooth < 32 ? Geometry::Scene::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth)) : nullptr;
 }
 
 bool BracketsTabWidget::IsCounted(const Brackets::ToothBracket* bracket)
@@ -56,7 +56,7 @@ bool BracketsTabWidget::HasCounted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i)
-        if (IsCounted(SceneAccess::GetToothBracket(*scene, i)))
+        if (IsCounted(Geometry::Scene::GetToothBracket(*scene, i)))
             return true;
     return false;
 }
@@ -67,7 +67,7 @@ bool BracketsTabWidget::AreAccepted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i) {
-        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
         if (IsCounted(bracket) && !bracket->IsAccepted())
             return false;
     }
@@ -88,7 +88,7 @@ bool BracketsTabWidget::UpdateSendModelButton()
     // cut out has its records at 16 and above.
     bool any = false;
     for (int i = 0; i < 32 && !any; ++i) {
-        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
         any = IsCounted(bracket) && bracket->IsAccepted();
     }
     m_sendModelButton->setEnabled(any);
@@ -110,9 +110,9 @@ bool BracketsTabWidget::UpdateSendModelButtonAllAccepted()
 void BracketsTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
-    SceneAccess::SelectTooth(*scene, toothIndex);
-    SceneAccess::SetBracketsShown(*scene, true);
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
+    Geometry::Scene::SelectTooth(*scene, toothIndex);
+    Geometry::Scene::SetBracketsShown(*scene, true);
     if (m_bracketNumbers.empty()) {
         FillBracketCombo();
         UpdateComponents(m_pStudy);
@@ -133,7 +133,7 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
 {
     if (m_bUpdating || !pEdit || !IsTabVisible() || !Scene())
         return;
-    SceneAccess::SetBracketAxisHandles(*Scene(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    Geometry::Scene::SetBracketAxisHandles(*Scene(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
     ChooseTooth(pEdit->GetToothIndex());
     m_positionHelper->show();
     m_pStudy->GeometryChanged();
@@ -143,35 +143,35 @@ void BracketsTabWidget::DistanseEditChangedSlot(double fValue, bool bAddToHistor
 {
     if (m_bUpdating || !Scene())
         return;
-    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), fValue, bAddToHistory);
+    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), fValue, bAddToHistory);
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    SceneAccess::SetSelectedBracketAngulation(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::Scene::SetSelectedBracketAngulation(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    SceneAccess::SetSelectedBracketDistanceToPrevious(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::Scene::SetSelectedBracketDistanceToPrevious(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    SceneAccess::SetSelectedBracketParam2(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::Scene::SetSelectedBracketParam2(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    SceneAccess::SetSelectedBracketParam3(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::Scene::SetSelectedBracketParam3(*Scene(), static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float value)
@@ -182,7 +182,7 @@ void BracketsTabWidget::BracketMoveUpDown(float value)
         return;
     const float d = bracket->GetDistanceToEdge();
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
-    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), upper ? d + value : d - value, true);
+    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), upper ? d + value : d - value, true);
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float value)
@@ -199,7 +199,7 @@ void BracketsTabWidget::BracketMoveLeftRight(float value)
     const float step = value / length;
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
     const float centre = bracket->GetSettings().mesialDistalCenter + (upper ? step : -step);
-    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
     bracket->SetMesialDistalCenter(&surface, centre, true);
 }
 
@@ -211,12 +211,12 @@ void BracketsTabWidget::BracketRotate(float value)
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     const float angulation = bracket->GetSettings().GetAngulation() + value;
     if (tooth) {
-        const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
         bracket->SetAngulation(surface, angulation, true);
     } else {
         bracket->SetAngulation(angulation, true);
     }
-    SceneAccess::PlaceToothBracket(*Scene(), CurrentTooth(), 0.0, true);
+    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), 0.0, true);
 }
 
 void BracketsTabWidget::AcceptBracketButtonClickedSlot()
@@ -234,7 +234,7 @@ void BracketsTabWidget::AcceptJaw(int first, int last, bool accepted)
     if (!scene)
         return;
     for (int i = first; i <= last; ++i)
-        if (Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i); bracket && bracket->IsUsed())
+        if (Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i); bracket && bracket->IsUsed())
             bracket->SetAccepted(accepted);
 }
 
@@ -248,7 +248,7 @@ void BracketsTabWidget::AcceptAllClickedSlot()
     if (!scene)
         return;
     for (int i = 0; i < 32; ++i)
-        if (Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i))
+        if (Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i))
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
@@ -259,13 +259,13 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
         return;
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (tooth) {
-        const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface, true);
     } else {
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr, true);
     }
-    SceneAccess::NotifyComponentsChanged(*Scene());
-    SceneAccess::NotifyGeometryChanged(*Scene());
+    Geometry::Scene::NotifyComponentsChanged(*Scene());
+    Geometry::Scene::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::AttentionClickedSlot()
@@ -297,8 +297,8 @@ void BracketsTabWidget::DoToothMeasurement()
     if (!m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene()) {
-        const bool on = SceneAccess::GetToothMeasurementMode(*scene) == 0;
-        SceneAccess::SetToothMeasurementMode(*scene, on ? 1 : 0);
+        const bool on = Geometry::Scene::GetToothMeasurementMode(*scene) == 0;
+        Geometry::Scene::SetToothMeasurementMode(*scene, on ? 1 : 0);
         m_alignmentModeButton->setText(on ? tr("Turn off alignment mode") : tr("Point alignment mode"));
     }
     m_pStudy->ComponentsChanged();
@@ -317,7 +317,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     if (path.isEmpty())
         return;
     settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
-    if (!SceneAccess::ProduceBracketsXml(*scene, path.toStdWString()))
+    if (!Geometry::Scene::ProduceBracketsXml(*scene, path.toStdWString()))
         UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during file export"));
 }
 
@@ -336,7 +336,7 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
     if (m_bUpdating || !m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene(); scene && index >= 0 && index < static_cast<int>(m_bracketNumbers.size()))
-        SceneAccess::SetSelectedBracketNumber(*scene, m_bracketNumbers[static_cast<std::size_t>(index)]);
+        Geometry::Scene::SetSelectedBracketNumber(*scene, m_bracketNumbers[static_cast<std::size_t>(index)]);
     FillTorqueCombo();
 }
 
@@ -344,7 +344,7 @@ void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
 {
     if (m_bUpdating || !Scene() || index < 0)
         return;
-    SceneAccess::SetSelectedBracketTorque(*Scene(), index);
+    Geometry::Scene::SetSelectedBracketTorque(*Scene(), index);
 }
 
 void BracketsTabWidget::XAxisChangedSlot(int)
@@ -386,11 +386,11 @@ void BracketsTabWidget::MoveInClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
     // Refused when a critical point would come too near the tooth.
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false, true);
-    SceneAccess::NotifyComponentsChanged(*Scene());
-    SceneAccess::NotifyGeometryChanged(*Scene());
+    Geometry::Scene::NotifyComponentsChanged(*Scene());
+    Geometry::Scene::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
@@ -400,12 +400,12 @@ void BracketsTabWidget::MoveOutClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = SceneAccess::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
     // Outwards the value stays even when the check fails, so it is recorded first in every case.
     bracket->AddSettingsToHistory(nullptr, 1);
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true, false);
-    SceneAccess::NotifyComponentsChanged(*Scene());
-    SceneAccess::NotifyGeometryChanged(*Scene());
+    Geometry::Scene::NotifyComponentsChanged(*Scene());
+    Geometry::Scene::NotifyGeometryChanged(*Scene());
 }
 
 void BracketsTabWidget::ResetBracketButtonClickedSlot()
@@ -414,9 +414,9 @@ void BracketsTabWidget::ResetBracketButtonClickedSlot()
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (!bracket || !tooth)
         return;
-    bracket->ResetBracket(SceneAccess::GetToothSurface(*tooth), nullptr);
-    SceneAccess::NotifyComponentsChanged(*Scene());
-    SceneAccess::NotifyGeometryChanged(*Scene());
+    bracket->ResetBracket(Geometry::Scene::GetToothSurface(*tooth), nullptr);
+    Geometry::Scene::NotifyComponentsChanged(*Scene());
+    Geometry::Scene::NotifyGeometryChanged(*Scene());
     UpdateSendModelButton();
 }
 

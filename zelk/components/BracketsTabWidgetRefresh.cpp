@@ -9,12 +9,12 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -140,13 +140,13 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
     UpdatingScope updating(m_bUpdating);
     if (ready) {
         const int current = CurrentTooth();
-        const bool measuring = SceneAccess::GetToothMeasurementMode(*scene) != 0;
+        const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
         bool firstUsable = true;
         bool currentSeen = false;
         for (int i = 0; i < ToothChart::kTeeth; ++i) {
             MeasurementEdit* number = m_chart->GetNumberEdit(i);
             number->setStyleSheet(QString());
-            const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, number->GetId());
+            const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, number->GetId());
             const bool usable = bracket && (bracket->IsPositionDefined() || measuring);
             if (usable && firstUsable) {
                 firstUsable = false;
@@ -171,13 +171,13 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
         }
         m_applySetButton->setEnabled(m_setCombo->currentIndex() > 0);
         m_autoRotateCheck->setChecked(ApplicationSettings::ApplicationSettings::Instance().GetAutoRotateModelBracket());
-        const bool onWires = SceneAccess::GetParameters(*scene).bracketsOnWires;
-        const bool separate = SceneAccess::AsObjectScene(*scene).HasSeparateTeeth();
+        const bool onWires = Geometry::Scene::GetParameters(*scene).bracketsOnWires;
+        const bool separate = Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth();
         m_showOnWireCheck->setChecked(onWires);
         m_showOnWireCheck->setEnabled(separate);
         m_checkCollisionsButton->setEnabled(m_showOnWireCheck->isChecked() && onWires);
         m_arrangeOnWireButton->setEnabled(m_showOnWireCheck->isChecked() && onWires);
-        m_showStrippingCheck->setChecked(SceneAccess::GetParameters(*scene).strippingForAllTeeth);
+        m_showStrippingCheck->setChecked(Geometry::Scene::GetParameters(*scene).strippingForAllTeeth);
         m_showStrippingCheck->setEnabled(separate);
         m_copyPositionButton->setEnabled(study->GetGeometryCount() > 1);
 
@@ -276,7 +276,7 @@ void BracketsTabWidget::RetranslateUi()
     m_zAxisCheck->setText(tr("Red Axis"));
     m_generateXMLButton->setText(tr("Generate XML"));
     const Geometry::Geometry* scene = Scene();
-    m_alignmentModeButton->setText(scene && SceneAccess::GetToothMeasurementMode(*scene) != 0 ? tr("Turn off alignment mode")
+    m_alignmentModeButton->setText(scene && Geometry::Scene::GetToothMeasurementMode(*scene) != 0 ? tr("Turn off alignment mode")
                                                                                   : tr("Point alignment mode"));
     m_usedBracketListButton->setText(tr("Used bracket list"));
     m_acceptButton->setText(tr("Accept"));
@@ -306,11 +306,11 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
     bool anyUsable = false;
-    const bool measuring = SceneAccess::GetToothMeasurementMode(*scene) != 0;
+    const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
     for (int i = 0; i < ToothChart::kTeeth && !anyUsable; ++i) {
-        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
         anyUsable = bracket && (bracket->IsPositionDefined() || measuring);
     }
     if (!anyUsable)

@@ -7,11 +7,11 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/ComboBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandToothBracketEntry.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -64,20 +64,20 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     dialog->setFixedHeight(dialog->sizeHint().height());
     dialog->setMaximumWidth(dialog->sizeHint().width());
     if (!UserDialogs::Current().ExecDialog(dialog.get())) {
-        SceneAccess::NotifyGeometryChanged(*scene);
-        SceneAccess::NotifyComponentsChanged(*scene);
+        Geometry::Scene::NotifyGeometryChanged(*scene);
+        Geometry::Scene::NotifyComponentsChanged(*scene);
         return;
     }
     const int library = static_cast<int>(m_libraryIds[static_cast<std::size_t>(index)]);
     const bool defaults = how[1]->isChecked();
     if (where[0]->isChecked()) {
-        SceneAccess::SetSelectedBracketLibrary(*scene, library);
+        Geometry::Scene::SetSelectedBracketLibrary(*scene, library);
         Brackets::ToothBracket* bracket = CurrentBracket();
         const Geometry::GeometryObject* tooth = CurrentToothObject();
         if (defaults && bracket && tooth) {
-            bracket->ResetBracket(SceneAccess::GetToothSurface(*tooth), nullptr);
-            SceneAccess::NotifyComponentsChanged(*scene);
-            SceneAccess::NotifyGeometryChanged(*scene);
+            bracket->ResetBracket(Geometry::Scene::GetToothSurface(*tooth), nullptr);
+            Geometry::Scene::NotifyComponentsChanged(*scene);
+            Geometry::Scene::NotifyGeometryChanged(*scene);
         }
     } else {
         const bool oneJaw = where[1]->isChecked();
@@ -98,8 +98,8 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(
         *scene, static_cast<int>(m_libraryIds[static_cast<std::size_t>(index - 1)]), true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    SceneAccess::SetBracketsShown(*scene, true);
-    SceneAccess::NotifyComponentsChanged(*scene);
+    Geometry::Scene::SetBracketsShown(*scene, true);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
 }
 
 void BracketsTabWidget::PutOffBrackets()
@@ -110,8 +110,8 @@ void BracketsTabWidget::PutOffBrackets()
     // Library 0 is no library: every placed bracket goes out of use.
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, 0, true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    SceneAccess::SetBracketsShown(*scene, false);
-    SceneAccess::NotifyComponentsChanged(*scene);
+    Geometry::Scene::SetBracketsShown(*scene, false);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
@@ -119,8 +119,8 @@ void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    SceneAccess::SetJobTextAndProgress(*scene, SceneAccess::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
-    SceneAccess::PutOnWire(*scene, true, false, nullptr);
+    Geometry::Scene::SetJobTextAndProgress(*scene, Geometry::Scene::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
+    Geometry::Scene::PutOnWire(*scene, true, false, nullptr);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
@@ -128,8 +128,8 @@ void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    SceneAccess::SetJobTextAndProgress(*scene, SceneAccess::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
-    SceneAccess::PutOnWire(*scene, true, true, nullptr);
+    Geometry::Scene::SetJobTextAndProgress(*scene, Geometry::Scene::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
+    Geometry::Scene::PutOnWire(*scene, true, true, nullptr);
 }
 
 void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
@@ -138,8 +138,8 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
     if (m_bUpdating || !scene)
         return;
     if (m_showOnWireCheck->isChecked()) {
-        const bool upper = !SceneAccess::GetUpperArch(*scene) || GetAcceptWireByWirehub(SceneAccess::GetUpperArch(*scene)->GetWireID());
-        const bool lower = !SceneAccess::GetLowerArch(*scene) || GetAcceptWireByWirehub(SceneAccess::GetLowerArch(*scene)->GetWireID());
+        const bool upper = !Geometry::Scene::GetUpperArch(*scene) || GetAcceptWireByWirehub(Geometry::Scene::GetUpperArch(*scene)->GetWireID());
+        const bool lower = !Geometry::Scene::GetLowerArch(*scene) || GetAcceptWireByWirehub(Geometry::Scene::GetLowerArch(*scene)->GetWireID());
         if (!upper || !lower) {
             const QString text = !upper && !lower
                 ? tr("Can not put brackets on wires because this wires has no permision")
@@ -158,10 +158,10 @@ void BracketsTabWidget::ShowStrippingForAllTeethSlot(int state)
         return;
     if (Geometry::Geometry* scene = Scene()) {
         if (state != 0)
-            for (Geometry::Moveable* item : SceneAccess::GetObjects(*scene))
+            for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene))
                 if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item); object && object->IsTooth())
-                    SceneAccess::CalculateToothCollisions(*scene, object);
-        SceneAccess::SetStrippingForAllTeeth(*scene, state != 0);
+                    Geometry::Scene::CalculateToothCollisions(*scene, object);
+        Geometry::Scene::SetStrippingForAllTeeth(*scene, state != 0);
     }
     m_pStudy->GeometryChanged();
 }
@@ -178,7 +178,7 @@ void BracketsTabWidget::CopyPoistionFrom()
     for (unsigned n = 0; n < m_pStudy->GetGeometryCount(); ++n)
         if (n != m_pStudy->GetCurrentGeometryIndex())
             if (const Geometry::Geometry* model = m_pStudy->GetGeometry(n))
-                models->addItem(Studies::ModelLetter(int(n)) + QLatin1Char(' ') + QString::fromStdWString(SceneAccess::GetName(*model)),
+                models->addItem(Studies::ModelLetter(int(n)) + QLatin1Char(' ') + QString::fromStdWString(Geometry::Scene::GetName(*model)),
                     n);
     layout->addWidget(models);
     auto* copy = new QPushButton(tr("Copy"), dialog.get());
@@ -196,15 +196,15 @@ void BracketsTabWidget::CopyPoistionFrom()
     // One undo step: every record that changes goes into it first.
     auto* step = new History::HistorySet();
     for (int i = 0; i < 32; ++i) {
-        const Brackets::ToothBracket* from = SceneAccess::GetToothBracket(*source, i);
+        const Brackets::ToothBracket* from = Geometry::Scene::GetToothBracket(*source, i);
         if (!from)
             continue;
-        Brackets::ToothBracket* to = SceneAccess::GetToothBracket(*target, i);
+        Brackets::ToothBracket* to = Geometry::Scene::GetToothBracket(*target, i);
         if (to) {
             to->AddSettingsToHistory(step, 1);
             Brackets::BracketSettings kept = to->GetSettings();
             *to = *from;
-            to->SetGeometry(SceneAccess::AsBracketScene(target));
+            to->SetGeometry(Geometry::Scene::BracketsOf(target));
             // Picked points of this model stay, each with its own set flag.
             Brackets::BracketSettings& s = to->GetSettings();
             for (int k = 0; k < 4; ++k) {
@@ -215,11 +215,11 @@ void BracketsTabWidget::CopyPoistionFrom()
             }
             s.toothIndex = i;
         } else {
-            auto record = std::make_unique<Brackets::ToothBracket>(SceneAccess::AsBracketScene(target), i, 0);
+            auto record = std::make_unique<Brackets::ToothBracket>(Geometry::Scene::BracketsOf(target), i, 0);
             *record = *from;
-            record->SetGeometry(SceneAccess::AsBracketScene(target));
+            record->SetGeometry(Geometry::Scene::BracketsOf(target));
             record->GetSettings().toothIndex = i;
-            SceneAccess::SetToothBracket(*target, i, std::move(record));
+            Geometry::Scene::SetToothBracket(*target, i, std::move(record));
             step->AddCommand(new Geometry::HistoryCommandToothBracketEntry(step, target, i));
         }
     }

@@ -9,10 +9,10 @@
 #include "zelk/components/HarmonyBoxWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ShownLayout.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
@@ -117,11 +117,11 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    if (SceneAccess::GetParameters(*scene).xrayIndex == -1) {
+    if (Geometry::Scene::GetParameters(*scene).xrayIndex == -1) {
         QMessageBox::critical(this, tr("Cephalometry"), tr("Cephalometry picture is undefined"), QMessageBox::Ok);
         return;
     }
-    Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
     // An analysis of the R kind has no results of its own.
     if (!analysis || analysis->GetUseR())
         return;
@@ -184,7 +184,7 @@ void CephalometryTabWidget::OfferResultsPicture()
     if (!picture->Allocate(0, dialog.textValue().toStdWString(), std::wstring()))
         return;
     picture->GetData().assign(bytes.constData(), std::size_t(bytes.size()));
-    SceneAccess::AddInternalImage(*scene, picture.release(), nullptr, true);
+    Geometry::Scene::AddInternalImage(*scene, picture.release(), nullptr, true);
 }
 
 bool CephalometryTabWidget::ChooseCalibrationPoints(const QString& title,
@@ -246,7 +246,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         const Geometry::Geometry* candidate = m_currentStudy->GetGeometry(model);
         if (!candidate)
             continue;
-        const std::vector<Images::InternalImage*>& own = SceneAccess::GetInternalImages(*candidate);
+        const std::vector<Images::InternalImage*>& own = Geometry::Scene::GetInternalImages(*candidate);
         if (std::find(own.begin(), own.end(), first) != own.end()) {
             m_currentStudy->SetCurrentGeometryIndex(static_cast<int>(model));
             break;
@@ -256,11 +256,11 @@ void CephalometryTabWidget::CompareActionTriggered()
     if (!scene)
         return;
     Cephalometry::Cephalometry* comparison = second->GetCephalometry();
-    SceneAccess::SetCephalometryRecord(*scene, comparison);
-    SceneAccess::SetSecondTracing(*scene, comparison, comparison != nullptr, SceneAccess::IsSecondTracingPartShown(*scene, 0),
-        SceneAccess::IsSecondTracingPartShown(*scene, 1), SceneAccess::IsSecondTracingPartShown(*scene, 2));
-    SceneAccess::SetXRayIndex(*scene, static_cast<int>(found - pictures.begin()), false, true, nullptr);
-    Cephalometry::Cephalometry* current = SceneAccess::GetCurrentCephalometry(*scene);
+    Geometry::Scene::SetCephalometryRecord(*scene, comparison);
+    Geometry::Scene::SetSecondTracing(*scene, comparison, comparison != nullptr, Geometry::Scene::IsSecondTracingPartShown(*scene, 0),
+        Geometry::Scene::IsSecondTracingPartShown(*scene, 1), Geometry::Scene::IsSecondTracingPartShown(*scene, 2));
+    Geometry::Scene::SetXRayIndex(*scene, static_cast<int>(found - pictures.begin()), false, true, nullptr);
+    Cephalometry::Cephalometry* current = Geometry::Scene::GetCurrentCephalometry(*scene);
     if (!current || !comparison)
         return;
     int a1 = 0, b1 = 0, a2 = 0, b2 = 0;
@@ -272,7 +272,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         current->FindPointById(a1)->position, current->FindPointById(a2)->position,
         comparison->FindPointById(b1)->position, comparison->FindPointById(b2)->position);
     comparison->SetComparisonPlacement(placement.matrix, placement.offset);
-    SceneAccess::SetCephalometryCompareMode(*scene, true);
+    Geometry::Scene::SetCephalometryCompareMode(*scene, true);
     NotifyStudy(false, true);
 }
 
@@ -283,7 +283,7 @@ void CephalometryTabWidget::CompareValuesActionTriggered()
         return;
     const bool calibrated = IsXRayCalibrated(scene);
     Utils::HtmlTableBegin();
-    for (const Cephalometry::Cephalometry* analysis : { SceneAccess::GetCurrentCephalometry(*scene), SceneAccess::GetCephalometryRecord(*scene) }) {
+    for (const Cephalometry::Cephalometry* analysis : { Geometry::Scene::GetCurrentCephalometry(*scene), Geometry::Scene::GetCephalometryRecord(*scene) }) {
         if (analysis)
             CephalometryResults::AppendHtml(CephalometryResults::GetRows(*analysis, calibrated, CephalometryValueRule::Compare));
         Utils::HtmlTableBeginRow();
@@ -339,7 +339,7 @@ QString CephalometryTabWidget::GetModelText() const
 void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked(Qt::KeyboardModifier mod)
 {
     Geometry::Geometry* scene = GetScene();
-    Cephalometry::Cephalometry* analysis = scene ? SceneAccess::GetCurrentCephalometry(*scene) : nullptr;
+    Cephalometry::Cephalometry* analysis = scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
     if (!analysis || !CheckAllPointsPlaced(analysis))
         return;
     const bool text = mod == Qt::ControlModifier;
@@ -465,7 +465,7 @@ void CephalometryTabWidget::PrintSurgeryReportActionClickedSlot()
 void CephalometryTabWidget::paintRequestedPrintSurgeryReport(QPrinter* printer)
 {
     Geometry::Geometry* scene = GetScene();
-    const Cephalometry::Cephalometry* analysis = scene ? SceneAccess::GetCurrentCephalometry(*scene) : nullptr;
+    const Cephalometry::Cephalometry* analysis = scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
     if (!printer || !analysis)
         return;
     QPainter painter(printer);

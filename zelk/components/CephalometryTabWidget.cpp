@@ -11,9 +11,9 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
@@ -306,14 +306,14 @@ Geometry::Geometry* CephalometryTabWidget::GetScene() const
 Cephalometry::Cephalometry* CephalometryTabWidget::GetAnalysis() const
 {
     Geometry::Geometry* scene = GetScene();
-    return scene ? SceneAccess::GetCurrentCephalometry(*scene) : nullptr;
+    return scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
 }
 
 Images::InternalImage* CephalometryTabWidget::GetXRayPicture(Geometry::Geometry* scene) const
 {
     if (!scene || !m_currentStudy)
         return nullptr;
-    const int index = SceneAccess::GetParameters(*scene).xrayIndex;
+    const int index = Geometry::Scene::GetParameters(*scene).xrayIndex;
     const std::vector<Images::InternalImage*> pictures = m_currentStudy->GetInternalImageList();
     return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[std::size_t(index)] : nullptr;
 }
@@ -371,9 +371,9 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
     m_definitions->setEnabled(true);
     SetSceneControlsEnabled(scene != nullptr);
     if (scene) {
-        m_drawSoftTissue->setChecked(SceneAccess::GetDrawSoftTissueMode(*scene));
-        m_eraseSoftTissue->setChecked(SceneAccess::GetPickTool(*scene) == Geometry::PickTool::EraseSoftTissue);
-        m_addHelpLine->setChecked(SceneAccess::IsCephalometryHelpLineTool(*scene));
+        m_drawSoftTissue->setChecked(Geometry::Scene::GetDrawSoftTissueMode(*scene));
+        m_eraseSoftTissue->setChecked(Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::EraseSoftTissue);
+        m_addHelpLine->setChecked(Geometry::Scene::IsCephalometryHelpLineTool(*scene));
     } else {
         m_pointList->clear();
     }
@@ -387,13 +387,13 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
         if (m_toolBox->currentIndex() == 1)
             RefreshTracingPage(scene);
         if (m_toolBox->currentIndex() == 2) {
-            m_showPoints->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, ComparePoints));
-            m_showLines->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, CompareLines));
-            m_showSoftTissue->setChecked(SceneAccess::IsSecondTracingPartShown(*scene, CompareSoftTissue));
+            m_showPoints->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, ComparePoints));
+            m_showLines->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, CompareLines));
+            m_showSoftTissue->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, CompareSoftTissue));
             m_compareTo->RepaintItems();
             m_compareWith->RepaintItems();
         }
-        if (Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene)) {
+        if (Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene)) {
             for (const Cephalometry::CephalometryHelpLine& line : analysis->GetHelpLines())
                 m_helpLineList->addItem(QString::fromStdWString(line.name));
             m_helpLineList->setCurrentRow(analysis->GetCurrentHelpLine());
@@ -405,7 +405,7 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
 
 void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
 {
-    const Geometry::GeometryParameters& p = SceneAccess::GetParameters(*scene);
+    const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
     m_sliders[Brightness]->setValue(p.xrayBrightness);
     m_sliders[Gamma]->setValue(p.xrayGamma);
     m_sliders[Contrast]->setValue(p.xrayContrast);
@@ -413,7 +413,7 @@ void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
     m_sliders[LabelSize]->setValue(p.xrayLabelSize);
     m_showNames->setChecked(Settings().GetGeneral().showNameCephalometryPoint);
     m_showHelpPicture->setChecked(Settings().GetGeneral().showHelpCephalometryPicture);
-    Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
     m_pointList->clear();
     if (!analysis) {
         m_toolBox->setCurrentIndex(0);
@@ -460,7 +460,7 @@ void CephalometryTabWidget::CephalometriesIndexChange(int)
 void CephalometryTabWidget::ApplyAdjustments(bool record)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        SceneAccess::SetXRayAdjustments(*scene, m_sliders[Brightness]->value(), m_sliders[Contrast]->value(),
+        Geometry::Scene::SetXRayAdjustments(*scene, m_sliders[Brightness]->value(), m_sliders[Contrast]->value(),
             m_sliders[Gamma]->value(), m_sliders[PointSize]->value(), m_sliders[LabelSize]->value(), record);
         NotifyStudy(true, true);
     }
@@ -482,7 +482,7 @@ void CephalometryTabWidget::SliderRelased()
 void CephalometryTabWidget::ResetAdjustmentsClickedSLot()
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        SceneAccess::SetXRayAdjustments(*scene, 0, 100, 100, 100, 100, true);
+        Geometry::Scene::SetXRayAdjustments(*scene, 0, 100, 100, 100, 100, true);
         NotifyStudy(true, true);
     }
 }
@@ -519,7 +519,7 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    SceneAccess::SetSecondTracingPartShown(*scene, ComparePoints, !SceneAccess::IsSecondTracingPartShown(*scene, ComparePoints));
+    Geometry::Scene::SetSecondTracingPartShown(*scene, ComparePoints, !Geometry::Scene::IsSecondTracingPartShown(*scene, ComparePoints));
     NotifyStudy(true, true);
 }
 
@@ -528,7 +528,7 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    SceneAccess::SetSecondTracingPartShown(*scene, CompareLines, !SceneAccess::IsSecondTracingPartShown(*scene, CompareLines));
+    Geometry::Scene::SetSecondTracingPartShown(*scene, CompareLines, !Geometry::Scene::IsSecondTracingPartShown(*scene, CompareLines));
     NotifyStudy(true, true);
 }
 
@@ -537,7 +537,7 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    SceneAccess::SetSecondTracingPartShown(*scene, CompareSoftTissue, !SceneAccess::IsSecondTracingPartShown(*scene, CompareSoftTissue));
+    Geometry::Scene::SetSecondTracingPartShown(*scene, CompareSoftTissue, !Geometry::Scene::IsSecondTracingPartShown(*scene, CompareSoftTissue));
     NotifyStudy(true, true);
 }
 
@@ -547,7 +547,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     if (!scene)
         return;
     if (page == 2) {
-        SceneAccess::SetCephalometryCompareMode(*scene, true);
+        Geometry::Scene::SetCephalometryCompareMode(*scene, true);
         m_compareTo->Clear();
         m_compareWith->Clear();
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
@@ -568,7 +568,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
             list->UpdateLayout();
         m_currentStudy->PicturesChanged();
     } else {
-        SceneAccess::SetCephalometryCompareMode(*scene, false);
+        Geometry::Scene::SetCephalometryCompareMode(*scene, false);
     }
     m_currentStudy->ComponentsChanged();
     m_currentStudy->GeometryChanged();
@@ -578,8 +578,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
 void CephalometryTabWidget::SetPickTool(Geometry::PickTool tool)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        SceneAccess::SetPickMode(*scene, tool, nullptr);
-        SceneAccess::NotifyComponentsChanged(*scene);
+        Geometry::Scene::SetPickMode(*scene, tool, nullptr);
+        Geometry::Scene::NotifyComponentsChanged(*scene);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/HistoryCommandCephalometryPicture.h"
 #include "zelk/components/ListView.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -60,7 +60,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     if (!scene)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
     // An index past the pictures (some were removed since) counts as no picture.
     if (!GetXRayPicture(scene))
         PickCephalometryPicture(set.get());
@@ -81,7 +81,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
             return;
         }
     }
-    Cephalometry::Cephalometry* old = SceneAccess::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* old = Geometry::Scene::GetCurrentCephalometry(*scene);
     if (old && old->AreAllPointsPlaced()) {
         const auto answer = QMessageBox::question(nullptr, tr("Overwrite"),
             tr("Do you want overwrite present cephalometry that was done on this picture?"),
@@ -105,12 +105,12 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
             this, tr("Cephalometry"), tr("Can not load cephalometry due to invalid XML file"), QMessageBox::Ok);
         return;
     }
-    SceneAccess::SetCephalometryMode(*scene, IsTabVisible(), true, set.get());
+    Geometry::Scene::SetCephalometryMode(*scene, IsTabVisible(), true, set.get());
     Commit(set);
     m_toolBox->setFocus(Qt::OtherFocusReason);
     m_toolBox->setCurrentIndex(m_toolBox->currentIndex() + 1);
     DeleteFloatingWindows();
-    Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
     if (!analysis)
         return;
     m_nameLabel->setText(QString::fromStdWString(analysis->GetName()));
@@ -137,7 +137,7 @@ bool CephalometryTabWidget::LoadCephalometry(Geometry::Geometry* scene, History:
         set, picture, HistoryCommandCephalometryPicture::Kind::Analysis);
     set->AddCommand(attach);
     attach->AttachAnalysis(std::move(analysis));
-    SceneAccess::GetCurrentCephalometry(*scene);
+    Geometry::Scene::GetCurrentCephalometry(*scene);
     return true;
 }
 
@@ -158,7 +158,7 @@ void CephalometryTabWidget::PickCephalometryPicture(History::HistorySet* set)
             QString row = QString::fromStdWString(picture->GetName());
             if (picture->IsCalibrated())
                 row += QStringLiteral(" (CA)");
-            if (static_cast<int>(i) == SceneAccess::GetParameters(*scene).xrayIndex)
+            if (static_cast<int>(i) == Geometry::Scene::GetParameters(*scene).xrayIndex)
                 row += QStringLiteral(" (*)");
             if (picture->HasDate()) {
                 int day = 0, month = 0, year = 0;
@@ -187,7 +187,7 @@ void CephalometryTabWidget::PickCephalometryPicture(History::HistorySet* set)
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!list->selectionModel()->isRowSelected(row, QModelIndex()))
             continue;
-        SceneAccess::SetXRayIndex(*scene, row, true, true, set);
+        Geometry::Scene::SetXRayIndex(*scene, row, true, true, set);
         m_currentStudy->Modified();
         m_currentStudy->NotifyViewsHook6();
     }
@@ -246,7 +246,7 @@ void CephalometryTabWidget::CalibrationDoneSlot()
     picture->SetNoseDirectionRight(m_pictureViewer->IsNoseDirectionRight());
     picture->NotifyChanged();
     if (m_pictureViewer->IsSetAsCephalometry())
-        SceneAccess::SetXRayIndex(*scene, SceneAccess::GetParameters(*scene).xrayIndex, false, true, nullptr);
+        Geometry::Scene::SetXRayIndex(*scene, Geometry::Scene::GetParameters(*scene).xrayIndex, false, true, nullptr);
     StartCephalometryClickedSlot();
 }
 
@@ -261,7 +261,7 @@ void CephalometryTabWidget::Step(bool next)
         analysis->NextPoint(set.get(), true);
     else
         analysis->PrevPoint(set.get(), true);
-    SceneAccess::SetPickMode(*scene, Geometry::PickTool::CephalometricStepPoint, set.get());
+    Geometry::Scene::SetPickMode(*scene, Geometry::PickTool::CephalometricStepPoint, set.get());
     Commit(set);
     NotifyStudy(true, true);
 }
@@ -282,7 +282,7 @@ void CephalometryTabWidget::ResetAllClickedSlot()
     if (!scene)
         return;
     DeleteFloatingWindows();
-    SceneAccess::ResetCephalometricTracing(*scene);
+    Geometry::Scene::ResetCephalometricTracing(*scene);
     NotifyStudy(true, true);
 }
 
@@ -300,7 +300,7 @@ void CephalometryTabWidget::UpdateHelpPicture(bool show)
     const bool wanted = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showHelpCephalometryPicture
         && show && IsTabVisible();
     if (wanted) {
-        Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
+        Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
         if (!analysis)
             return;
         const Cephalometry::CephalometryPoint* point = analysis->GetPoint(analysis->GetCurrentPointIndex());
@@ -335,7 +335,7 @@ void CephalometryTabWidget::UpdateResultsTable(bool show)
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    Cephalometry::Cephalometry* analysis = SceneAccess::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
     if (show && IsTabVisible() && analysis) {
         if (!m_resultsTableWindow)
             m_resultsTableWindow = new CephalometryLiveTable(analysis, nullptr);
@@ -380,11 +380,11 @@ void CephalometryTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = GetScene();
     if (!m_currentStudy->IsComparison()) {
         m_currentStudy->SetCephalometryTabActive(visible);
-        if (!scene || !SceneAccess::GetCurrentCephalometry(*scene) || !visible)
+        if (!scene || !Geometry::Scene::GetCurrentCephalometry(*scene) || !visible)
             hideWindows();
     }
     if (scene && visible) {
-        SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
+        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
         m_currentStudy->GeometryChanged();
     }
 }

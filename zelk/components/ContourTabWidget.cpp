@@ -4,7 +4,6 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/TipDialog.h"
@@ -17,6 +16,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/SuperimposeByPoints.h"
@@ -139,11 +139,11 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         const int picture = m_setupPictureComboBox->currentIndex();
         bool perspective = false;
         QMetaObject::invokeMethod(m_ownerMainWindow, "IsPerspectiveView", Q_RETURN_ARG(bool, perspective));
-        const bool pictureControl = SceneAccess::GetParameters(*scene).setupPictureControl;
+        const bool pictureControl = Geometry::Scene::GetParameters(*scene).setupPictureControl;
         // A set-up picture is laid into a parallel projection; without pictures the views are
         // perspective.
         if (visible) {
-            SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
+            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
             if (picture > 0 && perspective) {
                 SetMainWindowProjection("SetPerspectiveView", false);
             } else if (picture == -1) {
@@ -168,7 +168,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     }
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
-    SceneAccess::SetContourTabVisible(*scene, visible);
+    Geometry::Scene::SetContourTabVisible(*scene, visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -177,23 +177,23 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (m_ownerMainWindow)
         QMetaObject::invokeMethod(m_ownerMainWindow, "RebuildModelsMenu");
     // A model whose segmentation is under way (the semi-automatic set-up starts it) is not asked.
-    if (SceneAccess::GetContourStep(*scene) == 0)
+    if (Geometry::Scene::GetContourStep(*scene) == 0)
         ShowSegmentationModeDialog(study, nullptr);
-    switch (SceneAccess::GetModelState(*scene)) {
+    switch (Geometry::Scene::GetModelState(*scene)) {
     case 0:
     case 1:
-        if (SceneAccess::GetParameters(*scene).pickedTooth == Geometry::GeometryParameters::kNoTooth)
+        if (Geometry::Scene::GetParameters(*scene).pickedTooth == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To start defining contours please select tooth on a contour tab."), m_selectToothLabel);
         break;
     case 3:
     case 4:
-        if (SceneAccess::GetParameters(*scene).currentContourTooth == Geometry::GeometryParameters::kNoTooth)
+        if (Geometry::Scene::GetParameters(*scene).currentContourTooth == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen clip teeth."),
                 m_selectToothLabel);
         break;
     default:
-        if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth()) {
-            SceneAccess::SetContourTabShown(*scene, visible);
+        if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth()) {
+            Geometry::Scene::SetContourTabShown(*scene, visible);
             study->GeometryChanged();
         }
         break;
@@ -212,7 +212,7 @@ void ContourTabWidget::ToolboxChanged(int tab)
     // picked point pairs there is nothing to apply, and applying would still bake every object's
     // placement into its mesh.
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr) {
-        const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
+        const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
         if (!parameters.superimpositionPoints.empty() && !parameters.superimpositionTargets.empty())
             Geometry::ApplySuperimposition(*scene);
     }
@@ -246,7 +246,7 @@ void ContourTabWidget::ShowToothAxisTip()
     const Geometry::Geometry* scene = study && !m_tabsReordering && !study->IsComparison()
         ? study->FindSetupGeometry()
         : nullptr;
-    if (scene && SceneAccess::GetModelState(*scene) == 4)
+    if (scene && Geometry::Scene::GetModelState(*scene) == 4)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
             m_selectToothLabel);
 }
@@ -286,7 +286,7 @@ void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)
     }
     m_neighbourPoints = n;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::GetTreatmentState(*scene).contourNeighbourCount = n;
+        Geometry::Scene::GetTreatmentState(*scene).contourNeighbourCount = n;
 }
 
 void ContourTabWidget::Check3DArchCollisionCheckBoxClicked(bool checked)
@@ -322,12 +322,12 @@ void ContourTabWidget::CutTeethSlot()
 Geometry::GeometryObject* ContourTabWidget::ChooseParentTooth(Geometry::Geometry& scene)
 {
     using Types = Geometry::GeometryObjectTypes;
-    const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(scene).GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(&scene)->GetSelectedGeometryObject();
     if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
-        return SceneAccess::GetGeometryObjectOfType(scene, selected->GetType());
+        return Geometry::Scene::GetGeometryObjectOfType(scene, selected->GetType());
     QStringList names;
     std::vector<Geometry::GeometryObject*> teeth;
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(scene)) {
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(scene)) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (object && Types::IsToothType(object->GetType()) && !object->IsAttachment()) {
             teeth.push_back(object);

@@ -4,7 +4,6 @@
 
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/contours/ToothContour.h"
@@ -14,6 +13,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -50,15 +50,15 @@ void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
         return;
     const int tooth = edit->GetId();
     auto set = std::make_unique<History::HistorySet>();
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
-    const int state = SceneAccess::GetModelState(*scene);
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
+    const int state = Geometry::Scene::GetModelState(*scene);
     if (state == 0 || state == 2) {
         Steps::PrepareSegmentationTeethList(*scene);
         Steps::StartToothContour(*scene, static_cast<unsigned>(tooth), set.get());
     } else if (state == 3 || state == 4) {
         Steps::PrepareSegmentationTeethList(*scene);
     }
-    SceneAccess::SetCurrentContourTooth(*scene, static_cast<unsigned>(tooth), set.get());
+    Geometry::Scene::SetCurrentContourTooth(*scene, static_cast<unsigned>(tooth), set.get());
     m_focusedToothIndex = tooth;
     History::HistoryManager::Instance().AddHistorySet(set.release());
     UpdateComponents(GetStudy());
@@ -71,7 +71,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (SceneAccess::GetModelState(*scene) >= kAcceptedState) {
+    if (Geometry::Scene::GetModelState(*scene) >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are accepted!"));
         return;
     }
@@ -90,20 +90,20 @@ void ContourTabWidget::RemoveContourButtonClickedSlot()
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    SceneAccess::RemoveCurrentContour(*scene);
+    Geometry::Scene::RemoveCurrentContour(*scene);
     m_toothChartPicture->show();
 }
 
 void ContourTabWidget::AddPointToContourButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        SceneAccess::StartAddContourPoint(*scene);
+        Geometry::Scene::StartAddContourPoint(*scene);
 }
 
 void ContourTabWidget::RemovePointFromContourClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        SceneAccess::StartRemoveContourPoint(*scene);
+        Geometry::Scene::StartRemoveContourPoint(*scene);
 }
 
 void ContourTabWidget::CanceLastActionClickedSlot()
@@ -118,13 +118,13 @@ void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (SceneAccess::GetModelState(*scene) >= kAcceptedState) {
+    if (Geometry::Scene::GetModelState(*scene) >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are ready!"));
         return;
     }
     bool finished = false;
     for (int tooth = 0; tooth < kTeeth && !finished; ++tooth) {
-        const Contours::ToothContour* contour = SceneAccess::GetToothContourOfIndex(*scene, tooth);
+        const Contours::ToothContour* contour = Geometry::Scene::GetToothContourOfIndex(*scene, tooth);
         finished = contour && contour->IsFinished();
     }
     if (!finished) {
@@ -152,7 +152,7 @@ void ContourTabWidget::FindContoursButtonClickedSlot()
     if (!scene)
         return;
     QString text;
-    const int state = SceneAccess::GetModelState(*scene);
+    const int state = Geometry::Scene::GetModelState(*scene);
     if (state == 0)
         text = tr("Finding contours is not possible for this model.\nTry using the manual mode.\n");
     else if (state == 3)
@@ -168,7 +168,7 @@ void ContourTabWidget::valueChangedConeSpinBoxSlot(int n, bool addHistory)
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        SceneAccess::SetConeSize(*scene, n, addHistory);
+        Geometry::Scene::SetConeSize(*scene, n, addHistory);
 }
 
 void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
@@ -176,7 +176,7 @@ void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    if (Contours::ToothContour* contour = SceneAccess::GetToothContourOfIndex(*scene, SceneAccess::GetParameters(*scene).currentContourTooth))
+    if (Contours::ToothContour* contour = Geometry::Scene::GetToothContourOfIndex(*scene, Geometry::Scene::GetParameters(*scene).currentContourTooth))
         contour->SetConeRotation(n);
     GetStudy()->Modified();
     GetStudy()->GeometryChanged();
@@ -190,7 +190,7 @@ void ContourTabWidget::UpdateCutFloatingWindow(bool show)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    SceneAccess::SetCutWindowMode(*scene, show);
+    Geometry::Scene::SetCutWindowMode(*scene, show);
     if (show) {
         m_cutTeethWindow->show();
         CutTeethSlot();
@@ -206,7 +206,7 @@ void ContourTabWidget::ToothPositionFromClickedSlot()
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetToothPositionFrom(*scene, m_toothPositionFromMeasurements->isChecked());
+        Geometry::Scene::SetToothPositionFrom(*scene, m_toothPositionFromMeasurements->isChecked());
 }
 
 void ContourTabWidget::ResetToothPositionClicked()
@@ -214,13 +214,13 @@ void ContourTabWidget::ResetToothPositionClicked()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject();
     if (selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
-        if (Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*scene, selected->GetType()))
+        if (Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType()))
             tooth->ResetMatrix(nullptr);
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
     if (!parameters.selectionIsObject)
-        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(SceneAccess::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
             group->ResetMatrix(nullptr);
     Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
     GetStudy()->GeometryChanged();

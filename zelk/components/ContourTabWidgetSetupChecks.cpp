@@ -4,8 +4,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/AutomaticOcclusionUpdate.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/studies/Study.h"
 
@@ -18,7 +18,7 @@ namespace Zelk::Components {
 void ContourTabWidget::DetectCollisionActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetCollisionDetection(*scene, state);
+        Geometry::Scene::SetCollisionDetection(*scene, state);
 }
 
 void ContourTabWidget::CalculatePenetrationActionTriggered(int state)
@@ -26,7 +26,7 @@ void ContourTabWidget::CalculatePenetrationActionTriggered(int state)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    SceneAccess::SetStrippingForAllTeeth(*scene, state != 0);
+    Geometry::Scene::SetStrippingForAllTeeth(*scene, state != 0);
     // The setting keeps the user's last choice for the next start; the scene's flag goes with undo.
     ApplicationSettings::ApplicationSettings::Instance().SetShowStrippingForAllTeeth(state != 0);
 }
@@ -48,9 +48,9 @@ void ContourTabWidget::Recalculate3DArchCollisionButtonCliccked()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    if (Arches::ArchCurve* upper = SceneAccess::GetUpperArchCurve(*scene))
+    if (Arches::ArchCurve* upper = Geometry::Scene::GetUpperArchCurve(*scene))
         upper->SpaceTeethAlongCurve(true);
-    if (Arches::ArchCurve* lower = SceneAccess::GetLowerArchCurve(*scene))
+    if (Arches::ArchCurve* lower = Geometry::Scene::GetLowerArchCurve(*scene))
         lower->SpaceTeethAlongCurve(false);
 }
 
@@ -59,10 +59,10 @@ void ContourTabWidget::Move3DArchPointToPlaneButtonClicked()
     Geometry::Geometry* scene = m_filling ? nullptr : (GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr);
     if (!scene)
         return;
-    for (Arches::ArchCurve* curve : { SceneAccess::GetUpperArchCurve(*scene), SceneAccess::GetLowerArchCurve(*scene) })
+    for (Arches::ArchCurve* curve : { Geometry::Scene::GetUpperArchCurve(*scene), Geometry::Scene::GetLowerArchCurve(*scene) })
         if (curve)
             curve->ProjectOntoPlane();
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::ConnectSetupChecks()

@@ -2,13 +2,13 @@
 #include "zelk/components/ContourTabWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/PivotPointModes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -63,16 +63,16 @@ void ContourTabWidget::SetupStepSliderReleasedSlot()
         return;
     // The teeth stand at their new step: cut them once, now the drag is over.
     auto set = std::make_unique<History::HistorySet>();
-    SceneAccess::ReapplyCuttingPlanes(*scene, set.get());
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
-    if (const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject())
-        SceneAccess::DetectCollisionsOfObject(*scene, SceneAccess::GetGeometryObjectOfType(*scene, selected->GetType()));
+    Geometry::Scene::ReapplyCuttingPlanes(*scene, set.get());
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        Geometry::Scene::DetectCollisionsOfObject(*scene, Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType()));
     else if (!parameters.selectionIsObject && parameters.selectedGroupId != Geometry::GeometryParameters::kNoGroup)
-        SceneAccess::DetectCollisionsOfGroup(*scene, parameters.selectedGroupId);
+        Geometry::Scene::DetectCollisionsOfGroup(*scene, parameters.selectedGroupId);
     // Without cutting planes nothing was recorded: no empty undo step.
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
-    SceneAccess::NotifyGeometryChanged(*scene);
+    Geometry::Scene::NotifyGeometryChanged(*scene);
 }
 
 void ContourTabWidget::ScrewMovementSlot(int /*state*/)
@@ -128,9 +128,9 @@ void ContourTabWidget::SetMovementRestriction(bool /*state*/)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetSetupGeometry() : nullptr;
     if (!scene)
         return;
-    SceneAccess::SetMovementRestriction(*scene, m_restrictMovementAction->isChecked());
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::SetMovementRestriction(*scene, m_restrictMovementAction->isChecked());
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::AlignViewToPlane()
@@ -139,11 +139,11 @@ void ContourTabWidget::AlignViewToPlane()
     if (!scene)
         return;
     const std::vector<Math::Point>* points = nullptr;
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
-    if (const Geometry::GeometryObject* selected = SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject())
-        points = &SceneAccess::GetGeometryObjectOfType(*scene, selected->GetType())->GetRidgePoints(2);
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        points = &Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType())->GetRidgePoints(2);
     else if (!parameters.selectionIsObject)
-        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(SceneAccess::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
             points = &group->GetPointList(1);
     if (!points || points->size() < 3)
         return;
@@ -161,7 +161,7 @@ void ContourTabWidget::AlignViewToPlane()
     Math::Vector angles;
     rotation.GetEulerAngles(angles);
     const Math::Point s = p1 * rotation;
-    SceneAccess::SetCameraXYZ(*scene, Math::Vector(-s.x, -s.y, -s.z), angles, 1.0f, nullptr);
+    Geometry::Scene::SetCameraXYZ(*scene, Math::Vector(-s.x, -s.y, -s.z), angles, 1.0f, nullptr);
 }
 
 void ContourTabWidget::ConnectSetupSteps()

@@ -5,7 +5,6 @@
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ProgressDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/UserDialogs.h"
@@ -15,6 +14,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/PivotPointModes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -36,7 +36,7 @@ constexpr int kFirstLowerTooth = 16;
 bool HasContours(const Geometry::Geometry& scene, int first, int last)
 {
     for (int tooth = first; tooth < last; ++tooth)
-        if (SceneAccess::GetToothContourOfIndex(scene, tooth))
+        if (Geometry::Scene::GetToothContourOfIndex(scene, tooth))
             return true;
     return false;
 }
@@ -57,13 +57,13 @@ void ContourTabWidget::NextStep()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (SceneAccess::GetContourStep(*scene)) {
+    switch (Geometry::Scene::GetContourStep(*scene)) {
     case 0:
         ResetSegmentationModeDialog();
         ShowSegmentationModeDialog(study, set.get());
         break;
     case 1:
-        SceneAccess::SetContourStep(*scene, 2, set.get());
+        Geometry::Scene::SetContourStep(*scene, 2, set.get());
         break;
     case 2:
         if (!upperHasContours && !lowerHasContours) {
@@ -78,26 +78,26 @@ void ContourTabWidget::NextStep()
             set.reset();
             QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
         } else {
-            SceneAccess::SetContourStep(*scene, upperHasContours ? 3 : 4, set.get());
+            Geometry::Scene::SetContourStep(*scene, upperHasContours ? 3 : 4, set.get());
         }
         break;
     case 3:
         if (lowerHasContours) {
-            SceneAccess::SetContourStep(*scene, 4, set.get());
+            Geometry::Scene::SetContourStep(*scene, 4, set.get());
             break;
         }
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        SceneAccess::SetContourStep(*scene, 5, set.get());
+        Geometry::Scene::SetContourStep(*scene, 5, set.get());
         break;
     case 4:
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        SceneAccess::SetContourStep(*scene, upperHasContours ? 5 : 6, set.get());
+        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 5 : 6, set.get());
         break;
     case 5:
         if (lowerHasContours) {
-            SceneAccess::SetContourStep(*scene, 6, set.get());
+            Geometry::Scene::SetContourStep(*scene, 6, set.get());
             break;
         }
         SegmentTeeth(*scene);
@@ -119,10 +119,10 @@ void ContourTabWidget::NextStep()
 
 void ContourTabWidget::Finish(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    SceneAccess::SetContourStep(scene, 8, set);
+    Geometry::Scene::SetContourStep(scene, 8, set);
     Steps::BindSegmentMeasurementsToTeeth(scene, set);
-    SceneAccess::UpdateSavedVisibility(scene);
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(scene))
+    Geometry::Scene::UpdateSavedVisibility(scene);
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(scene))
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
                 object->RebuildMesh();
@@ -172,18 +172,18 @@ void ContourTabWidget::PreviousClickedSlot()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (SceneAccess::GetContourStep(*scene)) {
+    switch (Geometry::Scene::GetContourStep(*scene)) {
     case 1:
-        SceneAccess::SetContourStep(*scene, 0, set.get());
+        Geometry::Scene::SetContourStep(*scene, 0, set.get());
         break;
     case 2:
-        SceneAccess::SetContourStep(*scene, 1, set.get());
+        Geometry::Scene::SetContourStep(*scene, 1, set.get());
         break;
     case 3:
-        if (SceneAccess::IsManualSegmentation(*scene)) {
+        if (Geometry::Scene::IsManualSegmentation(*scene)) {
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-            SceneAccess::SetContourStep(*scene, lowerHasContours ? 2 : 1, set.get());
-            SceneAccess::SetModelState(*scene, 2, set.get());
+            Geometry::Scene::SetContourStep(*scene, lowerHasContours ? 2 : 1, set.get());
+            Geometry::Scene::SetModelState(*scene, 2, set.get());
         } else {
             Steps::ResetSegmentation(*scene, set.get());
             ResetSegmentationModeDialog();
@@ -193,27 +193,27 @@ void ContourTabWidget::PreviousClickedSlot()
     case 4:
         if (!upperHasContours)
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-        SceneAccess::SetContourStep(*scene, upperHasContours ? 3 : 2, set.get());
-        SceneAccess::SetModelState(*scene, 2, set.get());
+        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 3 : 2, set.get());
+        Geometry::Scene::SetModelState(*scene, 2, set.get());
         break;
     case 5:
-        SceneAccess::SetContourStep(*scene, lowerHasContours ? 4 : 3, set.get());
-        SceneAccess::SetModelState(*scene, 2, set.get());
+        Geometry::Scene::SetContourStep(*scene, lowerHasContours ? 4 : 3, set.get());
+        Geometry::Scene::SetModelState(*scene, 2, set.get());
         break;
     case 6:
         Steps::RestoreAcceptedContours(*scene, *set);
-        SceneAccess::SetContourStep(*scene, upperHasContours ? 5 : 4, set.get());
+        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 5 : 4, set.get());
         break;
     case 7:
         // The clipping kept the accepted contours aside; back in place, they tell the jaws apart.
         Steps::RestoreClippedState(*scene, *set);
         if (HasContours(*scene, kFirstLowerTooth, kTeeth)) {
-            SceneAccess::SetContourStep(*scene, 6, set.get());
+            Geometry::Scene::SetContourStep(*scene, 6, set.get());
         } else {
             Steps::RestoreAcceptedContours(*scene, *set);
-            SceneAccess::SetContourStep(*scene, 5, set.get());
+            Geometry::Scene::SetContourStep(*scene, 5, set.get());
         }
-        SceneAccess::SetModelState(*scene, 3, set.get());
+        Geometry::Scene::SetModelState(*scene, 3, set.get());
         break;
     default:
         return;
@@ -248,10 +248,10 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         m_modeDialogShown = true;
         return;
     }
-    if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth() || SceneAccess::GetContourStep(*scene) > 0)
+    if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth() || Geometry::Scene::GetContourStep(*scene) > 0)
         return;
     Jobs::RunModelAnalysis(*scene);
-    auto dialog = std::make_unique<AnalyseSemiProDialog>(SceneAccess::GetModelState(*scene), m_ownerMainWindow);
+    auto dialog = std::make_unique<AnalyseSemiProDialog>(Geometry::Scene::GetModelState(*scene), m_ownerMainWindow);
     dialog->setWindowModality(Qt::ApplicationModal);
     UserDialogs::Current().ExecDialog(dialog.get());
     std::unique_ptr<History::HistorySet> own;
@@ -261,22 +261,22 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     }
     switch (dialog->GetSelectedMode()) {
     case 1:
-        SceneAccess::SetManualSegmentation(*scene, false, set);
+        Geometry::Scene::SetManualSegmentation(*scene, false, set);
         if (!Steps::CreateAllToothContours(*scene, set, true)) {
             QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Teeth segmentation failed!"), QMessageBox::Ok, this);
             box.exec();
         }
         break;
     case 2:
-        SceneAccess::SetManualSegmentation(*scene, true, set);
-        if (SceneAccess::GetModelState(*scene) == 1)
+        Geometry::Scene::SetManualSegmentation(*scene, true, set);
+        if (Geometry::Scene::GetModelState(*scene) == 1)
             Steps::SearchContours(*scene, set);
-        SceneAccess::SetContourStep(*scene, 1, set);
+        Geometry::Scene::SetContourStep(*scene, 1, set);
         study->ComponentsChanged();
         study->GeometryChanged();
         break;
     default:
-        SceneAccess::SetContourStep(*scene, 0, set);
+        Geometry::Scene::SetContourStep(*scene, 0, set);
         break;
     }
     dialog.reset();
@@ -284,7 +284,7 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         History::HistoryManager::Instance().AddHistorySet(own.release());
     m_modeDialogShown = true;
     // The refresh that follows sees no new arrival in step 0; Cancel from a later step is one.
-    m_lastSegmentationStep = SceneAccess::GetContourStep(*scene);
+    m_lastSegmentationStep = Geometry::Scene::GetContourStep(*scene);
 }
 
 void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)

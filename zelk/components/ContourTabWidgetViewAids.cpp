@@ -2,9 +2,9 @@
 // the gingivae, the tooth contours alone, the 3D arch curves, and the three attachment filters.
 #include "zelk/components/ContourTabWidget.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/BracketDisplaySwitches.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/studies/Study.h"
@@ -30,8 +30,8 @@ void ContourTabWidget::ShowArchesActionTriggered()
     if (!scene)
         return;
     Geometry::SetShowArches(*scene, m_showArchesAction->isChecked());
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::ShowBracketsActionTriggered()
@@ -41,8 +41,8 @@ void ContourTabWidget::ShowBracketsActionTriggered()
         return;
     Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
     m_showOnlySelectedToothAction->setChecked(false);
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyRepaint(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyRepaint(*scene);
 }
 
 void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
@@ -57,8 +57,8 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     Geometry::SetBracketsOnWires(*scene, true, nullptr);
     Geometry::SetShowArches(*scene, true);
     Display::SetShowBrackets(*scene, true, false, nullptr);
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyGeometryChanged(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyGeometryChanged(*scene);
 }
 
 void ContourTabWidget::ShowGingivaAction()
@@ -97,19 +97,19 @@ void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int /*state*/)
 void ContourTabWidget::DisableAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetAttachmentsDisabled(*scene, state);
+        Geometry::Scene::SetAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::DisableNegativeAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetNegativeAttachmentsDisabled(*scene, state);
+        Geometry::Scene::SetNegativeAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::DisableOtherAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetOtherAttachmentsDisabled(*scene, state);
+        Geometry::Scene::SetOtherAttachmentsDisabled(*scene, state);
 }
 
 void ContourTabWidget::ConnectViewAids()

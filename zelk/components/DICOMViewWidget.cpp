@@ -5,9 +5,9 @@
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -403,7 +403,7 @@ void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceVi
     if (!scene)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
-    Math::Matrix m = SceneAccess::GetMoveableWorldMatrix(*scene, implant);
+    Math::Matrix m = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
     if (implant->GetImplantParameters().jaw == 0)
         m.RotateX(180.0f);
     m.RotateZ(90.0f);
@@ -418,7 +418,7 @@ void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceVi
     Math::Point low, high, centre;
     if (Implants::GetLayersBox(*implant, low, high))
         centre = (low + high) * 0.5f;
-    centre.Transform(SceneAccess::GetMoveableWorldMatrix(*scene, implant));
+    centre.Transform(Geometry::Scene::GetMoveableWorldMatrix(*scene, implant));
     Utils::MirrorPoint(centre);
     volume.SetSectionCenter(centre, true, set, false);
 }
@@ -429,11 +429,11 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene || !implant)
         return;
-    const auto& implants = SceneAccess::GetImplants(*scene);
+    const auto& implants = Geometry::Scene::GetImplants(*scene);
     if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant)) == implants.end())
         return;
     History::CommandsSet scope(true);
-    SceneAccess::SelectImplant(*scene, implant, &scope);
+    Geometry::Scene::SelectImplant(*scene, implant, &scope);
     FocusOnImplant(implant, true, &scope);
     scope.UpdateObserver1();
     scope.UpdateObserver0();
@@ -443,9 +443,9 @@ void DICOMViewWidget::SelectImplant(int index)
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (!scene || index < 0 || std::size_t(index) >= SceneAccess::GetImplants(*scene).size())
+    if (!scene || index < 0 || std::size_t(index) >= Geometry::Scene::GetImplants(*scene).size())
         return;
-    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(SceneAccess::GetImplants(*scene)[std::size_t(index)]));
+    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(Geometry::Scene::GetImplants(*scene)[std::size_t(index)]));
 }
 
 void DICOMViewWidget::ToothPositionSelectedSlot(int toothNumber)

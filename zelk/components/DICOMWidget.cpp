@@ -5,7 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMWidget.h"
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -276,7 +276,7 @@ void DICOMWidget::CenterOnImplant(Implants::Implant* implant)
         Math::Point low, high;
         if (Implants::GetLayerBox(*implant, 0, low, high)) {
             Math::Point centre = (low + high) * 0.5f;
-            centre.Transform(SceneAccess::GetMoveableWorldMatrix(*scene, implant));
+            centre.Transform(Geometry::Scene::GetMoveableWorldMatrix(*scene, implant));
             const Math::Point at = GetSectionMapping().ToPixel(Layers::LayerContainer::SceneToVolume(centre));
             m_state.pan += Math::Point(float(width() / 2) - at.x, float(height() / 2) - at.y, 0.0f);
         }

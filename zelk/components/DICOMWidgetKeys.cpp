@@ -3,10 +3,10 @@
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
@@ -50,9 +50,9 @@ Math::Matrix TurnAboutViewNormal(const Math::Vector& u, const Math::Vector& v, c
 // The selected object, or the selected group while the selection names a group.
 const Geometry::Moveable* GetSelectedItem(const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& selection = SceneAccess::GetParameters(scene);
-    return selection.selectionIsObject ? static_cast<const Geometry::Moveable*>(SceneAccess::AsObjectScene(scene).GetSelectedGeometryObject())
-                                       : SceneAccess::GetGeometryGroupByID(scene, selection.selectedGroupId);
+    const Geometry::GeometryParameters& selection = Geometry::Scene::GetParameters(scene);
+    return selection.selectionIsObject ? static_cast<const Geometry::Moveable*>(Geometry::Scene::ObjectSceneOf(&scene)->GetSelectedGeometryObject())
+                                       : Geometry::Scene::GetGeometryGroupByID(scene, selection.selectedGroupId);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ bool DICOMWidget::GetHandlePosition(Math::Point& out) const
     if (!scene || !m_ownerView || !m_handleAllowed)
         return false;
     const BaseViewWidget::ViewState& shown = m_ownerView->GetViewState();
-    if (!shown.showOutline || !shown.show3DObjects || !SceneAccess::IsEditingAllowed(*scene))
+    if (!shown.showOutline || !shown.show3DObjects || !Geometry::Scene::IsEditingAllowed(*scene))
         return false;
     const Geometry::Moveable* item = GetSelectedItem(*scene);
     if (!item || !item->IsVisible() || item->IsMovementLocked())
@@ -71,7 +71,7 @@ bool DICOMWidget::GetHandlePosition(Math::Point& out) const
     if (const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item); object && object->IsNerve())
         return false;
     Math::Point pivot = item->GetMoveableParameters().GetPivot();
-    pivot.Transform(SceneAccess::AsObjectScene(*scene).GetGlobalMatrix());
+    pivot.Transform(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
     out = GetSectionMapping().ToPixel(Layers::LayerContainer::SceneToVolume(pivot));
     return true;
 }
@@ -174,7 +174,7 @@ void DICOMWidget::MoveImplantBy(Implants::Implant* implant, const Math::Vector& 
     const Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     Math::Matrix step;
     step.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
@@ -190,7 +190,7 @@ void DICOMWidget::RotateImplantBy(const ImplantHandle& outline, float degrees, b
     if (!scene || !outline.implant)
         return;
     const SectionMapping mapping = GetSectionMapping();
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     m.Multiply(TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), outline.centre, degrees));
     m.Multiply(global);
@@ -205,9 +205,9 @@ void DICOMWidget::RotateSelectedBy(float degrees, bool newStep)
     if (!item)
         return;
     Math::Point centre = item->GetMoveableParameters().GetPivot();
-    centre.Transform(SceneAccess::AsObjectScene(*scene).GetGlobalMatrix());
+    centre.Transform(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
     const SectionMapping mapping = GetSectionMapping();
-    SceneAccess::MoveSelectedByMatrix(*scene, TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees), newStep);
+    Geometry::Scene::MoveSelectedByMatrix(*scene, TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees), newStep);
 }
 
 void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
@@ -226,7 +226,7 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     UpdateObjectToolFromModifiers(modifiers);
     const bool shift = modifiers & Qt::ShiftModifier;
     History::HistoryManager& history = History::HistoryManager::Instance();
-    if (Implants::Implant* implant = SceneAccess::GetWorkMode(*scene) == Geometry::WorkMode::Implants
+    if (Implants::Implant* implant = Geometry::Scene::GetWorkMode(*scene) == Geometry::WorkMode::Implants
             ? Implants::GetSelectedImplant(*scene)
             : nullptr) {
         const auto found = std::find_if(m_implantOutlines.begin(), m_implantOutlines.end(),
@@ -254,12 +254,12 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     step.Translate(d.x, d.y, d.z);
     switch (m_activeObjectTool) {
     case RotateObject: RotateSelectedBy(degrees, !merge); break;
-    case MoveObject: SceneAccess::MoveSelectedByMatrix(*scene, step, !merge); break;
-    case MovePivot: SceneAccess::MoveSelectedPivotByMatrix(*scene, step, !merge); break;
+    case MoveObject: Geometry::Scene::MoveSelectedByMatrix(*scene, step, !merge); break;
+    case MovePivot: Geometry::Scene::MoveSelectedPivotByMatrix(*scene, step, !merge); break;
     default: {
         bool newStep = !merge;
         if (ctrl || alt) {
-            SceneAccess::MoveSelectedByMatrix(*scene, step, newStep);
+            Geometry::Scene::MoveSelectedByMatrix(*scene, step, newStep);
             newStep = false;
         }
         if (shift || alt)

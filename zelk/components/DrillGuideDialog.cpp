@@ -1,7 +1,7 @@
 #include "zelk/components/DrillGuideDialog.h"
 
 #include "zelk/components/ListWidget.h"
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
 
 #include <QCheckBox>
@@ -66,9 +66,9 @@ void DrillGuideDialog::FillImplants(Geometry::Geometry* scene)
     m_implants->clear();
     if (!scene)
         return;
-    const int count = static_cast<int>(SceneAccess::GetImplants(*scene).size());
+    const int count = static_cast<int>(Geometry::Scene::GetImplants(*scene).size());
     for (int i = 0; i < count; ++i) {
-        const Geometry::SceneImplant* implant = SceneAccess::GetSceneImplant(*scene, i);
+        const Geometry::SceneImplant* implant = Geometry::Scene::GetSceneImplant(*scene, i);
         auto* item = new QListWidgetItem(
             implant ? QString::fromStdWString(implant->GetImplantName()) : QString(), m_implants);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -2,11 +2,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/DrillGuideRegionPick.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -172,7 +172,7 @@ void DrillGuideTabWidget::SetStudy(Studies::Study* study)
     Geometry::Geometry* scene = GetScene();
     bool picking = false, valid = false, threePoints = false;
     if (scene) {
-        const Geometry::GeometryParameters& p = SceneAccess::GetParameters(*scene);
+        const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
         picking = p.pickTool == Geometry::PickTool::DrillGuideRegionPoints;
         valid = Geometry::IsDrillGuideRegionValid(*scene);
         m_heightBox->SetValue(p.additionalPoints.height);
@@ -202,7 +202,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (GetStudy() && !GetStudy()->IsComparison())
         if (Geometry::Geometry* scene = GetScene())
-            SceneAccess::SetDrillGuideTabShown(*scene, visible);
+            Geometry::Scene::SetDrillGuideTabShown(*scene, visible);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
@@ -214,43 +214,43 @@ void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
 void DrillGuideTabWidget::CancelCreateDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        SceneAccess::ClearPickedPoints(*scene);
+        Geometry::Scene::ClearPickedPoints(*scene);
 }
 
 void DrillGuideTabWidget::InverseDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        SceneAccess::InverseDrillGuides(*scene);
+        Geometry::Scene::InverseDrillGuides(*scene);
 }
 
 void DrillGuideTabWidget::HeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetDrillGuideHeight(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::Scene::SetDrillGuideHeight(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetDrillGuideAdditionalHeight(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::Scene::SetDrillGuideAdditionalHeight(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ThicknessValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetDrillGuideThickness(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::Scene::SetDrillGuideThickness(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetInsertDiameter(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::Scene::SetInsertDiameter(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetInsertHeightToStopper(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::Scene::SetInsertHeightToStopper(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot(int) { SetShownLayer(0); }
@@ -264,14 +264,14 @@ void DrillGuideTabWidget::ShowSleevesCheckBoxStateChangedSlot(int) { SetShownLay
 void DrillGuideTabWidget::SetShownLayer(int layer)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        SceneAccess::SetImplantLayerSwitch(*scene, layer, m_showBoxes[layer]->isChecked());
+        Geometry::Scene::SetImplantLayerSwitch(*scene, layer, m_showBoxes[layer]->isChecked());
 }
 
 bool DrillGuideTabWidget::ConfirmNervesAndImplants(Geometry::Geometry& scene)
 {
-    const bool nerves = SceneAccess::HasNerves(scene);
-    const bool nervesShown = SceneAccess::AreNervesVisible(scene);
-    const bool implantsShown = SceneAccess::AreImplantsVisible(scene);
+    const bool nerves = Geometry::Scene::HasNerves(scene);
+    const bool nervesShown = Geometry::Scene::AreNervesVisible(scene);
+    const bool implantsShown = Geometry::Scene::AreImplantsVisible(scene);
     if (nerves && nervesShown && implantsShown)
         return true;
     QString text = tr("We have noticed that:") + QLatin1Char('\n');

@@ -1,11 +1,11 @@
 #include "zelk/components/FindBestOcclustionWidget.h"
 
 #include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,13 +94,13 @@ void FindBestOcclustionWidget::SetObjects(Geometry::Geometry* scene)
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         return object && Geometry::GeometryObjectTypes::IsStudyModelType(object->GetType());
     };
-    for (Geometry::Moveable* item : SceneAccess::GetGroups(*scene)) {
+    for (Geometry::Moveable* item : Geometry::Scene::GetGroups(*scene)) {
         auto* group = dynamic_cast<Geometry::GeometryGroup*>(item);
         if (!group || group->IsInGroup())
             continue;
         bool holdsModel = false;
-        for (Geometry::Moveable* object : SceneAccess::GetObjects(*scene))
-            if (isModelObject(object) && SceneAccess::AsObjectScene(*scene).GetOutermostGroupID(object) == group->GetId()) {
+        for (Geometry::Moveable* object : Geometry::Scene::GetObjects(*scene))
+            if (isModelObject(object) && Geometry::Scene::ObjectSceneOf(scene)->GetOutermostGroupID(object) == group->GetId()) {
                 holdsModel = true;
                 break;
             }
@@ -109,7 +109,7 @@ void FindBestOcclustionWidget::SetObjects(Geometry::Geometry* scene)
         m_objects->addItem(QString::fromStdWString(group->GetName()));
         m_targets.emplace_back(true, group->GetId());
     }
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(*scene)) {
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene)) {
         if (!isModelObject(item) || item->IsInGroup())
             continue;
         const auto* object = static_cast<const Geometry::GeometryObject*>(item);

@@ -1,8 +1,8 @@
 #include "zelk/components/GuideTabWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObjectJobs.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -129,7 +129,7 @@ void GuideTabWidget::SetLayout(bool volume, bool objects, bool planes) const
 void GuideTabWidget::ClearPickedPoints() const
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::ClearPickedPoints(*scene);
+        Geometry::Scene::ClearPickedPoints(*scene);
 }
 
 void GuideTabWidget::NotifyComponents() const
@@ -159,19 +159,19 @@ void GuideTabWidget::OpenRemoveBasesButtonClickedSlot()
 void GuideTabWidget::RemoveHiddenObjectsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::RemoveHiddenObjects(*scene);
+        Geometry::Scene::RemoveHiddenObjects(*scene);
 }
 
 void GuideTabWidget::MaxillaButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::ShowOnlyTypeRange(*scene, 0, 0xFF00);
+        Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0xFF00);
 }
 
 void GuideTabWidget::MandibleButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        SceneAccess::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
+        Geometry::Scene::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
 }
 
 void GuideTabWidget::SplitObjectButtonClickedSlot()
@@ -209,7 +209,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         SetLayout(true, false, false);
         Trigger("Front view");
         if (scene)
-            SceneAccess::StartCoordinateSystemPoints(*scene);
+            Geometry::Scene::StartCoordinateSystemPoints(*scene);
         else
             NotifyComponents();
         break;
@@ -233,7 +233,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Raise(kFilterTab);
         // Only the free objects without a type stay in view.
         if (scene)
-            SceneAccess::ShowOnlyTypeRange(*scene, unsigned(-1), unsigned(-1));
+            Geometry::Scene::ShowOnlyTypeRange(*scene, unsigned(-1), unsigned(-1));
         else
             NotifyComponents();
         break;
@@ -255,7 +255,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Trigger("Front view");
         Raise(kWaferTab);
         if (scene) {
-            SceneAccess::ShowOnlyTypeRange(*scene, 0, 0x1FF00);
+            Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0x1FF00);
             Geometry::PrepareCuttingPolygon(*scene);
         }
         break;

@@ -2,10 +2,10 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SectionPainter.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
@@ -60,7 +60,7 @@ ImageWidget::ImageWidget(BaseViewWidget* ownerView)
 void ImageWidget::EditSpecialPoint(int mode)
 {
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject()) : nullptr;
+    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) : nullptr;
     if (!nerve || !nerve->IsNerve() || m_pickedSpecialPoint.index < 0)
         return;
     nerve->EditNervePoint(unsigned(m_pickedSpecialPoint.index), mode);
@@ -77,7 +77,7 @@ void ImageWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(
 void ImageWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-        SceneAccess::ClearPickedPoints(*scene);
+        Geometry::Scene::ClearPickedPoints(*scene);
 }
 
 void ImageWidget::AddImplantActionTriggered(bool maxillary)
@@ -106,7 +106,7 @@ void ImageWidget::AddImplantGroup(QMenu* menu, bool allowed)
     m_addImplantAction->setText(Translate(this, "Add implant"));
     m_addMaxillaImplantAction->setText(Translate(this, "Add maxilla implant"));
     m_addMandibleImplantAction->setText(Translate(this, "Add mandible implant"));
-    const bool enabled = !SceneAccess::IsImplantsMovementLocked(*scene);
+    const bool enabled = !Geometry::Scene::IsImplantsMovementLocked(*scene);
     for (QAction* action : { m_addImplantAction, m_addMaxillaImplantAction, m_addMandibleImplantAction })
         action->setEnabled(enabled);
     if (toothSelected) {
@@ -131,7 +131,7 @@ bool ImageWidget::AddSpecialPointGroup(QMenu* menu, const std::vector<NerveCircl
     m_addPointBeforeSpecialPointAction->setText(Translate(this, "Add point before"));
     m_addPointAfterSpecialPointAction->setText(Translate(this, "Add point after"));
     const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    const bool enabled = !(scene && SceneAccess::IsImplantsMovementLocked(*scene));
+    const bool enabled = !(scene && Geometry::Scene::IsImplantsMovementLocked(*scene));
     menu->addAction(m_removeSpecialPointAction);
     menu->addSeparator();
     menu->addAction(m_addPointBeforeSpecialPointAction);

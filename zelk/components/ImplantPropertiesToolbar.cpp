@@ -3,12 +3,12 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ScrollBar.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -403,13 +403,13 @@ void ImplantPropertiesToolbar::WasteSelectedImplantTriggered()
         return;
     if (UserDialogs::Current().AskYesNo(
             nullptr, Translate("Remove implant"), Translate("Are you sure you want to remove selected implant?")))
-        SceneAccess::RemoveSelectedImplant(*scene);
+        Geometry::Scene::RemoveSelectedImplant(*scene);
 }
 
 void ImplantPropertiesToolbar::SetLeadingAbutmentTriggered()
 {
     if (Geometry::Geometry* scene = study && SelectedImplant() ? study->GetCurrentGeometry() : nullptr)
-        SceneAccess::SetSelectedImplantLeadingAbutment(*scene);
+        Geometry::Scene::SetSelectedImplantLeadingAbutment(*scene);
 }
 
 void ImplantPropertiesToolbar::AlignAbutmentTriggered()

@@ -2,7 +2,7 @@
 
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -337,8 +337,8 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
     auto* set = new History::HistorySet;
-    SceneAccess::SelectImplant(*scene, implant, set);
-    const Math::Matrix m = SceneAccess::GetMoveableWorldMatrix(*scene, implant);
+    Geometry::Scene::SelectImplant(*scene, implant, set);
+    const Math::Matrix m = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
     Math::Point angles;
     m.GetEulerAngles(angles);
     Math::Matrix turned = m;

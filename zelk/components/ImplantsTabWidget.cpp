@@ -5,8 +5,8 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabActionsGenerator.h"
 #include "zelk/components/ListWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/implants/Implant.h"
@@ -235,10 +235,10 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
     bool unlocked = false;
     Geometry::Geometry* scene = Scene();
     if (study) {
-        unlocked = scene && !SceneAccess::IsImplantsMovementLocked(*scene);
+        unlocked = scene && !Geometry::Scene::IsImplantsMovementLocked(*scene);
         if (scene) {
             UpdateImplantsList();
-            const Geometry::GeometryParameters& p = SceneAccess::GetParameters(*scene);
+            const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
             for (int d = 0; d < ShowSafetyZones; ++d)
                 m_display[d]->setChecked(p.implantLayers[d]);
             m_display[ShowSafetyZones]->setChecked(p.safetyZonesShown);
@@ -252,7 +252,7 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
             for (int i = 0; i < 4; ++i)
                 if (sizes[i])
                     sizes[i]->setEnabled(has[i]);
-            const bool showAbutments = SceneAccess::GetParameters(*scene).implantLayers[ShowAbutments];
+            const bool showAbutments = Geometry::Scene::GetParameters(*scene).implantLayers[ShowAbutments];
             m_abutmentGroup->setEnabled(true);
             m_showAbutments->setChecked(showAbutments);
             ShowAbutmentValues(definition.GetLayer(1), showAbutments);
@@ -261,7 +261,7 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
                 const bool hasMesh = scanBody && !scanBody->meshFile.empty();
                 m_scanBodyGroup->setEnabled(hasMesh);
                 if (hasMesh) {
-                    const bool shown = SceneAccess::GetParameters(*scene).implantLayers[5];
+                    const bool shown = Geometry::Scene::GetParameters(*scene).implantLayers[5];
                     m_showScanBodies->setChecked(shown);
                     ShowScanBodyValues(scanBody, shown);
                 }
@@ -323,8 +323,8 @@ void ImplantsTabWidget::UpdateImplantsList()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const std::vector<Geometry::Moveable*>& implants = SceneAccess::GetImplants(*scene);
-    const int selected = SceneAccess::GetParameters(*scene).selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*scene);
+    const int selected = Geometry::Scene::GetParameters(*scene).selectedImplant;
     const bool wasUpdating = m_updating;
     m_updating = true;
     if (selected >= 0 && selected < int(implants.size()) && selected != m_list->currentRow())
@@ -378,8 +378,8 @@ void ImplantsTabWidget::visibilityChangedSlot(bool visible)
         study->SetImplantsTabActive(visible);
     if (Geometry::Geometry* scene = Scene()) {
         if (visible)
-            SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Implants);
-        SceneAccess::SetImplantsTabShown(*scene, visible);
+            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Implants);
+        Geometry::Scene::SetImplantsTabShown(*scene, visible);
         study->GeometryChanged();
     }
 }
@@ -389,7 +389,7 @@ void ImplantsTabWidget::SetImplantLayer(int layer, bool value)
     if (m_updating || !GetStudy())
         return;
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::SetImplantLayerSwitch(*scene, layer, value);
+        Geometry::Scene::SetImplantLayerSwitch(*scene, layer, value);
 }
 
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int value) { SetImplantLayer(0, value == Qt::Checked); }

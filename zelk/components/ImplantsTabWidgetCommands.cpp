@@ -5,10 +5,10 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PasswordDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -32,7 +32,7 @@ void ImplantsTabWidget::ImplantsItemChanged(QListWidgetItem* item)
     Geometry::Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    const std::vector<Geometry::Moveable*>& implants = SceneAccess::GetImplants(*scene);
+    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*scene);
     const int row = m_list->row(item);
     if (row >= 0 && row < int(implants.size()))
         implants[std::size_t(row)]->SetVisible(item->checkState() == Qt::Checked, nullptr);
@@ -41,12 +41,12 @@ void ImplantsTabWidget::ImplantsItemChanged(QListWidgetItem* item)
 void ImplantsTabWidget::ImplantsCurrentRowChanged(int row)
 {
     Geometry::Geometry* scene = Scene();
-    if (m_updating || !scene || row < 0 || row == SceneAccess::GetParameters(*scene).selectedImplant)
+    if (m_updating || !scene || row < 0 || row == Geometry::Scene::GetParameters(*scene).selectedImplant)
         return;
     {
         // The implant and its tooth on the panoramic curve are chosen in one undo step.
         History::CommandsSet scope;
-        SceneAccess::SetSelectedImplant(*scene, row, &scope);
+        Geometry::Scene::SetSelectedImplant(*scene, row, &scope);
         const Implants::Implant* implant = SelectedImplant();
         const int tooth = implant ? implant->GetToothNumber() : -1;
         Layers::LayerContainer& volume = GetStudy()->GetLayerContainer();
@@ -78,7 +78,7 @@ void ImplantsTabWidget::ImplantsItemDoubleClicked(QMouseEvent* event)
 void ImplantsTabWidget::ImplantsCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || SceneAccess::GetImplants(*scene).empty())
+    if (!scene || Geometry::Scene::GetImplants(*scene).empty())
         return;
     QMenu menu(this);
     for (const char* name : { "Change name", "Remove", "Change color", "Replace", "Edit", "Export visible insert to STL",
@@ -101,7 +101,7 @@ void ImplantsTabWidget::ImplantsCustomContextMenuRequestedSlot(const QPoint& pos
         menu.addAction(GetAction(implant->GetImplantParameters().jaw == 1 ? "Set as maxillary" : "Set as mandibular"));
         bool leading = false;
         bool leadingAbutment = false;
-        for (Geometry::Moveable* item : SceneAccess::GetImplants(*scene))
+        for (Geometry::Moveable* item : Geometry::Scene::GetImplants(*scene))
             if (auto* other = dynamic_cast<Implants::Implant*>(item)) {
                 leading = leading || other->IsLeading();
                 leadingAbutment = leadingAbutment || other->IsLeadingAbutment();
@@ -130,7 +130,7 @@ void ImplantsTabWidget::ChangeImplantNameFromListActionTriggered()
         return;
     QString name = QString::fromStdWString(implant->GetImplantParameters().name);
     if (UserDialogs::Current().AskText(this, tr("Change name"), tr("New name:"), name))
-        SceneAccess::SetSelectedImplantName(*scene, name.toStdWString());
+        Geometry::Scene::SetSelectedImplantName(*scene, name.toStdWString());
 }
 
 void ImplantsTabWidget::ChangeImplantColorActionTriggered()
@@ -143,20 +143,20 @@ void ImplantsTabWidget::ChangeImplantColorActionTriggered()
     QColor colour(c.GetRed(), c.GetGreen(), c.GetBlue(), 255);
     if (!UserDialogs::Current().GetColor(this, QString(), colour) || !colour.isValid())
         return;
-    SceneAccess::SetSelectedImplantColor(*scene, 
+    Geometry::Scene::SetSelectedImplantColor(*scene, 
         Math::Color(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1.0f));
 }
 
 void ImplantsTabWidget::RemoveImplantFromListActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        SceneAccess::RemoveSelectedImplant(*scene);
+        Geometry::Scene::RemoveSelectedImplant(*scene);
 }
 
 void ImplantsTabWidget::SetLeadingActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        SceneAccess::SetSelectedImplantLeading(*scene);
+        Geometry::Scene::SetSelectedImplantLeading(*scene);
 }
 
 void ImplantsTabWidget::AlignToLeadingActionTriggered()
@@ -168,7 +168,7 @@ void ImplantsTabWidget::AlignToLeadingActionTriggered()
 void ImplantsTabWidget::SetLeadingAbutmentActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        SceneAccess::SetSelectedImplantLeadingAbutment(*scene);
+        Geometry::Scene::SetSelectedImplantLeadingAbutment(*scene);
 }
 
 void ImplantsTabWidget::AlignToLeadingAbutmentActionTriggered()
@@ -238,22 +238,22 @@ void ImplantsTabWidget::LockImplantsActionTriggered()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (!SceneAccess::HasImplantsMovementLock(*scene)) {
+    if (!Geometry::Scene::HasImplantsMovementLock(*scene)) {
         PasswordDialog dialog(true, this);
         // The dialog accepts itself only for a password it takes.
         if (!dialogs.ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
-        SceneAccess::SetImplantsMovementLock(*scene, dialog.GetTextPassword(), ApplicationSettings::GetInstallationIdentifier());
-    } else if (!SceneAccess::IsImplantsMovementLocked(*scene)) {
+        Geometry::Scene::SetImplantsMovementLock(*scene, dialog.GetTextPassword(), ApplicationSettings::GetInstallationIdentifier());
+    } else if (!Geometry::Scene::IsImplantsMovementLocked(*scene)) {
         dialogs.ShowInformation(this, tr("Implants lock"), tr("Implants are already locked!"));
         return;
     } else {
         PasswordDialog dialog(false, this);
         // The implants lock's digest comes first in what the study keeps.
-        dialog.Init(SceneAccess::GetStoredLockDigests(*scene)[0]);
+        dialog.Init(Geometry::Scene::GetStoredLockDigests(*scene)[0]);
         if (!dialogs.ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
-        SceneAccess::UnlockImplantsMovement(*scene, dialog.GetTextPassword());
+        Geometry::Scene::UnlockImplantsMovement(*scene, dialog.GetTextPassword());
     }
     if (GetStudy())
         GetStudy()->ComponentsChanged();

@@ -8,8 +8,8 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImportScanBodiesDialog.h"
 #include "zelk/components/ScanBodiesLibraryDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -193,9 +193,9 @@ void ImplantsTabWidget::ExportVisibleInsertToSTLActionTriggered()
             continue;
         settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
         if (part.inserts)
-            SceneAccess::MergeInsertsAndExport(*scene, path.toStdWString());
+            Geometry::Scene::MergeInsertsAndExport(*scene, path.toStdWString());
         else
-            SceneAccess::MergeSleevesAndExport(*scene, path.toStdWString());
+            Geometry::Scene::MergeSleevesAndExport(*scene, path.toStdWString());
     }
 }
 
@@ -225,7 +225,7 @@ void ImplantsTabWidget::UploadImplantPart(unsigned layerKind)
     if (part->GetFaceCount() == 0)
         return dialogs.ShowCritical(
             this, tr("Export error"), tr("There is no %1 in implant").arg(layerKind == kInsertKind ? tr("insert") : tr("sleeve")));
-    part->placement = SceneAccess::GetMoveableWorldMatrix(*scene, implant);
+    part->placement = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
     part->fileName = name;
     if (!part->ExportTo(name))
         return dialogs.ShowCritical(this, tr("Export error"), tr("Error during file export"));

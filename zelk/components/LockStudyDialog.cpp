@@ -2,7 +2,7 @@
 
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/PasswordDialog.h"
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -62,11 +62,11 @@ bool LockStudyDialog::IsStored(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return SceneAccess::HasImplantsMovementLock(*m_scene);
+        return Geometry::Scene::HasImplantsMovementLock(*m_scene);
     case ObjectMovementsRow:
-        return SceneAccess::HasObjectMovementLock(*m_scene);
+        return Geometry::Scene::HasObjectMovementLock(*m_scene);
     default:
-        return SceneAccess::HasObjectGroupingLock(*m_scene);
+        return Geometry::Scene::HasObjectGroupingLock(*m_scene);
     }
 }
 
@@ -74,11 +74,11 @@ bool LockStudyDialog::IsInForce(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return SceneAccess::IsImplantsMovementLocked(*m_scene);
+        return Geometry::Scene::IsImplantsMovementLocked(*m_scene);
     case ObjectMovementsRow:
-        return SceneAccess::IsObjectMovementLocked(*m_scene);
+        return Geometry::Scene::IsObjectMovementLocked(*m_scene);
     default:
-        return SceneAccess::IsObjectGroupingLocked(*m_scene);
+        return Geometry::Scene::IsObjectGroupingLocked(*m_scene);
     }
 }
 
@@ -125,26 +125,26 @@ void LockStudyDialog::RowButtonClicked(int row)
     }
     if (inForce) {
         auto dialog = std::make_unique<PasswordDialog>(false, this);
-        dialog->Init(SceneAccess::GetStoredLockDigests(*m_scene)[static_cast<std::size_t>(row)]);
+        dialog->Init(Geometry::Scene::GetStoredLockDigests(*m_scene)[static_cast<std::size_t>(row)]);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                SceneAccess::UnlockImplantsMovement(*m_scene, password);
+                Geometry::Scene::UnlockImplantsMovement(*m_scene, password);
             else if (row == ObjectMovementsRow)
-                SceneAccess::UnlockObjectMovement(*m_scene, password);
+                Geometry::Scene::UnlockObjectMovement(*m_scene, password);
             else
-                SceneAccess::UnlockObjectGrouping(*m_scene, password);
+                Geometry::Scene::UnlockObjectGrouping(*m_scene, password);
         }
     } else {
         auto dialog = std::make_unique<PasswordDialog>(true, this);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                SceneAccess::SetImplantsMovementLock(*m_scene, password, m_owner);
+                Geometry::Scene::SetImplantsMovementLock(*m_scene, password, m_owner);
             else if (row == ObjectMovementsRow)
-                SceneAccess::SetObjectMovementLock(*m_scene, password, m_owner);
+                Geometry::Scene::SetObjectMovementLock(*m_scene, password, m_owner);
             else
-                SceneAccess::SetObjectGroupingLock(*m_scene, password, m_owner);
+                Geometry::Scene::SetObjectGroupingLock(*m_scene, password, m_owner);
         }
     }
     UpdateLockState();

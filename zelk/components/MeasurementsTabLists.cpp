@@ -3,13 +3,13 @@
 #include "zelk/components/MeasurementsTabWidget.h"
 
 #include "zelk/components/ListWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -46,12 +46,12 @@ auto AtIndex(List& list, int index) -> decltype(list.front())
 
 std::shared_ptr<Measurements::Measurement> CurrentMeasurement(Geometry& scene)
 {
-    return AtIndex(SceneAccess::AsMeasurementScene(scene).GetMeasurements(), SceneAccess::GetParameters(scene).selectedMeasurement);
+    return AtIndex(Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements(), Zelk::Geometry::Scene::GetParameters(scene).selectedMeasurement);
 }
 
 std::shared_ptr<Measurements::CustomPlane> CurrentPlane(Geometry& scene)
 {
-    return AtIndex(SceneAccess::GetCustomPlanes(scene), SceneAccess::GetParameters(scene).selectedPlane);
+    return AtIndex(Zelk::Geometry::Scene::GetCustomPlanes(scene), Zelk::Geometry::Scene::GetParameters(scene).selectedPlane);
 }
 
 // Segment measurements, segment areas among them, take new points until finished.
@@ -101,21 +101,21 @@ void MeasurementsTabWidget::RefreshLists(Geometry& scene)
         m_lists[list]->setEnabled(true);
     QStringList texts;
     std::vector<bool> checks;
-    for (const auto& plane : SceneAccess::GetCustomPlanes(scene)) {
+    for (const auto& plane : Zelk::Geometry::Scene::GetCustomPlanes(scene)) {
         texts << QString::fromStdWString(plane ? plane->name : std::wstring());
         checks.push_back(plane && plane->visible);
     }
     FillList(m_lists[Planes], texts, &checks);
     texts.clear();
     checks.clear();
-    for (const auto& measurement : SceneAccess::AsMeasurementScene(scene).GetMeasurements()) {
+    for (const auto& measurement : Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements()) {
         texts << (measurement ? QString::fromStdWString(GM::GetFullName(scene, *measurement)) : QString());
         checks.push_back(measurement && measurement->IsVisible());
     }
     FillList(m_lists[Measurements], texts, &checks);
     texts.clear();
     checks.clear();
-    for (const auto& line : SceneAccess::GetGuideLines(scene)) {
+    for (const auto& line : Zelk::Geometry::Scene::GetGuideLines(scene)) {
         texts << (line ? QString::fromStdWString(Zelk::Geometry::GeometryGuideLines::GetDescription(scene, *line))
                        : QString());
         checks.push_back(line && line->visible);
@@ -127,8 +127,8 @@ void MeasurementsTabWidget::RefreshLists(Geometry& scene)
     FillList(guides, texts, &checks);
 
     m_updating = true;
-    m_lists[Planes]->setCurrentRow(SceneAccess::GetParameters(scene).selectedPlane);
-    m_lists[Measurements]->setCurrentRow(SceneAccess::GetParameters(scene).selectedMeasurement);
+    m_lists[Planes]->setCurrentRow(Zelk::Geometry::Scene::GetParameters(scene).selectedPlane);
+    m_lists[Measurements]->setCurrentRow(Zelk::Geometry::Scene::GetParameters(scene).selectedMeasurement);
     if (rebuilt && guides->count() > 0)
         guides->setCurrentRow(std::min(guideRow, guides->count() - 1));
     m_updating = false;
@@ -139,7 +139,7 @@ void MeasurementsTabWidget::PlanesItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto plane = AtIndex(SceneAccess::GetCustomPlanes(*scene), m_lists[Planes]->row(item)))
+    if (const auto plane = AtIndex(Zelk::Geometry::Scene::GetCustomPlanes(*scene), m_lists[Planes]->row(item)))
         Zelk::Geometry::GeometryCustomPlanes::SetVisible(*scene, plane, item->checkState() == Qt::Checked);
 }
 
@@ -148,7 +148,7 @@ void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto measurement = AtIndex(SceneAccess::AsMeasurementScene(*scene).GetMeasurements(), m_lists[Measurements]->row(item)))
+    if (const auto measurement = AtIndex(Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements(), m_lists[Measurements]->row(item)))
         GM::SetVisible(*scene, measurement, item->checkState() == Qt::Checked);
 }
 
@@ -157,7 +157,7 @@ void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto line = AtIndex(SceneAccess::GetGuideLines(*scene), m_lists[Guides]->row(item)))
+    if (const auto line = AtIndex(Zelk::Geometry::Scene::GetGuideLines(*scene), m_lists[Guides]->row(item)))
         Zelk::Geometry::GeometryGuideLines::SetVisible(*scene, line, item->checkState() == Qt::Checked);
 }
 
@@ -165,14 +165,14 @@ void MeasurementsTabWidget::PlanesCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        SceneAccess::SetCurrentPlaneIndex(*scene, row);
+        Zelk::Geometry::Scene::SetCurrentPlaneIndex(*scene, row);
 }
 
 void MeasurementsTabWidget::MeasurementsCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        SceneAccess::SetCurrentMeasurementIndex(*scene, row);
+        Zelk::Geometry::Scene::SetCurrentMeasurementIndex(*scene, row);
 }
 
 void MeasurementsTabWidget::DoubleClickedRow(QListWidget* list, QMouseEvent* event)
@@ -205,7 +205,7 @@ void MeasurementsTabWidget::ShowMenu(QListWidget* list, const QPoint& pos, std::
 void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || SceneAccess::GetCustomPlanes(*scene).empty())
+    if (!scene || Zelk::Geometry::Scene::GetCustomPlanes(*scene).empty())
         return;
     ShowMenu(m_lists[Planes], pos,
         { GetAction(Command::ChangePlaneName), GetAction(Command::RemovePlane), nullptr,
@@ -215,7 +215,7 @@ void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& p
 void MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || SceneAccess::AsMeasurementScene(*scene).GetMeasurements().empty())
+    if (!scene || Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements().empty())
         return;
     const auto current = CurrentMeasurement(*scene);
     const Type type = current ? current->GetMeasurementType() : Type::PointToPoint;
@@ -244,7 +244,7 @@ void MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot(const QPo
 void MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || SceneAccess::GetGuideLines(*scene).empty() || m_lists[Guides]->currentRow() < 0)
+    if (!scene || Zelk::Geometry::Scene::GetGuideLines(*scene).empty() || m_lists[Guides]->currentRow() < 0)
         return;
     ShowMenu(m_lists[Guides], pos,
         { GetAction(Command::ChangeGuideName), GetAction(Command::RemoveGuide), nullptr,
@@ -272,7 +272,7 @@ void MeasurementsTabWidget::ChangeMeasurementNameActionTriggered()
 void MeasurementsTabWidget::ChangeGuideNameActionTriggered()
 {
     Geometry* scene = Scene();
-    const auto line = scene ? AtIndex(SceneAccess::GetGuideLines(*scene), m_lists[Guides]->currentRow()) : nullptr;
+    const auto line = scene ? AtIndex(Zelk::Geometry::Scene::GetGuideLines(*scene), m_lists[Guides]->currentRow()) : nullptr;
     std::wstring name;
     if (line && AskName(this, line->name, name))
         Zelk::Geometry::GeometryGuideLines::SetName(*scene, line, name);
@@ -340,7 +340,7 @@ void MeasurementsTabWidget::SetAllProjected(bool projected)
     if (!GetStudy())
         return;
     if (Geometry* scene = Scene())
-        for (const auto& measurement : SceneAccess::AsMeasurementScene(*scene).GetMeasurements())
+        for (const auto& measurement : Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements())
             if (measurement)
                 measurement->SetProjected(projected);
     NotifyStudy();
@@ -371,7 +371,7 @@ void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
         return;
     Math::Point p[3];
     for (int k = 0; k < 3; ++k)
-        if (!SceneAccess::GetCustomPlaneDefiningPoint(*scene, *plane, k, p[k]))
+        if (!Zelk::Geometry::Scene::GetCustomPlaneDefiningPoint(*scene, *plane, k, p[k]))
             return;
     Math::Plane through;
     through.SetByPoints(p[0], p[1], p[2]);
@@ -387,9 +387,9 @@ void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
     rotation.SetAxes(a, n);
     Math::Point angles;
     rotation.GetEulerAngles(angles);
-    SceneAccess::SetCamera(*scene, Math::Vector(centre.x, centre.y, centre.z), Math::Vector(angles.x, angles.y, angles.z + 90.0f),
+    Zelk::Geometry::Scene::SetCamera(*scene, Math::Vector(centre.x, centre.y, centre.z), Math::Vector(angles.x, angles.y, angles.z + 90.0f),
         1.0f, nullptr);
-    SceneAccess::NotifyGeometryChanged(*scene);
+    Zelk::Geometry::Scene::NotifyGeometryChanged(*scene);
 }
 
 } // namespace Zelk::Components

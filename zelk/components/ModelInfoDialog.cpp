@@ -1,6 +1,6 @@
 #include "zelk/components/ModelInfoDialog.h"
 
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/MD5.h"
 #include "zelk/studies/Study.h"
 
@@ -68,7 +68,7 @@ void ModelInfoDialog::SetStudy(Studies::Study* study)
             const Geometry::Geometry* model = m_study->GetGeometry(i);
             if (!model)
                 break;
-            m_models->addItem(QIcon(), QString::fromStdWString(SceneAccess::GetName(*model)), static_cast<int>(i));
+            m_models->addItem(QIcon(), QString::fromStdWString(Geometry::Scene::GetName(*model)), static_cast<int>(i));
         }
     }
     m_models->setCurrentIndex(0);
@@ -86,7 +86,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
     if (!model)
         return;
     Math::MD5 digest;
-    SceneAccess::ComputeStateDigest(*model, digest);
+    Geometry::Scene::ComputeStateDigest(*model, digest);
     unsigned char bytes[16];
     digest.Finalize(bytes);
     QString text;
@@ -100,7 +100,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
         m_status->setText(tr("Model was modified"));
         m_status->setStyleSheet(QStringLiteral("color:red"));
     }
-    m_counter->setText(QString::number(SceneAccess::GetModificationCounter(*model)));
+    m_counter->setText(QString::number(Geometry::Scene::GetModificationCounter(*model)));
 }
 
 void ModelInfoDialog::OkClickSlot() { accept(); }

@@ -6,10 +6,10 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include "related_projects/motionhub/MotionHub.h"
@@ -233,13 +233,13 @@ Geometry::Geometry* MotionTabWidget::Scene() const { return m_pStudy ? m_pStudy-
 int MotionTabWidget::CurrentTooth() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? SceneAccess::GetParameters(*scene).currentMotionTooth : Geometry::GeometryParameters::kNoTooth;
+    return scene ? Geometry::Scene::GetParameters(*scene).currentMotionTooth : Geometry::GeometryParameters::kNoTooth;
 }
 
 Brackets::Motion* MotionTabWidget::CurrentMotion() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? SceneAccess::GetToothMotion(*scene, CurrentTooth()) : nullptr;
+    return scene ? Geometry::Scene::GetToothMotion(*scene, CurrentTooth()) : nullptr;
 }
 
 void MotionTabWidget::RetranslateUi()

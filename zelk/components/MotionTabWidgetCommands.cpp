@@ -7,11 +7,11 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/components/ComboBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/MergeUpperJawWithMotions.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -50,7 +50,7 @@ void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue, bool bAddTo
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    SceneAccess::PlaceToothMotion(*scene, CurrentTooth(), fValue, bAddToHistory);
+    Geometry::Scene::PlaceToothMotion(*scene, CurrentTooth(), fValue, bAddToHistory);
 }
 
 void MotionTabWidget::UseMotionChangedSlot(int)
@@ -93,12 +93,12 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     const int tooth = CurrentTooth();
     if (!UserDialogs::Current().ExecDialog(dialog.get())) {
         // The refresh puts "Set: " back on the appliance's library.
-        SceneAccess::NotifyGeometryChanged(*scene);
-        SceneAccess::NotifyComponentsChanged(*scene);
+        Geometry::Scene::NotifyGeometryChanged(*scene);
+        Geometry::Scene::NotifyComponentsChanged(*scene);
     } else if (where[0]->isChecked()) {
         // One step for the gesture: the library and the reset both go back with it.
         auto set = std::make_unique<History::HistorySet>();
-        const bool replaced = SceneAccess::SetSelectedMotionSet(*scene, library, set.get());
+        const bool replaced = Geometry::Scene::SetSelectedMotionSet(*scene, library, set.get());
         Brackets::Motion* motion = CurrentMotion();
         const bool reset = how[1]->isChecked() && motion;
         if (reset) {
@@ -122,7 +122,7 @@ void MotionTabWidget::UseMotionTypeChangedSlot(int index)
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene || index < 0)
         return;
-    SceneAccess::SetSelectedMotionType(*scene, m_typeCombo->itemData(index).toInt());
+    Geometry::Scene::SetSelectedMotionType(*scene, m_typeCombo->itemData(index).toInt());
 }
 
 void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
@@ -130,7 +130,7 @@ void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToH
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    SceneAccess::SetSelectedMotionAngulation(*scene, static_cast<float>(fValue), bAddToHistory);
+    Geometry::Scene::SetSelectedMotionAngulation(*scene, static_cast<float>(fValue), bAddToHistory);
 }
 
 void MotionTabWidget::AcceptMotionButtonClickedSlot()
@@ -141,9 +141,9 @@ void MotionTabWidget::AcceptMotionButtonClickedSlot()
         return;
     RecordMotion(*motion);
     motion->SetAccepted(!motion->GetSettings().IsAccepted());
-    SceneAccess::NotifyGeometryChanged(*scene);
-    SceneAccess::NotifyComponentsChanged(*scene);
-    SceneAccess::NotifyModified(*scene);
+    Geometry::Scene::NotifyGeometryChanged(*scene);
+    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::Scene::NotifyModified(*scene);
 }
 
 void MotionTabWidget::ResetMotionButtonClickedSlot()
@@ -217,7 +217,7 @@ void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    SceneAccess::PlaceToothBracket(*scene, CurrentTooth(), fValue, bAddToHistory);
+    Geometry::Scene::PlaceToothBracket(*scene, CurrentTooth(), fValue, bAddToHistory);
 }
 
 } // namespace Zelk::Components

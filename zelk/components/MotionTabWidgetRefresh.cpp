@@ -6,11 +6,11 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/studies/Study.h"
 
@@ -87,7 +87,7 @@ void MotionTabWidget::UpdateComponents(Studies::Study* study)
     for (int i = 0; i < ToothChart::kTeeth; ++i) {
         MeasurementEdit* number = m_chart->GetNumberEdit(i);
         number->setStyleSheet(QString());
-        const Brackets::Motion* motion = SceneAccess::GetToothMotion(*scene, number->GetId());
+        const Brackets::Motion* motion = Geometry::Scene::GetToothMotion(*scene, number->GetId());
         const bool qualifies = motion && motion->HasAllReferencePoints();
         if (qualifies && first) {
             first = false;
@@ -191,8 +191,8 @@ void MotionTabWidget::PrepareMotionsType()
 void MotionTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
-    SceneAccess::SetCurrentMotionTooth(*scene, toothIndex);
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
+    Geometry::Scene::SetCurrentMotionTooth(*scene, toothIndex);
     PrepareMotionsType();
     UpdateComponents(m_pStudy);
     m_pStudy->GeometryChanged();
@@ -232,11 +232,11 @@ void MotionTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
-    const bool measuring = SceneAccess::GetToothMeasurementMode(*scene) != 0;
+    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
+    const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
     bool any = false;
     for (int i = 0; i < ToothChart::kTeeth && !any; ++i) {
-        const Brackets::Motion* motion = SceneAccess::GetToothMotion(*scene, i);
+        const Brackets::Motion* motion = Geometry::Scene::GetToothMotion(*scene, i);
         any = motion && (motion->HasAllReferencePoints() || measuring);
     }
     if (!any)

@@ -4,7 +4,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
-#include "zelk/components/SceneAccess.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -385,7 +385,7 @@ void NotesTabWidget::FillFileList()
         FileListCurrentRowChangedSlot(0);
     }
     if (const Geometry::Geometry* scene = study->GetCurrentGeometry())
-        m_doctorNote->setPlainText(QString::fromStdWString(SceneAccess::GetDescriptionText(*scene)));
+        m_doctorNote->setPlainText(QString::fromStdWString(Geometry::Scene::GetDescriptionText(*scene)));
 }
 
 void NotesTabWidget::FileListCurrentRowChangedSlot(int row)
@@ -420,7 +420,7 @@ void NotesTabWidget::visibilityChangedSlot(bool visible)
         return;
     study->SetNotesTabActive(visible);
     if (visible && study->GetCurrentGeometry()) {
-        SceneAccess::SetWorkMode(*study->GetCurrentGeometry(), Geometry::WorkMode::Default);
+        Geometry::Scene::SetWorkMode(*study->GetCurrentGeometry(), Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }

@@ -5,13 +5,13 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -266,17 +266,17 @@ Geometry::Geometry* Objects3DTabWidget::Scene() const
 Geometry::GeometryObject* Objects3DTabWidget::SelectedObject() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || !SceneAccess::GetParameters(*scene).selectionIsObject)
+    if (!scene || !Geometry::Scene::GetParameters(*scene).selectionIsObject)
         return nullptr;
-    return SceneAccess::GetGeometryObjectOfType(*scene, SceneAccess::GetParameters(*scene).selectedObjectType);
+    return Geometry::Scene::GetGeometryObjectOfType(*scene, Geometry::Scene::GetParameters(*scene).selectedObjectType);
 }
 
 Geometry::GeometryGroup* Objects3DTabWidget::SelectedGroup() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || SceneAccess::GetParameters(*scene).selectionIsObject)
+    if (!scene || Geometry::Scene::GetParameters(*scene).selectionIsObject)
         return nullptr;
-    return dynamic_cast<Geometry::GeometryGroup*>(SceneAccess::GetGeometryGroupByID(*scene, SceneAccess::GetParameters(*scene).selectedGroupId));
+    return dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, Geometry::Scene::GetParameters(*scene).selectedGroupId));
 }
 
 void Objects3DTabWidget::NotifyStudy()

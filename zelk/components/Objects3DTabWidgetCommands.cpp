@@ -3,7 +3,6 @@
 #include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/ObjectPropertiesDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ToothColorPicker.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -12,6 +11,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/MoveableParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -52,7 +52,7 @@ QColor AskColor(QWidget* parent, const QColor& initial)
 int FirstFreeCode(Geometry::Geometry& scene, int first, int last)
 {
     for (int code = first; code <= last; ++code)
-        if (!SceneAccess::GetGeometryObjectOfType(scene, code))
+        if (!Geometry::Scene::GetGeometryObjectOfType(scene, code))
             return code;
     return -1;
 }
@@ -79,8 +79,8 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         return;
     bool isObject = true;
     int id = 0;
-    SceneAccess::AsObjectScene(*scene).GetSelection(isObject, id);
-    if ((isObject && SceneAccess::GetObjects(*scene).empty()) || (!isObject && SceneAccess::GetGroups(*scene).empty()))
+    Geometry::Scene::ObjectSceneOf(scene)->GetSelection(isObject, id);
+    if ((isObject && Geometry::Scene::GetObjects(*scene).empty()) || (!isObject && Geometry::Scene::GetGroups(*scene).empty()))
         return;
     const bool laterModel = GetStudy()->GetCurrentGeometryIndex() != 0;
     QMenu menu(this);
@@ -101,7 +101,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         }
         if (laterModel) {
             AddActionsToMenu(menu, { GetAction("Properties") });
-            if (SceneAccess::AsObjectScene(*scene).HasSeparateTeeth())
+            if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth())
                 AddActionsToMenu(menu, { m_addPhantomToothAction });
             if (SelectedObject() && SelectedObject()->IsMergedWithAttachments())
                 AddActionsToMenu(menu, { m_unattachAttachmentsAction });
@@ -111,11 +111,11 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
             AddActionsToMenu(menu, { m_assignObjectAsToothAction });
     } else {
         QAction* removeGroup = GetAction("Remove group (ungroup objects)");
-        removeGroup->setEnabled(!SceneAccess::IsObjectGroupingLocked(*scene));
+        removeGroup->setEnabled(!Geometry::Scene::IsObjectGroupingLocked(*scene));
         AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
                                    GetAction("Show all"), GetAction("Hide all") });
         AddActionsToMenu(menu, { m_createGroupFromSelectedAction });
-        if (laterModel && SceneAccess::AsObjectScene(*scene).HasSeparateTeeth())
+        if (laterModel && Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth())
             AddActionsToMenu(menu, { m_addPhantomToothAction });
     }
     if (menu.actions().isEmpty())
@@ -183,7 +183,7 @@ void Objects3DTabWidget::ChangeObjectColorActionTriggered()
         return;
     }
     auto set = std::make_unique<History::HistorySet>();
-    for (Geometry::Moveable* item : SceneAccess::GetObjects(*scene))
+    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene))
         if (auto* tooth = dynamic_cast<Geometry::GeometryObject*>(item))
             if (GeometryObjectTypes::IsToothType(tooth->GetType()))
                 tooth->ChangeColor(colour, set.get());
@@ -210,14 +210,14 @@ void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
 {
     Geometry::Geometry* scene = Scene();
     // The scene makes the group quietly; the lists and views learn of it here.
-    if (scene && SceneAccess::CreateGroup(*scene, upper, lower))
+    if (scene && Geometry::Scene::CreateGroup(*scene, upper, lower))
         NotifyStudy();
 }
 
 void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || SceneAccess::GetMembersOfGroup(*scene, Geometry::Moveable::GetTemporaryGroupId()).empty())
+    if (!scene || Geometry::Scene::GetGroupMembers(*scene, Geometry::Moveable::GetTemporaryGroupId()).empty())
         return;
     // A cancelled question names the group with nothing.
     QString name;
@@ -233,9 +233,9 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
             }
         }
     };
-    putAside(SceneAccess::GetObjects(*scene));
-    putAside(SceneAccess::GetGroups(*scene));
-    const bool made = SceneAccess::CreateGroup(*scene, true, true);
+    putAside(Geometry::Scene::GetObjects(*scene));
+    putAside(Geometry::Scene::GetGroups(*scene));
+    const bool made = Geometry::Scene::CreateGroup(*scene, true, true);
     for (Geometry::Moveable* item : aside)
         item->GetMoveableParameters().visible = true;
     if (!made)
@@ -248,43 +248,43 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 void Objects3DTabWidget::DuplicateObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::DuplicateSelectedObject(*scene, false);
+        Geometry::Scene::DuplicateSelectedObject(*scene, false);
 }
 
 void Objects3DTabWidget::DuplicateGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::DuplicateSelectedGroup(*scene, false);
+        Geometry::Scene::DuplicateSelectedGroup(*scene, false);
 }
 
 void Objects3DTabWidget::ReverseObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::DuplicateSelectedObject(*scene, true);
+        Geometry::Scene::DuplicateSelectedObject(*scene, true);
 }
 
 void Objects3DTabWidget::ReverseGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::DuplicateSelectedGroup(*scene, true);
+        Geometry::Scene::DuplicateSelectedGroup(*scene, true);
 }
 
 void Objects3DTabWidget::RemoveObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::RemoveSelectedObject(*scene);
+        Geometry::Scene::RemoveSelectedObject(*scene);
 }
 
 void Objects3DTabWidget::RemoveHiddenObjectsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::RemoveHiddenObjects(*scene);
+        Geometry::Scene::RemoveHiddenObjects(*scene);
 }
 
 void Objects3DTabWidget::RemoveGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::RemoveSelectedGroup(*scene);
+        Geometry::Scene::RemoveSelectedGroup(*scene);
 }
 
 void Objects3DTabWidget::ShowAllActionTriggered()
@@ -296,19 +296,19 @@ void Objects3DTabWidget::ShowAllActionTriggered()
 void Objects3DTabWidget::HideAllActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::HideAllItems(*scene);
+        Geometry::Scene::HideAllItems(*scene);
 }
 
 void Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::ShowOnlyTypeRange(*scene, 0, 0xFF00);
+        Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0xFF00);
 }
 
 void Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
+        Geometry::Scene::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
 }
 
 void Objects3DTabWidget::ToggleSelectedObjectMovementLock()
@@ -348,7 +348,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     const int code = dialog.GetTypeCode();
     if (code < 0)
         return;
-    const Geometry::GeometryObject* holder = SceneAccess::GetGeometryObjectOfType(*scene, code);
+    const Geometry::GeometryObject* holder = Geometry::Scene::GetGeometryObjectOfType(*scene, code);
     if (holder && holder != object) {
         // Two objects answering one code would leave one of them unreachable.
         UserDialogs::Current().ShowWarning(this, tr("Assign object as tooth"),

@@ -2,7 +2,6 @@
 
 #include "zelk/components/FindBestOcclustionWidget.h"
 #include "zelk/components/OptimizeDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/BestOcclusionSearch.h"
@@ -12,6 +11,7 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -84,19 +84,19 @@ void Objects3DTabWidget::SetNerveObjectDiameterActionTriggered()
 void Objects3DTabWidget::SetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::StartNerveObjectPoints(*scene);
+        Geometry::Scene::StartNerveObjectPoints(*scene);
 }
 
 void Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::ClearPickedPoints(*scene);
+        Geometry::Scene::ClearPickedPoints(*scene);
 }
 
 void Objects3DTabWidget::MoveUpToFirstContact()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::MoveUpToFirstContact(*scene);
+        Geometry::Scene::MoveUpToFirstContact(*scene);
 }
 
 void Objects3DTabWidget::SplitObjectClicked()
@@ -138,13 +138,13 @@ void Objects3DTabWidget::FindBestOcclusionButtonClicked()
 void Objects3DTabWidget::IntraoralSetPointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::StartIntraoralSetPoints(*scene);
+        Geometry::Scene::StartIntraoralSetPoints(*scene);
 }
 
 void Objects3DTabWidget::IntraoralInversePointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::InverseSelectedObjectPoints(*scene);
+        Geometry::Scene::InverseSelectedObjectPoints(*scene);
 }
 
 void Objects3DTabWidget::IntraoralCreateButtonTriggered()
@@ -162,12 +162,12 @@ void Objects3DTabWidget::UnattachAttachments()
     const int mergedType = merged->GetType();
     // The merged object goes first, so a declined removal leaves the source tooth hidden.
     auto set = std::make_unique<History::HistorySet>();
-    SceneAccess::RemoveGeometryObjectOfType(*scene, static_cast<unsigned>(mergedType), set.get(), false);
-    if (SceneAccess::GetGeometryObjectOfType(*scene, mergedType) == merged) {
+    Geometry::Scene::RemoveGeometryObjectOfType(*scene, static_cast<unsigned>(mergedType), set.get(), false);
+    if (Geometry::Scene::GetGeometryObjectOfType(*scene, mergedType) == merged) {
         return;
     }
     // The merged object's code is one above its tooth's.
-    if (Geometry::GeometryObject* tooth = SceneAccess::GetGeometryObjectOfType(*scene, mergedType - 1)) {
+    if (Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, mergedType - 1)) {
         std::vector<Geometry::GeometryObject*> sources { tooth };
         for (Geometry::GeometryObject* attachment : tooth->GetObjectParameters().attachments)
             sources.push_back(attachment);

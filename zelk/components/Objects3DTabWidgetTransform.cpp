@@ -3,13 +3,13 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/PasswordDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserAxes.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -39,29 +39,29 @@ void Objects3DTabWidget::UpdateTransformControls()
     bool sliderEnabled = false;
     const bool lockActions = GetStudy() != nullptr;
     if (Geometry::Geometry* scene = Scene()) {
-        locked = SceneAccess::IsObjectMovementLocked(*scene);
+        locked = Geometry::Scene::IsObjectMovementLocked(*scene);
         Geometry::GeometryObject* object = SelectedObject();
         Geometry::GeometryGroup* group = SelectedGroup();
         if (object && !object->IsVisible())
             object = nullptr;
         if (group && !group->IsVisible())
             group = nullptr;
-        if (SceneAccess::IsEditingAllowed(*scene)) {
+        if (Geometry::Scene::IsEditingAllowed(*scene)) {
             if (object) {
                 Math::Matrix pose = object->GetMatrix();
-                pose.Multiply(SceneAccess::AsObjectScene(*scene).GetGlobalMatrix());
+                pose.Multiply(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
                 pose.GetEulerAngles(rotation);
                 pose.GetTranslation(translation);
-                movable = SceneAccess::IsSelectedMoveableMovable(*scene);
+                movable = Geometry::Scene::IsSelectedMoveableMovable(*scene);
             } else if (group) {
-                movable = SceneAccess::GetGroupCommonPoints(*scene, group, rotation, translation);
+                movable = Geometry::Scene::GetGroupCommonPoints(*scene, group, rotation, translation);
             }
         }
         if (object)
             sliderValue = static_cast<int>(object->GetObjectParameters().color.a * 100.0f);
         else if (group)
             sliderValue = static_cast<int>(group->GetGroupParameters().color.a * 100.0f);
-        sliderEnabled = SceneAccess::IsNotesTabShown(*scene) || object || group;
+        sliderEnabled = Geometry::Scene::IsNotesTabShown(*scene) || object || group;
     }
     m_transparencySlider->setEnabled(sliderEnabled);
     m_updatingTransparency = true;
@@ -103,7 +103,7 @@ void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
                                                       static_cast<float>(m_panning[1]->value()),
                                                       static_cast<float>(m_panning[2]->value())),
         UserAxesKind::Position);
-    SceneAccess::TransformSelectedFromPanel(*scene, Math::Point(rotation.x, rotation.y, rotation.z),
+    Geometry::Scene::TransformSelectedFromPanel(*scene, Math::Point(rotation.x, rotation.y, rotation.z),
         Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked(), addToHistory);
 }
 
@@ -133,9 +133,9 @@ void Objects3DTabWidget::ResetTransformationsButtonTriggered()
     if (!scene)
         return;
     if (Geometry::GeometryObject* object = SelectedObject())
-        SceneAccess::ResetObjectTransformation(*scene, object);
+        Geometry::Scene::ResetObjectTransformation(*scene, object);
     else if (Geometry::GeometryGroup* group = SelectedGroup())
-        SceneAccess::ResetGroupTransformation(*scene, group);
+        Geometry::Scene::ResetGroupTransformation(*scene, group);
 }
 
 void Objects3DTabWidget::ObjectMovementsLockActionTriggered() { RunLockCommand(Lock::Movements); }
@@ -148,8 +148,8 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     if (!scene)
         return;
     const bool movements = lock == Lock::Movements;
-    const bool has = movements ? SceneAccess::HasObjectMovementLock(*scene) : SceneAccess::HasObjectGroupingLock(*scene);
-    const bool inForce = movements ? SceneAccess::IsObjectMovementLocked(*scene) : SceneAccess::IsObjectGroupingLocked(*scene);
+    const bool has = movements ? Geometry::Scene::HasObjectMovementLock(*scene) : Geometry::Scene::HasObjectGroupingLock(*scene);
+    const bool inForce = movements ? Geometry::Scene::IsObjectMovementLocked(*scene) : Geometry::Scene::IsObjectGroupingLocked(*scene);
     if (!has) {
         PasswordDialog dialog(true, this);
         // The dialog accepts itself only for a password it takes.
@@ -157,9 +157,9 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
             return;
         const std::string owner = ApplicationSettings::GetInstallationIdentifier();
         if (movements)
-            SceneAccess::SetObjectMovementLock(*scene, dialog.GetTextPassword(), owner);
+            Geometry::Scene::SetObjectMovementLock(*scene, dialog.GetTextPassword(), owner);
         else
-            SceneAccess::SetObjectGroupingLock(*scene, dialog.GetTextPassword(), owner);
+            Geometry::Scene::SetObjectGroupingLock(*scene, dialog.GetTextPassword(), owner);
     } else if (!inForce) {
         UserDialogs::Current().ShowInformation(this,
             movements ? tr("Object movements lock") : tr("Object grouping lock"),
@@ -168,13 +168,13 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     } else {
         PasswordDialog dialog(false, this);
         // The lock digests come first in what the study keeps: implants, movements, grouping.
-        dialog.Init(SceneAccess::GetStoredLockDigests(*scene)[movements ? 1 : 2]);
+        dialog.Init(Geometry::Scene::GetStoredLockDigests(*scene)[movements ? 1 : 2]);
         if (!UserDialogs::Current().ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
         if (movements)
-            SceneAccess::UnlockObjectMovement(*scene, dialog.GetTextPassword());
+            Geometry::Scene::UnlockObjectMovement(*scene, dialog.GetTextPassword());
         else
-            SceneAccess::UnlockObjectGrouping(*scene, dialog.GetTextPassword());
+            Geometry::Scene::UnlockObjectGrouping(*scene, dialog.GetTextPassword());
     }
     NotifyStudy();
 }

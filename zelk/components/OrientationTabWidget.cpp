@@ -1,7 +1,7 @@
 #include "zelk/components/OrientationTabWidget.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/studies/Study.h"
@@ -149,8 +149,8 @@ void OrientationTabWidget::UpdateComponents(Studies::Study* study)
     TabVisibility::SetStudy(study);
     const Geometry::Geometry* scene = Scene();
     const bool picking
-        = scene && SceneAccess::GetParameters(*scene).pickTool == Geometry::PickTool::CoordinateSystemPoints;
-    const bool four = picking && SceneAccess::GetParameters(*scene).coordinateSystemPoints.size() == 4;
+        = scene && Geometry::Scene::GetParameters(*scene).pickTool == Geometry::PickTool::CoordinateSystemPoints;
+    const bool four = picking && Geometry::Scene::GetParameters(*scene).coordinateSystemPoints.size() == 4;
     m_pick->setEnabled(scene && !picking);
     m_cancel->setEnabled(picking);
     m_done->setEnabled(four);
@@ -163,7 +163,7 @@ void OrientationTabWidget::FrankfortMethodIndexChangedSlot(int index) { m_pictur
 void OrientationTabWidget::PickFrankfurtPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::StartCoordinateSystemPoints(*scene);
+        Geometry::Scene::StartCoordinateSystemPoints(*scene);
 }
 
 void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
@@ -172,9 +172,9 @@ void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
     if (!scene)
         return;
     if (m_method->currentIndex() == 0)
-        SceneAccess::OrientByTwoPorionPoints(*scene);
+        Geometry::Scene::OrientByTwoPorionPoints(*scene);
     else
-        SceneAccess::OrientByTwoOrbitalePoints(*scene);
+        Geometry::Scene::OrientByTwoOrbitalePoints(*scene);
 }
 
 void OrientationTabWidget::CancelPickFrankfurtPointsButtonClickedSlot()

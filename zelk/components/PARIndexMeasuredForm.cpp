@@ -1,7 +1,7 @@
 #include "zelk/components/PARIndexMeasuredForm.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -62,10 +62,10 @@ void PARIndexMeasuredForm::UpdateMeasurements(Geometry::Geometry* scene)
     }
     const std::shared_ptr<Measurements::Measurement> chosen = m_chosen.lock();
     int current = -1;
-    for (const auto& measurement : SceneAccess::AsMeasurementScene(*scene).GetMeasurements()) {
+    for (const auto& measurement : Geometry::Scene::MeasurementsOf(scene)->GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
-        const int score = measurement->IsComplete() ? ScoreOf(SceneAccess::AsMeasurementScene(*scene).GetMeasurementValue(*measurement)) : -1;
+        const int score = measurement->IsComplete() ? ScoreOf(Geometry::Scene::MeasurementsOf(scene)->GetMeasurementValue(*measurement)) : -1;
         if (measurement == chosen)
             current = static_cast<int>(m_listed.size());
         m_listed.push_back(measurement);
@@ -100,7 +100,7 @@ int PARIndexMeasuredForm::CurrentSceneIndex() const
     if (!m_scene || !chosen)
         return -1;
     int n = 0;
-    for (const auto& measurement : SceneAccess::AsMeasurementScene(*m_scene).GetMeasurements()) {
+    for (const auto& measurement : Geometry::Scene::MeasurementsOf(m_scene)->GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
         if (measurement == chosen)
@@ -122,18 +122,18 @@ void PARIndexMeasuredForm::MakeClicked()
     if (!m_scene)
         return;
     if (MakeTool() == Geometry::PickTool::Overbite)
-        SceneAccess::SetOverbiteMeasurementMode(*m_scene);
+        Geometry::Scene::SetOverbiteMeasurementMode(*m_scene);
     else
-        SceneAccess::SetOverjetMeasurementMode(*m_scene);
+        Geometry::Scene::SetOverjetMeasurementMode(*m_scene);
 }
 
 void PARIndexMeasuredForm::ApplyButtonClicked()
 {
     auto set = std::make_unique<History::HistorySet>();
     if (m_scene) {
-        SceneAccess::RestoreUncutObjects(*m_scene, nullptr, false);
+        Geometry::Scene::RestoreUncutObjects(*m_scene, nullptr, false);
         // A copy: hiding refreshes the tabs, which rebuild the list.
-        const Measurements::MeasurementScene::MeasurementList measurements = SceneAccess::AsMeasurementScene(*m_scene).GetMeasurements();
+        const Measurements::MeasurementScene::MeasurementList measurements = Geometry::Scene::MeasurementsOf(m_scene)->GetMeasurements();
         for (const auto& measurement : measurements)
             if (measurement && IsOfKind(*measurement))
                 Geometry::GeometryMeasurements::SetVisible(*m_scene, measurement, false, set.get());

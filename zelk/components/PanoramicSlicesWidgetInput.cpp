@@ -3,7 +3,6 @@
 #include "zelk/components/PanoramicSlicesWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
@@ -11,6 +10,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -68,8 +68,8 @@ bool IsNearHandleLine(const ImplantHandle& handle, const Math::Point& p)
 
 std::shared_ptr<Measurements::Measurement> SelectedMeasurement(Geometry::Geometry& scene)
 {
-    const auto& list = SceneAccess::AsMeasurementScene(scene).GetMeasurements();
-    const int index = SceneAccess::GetParameters(scene).selectedMeasurement;
+    const auto& list = Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements();
+    const int index = Geometry::Scene::GetParameters(scene).selectedMeasurement;
     if (index < 0 || std::size_t(index) >= list.size() || !list[std::size_t(index)] || !list[std::size_t(index)]->IsVisible())
         return nullptr;
     return list[std::size_t(index)];
@@ -77,10 +77,10 @@ std::shared_ptr<Measurements::Measurement> SelectedMeasurement(Geometry::Geometr
 
 std::shared_ptr<Measurements::CustomPlane> SelectedPlane(Geometry::Geometry& scene)
 {
-    const Measurements::CustomPlane* current = SceneAccess::GetCurrentCustomPlane(scene);
+    const Measurements::CustomPlane* current = Geometry::Scene::GetCurrentCustomPlane(scene);
     if (!current || !current->visible)
         return nullptr;
-    for (const auto& plane : SceneAccess::GetCustomPlanes(scene))
+    for (const auto& plane : Geometry::Scene::GetCustomPlanes(scene))
         if (plane.get() == current)
             return plane;
     return nullptr;
@@ -115,7 +115,7 @@ int PanoramicSlicesWidget::HitTestHandles(const QPoint& position, bool& rotate) 
 bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int& point, int& pane, bool& plane) const
 {
     Geometry::Geometry* scene = GetScene();
-    if (!scene || !SceneAccess::IsMeasurementsPageShown(*scene))
+    if (!scene || !Geometry::Scene::IsMeasurementsPageShown(*scene))
         return false;
     const Math::Point p = ToPoint(position);
     const auto measurement = SelectedMeasurement(*scene);
@@ -125,7 +125,7 @@ bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int
         if (measurement)
             for (int k = 0; k < measurement->GetNumberOfPoints(); ++k) {
                 Math::Point q;
-                if (SceneAccess::AsMeasurementScene(*scene).GetMeasurementPointPosition(*measurement, k, q)
+                if (Geometry::Scene::MeasurementsOf(scene)->GetMeasurementPointPosition(*measurement, k, q)
                     && PixelDistance(mapping.ToPixel(Mirrored(q)), p) < kPointReach) {
                     point = k;
                     pane = i;
@@ -136,7 +136,7 @@ bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int
         if (customPlane)
             for (int k = 0; k < customPlane->GetNumberOfPoints(); ++k) {
                 Math::Point q;
-                if (SceneAccess::GetCustomPlaneDefiningPoint(*scene, *customPlane, k, q)
+                if (Geometry::Scene::GetCustomPlaneDefiningPoint(*scene, *customPlane, k, q)
                     && PixelDistance(mapping.ToPixel(Mirrored(q)), p) < kPointReach) {
                     point = k;
                     pane = i;
@@ -241,7 +241,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
     }
     const int pane = FindPane(position);
     Geometry::Geometry* scene = GetScene();
-    if (scene && !SceneAccess::IsImplantsMovementLocked(*scene)) {
+    if (scene && !Geometry::Scene::IsImplantsMovementLocked(*scene)) {
         for (const NerveCircle& circle : m_nerveCircles) {
             if (PixelDistance(circle.centre, ToPoint(position)) < circle.radius) {
                 m_pickedSpecialPoint = circle;
@@ -258,7 +258,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
         m_dragMode = plane ? 6 : 5;
         return;
     }
-    if (pane >= 0 && m_state.viewTool == PickPoint && scene && SceneAccess::IsMeasurementPickActive(*scene)) {
+    if (pane >= 0 && m_state.viewTool == PickPoint && scene && Geometry::Scene::IsMeasurementPickActive(*scene)) {
         const Math::Point v = GetVolumePointAt(pane, position.x(), position.y());
         Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, Mirrored(v));
         m_leftButtonDown = false;
@@ -308,7 +308,7 @@ void PanoramicSlicesWidget::UpdateCursor(const QPoint& position)
             state = 1;
     }
     Geometry::Geometry* scene = GetScene();
-    if (state == 0 && scene && !SceneAccess::IsImplantsMovementLocked(*scene))
+    if (state == 0 && scene && !Geometry::Scene::IsImplantsMovementLocked(*scene))
         for (const NerveCircle& circle : m_nerveCircles)
             if (PixelDistance(circle.centre, p) < circle.radius) {
                 state = 1;
@@ -377,7 +377,7 @@ void PanoramicSlicesWidget::DragLeft(const QPoint& position)
         RotateImplant(position);
         return;
     case 4: {
-        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject()) : nullptr;
+        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) : nullptr;
         const int pane = FindPane(position);
         if (!nerve || !nerve->IsNerve() || pane < 0 || m_pickedSpecialPoint.index < 0
             || std::size_t(m_pickedSpecialPoint.index) >= nerve->GetNervePoints().size())
@@ -421,14 +421,14 @@ void PanoramicSlicesWidget::MoveImplant(const QPoint& position)
     Implants::Implant* implant = m_draggedHandle.implant;
     if (!scene || !implant)
         return;
-    const auto& implants = SceneAccess::GetImplants(*scene);
+    const auto& implants = Geometry::Scene::GetImplants(*scene);
     if (std::find(implants.begin(), implants.end(), implant) == implants.end())
         return;
     // Outside the pane too: the drag follows the cursor in the handle's plane.
     const Math::Point now = GetVolumePointAt(m_draggedHandle.pane, position.x(), position.y());
     const Math::Vector delta = MirroredVector(Math::Vector(now - m_lastVolumePoint));
     m_lastVolumePoint = now;
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     Math::Matrix step;
     step.Translate(delta.x, delta.y, delta.z);
@@ -447,7 +447,7 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     Implants::Implant* implant = m_draggedHandle.implant;
     if (!scene || !implant || m_draggedHandle.pane < 0 || std::size_t(m_draggedHandle.pane) >= m_panes.size())
         return;
-    const auto& implants = SceneAccess::GetImplants(*scene);
+    const auto& implants = Geometry::Scene::GetImplants(*scene);
     if (std::find(implants.begin(), implants.end(), implant) == implants.end())
         return;
     const Math::Point m = m_draggedHandle.GetMidpoint();
@@ -466,7 +466,7 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     Math::Matrix frame;
     frame.SetAxes(MirroredVector(pane.axisU), MirroredVector(pane.axisV));
     const Math::Point& c = m_draggedHandle.centre;
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix r = Math::Inverse(global);
     r.Translate(c.x, c.y, c.z);
     r.Multiply(Math::Inverse(frame));

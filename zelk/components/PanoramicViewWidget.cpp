@@ -6,8 +6,8 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/components/PanoramicWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -203,9 +203,9 @@ bool PanoramicViewWidget::HasActiveViewGeometry() const
     if (active == m_sliceView)
         return true;
     if (active == m_panoramicView)
-        return scene && SceneAccess::CanPickNervePoint(*scene);
+        return scene && Geometry::Scene::CanPickNervePoint(*scene);
     if (active == m_slicesView)
-        return scene && SceneAccess::IsMeasurementPickActive(*scene);
+        return scene && Geometry::Scene::IsMeasurementPickActive(*scene);
     return false;
 }
 
@@ -303,9 +303,9 @@ void PanoramicViewWidget::SelectedImplantChanged(int index)
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (!scene || index < 0 || std::size_t(index) >= SceneAccess::GetImplants(*scene).size())
+    if (!scene || index < 0 || std::size_t(index) >= Geometry::Scene::GetImplants(*scene).size())
         return;
-    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(SceneAccess::GetImplants(*scene)[std::size_t(index)]));
+    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(Geometry::Scene::GetImplants(*scene)[std::size_t(index)]));
 }
 
 void PanoramicViewWidget::FitImageViews()
@@ -421,7 +421,7 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene || !implant)
         return;
-    const auto& implants = SceneAccess::GetImplants(*scene);
+    const auto& implants = Geometry::Scene::GetImplants(*scene);
     const auto found = std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant));
     if (found == implants.end())
         return;
@@ -430,8 +430,8 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     volume.SetSlicesPaneSize(45.0f, &scope);
     ImplantPositioning(volume.viewState.panoramicCurves.GetCurrentJaw() == 1);
     const int index = int(found - implants.begin());
-    if (index != SceneAccess::GetParameters(*scene).selectedImplant)
-        SceneAccess::SetSelectedImplant(*scene, index, &scope);
+    if (index != Geometry::Scene::GetParameters(*scene).selectedImplant)
+        Geometry::Scene::SetSelectedImplant(*scene, index, &scope);
     m_sliceView->CenterOnImplant(implant);
     const int tooth = implant->GetImplantParameters().tooth;
     if (tooth >= 0) {

@@ -5,8 +5,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -220,7 +220,7 @@ QMenu* PanoramicWidget::CreateContextMenu(const QPoint& position)
     auto menu = std::make_unique<QMenu>(this);
     AddImplantGroup(menu.get(), m_implantActionsAllowed);
     AddSpecialPointGroup(menu.get(), m_nerveCircles, position);
-    if (scene && SceneAccess::IsActiveObjectSelected(*scene))
+    if (scene && Geometry::Scene::IsActiveObjectSelected(*scene))
         AddFinishNerveGroup(menu.get());
     if (menu->isEmpty())
         return nullptr;

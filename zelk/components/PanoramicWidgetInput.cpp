@@ -3,10 +3,10 @@
 #include "zelk/components/PanoramicWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -175,7 +175,7 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
     }
     const Layers::LayerContainer* volume = GetVolume();
     Geometry::Geometry* scene = GetScene();
-    const bool locked = scene && SceneAccess::IsImplantsMovementLocked(*scene);
+    const bool locked = scene && Geometry::Scene::IsImplantsMovementLocked(*scene);
     const int pane = FindPane(at.x(), at.y());
     if (m_slicesMarkerVisible && m_showInfo) {
         if (volume && volume->viewState.slicesGridMode == 0 && std::abs(m_slicesMarkerX - at.x()) < 4) {
@@ -210,7 +210,7 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
                     m_pickedSpecialPoint = circle;
                     return;
                 }
-        if (m_state.viewTool == PickPoint && scene && SceneAccess::CanPickNervePoint(*scene) && SceneAccess::IsMeasurementPickActive(*scene)) {
+        if (m_state.viewTool == PickPoint && scene && Geometry::Scene::CanPickNervePoint(*scene) && Geometry::Scene::IsMeasurementPickActive(*scene)) {
             Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, Mirrored(GetPanePoint(pane, q.x, q.y)));
             m_leftButtonDown = false;
             return;
@@ -249,7 +249,7 @@ void PanoramicWidget::UpdateHoverCursor(const QPoint& at)
             }
         }
     const Geometry::Geometry* scene = GetScene();
-    if (!(scene && SceneAccess::IsImplantsMovementLocked(*scene)))
+    if (!(scene && Geometry::Scene::IsImplantsMovementLocked(*scene)))
         for (const NerveCircle& circle : m_nerveCircles)
             if (q.Distance(circle.centre) < circle.radius)
                 kind = kind ? kind : 1;
@@ -318,9 +318,9 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
     case DragNervePoint: {
         const int pane = FindPane(at.x(), at.y());
         Geometry::Geometry* scene = GetScene();
-        const Geometry::GeometryObject* selected = scene ? SceneAccess::AsObjectScene(*scene).GetSelectedGeometryObject() : nullptr;
+        const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
         if (pane >= 0 && selected) {
-            if (Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, selected->GetType())) {
+            if (Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType())) {
                 object->SetNervePoint(unsigned(std::max(0, m_pickedSpecialPoint.index)),
                     Mirrored(GetPanePoint(pane, float(at.x()), float(at.y()))), m_firstMove);
                 m_firstMove = false;
@@ -412,7 +412,7 @@ void PanoramicWidget::MoveImplant(const QPoint& at)
     Geometry::Geometry* scene = GetScene();
     if (!implant || !scene)
         return;
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     SetImplantMatrix(Chain({ Math::Inverse(global), Translation(moved), global, implant->GetMatrix() }));
 }
 
@@ -443,7 +443,7 @@ void PanoramicWidget::RotateImplant(const QPoint& at)
     axes.SetAxes(u, v);
     Math::Matrix turn;
     turn.RotateX(theta);
-    const Math::Matrix global = SceneAccess::AsObjectScene(*scene).GetGlobalMatrix();
+    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
     const Math::Vector c(m_pickedImplant.centre);
     SetImplantMatrix(Chain({ Math::Inverse(global), Translation(c), Math::Inverse(axes), turn, axes, Translation(c * -1.0f),
         global, implant->GetMatrix() }));

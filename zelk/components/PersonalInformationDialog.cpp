@@ -4,8 +4,8 @@
 #include "zelk/components/GuardialListDialog.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -396,11 +396,11 @@ void PersonalInformationDialog::PickPictureFromDisc()
     if (model) {
         auto step = std::make_unique<Zelk::History::HistorySet>();
         const bool cephalogram = picture->IsCephalogram();
-        SceneAccess::AddInternalImage(*model, picture.release(), step.get(), false);
+        Geometry::Scene::AddInternalImage(*model, picture.release(), step.get(), false);
         m_study->NumberInternalImages();
         // The first model's pictures come first in the study's list.
         if (cephalogram)
-            SceneAccess::SetXRayIndex(*model, static_cast<int>(SceneAccess::GetInternalImages(*model).size()) - 1, true, true, step.get());
+            Geometry::Scene::SetXRayIndex(*model, static_cast<int>(Geometry::Scene::GetInternalImages(*model).size()) - 1, true, true, step.get());
         settings.SetImagePath(Zelk::Utils::FileUtils::GetDirectory(file));
         m_study->PicturesChanged();
         Zelk::History::HistoryManager::Instance().AddHistorySet(step.release());

@@ -6,11 +6,11 @@
 #include "zelk/components/ImageCropper.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/RotatePictureWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/HistoryCommandInternalImage.h"
 #include "zelk/geometry/PictureEdits.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -203,10 +203,10 @@ void PictureTabWidget::CalibrationDoneSlot()
     picture.SetNoseDirectionRight(m_calibrationView->IsNoseDirectionRight());
     // The X-ray index names the picture's position among all models' pictures, in its own model.
     if (m_calibrationView->IsSetAsCephalometry())
-        SceneAccess::SetXRayIndex(*place.model, place.inStudy, true, true, set.get());
+        Geometry::Scene::SetXRayIndex(*place.model, place.inStudy, true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    SceneAccess::NotifyComponentsChanged(*place.model);
-    SceneAccess::NotifyModified(*place.model);
+    Geometry::Scene::NotifyComponentsChanged(*place.model);
+    Geometry::Scene::NotifyModified(*place.model);
     UpdateImages();
 }
 

@@ -6,11 +6,11 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ShownLayout.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/WhereAddResources.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -52,7 +52,7 @@ QString StoredPictureSuffix(const std::string& bytes)
 // A picture's name as one file-name component; stored names may hold anything.
 QString ExportBaseName(const std::wstring& name)
 {
-    const QString safe = QString::fromStdWString(SceneAccess::MakeExportFileName(name));
+    const QString safe = QString::fromStdWString(Geometry::Scene::MakeExportFileName(name));
     return safe.isEmpty() ? QStringLiteral("picture") : safe;
 }
 
@@ -143,7 +143,7 @@ void PictureTabWidget::TakePicture()
         picture->SetDate(today.day(), today.month(), today.year(), true);
         if (!study || !target)
             return;
-        SceneAccess::AddInternalImage(*target, picture.release(), nullptr, true);
+        Geometry::Scene::AddInternalImage(*target, picture.release(), nullptr, true);
         study->NumberInternalImages();
         return;
     }
@@ -215,15 +215,15 @@ void PictureTabWidget::AddPictureActionTriggered()
         picture->SetDate(date.day(), date.month(), date.year(), true);
         picture->SetCephalogram(dialog.IsCephalometry());
         Images::InternalImage* added = picture.release();
-        SceneAccess::AddInternalImage(*target, added, set.get(), true);
+        Geometry::Scene::AddInternalImage(*target, added, set.get(), true);
         study->NumberInternalImages();
         if (dialog.IsCephalometry())
-            SceneAccess::SetXRayIndex(*target, Locate(added).inStudy, true, true, set.get());
+            Geometry::Scene::SetXRayIndex(*target, Locate(added).inStudy, true, true, set.get());
     }
     if (!set->IsEmpty()) {
         History::HistoryManager::Instance().AddHistorySet(set.release());
         // The window offers Undo once it hears of the step.
-        SceneAccess::NotifyComponentsChanged(*target);
+        Geometry::Scene::NotifyComponentsChanged(*target);
     }
     settings.SetImagePath(lastFolder.toStdWString());
     UpdateImages();

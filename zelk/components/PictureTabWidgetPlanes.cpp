@@ -1,8 +1,8 @@
 #include "zelk/components/PictureTabWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/ShownLayout.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -21,7 +21,7 @@ void PictureTabWidget::SetImageClickedSlot(int imageIndex)
     const Place place = Locate(GetSelectedPicture());
     if (!place.model || imageIndex < 0 || imageIndex > 3)
         return;
-    SceneAccess::SetPicturePlane(*place.model, imageIndex, place.inModel, true, true, nullptr);
+    Geometry::Scene::SetPicturePlane(*place.model, imageIndex, place.inModel, true, true, nullptr);
     UpdateImages();
 }
 
@@ -29,7 +29,7 @@ void PictureTabWidget::ResetPicturePlanesClickedSlot()
 {
     Studies::Study* study = GetStudy();
     if (Geometry::Geometry* model = study ? study->GetCurrentGeometry() : nullptr)
-        SceneAccess::ResetPicturePlanes(*model, true, true, nullptr);
+        Geometry::Scene::ResetPicturePlanes(*model, true, true, nullptr);
 }
 
 void PictureTabWidget::ComparePictureWithModel()

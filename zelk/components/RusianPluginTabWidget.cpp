@@ -5,9 +5,9 @@
 #include "zelk/components/AnthropometricProtocol.h"
 #include "zelk/components/ColorPickWidget.h"
 #include "zelk/components/PictureListView.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
@@ -149,9 +149,9 @@ void RusianPluginTabWidget::GenerateCardPDF()
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* first = study ? study->GetGeometry(0) : nullptr;
-    if (!first || !SceneAccess::GetClinicalCard(*first))
+    if (!first || !Geometry::Scene::GetClinicalCard(*first))
         return;
-    SceneAccess::GenerateMedicalCard(*first, study);
+    Geometry::Scene::GenerateMedicalCard(*first, study);
 }
 
 void RusianPluginTabWidget::GenerateMeasurementPDF()
@@ -160,7 +160,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
     Geometry::Geometry* first = study ? study->GetGeometry(0) : nullptr;
     if (!first)
         return;
-    const Studies::RusianData* card = SceneAccess::GetClinicalCard(*first);
+    const Studies::RusianData* card = Geometry::Scene::GetClinicalCard(*first);
     const QString title = QStringLiteral("Отчет антропометрического анализа");
     if (!card) {
         UserDialogs::Current().ShowWarning(
@@ -181,7 +181,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
     // Read without creating: a report must not add measurements to the study.
     for (int i = 0; i < AnthropometricProtocol::kTeeth; ++i) {
         float width = 0.0f;
-        if (!SceneAccess::GetToothMeasurementValue(*first, AnthropometricProtocol::kMeasurementIds[std::size_t(i)], width))
+        if (!Geometry::Scene::GetToothMeasurementValue(*first, AnthropometricProtocol::kMeasurementIds[std::size_t(i)], width))
             width = 0.0f;
         input.widths[std::size_t(i)] = width;
     }

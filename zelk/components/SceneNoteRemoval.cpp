@@ -1,9 +1,9 @@
 #include "zelk/components/SceneNoteRemoval.h"
 
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 #include "zelk/geometry/RegionPaint.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/notes/RegionNote.h"
@@ -19,7 +19,7 @@ constexpr std::uint8_t kNoNote = 255;
 
 void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* study, bool region)
 {
-    SceneAccess::RegionNoteMap& notes = region ? SceneAccess::GetRegionNotes(scene) : SceneAccess::GetConsultationNotes(scene);
+    auto& notes = region ? Geometry::Scene::GetRegionNotes(scene) : Geometry::Scene::GetConsultationNotes(scene);
     const auto found = notes.find(number);
     if (found == notes.end() || !found->second)
         return;
@@ -43,10 +43,10 @@ void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* stud
     if (region)
         Geometry::RegionPaint::UnpaintRegion(scene, number, *set);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    SceneAccess::NotifyModified(scene);
-    SceneAccess::InvalidateObjects(scene, true);
-    SceneAccess::NotifyRepaint(scene);
-    SceneAccess::NotifyComponentsChanged(scene);
+    Geometry::Scene::NotifyModified(scene);
+    Geometry::Scene::InvalidateObjects(scene, true);
+    Geometry::Scene::NotifyRepaint(scene);
+    Geometry::Scene::NotifyComponentsChanged(scene);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* stud
 bool GetFreeConsultationNoteKey(const Geometry::Geometry& scene, std::uint8_t& key)
 {
     key = 0;
-    const SceneAccess::RegionNoteMap& notes = SceneAccess::GetConsultationNotes(scene);
+    const auto& notes = Geometry::Scene::GetConsultationNotes(scene);
     for (int k = 0; k < kNoNote; ++k)
         if (!notes.count(static_cast<std::uint8_t>(k))) {
             key = static_cast<std::uint8_t>(k);
@@ -65,8 +65,8 @@ bool GetFreeConsultationNoteKey(const Geometry::Geometry& scene, std::uint8_t& k
 
 Notes::RegionNote* FindConsultationNote(Geometry::Geometry& scene, std::uint8_t key)
 {
-    const auto found = SceneAccess::GetConsultationNotes(scene).find(key);
-    return found == SceneAccess::GetConsultationNotes(scene).end() ? nullptr : found->second.get();
+    const auto found = Geometry::Scene::GetConsultationNotes(scene).find(key);
+    return found == Geometry::Scene::GetConsultationNotes(scene).end() ? nullptr : found->second.get();
 }
 
 void RemoveRegionNote(Geometry::Geometry& scene, std::uint8_t region, Studies::Study* study)

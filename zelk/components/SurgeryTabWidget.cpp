@@ -1,6 +1,5 @@
 #include "zelk/components/SurgeryTabWidget.h"
 
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TextEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -8,6 +7,7 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/ObjectPose.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
@@ -112,8 +112,8 @@ void SurgeryTabWidget::SetStudy(Studies::Study* study)
         m_report->clear();
         return;
     }
-    const bool picking = SceneAccess::IsCuttingPolygonTool(*scene);
-    const std::size_t points = SceneAccess::GetParameters(*scene).cuttingPolygon.size();
+    const bool picking = Geometry::Scene::IsCuttingPolygonTool(*scene);
+    const std::size_t points = Geometry::Scene::GetParameters(*scene).cuttingPolygon.size();
     m_cancel->setEnabled(picking);
     m_inside->setEnabled(picking && points > 2);
     m_outside->setEnabled(picking && points > 2);
@@ -126,18 +126,18 @@ void SurgeryTabWidget::SetStudy(Studies::Study* study)
 QString SurgeryTabWidget::MakeReport(const Geometry::Geometry& scene) const
 {
     QString text;
-    for (const Geometry::Moveable* item : SceneAccess::GetGroups(scene)) {
+    for (const Geometry::Moveable* item : Geometry::Scene::GetGroups(scene)) {
         Math::Vector rotation;
         Math::Vector translation;
         const auto* group = dynamic_cast<const Geometry::GeometryGroup*>(item);
         // A group whose members stand apart has no one placement to show.
-        if (!group || !SceneAccess::GetGroupCommonPoints(scene, group, rotation, translation) || !IsMoved(rotation, translation))
+        if (!group || !Geometry::Scene::GetGroupCommonPoints(scene, group, rotation, translation) || !IsMoved(rotation, translation))
             continue;
         text += QString::fromStdWString(group->GetName()) + QStringLiteral(":\n");
         text += QStringLiteral("  Rot (") + Triple(rotation) + QStringLiteral(")\n");
         text += QStringLiteral("  Trans (") + Triple(translation) + QStringLiteral(")\n");
     }
-    for (const Geometry::Moveable* item : SceneAccess::GetObjects(scene)) {
+    for (const Geometry::Moveable* item : Geometry::Scene::GetObjects(scene)) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object || object->IsInGroup())
             continue;
@@ -181,7 +181,7 @@ void SurgeryTabWidget::Cut(bool mode)
         return;
     }
     // The scene answers only false: name the reason the tab can see. Polygon and tool stay.
-    const Geometry::GeometryParameters& parameters = SceneAccess::GetParameters(*scene);
+    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
     QString reason;
     if (parameters.cuttingPolygon.empty())
         reason = tr("No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.");

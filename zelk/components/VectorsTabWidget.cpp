@@ -4,12 +4,12 @@
 #include "zelk/components/Object3DPositionHelper.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
 #include "zelk/components/Objects3DTabWidget.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
@@ -205,7 +205,7 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
         results->setData(0, kRowData, i);
         for (const auto& [parent, codes] : { std::make_pair(inputs, &c.inputs), std::make_pair(results, &c.results) }) {
             for (std::uint32_t code : *codes) {
-                const Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, static_cast<int>(code));
+                const Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, static_cast<int>(code));
                 if (!object)
                     continue;
                 auto* item = new QTreeWidgetItem(parent);
@@ -231,7 +231,7 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
             }
     }
     m_tree->blockSignals(false);
-    m_tree->setEnabled(SceneAccess::IsEditingAllowed(*scene));
+    m_tree->setEnabled(Geometry::Scene::IsEditingAllowed(*scene));
     m_tree->setUpdatesEnabled(true);
     m_updating = false;
 }
@@ -296,11 +296,11 @@ void VectorsTabWidget::RowClicked(bool calculation, const QVariant& value)
         return;
     if (calculation) {
         Geometry::GetForceCalculations(*scene).SetCurrentIndex(value.toInt());
-        SceneAccess::SetSelectionIsObject(*scene, false);
+        Geometry::Scene::SetSelectionIsObject(*scene, false);
     } else if (value.isValid()) {
-        SceneAccess::RemoveTemporaryGroup(*scene);
-        SceneAccess::SelectGeometryItem(*scene, value.toInt(), true, nullptr);
-        ShowPositionWindowFor(SceneAccess::GetGeometryObjectOfType(*scene, value.toInt()));
+        Geometry::Scene::RemoveTemporaryGroup(*scene);
+        Geometry::Scene::SelectGeometryItem(*scene, value.toInt(), true, nullptr);
+        ShowPositionWindowFor(Geometry::Scene::GetGeometryObjectOfType(*scene, value.toInt()));
     }
     Refresh();
     Repaint();
@@ -327,7 +327,7 @@ void VectorsTabWidget::RowBoxToggled(bool calculation, int value)
     if (calculation) {
         if (Math::GavartVectors* c = Geometry::GetForceCalculations(*scene).Get(value))
             c->visible = !c->visible;
-    } else if (Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, value)) {
+    } else if (Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, value)) {
         History::HistorySet scratch;
         object->SetVisible(!object->GetVisibleFlag(), &scratch);
         if (VectorRowTypes::IsVectorType(object->GetType()))
@@ -358,9 +358,9 @@ Geometry::GeometryObject* VectorsTabWidget::SelectedForceObject() const
     Geometry::Geometry* scene = Scene();
     bool isObject = false;
     int id = -1;
-    if (!scene || !SceneAccess::AsObjectScene(*scene).GetSelection(isObject, id) || !isObject)
+    if (!scene || !Geometry::Scene::ObjectSceneOf(scene)->GetSelection(isObject, id) || !isObject)
         return nullptr;
-    Geometry::GeometryObject* object = SceneAccess::GetGeometryObjectOfType(*scene, id);
+    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, id);
     if (!object || !(VectorRowTypes::IsVectorType(object->GetType()) || VectorRowTypes::IsForceApplicationType(object->GetType())))
         return nullptr;
     return object;
@@ -372,7 +372,7 @@ Geometry::GeometryObject* VectorsTabWidget::CurrentObject() const
     QTreeWidgetItem* item = m_tree->currentItem();
     if (!scene || !item || IsCalculationKind(item) || !item->data(0, kRowData).isValid())
         return nullptr;
-    return SceneAccess::GetGeometryObjectOfType(*scene, item->data(0, kRowData).toInt());
+    return Geometry::Scene::GetGeometryObjectOfType(*scene, item->data(0, kRowData).toInt());
 }
 
 void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
@@ -392,7 +392,7 @@ void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
         if (!object)
             return;
         const int code = object->GetType();
-        SceneAccess::SelectGeometryItemById(*scene, code);
+        Geometry::Scene::SelectGeometryItemById(*scene, code);
         const bool vector = VectorRowTypes::IsVectorType(code);
         const bool point = VectorRowTypes::IsForceApplicationType(code);
         for (QAction* action : { m_changeObjectName, m_changeObjectColor })
@@ -450,10 +450,10 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
     if (Studies::Study* study = GetStudy()) {
         Geometry::Geometry* scene = study->GetCurrentGeometry();
         if (scene && visible) {
-            SceneAccess::SetWorkMode(*scene, Geometry::WorkMode::Vectors);
+            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Vectors);
             // The measuring tools stay at hand beside the vectors; the measurements tab clears the
             // flag again when another tab is shown.
-            SceneAccess::SetMeasurementsTabShown(*scene, true, 0);
+            Geometry::Scene::SetMeasurementsTabShown(*scene, true, 0);
         }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);

@@ -3,11 +3,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/NewCalculationDialog.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
@@ -153,7 +153,7 @@ void VectorsTabWidget::MakeCalculationCopyActionTriggered()
     // Found before anything is made: a new object may take the code of an input that has gone.
     std::vector<const Geometry::GeometryObject*> sources;
     for (std::uint32_t code : source.inputs)
-        if (const Geometry::GeometryObject* from = SceneAccess::GetGeometryObjectOfType(*scene, static_cast<int>(code)))
+        if (const Geometry::GeometryObject* from = Geometry::Scene::GetGeometryObjectOfType(*scene, static_cast<int>(code)))
             sources.push_back(from);
     for (const Geometry::GeometryObject* from : sources) {
         const float magnitude = from->GetObjectParameters().vectorValue;

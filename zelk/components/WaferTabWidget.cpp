@@ -3,11 +3,11 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneJobs.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/studies/Study.h"
@@ -50,7 +50,7 @@ bool HasCarryingBracket(const Geometry::Geometry& scene)
     for (int index = 0; index < 32; ++index) {
         if (index % 8 == 7)
             continue;
-        const Brackets::ToothBracket* bracket = SceneAccess::GetToothBracket(scene, index);
+        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(scene, index);
         if (bracket && bracket->IsUsed() && bracket->IsUsedAndPositioned() && bracket->IsAccepted())
             return true;
     }
@@ -135,8 +135,8 @@ void WaferTabWidget::SetStudy(Studies::Study* study)
         control->setEnabled(shown);
     if (scene) {
         // The scene's own values: no report, no undo step.
-        m_maxilla->SetValue(SceneAccess::GetParameters(*scene).waferHeightA);
-        m_mandible->SetValue(SceneAccess::GetParameters(*scene).waferHeightB);
+        m_maxilla->SetValue(Geometry::Scene::GetParameters(*scene).waferHeightA);
+        m_mandible->SetValue(Geometry::Scene::GetParameters(*scene).waferHeightB);
     }
 }
 
@@ -151,8 +151,8 @@ void WaferTabWidget::CreateWaferClickSlot()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    SceneAccess::SetProgress(*scene, GetJobRunner(*this, *scene));
-    SceneAccess::SetMessage(*scene, tr("Creating wafer...").toStdWString());
+    Geometry::Scene::SetProgress(*scene, GetJobRunner(*this, *scene));
+    Geometry::Scene::SetMessage(*scene, tr("Creating wafer...").toStdWString());
     if (Geometry::CreateWafer(*scene, true, true, true, tr("Wafer").toStdWString()))
         return;
     // The scene answers only false; the tab names the reason it can see. The wafer stays.
@@ -172,7 +172,7 @@ void WaferTabWidget::CancelWaferClickSlot()
 void WaferTabWidget::SetHeights()
 {
     if (Geometry::Geometry* scene = Scene())
-        SceneAccess::SetWaferHeights(*scene, float(m_maxilla->value()), float(m_mandible->value()));
+        Geometry::Scene::SetWaferHeights(*scene, float(m_maxilla->value()), float(m_mandible->value()));
 }
 
 void WaferTabWidget::MaxillaHeightValueChangedSlot(double, bool) { SetHeights(); }

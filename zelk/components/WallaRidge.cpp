@@ -1,10 +1,10 @@
 #include "zelk/components/WallaRidge.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/SceneAccess.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAccess.h"
 #include "zelk/math/Plane.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Plane.h"
@@ -42,11 +42,11 @@ std::vector<UsableTooth> FindUsableTeeth(
     std::vector<UsableTooth> usable;
     for (int fdi : teeth) {
         const int type = (upper ? fdi : fdi + 256) << 8;
-        if (!SceneAccess::GetGeometryObjectOfType(scene, type))
+        if (!Geometry::Scene::GetGeometryObjectOfType(scene, type))
             continue;
-        const int index = SceneAccess::GetToothIndexOfType(unsigned(type));
+        const int index = Geometry::Scene::GetToothIndexOfType(unsigned(type));
         const Brackets::ToothBracket* bracket
-            = index == Geometry::GeometryParameters::kNoTooth ? nullptr : SceneAccess::GetToothBracket(scene, index);
+            = index == Geometry::GeometryParameters::kNoTooth ? nullptr : Geometry::Scene::GetToothBracket(scene, index);
         if (!bracket || !bracket->HasAllReferencePoints() || !bracket->HasAllMeasurementPoints())
             continue;
         UsableTooth tooth { fdi, bracket, nullptr, nullptr };
