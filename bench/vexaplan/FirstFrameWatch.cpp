@@ -8,9 +8,11 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +118,26 @@ void PrintFirstFrames(const char* label, const FirstFrameWatch& watch)
     for (double paint : watch.GetPaints())
         std::printf(" %.0f", paint);
     std::printf(" ms\n");
+}
+
+void UseScratchEnvironment(const QTemporaryDir& scratch)
+{
+    qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("ZELK_DOCUMENTS_DIR", scratch.filePath(QStringLiteral("documents")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
+        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+}
+
+void SilenceProgram()
+{
+    Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace VexaBench

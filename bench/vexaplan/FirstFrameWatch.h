@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+class QTemporaryDir;
+
 namespace Vexa {
 class MainWindow;
 }
@@ -69,5 +71,13 @@ bool WaitForFirstFrames(const FirstFrameWatch& watch, const BenchDialogs& dialog
 
 // Prints the watch's figures under a label.
 void PrintFirstFrames(const char* label, const FirstFrameWatch& watch);
+
+// Before the application is made: the program's settings and documents go to the scratch folder, and
+// it draws with the software renderer unless another is asked for.
+void UseScratchEnvironment(const QTemporaryDir& scratch);
+// After the application is made: no log files, no messages.
+void SilenceProgram();
+
+double Median(std::vector<double> values);
 
 } // namespace VexaBench

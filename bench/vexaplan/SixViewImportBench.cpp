@@ -11,7 +11,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/importers/ImportOptions.h"
-#include "zelk/utils/Log.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,12 +70,6 @@ double ImportAlone(const QString& path)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,14 +79,9 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir scratch;
-    // The program's settings and logs go to a scratch folder.
-    qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("ZELK_DOCUMENTS_DIR", scratch.filePath(QStringLiteral("documents")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
-        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    VexaBench::UseScratchEnvironment(scratch);
     QApplication application(argc, argv);
-    Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    VexaBench::SilenceProgram();
     const QString path = QString::fromLocal8Bit(argv[1]);
 
     std::vector<double> imports, six, one;
@@ -107,7 +95,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const double import = Median(imports), sixFrame = Median(six), oneFrame = Median(one);
+    const double import = VexaBench::Median(imports);
+    const double sixFrame = VexaBench::Median(six), oneFrame = VexaBench::Median(one);
     std::printf("import alone %.0f ms; OK to the first frame with the model: six views %.0f ms (%.2fx the import), "
                 "one view %.0f ms (%.2fx)\n",
         import, sixFrame, sixFrame / import, oneFrame, oneFrame / import);

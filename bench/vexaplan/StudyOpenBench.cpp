@@ -12,7 +12,6 @@
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/studies/Study.h"
-#include "zelk/utils/Log.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,12 +88,6 @@ Opened OpenToFirstFrame(const QString& path)
     return result;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,14 +97,9 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir scratch;
-    // The program's settings and logs go to a scratch folder.
-    qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("ZELK_DOCUMENTS_DIR", scratch.filePath(QStringLiteral("documents")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
-        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    VexaBench::UseScratchEnvironment(scratch);
     QApplication application(argc, argv);
-    Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    VexaBench::SilenceProgram();
     const QString study = scratch.filePath(QStringLiteral("model.qvs"));
     if (!WriteStudy(QString::fromLocal8Bit(argv[1]), study)) {
         std::fprintf(stderr, "the mesh could not be imported and saved as a study\n");
@@ -130,7 +118,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const double load = Median(loads), first = Median(firsts), all = Median(alls);
+    const double load = VexaBench::Median(loads), first = VexaBench::Median(firsts), all = VexaBench::Median(alls);
     std::printf(
         "load alone %.0f ms; open to the first frame with the model: the first view %.0f ms (%.2fx the "
         "load), every view %.0f ms (%.2fx)\n",
