@@ -334,9 +334,9 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     }
 }
 
-void PutLocalHeader(QByteArray& out, const PackedFile& file)
+// From the version needed to the name's length: the same in the local header and the directory.
+void PutFileFields(QByteArray& out, const PackedFile& file)
 {
-    Put32(out, kLocalHeader);
     Put16(out, 20);
     Put16(out, 0x0800); // UTF-8 names
     Put16(out, file.method);
@@ -346,6 +346,12 @@ void PutLocalHeader(QByteArray& out, const PackedFile& file)
     Put32(out, static_cast<quint32>(file.packed.size()));
     Put32(out, static_cast<quint32>(file.size));
     Put16(out, static_cast<quint32>(file.name.size()));
+}
+
+void PutLocalHeader(QByteArray& out, const PackedFile& file)
+{
+    Put32(out, kLocalHeader);
+    PutFileFields(out, file);
     Put16(out, 0);
     out.append(file.name);
 }
@@ -354,15 +360,7 @@ void PutDirectoryEntry(QByteArray& out, const PackedFile& file, quint32 offset)
 {
     Put32(out, kDirectoryEntry);
     Put16(out, (3u << 8) | 20u); // made on Unix
-    Put16(out, 20);
-    Put16(out, 0x0800);
-    Put16(out, file.method);
-    Put16(out, file.dosTime);
-    Put16(out, file.dosDate);
-    Put32(out, file.crc);
-    Put32(out, static_cast<quint32>(file.packed.size()));
-    Put32(out, static_cast<quint32>(file.size));
-    Put16(out, static_cast<quint32>(file.name.size()));
+    PutFileFields(out, file);
     Put16(out, 0);
     Put16(out, 0);
     Put16(out, 0);
