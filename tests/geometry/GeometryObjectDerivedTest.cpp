@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace GeometryObjectTest;
 using Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::Geometry::DuplicationContext;
@@ -231,6 +236,123 @@ TEST(DerivedObjects, SplittingACubeGivesTwoClosedHalves)
             EXPECT_GE(upper->GetBoundBox().min.z, row.height - 1e-4f);
         } else {
             EXPECT_EQ(upper->GetFaceCount(), 0u);
+        }
+    }
+}
+
+// Each vertex is tagged in its colour (original index + 2) so a survivor can be traced back; a
+// pulled gum's survivors keep their own pulls, vertices a path makes are unpulled, and a mesh
+// without pulls stays without.
+TEST(DerivedObjects, PathsThatRebuildTheVertexArrayCarryTheSoftTissuePulls)
+{
+    const auto pullOf = [](unsigned i) { return Vector(static_cast<float>(i) + 1.0f, 0.5f * i, -2.0f); };
+    const auto makeGrid = [] {
+        ObjectPtr object = MakeObject(0x0B00);
+        SetGrid(*object, 8, 8.0f);
+        return object;
+    };
+    // The same grid with every face on corners of its own: the weld has work to do.
+    const auto makeUnwelded = [&makeGrid] {
+        ObjectPtr grid = makeGrid();
+        std::vector<Point> points;
+        std::vector<std::array<unsigned, 3>> faces;
+        for (unsigned f = 0; f < grid->GetFaceCount(); ++f) {
+            std::array<unsigned, 3> face;
+            for (int k = 0; k < 3; ++k) {
+                face[k] = static_cast<unsigned>(points.size());
+                points.push_back(grid->GetVertices()[grid->GetFaces()[f].indices[k]].position);
+            }
+            faces.push_back(face);
+        }
+        ObjectPtr object = MakeObject(0x0B00);
+        SetMesh(*object, points, faces);
+        return object;
+    };
+    const auto makeCube = [] {
+        ObjectPtr object = MakeObject(0x0B00);
+        SetCube(*object, Point(-1, -1, -1), Point(1, 1, 1));
+        return object;
+    };
+    using Results = std::vector<ObjectPtr>;
+    struct Row {
+        const char* name;
+        std::function<ObjectPtr()> make;
+        // Runs the path; the objects to check, the source itself when it changes in place.
+        std::function<Results(ObjectPtr&)> run;
+    };
+    const Row rows[] = {
+        { "weld", makeUnwelded,
+            [](ObjectPtr& object) {
+                object->WeldVertices();
+                Results out;
+                out.push_back(std::move(object));
+                return out;
+            } },
+        { "triangle optimisation", makeGrid,
+            [](ObjectPtr& object) {
+                object->OptimizeTriangles(0.01f, 5.0f, nullptr);
+                Results out;
+                out.push_back(std::move(object));
+                return out;
+            } },
+        { "plane cut", makeCube,
+            [](ObjectPtr& object) {
+                Zelk::Math::ClipPlane cutter;
+                cutter.SetPoints(Point(0, 0, 0.25f), Point(0, 1, 0.25f), Point(1, 0, 0.25f));
+                std::vector<GeometryObject*> pieces;
+                object->SplitByPlane(Matrix(), Matrix(), cutter, pieces);
+                Results out;
+                for (GeometryObject* piece : pieces)
+                    out.emplace_back(piece);
+                return out;
+            } },
+    };
+    for (const Row& row : rows) {
+        for (const bool pulled : { true, false }) {
+            SCOPED_TRACE(std::string(row.name) + (pulled ? ", pulled" : ", unpulled"));
+            ObjectPtr object = row.make();
+            const unsigned before = object->GetVertexCount();
+            for (unsigned i = 0; i < before; ++i)
+                object->GetVertices()[i].color.r = static_cast<float>(i) + 2.0f;
+            if (pulled) {
+                Vector* pulls = object->MakeSoftTissueOffsets();
+                ASSERT_NE(pulls, nullptr);
+                for (unsigned i = 0; i < before; ++i)
+                    pulls[i] = pullOf(i);
+            }
+            const Results results = row.run(object);
+            ASSERT_FALSE(results.empty());
+            unsigned survivors = 0;
+            unsigned made = 0;
+            for (const ObjectPtr& result : results) {
+                if (!pulled) {
+                    EXPECT_EQ(result->GetSoftTissueOffsets(), nullptr);
+                    continue;
+                }
+                if (!result->GetSoftTissueOffsets()) {
+                    ADD_FAILURE() << "the pulls were dropped";
+                    continue;
+                }
+                for (unsigned v = 0; v < result->GetVertexCount(); ++v) {
+                    SCOPED_TRACE(v);
+                    const float tag = result->GetVertices()[v].color.r;
+                    if (tag >= 2.0f) {
+                        ++survivors;
+                        EXPECT_EQ(result->GetSoftTissueOffset(v), pullOf(static_cast<unsigned>(tag - 2.0f)));
+                    } else {
+                        ++made;
+                        EXPECT_EQ(result->GetSoftTissueOffset(v), Vector());
+                    }
+                }
+            }
+            if (pulled) {
+                // Each path rebuilt the array: vertices went (weld, optimisation) or came (cut).
+                EXPECT_GT(survivors, 0u);
+                if (std::string(row.name) == "plane cut")
+                    EXPECT_GT(made, 0u);
+                else
+                    EXPECT_LT(survivors, before);
+            }
         }
     }
 }

@@ -305,8 +305,15 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
         if (!piece) {
             piece = new GeometryObject(m_owner, false);
             piece->SetParameters(m_parameters);
-        } else if (m_parameters.isAttachment) {
-            piece->GetObjectParameters().attachmentTooth = this;
+        } else {
+            // A simulated gum's pieces are drawn pulled as the gum was; the cut's new vertices are not pulled.
+            if (const Math::Vector* offsets = GetSoftTissueOffsets())
+                if (Math::Vector* pulls = piece->MakeSoftTissueOffsets())
+                    for (unsigned i = 0; i < GetVertexCount(); ++i)
+                        if (vertices[i].newIndex >= 0)
+                            pulls[vertices[i].newIndex] = offsets[i];
+            if (m_parameters.isAttachment)
+                piece->GetObjectParameters().attachmentTooth = this;
         }
         piece->SetScene(m_scene);
         piece->SetType(static_cast<unsigned>(m_type));

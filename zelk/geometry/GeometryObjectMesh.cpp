@@ -469,11 +469,18 @@ void GeometryObject::WeldVertices(bool positionsDistinct)
     for (const auto& [vertex, representative] : merged)
         map[vertex] = representative;
     std::vector<std::pair<unsigned, unsigned>>().swap(merged);
+    // A simulated gum's pulls move with their vertices, as the records do.
+    std::vector<Math::Vector> offsets;
+    if (const Math::Vector* pulls = GetSoftTissueOffsets())
+        offsets.assign(pulls, pulls + count);
     unsigned kept = 0;
     for (unsigned i = 0; i < count; ++i) {
         if (map[i] == i) {
-            if (kept != i)
+            if (kept != i) {
                 vertices[kept] = vertices[i];
+                if (!offsets.empty())
+                    offsets[kept] = offsets[i];
+            }
             map[i] = kept++;
         } else {
             map[i] = map[map[i]]; // the representative has a lower index and is already compacted
@@ -488,8 +495,12 @@ void GeometryObject::WeldVertices(bool positionsDistinct)
     }
     if (kept != count) {
         std::vector<RenderableVertex> keptVertices(vertices, vertices + kept);
-        if (CreateVertices(kept))
+        if (CreateVertices(kept)) {
             std::copy(keptVertices.begin(), keptVertices.end(), GetVertices());
+            if (!offsets.empty())
+                if (Math::Vector* pulls = MakeSoftTissueOffsets())
+                    std::copy(offsets.begin(), offsets.begin() + kept, pulls);
+        }
     }
     m_buffersDirty = true;
 }

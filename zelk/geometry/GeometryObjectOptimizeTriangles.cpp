@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace Zelk::Geometry {
 
@@ -257,6 +258,15 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, float maxAngle, Util
         if (numbering[v] >= 0)
             newVertices[numbering[v]] = vertices[v];
     }
+    // A simulated gum's pulls stay with their vertices, as the records do.
+    std::vector<Math::Vector> newOffsets;
+    if (const Math::Vector* offsets = GetSoftTissueOffsets()) {
+        newOffsets.resize(keptVertices);
+        for (unsigned v = 0; v < vertexCount; ++v) {
+            if (numbering[v] >= 0)
+                newOffsets[numbering[v]] = offsets[v];
+        }
+    }
     for (unsigned f = 0; f < keptFaces; ++f) {
         for (std::uint32_t& c : newFaces[f].indices)
             c = static_cast<std::uint32_t>(numbering[c]);
@@ -268,6 +278,9 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, float maxAngle, Util
     }
     std::copy(newFaces.get(), newFaces.get() + keptFaces, GetFaces());
     std::copy(newVertices.get(), newVertices.get() + keptVertices, GetVertices());
+    if (!newOffsets.empty())
+        if (Math::Vector* offsets = MakeSoftTissueOffsets())
+            std::copy(newOffsets.begin(), newOffsets.end(), offsets);
 
     CalculateNormals();
     CheckMeshEdges(false);
