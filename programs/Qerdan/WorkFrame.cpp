@@ -174,6 +174,16 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
     resize(1000, 700);
 }
 
+WorkFrame::~WorkFrame()
+{
+    // The pages watch the surface and ask this frame for it: the surface goes while the frame is still
+    // whole, so that no event of its end reaches a page that would ask a frame half destroyed.
+    delete m_surface;
+    m_surface = nullptr;
+    if (m_units)
+        m_units->viewport()->removeEventFilter(this);
+}
+
 QString WorkFrame::ListTip(int column) const
 {
     static const char* const drawing[] = { "Object ID", "Object name", "Add item", "Delete object", "Hide/show object",

@@ -47,6 +47,7 @@ public:
     static constexpr int kGap = 2;
 
     WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);
+    ~WorkFrame() override;
 
     // A colour button of the pages' panels shows its colour as its background.
     static void SetSwatch(QPushButton* swatch, int32_t colour);
