@@ -93,9 +93,11 @@ private:
 
     QerdanPaths m_paths;
     QerdanOptions m_options;
-    std::unique_ptr<QerdanMainWindow> m_mainWindow;
+    // The main window goes first: its pages' filters read the project until their surfaces are
+    // destroyed, and it holds a progress callback into the info window.
     std::unique_ptr<Progetto> m_project;
     std::unique_ptr<QerdanInfoPanel> m_infoWindow;
+    std::unique_ptr<QerdanMainWindow> m_mainWindow;
     QLabel* m_updateLine = nullptr; // in the info window
     int m_exitCode = 0;
     int m_startMode = kModeNone;

@@ -112,7 +112,7 @@ TEST_F(StartedQerdan, DataFilesAreCopiedOnceAndNeverOverwritten)
     PlaceDataFiles(kDataFiles);
     Outcome outcome = Start({ QStringLiteral("close_app") }, QString());
     ASSERT_TRUE(outcome.exited) << qPrintable(outcome.output);
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.output);
     for (const QString& file : kDataFiles)
         EXPECT_TRUE(QFile::exists(SettingsPath(file))) << qPrintable(file);
     EXPECT_TRUE(QFileInfo(QDir(m_home.Path()).filePath(QStringLiteral("Documents/tByx/data"))).isDir());
