@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <mutex>
+#include <type_traits>
 
 namespace Zelk::Utils {
 
@@ -18,25 +19,15 @@ namespace {
 
 constexpr int kMaxMessageLength = 1024;
 
-// The log state is never destroyed: destructors of other singletons may still log at exit.
-std::mutex& PrefixMutex()
-{
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-
-std::wstring& Prefix() // guarded by PrefixMutex()
-{
-    static auto* prefix = new std::wstring;
-    return *prefix;
-}
+// The log state must outlive destructors that log at exit, and must not leak when a plug-in library
+// holding its own copy is unloaded: the mutexes are constant-initialised and trivially destroyed,
+// and the prefix is allocated only by the program that sets one.
+static_assert(std::is_trivially_destructible<std::mutex>::value, "the log's mutexes must survive exit");
+std::mutex g_logPrefixMutex;
+std::wstring* g_logPrefix = nullptr; // guarded by g_logPrefixMutex; never destroyed
 
 // Serialises the open-append-close of every line, so lines of different threads never interleave.
-std::mutex& FileMutex()
-{
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
+std::mutex g_logFileMutex;
 
 std::atomic<LogClock> g_clock { nullptr };
 
@@ -59,14 +50,16 @@ std::wstring FileNameFor(const QDate& date)
 
 void SetLogFilePrefix(const std::wstring& prefix)
 {
-    std::lock_guard<std::mutex> lock(PrefixMutex());
-    Prefix() = prefix;
+    std::lock_guard<std::mutex> lock(g_logPrefixMutex);
+    if (!g_logPrefix)
+        g_logPrefix = new std::wstring;
+    *g_logPrefix = prefix;
 }
 
 std::wstring GetLogFilePrefix()
 {
-    std::lock_guard<std::mutex> lock(PrefixMutex());
-    return Prefix();
+    std::lock_guard<std::mutex> lock(g_logPrefixMutex);
+    return g_logPrefix ? *g_logPrefix : std::wstring();
 }
 
 std::wstring GetLogFileName() { return FileNameFor(Now().date()); }
@@ -106,7 +99,7 @@ void Log(const char* format, ...)
     line += message;
     line += '\n';
 
-    std::lock_guard<std::mutex> lock(FileMutex());
+    std::lock_guard<std::mutex> lock(g_logFileMutex);
     QFile file(QString::fromStdWString(FileNameFor(now.date())));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
