@@ -3,6 +3,7 @@
 #include "zelk/geometry/Renderable.h"
 #include "zelk/geometry/RenderableNormals.h"
 #include "zelk/math/LittleEndian.h"
+#include "zelk/math/NormalizeInPlace.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/ProcessUtils.h"
@@ -479,6 +480,75 @@ private:
     bool m_stop = false;
 };
 
+// Which vertex normals are final while the vertices are still being made, from the lowest and highest
+// corner of each block of faces: once the faces are added up to a block whose corners are not all
+// made yet, no face from there on reaches a vertex below the lowest corner of the rest. Those are
+// normalised at once, while in the cache, instead of in a pass over every vertex at the end; the
+// normals are the same bits as RenderableNormals::Finish gives.
+class FinalVertexNormals {
+public:
+    FinalVertexNormals(std::size_t faceBlocks, bool used)
+        : m_blocks(used ? faceBlocks : 0)
+    {
+        if (m_blocks) {
+            m_lowestFrom.reset(new (std::nothrow) std::uint32_t[m_blocks]);
+            m_highest.reset(new (std::nothrow) std::uint32_t[m_blocks]);
+            if (!m_lowestFrom || !m_highest)
+                m_blocks = 0; // everything normalised at the end
+            m_tracked = m_blocks != 0;
+        } else {
+            m_tracked = used;
+        }
+    }
+
+    void SetBlockCorners(std::size_t block, std::uint32_t lowest, std::uint32_t highest)
+    {
+        if (block < m_blocks) {
+            m_lowestFrom[block] = lowest;
+            m_highest[block] = highest;
+        }
+    }
+    // After the last SetBlockCorners: the lowest corners become those of each block and all after it.
+    void EndBlocks()
+    {
+        for (std::size_t b = m_blocks; b-- > 1;)
+            m_lowestFrom[b - 1] = std::min(m_lowestFrom[b - 1], m_lowestFrom[b]);
+    }
+
+    // The faces are added as far as their corners lie below readyVertices.
+    void NormalizeBefore(std::uint32_t readyVertices, Geometry::RenderableVertex* vertices)
+    {
+        if (!m_tracked)
+            return;
+        while (m_added < m_blocks && m_highest[m_added] < readyVertices)
+            ++m_added;
+        const std::uint32_t final = m_added < m_blocks ? std::min(readyVertices, m_lowestFrom[m_added]) : readyVertices;
+        for (; m_normalized < final; ++m_normalized) {
+            Math::Vector& normal = vertices[m_normalized].normal;
+            Math::NormalizeInPlace(normal.x, normal.y, normal.z);
+        }
+    }
+    // What RenderableNormals::Finish does, less the vertices already normalised.
+    void Finish(Geometry::RenderableNormals& normals, Geometry::RenderableVertex* vertices, std::uint32_t vertexCount)
+    {
+        if (!m_tracked) {
+            normals.Finish();
+            return;
+        }
+        normals.AddFacesBefore(vertexCount);
+        m_added = m_blocks;
+        NormalizeBefore(vertexCount, vertices);
+    }
+
+private:
+    std::size_t m_blocks;
+    bool m_tracked = false;
+    std::unique_ptr<std::uint32_t[]> m_lowestFrom; // lowest corner of the block and all after it
+    std::unique_ptr<std::uint32_t[]> m_highest; // highest corner of the block
+    std::size_t m_added = 0; // blocks before it are added whole
+    std::uint32_t m_normalized = 0; // vertices before it are normalised
+};
+
 } // namespace
 
 bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
@@ -539,11 +609,15 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
         || (inflater == Inflater::Auto && plan.GetCount() >= kHelperBlocks && Utils::GetUsableCoreCount() >= 2);
     InflatedBlocks stream(packed, packedSize, plan, helper);
     constexpr std::uint32_t kRecordsPerBlock = BlockPlan::kRecordsPerBlock;
+    const std::size_t faceBlocks = (std::size_t(faceCount) + kRecordsPerBlock - 1) / kRecordsPerBlock;
+    FinalVertexNormals finalNormals(faceBlocks, withNormals);
     bool indicesValid = true;
     const char* block = "";
     for (std::uint32_t first = 0; block && first < faceCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, faceCount - first);
         block = stream.Next();
+        std::uint32_t lowest = ~std::uint32_t(0);
+        std::uint32_t highest = 0;
         for (std::uint32_t k = 0; block && indicesValid && k < count; ++k) {
             const char* p = block + faceSize * k;
             Geometry::RenderableFace face;
@@ -555,13 +629,18 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
                 indicesValid = false;
                 break;
             }
+            lowest = std::min({ lowest, face.indices[0], face.indices[1], face.indices[2] });
+            highest = std::max({ highest, face.indices[0], face.indices[1], face.indices[2] });
             face.flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[12]) & ~selected);
             if (withRegion)
                 face.regionId = static_cast<std::uint8_t>(p[13]);
             new (faces.get() + first + k) Geometry::RenderableFace(face);
         }
+        finalNormals.SetBlockCorners(first / kRecordsPerBlock, lowest, highest);
     }
-    // The faces whose corners are made are added to the normals while those vertices are in the cache.
+    finalNormals.EndBlocks();
+    // The faces whose corners are made are added to the normals while those vertices are in the cache,
+    // and the vertices no face still to come uses are normalised while they are there too.
     Geometry::RenderableNormals normals(faces.get(), faceCount, vertices.get(), vertexCount);
     for (std::uint32_t first = 0; block && first < vertexCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, vertexCount - first);
@@ -573,8 +652,10 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
             new (vertices.get() + first + k)
                 Geometry::RenderableVertex(Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8)));
         }
-        if (withNormals)
+        if (withNormals) {
             normals.AddFacesBefore(first + count);
+            finalNormals.NormalizeBefore(first + count, vertices.get());
+        }
     }
     if (!block || !stream.Ends()) {
         *error = "uncompress";
@@ -585,7 +666,7 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
         return false;
     }
     if (withNormals)
-        normals.Finish();
+        finalNormals.Finish(normals, vertices.get(), vertexCount);
     mesh.AdoptArrays(std::move(vertices), vertexCount, std::move(faces), faceCount);
     return true;
 }

@@ -84,6 +84,14 @@ float GetFloat(const char* p)
     return f;
 }
 
+// Bits, not values: a stored -0 or NaN is kept as it is.
+bool SameFloatBits(float value, const char* p)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, 4);
+    return bits == Math::LoadLittleEndian32(p);
+}
+
 // Whether the newest object chunk would give the object back changed: its reader clears the faces'
 // selected bit, makes an object of a lower-jaw type move with the mandible and converts the old
 // articulator. Objects read from the older chunks can be so; they are written in the surgery form,
@@ -622,19 +630,37 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     const char* table = in.ReadView(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
     if (!table)
         return false;
+    // Only what differs is written: the values are mostly those the records already hold, and a large
+    // mesh's records left unwritten need not go back to memory, which was most of this pass's time.
     const char* p = table;
     const std::uint32_t readVertices = std::min(vertexCount, ownVertices);
+    // The records are fetched this many ahead: the pass waits on memory, not on its few compares.
+    constexpr std::uint32_t kExtrasAhead = 16;
     for (std::uint32_t i = 0; i < readVertices; ++i, p += 13) {
-        vertices[i].sourceColor.r = GetFloat(p);
-        vertices[i].sourceColor.g = GetFloat(p + 4);
-        vertices[i].sourceColor.b = GetFloat(p + 8);
-        vertices[i].original = p[12] == 1 ? 1 : 0;
+        if (i + kExtrasAhead < readVertices)
+            __builtin_prefetch(&vertices[i + kExtrasAhead].sourceColor);
+        Geometry::RenderableVertex& vertex = vertices[i];
+        const std::uint8_t original = p[12] == 1 ? 1 : 0;
+        if (!SameFloatBits(vertex.sourceColor.r, p) || !SameFloatBits(vertex.sourceColor.g, p + 4)
+            || !SameFloatBits(vertex.sourceColor.b, p + 8) || vertex.original != original) {
+            vertex.sourceColor.r = GetFloat(p);
+            vertex.sourceColor.g = GetFloat(p + 4);
+            vertex.sourceColor.b = GetFloat(p + 8);
+            vertex.original = original;
+        }
     }
     p = table + std::size_t(13) * vertexCount;
     const std::uint32_t readFaces = std::min(faceCount, ownFaces);
     for (std::uint32_t i = 0; i < readFaces; ++i, p += 2) {
-        faces[i].original = p[0] == 1 ? 1 : 0;
-        faces[i].marked = p[1] == 1 ? 1 : 0;
+        if (i + 2 * kExtrasAhead < readFaces)
+            __builtin_prefetch(&faces[i + 2 * kExtrasAhead].original);
+        Geometry::RenderableFace& face = faces[i];
+        const std::uint8_t original = p[0] == 1 ? 1 : 0;
+        const std::uint8_t marked = p[1] == 1 ? 1 : 0;
+        if (face.original != original || face.marked != marked) {
+            face.original = original;
+            face.marked = marked;
+        }
     }
     return true;
 }
