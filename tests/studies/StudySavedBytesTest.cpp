@@ -218,138 +218,149 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
 }
 
 // The one-pass inflate and unpack against the two steps it replaces, and its normals against the
-// scene object's: the same mesh on success in every layout, inflated on the caller's thread or on a
-// helper, and on every failure the same error with the mesh that was there left whole.
+// scene object's: the same mesh on success in every layout, inflated on the caller's thread (whole,
+// or a block at a time where the bytes do not fit into the vertex records) or on a helper, and on
+// every failure the same error with the mesh that was there left whole.
 TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
 {
     Geometry scene;
-    // More blocks than the helper keeps ahead.
-    GeometryObject* source = AddStrip(scene, 20000, 0x1100);
-    std::string written = ReferenceUnpacked(*source);
-    // Some faces selected: the current form's load drops that bit.
-    for (std::uint32_t f = 0; f < source->GetFaceCount(); f += 5)
-        written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] | 4);
-    // And some not smooth: their normals stay out of their corners'.
-    for (std::uint32_t f = 3; f < source->GetFaceCount(); f += 9)
-        written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] & ~1);
-    const std::uint32_t faces = source->GetFaceCount();
-    const std::uint32_t vertices = source->GetVertexCount();
-    // The written layout in the other three orders, built from the written one.
-    const auto reorder = [&](MeshPacking::Layout layout) {
-        const std::size_t faceSize = MeshPacking::GetFaceEntrySize(layout);
-        std::string faceBytes;
-        for (std::uint32_t i = 0; i < faces; ++i)
-            faceBytes.append(written, 14 * std::size_t(i), faceSize);
-        const std::string vertexBytes = written.substr(14 * std::size_t(faces));
-        return layout == MeshPacking::Layout::FacesThenVertices14 || layout == MeshPacking::Layout::FacesThenVertices13
-            ? faceBytes + vertexBytes
-            : vertexBytes + faceBytes;
-    };
-    struct Case {
-        const char* name;
-        MeshPacking::Layout layout;
-        std::string unpacked;
-        std::size_t packedCut; // bytes taken off the packed end
-        bool flipByte;         // one byte of the check sum changed
-        const char* header = nullptr; // the stream's two header bytes instead of the written ones
-        bool flipMiddle = false; // one byte in the middle of the deflate data changed
-    };
-    std::string badCorner = written;
-    // A corner of the last face names one vertex past the end.
-    const std::uint32_t past = vertices;
-    std::memcpy(&badCorner[14 * std::size_t(faces - 1) + 4], &past, 4);
-    // The faces last to first: the first one names the last vertices, so that no face's normal can be
-    // added before every vertex is inflated.
-    std::string reversed = written;
-    for (std::uint32_t f = 0; f < faces; ++f)
-        std::memcpy(&reversed[14 * std::size_t(f)], &written[14 * std::size_t(faces - 1 - f)], 14);
-    const Case cases[] = {
-        { "written layout", MeshPacking::Layout::FacesThenVertices14, written, 0, false },
-        { "faces last to first", MeshPacking::Layout::FacesThenVertices14, reversed, 0, false },
-        { "13-byte faces first", MeshPacking::Layout::FacesThenVertices13,
-            reorder(MeshPacking::Layout::FacesThenVertices13), 0, false },
-        { "vertices first", MeshPacking::Layout::VerticesThenFaces14, reorder(MeshPacking::Layout::VerticesThenFaces14),
-            0, false },
-        { "vertices first, 13-byte faces", MeshPacking::Layout::VerticesThenFaces13,
-            reorder(MeshPacking::Layout::VerticesThenFaces13), 0, false },
-        { "last corner past the vertices", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, false },
-        { "cut short", MeshPacking::Layout::FacesThenVertices14, written, 1000, false },
-        { "check sum wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, true },
-        { "check sum wrong and a corner past", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, true },
-        { "inflates longer", MeshPacking::Layout::FacesThenVertices14, written + "tail", 0, false },
-        { "inflates shorter", MeshPacking::Layout::FacesThenVertices14, written.substr(0, written.size() - 12), 0,
-            false },
-        // Headers zlib refuses, and one whose smaller window it accepts.
-        { "header check wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x02" },
-        { "not deflate", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x77\x09" },
-        { "window too large", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x88\x1c" },
-        { "preset dictionary", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x20" },
-        { "smaller window", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x68\x05" },
-        { "damaged in the middle", MeshPacking::Layout::FacesThenVertices14, written, 0, false, nullptr, true },
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        std::string packed = ReferencePacked(row.unpacked);
-        packed.resize(packed.size() - row.packedCut);
-        if (row.flipByte)
-            packed[packed.size() - 2] = static_cast<char>(packed[packed.size() - 2] ^ 0x5A);
-        if (row.header)
-            packed.replace(0, 2, row.header, 2);
-        if (row.flipMiddle)
-            packed[packed.size() / 2] = static_cast<char>(packed[packed.size() / 2] ^ 0x5A);
-        const std::size_t size = MeshPacking::GetUnpackedSize(row.layout, faces, vertices);
-        for (const auto& [clearSelected, withNormals] : { std::pair { false, false }, std::pair { true, false },
-                 std::pair { false, true }, std::pair { true, true } }) {
-            SCOPED_TRACE(withNormals ? "with normals" : "without normals");
-            // The two steps.
-            GeometryObject expected(&scene, false);
-            expected.CreateVertices(3);
-            expected.CreateFaces(1);
-            Zelk::Utils::LargeBuffer unpacked;
-            const char* expectedError = "";
-            bool expectedOk = MeshPacking::Inflate(packed.data(), packed.size(), size, unpacked);
-            if (!expectedOk)
-                expectedError = "uncompress";
-            else
-                expectedOk = MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), row.layout, faces,
-                    vertices, clearSelected, expected, &expectedError);
-            if (expectedOk && withNormals)
-                expected.CalculateNormals();
-            // The one pass, inflated on this thread and on a helper.
-            for (const auto inflater : { MeshPacking::Inflater::Caller, MeshPacking::Inflater::Helper }) {
-                SCOPED_TRACE(inflater == MeshPacking::Inflater::Caller ? "on the caller" : "on a helper");
-                // The mesh that was there before.
-                GeometryObject actual(&scene, false);
-                actual.CreateVertices(3);
-                actual.CreateFaces(1);
-                const auto* oldFaces = actual.GetFaces();
-                const char* error = "";
-                const bool ok = MeshPacking::InflateMesh(packed.data(), packed.size(), size, row.layout, faces,
-                    vertices, clearSelected, withNormals, actual, &error, inflater);
-                ASSERT_EQ(ok, expectedOk);
-                EXPECT_STREQ(error, expectedError);
-                if (!ok) {
-                    EXPECT_EQ(actual.GetFaces(), oldFaces);
-                    EXPECT_EQ(actual.GetFaceCount(), 1u);
-                    EXPECT_EQ(actual.GetVertexCount(), 3u);
-                    continue;
-                }
-                ASSERT_EQ(actual.GetFaceCount(), expected.GetFaceCount());
-                ASSERT_EQ(actual.GetVertexCount(), expected.GetVertexCount());
-                for (std::uint32_t i = 0; i < faces; ++i) {
-                    const auto& a = actual.GetFaces()[i];
-                    const auto& e = expected.GetFaces()[i];
-                    ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
-                    ASSERT_EQ(a.flags, e.flags) << i;
-                    ASSERT_EQ(a.regionId, e.regionId) << i;
-                    // Bit for bit, and zero without normals.
-                    ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
-                }
-                for (std::uint32_t i = 0; i < vertices; ++i) {
-                    const auto& a = actual.GetVertices()[i];
-                    const auto& e = expected.GetVertices()[i];
-                    ASSERT_EQ(a.position, e.position) << i;
-                    ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+    // A strip of more blocks than the helper keeps ahead, and a smaller one whose faces come four
+    // times over: more face bytes than its vertex records hold.
+    for (const auto& [length, repeats] : { std::pair { 20000u, 1u }, std::pair { 2000u, 4u } }) {
+        SCOPED_TRACE(repeats == 1 ? "faces once" : "faces four times");
+        GeometryObject* source = AddStrip(scene, length, 0x1100);
+        const std::string strip = ReferenceUnpacked(*source);
+        const std::size_t stripFaceBytes = 14 * std::size_t(source->GetFaceCount());
+        std::string written;
+        for (std::uint32_t r = 0; r < repeats; ++r)
+            written.append(strip, 0, stripFaceBytes);
+        written.append(strip, stripFaceBytes, std::string::npos);
+        const std::uint32_t faces = repeats * source->GetFaceCount();
+        const std::uint32_t vertices = source->GetVertexCount();
+        // Some faces selected: the current form's load drops that bit.
+        for (std::uint32_t f = 0; f < faces; f += 5)
+            written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] | 4);
+        // And some not smooth: their normals stay out of their corners'.
+        for (std::uint32_t f = 3; f < faces; f += 9)
+            written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] & ~1);
+        // The written layout in the other three orders, built from the written one.
+        const auto reorder = [&](MeshPacking::Layout layout) {
+            const std::size_t faceSize = MeshPacking::GetFaceEntrySize(layout);
+            std::string faceBytes;
+            for (std::uint32_t i = 0; i < faces; ++i)
+                faceBytes.append(written, 14 * std::size_t(i), faceSize);
+            const std::string vertexBytes = written.substr(14 * std::size_t(faces));
+            return layout == MeshPacking::Layout::FacesThenVertices14
+                    || layout == MeshPacking::Layout::FacesThenVertices13
+                ? faceBytes + vertexBytes
+                : vertexBytes + faceBytes;
+        };
+        struct Case {
+            const char* name;
+            MeshPacking::Layout layout;
+            std::string unpacked;
+            std::size_t packedCut; // bytes taken off the packed end
+            bool flipByte;         // one byte of the check sum changed
+            const char* header = nullptr; // the stream's two header bytes instead of the written ones
+            bool flipMiddle = false; // one byte in the middle of the deflate data changed
+        };
+        std::string badCorner = written;
+        // A corner of the last face names one vertex past the end.
+        const std::uint32_t past = vertices;
+        std::memcpy(&badCorner[14 * std::size_t(faces - 1) + 4], &past, 4);
+        // The faces last to first: the first one names the last vertices, so that no face's normal can be
+        // added before every vertex is inflated.
+        std::string reversed = written;
+        for (std::uint32_t f = 0; f < faces; ++f)
+            std::memcpy(&reversed[14 * std::size_t(f)], &written[14 * std::size_t(faces - 1 - f)], 14);
+        const Case cases[] = {
+            { "written layout", MeshPacking::Layout::FacesThenVertices14, written, 0, false },
+            { "faces last to first", MeshPacking::Layout::FacesThenVertices14, reversed, 0, false },
+            { "13-byte faces first", MeshPacking::Layout::FacesThenVertices13,
+                reorder(MeshPacking::Layout::FacesThenVertices13), 0, false },
+            { "vertices first", MeshPacking::Layout::VerticesThenFaces14,
+                reorder(MeshPacking::Layout::VerticesThenFaces14), 0, false },
+            { "vertices first, 13-byte faces", MeshPacking::Layout::VerticesThenFaces13,
+                reorder(MeshPacking::Layout::VerticesThenFaces13), 0, false },
+            { "last corner past the vertices", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, false },
+            { "cut short", MeshPacking::Layout::FacesThenVertices14, written, 1000, false },
+            { "check sum wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, true },
+            { "check sum wrong and a corner past", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, true },
+            { "inflates longer", MeshPacking::Layout::FacesThenVertices14, written + "tail", 0, false },
+            { "inflates shorter", MeshPacking::Layout::FacesThenVertices14, written.substr(0, written.size() - 12), 0,
+                false },
+            // Headers zlib refuses, and one whose smaller window it accepts.
+            { "header check wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x02" },
+            { "not deflate", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x77\x09" },
+            { "window too large", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x88\x1c" },
+            { "preset dictionary", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x78\x20" },
+            { "smaller window", MeshPacking::Layout::FacesThenVertices14, written, 0, false, "\x68\x05" },
+            { "damaged in the middle", MeshPacking::Layout::FacesThenVertices14, written, 0, false, nullptr, true },
+        };
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.name);
+            std::string packed = ReferencePacked(row.unpacked);
+            packed.resize(packed.size() - row.packedCut);
+            if (row.flipByte)
+                packed[packed.size() - 2] = static_cast<char>(packed[packed.size() - 2] ^ 0x5A);
+            if (row.header)
+                packed.replace(0, 2, row.header, 2);
+            if (row.flipMiddle)
+                packed[packed.size() / 2] = static_cast<char>(packed[packed.size() / 2] ^ 0x5A);
+            const std::size_t size = MeshPacking::GetUnpackedSize(row.layout, faces, vertices);
+            for (const auto& [clearSelected, withNormals] : { std::pair { false, false }, std::pair { true, false },
+                     std::pair { false, true }, std::pair { true, true } }) {
+                SCOPED_TRACE(withNormals ? "with normals" : "without normals");
+                // The two steps.
+                GeometryObject expected(&scene, false);
+                expected.CreateVertices(3);
+                expected.CreateFaces(1);
+                Zelk::Utils::LargeBuffer unpacked;
+                const char* expectedError = "";
+                bool expectedOk = MeshPacking::Inflate(packed.data(), packed.size(), size, unpacked);
+                if (!expectedOk)
+                    expectedError = "uncompress";
+                else
+                    expectedOk = MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), row.layout, faces,
+                        vertices, clearSelected, expected, &expectedError);
+                if (expectedOk && withNormals)
+                    expected.CalculateNormals();
+                // The one pass, inflated on this thread and on a helper.
+                for (const auto inflater : { MeshPacking::Inflater::Caller, MeshPacking::Inflater::Helper }) {
+                    SCOPED_TRACE(inflater == MeshPacking::Inflater::Caller ? "on the caller" : "on a helper");
+                    // The mesh that was there before.
+                    GeometryObject actual(&scene, false);
+                    actual.CreateVertices(3);
+                    actual.CreateFaces(1);
+                    const auto* oldFaces = actual.GetFaces();
+                    const char* error = "";
+                    const bool ok = MeshPacking::InflateMesh(packed.data(), packed.size(), size, row.layout, faces,
+                        vertices, clearSelected, withNormals, actual, &error, inflater);
+                    ASSERT_EQ(ok, expectedOk);
+                    EXPECT_STREQ(error, expectedError);
+                    if (!ok) {
+                        EXPECT_EQ(actual.GetFaces(), oldFaces);
+                        EXPECT_EQ(actual.GetFaceCount(), 1u);
+                        EXPECT_EQ(actual.GetVertexCount(), 3u);
+                        continue;
+                    }
+                    ASSERT_EQ(actual.GetFaceCount(), expected.GetFaceCount());
+                    ASSERT_EQ(actual.GetVertexCount(), expected.GetVertexCount());
+                    for (std::uint32_t i = 0; i < faces; ++i) {
+                        const auto& a = actual.GetFaces()[i];
+                        const auto& e = expected.GetFaces()[i];
+                        ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
+                        ASSERT_EQ(a.flags, e.flags) << i;
+                        ASSERT_EQ(a.regionId, e.regionId) << i;
+                        // Bit for bit, and zero without normals.
+                        ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+                    }
+                    for (std::uint32_t i = 0; i < vertices; ++i) {
+                        const auto& a = actual.GetVertices()[i];
+                        const auto& e = expected.GetVertices()[i];
+                        ASSERT_EQ(a.position, e.position) << i;
+                        ASSERT_TRUE(std::memcmp(&a.normal, &e.normal, sizeof a.normal) == 0) << i;
+                    }
                 }
             }
         }

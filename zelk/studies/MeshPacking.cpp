@@ -376,13 +376,19 @@ private:
 
 // A mesh's unpacked bytes a block at a time, in the plan's order and sizes: inflated on the reader's
 // thread when it asks, or on a helper thread a few blocks ahead, so that the reader makes the
-// records of one block while the next is inflated.
+// records of one block while the next is inflated, or all at once into memory the reader is about to
+// fill anyway (whole: unpacked size bytes, or null).
 class InflatedBlocks {
 public:
-    InflatedBlocks(const char* packed, std::size_t packedSize, const BlockPlan& plan, bool helper)
+    InflatedBlocks(const char* packed, std::size_t packedSize, const BlockPlan& plan, bool helper, char* whole)
         : m_stream(packed, packedSize)
         , m_plan(plan)
+        , m_whole(whole)
     {
+        if (whole) {
+            m_wholeOk = InflateWhole(packed, packedSize, whole);
+            return;
+        }
         if (!helper)
             return;
         m_ring.reset(new (std::nothrow) char[kSlots * BlockPlan::kMostBytes]);
@@ -410,6 +416,11 @@ public:
     // The next block; null when the stream fails before its end. The block before is let go.
     const char* Next()
     {
+        if (m_whole) {
+            const char* block = m_whole;
+            m_whole += m_plan.GetSize(m_next++);
+            return m_wholeOk ? block : nullptr;
+        }
         if (!m_helper.joinable())
             return m_stream.Read(m_own, m_plan.GetSize(m_next++)) ? m_own : nullptr;
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -423,6 +434,8 @@ public:
     // True when the stream ends, its check sum right, after the last block.
     bool Ends()
     {
+        if (m_whole)
+            return m_wholeOk;
         if (!m_helper.joinable())
             return m_stream.Ends();
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -432,8 +445,32 @@ public:
         return m_done && m_endsRight;
     }
 
+    // Whether InflateWhole takes a stream of this header: libdeflate inflates with zlib's largest
+    // window whatever the header says, so a stream that declares a smaller one is left to zlib, which
+    // refuses distances beyond it.
+    static bool TakesWhole(const char* packed, std::size_t packedSize)
+    {
+        return packedSize >= 2 && static_cast<unsigned char>(packed[0]) == 0x78;
+    }
+
 private:
     static constexpr std::size_t kSlots = 16;
+
+    // The whole stream, exactly the plan's bytes with the check sum right, or false.
+    bool InflateWhole(const char* packed, std::size_t packedSize, char* out)
+    {
+        std::size_t size = 0;
+        for (std::size_t block = 0; block < m_plan.GetCount(); ++block)
+            size += m_plan.GetSize(block);
+        libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+        if (!decompressor)
+            return false;
+        // A null size out: anything but exactly size bytes fails.
+        const bool inflated = libdeflate_zlib_decompress(decompressor, packed, packedSize, out, size, nullptr)
+            == LIBDEFLATE_SUCCESS;
+        libdeflate_free_decompressor(decompressor);
+        return inflated;
+    }
 
     char* Slot(std::size_t block) { return m_ring.get() + (block % kSlots) * BlockPlan::kMostBytes; }
 
@@ -465,6 +502,8 @@ private:
 
     InflateStream m_stream; // the helper's alone while it runs
     BlockPlan m_plan;
+    const char* m_whole; // the next block when inflated whole
+    bool m_wholeOk = false;
     char m_own[BlockPlan::kMostBytes]; // the block the reader inflates itself
     std::unique_ptr<char[]> m_ring; // the helper's blocks
     std::size_t m_next = 0; // the reader's next block
@@ -607,7 +646,14 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     constexpr std::size_t kHelperBlocks = 64;
     const bool helper = inflater == Inflater::Helper
         || (inflater == Inflater::Auto && plan.GetCount() >= kHelperBlocks && Utils::GetUsableCoreCount() >= 2);
-    InflatedBlocks stream(packed, packedSize, plan, helper);
+    // On one thread the stream is inflated whole where it fits into the end of the vertex array: that
+    // is a sixth faster than a block at a time. The face bytes there are read before any vertex record
+    // reaches them, and a vertex's bytes lie past the records before its own.
+    const std::size_t vertexBytes = std::size_t(vertexCount) * sizeof(Geometry::RenderableVertex);
+    char* whole = !helper && unpackedSize <= vertexBytes && InflatedBlocks::TakesWhole(packed, packedSize)
+        ? reinterpret_cast<char*>(vertices.get()) + (vertexBytes - unpackedSize)
+        : nullptr;
+    InflatedBlocks stream(packed, packedSize, plan, helper, whole);
     constexpr std::uint32_t kRecordsPerBlock = BlockPlan::kRecordsPerBlock;
     const std::size_t faceBlocks = (std::size_t(faceCount) + kRecordsPerBlock - 1) / kRecordsPerBlock;
     FinalVertexNormals finalNormals(faceBlocks, withNormals);
