@@ -2,7 +2,9 @@
 // the scene's weld, normals and axes) and prints the ONCE line of LoadReport.h. Built with assimp,
 // it then imports the same file with assimp's welded import and prints its line as REFERENCE, with
 // the ratio of the times and each peak over the plain arrays (12 bytes a vertex and a triangle);
-// meshlib_load --generate writes shuffled closed test meshes.
+// meshlib_load --generate writes shuffled closed test meshes. --digest also prints a hash of every
+// vertex position and normal and every face's corners, normal and flags, so that two builds can be
+// checked to import the same mesh bit for bit.
 #include "../meshlib/LoadReport.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -21,23 +23,57 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+namespace {
+
+// FNV-1a over what an import must reproduce exactly.
+std::uint64_t DigestObjects(Zelk::Geometry::Geometry& scene)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto add = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001B3ull;
+    };
+    for (auto* item : scene.GetObjects()) {
+        const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
+        if (!object)
+            continue;
+        for (unsigned v = 0; v < object->GetVertexCount(); ++v) {
+            add(&object->GetVertices()[v].position, sizeof(Zelk::Math::Point));
+            add(&object->GetVertices()[v].normal, sizeof(Zelk::Math::Vector));
+        }
+        for (unsigned f = 0; f < object->GetFaceCount(); ++f) {
+            const Zelk::Geometry::RenderableFace& face = object->GetFaces()[f];
+            add(face.indices, sizeof face.indices);
+            add(&face.normal, sizeof face.normal);
+            add(&face.flags, 1);
+        }
+    }
+    return hash;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mesh_load FILE\n");
+    const bool digest = argc == 3 && std::strcmp(argv[1], "--digest") == 0;
+    if (argc != 2 && !digest) {
+        std::fprintf(stderr, "usage: mesh_load [--digest] FILE\n");
         return 2;
     }
-    const std::wstring path = QString::fromLocal8Bit(argv[1]).toStdWString();
+    const char* file = argv[argc - 1];
+    const std::wstring path = QString::fromLocal8Bit(file).toStdWString();
     auto scene = std::make_unique<Zelk::Geometry::Geometry>();
     const auto start = std::chrono::steady_clock::now();
     const long long baseline = LoadReport::ReadStatusBytes("VmRSS");
     LoadReport::Measure measure;
     if (!Zelk::Geometry::ImportGeometryObjects(*scene, path, Zelk::Geometry::Importers::ImportOptions(), nullptr, -1,
             std::wstring(), nullptr, false)) {
-        std::fprintf(stderr, "mesh_load: %s could not be imported\n", argv[1]);
+        std::fprintf(stderr, "mesh_load: %s could not be imported\n", file);
         return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -51,6 +87,8 @@ int main(int argc, char** argv)
         }
     }
     measure.Print(vertices, faces);
+    if (digest)
+        std::printf("DIGEST\t%016llx\n", static_cast<unsigned long long>(DigestObjects(*scene)));
     const double plain = 12.0 * double(vertices + faces);
 #ifdef ZELK_BENCH_ASSIMP
     scene.reset();
@@ -62,7 +100,7 @@ int main(int argc, char** argv)
     }
     const long long assimpBaseline = LoadReport::ReadStatusBytes("VmRSS");
     const auto assimpStart = std::chrono::steady_clock::now();
-    const aiScene* reference = aiImportFile(argv[1], aiProcess_JoinIdenticalVertices);
+    const aiScene* reference = aiImportFile(file, aiProcess_JoinIdenticalVertices);
     const double assimpSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - assimpStart).count();
     if (!reference) {
         std::fprintf(stderr, "mesh_load: assimp: %s\n", aiGetErrorString());

@@ -40,67 +40,78 @@ float LoadFloat(const char* data)
 // slot and no other array. A closed mesh has about a sixth as many vertices as corners, so the table
 // starts with half as many slots as corners, a third full then, and doubles, kept at most half
 // full, when a mesh of loose triangles needs more; a table half full makes the finds of a large
-// mesh a quarter slower, one twice as large costs its memory. The positions go into a block with
-// room for one vertex a corner: only the pages of the vertices found are ever touched.
+// mesh a quarter slower, one twice as large costs its memory. The table is a large block on large
+// pages: a slot reads as empty while it is zero, so the fresh pages need no filling, and its random
+// reads do not miss the address cache. The positions go into a block with room for one vertex a
+// corner: only the pages of the vertices found are ever touched.
 class CornerWelder {
 public:
+    // A corner's key and hash, made once for the prefetch and the find that follows it.
+    struct Corner {
+        std::uint32_t key[3];
+        std::uint64_t hash;
+    };
+
     bool Reserve(std::size_t corners)
     {
-        const std::size_t capacity = std::max<std::size_t>(1024, corners / 2 + 1);
         m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners, false)));
         if (!m_positions)
             return false;
         m_capacity = corners;
-        try {
-            m_table.assign(capacity, Slot());
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return true;
+        return MakeTable(std::max<std::size_t>(1024, corners / 2 + 1));
     }
 
-    // The vertex number of the position, a new one when it was not seen yet.
-    std::uint32_t Find(const float p[3])
+    static void MakeCorner(const Math::Point& p, Corner& corner)
+    {
+        const float xyz[3] = { p.x, p.y, p.z };
+        for (int k = 0; k < 3; ++k) {
+            // -0 and +0 are the same position.
+            const float value = xyz[k] == 0.0f ? 0.0f : xyz[k];
+            std::memcpy(&corner.key[k], &value, 4);
+        }
+        corner.hash = HashOf(corner.key);
+    }
+
+    // The table's slot of a corner asked for soon is fetched into the cache: a random read of a
+    // large array, which is most of the time of a Find that waits for it.
+    void Prefetch(const Corner& corner) const { __builtin_prefetch(&m_table[SlotOf(corner.hash)]); }
+
+    // The vertex number of the corner's position, a new one when it was not seen yet.
+    std::uint32_t Find(const Corner& corner)
     {
         if (m_failed)
             return 0;
-        std::uint32_t key[3];
-        for (std::size_t slot = SlotOf(p, key);; slot = Next(slot)) {
+        for (std::size_t slot = SlotOf(corner.hash);; slot = Next(slot)) {
             Slot& entry = m_table[slot];
-            if (entry.vertex == kEmpty) {
+            if (entry.vertexPlusOne == 0) {
                 const auto added = static_cast<std::uint32_t>(m_count);
                 if (m_count == m_capacity) {
                     m_failed = true;
                     return 0;
                 }
-                std::memcpy(entry.key, key, sizeof key);
-                entry.vertex = added;
-                std::memcpy(m_positions.get() + 3 * m_count, key, sizeof key);
+                std::memcpy(entry.key, corner.key, sizeof corner.key);
+                entry.vertexPlusOne = added + 1;
+                std::memcpy(m_positions.get() + 3 * m_count, corner.key, sizeof corner.key);
                 ++m_count;
                 // Without the memory to grow, the table fills up; the last free slot is never taken.
-                if (2 * (std::size_t(added) + 1) > m_table.size() && !Grow()
-                    && std::size_t(added) + 2 >= m_table.size())
+                if (2 * (std::size_t(added) + 1) > m_slots && !Grow() && std::size_t(added) + 2 >= m_slots)
                     m_failed = true;
                 return added;
             }
-            if (entry.key[0] == key[0] && entry.key[1] == key[1] && entry.key[2] == key[2])
-                return entry.vertex;
+            if (entry.key[0] == corner.key[0] && entry.key[1] == corner.key[1] && entry.key[2] == corner.key[2])
+                return entry.vertexPlusOne - 1;
         }
-    }
-
-    // The table's slot of a position asked for soon is fetched into the cache: a random read of a
-    // large array, which is most of the time of a Find that waits for it.
-    void Prefetch(const float p[3]) const
-    {
-        std::uint32_t key[3];
-        __builtin_prefetch(&m_table[SlotOf(p, key)]);
     }
 
     // True when the table ran out of room and memory: the numbers Find gave are not to be used.
     bool IsFailed() const { return m_failed; }
     std::size_t GetVertexCount() const { return m_count; }
     const std::uint32_t* GetPositionBits() const { return m_positions.get(); }
-    void ReleaseTable() { std::vector<Slot>().swap(m_table); }
+    void ReleaseTable()
+    {
+        m_table.reset();
+        m_slots = 0;
+    }
     // The positions of vertices before this one are read no more.
     void ReleasePositionsBefore(std::size_t vertex)
     {
@@ -108,55 +119,63 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
     struct Slot {
-        std::uint32_t key[3] = { 0, 0, 0 };
-        std::uint32_t vertex = kEmpty;
+        std::uint32_t key[3];
+        std::uint32_t vertexPlusOne; // 0: empty
     };
+
+    bool MakeTable(std::size_t slotCount)
+    {
+        auto* table = static_cast<Slot*>(Utils::AllocateLargeBlock(slotCount * sizeof(Slot)));
+        if (!table)
+            return false;
+        // A block from the heap (under the address sanitizer, or a small one) is not zero.
+        if (!Utils::MapsLargeBlocks() || slotCount * sizeof(Slot) < (std::size_t(2) << 20))
+            std::memset(static_cast<void*>(table), 0, slotCount * sizeof(Slot));
+        m_table.reset(table);
+        m_slots = slotCount;
+        return true;
+    }
 
     // Twice the slots, every vertex placed again; where the memory is not there the table stays
     // as it is, fuller and slower but whole.
     bool Grow()
     {
-        std::vector<Slot> larger;
-        try {
-            larger.assign(2 * m_table.size(), Slot());
-        } catch (const std::bad_alloc&) {
+        Utils::LargeArray<Slot> old = std::move(m_table);
+        const std::size_t oldSlots = m_slots;
+        if (!MakeTable(2 * oldSlots)) {
+            m_table = std::move(old);
+            m_slots = oldSlots;
             return false;
         }
-        m_table.swap(larger);
-        for (const Slot& entry : larger) {
-            if (entry.vertex == kEmpty)
+        for (std::size_t i = 0; i < oldSlots; ++i) {
+            const Slot& entry = old[i];
+            if (entry.vertexPlusOne == 0)
                 continue;
-            std::size_t slot = SlotOfKey(entry.key);
-            while (m_table[slot].vertex != kEmpty)
+            std::size_t slot = SlotOf(HashOf(entry.key));
+            while (m_table[slot].vertexPlusOne != 0)
                 slot = Next(slot);
             m_table[slot] = entry;
         }
         return true;
     }
 
-    std::size_t SlotOf(const float p[3], std::uint32_t key[3]) const
-    {
-        for (int k = 0; k < 3; ++k) {
-            // -0 and +0 are the same position.
-            const float value = p[k] == 0.0f ? 0.0f : p[k];
-            std::memcpy(&key[k], &value, 4);
-        }
-        return SlotOfKey(key);
-    }
-    std::size_t SlotOfKey(const std::uint32_t key[3]) const
+    static std::uint64_t HashOf(const std::uint32_t key[3])
     {
         std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
         h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
         h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
-        h ^= h >> 32;
-        // The hash scaled to the table's size, which need not be a power of two.
-        return static_cast<std::size_t>((static_cast<unsigned __int128>(h) * m_table.size()) >> 64);
+        return h ^ (h >> 32);
     }
-    std::size_t Next(std::size_t slot) const { return slot + 1 == m_table.size() ? 0 : slot + 1; }
+    // The hash scaled to the table's size, which need not be a power of two.
+    std::size_t SlotOf(std::uint64_t hash) const
+    {
+        return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots) >> 64);
+    }
+    std::size_t Next(std::size_t slot) const { return slot + 1 == m_slots ? 0 : slot + 1; }
 
-    std::vector<Slot> m_table;
+    Utils::LargeArray<Slot> m_table;
+    std::size_t m_slots = 0;
     Utils::LargeArray<std::uint32_t> m_positions; // float bits, three per vertex
     std::size_t m_count = 0;
     std::size_t m_capacity = 0; // vertices the positions have room for
@@ -252,33 +271,39 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
         }
     };
-    // The welder's reads for a facet this many ahead are started now; the finds themselves run in
-    // file order.
+    // The corners of a facet this many ahead are keyed and their slots fetched now; the finds
+    // themselves run in file order, on the keys kept in a ring until then.
     constexpr std::uint64_t kAhead = 16;
     constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
-    const auto prefetch = [&](std::uint64_t i) {
+    struct AheadFacet {
+        CornerWelder::Corner corners[3];
+    };
+    AheadFacet ahead[kAhead];
+    const auto prepare = [&](std::uint64_t i) {
         if (i >= facets)
             return;
         float unused[3];
         Math::Point p[3];
         readFacet(i, unused, p);
-        for (const Math::Point& corner : p) {
-            const float xyz[3] = { corner.x, corner.y, corner.z };
-            welder.Prefetch(xyz);
+        AheadFacet& slot = ahead[i % kAhead];
+        for (int c = 0; c < 3; ++c) {
+            CornerWelder::MakeCorner(p[c], slot.corners[c]);
+            welder.Prefetch(slot.corners[c]);
         }
     };
+    for (std::uint64_t i = 0; i < kAhead; ++i)
+        prepare(i);
     // Each face is made once, in file order, as its facet is read.
     const auto makeFace = [&](unsigned index) {
         const std::uint64_t i = index;
-        prefetch(i + kAhead);
         float normal[3];
         Math::Point p[3];
         readFacet(i, normal, p);
         RenderableFace face;
-        for (int c = 0; c < 3; ++c) {
-            const float xyz[3] = { p[c].x, p[c].y, p[c].z };
-            face.indices[options.flipWinding ? 2 - c : c] = welder.Find(xyz);
-        }
+        const AheadFacet& keyed = ahead[i % kAhead];
+        for (int c = 0; c < 3; ++c)
+            face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
+        prepare(i + kAhead);
         const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
         const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
         const double area = 0.5 * e1.Cross(e2).Length();
