@@ -19,7 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <vector>
 
 using Zelk::Geometry::PickTool;
 
@@ -164,6 +172,95 @@ TEST_F(GeometryImport, RefusedFilesLeaveTheSceneAsItWas)
             path.toStdWString(), ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
         EXPECT_TRUE(m_scene.GetObjects().empty());
         EXPECT_EQ(set->GetCommandCount(), 0);
+    }
+}
+
+// A large import makes the normals beside the weld where a second core is there: the object must
+// come out bit for bit as on one core, whether the weld merges nothing (the importer welded) or
+// merges corners the importer kept apart.
+TEST_F(GeometryImport, LargeImportGivesTheSameObjectOnOneCoreAsOnSeveral)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one core only";
+    struct Row {
+        const char* name;
+        bool nudged; // some corners one float step from their twins: merged by the weld alone
+    };
+    const Row rows[] = { { "importer welded", false }, { "weld merges", true } };
+    ZelkTest::TempDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A shuffled grid of 2 x 230 x 230 triangles around zero, where the weld searches.
+        constexpr unsigned kSide = 230;
+        const auto corner = [](unsigned i, unsigned j) {
+            return std::array<float, 3> { (float(i) - 115.0f) * 0.01f, (float(j) - 115.0f) * 0.01f,
+                0.3f * std::sin(float(i * j)) };
+        };
+        std::vector<std::array<float, 9>> facets;
+        for (unsigned i = 0; i < kSide; ++i) {
+            for (unsigned j = 0; j < kSide; ++j) {
+                const auto a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
+                facets.push_back({ a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2] });
+                facets.push_back({ a[0], a[1], a[2], c[0], c[1], c[2], d[0], d[1], d[2] });
+            }
+        }
+        std::mt19937 random(3);
+        std::shuffle(facets.begin(), facets.end(), random);
+        if (row.nudged)
+            for (std::size_t f = 0; f < facets.size(); f += 5)
+                facets[f][1] = std::nextafter(facets[f][1], 1.0f);
+        QByteArray bytes(80, '\0');
+        const auto count = static_cast<std::uint32_t>(facets.size());
+        bytes.append(reinterpret_cast<const char*>(&count), 4);
+        for (const auto& facet : facets) {
+            bytes.append(12, '\0');
+            bytes.append(reinterpret_cast<const char*>(facet.data()), 36);
+            bytes.append(2, '\0');
+        }
+        const std::wstring path = dir.WriteFile(QStringLiteral("grid.stl"), bytes).toStdWString();
+
+        Geometry oneCore;
+        Geometry several;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        const bool onOne = ImportGeometryObjects(oneCore, path, ImportOptions(), nullptr, -1, std::wstring(), nullptr, false);
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_TRUE(onOne);
+        ASSERT_TRUE(ImportGeometryObjects(several, path, ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
+        const auto* a = dynamic_cast<const GeometryObject*>(oneCore.GetObjects().at(0));
+        const auto* b = dynamic_cast<const GeometryObject*>(several.GetObjects().at(0));
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->GetFaceCount(), facets.size());
+        ASSERT_EQ(a->GetVertexCount(), b->GetVertexCount());
+        if (row.nudged) {
+            EXPECT_LT(a->GetVertexCount(), 231u * 231u + facets.size() / 5) << "the weld merged";
+        }
+        unsigned wrong = 0;
+        for (unsigned v = 0; v < a->GetVertexCount(); ++v) {
+            const RenderableVertex& x = a->GetVertices()[v];
+            const RenderableVertex& y = b->GetVertices()[v];
+            wrong += std::memcmp(&x.position, &y.position, sizeof x.position) != 0
+                || std::memcmp(&x.normal, &y.normal, sizeof x.normal) != 0;
+        }
+        EXPECT_EQ(wrong, 0u) << "vertices";
+        for (unsigned f = 0; f < a->GetFaceCount(); ++f) {
+            const RenderableFace& x = a->GetFaces()[f];
+            const RenderableFace& y = b->GetFaces()[f];
+            wrong += std::memcmp(x.indices, y.indices, sizeof x.indices) != 0
+                || std::memcmp(&x.normal, &y.normal, sizeof x.normal) != 0 || x.flags != y.flags;
+        }
+        EXPECT_EQ(wrong, 0u) << "faces";
+        EXPECT_EQ(a->GetBoundBox().min, b->GetBoundBox().min);
+        EXPECT_EQ(a->GetBoundBox().max, b->GetBoundBox().max);
     }
 }
 

@@ -266,6 +266,73 @@ TEST(GeometryObjectMesh, WeldOfDistinctPositionsMergesWhatTheFullSearchMerges)
     }
 }
 
+// Crowded cells: several representatives to a cell, long runs of them in the weld's table, and
+// vertices within reach of two. The merges are those of a plain search over every lower vertex.
+TEST(GeometryObjectMesh, WeldOfCrowdedCellsMergesIntoTheLowestWithinReach)
+{
+    const float step = std::ldexp(1.0f, -25); // a quarter of the tolerance; a cell is 64 steps
+    struct Row {
+        const char* name;
+        Point origin;
+        int spread; // steps on each axis
+        bool distinct;
+    };
+    const Row rows[] = {
+        { "near zero", Point(0.25f, 0.5f, 0.75f), 200, false },
+        { "near zero, positions distinct", Point(0.25f, 0.5f, 0.75f), 200, true },
+        { "around zero", Point(-0.0f, 0.0f, 0.0f), 100, true },
+        { "far out on two axes", Point(40.0f, -30.0f, 0.5f), 300, true },
+        { "one cell", Point(1.0f, 1.0f, 1.0f), 48, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> offset(-row.spread / 2, row.spread / 2);
+        std::vector<Point> positions;
+        std::set<std::tuple<float, float, float>> seen;
+        while (positions.size() < 600) {
+            const Point p(row.origin.x + float(offset(random)) * step, row.origin.y + float(offset(random)) * step,
+                row.origin.z + float(offset(random)) * step);
+            if (!row.distinct || seen.emplace(p.x, p.y, p.z).second)
+                positions.push_back(p);
+        }
+        // The representative of each vertex: the lowest earlier one within reach that is one itself.
+        std::vector<unsigned> representative(positions.size());
+        std::vector<unsigned> kept;
+        for (unsigned i = 0; i < positions.size(); ++i) {
+            representative[i] = i;
+            for (const unsigned r : kept) {
+                if (positions[r] == positions[i]) {
+                    representative[i] = r;
+                    break;
+                }
+            }
+            if (representative[i] == i)
+                kept.push_back(i);
+        }
+        std::vector<std::array<unsigned, 3>> faces;
+        for (unsigned i = 0; i + 2 < positions.size(); i += 3)
+            faces.push_back({ i, i + 1, i + 2 });
+
+        ObjectPtr object = MakeObject();
+        SetMesh(*object, positions, faces);
+        object->WeldVertices(row.distinct);
+        ASSERT_EQ(object->GetVertexCount(), kept.size());
+        unsigned wrong = 0;
+        for (unsigned f = 0; f < faces.size(); ++f) {
+            for (unsigned k = 0; k < 3; ++k) {
+                const Point& got = object->GetVertices()[object->GetFaces()[f].indices[k]].position;
+                const Point& want = positions[representative[faces[f][k]]];
+                wrong += std::memcmp(&got, &want, sizeof got) != 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0u);
+        for (unsigned v = 0; v < kept.size(); ++v)
+            wrong += std::memcmp(&object->GetVertices()[v].position, &positions[kept[v]], sizeof(Point)) != 0;
+        EXPECT_EQ(wrong, 0u) << "the kept vertices in their order";
+    }
+}
+
 TEST(GeometryObjectMesh, WeldOfRealStlGivesDistinctPositions)
 {
     const std::filesystem::path folder = "/usr/share/assimp/models/STL";

@@ -10,17 +10,22 @@
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
 #include "zelk/geometry/PhantomTeeth.h"
+#include "zelk/geometry/RenderableNormals.h"
+#include "zelk/geometry/VertexWelds.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/GetNextObjectColor.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -76,6 +81,56 @@ std::wstring GetFileTitle(const std::wstring& path)
 
 namespace {
 
+// Below this many faces the normals are not worth a thread of their own.
+constexpr unsigned kConcurrentNormalFaces = 100000;
+
+// WeldVertices, then UpdateAfterMeshChange, for an object fresh from its importer. With a second
+// core the normals of the mesh as read are made while the weld searches and the limits are taken:
+// an importer that welded leaves nothing to merge, so they stand; after merges they are made again.
+void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct)
+{
+    const Math::BoundingBox& cells = object.GetBoundBox();
+    const bool cellsEmpty = cells.children.empty() && cells.vertices.empty() && cells.faces.empty();
+    if (object.GetFaceCount() < kConcurrentNormalFaces || Utils::GetUsableCoreCount() < 2 || !cellsEmpty) {
+        object.WeldVertices(positionsDistinct);
+        object.UpdateAfterMeshChange();
+        return;
+    }
+    RenderableVertex* vertices = object.GetVertices();
+    const unsigned vertexCount = object.GetVertexCount();
+    RenderableFace* faces = object.GetFaces();
+    const unsigned faceCount = object.GetFaceCount();
+    // The same sums as CalculateNormals makes; it writes only the normals, the weld reads only
+    // the positions and corners.
+    const auto makeNormals = [=]() {
+        for (unsigned i = 0; i < vertexCount; ++i)
+            vertices[i].normal = Math::Vector();
+        RenderableNormals(faces, faceCount, vertices, vertexCount).Finish();
+    };
+    std::thread normals;
+    try {
+        normals = std::thread(makeNormals);
+    } catch (const std::system_error&) {
+        object.WeldVertices(positionsDistinct);
+        object.UpdateAfterMeshChange();
+        return;
+    }
+    const VertexWelds welds(vertices, vertexCount, positionsDistinct);
+    if (welds.IsEmpty()) {
+        // What UpdateAfterMeshChange does besides the normals; the cells are empty already.
+        object.SetBoundBoxCalculated(false);
+        object.InvalidateMeshAnalyses();
+        object.CalculateBoundBoxLimits();
+        object.SetBuffersDirty(true);
+        normals.join();
+        return;
+    }
+    normals.join();
+    welds.ApplyTo(object);
+    object.SetBuffersDirty(true);
+    object.UpdateAfterMeshChange();
+}
+
 // Colour, world placement and a clean mesh for an object about to enter the scene.
 void PrepareImportedObject(
     Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix, bool positionsDistinct)
@@ -90,8 +145,7 @@ void PrepareImportedObject(
     object.ClearGroupId();
     object.SetScene(Scene::ObjectSceneOf(&scene));
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
-    object.WeldVertices(positionsDistinct);
-    object.UpdateAfterMeshChange();
+    WeldAndUpdateMesh(object, positionsDistinct);
     object.CalculateLocalAxes();
 }
 

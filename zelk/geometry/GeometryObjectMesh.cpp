@@ -3,15 +3,14 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/RenderableNormals.h"
+#include "zelk/geometry/VertexWelds.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
-#include "zelk/math/NormalizeInPlace.h"
 #include "zelk/math/Plane.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/opengl/Extensions.h"
-#include "zelk/utils/ProcessUtils.h"
 
 #include <QtEndian>
 
@@ -19,8 +18,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,104 +36,12 @@ std::uint32_t ReadU32(const unsigned char* p)
     return qFromLittleEndian<quint32>(p);
 }
 
-// The face normal's direction before it is normalised: (p2 - p1) x (p0 - p1).
-[[gnu::always_inline]] inline Math::Vector FaceCross(const RenderableVertex* vertices, const RenderableFace& face)
-{
-    const Math::Point& p0 = vertices[face.indices[0]].position;
-    const Math::Point& p1 = vertices[face.indices[1]].position;
-    const Math::Point& p2 = vertices[face.indices[2]].position;
-    const Math::Vector e1(p2 - p1);
-    const Math::Vector e2(p0 - p1);
-    return e1.Cross(e2);
-}
-
-// Below this many faces the normals are made on the caller's thread alone.
-constexpr unsigned kNormalPartFaces = 200000;
-constexpr unsigned kMaxNormalParts = 4;
-
-// work(part) for every part, the last on the caller's thread, the others each on a thread of its own.
-template <class Work>
-void RunNormalParts(unsigned parts, const Work& work)
-{
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);
-    for (unsigned part = 0; part + 1 < parts; ++part) {
-        try {
-            threads.emplace_back([&work, part]() { work(part); });
-        } catch (const std::system_error&) {
-            work(part); // no thread to be had: the parts are independent
-        }
-    }
-    work(parts - 1);
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
 float ReadFloat(const unsigned char* p)
 {
     const std::uint32_t bits = ReadU32(p);
     float value;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
-}
-
-// The same sums in the same order as one thread makes them, so the normals come out bit for bit
-// alike: the faces' cross products first, each part a range of faces; then each part adds them to
-// the vertices of its own range of vertices, in face order; then the faces' are normalised.
-void CalculateNormalsInParts(
-    RenderableVertex* vertices, unsigned vertexCount, RenderableFace* faces, unsigned faceCount, unsigned parts)
-{
-    const auto valid = [vertexCount](const RenderableFace& face) {
-        return face.indices[0] < vertexCount && face.indices[1] < vertexCount && face.indices[2] < vertexCount;
-    };
-    const auto rangeOf = [parts](unsigned count, unsigned part) {
-        return std::make_pair(unsigned(std::uint64_t(count) * part / parts),
-            unsigned(std::uint64_t(count) * (part + 1) / parts));
-    };
-    constexpr unsigned kAhead = 8;
-    RunNormalParts(parts, [&](unsigned part) {
-        const auto [first, last] = rangeOf(faceCount, part);
-        for (unsigned f = first; f < last; ++f) {
-            if (f + kAhead < last) {
-                for (const std::uint32_t corner : faces[f + kAhead].indices)
-                    if (corner < vertexCount)
-                        __builtin_prefetch(&vertices[corner].position);
-            }
-            if (valid(faces[f]))
-                faces[f].normal = FaceCross(vertices, faces[f]);
-        }
-    });
-    RunNormalParts(parts, [&](unsigned part) {
-        const auto [first, last] = rangeOf(vertexCount, part);
-        for (unsigned i = first; i < last; ++i)
-            vertices[i].normal = Math::Vector();
-        for (unsigned f = 0; f < faceCount; ++f) {
-            if (f + kAhead < faceCount) {
-                for (const std::uint32_t corner : faces[f + kAhead].indices)
-                    if (corner >= first && corner < last)
-                        __builtin_prefetch(&vertices[corner].normal.z, 1);
-            }
-            const RenderableFace& face = faces[f];
-            if (!(face.flags & RenderableFace::Smooth) || !valid(face))
-                continue;
-            for (const std::uint32_t corner : face.indices)
-                if (corner >= first && corner < last)
-                    vertices[corner].normal += face.normal;
-        }
-        for (unsigned i = first; i < last; ++i) {
-            Math::Vector& normal = vertices[i].normal;
-            Math::NormalizeInPlace(normal.x, normal.y, normal.z);
-        }
-    });
-    RunNormalParts(parts, [&](unsigned part) {
-        const auto [first, last] = rangeOf(faceCount, part);
-        for (unsigned f = first; f < last; ++f) {
-            if (valid(faces[f])) {
-                Math::Vector& normal = faces[f].normal;
-                Math::NormalizeInPlace(normal.x, normal.y, normal.z);
-            }
-        }
-    });
 }
 
 } // namespace
@@ -246,17 +151,13 @@ void GeometryObject::CalculateNormals()
 {
     // Normals are recomputed after every change of the mesh; so is the pick tree.
     InvalidatePickTree();
+    // One pass in face order: a split of the faces or vertices between threads needs a second
+    // random pass over the vertices, which on two to eight cores took longer than the one.
     RenderableVertex* vertices = GetVertices();
     const unsigned vertexCount = GetVertexCount();
-    const unsigned faceCount = GetFaceCount();
-    const unsigned parts = faceCount < kNormalPartFaces ? 1u : std::min(Utils::GetUsableCoreCount(), kMaxNormalParts);
-    if (parts > 1) {
-        CalculateNormalsInParts(vertices, vertexCount, GetFaces(), faceCount, parts);
-        return;
-    }
     for (unsigned i = 0; i < vertexCount; ++i)
         vertices[i].normal = Math::Vector();
-    RenderableNormals(GetFaces(), faceCount, vertices, vertexCount).Finish();
+    RenderableNormals(GetFaces(), GetFaceCount(), vertices, vertexCount).Finish();
 }
 
 void GeometryObject::CalculateBoundBoxLimits()
@@ -328,180 +229,7 @@ void GeometryObject::ApplyMatrixToPivot(const Math::Matrix& m, History::HistoryS
 
 void GeometryObject::WeldVertices(bool positionsDistinct)
 {
-    const unsigned count = GetVertexCount();
-    if (count == 0)
-        return;
-    RenderableVertex* vertices = GetVertices();
-
-    // A spatial hash of cells 16 tolerances wide, in flat arrays: each cell's representatives form a
-    // list through next[], and a slot holds the first of them. A vertex searches the neighbour cell
-    // of an axis only when it lies within a tolerance of that side, so most searches see one cell.
-    // Of several representatives within reach the lowest index wins.
-    struct Key {
-        std::int64_t x, y, z;
-        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    constexpr double kCellTolerances = 16.0;
-    const double cell = kCellTolerances * static_cast<double>(Math::kEpsilonF);
-    constexpr double kLimit = 4.0e18;
-    auto keyOf = [cell](const Math::Point& p, Key& key, double fraction[3]) {
-        const double c[3] = { p.x / cell, p.y / cell, p.z / cell };
-        std::int64_t k[3];
-        for (int a = 0; a < 3; ++a) {
-            const double f = std::floor(c[a]);
-            if (!(std::fabs(f) < kLimit))
-                return false;
-            k[a] = static_cast<std::int64_t>(f);
-            if (fraction)
-                fraction[a] = c[a] - f;
-        }
-        key = { k[0], k[1], k[2] };
-        return true;
-    };
-    auto hashOf = [](const Key& k) {
-        std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-        h ^= (h >> 29) + static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full;
-        h ^= (h >> 31) + static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull;
-        return h ^ (h >> 32);
-    };
-
-    // From 2 away from zero on an axis the floats lie further apart than the tolerance, so a vertex
-    // that far out on every axis is equal only to its own position: with positions distinct it
-    // neither merges nor is merged into.
-    const auto alone = [positionsDistinct](const Math::Point& p) {
-        return positionsDistinct && std::fabs(p.x) >= 2.0f && std::fabs(p.y) >= 2.0f && std::fabs(p.z) >= 2.0f;
-    };
-    constexpr unsigned kNone = 0xFFFFFFFFu;
-    // Only the vertices that may meet another enter the cells; the table is sized for those.
-    std::size_t candidates = count;
-    if (positionsDistinct) {
-        candidates = 0;
-        for (unsigned i = 0; i < count; ++i)
-            candidates += alone(vertices[i].position) ? 0 : 1;
-    }
-    std::size_t capacity = 1024;
-    while (capacity < 2 * candidates)
-        capacity *= 2;
-    const std::size_t mask = capacity - 1;
-    // A cell's representatives, in the order they entered: the vertex and the entry before it.
-    struct Entry {
-        unsigned vertex;
-        unsigned next;
-    };
-    std::vector<unsigned> table(capacity, kNone);
-    std::vector<Entry> entries;
-    entries.reserve(candidates);
-    // Vertices merged into a lower one, with that one: few, or none when the importer welded.
-    std::vector<std::pair<unsigned, unsigned>> merged;
-    // The slot of the cell: the one holding a representative of it, or the empty one it would take.
-    auto slotOf = [&](const Key& key) {
-        for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
-            const unsigned head = table[slot];
-            Key headKey;
-            if (head == kNone
-                || (keyOf(vertices[entries[head].vertex].position, headKey, nullptr) && headKey == key))
-                return slot;
-        }
-    };
-    // A little slack: a needless neighbour search costs time, a missed one a weld.
-    const double reach = 1.01 / kCellTolerances;
-    // The table slot of a vertex this many ahead is fetched into the cache now, and the vertex its
-    // cell's first entry names at half the distance: both are random reads of large arrays.
-    constexpr unsigned kAhead = 16;
-    const auto prefetch = [&](unsigned ahead, bool entry) {
-        Key key;
-        if (ahead >= count || alone(vertices[ahead].position) || !keyOf(vertices[ahead].position, key, nullptr))
-            return;
-        const std::size_t slot = hashOf(key) & mask;
-        if (!entry) {
-            __builtin_prefetch(&table[slot]);
-        } else if (table[slot] != kNone) {
-            __builtin_prefetch(&vertices[entries[table[slot]].vertex].position);
-        }
-    };
-    for (unsigned i = 0; i < count; ++i) {
-        prefetch(i + kAhead, false);
-        prefetch(i + kAhead / 2, true);
-        Key key;
-        double fraction[3];
-        const Math::Point& p = vertices[i].position;
-        if (alone(p))
-            continue;
-        if (!keyOf(p, key, fraction))
-            continue; // not finite: equal to nothing
-        int low[3];
-        int high[3];
-        for (int a = 0; a < 3; ++a) {
-            low[a] = fraction[a] < reach ? -1 : 0;
-            high[a] = 1.0 - fraction[a] < reach ? 1 : 0;
-        }
-        unsigned best = kNone;
-        for (int dx = low[0]; dx <= high[0]; ++dx) {
-            for (int dy = low[1]; dy <= high[1]; ++dy) {
-                for (int dz = low[2]; dz <= high[2]; ++dz) {
-                    const unsigned head = table[slotOf({ key.x + dx, key.y + dy, key.z + dz })];
-                    for (unsigned e = head; e != kNone; e = entries[e].next) {
-                        const unsigned r = entries[e].vertex;
-                        if (r < best && vertices[r].position == p)
-                            best = r;
-                    }
-                }
-            }
-        }
-        if (best != kNone) {
-            merged.emplace_back(i, best);
-            continue;
-        }
-        const std::size_t slot = slotOf(key);
-        entries.push_back({ i, table[slot] });
-        table[slot] = static_cast<unsigned>(entries.size() - 1);
-    }
-    std::vector<unsigned>().swap(table);
-    std::vector<Entry>().swap(entries);
-    if (merged.empty()) {
-        m_buffersDirty = true;
-        return;
-    }
-
-    std::vector<unsigned> map(count);
-    for (unsigned i = 0; i < count; ++i)
-        map[i] = i;
-    for (const auto& [vertex, representative] : merged)
-        map[vertex] = representative;
-    std::vector<std::pair<unsigned, unsigned>>().swap(merged);
-    // A simulated gum's pulls move with their vertices, as the records do.
-    std::vector<Math::Vector> offsets;
-    if (const Math::Vector* pulls = GetSoftTissueOffsets())
-        offsets.assign(pulls, pulls + count);
-    unsigned kept = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        if (map[i] == i) {
-            if (kept != i) {
-                vertices[kept] = vertices[i];
-                if (!offsets.empty())
-                    offsets[kept] = offsets[i];
-            }
-            map[i] = kept++;
-        } else {
-            map[i] = map[map[i]]; // the representative has a lower index and is already compacted
-        }
-    }
-    RenderableFace* faces = GetFaces();
-    for (unsigned f = 0; f < GetFaceCount(); ++f) {
-        for (std::uint32_t& index : faces[f].indices) {
-            if (index < count)
-                index = map[index];
-        }
-    }
-    if (kept != count) {
-        std::vector<RenderableVertex> keptVertices(vertices, vertices + kept);
-        if (CreateVertices(kept)) {
-            std::copy(keptVertices.begin(), keptVertices.end(), GetVertices());
-            if (!offsets.empty())
-                if (Math::Vector* pulls = MakeSoftTissueOffsets())
-                    std::copy(offsets.begin(), offsets.begin() + kept, pulls);
-        }
-    }
+    VertexWelds(GetVertices(), GetVertexCount(), positionsDistinct).ApplyTo(*this);
     m_buffersDirty = true;
 }
 

@@ -1,0 +1,189 @@
+#include "zelk/geometry/VertexWelds.h"
+
+#include "zelk/geometry/Renderable.h"
+#include "zelk/math/MathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Zelk::Geometry {
+
+VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct)
+{
+    if (count == 0)
+        return;
+
+    // A spatial hash of cells 16 tolerances wide in one open-addressed table: each slot holds one
+    // representative and a tag of its cell's hash, a cell's representatives lie in the probe run
+    // from the cell's slot, and only a matching tag costs a read of the representative's record. A
+    // vertex searches the neighbour cell of an axis only when it lies within a tolerance of that
+    // side, so most searches see one cell. Of several representatives within reach the lowest
+    // index wins.
+    struct Key {
+        std::int64_t x, y, z;
+        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    constexpr double kCellTolerances = 16.0;
+    const double cell = kCellTolerances * static_cast<double>(Math::kEpsilonF);
+    constexpr double kLimit = 4.0e18;
+    auto keyOf = [cell](const Math::Point& p, Key& key, double fraction[3]) {
+        const double c[3] = { p.x / cell, p.y / cell, p.z / cell };
+        std::int64_t k[3];
+        for (int a = 0; a < 3; ++a) {
+            const double f = std::floor(c[a]);
+            if (!(std::fabs(f) < kLimit))
+                return false;
+            k[a] = static_cast<std::int64_t>(f);
+            if (fraction)
+                fraction[a] = c[a] - f;
+        }
+        key = { k[0], k[1], k[2] };
+        return true;
+    };
+    auto hashOf = [](const Key& k) {
+        std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+        h ^= (h >> 29) + static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full;
+        h ^= (h >> 31) + static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull;
+        return h ^ (h >> 32);
+    };
+
+    // From 2 away from zero on an axis the floats lie further apart than the tolerance, so a vertex
+    // that far out on every axis is equal only to its own position: with positions distinct it
+    // neither merges nor is merged into.
+    const auto alone = [positionsDistinct](const Math::Point& p) {
+        return positionsDistinct && std::fabs(p.x) >= 2.0f && std::fabs(p.y) >= 2.0f && std::fabs(p.z) >= 2.0f;
+    };
+    constexpr unsigned kNone = 0xFFFFFFFFu;
+    // Only the vertices that may meet another enter the cells, listed in one pass over the records
+    // when the positions are distinct (the others are all of them); the table is sized for those.
+    std::vector<unsigned> listed;
+    if (positionsDistinct) {
+        for (unsigned i = 0; i < count; ++i)
+            if (!alone(vertices[i].position))
+                listed.push_back(i);
+    }
+    const std::size_t candidates = positionsDistinct ? listed.size() : count;
+    const auto candidate = [&](std::size_t k) { return positionsDistinct ? listed[k] : unsigned(k); };
+    std::size_t capacity = 1024;
+    while (capacity < candidates + candidates / 2)
+        capacity *= 2;
+    const std::size_t mask = capacity - 1;
+    struct Slot {
+        unsigned vertex;
+        std::uint32_t tag;
+    };
+    std::vector<Slot> table(capacity, Slot { kNone, 0 });
+    // Visits the representatives of the cell and returns the empty slot that ends its run.
+    const auto visitCell = [&](const Key& key, const auto& visit) {
+        const std::uint64_t hash = hashOf(key);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Slot entry = table[slot];
+            if (entry.vertex == kNone)
+                return slot;
+            Key entryKey;
+            if (entry.tag == tag && keyOf(vertices[entry.vertex].position, entryKey, nullptr) && entryKey == key)
+                visit(entry.vertex);
+        }
+    };
+    // A little slack: a needless neighbour search costs time, a missed one a weld.
+    const double reach = 1.01 / kCellTolerances;
+    // The record of a candidate this many ahead is fetched into the cache now, and its table slot
+    // at half the distance: both are random reads of large arrays.
+    constexpr std::size_t kAhead = 16;
+    const auto prefetch = [&](std::size_t k) {
+        if (k + kAhead < candidates)
+            __builtin_prefetch(&vertices[candidate(k + kAhead)].position);
+        Key key;
+        if (k + kAhead / 2 < candidates && keyOf(vertices[candidate(k + kAhead / 2)].position, key, nullptr))
+            __builtin_prefetch(&table[hashOf(key) & mask]);
+    };
+    for (std::size_t k = 0; k < candidates; ++k) {
+        prefetch(k);
+        const unsigned i = candidate(k);
+        Key key;
+        double fraction[3];
+        const Math::Point& p = vertices[i].position;
+        if (alone(p))
+            continue;
+        if (!keyOf(p, key, fraction))
+            continue; // not finite: equal to nothing
+        int low[3];
+        int high[3];
+        for (int a = 0; a < 3; ++a) {
+            low[a] = fraction[a] < reach ? -1 : 0;
+            high[a] = 1.0 - fraction[a] < reach ? 1 : 0;
+        }
+        unsigned best = kNone;
+        const auto consider = [&](unsigned r) {
+            if (r < best && vertices[r].position == p)
+                best = r;
+        };
+        std::size_t free = 0;
+        for (int dx = low[0]; dx <= high[0]; ++dx) {
+            for (int dy = low[1]; dy <= high[1]; ++dy) {
+                for (int dz = low[2]; dz <= high[2]; ++dz) {
+                    const std::size_t end = visitCell({ key.x + dx, key.y + dy, key.z + dz }, consider);
+                    if (dx == 0 && dy == 0 && dz == 0)
+                        free = end;
+                }
+            }
+        }
+        if (best != kNone) {
+            m_merged.emplace_back(i, best);
+            continue;
+        }
+        table[free] = Slot { i, static_cast<std::uint32_t>(hashOf(key) >> 32) };
+    }
+    std::vector<Slot>().swap(table);
+    std::vector<unsigned>().swap(listed);
+}
+
+void VertexWelds::ApplyTo(Renderable& mesh) const
+{
+    if (m_merged.empty())
+        return;
+    const unsigned count = mesh.GetVertexCount();
+    RenderableVertex* vertices = mesh.GetVertices();
+    std::vector<unsigned> map(count);
+    for (unsigned i = 0; i < count; ++i)
+        map[i] = i;
+    for (const auto& [vertex, representative] : m_merged)
+        map[vertex] = representative;
+    // A simulated gum's pulls move with their vertices, as the records do.
+    std::vector<Math::Vector> offsets;
+    if (const Math::Vector* pulls = mesh.GetSoftTissueOffsets())
+        offsets.assign(pulls, pulls + count);
+    unsigned kept = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (map[i] == i) {
+            if (kept != i) {
+                vertices[kept] = vertices[i];
+                if (!offsets.empty())
+                    offsets[kept] = offsets[i];
+            }
+            map[i] = kept++;
+        } else {
+            map[i] = map[map[i]]; // the representative has a lower index and is already compacted
+        }
+    }
+    RenderableFace* faces = mesh.GetFaces();
+    for (unsigned f = 0; f < mesh.GetFaceCount(); ++f) {
+        for (std::uint32_t& index : faces[f].indices) {
+            if (index < count)
+                index = map[index];
+        }
+    }
+    if (kept != count) {
+        std::vector<RenderableVertex> keptVertices(vertices, vertices + kept);
+        if (mesh.CreateVertices(kept)) {
+            std::copy(keptVertices.begin(), keptVertices.end(), mesh.GetVertices());
+            if (!offsets.empty())
+                if (Math::Vector* pulls = mesh.MakeSoftTissueOffsets())
+                    std::copy(offsets.begin(), offsets.begin() + kept, pulls);
+        }
+    }
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zelk/math/RenderableVertex.h"
+
+#include <utility>
+#include <vector>
+
+namespace Zelk::Geometry {
+
+class Renderable;
+
+// The merges of a mesh's weld: each vertex within 2^-23 per axis of a lower one goes into the
+// lowest such. Found without changing the arrays, so that other work on them (their normals) can
+// run meanwhile, and applied after. positionsDistinct: no two vertices hold the same position (an
+// importer that welded identical corners says so), which spares the search for most vertices.
+class VertexWelds {
+public:
+    VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct);
+
+    bool IsEmpty() const { return m_merged.empty(); }
+    // Merges the vertices of the arrays the search was made on (and their soft-tissue pulls),
+    // keeping the others in order, and renumbers the faces' corners.
+    void ApplyTo(Renderable& mesh) const;
+
+private:
+    // A merged vertex and the lower one it goes into, by the merged vertex.
+    std::vector<std::pair<unsigned, unsigned>> m_merged;
+};
+
+} // namespace Zelk::Geometry
