@@ -89,6 +89,7 @@ TEST_F(FrameOrderTest, EachPassRunsAsOftenAsTheFrameOrderSays)
         { ScenePass::Analysis, 3, 1 },
         { ScenePass::CurveValues, 3, 1 },
         { ScenePass::XRayPictures, 3, 2 },
+        { ScenePass::PicturePlanes, 3, 2 },
         { ScenePass::ToothContourPoints, 3, 1 },
         { ScenePass::SelectedContourAxis, 3, 1 },
         { ScenePass::ToothContours, 3, 1 },

@@ -143,8 +143,10 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
     const auto toothPasses = [&](bool withPictures) {
         Pass(*scene, ScenePass::Analysis);
         Pass(*scene, ScenePass::CurveValues);
-        if (withPictures)
+        if (withPictures) {
             Pass(*scene, ScenePass::XRayPictures);
+            Pass(*scene, ScenePass::PicturePlanes);
+        }
         Pass(*scene, ScenePass::ToothContourPoints);
         Pass(*scene, ScenePass::SelectedContourAxis);
         Pass(*scene, ScenePass::ToothContours);
@@ -164,6 +166,7 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
     Pass(*scene, ScenePass::CurveValues);
     Pass(*scene, ScenePass::Cephalometry, cephalometry);
     Pass(*scene, ScenePass::XRayPictures);
+    Pass(*scene, ScenePass::PicturePlanes);
     Pass(*scene, ScenePass::ToothContourPoints);
     Pass(*scene, ScenePass::SelectedContourAxis);
     Pass(*scene, ScenePass::ToothContours);
@@ -202,6 +205,7 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
 
     Pass(*scene, ScenePass::Cephalometry, cephalometry);
     Pass(*scene, ScenePass::XRayPictures);
+    Pass(*scene, ScenePass::PicturePlanes);
     Pass(*scene, ScenePass::Articulator);
     if (m_showOrientationAids)
         Pass(*scene, ScenePass::CoordinateSystemPoints);

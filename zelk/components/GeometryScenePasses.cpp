@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/geometry/SceneAccess.h"
 
 namespace Zelk::Components {
 
@@ -29,6 +30,9 @@ void GeometryScenePasses::Paint(Geometry::Geometry& scene, Studies::Study* study
         break;
     case ScenePass::XRayPictures:
         scene.PaintXRayPictures();
+        break;
+    case ScenePass::PicturePlanes:
+        Geometry::Scene::PaintPicturePlanes(scene);
         break;
     case ScenePass::ToothContourPoints:
         scene.PaintToothContourPoints();

@@ -19,6 +19,7 @@ enum class ScenePass {
     Analysis,
     CurveValues,
     XRayPictures,
+    PicturePlanes,
     ToothContourPoints,
     SelectedContourAxis,
     ToothContours,

@@ -234,6 +234,9 @@ void SetCutPermille(Geometry& scene, int permille);
 void SetPicturePlane(
     Geometry& scene, int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set);
 void ResetPicturePlanes(Geometry& scene, bool addToHistory, bool flag, History::HistorySet* set);
+// Draws the picture of each picture plane on its slice frame, see-through; a plane whose index names
+// no picture of the scene's own list draws nothing. GUI thread, the view's context current.
+void PaintPicturePlanes(Geometry& scene);
 
 const std::wstring& GetDescriptionText(const Geometry& scene);
 const std::wstring& GetConsultationNote(const Geometry& scene);

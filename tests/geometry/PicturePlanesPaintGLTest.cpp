@@ -1,0 +1,162 @@
+#include "PaintFrame.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/images/InternalImage.h"
+
+#include "support/GLContext.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Images::InternalImage;
+
+namespace {
+
+using PaintFrame::kSize;
+
+InternalImage* PictureOf(QColor colour)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto* picture = new InternalImage();
+    picture->SetData(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return picture;
+}
+
+// Looks from the centre along the direction, z up, seeing 40 units to each side and only what lies
+// ahead: a plane shows up in the one direction where it stands.
+void LookAlong(float x, float y)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-40, 40, -40, 40, 0, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0, 0, 0, x, y, 0, 0, 0, 1);
+}
+
+struct Seen {
+    QColor inside, beside;
+};
+
+QColor ColourAt(float right, float up)
+{
+    GLubyte rgba[4] = {};
+    glReadPixels(int((right + 40) / 80 * kSize), int((up + 40) / 80 * kSize), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return QColor(rgba[0], rgba[1], rgba[2]);
+}
+
+// The colour 10 units up and to the right of the middle, clear of the plane's axes frame, and
+// 36 units to the right, past a 64-unit picture.
+Seen Look(float x, float y, const std::function<void()>& paint)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    LookAlong(x, y);
+    paint();
+    return Seen { ColourAt(10, 10), ColourAt(36, 10) };
+}
+
+bool IsBlack(const QColor& c) { return c.red() < 8 && c.green() < 8 && c.blue() < 8; }
+
+class PicturePlanesPaintGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
+        ASSERT_TRUE(m_gl.MakeCurrent());
+        ASSERT_TRUE(PaintFrame::BindClearedFrame(m_fbo));
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        m_scene.InsertInternalImage(PictureOf(QColor(255, 0, 0)), -1);
+        m_scene.InsertInternalImage(PictureOf(QColor(0, 255, 0)), -1);
+        // A picture whose bytes do not decode.
+        auto* broken = new InternalImage();
+        broken->SetData("not a picture");
+        m_scene.InsertInternalImage(broken, -1);
+    }
+    void TearDown() override
+    {
+        if (m_fbo)
+            m_fbo->release();
+    }
+    void Paint(Geometry& scene) { Zelk::Geometry::Scene::PaintPicturePlanes(scene); }
+
+    ZelkTest::GLContext m_gl;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+    Geometry m_scene;
+};
+
+} // namespace
+
+// Background and foreground stand on +y and -y, left and right on +x and -x, each at the scene's
+// plane distance, the picture 64 units wide and tinted to 60 % over what lies behind it.
+TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
+{
+    const struct {
+        int plane;
+        float x, y;
+    } rows[] = { { 0, 0, 1 }, { 1, 0, -1 }, { 2, 1, 0 }, { 3, -1, 0 } };
+    const float directions[4][2] = { { 0, 1 }, { 0, -1 }, { 1, 0 }, { -1, 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.plane);
+        m_scene.ResetPicturePlanes(false, false, nullptr);
+        m_scene.SetPicturePlaneIndex(row.plane, 0);
+        for (const auto& direction : directions) {
+            const Seen seen = Look(direction[0], direction[1], [this] { Paint(m_scene); });
+            if (direction[0] == row.x && direction[1] == row.y) {
+                EXPECT_NEAR(seen.inside.red(), 153, 12);
+                EXPECT_LT(seen.inside.green(), 10);
+                EXPECT_TRUE(IsBlack(seen.beside)) << seen.beside.name().toStdString();
+            } else {
+                EXPECT_TRUE(IsBlack(seen.inside)) << direction[0] << "," << direction[1];
+            }
+        }
+    }
+}
+
+// A plane whose index names no picture that decodes draws nothing; a plane given another picture,
+// or a second scene with another picture on the same plane, shows its own.
+TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
+{
+    const auto inside = [this](Geometry& scene) { return Look(0, 1, [&] { Paint(scene); }).inside; };
+    for (int index : { -1, 3, 99, -7, 2 }) {
+        SCOPED_TRACE(index);
+        m_scene.SetPicturePlaneIndex(0, index);
+        EXPECT_TRUE(IsBlack(inside(m_scene)));
+    }
+    m_scene.SetPicturePlaneIndex(0, 0);
+    EXPECT_GT(inside(m_scene).red(), 100);
+    m_scene.SetPicturePlaneIndex(0, 1);
+    EXPECT_GT(inside(m_scene).green(), 100);
+    EXPECT_LT(inside(m_scene).red(), 10);
+
+    Geometry other;
+    other.InsertInternalImage(PictureOf(QColor(0, 0, 255)), -1);
+    other.SetPicturePlaneIndex(0, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_GT(inside(other).blue(), 100) << frame;
+        EXPECT_GT(inside(m_scene).green(), 100) << frame;
+        EXPECT_LT(inside(m_scene).blue(), 10) << frame;
+    }
+    // A picture taken out of the list leaves the index pointing past its end.
+    delete m_scene.TakeInternalImage(2);
+    delete m_scene.TakeInternalImage(1);
+    EXPECT_TRUE(IsBlack(inside(m_scene)));
+}

@@ -1,0 +1,114 @@
+#include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/utils/Log.h"
+
+#include <QImage>
+#include <QtGui/qopengl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Zelk::Geometry::Scene {
+
+namespace {
+
+// Texture ranges for the planes' tiles, shared by every scene (the views share one context), far
+// above the other large pictures' ranges. A range keeps what it holds until another plane needs
+// it, so an undone reset or a second view draws without uploading again.
+constexpr int kPlaneTexturesFirst = 20000;
+constexpr int kPlaneTextureSlots = 8;
+constexpr int kPlaneTexturesPerSlot = 1024; // 32 x 32 tiles: pictures up to 8192 pixels a side
+
+struct PlaneTextureSlot {
+    const OpenGL::BigImage* plane = nullptr;
+    long long pictureKey = 0;
+    std::uint64_t lastUse = 0;
+    bool reserved = false;
+};
+
+PlaneTextureSlot g_planeSlots[kPlaneTextureSlots];
+std::uint64_t g_planeSlotClock = 0;
+
+int PlaneSlotFirstName(int slot) { return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot; }
+
+// Binding each name once makes it a texture of its own, so the names that the objects ask GL for
+// never fall into the range while a smaller picture leaves part of it unused.
+void ReservePlaneSlot(PlaneTextureSlot& slot, int index)
+{
+    if (slot.reserved)
+        return;
+    for (int i = 0; i < kPlaneTexturesPerSlot; ++i)
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(PlaneSlotFirstName(index) + i));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    slot.reserved = true;
+}
+
+int TilesAcross(int pixels) { return (pixels + OpenGL::BigImage::kTileSize - 1) / OpenGL::BigImage::kTileSize; }
+
+// The slot whose tiles show this picture on this plane, loaded now when none does; -1 when the
+// picture cannot be loaded.
+int PlaneSlotFor(OpenGL::BigImage& plane, const QImage& picture)
+{
+    const long long key = picture.cacheKey();
+    for (int i = 0; i < kPlaneTextureSlots; ++i) {
+        PlaneTextureSlot& slot = g_planeSlots[i];
+        if (slot.plane == &plane && slot.pictureKey == key && plane.IsLoaded()
+            && plane.GetFirstTextureName() == PlaneSlotFirstName(i))
+            return i;
+    }
+    int chosen = 0;
+    for (int i = 1; i < kPlaneTextureSlots; ++i)
+        if (g_planeSlots[i].lastUse < g_planeSlots[chosen].lastUse)
+            chosen = i;
+    PlaneTextureSlot& slot = g_planeSlots[chosen];
+    ReservePlaneSlot(slot, chosen);
+    // Load takes a picture it may convert in place: a copy keeps the decoded one as it is.
+    QImage tiles = picture;
+    const int side = 32 * OpenGL::BigImage::kTileSize;
+    if (TilesAcross(tiles.width()) * TilesAcross(tiles.height()) > kPlaneTexturesPerSlot)
+        tiles = tiles.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    slot = PlaneTextureSlot { nullptr, 0, 0, true };
+    if (!plane.Load(&tiles, PlaneSlotFirstName(chosen))) {
+        Utils::Log("PaintPicturePlanes: the picture of %d x %d pixels was not loaded", picture.width(),
+            picture.height());
+        return -1;
+    }
+    slot.plane = &plane;
+    slot.pictureKey = key;
+    return chosen;
+}
+
+} // namespace
+
+void PaintPicturePlanes(Geometry& scene)
+{
+    const std::vector<Images::InternalImage*>& pictures = scene.GetInternalImages();
+    const int* indices = scene.GetParameters().picturePlaneIndices;
+    bool stateSaved = false;
+    for (int planeIndex = 0; planeIndex < 4; ++planeIndex) {
+        const int index = indices[planeIndex];
+        if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+            continue;
+        const QImage* picture = pictures[std::size_t(index)]->GetImage();
+        if (!picture || picture->isNull())
+            continue;
+        if (!stateSaved) {
+            // See-through: what is drawn later behind a plane still shows through it.
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT);
+            glDepthMask(GL_FALSE);
+            stateSaved = true;
+        }
+        OpenGL::BigImageWithMatrix& plane = scene.GetSliceFrame(planeIndex);
+        const int slot = PlaneSlotFor(plane, *picture);
+        if (slot < 0)
+            continue;
+        g_planeSlots[slot].lastUse = ++g_planeSlotClock;
+        plane.Draw(0.0f, 0.0f, 0.0f, 0.0f, true);
+    }
+    if (stateSaved)
+        glPopAttrib();
+}
+
+} // namespace Zelk::Geometry::Scene
