@@ -73,6 +73,8 @@ Seen Look(float x, float y, const std::function<void()>& paint)
 }
 
 bool IsBlack(const QColor& c) { return c.red() < 8 && c.green() < 8 && c.blue() < 8; }
+// The red picture at 60 %; a tile without its texture would be drawn white.
+bool IsRed(const QColor& c) { return c.red() > 100 && c.green() < 10 && c.blue() < 10; }
 
 class PicturePlanesPaintGLTest : public ::testing::Test {
 protected:
@@ -142,7 +144,7 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
         EXPECT_TRUE(IsBlack(inside(m_scene)));
     }
     m_scene.SetPicturePlaneIndex(0, 0);
-    EXPECT_GT(inside(m_scene).red(), 100);
+    EXPECT_TRUE(IsRed(inside(m_scene)));
     m_scene.SetPicturePlaneIndex(0, 1);
     EXPECT_GT(inside(m_scene).green(), 100);
     EXPECT_LT(inside(m_scene).red(), 10);
@@ -151,12 +153,33 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
     other.InsertInternalImage(PictureOf(QColor(0, 0, 255)), -1);
     other.SetPicturePlaneIndex(0, 0);
     for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_GT(inside(other).blue(), 100) << frame;
-        EXPECT_GT(inside(m_scene).green(), 100) << frame;
-        EXPECT_LT(inside(m_scene).blue(), 10) << frame;
+        const QColor own = inside(other), first = inside(m_scene);
+        EXPECT_TRUE(own.blue() > 100 && own.red() < 10 && own.green() < 10) << frame;
+        EXPECT_TRUE(first.green() > 100 && first.red() < 10 && first.blue() < 10) << frame;
     }
     // A picture taken out of the list leaves the index pointing past its end.
     delete m_scene.TakeInternalImage(2);
     delete m_scene.TakeInternalImage(1);
     EXPECT_TRUE(IsBlack(inside(m_scene)));
+}
+
+// The tiles live in the context's share group: a view of a new group loads them again.
+TEST_F(PicturePlanesPaintGLTest, ContextOfAnotherShareGroupLoadsTheTilesAgain)
+{
+    m_scene.SetPicturePlaneIndex(0, 0);
+    EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
+    {
+        ZelkTest::GLContext other;
+        ASSERT_TRUE(other.IsValid()) << other.Error().toStdString();
+        ASSERT_TRUE(other.MakeCurrent());
+        std::unique_ptr<QOpenGLFramebufferObject> frame;
+        ASSERT_TRUE(PaintFrame::BindClearedFrame(frame));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
+        frame->release();
+    }
+    ASSERT_TRUE(m_gl.MakeCurrent());
+    m_fbo->bind();
+    EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
 }

@@ -5,6 +5,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QtGui/qopengl.h>
 
 #include <algorithm>
@@ -30,6 +31,20 @@ struct PlaneTextureSlot {
 
 PlaneTextureSlot g_planeSlots[kPlaneTextureSlots];
 std::uint64_t g_planeSlotClock = 0;
+const void* g_planeSlotsGroup = nullptr;
+
+// The slots hold textures of one share group: once the views' contexts are all gone, the next
+// ones start without them.
+void ForgetPlaneSlotsOfOtherGroups()
+{
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    const void* group = context ? context->shareGroup() : nullptr;
+    if (group == g_planeSlotsGroup)
+        return;
+    for (PlaneTextureSlot& slot : g_planeSlots)
+        slot = PlaneTextureSlot();
+    g_planeSlotsGroup = group;
+}
 
 int PlaneSlotFirstName(int slot) { return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot; }
 
@@ -99,6 +114,7 @@ void PaintPicturePlanes(Geometry& scene)
             glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT);
             glDepthMask(GL_FALSE);
             stateSaved = true;
+            ForgetPlaneSlotsOfOtherGroups();
         }
         OpenGL::BigImageWithMatrix& plane = scene.GetSliceFrame(planeIndex);
         const int slot = PlaneSlotFor(plane, *picture);
