@@ -26,7 +26,7 @@ namespace {
 
 using PaintFrame::kSize;
 
-InternalImage* PictureOf(QColor colour)
+InternalImage* PlanePictureOf(QColor colour)
 {
     QImage image(256, 256, QImage::Format_RGB32);
     image.fill(colour);
@@ -41,7 +41,7 @@ InternalImage* PictureOf(QColor colour)
 
 // Looks from the centre along the direction, z up, seeing 40 units to each side and only what lies
 // ahead: a plane shows up in the one direction where it stands.
-void LookAlong(float x, float y)
+void LookFromCentreAlong(float x, float y)
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -51,30 +51,37 @@ void LookAlong(float x, float y)
     gluLookAt(0, 0, 0, x, y, 0, 0, 0, 1);
 }
 
-struct Seen {
+struct PlaneSeen {
     QColor inside, beside;
 };
 
-QColor ColourAt(float right, float up)
+QColor PlaneFrameColourAt(float right, float up)
 {
     GLubyte rgba[4] = {};
-    glReadPixels(int((right + 40) / 80 * kSize), int((up + 40) / 80 * kSize), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glReadPixels(
+        int((right + 40) / 80 * kSize), int((up + 40) / 80 * kSize), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return QColor(rgba[0], rgba[1], rgba[2]);
 }
 
 // The colour 10 units up and to the right of the middle, clear of the plane's axes frame, and
 // 36 units to the right, past a 64-unit picture.
-Seen Look(float x, float y, const std::function<void()>& paint)
+PlaneSeen LookAtPlanes(float x, float y, const std::function<void()>& paint)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    LookAlong(x, y);
+    LookFromCentreAlong(x, y);
     paint();
-    return Seen { ColourAt(10, 10), ColourAt(36, 10) };
+    return PlaneSeen { PlaneFrameColourAt(10, 10), PlaneFrameColourAt(36, 10) };
 }
 
-bool IsBlack(const QColor& c) { return c.red() < 8 && c.green() < 8 && c.blue() < 8; }
+bool IsPlaneFrameBlack(const QColor& c)
+{
+    return c.red() < 8 && c.green() < 8 && c.blue() < 8;
+}
 // The red picture at 60 %; a tile without its texture would be drawn white.
-bool IsRed(const QColor& c) { return c.red() > 100 && c.green() < 10 && c.blue() < 10; }
+bool IsRedPlanePicture(const QColor& c)
+{
+    return c.red() > 100 && c.green() < 10 && c.blue() < 10;
+}
 
 class PicturePlanesPaintGLTest : public ::testing::Test {
 protected:
@@ -86,8 +93,8 @@ protected:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        m_scene.InsertInternalImage(PictureOf(QColor(255, 0, 0)), -1);
-        m_scene.InsertInternalImage(PictureOf(QColor(0, 255, 0)), -1);
+        m_scene.InsertInternalImage(PlanePictureOf(QColor(255, 0, 0)), -1);
+        m_scene.InsertInternalImage(PlanePictureOf(QColor(0, 255, 0)), -1);
         // A picture whose bytes do not decode.
         auto* broken = new InternalImage();
         broken->SetData("not a picture");
@@ -121,13 +128,13 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
         m_scene.ResetPicturePlanes(false, false, nullptr);
         m_scene.SetPicturePlaneIndex(row.plane, 0);
         for (const auto& direction : directions) {
-            const Seen seen = Look(direction[0], direction[1], [this] { Paint(m_scene); });
+            const PlaneSeen seen = LookAtPlanes(direction[0], direction[1], [this] { Paint(m_scene); });
             if (direction[0] == row.x && direction[1] == row.y) {
                 EXPECT_NEAR(seen.inside.red(), 153, 12);
                 EXPECT_LT(seen.inside.green(), 10);
-                EXPECT_TRUE(IsBlack(seen.beside)) << seen.beside.name().toStdString();
+                EXPECT_TRUE(IsPlaneFrameBlack(seen.beside)) << seen.beside.name().toStdString();
             } else {
-                EXPECT_TRUE(IsBlack(seen.inside)) << direction[0] << "," << direction[1];
+                EXPECT_TRUE(IsPlaneFrameBlack(seen.inside)) << direction[0] << "," << direction[1];
             }
         }
     }
@@ -137,20 +144,20 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
 // or a second scene with another picture on the same plane, shows its own.
 TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
 {
-    const auto inside = [this](Geometry& scene) { return Look(0, 1, [&] { Paint(scene); }).inside; };
+    const auto inside = [this](Geometry& scene) { return LookAtPlanes(0, 1, [&] { Paint(scene); }).inside; };
     for (int index : { -1, 3, 99, -7, 2 }) {
         SCOPED_TRACE(index);
         m_scene.SetPicturePlaneIndex(0, index);
-        EXPECT_TRUE(IsBlack(inside(m_scene)));
+        EXPECT_TRUE(IsPlaneFrameBlack(inside(m_scene)));
     }
     m_scene.SetPicturePlaneIndex(0, 0);
-    EXPECT_TRUE(IsRed(inside(m_scene)));
+    EXPECT_TRUE(IsRedPlanePicture(inside(m_scene)));
     m_scene.SetPicturePlaneIndex(0, 1);
     EXPECT_GT(inside(m_scene).green(), 100);
     EXPECT_LT(inside(m_scene).red(), 10);
 
     Geometry other;
-    other.InsertInternalImage(PictureOf(QColor(0, 0, 255)), -1);
+    other.InsertInternalImage(PlanePictureOf(QColor(0, 0, 255)), -1);
     other.SetPicturePlaneIndex(0, 0);
     for (int frame = 0; frame < 2; ++frame) {
         const QColor own = inside(other), first = inside(m_scene);
@@ -160,14 +167,14 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
     // A picture taken out of the list leaves the index pointing past its end.
     delete m_scene.TakeInternalImage(2);
     delete m_scene.TakeInternalImage(1);
-    EXPECT_TRUE(IsBlack(inside(m_scene)));
+    EXPECT_TRUE(IsPlaneFrameBlack(inside(m_scene)));
 }
 
 // The tiles live in the context's share group: a view of a new group loads them again.
 TEST_F(PicturePlanesPaintGLTest, ContextOfAnotherShareGroupLoadsTheTilesAgain)
 {
     m_scene.SetPicturePlaneIndex(0, 0);
-    EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
+    EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
     {
         ZelkTest::GLContext other;
         ASSERT_TRUE(other.IsValid()) << other.Error().toStdString();
@@ -176,10 +183,10 @@ TEST_F(PicturePlanesPaintGLTest, ContextOfAnotherShareGroupLoadsTheTilesAgain)
         ASSERT_TRUE(PaintFrame::BindClearedFrame(frame));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
+        EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
         frame->release();
     }
     ASSERT_TRUE(m_gl.MakeCurrent());
     m_fbo->bind();
-    EXPECT_TRUE(IsRed(Look(0, 1, [this] { Paint(m_scene); }).inside));
+    EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
 }

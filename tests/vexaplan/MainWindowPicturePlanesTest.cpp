@@ -38,7 +38,10 @@ namespace {
 
 // A picture of one strong colour that nothing else in the view has (the view's frame and corners
 // are pink, its axes red, yellow and blue).
-bool IsPlaneCyan(QRgb pixel) { return qGreen(pixel) > 120 && qBlue(pixel) > 120 && qRed(pixel) < 60; }
+bool IsPlaneCyan(QRgb pixel)
+{
+    return qGreen(pixel) > 120 && qBlue(pixel) > 120 && qRed(pixel) < 60;
+}
 
 class MainWindowPicturePlanesTest : public MainWindowFixture {
 protected:

@@ -46,7 +46,10 @@ void ForgetPlaneSlotsOfOtherGroups()
     g_planeSlotsGroup = group;
 }
 
-int PlaneSlotFirstName(int slot) { return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot; }
+int PlaneSlotFirstName(int slot)
+{
+    return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot;
+}
 
 // Binding each name once makes it a texture of its own, so the names that the objects ask GL for
 // never fall into the range while a smaller picture leaves part of it unused.
@@ -60,7 +63,10 @@ void ReservePlaneSlot(PlaneTextureSlot& slot, int index)
     slot.reserved = true;
 }
 
-int TilesAcross(int pixels) { return (pixels + OpenGL::BigImage::kTileSize - 1) / OpenGL::BigImage::kTileSize; }
+int PlaneTilesAcross(int pixels)
+{
+    return (pixels + OpenGL::BigImage::kTileSize - 1) / OpenGL::BigImage::kTileSize;
+}
 
 // The slot whose tiles show this picture on this plane, loaded now when none does; -1 when the
 // picture cannot be loaded.
@@ -82,7 +88,7 @@ int PlaneSlotFor(OpenGL::BigImage& plane, const QImage& picture)
     // Load takes a picture it may convert in place: a copy keeps the decoded one as it is.
     QImage tiles = picture;
     const int side = 32 * OpenGL::BigImage::kTileSize;
-    if (TilesAcross(tiles.width()) * TilesAcross(tiles.height()) > kPlaneTexturesPerSlot)
+    if (PlaneTilesAcross(tiles.width()) * PlaneTilesAcross(tiles.height()) > kPlaneTexturesPerSlot)
         tiles = tiles.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     slot = PlaneTextureSlot { nullptr, 0, 0, true };
     if (!plane.Load(&tiles, PlaneSlotFirstName(chosen))) {
