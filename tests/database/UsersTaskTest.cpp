@@ -89,9 +89,10 @@ TEST(UsersTaskTest, ARecordWithItemsCopiesThemInOrder)
     EXPECT_EQ(target.items[1].value1, 2);
     EXPECT_EQ(target.text1, L"source");
 
-    DatabaseRecord8 queued;
+    // The record has no defaults: value-initialised, so the copy reads no indeterminate field.
+    DatabaseRecord8 queued {};
     queued.queue = { 1, 2, 3 };
-    DatabaseRecord8 other;
+    DatabaseRecord8 other {};
     other.queue = { 7 };
     other = queued;
     EXPECT_EQ(other.queue, std::deque<std::int64_t>({ 1, 2, 3 }));
