@@ -4,7 +4,7 @@
 // the ratio of the times and each peak over the plain arrays (12 bytes a vertex and a triangle);
 // meshlib_load --generate writes shuffled closed test meshes. --digest also prints a hash of every
 // vertex position and normal and every face's corners, normal and flags, so that two builds can be
-// checked to import the same mesh bit for bit.
+// checked to import the same mesh bit for bit. --ours leaves out the reference, for a profiler.
 #include "../meshlib/LoadReport.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -60,9 +60,18 @@ std::uint64_t DigestObjects(Zelk::Geometry::Geometry& scene)
 
 int main(int argc, char** argv)
 {
-    const bool digest = argc == 3 && std::strcmp(argv[1], "--digest") == 0;
-    if (argc != 2 && !digest) {
-        std::fprintf(stderr, "usage: mesh_load [--digest] FILE\n");
+    bool digest = false;
+    bool withReference = true;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--digest") == 0)
+            digest = true;
+        else if (std::strcmp(argv[i], "--ours") == 0)
+            withReference = false;
+        else
+            argc = 0;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: mesh_load [--digest] [--ours] FILE\n");
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -91,6 +100,10 @@ int main(int argc, char** argv)
         std::printf("DIGEST\t%016llx\n", static_cast<unsigned long long>(DigestObjects(*scene)));
     const double plain = 12.0 * double(vertices + faces);
 #ifdef ZELK_BENCH_ASSIMP
+    if (!withReference) {
+        std::printf("peak over the plain arrays %.1fx\n", double(peak) / plain);
+        return 0;
+    }
     scene.reset();
     malloc_trim(0);
     // A new peak from what is resident now.
@@ -119,6 +132,7 @@ int main(int argc, char** argv)
     std::printf("assimp/ours %.1fx; peak over the plain arrays: ours %.1fx, assimp %.1fx\n", assimpSeconds / seconds,
         double(peak) / plain, double(assimpPeak) / (12.0 * double(assimpVertices + assimpFaces)));
 #else
+    (void)withReference;
     std::printf("peak over the plain arrays %.1fx\n", double(peak) / plain);
 #endif
     return 0;

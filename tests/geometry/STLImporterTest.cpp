@@ -204,12 +204,14 @@ TEST_F(STLImporterLog, LooseTrianglesKeepEveryCornerAndRepeatsStillWeld)
     EXPECT_EQ(object.GetVertices()[3 * (loose - 1) + 1].position, Point(-(float(loose - 1) * 3.0f + 1.0f), 0, 0));
 }
 
-// A large shuffled file, whose positions the welder gives back page by page as it makes the
-// vertices: every corner still gets the vertex of its position numbered in the order the file first
-// shows it, at that position, and each face its facet's normal.
-TEST_F(STLImporterLog, LargeShuffledFileNumbersVerticesInFileOrder)
+namespace {
+
+// The facets of a grid of kSide by kSide points, shuffled, with heights that keep them from lying in
+// one plane.
+constexpr unsigned kSide = 246; // 120,050 facets
+
+std::vector<std::array<float, 9>> ShuffledGridFacets()
 {
-    constexpr unsigned kSide = 246; // 120,050 facets
     const auto position = [](unsigned i, unsigned j) {
         return std::array<float, 3> { float(i) * 0.75f + 3.0f, float(j) * 0.5f - 40.0f, float((i * 7 + j * 3) % 11) };
     };
@@ -229,6 +231,17 @@ TEST_F(STLImporterLog, LargeShuffledFileNumbersVerticesInFileOrder)
     }
     std::mt19937 random(11);
     std::shuffle(facets.begin(), facets.end(), random);
+    return facets;
+}
+
+} // namespace
+
+// A large shuffled file, whose positions the welder gives back page by page as it makes the
+// vertices: every corner still gets the vertex of its position numbered in the order the file first
+// shows it, at that position, and each face its facet's normal.
+TEST_F(STLImporterLog, LargeShuffledFileNumbersVerticesInFileOrder)
+{
+    const std::vector<std::array<float, 9>> facets = ShuffledGridFacets();
     const Imported imported = Import(m_scene, m_dir.WriteFile("large.stl", BinaryStl(facets)));
     ASSERT_NE(imported.First(), nullptr);
     const GeometryObject& object = *imported.First();
@@ -250,6 +263,55 @@ TEST_F(STLImporterLog, LargeShuffledFileNumbersVerticesInFileOrder)
     }
     EXPECT_EQ(wrongCorners, 0u);
     EXPECT_EQ(wrongNormals, 0u);
+}
+
+// Normals made while the file is read are the bits the object's own CalculateNormals makes: face
+// order, winding, faces too large to be smooth, and a file large enough to have its sums added
+// beside the read on a second core.
+TEST_F(STLImporterLog, MadeNormalsAreTheBitsOfCalculateNormals)
+{
+    const std::vector<std::array<float, 9>> small = {
+        { 0, 0, 0, 1, 0, 0, 0, 1, 0 },
+        { 1, 0, 0, 1, 1, 0.5f, 0, 1, 0 },
+        { 0, 0, 0, 0, 1, 0, -0.3f, 0.2f, 0.9f },
+        { 1, 0, 0, 9, 0, 0, 1, 7, 3 }, // area above 1: not smooth
+        { 0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f }, // two corners at one vertex
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 9>> facets;
+        bool flip;
+        float scale;
+    } cases[] = {
+        { "small", small, false, 1.0f },
+        { "small flipped and scaled", small, true, 2.5f },
+        { "large shuffled", ShuffledGridFacets(), false, 1.0f },
+        { "large shuffled flipped", ShuffledGridFacets(), true, 1.0f },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ImportOptions options;
+        options.makeNormals = true;
+        options.flipWinding = row.flip;
+        options.scale = row.scale;
+        const Imported imported = Import(m_scene, m_dir.WriteFile("normals.stl", BinaryStl(row.facets)), options);
+        ASSERT_NE(imported.First(), nullptr);
+        GeometryObject& object = *imported.First();
+        ASSERT_EQ(object.GetFaceCount(), row.facets.size());
+        std::vector<Zelk::Math::Vector> made;
+        for (unsigned f = 0; f < object.GetFaceCount(); ++f)
+            made.push_back(object.GetFaces()[f].normal);
+        for (unsigned v = 0; v < object.GetVertexCount(); ++v)
+            made.push_back(object.GetVertices()[v].normal);
+        object.CalculateNormals();
+        unsigned differing = 0;
+        for (unsigned f = 0; f < object.GetFaceCount(); ++f)
+            differing += std::memcmp(&made[f], &object.GetFaces()[f].normal, sizeof made[f]) != 0;
+        for (unsigned v = 0; v < object.GetVertexCount(); ++v)
+            differing += std::memcmp(&made[object.GetFaceCount() + v], &object.GetVertices()[v].normal,
+                             sizeof made[v]) != 0;
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 TEST_F(STLImporterLog, BrokenFilesAreRefusedWithTheMessage)

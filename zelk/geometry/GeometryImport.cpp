@@ -13,6 +13,7 @@
 #include "zelk/geometry/RenderableNormals.h"
 #include "zelk/geometry/VertexWelds.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
+#include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/FileUtils.h"
@@ -48,17 +49,21 @@ private:
 };
 
 // Every object of the file, or nothing: an empty object spoils the whole file.
+// The objects' normals are made as they are read where the importer can: the scene makes the same.
 bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::ImportOptions& options,
-    Utils::Progress* progress, ImportedObjects& objects, bool& positionsDistinct)
+    Utils::Progress* progress, ImportedObjects& objects, bool& positionsDistinct, bool& normalsMade)
 {
+    Importers::ImportOptions withNormals = options;
+    withNormals.makeNormals = true;
     const std::unique_ptr<Importers::GeometryObjectImporter> importer =
-        Importers::CreateImporter(path, progress, scene, &options);
+        Importers::CreateImporter(path, progress, scene, &withNormals);
     if (!importer) {
         Utils::Log("Geometry::ImportGeometryObjects no importer for '%ls'", path.c_str());
         return false;
     }
     objects.Get() = importer->Import();
     positionsDistinct = importer->GivesDistinctPositions();
+    normalsMade = importer->MakesNormals();
     if (objects.Get().empty()) {
         Utils::Log("Geometry::ImportGeometryObjects nothing imported from '%ls'", path.c_str());
         return false;
@@ -84,13 +89,28 @@ namespace {
 // Below this many faces the normals are not worth a thread of their own.
 constexpr unsigned kConcurrentNormalFaces = 100000;
 
-// WeldVertices, then UpdateAfterMeshChange, for an object fresh from its importer. With a second
-// core the normals of the mesh as read are made while the weld searches and the limits are taken:
-// an importer that welded leaves nothing to merge, so they stand; after merges they are made again.
-void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct)
+// WeldVertices, then UpdateAfterMeshChange, for an object fresh from its importer. The normals of
+// the mesh as read, made by the importer or, with a second core, while the weld searches, stand
+// when the weld merges nothing (an importer that welded leaves nothing to merge); after merges they
+// are made again.
+void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct, bool normalsMade)
 {
     const Math::BoundingBox& cells = object.GetBoundBox();
     const bool cellsEmpty = cells.children.empty() && cells.vertices.empty() && cells.faces.empty();
+    if (normalsMade && cellsEmpty) {
+        const VertexWelds welds(object.GetVertices(), object.GetVertexCount(), positionsDistinct);
+        if (welds.IsEmpty()) {
+            object.SetBoundBoxCalculated(false);
+            object.InvalidateMeshAnalyses();
+            object.CalculateBoundBoxLimits();
+            object.SetBuffersDirty(true);
+        } else {
+            welds.ApplyTo(object);
+            object.SetBuffersDirty(true);
+            object.UpdateAfterMeshChange();
+        }
+        return;
+    }
     if (object.GetFaceCount() < kConcurrentNormalFaces || Utils::GetUsableCoreCount() < 2 || !cellsEmpty) {
         object.WeldVertices(positionsDistinct);
         object.UpdateAfterMeshChange();
@@ -132,8 +152,8 @@ void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct)
 }
 
 // Colour, world placement and a clean mesh for an object about to enter the scene.
-void PrepareImportedObject(
-    Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix, bool positionsDistinct)
+void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix,
+    bool positionsDistinct, bool normalsMade)
 {
     std::wstring colourName;
     object.GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
@@ -145,7 +165,7 @@ void PrepareImportedObject(
     object.ClearGroupId();
     object.SetScene(Scene::ObjectSceneOf(&scene));
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
-    WeldAndUpdateMesh(object, positionsDistinct);
+    WeldAndUpdateMesh(object, positionsDistinct, normalsMade);
     object.CalculateLocalAxes();
 }
 
@@ -156,7 +176,8 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
 {
     ImportedObjects objects;
     bool positionsDistinct = false;
-    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct))
+    bool normalsMade = false;
+    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct, normalsMade))
         return false;
     // Each object of a many-object file gets a code of its own.
     int nextType = Scene::GetNewGeometryObjectType(scene);
@@ -179,7 +200,7 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
             }
             object->SetNameValue(text.toStdWString());
         }
-        PrepareImportedObject(scene, *object, Scene::GetParameters(scene).globalMatrix, positionsDistinct);
+        PrepareImportedObject(scene, *object, Scene::GetParameters(scene).globalMatrix, positionsDistinct, normalsMade);
     }
     for (GeometryObject* object : objects.Take()) {
         Scene::AdoptObject(scene, object);
@@ -211,7 +232,8 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
 {
     ImportedObjects objects;
     bool positionsDistinct = false;
-    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct))
+    bool normalsMade = false;
+    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct, normalsMade))
         return false;
     std::vector<GeometryObject*> read = objects.Take();
     GeometryObject* jaw = read.front();
@@ -232,7 +254,7 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
     }
     jaw->SetType(static_cast<unsigned>(type));
     jaw->SetNameValue(GetFileTitle(path));
-    PrepareImportedObject(scene, *jaw, Scene::GetParameters(scene).globalMatrix, positionsDistinct);
+    PrepareImportedObject(scene, *jaw, Scene::GetParameters(scene).globalMatrix, positionsDistinct, normalsMade);
     Scene::AdoptObject(scene, jaw);
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
     Scene::NamedMatricesOf(&scene)->InitializeNamedMatrices(set.get());

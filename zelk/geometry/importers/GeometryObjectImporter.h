@@ -33,6 +33,8 @@ public:
     virtual bool ImportInto(GeometryObject* target);
     // True when no two vertices of an imported object hold the same position.
     virtual bool GivesDistinctPositions() const;
+    // True when the importer makes the normals of ImportOptions::makeNormals.
+    virtual bool MakesNormals() const;
 
     const std::wstring& GetPath() const { return m_path; }
 

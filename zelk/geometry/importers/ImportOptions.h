@@ -13,6 +13,10 @@ struct ImportOptions {
     // First and last corner of every face swapped.
     bool flipWinding = false;
     float scale = 1.0f;
+    // Instead of the file's normals, each face gets the unit normal of its corners and each vertex
+    // the normalised sum of those of its smooth faces: the bits GeometryObject::CalculateNormals
+    // makes, made while the file is read. Read by the importers whose MakesNormals is true.
+    bool makeNormals = false;
 };
 
 } // namespace Zelk::Geometry::Importers

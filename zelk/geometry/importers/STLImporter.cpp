@@ -4,20 +4,25 @@
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/LittleEndian.h"
+#include "zelk/math/NormalizeInPlace.h"
 #include "zelk/meshlib/StlFile.h"
 #include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Zelk::Geometry::Importers {
@@ -182,6 +187,62 @@ private:
     bool m_failed = false;
 };
 
+// The vertex normals of the faces read, summed as RenderableNormals sums them: in face order, the
+// face's normal before it is made unit length, into one sum per vertex. The sums are an array of
+// their own, 12 bytes a vertex against the 80 of a vertex record, so that their random reads mostly
+// hit the cache. A face arrives with that normal in its record and leaves with it unit length.
+class StlNormalSums {
+public:
+    bool Reserve(std::size_t vertices)
+    {
+        const std::size_t bytes = vertices * sizeof(Math::Vector);
+        m_sums.reset(static_cast<Math::Vector*>(Utils::AllocateLargeBlock(bytes)));
+        if (!m_sums)
+            return false;
+        // Fresh mapped pages read as zero; a block from the heap does not.
+        if (!Utils::MapsLargeBlocks() || bytes < (std::size_t(2) << 20))
+            std::memset(static_cast<void*>(m_sums.get()), 0, bytes);
+        return true;
+    }
+
+    void AddFaces(RenderableFace* faces, std::size_t from, std::size_t to)
+    {
+        Math::Vector* sums = m_sums.get();
+        // The sums of a face this many ahead are fetched now: in a file whose facets come in no
+        // order each is a random read.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t f = from; f < to; ++f) {
+            if (f + kAhead < to)
+                for (const std::uint32_t vertex : faces[f + kAhead].indices)
+                    __builtin_prefetch(&sums[vertex], 1);
+            RenderableFace& face = faces[f];
+            Math::Vector& normal = face.normal;
+            if (face.flags & RenderableFace::Smooth) {
+                sums[face.indices[0]] += normal;
+                sums[face.indices[1]] += normal;
+                sums[face.indices[2]] += normal;
+            }
+            Math::NormalizeInPlace(normal.x, normal.y, normal.z);
+        }
+    }
+
+    // The unit normal of a vertex whose faces are all added.
+    Math::Vector GetNormal(std::size_t vertex) const
+    {
+        Math::Vector normal = m_sums[vertex];
+        Math::NormalizeInPlace(normal.x, normal.y, normal.z);
+        return normal;
+    }
+    // The sums before this vertex are read no more.
+    void ReleaseBefore(std::size_t vertex)
+    {
+        Utils::ReleaseLargeBlockPages(m_sums.get(), 0, sizeof(Math::Vector) * vertex);
+    }
+
+private:
+    Utils::LargeArray<Math::Vector> m_sums;
+};
+
 } // namespace
 
 std::vector<GeometryObject*> STLImporter::Import()
@@ -293,9 +354,16 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     };
     for (std::uint64_t i = 0; i < kAhead; ++i)
         prepare(i);
+    // With made normals a face leaves the read with its corners' normal (p2 - p1) x (p0 - p1), from
+    // the bits its vertices get, which the sums then take and make unit length.
+    const bool makeNormals = options.makeNormals;
+    StlNormalSums sums;
+    if (makeNormals && !sums.Reserve(3 * facets)) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
+    }
     // Each face is made once, in file order, as its facet is read.
-    const auto makeFace = [&](unsigned index) {
-        const std::uint64_t i = index;
+    const auto makeFace = [&](std::uint64_t i) {
         float normal[3];
         Math::Point p[3];
         readFacet(i, normal, p);
@@ -303,12 +371,22 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         const AheadFacet& keyed = ahead[i % kAhead];
         for (int c = 0; c < 3; ++c)
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
+        if (makeNormals) {
+            Math::Point q[3];
+            for (int c = 0; c < 3; ++c) {
+                float xyz[3];
+                std::memcpy(xyz, keyed.corners[c].key, sizeof xyz);
+                q[options.flipWinding ? 2 - c : c] = Math::Point(xyz[0], xyz[1], xyz[2]);
+            }
+            face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
+        } else {
+            face.normal = Math::Vector(normal[0], normal[1], normal[2]);
+        }
         prepare(i + kAhead);
         const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
         const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
         const double area = 0.5 * e1.Cross(e2).Length();
         face.flags = allSmooth || area < 1.0 ? RenderableFace::Smooth : 0;
-        face.normal = Math::Vector(normal[0], normal[1], normal[2]);
         if (i % 1000 == 0)
             progress.Set(kHeaderSize + (i + 1) * bytesPerFacet);
         // The records read so far need no memory of this process any more.
@@ -316,29 +394,78 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             file.ReleaseBefore(kHeaderSize + (i - kAhead) * kRecordSize);
         return face;
     };
-    if (!object.CreateFacesFrom(static_cast<unsigned>(facets), makeFace)) {
+    Utils::LargeArray<RenderableFace> faces(
+        static_cast<RenderableFace*>(Utils::AllocateLargeBlock(facets * sizeof(RenderableFace))));
+    if (!faces) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
+    // With a second core the sums follow the read a block of faces behind, while those faces are in
+    // the cache; one thread adds them all, in order, so the bits are the same.
+    constexpr std::uint64_t kSumBlock = 4096;
+    std::atomic<std::uint64_t> facesRead { 0 };
+    std::thread summing;
+    if (makeNormals && facets >= 16 * kSumBlock && Utils::GetUsableCoreCount() >= 2) {
+        try {
+            summing = std::thread([&]() {
+                std::uint64_t added = 0;
+                while (added < facets) {
+                    const std::uint64_t ready = facesRead.load(std::memory_order_acquire);
+                    if (ready == added) {
+                        std::this_thread::yield();
+                        continue;
+                    }
+                    sums.AddFaces(faces.get(), added, ready);
+                    added = ready;
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    for (std::uint64_t i = 0; i < facets; ++i) {
+        new (&faces[i]) RenderableFace(makeFace(i));
+        if ((i + 1) % kSumBlock == 0)
+            facesRead.store(i + 1, std::memory_order_release);
+    }
+    facesRead.store(facets, std::memory_order_release);
     file.Close();
+    welder.ReleaseTable();
+    parsed.Clear();
+    if (summing.joinable())
+        summing.join();
+    else if (makeNormals)
+        sums.AddFaces(faces.get(), 0, facets);
     if (welder.IsFailed()) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    welder.ReleaseTable();
-    parsed.Clear();
 
-    // The positions are let go as their vertices are made, so the two are not both held whole.
+    // The positions and sums are let go as their vertices are made, so the two are not both held
+    // whole.
     const std::size_t vertexCount = welder.GetVertexCount();
+    Utils::LargeArray<RenderableVertex> vertices(
+        static_cast<RenderableVertex*>(Utils::AllocateLargeBlock(vertexCount * sizeof(RenderableVertex))));
+    if (!vertices) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
+    }
     const std::uint32_t* bits = welder.GetPositionBits();
-    constexpr unsigned kReleaseVertices = 1u << 16;
-    return object.CreateVerticesFrom(static_cast<unsigned>(vertexCount), [&](unsigned v) {
-        if (v % kReleaseVertices == 0)
+    constexpr std::size_t kReleaseVertices = std::size_t(1) << 16;
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        if (v % kReleaseVertices == 0) {
             welder.ReleasePositionsBefore(v);
+            if (makeNormals)
+                sums.ReleaseBefore(v);
+        }
         float xyz[3];
-        std::memcpy(xyz, bits + 3 * std::size_t(v), sizeof xyz);
-        return RenderableVertex(Math::Point(xyz[0], xyz[1], xyz[2]));
-    });
+        std::memcpy(xyz, bits + 3 * v, sizeof xyz);
+        RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(Math::Point(xyz[0], xyz[1], xyz[2]));
+        if (makeNormals)
+            vertex->normal = sums.GetNormal(v);
+    }
+    object.AdoptArrays(std::move(vertices), static_cast<unsigned>(vertexCount), std::move(faces),
+        static_cast<unsigned>(facets));
+    return true;
 }
 
 } // namespace Zelk::Geometry::Importers

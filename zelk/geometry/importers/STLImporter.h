@@ -6,7 +6,8 @@ namespace Zelk::Geometry::Importers {
 
 // STL files, binary or ASCII (read by the mesh library's reader). One object per file; corners at
 // identical positions become one vertex, so the object is a shared-vertex mesh. Each face keeps the
-// normal stored in the file and is smooth when its area is below 1.
+// normal stored in the file (unless the options ask for made normals) and is smooth when its area is
+// below 1.
 class STLImporter : public GeometryObjectImporter {
 public:
     using GeometryObjectImporter::GeometryObjectImporter;
@@ -16,6 +17,7 @@ public:
     bool ImportInto(GeometryObject* target) override;
     // Corners are welded by their exact bits.
     bool GivesDistinctPositions() const override { return true; }
+    bool MakesNormals() const override { return true; }
 
 private:
     bool ReadInto(GeometryObject& object, bool allSmooth);
