@@ -42,17 +42,10 @@ protected:
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         ASSERT_NE(m_window->GetStudy(), nullptr);
     }
-    QAction* TabButton(const QString& text) const
-    {
-        for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
     // Clicks the selector's button of the text as the user's pointer does.
     void ClickTabButton(const QString& text)
     {
-        QAction* action = TabButton(text);
+        QAction* action = TabSelectorAction(text);
         ASSERT_NE(action, nullptr) << text.toStdString();
         auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(action));
         ASSERT_NE(button, nullptr) << text.toStdString();
@@ -82,7 +75,7 @@ protected:
 
 TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
 {
-    QAction* button = TabButton(QStringLiteral("Analysis"));
+    QAction* button = TabSelectorAction(QStringLiteral("Analysis"));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     button->trigger();

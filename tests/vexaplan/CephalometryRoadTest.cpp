@@ -121,13 +121,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         QApplication::processEvents();
     }
-    QAction* TabButton(const QString& text) const
-    {
-        for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
     // The share of the middle of the one view that differs from its corner, the background.
     double CoveredMiddle() const
     {
@@ -148,7 +141,7 @@ protected:
 
 TEST_F(CephalometryRoadTest, CommandsThatLeaveTheTabLeaveAViewThatDraws)
 {
-    QAction* cephalometry = TabButton(QStringLiteral("Cefalometry"));
+    QAction* cephalometry = TabSelectorAction(QStringLiteral("Cefalometry"));
     ASSERT_NE(cephalometry, nullptr);
     m_window->GetAction(MainWindow::Action::OneView)->trigger();
     m_window->GetAction(MainWindow::Action::ResetView)->trigger();
@@ -208,7 +201,7 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
     ASSERT_EQ(Model().GetInternalImages().size(), 1u);
 
-    QAction* cephalometry = TabButton(QStringLiteral("Cefalometry"));
+    QAction* cephalometry = TabSelectorAction(QStringLiteral("Cefalometry"));
     ASSERT_NE(cephalometry, nullptr);
     cephalometry->trigger();
     QApplication::processEvents();
@@ -333,7 +326,7 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     ASSERT_GT(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 0u);
 
     // The pictures tab makes the cephalograms of the volume and sets the first as the cephalogram.
-    QAction* pictures = TabButton(QStringLiteral("Pictures"));
+    QAction* pictures = TabSelectorAction(QStringLiteral("Pictures"));
     ASSERT_NE(pictures, nullptr);
     pictures->trigger();
     auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
@@ -361,7 +354,7 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
         << list->GetItem(0)->GetCaption().toStdString();
 
     // Tracing on it: no picture choice and no calibration question, since it is calibrated.
-    TabButton(QStringLiteral("Cefalometry"))->trigger();
+    TabSelectorAction(QStringLiteral("Cefalometry"))->trigger();
     QApplication::processEvents();
     auto* cephalometry = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));
     ASSERT_NE(cephalometry, nullptr);

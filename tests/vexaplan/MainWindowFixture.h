@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,27 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
         action->trigger();
+    }
+    // The tab selector's button of that text or object name, as the user finds it; null when there
+    // is none.
+    QAction* TabSelectorAction(const QString& name) const
+    {
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->text() == name || action->objectName() == name)
+                return action;
+        return nullptr;
+    }
+    // Presses that button when the window offers it; the tab of index when it is then shown.
+    template <typename Tab>
+    Tab* ShowTabFromSelector(const QString& name, int index)
+    {
+        QAction* action = TabSelectorAction(name);
+        if (!action || !action->isVisible() || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        QApplication::processEvents();
+        auto* tab = qobject_cast<Tab*>(m_window->GetTab(index));
+        return tab && tab->isVisible() ? tab : nullptr;
     }
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }

@@ -62,12 +62,7 @@ protected:
     // The pictures tab through its button in the tab selector, as a user opens it.
     PictureTabWidget* ShowPicturesTab()
     {
-        for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->text() == QStringLiteral("Pictures"))
-                action->trigger();
-        QApplication::processEvents();
-        auto* tab = qobject_cast<PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
-        return tab && tab->isVisible() ? tab : nullptr;
+        return ShowTabFromSelector<PictureTabWidget>(QStringLiteral("Pictures"), MainWindow::PicturesTab);
     }
     // Clicks the picture at row, right-clicks it and picks the entry of its menu while it is up;
     // false when the menu offers no such entry or offers it disabled.

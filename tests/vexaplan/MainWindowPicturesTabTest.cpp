@@ -112,12 +112,7 @@ protected:
     // Shows the tab the way a user does, through its button in the tab selector.
     PictureTabWidget* ShowTab()
     {
-        for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->text() == QStringLiteral("Pictures"))
-                action->trigger();
-        QApplication::processEvents();
-        auto* tab = qobject_cast<PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
-        return tab && tab->isVisible() ? tab : nullptr;
+        return ShowTabFromSelector<PictureTabWidget>(QStringLiteral("Pictures"), MainWindow::PicturesTab);
     }
     QStringList Captions() const
     {

@@ -61,13 +61,7 @@ protected:
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         ASSERT_NE(m_window->GetStudy(), nullptr);
     }
-    QAction* Selector(const char* name) const
-    {
-        for (QAction* action : m_window->GetTabSelector()->actions())
-            if (action->objectName() == QLatin1String(name))
-                return action;
-        return nullptr;
-    }
+    QAction* Selector(const char* name) const { return TabSelectorAction(QLatin1String(name)); }
     void Press(const char* name)
     {
         QAction* action = Selector(name);

@@ -141,12 +141,9 @@ TEST_F(MainWindowTakePictureTest, ThePicturesTabTakesPicturesWithItsOwnButton)
 {
     OpenWindowWithEmptyStudy();
     m_window->show();
-    for (QAction* action : m_window->GetTabSelector()->actions())
-        if (action->text() == QStringLiteral("Pictures"))
-            action->trigger();
-    auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
+    auto* tab = ShowTabFromSelector<Zelk::Components::PictureTabWidget>(
+        QStringLiteral("Pictures"), MainWindow::PicturesTab);
     ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(tab->isVisible());
     QAction* take = tab->GetTakePictureAction();
     ASSERT_TRUE(take->isEnabled());
     AnswerWith({ QStringLiteral("from the tab") }, true);
