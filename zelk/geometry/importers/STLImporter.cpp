@@ -48,7 +48,8 @@ float LoadFloat(const char* data)
 // mesh a quarter slower, one twice as large costs its memory. The table is a large block on large
 // pages: a slot reads as empty while it is zero, so the fresh pages need no filling, and its random
 // reads do not miss the address cache. The positions go into a block with room for one vertex a
-// corner: only the pages of the vertices found are ever touched.
+// corner: only the pages of the vertices found are ever touched, and those large pages too, as a
+// few thousand faults of small ones cost more than the slack of the last large one.
 class CornerWelder {
 public:
     // A corner's key and hash, made once for the prefetch and the find that follows it.
@@ -59,7 +60,7 @@ public:
 
     bool Reserve(std::size_t corners)
     {
-        m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners, false)));
+        m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners)));
         if (!m_positions)
             return false;
         m_capacity = corners;
