@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 84;
 constexpr std::size_t kRecordSize = 50;
+// Faces a second core finishes at a time behind the finds.
+constexpr std::uint64_t kSumBlock = 4096;
 
 float LoadFloat(const char* data)
 {
@@ -67,14 +69,13 @@ public:
         return MakeTable(std::max<std::size_t>(1024, corners / 2 + 1));
     }
 
+    // -0 and +0 are the same position: the vertex gets +0.
+    static float GetVertexCoordinate(float value) { return value == 0.0f ? 0.0f : value; }
+
     static void MakeCorner(const Math::Point& p, Corner& corner)
     {
-        const float xyz[3] = { p.x, p.y, p.z };
-        for (int k = 0; k < 3; ++k) {
-            // -0 and +0 are the same position.
-            const float value = xyz[k] == 0.0f ? 0.0f : xyz[k];
-            std::memcpy(&corner.key[k], &value, 4);
-        }
+        const float xyz[3] = { GetVertexCoordinate(p.x), GetVertexCoordinate(p.y), GetVertexCoordinate(p.z) };
+        std::memcpy(corner.key, xyz, sizeof xyz);
         corner.hash = HashOf(corner.key);
     }
 
@@ -363,37 +364,44 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    // Each face is made once, in file order, as its facet is read.
-    const auto makeFace = [&](std::uint64_t i) {
+    // The part of a face made from its facet alone: its flags, and its normal, made or the file's.
+    const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
         float normal[3];
         Math::Point p[3];
         readFacet(i, normal, p);
-        RenderableFace face;
-        const AheadFacet& keyed = ahead[i % kAhead];
-        for (int c = 0; c < 3; ++c)
-            face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
-        if (makeNormals) {
-            Math::Point q[3];
-            for (int c = 0; c < 3; ++c) {
-                float xyz[3];
-                std::memcpy(xyz, keyed.corners[c].key, sizeof xyz);
-                q[options.flipWinding ? 2 - c : c] = Math::Point(xyz[0], xyz[1], xyz[2]);
-            }
-            face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
-        } else {
-            face.normal = Math::Vector(normal[0], normal[1], normal[2]);
-        }
-        prepare(i + kAhead);
         const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
         const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
         const double area = 0.5 * e1.Cross(e2).Length();
         face.flags = allSmooth || area < 1.0 ? RenderableFace::Smooth : 0;
+        if (!makeNormals) {
+            face.normal = Math::Vector(normal[0], normal[1], normal[2]);
+            return;
+        }
+        Math::Point q[3]; // the vertices' positions, in the face's order
+        for (int c = 0; c < 3; ++c) {
+            q[options.flipWinding ? 2 - c : c] = Math::Point(CornerWelder::GetVertexCoordinate(p[c].x),
+                CornerWelder::GetVertexCoordinate(p[c].y), CornerWelder::GetVertexCoordinate(p[c].z));
+        }
+        face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
+    };
+    // A second core finishes the faces and sums their normals a block behind the finds, while
+    // those faces are in the cache: the finds, in file order, are what a read waits for. One thread
+    // adds all the sums, in order, so the bits are the same.
+    std::atomic<std::uint64_t> facesFound { 0 };
+    std::atomic<std::uint64_t> facesFinished { 0 };
+    // Each face's corners are found once, in file order, as its facet is read.
+    const auto findCorners = [&](std::uint64_t i, RenderableFace& face) {
+        const AheadFacet& keyed = ahead[i % kAhead];
+        for (int c = 0; c < 3; ++c)
+            face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
+        prepare(i + kAhead);
         if (i % 1000 == 0)
             progress.Set(kHeaderSize + (i + 1) * bytesPerFacet);
-        // The records read so far need no memory of this process any more.
-        if (binaryFacets && i % kReleaseFacets == 0 && i > kAhead)
-            file.ReleaseBefore(kHeaderSize + (i - kAhead) * kRecordSize);
-        return face;
+        // The records read so far (by both cores) need no memory of this process any more.
+        if (binaryFacets && i % kReleaseFacets == 0 && i > kAhead) {
+            const std::uint64_t finished = facesFinished.load(std::memory_order_acquire);
+            file.ReleaseBefore(kHeaderSize + (std::min(i - kAhead, finished)) * kRecordSize);
+        }
     };
     Utils::LargeArray<RenderableFace> faces(
         static_cast<RenderableFace*>(Utils::AllocateLargeBlock(facets * sizeof(RenderableFace))));
@@ -401,41 +409,49 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    // With a second core the sums follow the read a block of faces behind, while those faces are in
-    // the cache; one thread adds them all, in order, so the bits are the same.
-    constexpr std::uint64_t kSumBlock = 4096;
-    std::atomic<std::uint64_t> facesRead { 0 };
-    std::thread summing;
-    if (makeNormals && facets >= 16 * kSumBlock && Utils::GetUsableCoreCount() >= 2) {
+    std::thread finishing;
+    if (facets >= 16 * kSumBlock && Utils::GetUsableCoreCount() >= 2) {
         try {
-            summing = std::thread([&]() {
-                std::uint64_t added = 0;
-                while (added < facets) {
-                    const std::uint64_t ready = facesRead.load(std::memory_order_acquire);
-                    if (ready == added) {
+            finishing = std::thread([&]() {
+                std::uint64_t finished = 0;
+                while (finished < facets) {
+                    const std::uint64_t found = facesFound.load(std::memory_order_acquire);
+                    if (found == finished) {
                         std::this_thread::yield();
                         continue;
                     }
-                    sums.AddFaces(faces.get(), added, ready);
-                    added = ready;
+                    for (std::uint64_t f = finished; f < found; ++f)
+                        finishFace(f, faces[f]);
+                    if (makeNormals)
+                        sums.AddFaces(faces.get(), finished, found);
+                    finished = found;
+                    facesFinished.store(finished, std::memory_order_release);
                 }
             });
         } catch (const std::system_error&) {
         }
     }
-    for (std::uint64_t i = 0; i < facets; ++i) {
-        new (&faces[i]) RenderableFace(makeFace(i));
-        if ((i + 1) % kSumBlock == 0)
-            facesRead.store(i + 1, std::memory_order_release);
+    if (finishing.joinable()) {
+        for (std::uint64_t i = 0; i < facets; ++i) {
+            findCorners(i, *new (&faces[i]) RenderableFace);
+            if ((i + 1) % kSumBlock == 0)
+                facesFound.store(i + 1, std::memory_order_release);
+        }
+        facesFound.store(facets, std::memory_order_release);
+        finishing.join();
+    } else {
+        for (std::uint64_t i = 0; i < facets; ++i) {
+            RenderableFace* face = new (&faces[i]) RenderableFace;
+            finishFace(i, *face);
+            facesFinished.store(i + 1, std::memory_order_relaxed);
+            findCorners(i, *face);
+        }
+        if (makeNormals)
+            sums.AddFaces(faces.get(), 0, facets);
     }
-    facesRead.store(facets, std::memory_order_release);
     file.Close();
     welder.ReleaseTable();
     parsed.Clear();
-    if (summing.joinable())
-        summing.join();
-    else if (makeNormals)
-        sums.AddFaces(faces.get(), 0, facets);
     if (welder.IsFailed()) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
