@@ -2,6 +2,8 @@
 // prints one ONCE line (see LoadReport.h).
 // meshlib_load --generate FILE.stl|.ply|.obj [TRIANGLES]: writes a closed torus of about that
 // many triangles (2M by default), vertices and facets shuffled as scanners write them.
+// --generate-ordered writes the same torus in scanner order: facets row by row around the tube,
+// each after its neighbour, as a scanner that sweeps the surface writes them.
 #include "LoadReport.h"
 
 #include "zelk/meshlib/Mesh.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-bool Generate(const std::string& path, std::size_t triangles)
+bool Generate(const std::string& path, std::size_t triangles, bool shuffled)
 {
     const std::size_t side = std::max<std::size_t>(4, std::size_t(std::sqrt(double(triangles) / 2.0)));
     const std::size_t n = side;
@@ -38,7 +40,8 @@ bool Generate(const std::string& path, std::size_t triangles)
     std::mt19937 random(7);
     std::vector<std::uint32_t> order(n * m);
     std::iota(order.begin(), order.end(), 0u);
-    std::shuffle(order.begin(), order.end(), random);
+    if (shuffled)
+        std::shuffle(order.begin(), order.end(), random);
     std::vector<std::uint32_t> place(order.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         place[order[k]] = std::uint32_t(k);
@@ -53,7 +56,8 @@ bool Generate(const std::string& path, std::size_t triangles)
     }
     std::vector<std::uint32_t> faceOrder(faces.size() / 3);
     std::iota(faceOrder.begin(), faceOrder.end(), 0u);
-    std::shuffle(faceOrder.begin(), faceOrder.end(), random);
+    if (shuffled)
+        std::shuffle(faceOrder.begin(), faceOrder.end(), random);
     std::ofstream out(path, std::ios::binary);
     auto write = [&](const void* data, std::size_t size) { out.write(static_cast<const char*>(data), std::streamsize(size)); };
     auto corner = [&](std::uint32_t vertex) { return &positions[3 * std::size_t(order[vertex])]; };
@@ -104,10 +108,12 @@ bool Generate(const std::string& path, std::size_t triangles)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::string(argv[1]) == "--generate")
-        return Generate(argv[2], argc >= 4 ? std::size_t(std::atoll(argv[3])) : 2000000) ? 0 : 1;
+    if (argc >= 3 && (std::string(argv[1]) == "--generate" || std::string(argv[1]) == "--generate-ordered")) {
+        const bool shuffled = std::string(argv[1]) == "--generate";
+        return Generate(argv[2], argc >= 4 ? std::size_t(std::atoll(argv[3])) : 2000000, shuffled) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: meshlib_load FILE | meshlib_load --generate FILE [TRIANGLES]\n");
+        std::fprintf(stderr, "usage: meshlib_load FILE | meshlib_load --generate[-ordered] FILE [TRIANGLES]\n");
         return 2;
     }
     LoadReport::Measure measure;
