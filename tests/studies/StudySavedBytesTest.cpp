@@ -188,6 +188,34 @@ TEST(StudySavedBytesTest, MeshChunksHoldWhatZlibMakesOfThePlainLayout)
     }
 }
 
+// A mesh large enough to be packed on a second thread while it is deflated, alone in its study so a
+// save on a machine with a spare core does so: the same bytes as zlib in one call, both ways, and
+// a stream whose trailer sums every block.
+TEST(StudySavedBytesTest, LargeMeshPackedAheadHoldsWhatZlibMakes)
+{
+    Study study(true);
+    GeometryObject* object = AddStrip(*study.GetGeometry(0), 200000, 0x1100);
+    const std::string unpacked = ReferenceUnpacked(*object);
+    ASSERT_GT(unpacked.size(), std::size_t(8) << 20);
+    const std::string packed = ReferencePacked(unpacked);
+    for (const bool ahead : { false, true }) {
+        SCOPED_TRACE(ahead ? "packed ahead" : "packed in turn");
+        Zelk::Utils::LargeBuffer streamed;
+        std::size_t streamedSize = 0;
+        ASSERT_TRUE(MeshPacking::PackAndDeflate(*object, streamed, streamedSize, ahead));
+        EXPECT_EQ(streamedSize, unpacked.size());
+        EXPECT_TRUE(std::string(streamed.GetData(), streamed.GetSize()) == packed);
+    }
+    const std::string file = Save(study);
+    std::string objectChunk;
+    for (const auto& chunk : Chunks(file))
+        if (chunk.first == kObjectChunk)
+            objectChunk = chunk.second;
+    const std::string tail = packed + std::string(1, '\0');
+    ASSERT_GE(objectChunk.size(), tail.size());
+    EXPECT_TRUE(objectChunk.compare(objectChunk.size() - tail.size(), tail.size(), tail) == 0);
+}
+
 // A file larger than the buffer made for it up front (a picture is not in the bound) is written
 // whole, the same by both ways to save.
 TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)

@@ -107,22 +107,40 @@ bool PackBlocks(const Geometry::Renderable& mesh, Sink&& sink)
 }
 
 // One zlib stream at the writer's level; the output goes straight to the caller's buffer or, a
-// block at a time, to an appending sink. Fed in pieces it gives the bytes one call over the whole
-// input gives.
+// block at a time, to an appending sink. Fed in pieces it gives the bytes one compress2 call over the
+// whole input gives. The deflate data is made raw and wrapped here as zlib wraps it (its header for
+// this level and window, the check sum of the input behind it): zlib's own check sum took a twentieth
+// of a save, and the one used here is several times faster, or is summed by whoever made the input.
 class DeflateStream {
 public:
-    DeflateStream() { m_ok = deflateInit(&m_stream, kLevel) == Z_OK; }
+    // sumsInput false: the caller hands the input's check sum over with SetCheck before the last piece.
+    explicit DeflateStream(bool sumsInput = true)
+        : m_sumsInput(sumsInput)
+    {
+        m_ok = deflateInit2(&m_stream, kLevel, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
     ~DeflateStream() { deflateEnd(&m_stream); }
     DeflateStream(const DeflateStream&) = delete;
     DeflateStream& operator=(const DeflateStream&) = delete;
 
     bool IsOk() const { return m_ok; }
+    void SetCheck(std::uint32_t check) { m_check = check; }
 
     // Into out[0, capacity), which must hold the whole result; produced counts what was written.
     bool Into(const char* data, std::size_t size, bool last, char* out, std::size_t capacity, std::size_t& produced)
     {
-        if (!m_ok || capacity - produced > UINT_MAX || size > UINT_MAX)
+        if (!m_ok || produced > capacity || size > UINT_MAX)
             return m_ok = false;
+        if (!m_started) {
+            if (capacity - produced < 2)
+                return m_ok = false;
+            out[produced++] = kHeader[0];
+            out[produced++] = kHeader[1];
+            m_started = true;
+        }
+        if (capacity - produced > UINT_MAX)
+            return m_ok = false;
+        Sum(data, size);
         m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         m_stream.avail_in = static_cast<uInt>(size);
         m_stream.next_out = reinterpret_cast<Bytef*>(out + produced);
@@ -130,6 +148,12 @@ public:
         const int result = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
         produced = capacity - m_stream.avail_out;
         m_ok = last ? result == Z_STREAM_END : (result == Z_OK && m_stream.avail_in == 0);
+        if (m_ok && last) {
+            if (capacity - produced < 4)
+                return m_ok = false;
+            PutTrailer(out + produced);
+            produced += 4;
+        }
         return m_ok;
     }
 
@@ -138,6 +162,11 @@ public:
     {
         if (!m_ok || size > UINT_MAX)
             return m_ok = false;
+        if (!m_started) {
+            packed.append(kHeader, 2);
+            m_started = true;
+        }
+        Sum(data, size);
         m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         m_stream.avail_in = static_cast<uInt>(size);
         char block[kBlockBytes];
@@ -148,15 +177,153 @@ public:
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
                 return m_ok = false;
             packed.append(block, sizeof block - m_stream.avail_out);
-            if (last ? result == Z_STREAM_END : (m_stream.avail_in == 0 && m_stream.avail_out != 0))
+            if (last && result == Z_STREAM_END) {
+                char trailer[4];
+                PutTrailer(trailer);
+                packed.append(trailer, 4);
+                return true;
+            }
+            if (!last && m_stream.avail_in == 0 && m_stream.avail_out != 0)
                 return true;
         }
     }
 
 private:
     static constexpr int kLevel = 1;
+    static constexpr int kMemLevel = 8; // zlib's default, as compress2 uses
+    // zlib's header for a 32 KB window at the fastest levels.
+    static constexpr char kHeader[2] = { 0x78, 0x01 };
+
+    void Sum(const char* data, std::size_t size)
+    {
+        if (m_sumsInput && size)
+            m_check = libdeflate_adler32(m_check, data, size);
+    }
+    // The check sum, most significant byte first.
+    void PutTrailer(char* p) const
+    {
+        p[0] = static_cast<char>(m_check >> 24);
+        p[1] = static_cast<char>((m_check >> 16) & 0xFF);
+        p[2] = static_cast<char>((m_check >> 8) & 0xFF);
+        p[3] = static_cast<char>(m_check & 0xFF);
+    }
+
     z_stream m_stream {};
     bool m_ok = false;
+    bool m_started = false;
+    bool m_sumsInput;
+    std::uint32_t m_check = 1;
+};
+
+// The written layout made and summed on a helper thread a ring of blocks ahead of the deflate, which
+// is then the calling thread's only work: on a spare core a save takes as long as zlib's deflate.
+class PackedBlocksAhead {
+public:
+    explicit PackedBlocksAhead(const Geometry::Renderable& mesh)
+        : m_mesh(mesh)
+    {
+        m_ring.reset(new (std::nothrow) char[kSlots * kBlockBytes]);
+        try {
+            if (m_ring)
+                m_packer = std::thread([this] { Produce(); });
+        } catch (const std::system_error&) {
+            // The caller packs the blocks itself.
+        }
+    }
+    ~PackedBlocksAhead()
+    {
+        if (!m_packer.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_packer.join();
+    }
+    PackedBlocksAhead(const PackedBlocksAhead&) = delete;
+    PackedBlocksAhead& operator=(const PackedBlocksAhead&) = delete;
+
+    bool IsRunning() const { return m_packer.joinable(); }
+
+    // The next block, the one before let go; false after the last. check: the sum of every block up
+    // to this one.
+    bool Next(const char*& data, std::size_t& size, bool& last, std::uint32_t& check)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_next > 0) {
+            m_released = m_next;
+            // The packer waits until half the ring is free, so it is woken a few times, not per block.
+            if (m_packerWaiting && m_produced - m_released <= kSlots / 2)
+                m_changed.notify_all();
+        }
+        if (m_produced <= m_next && !m_done) {
+            m_deflaterWaiting = true;
+            m_changed.wait(lock, [this] { return m_produced > m_next || m_done; });
+            m_deflaterWaiting = false;
+        }
+        if (m_produced <= m_next)
+            return false;
+        const std::size_t slot = m_next % kSlots;
+        data = m_ring.get() + slot * kBlockBytes;
+        size = m_sizes[slot];
+        last = m_lasts[slot];
+        check = m_checks[slot];
+        ++m_next;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 32;
+
+    void Produce()
+    {
+        std::uint32_t check = 1;
+        std::size_t block = 0;
+        PackBlocks(m_mesh, [&](const char* data, std::size_t size, bool last) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (block - m_released >= kSlots) {
+                    m_packerWaiting = true;
+                    m_changed.wait(lock, [&] { return m_stop || block - m_released <= kSlots / 2; });
+                    m_packerWaiting = false;
+                }
+                if (m_stop)
+                    return false;
+            }
+            const std::size_t slot = block % kSlots;
+            std::memcpy(m_ring.get() + slot * kBlockBytes, data, size);
+            check = libdeflate_adler32(check, data, size);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_sizes[slot] = size;
+            m_lasts[slot] = last;
+            m_checks[slot] = check;
+            m_produced = ++block;
+            if (m_deflaterWaiting)
+                m_changed.notify_all();
+            return true;
+        });
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+        m_changed.notify_all();
+    }
+
+    const Geometry::Renderable& m_mesh;
+    std::unique_ptr<char[]> m_ring;
+    std::thread m_packer;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by m_mutex.
+    std::size_t m_sizes[kSlots] = {};
+    bool m_lasts[kSlots] = {};
+    std::uint32_t m_checks[kSlots] = {};
+    std::size_t m_produced = 0; // blocks packed
+    std::size_t m_released = 0; // blocks the deflater is done with
+    std::size_t m_next = 0; // the deflater's next block
+    bool m_packerWaiting = false;
+    bool m_deflaterWaiting = false;
+    bool m_done = false;
+    bool m_stop = false;
 };
 
 } // namespace
@@ -172,16 +339,38 @@ void MeshPacking::PackMesh(const Geometry::Renderable& mesh, std::string& unpack
 }
 
 bool MeshPacking::PackAndDeflate(
-    const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize)
+    const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize, bool packAhead)
 {
     const std::uint64_t size = GetUnpackedSize(Layout::FacesThenVertices14, mesh.GetFaceCount(), mesh.GetVertexCount());
     if (size > static_cast<std::uint64_t>(INT_MAX))
         return false;
     const std::size_t capacity = Utils::GetCompressBound(static_cast<unsigned>(size));
-    DeflateStream stream;
-    if (!stream.IsOk() || !packed.Resize(capacity))
+    if (!packed.Resize(capacity))
         return false;
     std::size_t produced = 0;
+    // A helper thread pays for itself from a few megabytes on.
+    constexpr std::uint64_t kAheadBytes = std::uint64_t(4) << 20;
+    if (packAhead && size >= kAheadBytes) {
+        PackedBlocksAhead ahead(mesh);
+        if (ahead.IsRunning()) {
+            DeflateStream stream(false);
+            const char* data = nullptr;
+            std::size_t count = 0;
+            bool last = false;
+            std::uint32_t check = 1;
+            while (stream.IsOk() && !last && ahead.Next(data, count, last, check)) {
+                stream.SetCheck(check);
+                stream.Into(data, count, last, packed.GetData(), capacity, produced);
+            }
+            if (!stream.IsOk() || !last)
+                return false;
+            unpackedSize = static_cast<std::size_t>(size);
+            return packed.Resize(produced);
+        }
+    }
+    DeflateStream stream;
+    if (!stream.IsOk())
+        return false;
     const auto sink = [&](const char* data, std::size_t count, bool last) {
         return stream.Into(data, count, last, packed.GetData(), capacity, produced);
     };

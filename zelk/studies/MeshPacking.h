@@ -20,9 +20,10 @@ public:
     static void PackMesh(const Geometry::Renderable& mesh, std::string& unpacked);
     // The written layout deflated as Deflate does it, the same bytes, without the unpacked bytes
     // ever being held whole: they are made and deflated a cache-sized block at a time. False when
-    // memory or compression fails.
-    static bool PackAndDeflate(
-        const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize);
+    // memory or compression fails. packAhead: a large mesh's blocks are made on a helper thread
+    // while the calling thread deflates (for a core that would be idle otherwise).
+    static bool PackAndDeflate(const Geometry::Renderable& mesh, Utils::LargeBuffer& packed,
+        std::size_t& unpackedSize, bool packAhead = false);
 
     // Replaces the renderable's arrays with the unpacked bytes. Nothing is allocated and the arrays
     // are untouched unless the length matches the counts and every corner names an existing vertex.

@@ -113,9 +113,10 @@ bool NeedsSurgeryForm(const Geometry::GeometryObject& object)
 // Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
 
-bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed)
+bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed,
+    bool packAhead = false)
 {
-    if (!MeshPacking::PackAndDeflate(object, packed, unpackedSize)) {
+    if (!MeshPacking::PackAndDeflate(object, packed, unpackedSize, packAhead)) {
         Utils::Log("Study::SaveGeometry compression error");
         return false;
     }
@@ -162,8 +163,12 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
     std::mutex mutex;
     std::condition_variable doneChanged;
     std::size_t done = 0; // guarded by mutex
+    const unsigned cores = Utils::GetUsableCoreCount();
+    // Fewer meshes than cores: each also gets a thread that makes its blocks while it is deflated.
+    const bool packAhead = cores > 1 && objects.size() < cores;
     const auto packOne = [&](std::size_t index) {
-        targets[index]->ok = PackAndDeflate(*objects[index], targets[index]->unpackedSize, targets[index]->packed);
+        targets[index]->ok
+            = PackAndDeflate(*objects[index], targets[index]->unpackedSize, targets[index]->packed, packAhead);
     };
     const auto work = [&] {
         for (std::size_t index = next++; index < objects.size(); index = next++) {
@@ -173,7 +178,6 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
             doneChanged.notify_one();
         }
     };
-    const unsigned cores = Utils::GetUsableCoreCount();
     const std::size_t wanted = cores > 1 ? std::min<std::size_t>(cores, objects.size()) : 0;
     std::vector<std::thread> threads;
     try {
