@@ -7,6 +7,7 @@
 #include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,8 @@ struct StudyMeshPrefetch::State {
     std::size_t window = 1; // how far the helpers run ahead of the readers
     bool stopping = false;
     std::vector<std::thread> threads;
+    // The reading thread's alone: object, vertex array, face array.
+    std::vector<std::array<const void*, 3>> defaultExtras;
 
     void Work()
     {
@@ -182,6 +185,28 @@ bool StudyMeshPrefetch::Take(
         entry.status = Status::Dropped;
         entry.unpacked.Clear();
         return inflated;
+    }
+    return false;
+}
+
+void StudyMeshPrefetch::NoteDefaultExtras(const void* object, const void* vertices, const void* faces)
+{
+    try {
+        m_state->defaultExtras.push_back({ object, vertices, faces });
+    } catch (const std::bad_alloc&) {
+        // Unnoted, the extras reader compares every record.
+    }
+}
+
+bool StudyMeshPrefetch::TakeDefaultExtras(const void* object, const void* vertices, const void* faces)
+{
+    auto& noted = m_state->defaultExtras;
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        if (noted[i][0] != object)
+            continue;
+        const bool same = noted[i][1] == vertices && noted[i][2] == faces;
+        noted.erase(noted.begin() + std::ptrdiff_t(i));
+        return same;
     }
     return false;
 }

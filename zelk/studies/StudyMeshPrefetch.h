@@ -29,6 +29,13 @@ public:
     // through the file in order.
     bool Take(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Utils::LargeBuffer& unpacked);
 
+    // The meshes whose arrays an object reader of this thread made in this load, every vertex and face
+    // extra still at its default. The extras reader asks once per object: true when these are still
+    // its arrays, so that it need not read the records to find the values that differ. Only the
+    // reading thread calls these.
+    void NoteDefaultExtras(const void* object, const void* vertices, const void* faces);
+    bool TakeDefaultExtras(const void* object, const void* vertices, const void* faces);
+
 private:
     struct State;
     std::unique_ptr<State> m_state;

@@ -110,6 +110,40 @@ bool NeedsSurgeryForm(const Geometry::GeometryObject& object)
     return false;
 }
 
+// The vertex and face extras of a table (13 bytes a vertex, then 2 a face) over records that hold the
+// defaults (a white source colour, nothing original or marked): the records of the entries that say
+// so are not read, which is most of a large mesh's table.
+void WriteExtrasOverDefaults(const char* table, std::uint32_t tableVertices, std::uint32_t vertexCount,
+    Geometry::RenderableVertex* vertices, std::uint32_t faceCount, Geometry::RenderableFace* faces)
+{
+    const Geometry::RenderableVertex madeVertex;
+    const Geometry::RenderableFace madeFace;
+    char white[12];
+    PutFloat(white, madeVertex.sourceColor.r);
+    PutFloat(white + 4, madeVertex.sourceColor.g);
+    PutFloat(white + 8, madeVertex.sourceColor.b);
+    const char* p = table;
+    for (std::uint32_t i = 0; i < vertexCount; ++i, p += 13) {
+        const std::uint8_t original = p[12] == 1 ? 1 : 0;
+        if (std::memcmp(p, white, 12) == 0 && original == madeVertex.original)
+            continue;
+        Geometry::RenderableVertex& vertex = vertices[i];
+        vertex.sourceColor.r = GetFloat(p);
+        vertex.sourceColor.g = GetFloat(p + 4);
+        vertex.sourceColor.b = GetFloat(p + 8);
+        vertex.original = original;
+    }
+    p = table + std::size_t(13) * tableVertices;
+    for (std::uint32_t i = 0; i < faceCount; ++i, p += 2) {
+        const std::uint8_t original = p[0] == 1 ? 1 : 0;
+        const std::uint8_t marked = p[1] == 1 ? 1 : 0;
+        if (original == madeFace.original && marked == madeFace.marked)
+            continue;
+        faces[i].original = original;
+        faces[i].marked = marked;
+    }
+}
+
 // Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
 
@@ -412,6 +446,8 @@ bool Study::ReadObjectBody(
             Utils::Log("Study::%s mesh %s error", reader, error);
         return false;
     }
+    if (prefetch)
+        prefetch->NoteDefaultExtras(&object, object.GetVertices(), object.GetFaces());
     if (prepare) {
         if (prefetched)
             object.CalculateNormals();
@@ -634,10 +670,17 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     const char* table = in.ReadView(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
     if (!table)
         return false;
+    const std::uint32_t readVertices = std::min(vertexCount, ownVertices);
+    const std::uint32_t readFaces = std::min(faceCount, ownFaces);
+    StudyMeshPrefetch* prefetch = StudyMeshPrefetch::Current();
+    if (object && prefetch && prefetch->TakeDefaultExtras(object, vertices, faces)) {
+        // Records just made hold the defaults: only the table is read, and only what differs written.
+        WriteExtrasOverDefaults(table, vertexCount, readVertices, vertices, readFaces, faces);
+        return true;
+    }
     // Only what differs is written: the values are mostly those the records already hold, and a large
     // mesh's records left unwritten need not go back to memory, which was most of this pass's time.
     const char* p = table;
-    const std::uint32_t readVertices = std::min(vertexCount, ownVertices);
     // The records are fetched this many ahead: the pass waits on memory, not on its few compares.
     constexpr std::uint32_t kExtrasAhead = 16;
     for (std::uint32_t i = 0; i < readVertices; ++i, p += 13) {
@@ -654,7 +697,6 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
         }
     }
     p = table + std::size_t(13) * vertexCount;
-    const std::uint32_t readFaces = std::min(faceCount, ownFaces);
     for (std::uint32_t i = 0; i < readFaces; ++i, p += 2) {
         if (i + 2 * kExtrasAhead < readFaces)
             __builtin_prefetch(&faces[i + 2 * kExtrasAhead].original);
