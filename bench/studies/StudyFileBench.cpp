@@ -319,15 +319,25 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
     state.counters["zlib inflate ms"] = inflate * 1e3;
     state.counters["open/zlib"] = open / inflate;
     const double freshInflate = Median(freshInflates);
+    // Each round times the study and zlib one right after the other: the median of the rounds'
+    // ratios is less moved by a machine whose load changes between rounds.
+    std::vector<double> saveRatios, openRatios;
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        saveRatios.push_back(saves[i] / deflates[i]);
+        openRatios.push_back(opens[i] / inflates[i]);
+    }
+    const double saveRatio = Median(saveRatios), openRatio = Median(openRatios);
+    state.counters["save/zlib by round"] = saveRatio;
+    state.counters["open/zlib by round"] = openRatio;
     state.counters["zlib inflate fresh ms"] = freshInflate * 1e3;
     state.counters["open peak MB"] = double(openGrowth) / 1024.0;
     state.counters["mesh arrays MB"] = double(meshBytes) / 1048576.0;
-    std::printf("one mesh, %u faces: save %.0f ms, zlib deflate %.0f ms, ratio %.2f, peak %.0f MiB; "
-                "open %.0f ms, zlib inflate %.0f ms (into fresh memory %.0f ms), ratio %.2f (%.2f), peak %.0f MiB "
-                "(mesh arrays %.0f MiB)\n",
-        2 * (n - 1) * (n - 1), save * 1e3, deflate * 1e3, save / deflate, double(saveGrowth) / 1024.0, open * 1e3,
-        inflate * 1e3, freshInflate * 1e3, open / inflate, open / freshInflate, double(openGrowth) / 1024.0,
-        double(meshBytes) / 1048576.0);
+    std::printf("one mesh, %u faces: save %.0f ms, zlib deflate %.0f ms, ratio %.2f (by round %.2f), peak %.0f MiB; "
+                "open %.0f ms, zlib inflate %.0f ms (into fresh memory %.0f ms), ratio %.2f (by round %.2f, "
+                "against fresh memory %.2f), peak %.0f MiB (mesh arrays %.0f MiB)\n",
+        2 * (n - 1) * (n - 1), save * 1e3, deflate * 1e3, save / deflate, saveRatio, double(saveGrowth) / 1024.0,
+        open * 1e3, inflate * 1e3, freshInflate * 1e3, open / inflate, openRatio, open / freshInflate,
+        double(openGrowth) / 1024.0, double(meshBytes) / 1048576.0);
 }
 BENCHMARK(BM_OneMeshAgainstZlib)->Arg(1001)->Iterations(1)->Unit(benchmark::kMillisecond);
 
