@@ -620,6 +620,15 @@ public:
             return nullptr;
         return Slot(m_next++);
     }
+    // Whether Next would return at once: the helper has the next block ready (or has failed). Always
+    // true without a helper.
+    bool IsNextReady()
+    {
+        if (!m_helper.joinable())
+            return true;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_produced > m_next || m_failed;
+    }
     // True when the stream ends, its check sum right, after the last block.
     bool Ends()
     {
@@ -706,6 +715,33 @@ private:
     bool m_done = false;
     bool m_endsRight = false;
     bool m_stop = false;
+};
+
+// Takes a fresh block's page faults a few pages at a time, for a reader that would only wait for the
+// next inflated block meanwhile: the records it makes later go into memory the system has handed over
+// already, the faults off their path. The bytes written are overwritten by the records.
+class FreshPageToucher {
+public:
+    FreshPageToucher(void* block, std::size_t bytes)
+        : m_block(static_cast<char*>(block))
+        , m_bytes(bytes)
+    {
+    }
+
+    // False once every page is touched.
+    bool TouchSome()
+    {
+        for (int k = 0; k < kPagesAtOnce && m_next < m_bytes; ++k, m_next += kPage)
+            *static_cast<volatile char*>(m_block + m_next) = 0;
+        return m_next < m_bytes;
+    }
+
+private:
+    static constexpr std::size_t kPage = 4096;
+    static constexpr int kPagesAtOnce = 16;
+    char* m_block;
+    std::size_t m_bytes;
+    std::size_t m_next = 0;
 };
 
 // Which vertex normals are final while the vertices are still being made, from the lowest and highest
@@ -848,8 +884,15 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     FinalVertexNormals finalNormals(faceBlocks, withNormals);
     bool indicesValid = true;
     const char* block = "";
+    // While a helper inflates the face bytes the reader has time to spare; the vertex records, which
+    // it makes while the faces are added to the normals, are the slower half. Only before the first
+    // vertex record is made: the touches write into the array.
+    FreshPageToucher vertexPages(vertices.get(), vertexBytes);
+    bool pagesLeft = helper;
     for (std::uint32_t first = 0; block && first < faceCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, faceCount - first);
+        while (pagesLeft && !stream.IsNextReady())
+            pagesLeft = vertexPages.TouchSome();
         block = stream.Next();
         std::uint32_t lowest = ~std::uint32_t(0);
         std::uint32_t highest = 0;
