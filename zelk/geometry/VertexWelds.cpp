@@ -90,25 +90,44 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     // A little slack: a needless neighbour search costs time, a missed one a weld.
     const double reach = 1.01 / kCellTolerances;
     // The record of a candidate this many ahead is fetched into the cache now, and its table slot
-    // at half the distance: both are random reads of large arrays.
+    // at half the distance, where its cell is made once for the search that follows: both are
+    // random reads of large arrays.
     constexpr std::size_t kAhead = 16;
+    struct CellOf {
+        Key key;
+        double fraction[3];
+        std::uint64_t hash;
+        bool finite;
+    };
+    CellOf cells[kAhead / 2];
+    const auto makeCell = [&](std::size_t k) {
+        CellOf& made = cells[k % (kAhead / 2)];
+        made.finite = keyOf(vertices[candidate(k)].position, made.key, made.fraction);
+        if (made.finite) {
+            made.hash = hashOf(made.key);
+            __builtin_prefetch(&table[made.hash & mask]);
+        }
+    };
     const auto prefetch = [&](std::size_t k) {
         if (k + kAhead < candidates)
             __builtin_prefetch(&vertices[candidate(k + kAhead)].position);
-        Key key;
-        if (k + kAhead / 2 < candidates && keyOf(vertices[candidate(k + kAhead / 2)].position, key, nullptr))
-            __builtin_prefetch(&table[hashOf(key) & mask]);
+        if (k + kAhead / 2 < candidates)
+            makeCell(k + kAhead / 2);
     };
+    for (std::size_t k = 0; k < std::min(candidates, kAhead / 2); ++k)
+        makeCell(k);
     for (std::size_t k = 0; k < candidates; ++k) {
+        // The cell is read before the prefetch overwrites its place in the ring.
+        const CellOf cellOf = cells[k % (kAhead / 2)];
         prefetch(k);
         const unsigned i = candidate(k);
-        Key key;
-        double fraction[3];
         const Math::Point& p = vertices[i].position;
         if (alone(p))
             continue;
-        if (!keyOf(p, key, fraction))
+        if (!cellOf.finite)
             continue; // not finite: equal to nothing
+        const Key& key = cellOf.key;
+        const double* fraction = cellOf.fraction;
         int low[3];
         int high[3];
         for (int a = 0; a < 3; ++a) {
@@ -134,7 +153,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
             m_merged.emplace_back(i, best);
             continue;
         }
-        table[free] = Slot { i, static_cast<std::uint32_t>(hashOf(key) >> 32) };
+        table[free] = Slot { i, static_cast<std::uint32_t>(cellOf.hash >> 32) };
     }
     std::vector<Slot>().swap(table);
     std::vector<unsigned>().swap(listed);
