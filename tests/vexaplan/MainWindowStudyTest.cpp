@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -300,4 +301,40 @@ TEST_F(MainWindowStudyTest, SixViewsShowTheStudyFromSixDirectionsWithTheFrontVie
     }
     EXPECT_EQ(layout->GetViewState().activeGLWidget, layout->GetViews()[1]);
     EXPECT_FALSE(m_window->GetAction(MainWindow::Action::ShowPlanes)->isEnabled());
+}
+
+// The six views of the opening layout are made while a file loads; a file that fails leaves the
+// window as it was, and the next good file shows its study in all six.
+TEST_F(MainWindowStudyTest, AFailedOpenLeavesTheWindowAndTheNextOpenShowsTheSixViews)
+{
+    BaseViewWidget* before = m_window->GetCurrentLayout();
+    const QString good = m_dir.FilePath(QStringLiteral("case.final.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(good, ModelFileFixtures::Cube()));
+    const QString broken = m_dir.FilePath(QStringLiteral("broken.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(good, broken, QFileInfo(good).size() - 7));
+    m_dialogs.nextFile = broken;
+    m_window->GetLoadZELKFileAction()->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    const QString& message = m_dialogs.criticals.front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Loading error / Error during loading model file")))
+        << message.toStdString();
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(m_window->GetCurrentLayout(), before);
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::CloseStudy)->isEnabled());
+    ExpectEveryTabAndLayoutHolds(nullptr);
+
+    m_dialogs.criticals.clear();
+    OpenCubeFromFileMenu();
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    ASSERT_NE(study, nullptr);
+    BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_EQ(layout, m_window->GetLayout(MainWindow::SixView));
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    for (GLWidget* view : layout->GetViews()) {
+        EXPECT_EQ(view->GetStudy(), study) << view->GetViewIndex();
+        EXPECT_TRUE(view->isVisible()) << view->GetViewIndex();
+    }
+    EXPECT_EQ(layout->GetViewState().activeGLWidget, layout->GetViews()[1]);
+    EXPECT_TRUE(m_window->GetAction(MainWindow::Action::CloseStudy)->isEnabled());
 }

@@ -811,8 +811,15 @@ private:
     enum class WorkerGL { Untouched, SuspendRendering, HandOverContext };
     // Starts the worker, shows the modal dialog with the label and keeps processing events until
     // the worker has finished; the dialog is closed however the work ended. False when another
-    // worker still runs (nothing is started then).
-    bool RunWorker(QThread* worker, const QString& label, WorkerGL gl);
+    // worker still runs (nothing is started then). meanwhile, when given, runs on the GUI thread once
+    // the worker has started: work that needs nothing the worker makes and touches nothing it uses.
+    bool RunWorker(
+        QThread* worker, const QString& label, WorkerGL gl, const std::function<void()>& meanwhile = {});
+    // The layout a study opens in, as the settings choose it.
+    Zelk::Components::BaseViewWidget* GetOpeningLayout() const;
+    // Builds the views of the layout a study opens in where they need no study: while a file loads,
+    // their windows and contexts are made on the GUI thread, which waits anyway.
+    void PrepareOpeningLayout();
     // The central stack's page when it is a view layout.
     Zelk::Components::BaseViewWidget* GetLayoutOnScreen() const;
     void ShowJaws(bool upper, bool lower);

@@ -76,7 +76,8 @@ void MainWindow::SetValue(int value)
         emit SetProgressDialogValue(GetValue());
 }
 
-bool MainWindow::RunWorker(QThread* worker, const QString& label, WorkerGL gl)
+bool MainWindow::RunWorker(
+    QThread* worker, const QString& label, WorkerGL gl, const std::function<void()>& meanwhile)
 {
     if (!worker)
         return false;
@@ -95,6 +96,8 @@ bool MainWindow::RunWorker(QThread* worker, const QString& label, WorkerGL gl)
     // The dialog closes when the work ends, whether it failed or never reported its last value.
     const QMetaObject::Connection closer = connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
     worker->start(QThread::InheritPriority);
+    if (meanwhile)
+        meanwhile();
     if (!worker->isFinished())
         dialog->exec();
     while (worker->isRunning()) {

@@ -86,7 +86,8 @@ void MainWindow::OpenStudyFile(std::wstring path)
             UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
             return;
         }
-        RunWorker(m_loadThread, tr("Loading model file"), WorkerGL::SuspendRendering);
+        RunWorker(m_loadThread, tr("Loading model file"), WorkerGL::SuspendRendering,
+            [this] { PrepareOpeningLayout(); });
 
         if (m_loadThread->HasLoaded()) {
             Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
@@ -153,7 +154,7 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
     }
     study->SetSourceStudyFile(path.toStdWString(), this);
     MainWindowThreadLoadStudy thread(this, study.get(), 0);
-    RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext);
+    RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext, [this] { PrepareOpeningLayout(); });
     if (!thread.HasLoaded()) {
         Zelk::Utils::Log("Error during loading study file %s", path.toLocal8Bit().constData());
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
@@ -309,7 +310,7 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
             tab->SetStudy(nullptr);
     // The study opens in one layout; the other is not built and dropped on the way.
     if (study)
-        SetCurrentView(m_layouts[Settings::Instance().GetGeneral().startCustomWidget ? CustomView : SixView]);
+        SetCurrentView(GetOpeningLayout());
     // No undo step may refer to the study that goes.
     Zelk::History::HistoryManager::Instance().Clear();
     m_study.reset(study);
@@ -362,6 +363,20 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     RebuildModelsMenu();
     ShowTab(m_tabs[Objects3DTab]);
     RepaintViews();
+}
+
+Zelk::Components::BaseViewWidget* MainWindow::GetOpeningLayout() const
+{
+    return m_layouts[Settings::Instance().GetGeneral().startCustomWidget ? CustomView : SixView];
+}
+
+void MainWindow::PrepareOpeningLayout()
+{
+    // The custom layout's panes follow the study it shows, so it waits for it. Views made beside an
+    // open study would take it and set its scene's jaw and grid flags, kept if the load fails.
+    Zelk::Components::BaseViewWidget* layout = GetOpeningLayout();
+    if (layout == m_layouts[SixView] && !m_study)
+        layout->EnsureViews();
 }
 
 std::vector<Zelk::Components::BaseViewWidget*> MainWindow::LayoutsInDetachOrder() const
