@@ -9,6 +9,7 @@
 #include "zelk/utils/ProcessUtils.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -566,7 +567,9 @@ private:
 // A mesh's unpacked bytes a block at a time, in the plan's order and sizes: inflated on the reader's
 // thread when it asks, or on a helper thread a few blocks ahead, so that the reader makes the
 // records of one block while the next is inflated, or all at once into memory the reader is about to
-// fill anyway (whole: unpacked size bytes, or null).
+// fill anyway (whole: unpacked size bytes, or null), by the reader before its first block or by a
+// helper that the reader follows. A helper that inflates whole never waits for the reader, as one
+// with a ring of blocks does once the ring is full.
 class InflatedBlocks {
 public:
     InflatedBlocks(const char* packed, std::size_t packedSize, const BlockPlan& plan, bool helper, char* whole)
@@ -574,6 +577,16 @@ public:
         , m_plan(plan)
         , m_whole(whole)
     {
+        if (whole && helper) {
+            try {
+                m_helper = std::thread([this, whole] { ProduceWhole(whole); });
+            } catch (const std::system_error&) {
+                // The reader inflates it whole itself.
+            }
+            m_helperWhole = m_helper.joinable();
+            if (m_helperWhole)
+                return;
+        }
         if (whole) {
             m_wholeOk = InflateWhole(whole);
             return;
@@ -605,6 +618,21 @@ public:
     // The next block; null when the stream fails before its end. The block before is let go.
     const char* Next()
     {
+        if (m_helperWhole) {
+            const std::size_t end = m_wholeOffset + m_plan.GetSize(m_next);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_wholeProduced < end && !m_failed) {
+                m_readerWaiting = true;
+                m_changed.wait(lock, [&] { return m_wholeProduced >= end || m_failed; });
+                m_readerWaiting = false;
+            }
+            if (m_wholeProduced < end)
+                return nullptr;
+            const char* block = m_whole + m_wholeOffset;
+            m_wholeOffset = end;
+            ++m_next;
+            return block;
+        }
         if (m_whole) {
             const char* block = m_whole;
             m_whole += m_plan.GetSize(m_next++);
@@ -627,12 +655,14 @@ public:
         if (!m_helper.joinable())
             return true;
         const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_helperWhole)
+            return m_wholeProduced >= m_wholeOffset + m_plan.GetSize(m_next) || m_failed;
         return m_produced > m_next || m_failed;
     }
     // True when the stream ends, its check sum right, after the last block.
     bool Ends()
     {
-        if (m_whole)
+        if (m_whole && !m_helperWhole)
             return m_wholeOk;
         if (!m_helper.joinable())
             return m_stream.Ends();
@@ -646,14 +676,44 @@ public:
 private:
     static constexpr std::size_t kSlots = 16;
 
-    // The whole stream in one call, exactly the plan's bytes with the check sum right, or false. zlib
-    // is used here too: on mesh payloads its one call was a fifth faster than libdeflate's.
-    bool InflateWhole(char* out)
+    // The helper inflates whole this many bytes a call, and the reader may take what they complete.
+    static constexpr std::size_t kWholePiece = std::size_t(256) << 10;
+
+    std::size_t GetPlanBytes() const
     {
         std::size_t size = 0;
         for (std::size_t block = 0; block < m_plan.GetCount(); ++block)
             size += m_plan.GetSize(block);
-        return m_stream.Read(out, size) && m_stream.Ends();
+        return size;
+    }
+
+    // The whole stream in one call, exactly the plan's bytes with the check sum right, or false. zlib
+    // is used here too: on mesh payloads its one call was a fifth faster than libdeflate's.
+    bool InflateWhole(char* out) { return m_stream.Read(out, GetPlanBytes()) && m_stream.Ends(); }
+
+    // The helper's whole inflate, a piece at a time; the reader is woken only when it waits.
+    void ProduceWhole(char* out)
+    {
+        const std::size_t size = GetPlanBytes();
+        for (std::size_t done = 0; done < size;) {
+            const std::size_t piece = std::min(kWholePiece, size - done);
+            const bool read = m_stream.Read(out + done, piece);
+            done += piece;
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (read)
+                m_wholeProduced = done;
+            else
+                m_failed = true;
+            if (!read || m_readerWaiting)
+                m_changed.notify_all();
+            if (!read || m_stop)
+                return;
+        }
+        const bool ends = m_stream.Ends();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_endsRight = ends;
+        m_done = true;
+        m_changed.notify_all();
     }
 
     char* Slot(std::size_t block) { return m_ring.get() + (block % kSlots) * BlockPlan::kMostBytes; }
@@ -686,8 +746,10 @@ private:
 
     InflateStream m_stream; // the helper's alone while it runs
     BlockPlan m_plan;
-    const char* m_whole; // the next block when inflated whole
+    const char* m_whole; // the next block when inflated whole by the reader, the first by a helper
     bool m_wholeOk = false;
+    bool m_helperWhole = false;
+    std::size_t m_wholeOffset = 0; // of the reader's next block, when a helper inflates whole
     char m_own[BlockPlan::kMostBytes]; // the block the reader inflates itself
     std::unique_ptr<char[]> m_ring; // the helper's blocks
     std::size_t m_next = 0; // the reader's next block
@@ -701,33 +763,66 @@ private:
     bool m_done = false;
     bool m_endsRight = false;
     bool m_stop = false;
+    std::size_t m_wholeProduced = 0; // bytes a helper has inflated whole
+    bool m_readerWaiting = false;
 };
 
-// Takes a fresh block's page faults a few pages at a time, for a reader that would only wait for the
-// next inflated block meanwhile: the records it makes later go into memory the system has handed over
-// already, the faults off their path. The bytes written are overwritten by the records.
+// Asks the system for the pages of a fresh block a step at a time, for a reader that would only wait
+// for the next inflated block meanwhile: what a helper inflates there and the records made later go
+// into memory the system has handed over already, the faults off their path. No byte changes, so a
+// helper may be writing into the block meanwhile. Without the means to ask, nothing is done.
 class FreshPageToucher {
 public:
-    FreshPageToucher(void* block, std::size_t bytes)
+    // From `from` to the end first, where a helper writes first, then from the start.
+    FreshPageToucher(void* block, std::size_t bytes, std::size_t from)
         : m_block(static_cast<char*>(block))
         , m_bytes(bytes)
+        , m_from(std::min(from, bytes))
+        , m_next(m_from)
+        , m_end(bytes)
     {
     }
 
-    // False once every page is touched.
+    // False once every page is asked for, or when they cannot be.
     bool TouchSome()
     {
-        for (int k = 0; k < kPagesAtOnce && m_next < m_bytes; ++k, m_next += kPage)
-            *static_cast<volatile char*>(m_block + m_next) = 0;
-        return m_next < m_bytes;
+        if (!m_block || m_next >= m_end)
+            return false;
+        const std::size_t to = std::min(m_end, m_next + kStep);
+        if (!Populate(m_next, to))
+            return false;
+        m_next = to;
+        if (m_next >= m_end && m_end == m_bytes) {
+            m_next = 0;
+            m_end = m_from;
+        }
+        return m_next < m_end;
     }
 
 private:
-    static constexpr std::size_t kPage = 4096;
-    static constexpr int kPagesAtOnce = 16;
+    static constexpr std::size_t kStep = std::size_t(2) << 20;
+    static constexpr std::uintptr_t kPage = 4096;
+
+    bool Populate(std::size_t from, std::size_t to) const
+    {
+#ifdef MADV_POPULATE_WRITE
+        const auto start = reinterpret_cast<std::uintptr_t>(m_block);
+        const std::uintptr_t first = (start + from + kPage - 1) & ~(kPage - 1);
+        const std::uintptr_t last = (start + to) & ~(kPage - 1);
+        // Faults the pages in as a write would, and leaves present ones as they are.
+        return last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+#else
+        (void)from;
+        (void)to;
+        return false;
+#endif
+    }
+
     char* m_block;
     std::size_t m_bytes;
-    std::size_t m_next = 0;
+    std::size_t m_from;
+    std::size_t m_next;
+    std::size_t m_end;
 };
 
 // Which vertex normals are final while the vertices are still being made, from the lowest and highest
@@ -857,11 +952,13 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     constexpr std::size_t kHelperBlocks = 64;
     const bool helper = inflater == Inflater::Helper
         || (inflater == Inflater::Auto && plan.GetCount() >= kHelperBlocks && Utils::GetUsableCoreCount() >= 2);
-    // On one thread the stream is inflated whole where it fits into the end of the vertex array: that
-    // is faster than a block at a time. The face bytes there are read before any vertex record
-    // reaches them, and a vertex's bytes lie past the records before its own.
+    // The stream is inflated whole where it fits into the end of the vertex array, on one thread
+    // before the first record, or by a helper the reader follows a piece behind: faster than a block
+    // at a time. The face bytes there are read before any vertex record reaches them, and a vertex's
+    // bytes lie past the records before its own, so no record reaches bytes not read yet, nor the
+    // piece the helper is inflating.
     const std::size_t vertexBytes = std::size_t(vertexCount) * sizeof(Geometry::RenderableVertex);
-    char* whole = !helper && unpackedSize <= vertexBytes
+    char* whole = unpackedSize <= vertexBytes
         ? reinterpret_cast<char*>(vertices.get()) + (vertexBytes - unpackedSize)
         : nullptr;
     InflatedBlocks stream(packed, packedSize, plan, helper, whole);
@@ -871,9 +968,8 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     bool indicesValid = true;
     const char* block = "";
     // While a helper inflates the face bytes the reader has time to spare; the vertex records, which
-    // it makes while the faces are added to the normals, are the slower half. Only before the first
-    // vertex record is made: the touches write into the array.
-    FreshPageToucher vertexPages(vertices.get(), vertexBytes);
+    // it makes while the faces are added to the normals, are the slower half.
+    FreshPageToucher vertexPages(vertices.get(), vertexBytes, whole ? vertexBytes - unpackedSize : 0);
     bool pagesLeft = helper;
     for (std::uint32_t first = 0; block && first < faceCount; first += kRecordsPerBlock) {
         const std::uint32_t count = std::min(kRecordsPerBlock, faceCount - first);
