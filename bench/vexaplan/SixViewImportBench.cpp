@@ -97,6 +97,7 @@ struct FloorMesh {
     std::vector<std::uint32_t> indices;
     float centre[3] = { 0.0f, 0.0f, 0.0f };
     float radius = 1.0f;
+    double orderMilliseconds = 0.0;
 };
 
 bool MakeFloorMesh(const QString& path, FloorMesh& mesh)
@@ -116,7 +117,10 @@ bool MakeFloorMesh(const QString& path, FloorMesh& mesh)
     const unsigned vertexCount = object->GetVertexCount(), faceCount = object->GetFaceCount();
     const RenderableVertex* vertices = object->GetVertices();
     const RenderableFace* faces = object->GetFaces();
+    QElapsedTimer timer;
+    timer.start();
     const TriangleDrawOrder order = MakeTriangleDrawOrder(faces, faceCount, vertices, vertexCount);
+    mesh.orderMilliseconds = timer.nsecsElapsed() / 1e6;
     mesh.positions.assign(3 * std::size_t(vertexCount), 0.0f);
     mesh.normals.assign(3 * std::size_t(vertexCount), 0.0f);
     mesh.indices.assign(3 * std::size_t(faceCount), 0u);
@@ -322,6 +326,7 @@ int main(int argc, char** argv)
     sixFloor.erase(sixFloor.begin());
     oneFloor.erase(oneFloor.begin());
     const double sixWarm = VexaBench::Median(sixFloor), oneWarm = VexaBench::Median(oneFloor);
+    std::printf("the draw order of the mesh alone: %.0f ms\n", mesh.orderMilliseconds);
     std::printf(
         "floor, the renderer alone (%zu indices, %zu vertices; %d llvmpipe raster threads): six viewports "
         "of %dx%d %.0f ms a frame (%.0f a viewport; the first frame %.0f), one of %dx%d %.0f ms "
