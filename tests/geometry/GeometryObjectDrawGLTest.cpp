@@ -6,6 +6,7 @@
 #include "support/GLContext.h"
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <vector>
 
 using namespace GeometryObjectTest;
 using Zelk::Geometry::Color;
@@ -332,4 +334,85 @@ TEST_F(ObjectDrawTest, ReorderedSharedVerticesDrawTheSamePicture)
         = seeThrough([this] { m_object->OGLRender(Matrix(), Matrix(), false, false, false, 0.0f, false); });
     EXPECT_TRUE(m_object->GetDrawOrder().facePlaces.empty());
     EXPECT_TRUE(drawnBlended == blended);
+}
+
+// With a context the buffer is written straight into the GL stores; what they hold must be what the
+// client arrays would: each face at one place, each corner's position, normal and colour, the stores
+// sized to the shared vertices and the corners of their own.
+TEST(MappedVertexBuffer, StoresHoldEachCornersValues)
+{
+    ZelkTest::GLContext context;
+    ASSERT_TRUE(context.IsValid()) << context.Error().toStdString();
+    Zelk::OpenGL::Extensions* gl = Zelk::OpenGL::Extensions::GetInstance();
+    gl->Reload();
+    ASSERT_TRUE(gl->HasMappedBuffers());
+    using GetBufferSubData = void (*)(GLenum, std::ptrdiff_t, std::ptrdiff_t, void*);
+    const auto getBufferSubData
+        = reinterpret_cast<GetBufferSubData>(context.Context()->getProcAddress("glGetBufferSubData"));
+    ASSERT_NE(getBufferSubData, nullptr);
+    const auto readBack = [&](unsigned target, unsigned name, std::size_t count, auto* out) {
+        gl->glBindBufferARB(target, name);
+        GLint bytes = 0;
+        reinterpret_cast<void (*)(GLenum, GLenum, GLint*)>(context.Context()->getProcAddress(
+            "glGetBufferParameteriv"))(target, 0x8764 /* GL_BUFFER_SIZE */, &bytes);
+        EXPECT_EQ(std::size_t(bytes), count * sizeof(*out));
+        getBufferSubData(target, 0, std::ptrdiff_t(count * sizeof(*out)), out);
+        gl->glBindBufferARB(target, 0);
+    };
+
+    ObjectPtr object = MakeObject();
+    SetShuffledHills(*object, 50, 10.0f, 3);
+    const unsigned faceCount = object->GetFaceCount();
+    Zelk::Geometry::RenderableFace* faces = object->GetFaces();
+    auto* vertices = object->GetVertices();
+    for (unsigned v = 0; v < object->GetVertexCount(); ++v)
+        vertices[v].color = Color(float(v % 7) / 7.0f, float(v % 5) / 5.0f, float(v % 3) / 3.0f, 1.0f);
+    object->MakeSoftTissueOffsets()[faces[20].indices[1]] = Zelk::Math::Vector(0, 0, 0.5f);
+    faces[7].flags = 0;
+    faces[11].flags |= Zelk::Geometry::RenderableFace::Selected;
+    object->GetObjectParameters().color = Color(0.5f, 0.25f, 0.75f, 1.0f);
+    object->FillVertexBuffer(true, false);
+
+    const auto& places = object->GetDrawOrder().facePlaces;
+    ASSERT_EQ(places.size(), faceCount);
+    Zelk::OpenGL::VertexBuffer& buffer = object->GetVertexBuffer();
+    EXPECT_FALSE(buffer.IsMapped());
+    const unsigned drawnVertices = object->GetVertexCount() + 6;
+    ASSERT_EQ(buffer.GetFilledVertexCount(), drawnVertices);
+    std::vector<float> positions(3 * drawnVertices), normals(3 * drawnVertices), colours(4 * drawnVertices);
+    std::vector<unsigned> indices(3 * faceCount);
+    readBack(GL_ARRAY_BUFFER, buffer.GetBufferName(0), positions.size(), positions.data());
+    readBack(GL_ARRAY_BUFFER, buffer.GetBufferName(1), normals.size(), normals.data());
+    readBack(GL_ARRAY_BUFFER, buffer.GetBufferName(2), colours.size(), colours.data());
+    readBack(GL_ELEMENT_ARRAY_BUFFER, buffer.GetIndexBufferName(), indices.size(), indices.data());
+    ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    std::vector<bool> drawn(faceCount, false);
+    for (unsigned f = 0; f < faceCount; ++f) {
+        ASSERT_LT(places[f], faceCount);
+        EXPECT_FALSE(drawn[places[f]]) << "two faces at place " << places[f];
+        drawn[places[f]] = true;
+        const auto& face = faces[f];
+        const bool smooth = face.flags & Zelk::Geometry::RenderableFace::Smooth;
+        for (unsigned k = 0; k < 3; ++k) {
+            const auto& v = vertices[face.indices[k]];
+            const unsigned at = indices[3 * places[f] + k];
+            ASSERT_LT(at, drawnVertices);
+            const Point p = v.position + object->GetSoftTissueOffset(face.indices[k]);
+            const Zelk::Math::Vector& n = smooth ? v.normal : face.normal;
+            EXPECT_EQ(positions[3 * at], p.x);
+            EXPECT_EQ(positions[3 * at + 1], p.y);
+            EXPECT_EQ(positions[3 * at + 2], p.z);
+            EXPECT_EQ(normals[3 * at], n.x);
+            EXPECT_EQ(normals[3 * at + 1], n.y);
+            EXPECT_EQ(normals[3 * at + 2], n.z);
+            if (face.flags & Zelk::Geometry::RenderableFace::Selected) {
+                EXPECT_NEAR(colours[4 * at], 0.05f, 1e-6);
+            } else if (smooth) {
+                EXPECT_EQ(colours[4 * at], v.color.r);
+                EXPECT_EQ(colours[4 * at + 1], v.color.g);
+            }
+            EXPECT_EQ(colours[4 * at + 3], 1.0f);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Progress.h"
 
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -54,11 +55,49 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
     const RenderableVertex* vertices = GetVertices();
     const RenderableFace* faces = GetFaces();
     const RenderableTextureCoordinates* coordinates = GetTextureCoordinates();
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const bool hideNotOriginal = settings.GetHideNotOriginal();
+    const bool scanColours = settings.GetShowScanColors();
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    const float mr = gl->GetRedMultiplier();
+    const float mg = gl->GetGreenMultiplier();
+    const float mb = gl->GetBlueMultiplier();
+    Color objectColor = m_parameters.color;
+    Color groupColor;
+    if (m_scene && IsInGroup() && m_scene->GetGroupColor(GetGroupId(), groupColor))
+        objectColor = groupColor;
+    const float objectAlpha = objectColor.a;
+    // A plain face draws the shared vertices at its corners; the others get three of their own.
+    const auto isPlain = [&](const RenderableFace& face, Color& region, bool& inRegion) {
+        const bool smooth = face.flags & RenderableFace::Smooth;
+        inRegion = regionColours && (face.flags & RenderableFace::InRegion) && m_scene
+            && m_scene->GetRegionColor(face.regionId, region);
+        return smooth && !textured && !inRegion && !(face.flags & RenderableFace::Selected)
+            && !(hideNotOriginal && face.marked);
+    };
+
     // Vertex v first holds what a smooth, plain face draws at its corner v; the corners of other
     // faces (flat, faded, in a region, selected, textured) get vertices of their own after them.
     const std::uint64_t room = std::uint64_t(vertexCount) + 3 * std::uint64_t(faceCount);
-    m_buffersAllocated = room <= std::numeric_limits<unsigned>::max()
-        && m_vertexBuffer.AllocateIndexed(flags, faceCount, static_cast<unsigned>(room));
+    const bool roomFits = room <= std::numeric_limits<unsigned>::max();
+    const bool meshExists = faceCount == 0 || (vertices && faces);
+    const TriangleDrawOrder* drawOrder = nullptr;
+    bool mapped = false;
+    // Written straight into the GL stores when the driver maps them: that needs the exact vertex
+    // count first, which one pass over the faces' flags gives.
+    if (roomFits && meshExists && faceCount > 0 && (!textured || coordinates)
+        && OpenGL::Extensions::HasCurrentContext() && gl->HasMappedBuffers()) {
+        drawOrder = &DrawOrder(textured, objectAlpha, hideNotOriginal);
+        std::uint64_t ownCorners = 0;
+        Color region;
+        bool inRegion = false;
+        for (unsigned i = 0; i < faceCount; ++i)
+            ownCorners += isPlain(faces[i], region, inRegion) ? 0 : 3;
+        mapped = vertexCount + ownCorners <= room
+            && m_vertexBuffer.MapIndexed(flags, faceCount, static_cast<unsigned>(vertexCount + ownCorners));
+    }
+    m_buffersAllocated = mapped
+        || (roomFits && m_vertexBuffer.AllocateIndexed(flags, faceCount, static_cast<unsigned>(room)));
     if (m_buffersAllocated) {
         float* positions = m_vertexBuffer.GetPositions();
         float* normals = m_vertexBuffer.GetNormals();
@@ -70,24 +109,11 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
             && (faceCount == 0 || (vertices && faces && indices));
         if (arraysExist) {
             m_vertexBuffer.SetFilledCount(faceCount);
-            const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
-            const bool hideNotOriginal = settings.GetHideNotOriginal();
-            const bool scanColours = settings.GetShowScanColors();
-            const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
-            const float mr = gl->GetRedMultiplier();
-            const float mg = gl->GetGreenMultiplier();
-            const float mb = gl->GetBlueMultiplier();
-
-            Color objectColor = m_parameters.color;
-            Color groupColor;
-            if (m_scene && IsInGroup() && m_scene->GetGroupColor(GetGroupId(), groupColor))
-                objectColor = groupColor;
-            const float objectAlpha = objectColor.a;
-
-            const TriangleDrawOrder& drawOrder = DrawOrder(textured, objectAlpha, hideNotOriginal);
-            const bool reordered = !drawOrder.facePlaces.empty();
-            const std::uint32_t* vertexPlaces = drawOrder.vertexPlaces.data();
-            const std::uint32_t* facePlaces = drawOrder.facePlaces.data();
+            if (!drawOrder)
+                drawOrder = &DrawOrder(textured, objectAlpha, hideNotOriginal);
+            const bool reordered = !drawOrder->facePlaces.empty();
+            const std::uint32_t* vertexPlaces = drawOrder->vertexPlaces.data();
+            const std::uint32_t* facePlaces = drawOrder->facePlaces.data();
             const Math::Vector* offsets = GetSoftTissueOffsets();
             for (unsigned v = 0; v < vertexCount; ++v) {
                 const unsigned s = reordered ? vertexPlaces[v] : v;
@@ -134,11 +160,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                 const float alpha = (hideNotOriginal && face.marked) ? 0.1f : objectAlpha;
                 const bool smooth = face.flags & RenderableFace::Smooth;
                 Color region;
-                const bool inRegion = regionColours && (face.flags & RenderableFace::InRegion) && m_scene
-                    && m_scene->GetRegionColor(face.regionId, region);
-                const bool plain = smooth && !textured && !inRegion
-                    && !(face.flags & RenderableFace::Selected) && !(hideNotOriginal && face.marked);
-                if (plain) {
+                bool inRegion = false;
+                if (isPlain(face, region, inRegion)) {
                     for (int k = 0; k < 3; ++k)
                         indices[3 * t + k] = reordered ? vertexPlaces[face.indices[k]] : face.indices[k];
                     continue;
@@ -191,6 +214,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                         c, kSelectionColor.r * mr, kSelectionColor.g * mg, kSelectionColor.b * mb, alpha);
                 filled += 3;
             }
+            assert((!mapped || filled == m_vertexBuffer.GetVertexCapacity())
+                && "the count pass and the fill disagree");
             m_vertexBuffer.SetFilledVertexCount(filled);
         }
     }

@@ -70,6 +70,8 @@ constexpr EntryName kEntryNames[] = {
     { Extensions::FramebufferTexture2D, "glFramebufferTexture2D" },
     { Extensions::DrawBuffers, "glDrawBuffers" },
     { Extensions::ClearBufferfv, "glClearBufferfv" },
+    { Extensions::MapBufferRange, "glMapBufferRange" },
+    { Extensions::UnmapBuffer, "glUnmapBuffer" },
 };
 static_assert(sizeof(kEntryNames) / sizeof(kEntryNames[0]) == Extensions::EntryPointCount,
     "every entry point has a name");
@@ -185,6 +187,11 @@ bool Extensions::HasBufferObjects() const
         && IsResolved(DeleteBuffersARB) && IsResolved(VertexAttribPointer);
 }
 
+bool Extensions::HasMappedBuffers() const
+{
+    return HasBufferObjects() && IsResolved(MapBufferRange) && IsResolved(UnmapBuffer);
+}
+
 void Extensions::LogGPUMemory() const
 {
     if (!m_hasGpuMemoryQuery)
@@ -244,6 +251,21 @@ void Extensions::glBufferDataARB(unsigned target, std::ptrdiff_t size, const voi
 {
     ZELK_FORWARD(
         BufferDataARB, void (*)(GLenum, std::ptrdiff_t, const void*, GLenum), target, size, data, usage)
+}
+
+void* Extensions::glMapBufferRange(
+    unsigned target, std::ptrdiff_t offset, std::ptrdiff_t length, unsigned access)
+{
+    if (auto f = Get<void* (*)(GLenum, std::ptrdiff_t, std::ptrdiff_t, GLbitfield)>(MapBufferRange))
+        return f(target, offset, length, access);
+    return nullptr;
+}
+
+bool Extensions::glUnmapBuffer(unsigned target)
+{
+    if (auto f = Get<GLboolean (*)(GLenum)>(UnmapBuffer))
+        return f(target) == GL_TRUE;
+    return false;
 }
 
 void Extensions::glTexImage3D(unsigned target, int level, int internalFormat, int width, int height,

@@ -49,6 +49,8 @@ public:
     bool HasActiveTexture() const;
     bool Has3DTextures() const;
     bool HasBufferObjects() const;
+    // Buffer objects whose stores can be written in place (glMapBufferRange and glUnmapBuffer).
+    bool HasMappedBuffers() const;
 
     void LogGPUMemory() const;
     // Logs "<where> : 0x<code>" when the GL error state is set.
@@ -61,6 +63,9 @@ public:
 
     void glBindBufferARB(unsigned target, unsigned buffer);
     void glBufferDataARB(unsigned target, std::ptrdiff_t size, const void* data, unsigned usage);
+    void* glMapBufferRange(unsigned target, std::ptrdiff_t offset, std::ptrdiff_t length, unsigned access);
+    // False when the store was lost while mapped (its contents are then undefined).
+    bool glUnmapBuffer(unsigned target);
     void glTexImage3D(unsigned target, int level, int internalFormat, int width, int height, int depth,
         int border, unsigned format, unsigned type, const void* pixels);
     void glTexSubImage3D(unsigned target, int level, int xOffset, int yOffset, int zOffset, int width,
@@ -166,6 +171,8 @@ public:
         DrawBuffers,
         ClearBufferfv,
         ActiveTexture,
+        MapBufferRange,
+        UnmapBuffer,
         EntryPointCount
     };
     bool IsResolved(EntryPoint entry) const { return m_entryPoints[entry] != nullptr; }

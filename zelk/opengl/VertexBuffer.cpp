@@ -15,6 +15,8 @@ namespace {
 constexpr unsigned kArrayBuffer = 0x8892; // GL_ARRAY_BUFFER
 constexpr unsigned kElementArrayBuffer = 0x8893; // GL_ELEMENT_ARRAY_BUFFER
 constexpr unsigned kStreamDraw = 0x88E8; // GL_STREAM_DRAW
+constexpr unsigned kMapWrite = 0x0002; // GL_MAP_WRITE_BIT
+constexpr unsigned kMapInvalidateBuffer = 0x0008; // GL_MAP_INVALIDATE_BUFFER_BIT
 constexpr unsigned kFloatsPerTriangle[4] = { 9, 9, 12, 6 };
 constexpr unsigned kFloatsPerVertex[4] = { 3, 3, 4, 2 };
 constexpr unsigned kBits[4] = { VertexBuffer::Positions, VertexBuffer::Normals, VertexBuffer::Colors,
@@ -33,6 +35,8 @@ VertexBuffer::~VertexBuffer()
     Extensions* gl = Extensions::GetInstance();
     if (!gl->HasBufferObjects())
         return;
+    // Pooled names keep their stores, which must not stay mapped.
+    Unmap();
     for (unsigned& name : m_names) {
         if (name == 0)
             continue;
@@ -74,6 +78,7 @@ bool VertexBuffer::AllocateArrays(unsigned flags, unsigned elements)
 
 bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
 {
+    Unmap();
     m_flags = flags;
     m_capacity = triangles;
     m_indexed = false;
@@ -87,6 +92,7 @@ bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
 
 bool VertexBuffer::AllocateIndexed(unsigned flags, unsigned triangles, unsigned vertices)
 {
+    Unmap();
     m_flags = flags;
     m_capacity = triangles;
     m_indexed = true;
@@ -111,6 +117,81 @@ bool VertexBuffer::AllocateIndexed(unsigned flags, unsigned triangles, unsigned 
     return AllocateArrays(flags, vertices);
 }
 
+bool VertexBuffer::MapIndexed(unsigned flags, unsigned triangles, unsigned vertices)
+{
+    Unmap();
+    for (int i = 0; i < 4; ++i) {
+        m_arrays[i].reset();
+        m_arrayFloats[i] = 0;
+    }
+    m_flags = flags;
+    m_capacity = 0;
+    m_indexed = true;
+    m_vertexCapacity = 0;
+    Extensions* gl = Extensions::GetInstance();
+    if (triangles == 0 || vertices == 0 || !Extensions::HasCurrentContext() || !gl->HasMappedBuffers())
+        return false;
+    // The indices stay a client array sent by Upload: with an index store written through a
+    // mapping, every later draw of the software renderer faulted in fresh memory the size of the
+    // indices, and a frame of 2 million triangles took 1.5 to 2 times as long.
+    const std::size_t indices = std::size_t(triangles) * 3;
+    if (!m_indices || m_indexRoom < indices) {
+        m_indices.reset();
+        m_indexRoom = 0;
+        unsigned* array = new (std::nothrow) unsigned[indices];
+        if (!array)
+            return false;
+        m_indices.reset(array);
+        m_indexRoom = indices;
+    }
+    if (m_indexName == 0)
+        gl->GenBuffers(1, &m_indexName);
+    bool mapped = true;
+    for (int i = 0; i < 4 && mapped; ++i) {
+        if (!(flags & kBits[i]))
+            continue;
+        if (m_names[i] == 0)
+            gl->GenBuffers(1, &m_names[i]);
+        const auto bytes
+            = static_cast<std::ptrdiff_t>(std::size_t(vertices) * kFloatsPerVertex[i] * sizeof(float));
+        gl->glBindBufferARB(kArrayBuffer, m_names[i]);
+        gl->glBufferDataARB(kArrayBuffer, bytes, nullptr, kStreamDraw);
+        m_mapped[i] = static_cast<float*>(
+            gl->glMapBufferRange(kArrayBuffer, 0, bytes, kMapWrite | kMapInvalidateBuffer));
+        mapped = m_mapped[i] != nullptr;
+    }
+    gl->glBindBufferARB(kArrayBuffer, 0);
+    if (!mapped) {
+        Unmap();
+        return false;
+    }
+    m_capacity = triangles;
+    m_vertexCapacity = vertices;
+    return true;
+}
+
+bool VertexBuffer::IsMapped() const
+{
+    return m_mapped[0] || m_mapped[1] || m_mapped[2] || m_mapped[3];
+}
+
+bool VertexBuffer::Unmap()
+{
+    if (!IsMapped())
+        return true;
+    Extensions* gl = Extensions::GetInstance();
+    bool kept = true;
+    for (int i = 0; i < 4; ++i) {
+        if (!m_mapped[i])
+            continue;
+        gl->glBindBufferARB(kArrayBuffer, m_names[i]);
+        kept = gl->glUnmapBuffer(kArrayBuffer) && kept;
+        m_mapped[i] = nullptr;
+    }
+    gl->glBindBufferARB(kArrayBuffer, 0);
+    return kept;
+}
+
 unsigned VertexBuffer::DrawnTriangles() const
 {
     return std::min(m_filledCount, m_capacity);
@@ -123,6 +204,13 @@ unsigned VertexBuffer::DrawnVertices() const
 
 void VertexBuffer::Upload()
 {
+    if (IsMapped() && !Unmap()) {
+        Utils::Log("VertexBuffer::Upload: a mapped store was lost; nothing is drawn until the next fill");
+        m_capacity = 0;
+        m_indices.reset();
+        m_indexRoom = 0;
+        return;
+    }
     Extensions* gl = Extensions::GetInstance();
     if (m_capacity == 0 || !gl->HasBufferObjects())
         return;

@@ -9,7 +9,8 @@ namespace Zelk::OpenGL {
 // GL buffer objects and drawn with one call. Either every triangle's three corners are written out
 // (Allocate, glDrawArrays), or the corners index shared vertices (AllocateIndexed, glDrawElements),
 // which the software renderer transforms once for the triangles near each other in the draw.
-// Without buffer objects the client arrays are drawn directly and must stay.
+// Without buffer objects the client arrays are drawn directly and must stay. MapIndexed instead
+// hands out the GL buffers' own stores, which spares the client arrays and the copy.
 // GUI thread with the view's context current.
 class VertexBuffer {
 public:
@@ -27,7 +28,14 @@ public:
     bool Allocate(unsigned flags, unsigned triangles);
     // The indexed form: room for vertices in each flagged attribute and three indices a triangle.
     bool AllocateIndexed(unsigned flags, unsigned triangles, unsigned vertices);
-    // Copies the filled triangles into the GL buffers and frees the client arrays.
+    // As AllocateIndexed, but the attribute pointers are the GL buffers' stores, sized to exactly
+    // that many vertices, and the indices to that many triangles; the owner fills them all before
+    // Upload and draws nothing in between.
+    // False, with no client arrays and nothing to draw, when buffer objects or their mapping are
+    // missing or there is nothing to map: the owner then uses AllocateIndexed.
+    bool MapIndexed(unsigned flags, unsigned triangles, unsigned vertices);
+    // Copies the filled triangles into the GL buffers and frees the client arrays; a mapped buffer
+    // is handed back to GL instead.
     void Upload();
     // Draws the filled triangles with the attributes flagged in both mask and the buffer.
     void OGLRender(unsigned mask);
@@ -37,17 +45,21 @@ public:
 
     unsigned GetFlags() const { return m_flags; }
     unsigned GetCapacity() const { return m_capacity; }
+    // Indexed: the vertices there is room for.
+    unsigned GetVertexCapacity() const { return m_vertexCapacity; }
     bool IsIndexed() const { return m_indexed; }
     // 9 floats per triangle; indexed, 3 per vertex.
-    float* GetPositions() { return m_arrays[0].get(); }
+    float* GetPositions() { return GetArray(0); }
     // 9 floats per triangle; indexed, 3 per vertex.
-    float* GetNormals() { return m_arrays[1].get(); }
+    float* GetNormals() { return GetArray(1); }
     // 12 floats (RGBA) per triangle; indexed, 4 per vertex.
-    float* GetColors() { return m_arrays[2].get(); }
+    float* GetColors() { return GetArray(2); }
     // 6 floats per triangle; indexed, 2 per vertex.
-    float* GetTextureCoordinates() { return m_arrays[3].get(); }
+    float* GetTextureCoordinates() { return GetArray(3); }
     // Indexed: three vertex numbers per triangle, below the filled vertex count.
     unsigned* GetIndices() { return m_indices.get(); }
+    // Between MapIndexed and Upload.
+    bool IsMapped() const;
     // Indexed: vertices the owner filled; Upload sends at most the allocated room.
     void SetFilledVertexCount(unsigned vertices) { m_filledVertices = vertices; }
     unsigned GetFilledVertexCount() const { return m_filledVertices; }
@@ -56,9 +68,13 @@ public:
     unsigned GetFilledCount() const { return m_filledCount; }
     // GL buffer names in the order positions, normals, colours, texture coordinates (0: none).
     unsigned GetBufferName(int attributeIndex) const { return m_names[attributeIndex]; }
+    unsigned GetIndexBufferName() const { return m_indexName; }
 
 private:
+    float* GetArray(int i) { return m_mapped[i] ? m_mapped[i] : m_arrays[i].get(); }
     bool AllocateArrays(unsigned flags, unsigned elements);
+    // Hands every mapped store back; false when one was lost.
+    bool Unmap();
     unsigned DrawnTriangles() const;
     unsigned DrawnVertices() const;
     void DrawIndexed(int corners, const unsigned* indices) const;
@@ -76,6 +92,8 @@ private:
     std::unique_ptr<unsigned[]> m_indices;
     std::size_t m_indexRoom = 0;
     unsigned m_indexName = 0;
+    // The attributes' GL stores while mapped.
+    float* m_mapped[4] = { nullptr, nullptr, nullptr, nullptr };
 };
 
 } // namespace Zelk::OpenGL
