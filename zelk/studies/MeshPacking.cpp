@@ -21,6 +21,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace Zelk::Studies {
 
@@ -216,6 +217,32 @@ private:
     std::uint32_t m_check = 1;
 };
 
+// The thread that fills a ring ahead of its reader; false when none can be had, and the reader
+// then does that work itself.
+template <class Work>
+bool StartRingHelper(std::thread& helper, Work work)
+{
+    try {
+        helper = std::thread(std::move(work));
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+// Wakes the helper with stop set, so it leaves at its next wait, and joins it.
+void StopRingHelper(std::thread& helper, std::mutex& mutex, std::condition_variable& changed, bool& stop)
+{
+    if (!helper.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
+    helper.join();
+}
+
 // The written layout made and summed on a helper thread a ring of blocks ahead of the deflate, which
 // is then the calling thread's only work: on a spare core a save takes as long as zlib's deflate.
 class PackedBlocksAhead {
@@ -224,24 +251,11 @@ public:
         : m_mesh(mesh)
     {
         m_ring.reset(new (std::nothrow) char[kSlots * kBlockBytes]);
-        try {
-            if (m_ring)
-                m_packer = std::thread([this] { Produce(); });
-        } catch (const std::system_error&) {
-            // The caller packs the blocks itself.
-        }
+        // Without the packer the caller packs the blocks itself.
+        if (m_ring)
+            StartRingHelper(m_packer, [this] { Produce(); });
     }
-    ~PackedBlocksAhead()
-    {
-        if (!m_packer.joinable())
-            return;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        m_packer.join();
-    }
+    ~PackedBlocksAhead() { StopRingHelper(m_packer, m_mutex, m_changed, m_stop); }
     PackedBlocksAhead(const PackedBlocksAhead&) = delete;
     PackedBlocksAhead& operator=(const PackedBlocksAhead&) = delete;
 
@@ -578,12 +592,7 @@ public:
         , m_whole(whole)
     {
         if (whole && helper) {
-            try {
-                m_helper = std::thread([this, whole] { ProduceWhole(whole); });
-            } catch (const std::system_error&) {
-                // The reader inflates it whole itself.
-            }
-            m_helperWhole = m_helper.joinable();
+            m_helperWhole = StartRingHelper(m_helper, [this, whole] { ProduceWhole(whole); });
             if (m_helperWhole)
                 return;
         }
@@ -594,24 +603,11 @@ public:
         if (!helper)
             return;
         m_ring.reset(new (std::nothrow) char[kSlots * BlockPlan::kMostBytes]);
-        try {
-            if (m_ring)
-                m_helper = std::thread([this] { Produce(); });
-        } catch (const std::system_error&) {
-            // Without a helper the reader inflates as it goes.
-        }
+        // Without a helper the reader inflates as it goes.
+        if (m_ring)
+            StartRingHelper(m_helper, [this] { Produce(); });
     }
-    ~InflatedBlocks()
-    {
-        if (!m_helper.joinable())
-            return;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        m_helper.join();
-    }
+    ~InflatedBlocks() { StopRingHelper(m_helper, m_mutex, m_changed, m_stop); }
     InflatedBlocks(const InflatedBlocks&) = delete;
     InflatedBlocks& operator=(const InflatedBlocks&) = delete;
 

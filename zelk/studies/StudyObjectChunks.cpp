@@ -110,6 +110,20 @@ bool NeedsSurgeryForm(const Geometry::GeometryObject& object)
     return false;
 }
 
+// A vertex's entry in the extras table: its source colour, then 1 when it is original.
+std::uint8_t GetEntryOriginal(const char* entry)
+{
+    return entry[12] == 1 ? 1 : 0;
+}
+
+void SetVertexExtras(Geometry::RenderableVertex& vertex, const char* entry)
+{
+    vertex.sourceColor.r = GetFloat(entry);
+    vertex.sourceColor.g = GetFloat(entry + 4);
+    vertex.sourceColor.b = GetFloat(entry + 8);
+    vertex.original = GetEntryOriginal(entry);
+}
+
 // The vertex and face extras of a table (13 bytes a vertex, then 2 a face) over records that hold the
 // defaults (a white source colour, nothing original or marked): the records of the entries that say
 // so are not read, which is most of a large mesh's table.
@@ -124,14 +138,8 @@ void WriteExtrasOverDefaults(const char* table, std::uint32_t tableVertices, std
     PutFloat(white + 8, madeVertex.sourceColor.b);
     const char* p = table;
     for (std::uint32_t i = 0; i < vertexCount; ++i, p += 13) {
-        const std::uint8_t original = p[12] == 1 ? 1 : 0;
-        if (std::memcmp(p, white, 12) == 0 && original == madeVertex.original)
-            continue;
-        Geometry::RenderableVertex& vertex = vertices[i];
-        vertex.sourceColor.r = GetFloat(p);
-        vertex.sourceColor.g = GetFloat(p + 4);
-        vertex.sourceColor.b = GetFloat(p + 8);
-        vertex.original = original;
+        if (std::memcmp(p, white, 12) != 0 || GetEntryOriginal(p) != madeVertex.original)
+            SetVertexExtras(vertices[i], p);
     }
     p = table + std::size_t(13) * tableVertices;
     for (std::uint32_t i = 0; i < faceCount; ++i, p += 2) {
@@ -687,14 +695,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
         if (i + kExtrasAhead < readVertices)
             __builtin_prefetch(&vertices[i + kExtrasAhead].sourceColor);
         Geometry::RenderableVertex& vertex = vertices[i];
-        const std::uint8_t original = p[12] == 1 ? 1 : 0;
         if (!SameFloatBits(vertex.sourceColor.r, p) || !SameFloatBits(vertex.sourceColor.g, p + 4)
-            || !SameFloatBits(vertex.sourceColor.b, p + 8) || vertex.original != original) {
-            vertex.sourceColor.r = GetFloat(p);
-            vertex.sourceColor.g = GetFloat(p + 4);
-            vertex.sourceColor.b = GetFloat(p + 8);
-            vertex.original = original;
-        }
+            || !SameFloatBits(vertex.sourceColor.b, p + 8) || vertex.original != GetEntryOriginal(p))
+            SetVertexExtras(vertex, p);
     }
     p = table + std::size_t(13) * vertexCount;
     for (std::uint32_t i = 0; i < readFaces; ++i, p += 2) {
