@@ -8,7 +8,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5svg5-dev
   libqt5sql5-sqlite sqlite3 qttools5-dev-tools qtkeychain-qt5-dev
   zlib1g-dev libglm-dev
-  libdeflate-dev  # its fast check sum, in the study reader's inflate
+  libdeflate-dev  # its fast check sum, in the study writer's deflate
+  libisal-dev  # its fast inflate, in the study reader
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -8,6 +8,7 @@
 #include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/ProcessUtils.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <sys/mman.h>
 #include <zlib.h>
@@ -465,49 +466,50 @@ bool MeshPacking::Deflate(const char* unpacked, std::size_t unpackedSize, std::s
 namespace {
 
 // Inflates a zlib stream a requested number of bytes at a time, then checks that it ends there.
-// The stream's header and trailer are checked here as zlib checks them, and the deflate data between
-// them inflated raw: zlib's own check sum took a tenth of the inflate, and the one used here is
-// several times faster on the block just inflated, while it is in the cache.
+// The stream's header is checked here as zlib checks it; the deflate data and the check sum after it
+// go through ISA-L's inflate, which on mesh payloads takes about two thirds of zlib's time.
 class InflateStream {
 public:
     InflateStream(const char* packed, std::size_t packedSize)
+        : m_state(new (std::nothrow) inflate_state)
     {
-        if (packedSize < 2 || packedSize > UINT_MAX || !HeaderValid(packed))
+        if (!m_state || packedSize < 2 || packedSize > UINT32_MAX || !HeaderValid(packed))
             return;
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed + 2));
-        m_stream.avail_in = static_cast<uInt>(packedSize - 2);
-        m_ok = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK;
+        isal_inflate_init(m_state.get());
+        m_state->crc_flag = ISAL_ZLIB_NO_HDR_VER;
+        m_state->next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(packed + 2));
+        m_state->avail_in = static_cast<std::uint32_t>(packedSize - 2);
+        m_ok = true;
     }
-    ~InflateStream() { inflateEnd(&m_stream); }
     InflateStream(const InflateStream&) = delete;
     InflateStream& operator=(const InflateStream&) = delete;
 
     // Exactly size bytes into out, or false.
     bool Read(char* out, std::size_t size)
     {
-        m_stream.next_out = reinterpret_cast<Bytef*>(out);
-        m_stream.avail_out = static_cast<uInt>(size);
-        while (m_ok && m_stream.avail_out > 0) {
-            if (m_ended)
+        if (!m_ok || size > UINT32_MAX)
+            return m_ok = false;
+        m_state->next_out = reinterpret_cast<std::uint8_t*>(out);
+        m_state->avail_out = static_cast<std::uint32_t>(size);
+        while (m_ok && m_state->avail_out > 0) {
+            if (IsFinished())
                 return m_ok = false; // shorter than the counts
             Step();
         }
-        if (m_ok)
-            m_check = libdeflate_adler32(m_check, out, size);
-        return m_ok && (!m_ended || TrailerMatches());
+        return m_ok;
     }
     // True when the stream ends, its check sum right, after what was read.
     bool Ends()
     {
-        char extra = 0;
-        while (m_ok && !m_ended) {
-            m_stream.next_out = reinterpret_cast<Bytef*>(&extra);
-            m_stream.avail_out = 1;
+        std::uint8_t extra = 0;
+        while (m_ok && !IsFinished()) {
+            m_state->next_out = &extra;
+            m_state->avail_out = 1;
             Step();
-            if (m_stream.avail_out == 0)
+            if (m_state->avail_out == 0)
                 return m_ok = false; // longer than the counts
         }
-        return m_ok && TrailerMatches();
+        return m_ok;
     }
 
 private:
@@ -520,29 +522,22 @@ private:
             && (flags & 0x20) == 0;
     }
 
+    // The deflate data inflated and the check sum after it matched.
+    bool IsFinished() const { return m_state->block_state == ISAL_BLOCK_FINISH; }
+
     void Step()
     {
-        const int result = inflate(&m_stream, Z_NO_FLUSH);
-        if (result == Z_STREAM_END)
-            m_ended = true;
-        else if (result != Z_OK)
-            m_ok = false; // damaged, cut short or not zlib
+        const std::uint32_t inBefore = m_state->avail_in;
+        const std::uint32_t outBefore = m_state->avail_out;
+        const int result = isal_inflate(m_state.get());
+        if (result != ISAL_DECOMP_OK && result != ISAL_END_INPUT && result != ISAL_OUT_OVERFLOW)
+            m_ok = false; // damaged, its check sum wrong, or not zlib
+        else if (!IsFinished() && m_state->avail_in == inBefore && m_state->avail_out == outBefore)
+            m_ok = false; // cut short
     }
 
-    // The four bytes after the deflate data: the check sum of all that was read, most significant first.
-    bool TrailerMatches()
-    {
-        if (m_stream.avail_in < 4)
-            return m_ok = false;
-        const Bytef* p = m_stream.next_in;
-        const std::uint32_t stored = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-        return m_ok = stored == m_check;
-    }
-
-    z_stream m_stream {};
+    std::unique_ptr<inflate_state> m_state; // too large for the reader's stack
     bool m_ok = false;
-    bool m_ended = false;
-    std::uint32_t m_check = 1;
 };
 
 // The blocks a mesh's unpacked bytes are read in: the faces, then the vertices, this many records at
@@ -683,8 +678,7 @@ private:
         return size;
     }
 
-    // The whole stream in one call, exactly the plan's bytes with the check sum right, or false. zlib
-    // is used here too: on mesh payloads its one call was a fifth faster than libdeflate's.
+    // The whole stream in one call, exactly the plan's bytes with the check sum right, or false.
     bool InflateWhole(char* out) { return m_stream.Read(out, GetPlanBytes()) && m_stream.Ends(); }
 
     // The helper's whole inflate, a piece at a time; the reader is woken only when it waits.
