@@ -2,6 +2,7 @@
 
 #include "zelk/layers/DicomLog.h"
 
+#include <cstring>
 #include <new>
 
 namespace Zelk::Layers {
@@ -21,9 +22,27 @@ public:
     {
     }
 
-    // At least 32 bits in the buffer afterwards.
+    // At least 32 bits in the buffer afterwards, which one sample's code and extra bits never exceed.
     void Fill()
     {
+        if (m_count >= 32)
+            return;
+        // Most of the data: the next eight bytes hold no 0xFF, so as many of them as fit go in at once.
+        if (!m_stopped && m_size - m_position >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, m_data + m_position, 8);
+            const std::uint64_t inverted = ~word;
+            if (((inverted - 0x0101010101010101ull) & ~inverted & 0x8080808080808080ull) == 0) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+                word = __builtin_bswap64(word);
+#endif
+                const int bytes = (64 - m_count) / 8;
+                m_buffer = bytes == 8 ? word : (m_buffer << (8 * bytes)) | (word >> (64 - 8 * bytes));
+                m_position += std::size_t(bytes);
+                m_count += 8 * bytes;
+                return;
+            }
+        }
         while (m_count <= 56) {
             std::uint32_t byte = 0;
             if (!m_stopped && m_position < m_size) {
@@ -343,17 +362,15 @@ bool LosslessJpegDecoder::ReadScanHeader()
 
 namespace {
 
-// One difference: the category's extra bits extended to a signed value.
+// One difference: the category's extra bits extended to a signed value. Without branches on the
+// category or the sign, which the data makes unpredictable: category 0 reads no bits and gives 0.
 inline int ReadDifference(BitReader& bits, int category)
 {
-    if (category == 0)
-        return 0;
     if (category == 16)
         return 32768;
-    int value = int(bits.Get(category));
-    if (value < (1 << (category - 1)))
-        value += 1 - (1 << category);
-    return value;
+    const int value = int(bits.Get(category));
+    const int half = (1 << category) >> 1;
+    return value + (((value - half) >> 31) & (1 - (1 << category)));
 }
 
 template <int Predictor> inline int Predict(int a, int b, int c)
@@ -386,24 +403,35 @@ template <int Predictor> bool LosslessJpegDecoder::DecodeRows(const HuffmanTable
     const std::uint32_t width = m_columns;
     std::uint16_t* out = m_samples.data();
     const std::uint16_t* above = nullptr;
+    bool valid = true;
+    const auto next = [&]() {
+        bits.Fill();
+        const int category = table.Decode(bits);
+        if (category < 0 || category > 16) {
+            valid = false;
+            return 0;
+        }
+        return ReadDifference(bits, category);
+    };
+    // The first row predicts from the left, the first column from above, the rest with the scan's
+    // predictor: three loops, so the inner one has no branch on where it is.
     for (std::uint32_t y = 0; y < m_rows; ++y) {
         std::uint16_t* row = out + std::size_t(y) * width;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            bits.Fill();
-            const int category = table.Decode(bits);
-            if (category < 0 || category > 16)
-                return false;
-            const int difference = ReadDifference(bits, category);
-            int prediction;
-            if (x == 0)
-                prediction = y == 0 ? 1 << (m_precision - m_pointTransform - 1) : above[0];
-            else if (y == 0)
-                prediction = row[x - 1];
-            else
-                prediction = Predict<Predictor>(row[x - 1], above[x], above[x - 1]);
-            row[x] = std::uint16_t(prediction + difference);
+        const int first = y == 0 ? 1 << (m_precision - m_pointTransform - 1) : above[0];
+        std::uint16_t left = std::uint16_t(first + next());
+        row[0] = left;
+        if (y == 0) {
+            for (std::uint32_t x = 1; x < width && valid; ++x) {
+                left = std::uint16_t(left + next());
+                row[x] = left;
+            }
+        } else {
+            for (std::uint32_t x = 1; x < width && valid; ++x) {
+                left = std::uint16_t(Predict<Predictor>(left, above[x], above[x - 1]) + next());
+                row[x] = left;
+            }
         }
-        if (!bits.IsValid())
+        if (!valid || !bits.IsValid())
             return false;
         above = row;
     }
