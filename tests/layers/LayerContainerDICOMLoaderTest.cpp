@@ -197,6 +197,33 @@ TEST(LayerContainerDICOMLoader, RescaledValues)
     }
 }
 
+// Files of one series may carry their own rescale: each slice is mapped with its file's, also when
+// one worker decodes them all in turn.
+TEST(LayerContainerDICOMLoader, EachFileKeepsItsOwnRescale)
+{
+    TempDir dir;
+    std::vector<QJsonObject> objects;
+    const double intercepts[3] = { 0, 100, -50 };
+    for (int i = 0; i < 3; ++i) {
+        QJsonObject object = Describe(dir, { QStringLiteral("%1.dcm").arg(i), i + 1, 0.5 * i, i });
+        object["intercept"] = intercepts[i];
+        object["values"] = QJsonArray { 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7 };
+        objects.push_back(object);
+    }
+    ASSERT_TRUE(Write(dir, objects));
+    for (int threads : { 1, 2 }) {
+        SCOPED_TRACE(threads);
+        LayerContainer volume;
+        ASSERT_TRUE(Load(volume, dir.FilePath("0.dcm"), threads));
+        ASSERT_EQ(volume.GetLayerCount(), 3u);
+        // The slices lie in the reverse of the files' order along z.
+        for (int z = 0; z < 3; ++z)
+            EXPECT_EQ(volume.GetLayer(std::size_t(z))->GetSamples(),
+                std::vector<std::uint16_t>(12, std::uint16_t(32768 + 7 + intercepts[2 - z])))
+                << "slice " << z;
+    }
+}
+
 TEST(LayerContainerDICOMLoader, LosslessSeriesEqualsNative)
 {
     TempDir native;

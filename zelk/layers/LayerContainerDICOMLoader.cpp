@@ -401,6 +401,17 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     return true;
 }
 
+// The files of a series share their pixel parameters, so the table is made once, not per file.
+struct LayerContainerDICOMLoader::SampleTable {
+    bool made = false;
+    double slope = 0.0;
+    double intercept = 0.0;
+    int shift = 0;
+    std::uint32_t mask = 0;
+    bool isSigned = false;
+    std::vector<std::uint16_t> samples;
+};
+
 bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files,
     const std::vector<Layer*>& layers, SliceClaims* claims)
 {
@@ -418,6 +429,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
     // Each file is decoded straight into its slices once the order is fixed; its reader is freed
     // before the next file, so memory stays near the volume's size.
     auto work = [&]() {
+        SampleTable table;
         for (;;) {
             const std::size_t j = next++;
             if (j >= total || j > firstFailure.load())
@@ -430,7 +442,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
             if (ok && j == 0)
                 FillStudyInformation(volume, reader);
             if (ok)
-                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims);
+                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims, table);
             SetDicomLogBuffer(nullptr);
             if (!ok) {
                 std::size_t current = firstFailure.load();
@@ -498,7 +510,7 @@ void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer* volume, con
 }
 
 bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers,
-    const std::wstring& filePath, int firstIndex, SliceClaims* claims) const
+    const std::wstring& filePath, int firstIndex, SliceClaims* claims, SampleTable& sampleTable) const
 {
     int bits = 0;
     if (!IsSupportedBits(reader.bitsStored, bits)) {
@@ -514,14 +526,25 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
     const int shift = reader.highBit + 1 >= stored && reader.highBit < 16 ? reader.highBit + 1 - stored : 0;
     const std::uint32_t mask = stored >= 16 ? 0xFFFFu : (1u << stored) - 1u;
     const bool isSigned = reader.pixelRepresentation == 1;
-    std::vector<std::uint16_t> table(65536);
-    for (std::uint32_t w = 0; w < 65536; ++w) {
-        const std::uint32_t raw = ((w - 0x8000u) & 0xFFFFu) >> shift & mask;
-        const std::int32_t value = isSigned && (raw & ((mask >> 1) + 1)) ? std::int32_t(raw) - std::int32_t(mask) - 1
-                                                                        : std::int32_t(raw);
-        const double scaled = std::trunc(value * slope + intercept + 32768.0);
-        table[w] = std::uint16_t(std::clamp(scaled, 0.0, 65535.0));
+    if (!sampleTable.made || sampleTable.slope != slope || sampleTable.intercept != intercept
+        || sampleTable.shift != shift || sampleTable.mask != mask || sampleTable.isSigned != isSigned) {
+        sampleTable.samples.resize(65536);
+        for (std::uint32_t w = 0; w < 65536; ++w) {
+            const std::uint32_t raw = ((w - 0x8000u) & 0xFFFFu) >> shift & mask;
+            const std::int32_t value = isSigned && (raw & ((mask >> 1) + 1))
+                ? std::int32_t(raw) - std::int32_t(mask) - 1
+                : std::int32_t(raw);
+            const double scaled = std::trunc(value * slope + intercept + 32768.0);
+            sampleTable.samples[w] = std::uint16_t(std::clamp(scaled, 0.0, 65535.0));
+        }
+        sampleTable.made = true;
+        sampleTable.slope = slope;
+        sampleTable.intercept = intercept;
+        sampleTable.shift = shift;
+        sampleTable.mask = mask;
+        sampleTable.isSigned = isSigned;
     }
+    const std::uint16_t* table = sampleTable.samples.data();
 
     const int axes[3] = { DominantAxis(rowDirection), DominantAxis(columnDirection), DominantAxis(sliceNormal) };
     const Math::Vector* directions[3] = { &rowDirection, &columnDirection, &sliceNormal };

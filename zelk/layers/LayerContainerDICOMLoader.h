@@ -62,6 +62,8 @@ public:
 private:
     // Slices the workers make themselves, one per frame; see DecodeFiles.
     struct SliceClaims;
+    // A worker's map from stored words to slice samples, kept from file to file.
+    struct SampleTable;
 
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
@@ -72,7 +74,7 @@ private:
         SliceClaims* claims);
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
-        int firstIndex, SliceClaims* claims) const;
+        int firstIndex, SliceClaims* claims, SampleTable& table) const;
     // A series of ordinary pictures, every one a slice of grey levels.
     bool ExecutePlainImages(LayerContainer* volume, const std::vector<std::wstring>& names, const std::wstring& folder);
     static bool PlainImagesAllowed();
