@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -10,9 +11,15 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
+#include "tests/support/PictureCompare.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +78,27 @@ bool FirstFrameWatch::HasModel() const
     return false;
 }
 
+QImage FirstFrameWatch::GrabView(QWidget* view)
+{
+    QScreen* screen = view->screen();
+    return screen ? screen->grabWindow(view->winId()).toImage() : QImage();
+}
+
+bool FirstFrameWatch::ShowsModel(const QImage& before, const QImage& after)
+{
+    // The model fills the middle of a fitted view.
+    const Zelk::Geometry::Color background
+        = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    const QRgb ground = qRgb(int(background.r * 255.0f + 0.5f), int(background.g * 255.0f + 0.5f),
+        int(background.b * 255.0f + 0.5f));
+    return ZelkTest::DrawnShareOfMiddle(before, after, ground) >= 0.05;
+}
+
+double FirstFrameWatch::Elapsed() const
+{
+    return m_dialogs.started.nsecsElapsed() / 1e6 - m_checking;
+}
+
 bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() != QEvent::Paint || m_drawn.count(object) || !m_dialogs.started.isValid())
@@ -81,18 +109,31 @@ bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event)
     const std::vector<Zelk::Components::GLWidget*>& views = layout->GetViews();
     if (std::find(views.begin(), views.end(), object) == views.end() || !HasModel())
         return false;
-    if (m_drawn.empty())
-        m_firstStart = m_dialogs.started.nsecsElapsed() / 1e6;
+    if (m_drawn.empty() && m_firstStart == 0.0)
+        m_firstStart = Elapsed();
+    QElapsedTimer check;
+    check.start();
+    const QImage before = GrabView(static_cast<QWidget*>(object));
+    m_checking += check.nsecsElapsed() / 1e6;
     QElapsedTimer paint;
     paint.start();
     // The frame is drawn here, so that its end is timed; the view then needs it no more.
     QCoreApplication::instance()->removeEventFilter(this);
     QCoreApplication::sendEvent(object, event);
     QCoreApplication::instance()->installEventFilter(this);
-    m_paints.push_back(paint.nsecsElapsed() / 1e6);
+    const double painted = paint.nsecsElapsed() / 1e6;
+    const double now = Elapsed();
+    // A frame the user does not see does not count; the look is not timed.
+    check.start();
+    const bool seen = ShowsModel(before, GrabView(static_cast<QWidget*>(object)));
+    m_checking += check.nsecsElapsed() / 1e6;
+    if (!seen) {
+        ++m_unseen;
+        return true;
+    }
+    m_paints.push_back(painted);
     m_drawn.insert(object);
     m_total = views.size();
-    const double now = m_dialogs.started.nsecsElapsed() / 1e6;
     if (m_drawn.size() == 1)
         m_firstView = now;
     if (IsDone())
@@ -117,7 +158,11 @@ void PrintFirstFrames(const char* label, const FirstFrameWatch& watch)
         watch.GetFirstStart());
     for (double paint : watch.GetPaints())
         std::printf(" %.0f", paint);
-    std::printf(" ms\n");
+    std::printf(" ms");
+    if (watch.GetUnseenFrames() > 0)
+        std::printf(
+            " (before them %zu frames with the model that the screen did not show)", watch.GetUnseenFrames());
+    std::printf("\n");
 }
 
 void UseScratchEnvironment(const QTemporaryDir& scratch)

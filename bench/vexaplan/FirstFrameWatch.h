@@ -10,7 +10,9 @@
 #include <set>
 #include <vector>
 
+class QImage;
 class QTemporaryDir;
+class QWidget;
 
 namespace Vexa {
 class MainWindow;
@@ -36,7 +38,7 @@ private:
 };
 
 // Times, from the dialogs' clock, the frames the current layout's views draw with a model in the
-// scene and rendering on; each view counts once.
+// scene and rendering on, that the screen then shows; each view counts once.
 class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch(Vexa::MainWindow& window, BenchDialogs& dialogs);
@@ -49,12 +51,18 @@ public:
     double GetFirstStart() const { return m_firstStart; }
     const std::vector<double>& GetPaints() const { return m_paints; }
     std::size_t GetViewCount() const { return m_total; }
+    // Frames drawn with the model that the screen did not show.
+    std::size_t GetUnseenFrames() const { return m_unseen; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     bool HasModel() const;
+    static QImage GrabView(QWidget* view);
+    static bool ShowsModel(const QImage& before, const QImage& after);
+    // Milliseconds on the dialogs' clock, less the time spent looking at the screen.
+    double Elapsed() const;
 
     Vexa::MainWindow& m_window;
     BenchDialogs& m_dialogs;
@@ -64,6 +72,8 @@ private:
     double m_firstView = 0.0;
     double m_firstStart = 0.0;
     std::vector<double> m_paints;
+    std::size_t m_unseen = 0;
+    double m_checking = 0.0;
 };
 
 // Runs events until the watch is done, the dialogs report a failure or two minutes pass.

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace ZelkTest {
@@ -31,6 +32,25 @@ inline double Psnr(const QImage& a, const QImage& b)
         return std::numeric_limits<double>::infinity();
     const double mse = sum / (3.0 * x.width() * x.height());
     return 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Share of the middle half of a window's picture that a frame changed to something other than the
+// background: where a fitted model lies, a frame that drew it somewhere unseen changes nothing
+// there, and neither does one that left the picture of a window just closed over it.
+inline double DrawnShareOfMiddle(const QImage& before, const QImage& after, QRgb background)
+{
+    if (after.isNull() || before.size() != after.size())
+        return 0.0;
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+            && std::abs(qBlue(a) - qBlue(b)) <= 2;
+    };
+    long drawn = 0, all = 0;
+    for (int y = after.height() / 4; y < 3 * after.height() / 4; ++y)
+        for (int x = after.width() / 4; x < 3 * after.width() / 4; ++x, ++all)
+            if (!near(after.pixel(x, y), background) && !near(after.pixel(x, y), before.pixel(x, y)))
+                ++drawn;
+    return all > 0 ? double(drawn) / double(all) : 0.0;
 }
 
 } // namespace ZelkTest

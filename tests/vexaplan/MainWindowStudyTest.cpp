@@ -16,15 +16,20 @@
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 
+#include "support/PictureCompare.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -65,6 +70,38 @@ public:
     }
     std::map<QObject*, int> paints;
     int activations = 0;
+};
+
+// What the screen shows of each view of the current layout just before and just after its first
+// frame with a study.
+class FirstFrameGrabber : public QObject {
+public:
+    explicit FirstFrameGrabber(MainWindow& window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstFrameGrabber() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* view = qobject_cast<GLWidget*>(watched);
+        if (event->type() != QEvent::Paint || !view || !view->GetStudy() || shots.count(view))
+            return false;
+        const BaseViewWidget* layout = m_window.GetCurrentLayout();
+        if (!layout || std::find(layout->GetViews().begin(), layout->GetViews().end(), view) == layout->GetViews().end())
+            return false;
+        const QImage before = Grab(view);
+        QCoreApplication::instance()->removeEventFilter(this);
+        QCoreApplication::sendEvent(view, event);
+        QCoreApplication::instance()->installEventFilter(this);
+        shots[view] = { before, Grab(view) };
+        return true;
+    }
+    static QImage Grab(QWidget* view) { return view->screen()->grabWindow(view->winId()).toImage(); }
+    std::map<QObject*, std::pair<QImage, QImage>> shots;
+
+private:
+    MainWindow& m_window;
 };
 
 class MainWindowStudyTest : public ::testing::Test {
@@ -337,4 +374,23 @@ TEST_F(MainWindowStudyTest, AFailedOpenLeavesTheWindowAndTheNextOpenShowsTheSixV
     }
     EXPECT_EQ(layout->GetViewState().activeGLWidget, layout->GetViews()[1]);
     EXPECT_TRUE(m_window->GetAction(MainWindow::Action::CloseStudy)->isEnabled());
+}
+
+// The views of the opening layout are made while the file loads, before they have their size: the
+// first frame each draws of the study must reach the screen, not buffers of the size they were made at.
+TEST_F(MainWindowStudyTest, EachViewsFirstFrameOfAnOpenedStudyReachesTheScreen)
+{
+    FirstFrameGrabber grabber(*m_window);
+    OpenCubeFromFileMenu();
+    const BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_EQ(layout, m_window->GetLayout(MainWindow::SixView));
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grabber.shots.size() == 6; }, 10000)) << grabber.shots.size();
+    const Zelk::Geometry::Color ground = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    const QRgb background = qRgb(int(ground.r * 255.0f + 0.5f), int(ground.g * 255.0f + 0.5f), int(ground.b * 255.0f + 0.5f));
+    for (std::size_t index = 0; index < layout->GetViews().size(); ++index) {
+        GLWidget* view = layout->GetViews()[index];
+        ASSERT_EQ(grabber.shots.count(view), 1u) << "view " << index;
+        EXPECT_GT(ZelkTest::DrawnShareOfMiddle(grabber.shots[view].first, grabber.shots[view].second, background), 0.05) << "view " << index;
+    }
 }

@@ -225,13 +225,19 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
     update();
 }
 
-void GLWidget::RenderFrame()
+void GLWidget::SetBackgroundClear()
 {
     glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
     const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
     const Geometry::Color background = settings.GetColor(0);
     glClearColor(background.r, background.g, background.b, alpha);
+}
+
+void GLWidget::RenderFrame()
+{
+    SetBackgroundClear();
+    const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
     if (!m_renderingEnabled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -260,9 +266,19 @@ void GLWidget::paintGL()
 {
     if (GetUpdateCounter() > 0 || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
-    RenderFrame();
     // Tiles are read from the back buffer, so a tiled frame is not swapped.
-    if (!OpenGL::IsTiledRendering())
+    const bool swaps = !OpenGL::IsTiledRendering();
+    // The software renderer sizes a window's buffers anew only after a swap: a view that has never
+    // swapped may still have those of the size it was made at, hidden, and its first frame would
+    // be drawn there, unseen. One swap of the background first sizes them to the window.
+    if (swaps && !m_swapped) {
+        SetBackgroundClear();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        swapBuffers();
+        m_swapped = true;
+    }
+    RenderFrame();
+    if (swaps)
         swapBuffers();
 }
 

@@ -326,6 +326,8 @@ private:
     Math::Matrix GetProjectionMatrix() const;
     bool IsPerspective() const;
     bool IsStereo() const;
+    // The viewport and the clear colour of the view's background.
+    void SetBackgroundClear();
     void RenderFrame();
     void RecordCamera(History::HistorySet* set);
     void BuildRotation(int direction, bool withTilt, Math::Matrix& rotation) const;
@@ -364,6 +366,7 @@ private:
     int m_geometryIndex = -1;
     int m_initialViewDirection;
     bool m_renderingEnabled = true;
+    bool m_swapped = false;
     bool m_showAnnotations = false;
     bool m_showSuperimpositionPointsA = false;
     bool m_showSuperimpositionPointsB = false;
