@@ -213,6 +213,7 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
 {
     if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
+    SwapFirstBackground();
     glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
     SetupProjection();
     if (m_setupSlider) {
@@ -266,20 +267,25 @@ void GLWidget::paintGL()
 {
     if (GetUpdateCounter() > 0 || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
-    // Tiles are read from the back buffer, so a tiled frame is not swapped.
-    const bool swaps = !OpenGL::IsTiledRendering();
-    // The software renderer sizes a window's buffers anew only after a swap: a view that has never
-    // swapped may still have those of the size it was made at, hidden, and its first frame would
-    // be drawn there, unseen. One swap of the background first sizes them to the window.
-    if (swaps && !m_swapped) {
-        SetBackgroundClear();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        swapBuffers();
-        m_swapped = true;
-    }
+    SwapFirstBackground();
     RenderFrame();
-    if (swaps)
+    // Tiles are read from the back buffer, so a tiled frame is not swapped.
+    if (!OpenGL::IsTiledRendering())
         swapBuffers();
+}
+
+void GLWidget::SwapFirstBackground()
+{
+    // The software renderer takes a window's size for its buffers when the context is first made
+    // current on it, and again only after a swap: a view made hidden, at a size not its own, would
+    // draw its first frame into buffers of that size, unseen. One swap of the background sizes them
+    // anew; made as the view gets its size, before it is shown, it shows nothing.
+    if (m_swapped || OpenGL::IsTiledRendering())
+        return;
+    SetBackgroundClear();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    swapBuffers();
+    m_swapped = true;
 }
 
 QPaintDevice* GLWidget::GetPaintDevice() { return m_paintDevice ? m_paintDevice : this; }

@@ -328,6 +328,8 @@ private:
     bool IsStereo() const;
     // The viewport and the clear colour of the view's background.
     void SetBackgroundClear();
+    // Once, before the view's first frame.
+    void SwapFirstBackground();
     void RenderFrame();
     void RecordCamera(History::HistorySet* set);
     void BuildRotation(int direction, bool withTilt, Math::Matrix& rotation) const;
