@@ -699,14 +699,20 @@ private:
             if (!read || m_stop)
                 return;
         }
+        MarkDone();
+    }
+
+    char* Slot(std::size_t block) { return m_ring.get() + (block % kSlots) * BlockPlan::kMostBytes; }
+
+    // After the last byte: whether the stream ends there, for the reader, which is woken.
+    void MarkDone()
+    {
         const bool ends = m_stream.Ends();
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_endsRight = ends;
         m_done = true;
         m_changed.notify_all();
     }
-
-    char* Slot(std::size_t block) { return m_ring.get() + (block % kSlots) * BlockPlan::kMostBytes; }
 
     void Produce()
     {
@@ -727,11 +733,7 @@ private:
             if (!read)
                 return;
         }
-        const bool ends = m_stream.Ends();
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_endsRight = ends;
-        m_done = true;
-        m_changed.notify_all();
+        MarkDone();
     }
 
     InflateStream m_stream; // the helper's alone while it runs
