@@ -85,10 +85,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* view = qobject_cast<GLWidget*>(watched);
-        if (event->type() != QEvent::Paint || !view || !view->GetStudy() || shots.count(view))
+        if (watched == &m_window
+            && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+            ++activations;
+        if (event->type() != QEvent::Paint || !view || !view->GetStudy())
             return false;
         const BaseViewWidget* layout = m_window.GetCurrentLayout();
         if (!layout || std::find(layout->GetViews().begin(), layout->GetViews().end(), view) == layout->GetViews().end())
+            return false;
+        ++paints[view];
+        if (shots.count(view))
             return false;
         const QImage before = Grab(view);
         QCoreApplication::instance()->removeEventFilter(this);
@@ -99,6 +105,9 @@ public:
     }
     static QImage Grab(QWidget* view) { return view->screen()->grabWindow(view->winId()).toImage(); }
     std::map<QObject*, std::pair<QImage, QImage>> shots;
+    // Every paint of each view with the study, and the main window's activations, which repaint them.
+    std::map<QObject*, int> paints;
+    int activations = 0;
 
 private:
     MainWindow& m_window;
@@ -393,4 +402,23 @@ TEST_F(MainWindowStudyTest, EachViewsFirstFrameOfAnOpenedStudyReachesTheScreen)
         ASSERT_EQ(grabber.shots.count(view), 1u) << "view " << index;
         EXPECT_GT(ZelkTest::DrawnShareOfMiddle(grabber.shots[view].first, grabber.shots[view].second, background), 0.05) << "view " << index;
     }
+}
+
+// A view that has just appeared is exposed twice, by the toolkit as its window is mapped and by the
+// X server; its one frame serves both, so each view of the opening layout draws the study once.
+TEST_F(MainWindowStudyTest, OpeningAStudyDrawsEachViewOnce)
+{
+    FirstFrameGrabber grabber(*m_window);
+    OpenCubeFromFileMenu();
+    const BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grabber.shots.size() == 6; }, 10000)) << grabber.shots.size();
+    // Late exposures would come within a few event rounds: wait until the views are quiet.
+    for (int quiet = 0, waited = 0; quiet < 4 && waited < 100; ++waited) {
+        const auto before = grabber.paints;
+        QTest::qWait(50);
+        quiet = grabber.paints == before ? quiet + 1 : 0;
+    }
+    for (std::size_t index = 0; index < layout->GetViews().size(); ++index)
+        EXPECT_LE(grabber.paints[layout->GetViews()[index]], 1 + grabber.activations) << "view " << index;
 }

@@ -1,6 +1,7 @@
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/WindowEventArrivals.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLFramebufferObject.h"
 #include "zelk/components/Slider.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <QWindow>
 
 namespace Zelk::Components {
 
@@ -268,10 +271,38 @@ void GLWidget::paintGL()
     if (GetUpdateCounter() > 0 || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
     SwapFirstBackground();
+    const qint64 started = WindowEventArrivals::Now();
     RenderFrame();
     // Tiles are read from the back buffer, so a tiled frame is not swapped.
-    if (!OpenGL::IsTiledRendering())
-        swapBuffers();
+    if (OpenGL::IsTiledRendering())
+        return;
+    swapBuffers();
+    m_shownFrameStart = started;
+    m_shownFrameSize = QSize(ToDevicePixels(width()), ToDevicePixels(height()));
+    if (QWindow* window = windowHandle(); window && window != m_watchedWindow) {
+        WindowEventArrivals::Watch();
+        window->installEventFilter(this);
+        m_watchedWindow = window;
+    }
+}
+
+bool GLWidget::IsExposeAlreadyDrawn() const
+{
+    // A newly mapped window is exposed twice, once by Qt as it is mapped and once by the X server:
+    // a whole frame begun after every report that could have cost the window its picture has drawn
+    // all that either asks for.
+    if (m_shownFrameStart < 0 || m_shownFrameSize != QSize(ToDevicePixels(width()), ToDevicePixels(height())))
+        return false;
+    const qint64 reported = WindowEventArrivals::GetLatest(static_cast<quint32>(winId()));
+    return reported >= 0 && reported < m_shownFrameStart;
+}
+
+bool GLWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose && windowHandle() == m_watchedWindow
+        && m_watchedWindow->isExposed() && IsExposeAlreadyDrawn())
+        return true;
+    return QGLWidget::eventFilter(watched, event);
 }
 
 void GLWidget::SwapFirstBackground()

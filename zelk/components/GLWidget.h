@@ -9,6 +9,7 @@
 
 #include <QGLWidget>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class QGLFramebufferObject;
 class QMenu;
 class QPaintDevice;
 class QPainter;
+class QWindow;
 
 namespace Zelk::Geometry {
 class Geometry;
@@ -287,6 +289,7 @@ protected:
 
     // ---- Input (GLWidgetMouse.cpp, GLWidgetKeys.cpp, GLWidgetPicking.cpp) ----------------------
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // Pan and pinch; true when the event was handled.
@@ -330,6 +333,8 @@ private:
     void SetBackgroundClear();
     // Once, before the view's first frame.
     void SwapFirstBackground();
+    // Whether an expose of the view's window asks for nothing its last shown frame did not draw.
+    bool IsExposeAlreadyDrawn() const;
     void RenderFrame();
     void RecordCamera(History::HistorySet* set);
     void BuildRotation(int direction, bool withTilt, Math::Matrix& rotation) const;
@@ -369,6 +374,10 @@ private:
     int m_initialViewDirection;
     bool m_renderingEnabled = true;
     bool m_swapped = false;
+    // When the last frame shown on screen began (on the window reports' clock), and its size.
+    qint64 m_shownFrameStart = -1;
+    QSize m_shownFrameSize;
+    QPointer<QWindow> m_watchedWindow;
     bool m_showAnnotations = false;
     bool m_showSuperimpositionPointsA = false;
     bool m_showSuperimpositionPointsB = false;
