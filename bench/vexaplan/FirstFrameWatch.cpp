@@ -2,7 +2,6 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -12,12 +11,10 @@
 #include "zelk/utils/Log.h"
 
 #include "tests/support/PictureCompare.h"
+#include "tests/support/ViewOnScreen.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -78,20 +75,10 @@ bool FirstFrameWatch::HasModel() const
     return false;
 }
 
-QImage FirstFrameWatch::GrabView(QWidget* view)
-{
-    QScreen* screen = view->screen();
-    return screen ? screen->grabWindow(view->winId()).toImage() : QImage();
-}
-
 bool FirstFrameWatch::ShowsModel(const QImage& before, const QImage& after)
 {
     // The model fills the middle of a fitted view.
-    const Zelk::Geometry::Color background
-        = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    const QRgb ground = qRgb(int(background.r * 255.0f + 0.5f), int(background.g * 255.0f + 0.5f),
-        int(background.b * 255.0f + 0.5f));
-    return ZelkTest::DrawnShareOfMiddle(before, after, ground) >= 0.05;
+    return ZelkTest::DrawnShareOfMiddle(before, after, ZelkTest::ViewBackground()) >= 0.05;
 }
 
 double FirstFrameWatch::Elapsed() const
@@ -113,7 +100,7 @@ bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event)
         m_firstStart = Elapsed();
     QElapsedTimer check;
     check.start();
-    const QImage before = GrabView(static_cast<QWidget*>(object));
+    const QImage before = ZelkTest::GrabFromScreen(static_cast<QWidget*>(object));
     m_checking += check.nsecsElapsed() / 1e6;
     QElapsedTimer paint;
     paint.start();
@@ -125,7 +112,7 @@ bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event)
     const double now = Elapsed();
     // A frame the user does not see does not count; the look is not timed.
     check.start();
-    const bool seen = ShowsModel(before, GrabView(static_cast<QWidget*>(object)));
+    const bool seen = ShowsModel(before, ZelkTest::GrabFromScreen(static_cast<QWidget*>(object)));
     m_checking += check.nsecsElapsed() / 1e6;
     if (!seen) {
         ++m_unseen;

@@ -12,7 +12,6 @@
 
 class QImage;
 class QTemporaryDir;
-class QWidget;
 
 namespace Vexa {
 class MainWindow;
@@ -59,7 +58,6 @@ protected:
 
 private:
     bool HasModel() const;
-    static QImage GrabView(QWidget* view);
     static bool ShowsModel(const QImage& before, const QImage& after);
     // Milliseconds on the dialogs' clock, less the time spent looking at the screen.
     double Elapsed() const;

@@ -17,14 +17,13 @@
 #include "zelk/studies/Study.h"
 
 #include "support/PictureCompare.h"
+#include "support/ViewOnScreen.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,14 +95,13 @@ public:
         ++paints[view];
         if (shots.count(view))
             return false;
-        const QImage before = Grab(view);
+        const QImage before = ZelkTest::GrabFromScreen(view);
         QCoreApplication::instance()->removeEventFilter(this);
         QCoreApplication::sendEvent(view, event);
         QCoreApplication::instance()->installEventFilter(this);
-        shots[view] = { before, Grab(view) };
+        shots[view] = { before, ZelkTest::GrabFromScreen(view) };
         return true;
     }
-    static QImage Grab(QWidget* view) { return view->screen()->grabWindow(view->winId()).toImage(); }
     std::map<QObject*, std::pair<QImage, QImage>> shots;
     // Every paint of each view with the study, and the main window's activations, which repaint them.
     std::map<QObject*, int> paints;
@@ -395,8 +393,7 @@ TEST_F(MainWindowStudyTest, EachViewsFirstFrameOfAnOpenedStudyReachesTheScreen)
     ASSERT_EQ(layout, m_window->GetLayout(MainWindow::SixView));
     ASSERT_EQ(layout->GetViews().size(), 6u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grabber.shots.size() == 6; }, 10000)) << grabber.shots.size();
-    const Zelk::Geometry::Color ground = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    const QRgb background = qRgb(int(ground.r * 255.0f + 0.5f), int(ground.g * 255.0f + 0.5f), int(ground.b * 255.0f + 0.5f));
+    const QRgb background = ZelkTest::ViewBackground();
     for (std::size_t index = 0; index < layout->GetViews().size(); ++index) {
         GLWidget* view = layout->GetViews()[index];
         ASSERT_EQ(grabber.shots.count(view), 1u) << "view " << index;

@@ -71,6 +71,8 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
     OpenGL::Extensions::GetInstance()->AddGLWidget(this);
+    // From the first view on, so that the reports of every view's window are seen.
+    WindowEventArrivals::Watch();
     CreateActions();
 }
 
@@ -229,19 +231,19 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
     update();
 }
 
-void GLWidget::SetBackgroundClear()
+float GLWidget::SetBackgroundClear()
 {
     glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
     const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
     const Geometry::Color background = settings.GetColor(0);
     glClearColor(background.r, background.g, background.b, alpha);
+    return alpha;
 }
 
 void GLWidget::RenderFrame()
 {
-    SetBackgroundClear();
-    const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
+    const float alpha = SetBackgroundClear();
     if (!m_renderingEnabled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -280,7 +282,6 @@ void GLWidget::paintGL()
     m_shownFrameStart = started;
     m_shownFrameSize = QSize(ToDevicePixels(width()), ToDevicePixels(height()));
     if (QWindow* window = windowHandle(); window && window != m_watchedWindow) {
-        WindowEventArrivals::Watch();
         window->installEventFilter(this);
         m_watchedWindow = window;
     }

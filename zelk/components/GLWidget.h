@@ -329,8 +329,8 @@ private:
     Math::Matrix GetProjectionMatrix() const;
     bool IsPerspective() const;
     bool IsStereo() const;
-    // The viewport and the clear colour of the view's background.
-    void SetBackgroundClear();
+    // The viewport and the clear colour of the view's background; the colour's alpha.
+    float SetBackgroundClear();
     // Once, before the view's first frame.
     void SwapFirstBackground();
     // Whether an expose of the view's window asks for nothing its last shown frame did not draw.

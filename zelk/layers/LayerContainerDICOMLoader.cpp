@@ -401,7 +401,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     return true;
 }
 
-// The files of a series share their pixel parameters, so the table is made once, not per file.
+// The files of a series mostly share their pixel parameters: the table is made again only for a
+// file whose rescale, bits or sign differ from the last one's.
 struct LayerContainerDICOMLoader::SampleTable {
     bool made = false;
     double slope = 0.0;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace ZelkTest {
+
+// What the screen shows of a widget's native window; null when it is on no screen.
+inline QImage GrabFromScreen(QWidget* widget)
+{
+    QScreen* screen = widget->screen();
+    return screen ? screen->grabWindow(widget->winId()).toImage() : QImage();
+}
+
+// The colour the 3D views clear to, as the screen shows it.
+inline QRgb ViewBackground()
+{
+    const auto& colour = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    return qRgb(int(colour.r * 255.0f + 0.5f), int(colour.g * 255.0f + 0.5f), int(colour.b * 255.0f + 0.5f));
+}
+
+} // namespace ZelkTest
