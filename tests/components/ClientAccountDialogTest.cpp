@@ -66,6 +66,7 @@ TEST_F(ClientAccountDialogTest, OpensEmptyOnTheUpperJawWithSecondsShown)
     EXPECT_TRUE(Jaw(QStringLiteral("Upper jaw"))->isChecked());
     EXPECT_FALSE(Jaw(QStringLiteral("Lower jaw"))->isChecked());
     EXPECT_TRUE(Date()->displayFormat().contains(QStringLiteral("mm:ss"))) << Date()->displayFormat().toStdString();
+    EXPECT_EQ(Date()->displayFormat().count(QStringLiteral("ss")), 1) << Date()->displayFormat().toStdString();
     EXPECT_LE(std::abs(Date()->dateTime().secsTo(QDateTime::currentDateTime())), 60);
 
     // All empty, one click on the jaw: the name is only its separators.
@@ -104,7 +105,8 @@ TEST_F(ClientAccountDialogTest, DisplayNameFollowsEveryField)
     Edit("surgeonLineEdit")->setText(QStringLiteral("Lab\nOne\t Two"));
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("LabOneTwo-"))) << Shown().toStdString();
 
-    // One second more on the editor's arrows changes the ID.
+    // One second more on the editor's arrows changes the ID (from a time whose seconds can go up).
+    Date()->setTime(QTime(10, 20, 30));
     const QString before = Shown();
     Date()->setFocus();
     Date()->setCurrentSection(QDateTimeEdit::SecondSection);

@@ -82,9 +82,12 @@ ClientAccountDialog::ClientAccountDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Seconds after the minutes; the month's "MM" stays.
+    // Seconds after the minutes where the locale's format has none; the month's "MM" stays.
     m_creationDate->setDateTime(QDateTime::currentDateTime());
-    m_creationDate->setDisplayFormat(m_creationDate->displayFormat().replace(QLatin1String("mm"), QLatin1String("mm:ss")));
+    QString format = m_creationDate->displayFormat();
+    if (!format.contains(QLatin1String("ss")))
+        format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    m_creationDate->setDisplayFormat(format);
 
     // Connected after the initial values, so the name stays empty until the first change.
     for (QLineEdit* edit : { m_surgeon, m_country, m_patientName, m_firstName })
