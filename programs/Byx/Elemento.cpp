@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Byx {
 
@@ -63,6 +64,35 @@ void EndBars(QPainter& painter, PuntoXY q, PuntoXY r, float zoom, float length, 
     SetPenColour(painter, colour);
     for (const float turn : {angle, -angle})
         painter.drawLine(Screen(r, zoom), Screen(Elemento::Rotate(end, r, turn), zoom));
+}
+
+// The part of the picture scaled to target (nearest pixel) that falls in view, placed at its offset,
+// with the palette's magenta made transparent. The side comes from the points: only the part the
+// view shows is made, however large the picture is scaled. Null when nothing shows.
+QImage ScaledInView(const QImage& picture, const QRectF& target, const QRectF& view)
+{
+    const QRect shown = target.intersected(view).toAlignedRect().intersected(view.toAlignedRect());
+    if (picture.isNull() || shown.isEmpty())
+        return QImage();
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage result(shown.size(), QImage::Format_ARGB32);
+    if (source.isNull() || result.isNull())
+        return QImage();
+    const auto sourceIndex = [](double at, double start, double length, int count) {
+        const double index = std::floor((at + 0.5 - start) / length * count);
+        return static_cast<int>(std::clamp(index, 0.0, count - 1.0));
+    };
+    for (int y = 0; y < result.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(sourceIndex(shown.top() + y, target.top(), target.height(), source.height())));
+        QRgb* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb pixel = from[sourceIndex(shown.left() + x, target.left(), target.width(), source.width())];
+            row[x] = (pixel & 0xFFFFFF) == 0xFF00FF ? 0 : pixel;
+        }
+    }
+    result.setOffset(shown.topLeft());
+    return result;
 }
 
 } // namespace
@@ -176,9 +206,13 @@ bool Elemento::SetElencoPunti(const QString& value)
     const QStringList parts = value.split(QLatin1Char(';'));
     std::vector<PuntoXY> read;
     bool ok = true;
+    // A number a float cannot hold is no point.
+    const auto parse = [](const QString& text, double& number) {
+        return Older::IniFile::ParseNumber(text, number) && std::fabs(number) <= std::numeric_limits<float>::max();
+    };
     for (int i = 0; i < parts.size() && ok; i += 2) {
         double x = 0, y = 0;
-        if (!Older::IniFile::ParseNumber(parts[i], x)) {
+        if (!parse(parts[i], x)) {
             ok = false;
             break;
         }
@@ -187,7 +221,7 @@ bool Elemento::SetElencoPunti(const QString& value)
             ok = false;
             break;
         }
-        if (!Older::IniFile::ParseNumber(parts[i + 1], y)) {
+        if (!parse(parts[i + 1], y)) {
             ok = false;
             break;
         }
@@ -464,18 +498,13 @@ void Elemento::Draw(QPainter& painter, float drawZoom)
         if (tipo == Square && n >= 2) {
             painter.drawRect(QRectF(Screen(punti[0], zoom), Screen(punti[1], zoom)));
         } else if (n >= 2 && Palette()) {
-            const int h = static_cast<int>((punti[1].x - punti[0].x) * zoom);
-            QImage picture = Palette()(idOggetto);
-            if (h > 0 && !picture.isNull()) {
-                picture = picture.scaled(h, h).convertToFormat(QImage::Format_ARGB32);
-                for (int y = 0; y < h; ++y) {
-                    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-                    for (int x = 0; x < h; ++x) {
-                        if ((row[x] & 0xFFFFFF) == 0xFF00FF)
-                            row[x] = 0;
-                    }
-                }
-                painter.drawImage(Screen(punti[0], zoom), picture);
+            const QPointF corner = Screen(punti[0], zoom);
+            const double side = std::floor(static_cast<double>(punti[1].x - punti[0].x) * zoom);
+            if (std::isfinite(side) && side >= 1 && std::isfinite(corner.x()) && std::isfinite(corner.y())) {
+                const QImage shown = ScaledInView(Palette()(idOggetto), QRectF(corner, QSizeF(side, side)),
+                    QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+                if (!shown.isNull())
+                    painter.drawImage(shown.offset(), shown);
             }
         }
         break;

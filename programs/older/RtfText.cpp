@@ -9,6 +9,7 @@
 #include <QTextList>
 #include <QVector>
 
+#include <map>
 #include <vector>
 
 namespace Older {
@@ -134,7 +135,9 @@ bool RtfText::Read(const QString& rtf, QTextDocument& document)
         QStringLiteral("pnindent"), QStringLiteral("pnf"), QStringLiteral("pntxtb"), QStringLiteral("pnlvlbody"),
         QStringLiteral("pnstart"), QStringLiteral("tx")};
 
-    std::vector<QString> fonts;
+    // Keyed by the font's number: a table may number its fonts sparsely, and a huge or negative
+    // number must not size anything.
+    std::map<int, QString> fonts;
     // Entry 0, before the first ";", is the automatic colour.
     std::vector<QColor> colours;
     QString pendingFont;
@@ -179,8 +182,9 @@ bool RtfText::Read(const QString& rtf, QTextDocument& document)
         anyText = true;
         QTextCharFormat format;
         const CharState& c = group.chars;
-        if (c.font >= 0 && c.font < int(fonts.size()) && !fonts[size_t(c.font)].isEmpty())
-            format.setFontFamily(fonts[size_t(c.font)]);
+        const auto font = fonts.find(c.font);
+        if (font != fonts.end() && !font->second.isEmpty())
+            format.setFontFamily(font->second);
         format.setFontPointSize(c.halfPoints / 2.0);
         format.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(c.italic);
@@ -203,9 +207,8 @@ bool RtfText::Read(const QString& rtf, QTextDocument& document)
             if (stack.back().destination == Destination::FontTable && !pendingFont.isEmpty()) {
                 if (pendingFont.endsWith(QLatin1Char(';')))
                     pendingFont.chop(1);
-                if (int(fonts.size()) <= pendingFontIndex)
-                    fonts.resize(size_t(pendingFontIndex) + 1);
-                fonts[size_t(pendingFontIndex)] = pendingFont.trimmed();
+                if (pendingFontIndex >= 0)
+                    fonts[pendingFontIndex] = pendingFont.trimmed();
                 pendingFont.clear();
             }
             if (stack.size() <= 1)

@@ -264,3 +264,27 @@ TEST_F(ByxOldToothDraftTest, TemplatesHangOnTheClickedPoint)
     EXPECT_TRUE(error.contains(QStringLiteral("TEMPL004.TEM")));
     EXPECT_FALSE(molar.Presenza());
 }
+
+TEST_F(ByxOldToothDraftTest, ATemplateIsReadOnlyWithTheVerticesItCounts)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool read;
+    } cases[] = {
+        {"two counted, two held", "2\r\n1\xFF" "2\xFF" "3\r\n4\xFF" "5\xFF" "6\r\n7\xFF" "8\xFF" "9\r\n", true},
+        {"four counted, two held", "4\r\n1\xFF" "2\xFF" "3\r\n4\xFF" "5\xFF" "6\r\n7\xFF" "8\xFF" "9\r\n", false},
+        // The largest count once overflowed the check and read past the lines.
+        {"the largest count", "2147483647\r\n1\xFF" "2\xFF" "3\r\n", false},
+        {"a negative count", "-1\r\n1\xFF" "2\xFF" "3\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.WriteFile(QStringLiteral("tooth.txt"), c.text);
+        ToothTemplate tooth;
+        QString error;
+        EXPECT_EQ(tooth.Read(path, error), c.read);
+        EXPECT_EQ(error.isEmpty(), c.read);
+        EXPECT_EQ(tooth.points.size(), c.read ? 2u : 0u);
+    }
+}

@@ -223,6 +223,50 @@ TEST(ElementoTest, PointListRoundTripUnderACommaLocale)
     QLocale::setDefault(QLocale::system());
 }
 
+TEST(ElementoTest, APictureIsScaledOnlyOverTheView)
+{
+    // The palette's picture: its left half red, its right half the magenta that stands for "none".
+    QImage palette(4, 4, QImage::Format_RGB32);
+    palette.fill(qRgb(255, 0, 255));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            palette.setPixel(x, y, qRgb(255, 0, 0));
+    Elemento::SetPalette([palette](int) { return palette; });
+    const struct {
+        const char* points;
+        bool read;
+        bool drawn;
+        int transparentX;
+        bool coversTheView;
+    } cases[] = {
+        {"0;0;20;20", true, true, 12, false},
+        // Sides of 60001 and about 1e30 pixels once sized the scaled picture to them.
+        {"-1;0;60000;0", true, true, -1, true},
+        {"1;0;1e30;0", true, true, 0, true},
+        {"0;0;-20;20", true, false, -1, false},
+        {"0;0;1e300;0", false, false, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Elemento e;
+        e.tipo = Elemento::Picture;
+        e.punti = {{0, 0}, {0, 0}};
+        EXPECT_EQ(e.SetElencoPunti(QString::fromLatin1(c.points)), c.read);
+        QImage overlay(50, 50, QImage::Format_ARGB32);
+        overlay.fill(Qt::transparent);
+        {
+            QPainter painter(&overlay);
+            e.Draw(painter, 1);
+        }
+        EXPECT_EQ(overlay.pixel(2, 2), c.drawn ? qRgb(255, 0, 0) : 0u);
+        if (c.transparentX >= 0) {
+            EXPECT_EQ(qAlpha(overlay.pixel(c.transparentX, 2)), 0);
+        }
+        EXPECT_EQ(overlay.pixel(45, 45), c.coversTheView ? qRgb(255, 0, 0) : 0u);
+    }
+    Elemento::SetPalette(nullptr);
+}
+
 // A fresh collection for each test; the key counter goes on across them, as in a run.
 class ElementiTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using Zelk::OpenGL::Extensions;
@@ -106,4 +107,21 @@ TEST(VertexBufferTest, WithoutBufferObjectsTheClientArraysStay)
     buffer.FreeClientArrays();
     EXPECT_NE(buffer.GetPositions(), nullptr);
     EXPECT_NE(buffer.GetNormals(), nullptr);
+}
+
+// A program that keeps its application object until exit destroys its static buffers after Qt's
+// own statics are gone: asking then for the current context crashed. A buffer without names asks
+// nothing.
+TEST(VertexBufferTest, ABufferWithoutNamesAsksNothingAtExit)
+{
+    EXPECT_EXIT(
+        {
+            static VertexBuffer buffer;
+            if (!buffer.Allocate(VertexBuffer::Positions, 2))
+                std::exit(2);
+            // Qt's statics made after the buffer go before it.
+            Extensions::HasCurrentContext();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

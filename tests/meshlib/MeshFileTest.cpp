@@ -132,6 +132,71 @@ TEST_F(MeshFileTest, SaveStlWritesTheTrianglesOfEachPolygonWithTheNormalOfTheMir
         EXPECT_FALSE(vertex->IsSelected());
 }
 
+TEST_F(MeshFileTest, SaveStlWritesEveryPolygonHoweverSmall)
+{
+    // Ear clipping's fixed allowance found no ear in a polygon of area under about 1e-4: the quad
+    // went out as no facet at all.
+    for (const double side : {1.0, 1e-3, 1e-6}) {
+        SCOPED_TRACE(side);
+        Mesh mesh;
+        mesh.SetTolerance(side * 1e-3);
+        mesh.AddVertex(0, 0, 0);
+        mesh.AddVertex(side, 0, 0);
+        mesh.AddVertex(side, side, 0);
+        mesh.AddVertex(side / 2, side * 1.5, 0);
+        mesh.AddVertex(0, side, 0);
+        MeshLibTest::AddFace(mesh, {0, 1, 2, 3, 4});
+        ASSERT_TRUE(MeshLib::SaveSTL(&mesh, File("small.stl")));
+        const std::string bytes = ReadBytes(File("small.stl"));
+        ASSERT_EQ(bytes.size(), 84u + 3 * 50u);
+        EXPECT_EQ(MeshLib::FileNumbers::LoadU32(bytes.data() + 80), 3u);
+        // The facets cover the polygon: 1.25 side squared.
+        double area = 0;
+        for (std::size_t record = 84; record < bytes.size(); record += 50) {
+            glm::dvec3 corner[3];
+            for (int c = 0; c < 3; ++c)
+                for (int axis = 0; axis < 3; ++axis)
+                    corner[c][axis] = MeshLib::FileNumbers::LoadF32(bytes.data() + record + 12 + 12 * c + 4 * axis);
+            area += 0.5 * glm::length(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
+        }
+        EXPECT_NEAR(area, 1.25 * side * side, 1e-5 * side * side);
+    }
+}
+
+TEST_F(MeshFileTest, PlyPositionsAreDoublesWhereFloatsWouldLoseVertices)
+{
+    const struct {
+        const char* name;
+        double x1, x2;
+        bool doubles;
+    } cases[] = {
+        {"floats hold the positions", 100.0, 100.25, false},
+        // A float steps by 0.0078 at 1e5: rounding moves this vertex by more than the tolerance.
+        {"a float moves a vertex by the tolerance", 100000.0004, 100001.0, true},
+        // At 100 a float steps by 7.6e-6: the second vertex's float lies within the tolerance of
+        // the first, and the two would weld when read back.
+        {"floats weld two vertices", 100.0, 100.0 + 1.00002e-4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh original;
+        original.AddVertex(c.x1, 0, 0);
+        original.AddVertex(c.x2, 0, 0);
+        original.AddVertex(c.x1, 1, 0);
+        ASSERT_EQ(original.GetVertexCount(), 3u);
+        MeshLibTest::AddFace(original, {0, 1, 2});
+        ASSERT_TRUE(MeshLib::SavePLY(&original, File("precise.ply")));
+        const std::string bytes = ReadBytes(File("precise.ply"));
+        EXPECT_EQ(bytes.find("property double x\nproperty double y\nproperty double z\n") != std::string::npos, c.doubles);
+        EXPECT_EQ(bytes.find("property float x\n") != std::string::npos, !c.doubles);
+        Mesh loaded;
+        ASSERT_TRUE(MeshLib::LoadMesh(&loaded, File("precise.ply")));
+        ASSERT_EQ(loaded.GetVertexCount(), 3u);
+        if (c.doubles)
+            MeshLibTest::ExpectSameMesh(loaded, original);
+    }
+}
+
 TEST_F(MeshFileTest, EachFormatGivesBackWhatItWrote)
 {
     struct Row {

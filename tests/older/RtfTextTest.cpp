@@ -129,6 +129,26 @@ TEST(RtfTextTest, AnRtfThatUsesMoreIsShownAsItsText)
     EXPECT_FALSE(RtfText::Read(QStringLiteral("plain words"), document)) << "no RTF at all";
 }
 
+TEST(RtfTextTest, AnyFontNumberIsReadWithinItsTable)
+{
+    // A negative number once wrote before the table and a huge one sized it to the number.
+    const struct {
+        const char* rtf;
+        const char* family;
+    } cases[] = {
+        {"{\\rtf1{\\fonttbl{\\f-3 Arial;}}x}", ""},
+        {"{\\rtf1{\\fonttbl{\\f2000000000 Arial;}}\\f2000000000 x}", "Arial"},
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f7 Tahoma;}}\\f7 x}", "Tahoma"},
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f-3 x}", ""},
+    };
+    for (const auto& c : cases) {
+        QTextDocument document;
+        EXPECT_TRUE(RtfText::Read(QString::fromLatin1(c.rtf), document)) << c.rtf;
+        EXPECT_EQ(document.toPlainText(), QStringLiteral("x")) << c.rtf;
+        EXPECT_EQ(FormatAt(document, 0).fontFamily(), QString::fromLatin1(c.family)) << c.rtf;
+    }
+}
+
 TEST(RtfTextTest, AnotherReaderFindsTheSameText)
 {
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));

@@ -96,6 +96,10 @@ TEST_F(JawMotionFileReaderTest, FilesAreReadOrRefusedWithoutTouchingTheRecord)
             Header() + "Calibr 2 2 2  2 2 2  2 2 2  0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + SampleLine(0), true, false,
             0 },
         { "word where a coordinate belongs", Header() + kIdentityCalibration + BadWordLine(), true, false, 0 },
+        // The keyword and the word it skips run past the file's end.
+        { "header ending with the creation keyword", "Person P Creation", true, false, 0 },
+        { "header ending with a point keyword", "Person P Static", true, false, 0 },
+        { "header ending with a point's unit", "Person P Right mm", true, false, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,6 +79,13 @@ std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon)
     std::vector<PointerPath<Vertex>> triangles = Triangulate(polygon);
     for (std::size_t i = 0; i < selected.size(); ++i)
         polygon->GetVertex(static_cast<unsigned>(i))->SetSelected(selected[i]);
+    // Where ear clipping leaves corners over (a tiny polygon, one wound against its normal) the
+    // whole polygon goes as a fan from its first corner: a file never loses a polygon.
+    if (triangles.size() + 2 < selected.size()) {
+        triangles.clear();
+        for (unsigned k = 1; k + 1 < selected.size(); ++k)
+            triangles.push_back(PointerPath<Vertex>{polygon->GetVertex(0), polygon->GetVertex(k), polygon->GetVertex(k + 1)});
+    }
     return triangles;
 }
 

@@ -49,8 +49,9 @@ std::string ReadToken(std::istream& stream);
 // False when the suffix is longer than the text.
 bool EndsWith(const std::string& text, const std::string& suffix);
 
-// The polygon's triangles for a writer: the corners' selected flags, which the ear clipping
-// uses as marks, are put back afterwards.
+// The polygon's triangles for a writer, always n - 2 of them: ear clipping's, or a fan from the
+// first corner where it finds no ear. The corners' selected flags, which the ear clipping uses as
+// marks, are put back afterwards.
 std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon);
 
 } // namespace MeshLib

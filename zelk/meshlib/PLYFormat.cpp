@@ -10,7 +10,11 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
 #include <string_view>
 #include <ostream>
 
@@ -178,8 +182,59 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
     return adder.Finish();
 }
 
+namespace {
+
+// Whether floats would lose what the mesh tells apart: a vertex that rounding moves by the weld
+// tolerance or more, or two vertices farther apart than the tolerance that would come within it
+// of each other on every axis, and weld when the file is read back.
+bool FloatLosesVertices(const Mesh* mesh)
+{
+    const double tolerance = mesh->GetTolerance();
+    const auto rounded = [](const glm::dvec3& p) { return glm::dvec3(double(float(p.x)), double(float(p.y)), double(float(p.z))); };
+    const auto within = [](const glm::dvec3& a, const glm::dvec3& b, double reach) {
+        return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach && std::fabs(a.z - b.z) < reach;
+    };
+    for (Vertex* vertex : mesh->GetVertexList()) {
+        const glm::dvec3& p = vertex->GetPosition();
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && !within(rounded(p), p, tolerance))
+            return true;
+    }
+    if (!(tolerance > 0.0))
+        return false;
+    // Cells as wide as the tolerance: vertices within it of each other lie in neighbouring cells.
+    const auto cellOf = [tolerance](const glm::dvec3& p) {
+        return std::array<std::int64_t, 3>{std::int64_t(std::floor(p.x / tolerance)), std::int64_t(std::floor(p.y / tolerance)),
+            std::int64_t(std::floor(p.z / tolerance))};
+    };
+    std::map<std::array<std::int64_t, 3>, std::vector<Vertex*>> cells;
+    for (Vertex* vertex : mesh->GetVertexList()) {
+        const glm::dvec3 p = rounded(vertex->GetPosition());
+        // Beyond the range where cells can be numbered no neighbour is looked for.
+        if (!(std::fabs(p.x / tolerance) < 1e15 && std::fabs(p.y / tolerance) < 1e15 && std::fabs(p.z / tolerance) < 1e15))
+            continue;
+        const std::array<std::int64_t, 3> cell = cellOf(p);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto found = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
+                    if (found == cells.end())
+                        continue;
+                    for (Vertex* other : found->second)
+                        if (within(rounded(other->GetPosition()), p, tolerance)
+                            && !within(other->GetPosition(), vertex->GetPosition(), tolerance))
+                            return true;
+                }
+        cells[cell].push_back(vertex);
+    }
+    return false;
+}
+
+} // namespace
+
 bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
 {
+    // Positions go as floats, which every reader takes, unless floats would lose vertices.
+    const bool doubles = FloatLosesVertices(mesh);
     using FileNumbers::FormatExact;
     using FileNumbers::FormatGeneral;
     return WriteFileSafely(path, [&](std::ostream& stream) {
@@ -199,7 +254,8 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
         }
         std::string text = "ply\nformat ascii 1.0\ncomment VEXAPLAN generated\nelement vertex " +
                            std::to_string(mesh->GetVertexCount()) +
-                           "\nproperty float x\nproperty float y\nproperty float z\n"
+                           (doubles ? "\nproperty double x\nproperty double y\nproperty double z\n"
+                                    : "\nproperty float x\nproperty float y\nproperty float z\n") +
                            "property float nx\nproperty float ny\nproperty float nz\n"
                            "property uchar red\nproperty uchar green\nproperty uchar blue\nproperty uchar alpha\n"
                            "element face " +
@@ -215,9 +271,10 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
             // written to either keeps its handedness. The mirror turns the corner order's
             // handedness, so the normal that agrees with the corners in the file is the mirrored
             // normal reversed. Adding 0 turns -0 into 0.
-            // The header says float: each position is the float it rounds to, in the shortest text
-            // that reads back to that float. Six digits would weld points 0.0002 apart at 100 mm.
-            text += FormatExact(float(-p.x) + 0.0f) + ' ' + FormatExact(float(p.y)) + ' ' + FormatExact(float(p.z)) + ' ' +
+            // Each position is the float (or double) the header names, in the shortest text that
+            // reads back to it. Six digits would weld points 0.0002 apart at 100 mm.
+            text += (doubles ? FormatExact(-p.x + 0.0) + ' ' + FormatExact(p.y) + ' ' + FormatExact(p.z)
+                             : FormatExact(float(-p.x) + 0.0f) + ' ' + FormatExact(float(p.y)) + ' ' + FormatExact(float(p.z))) + ' ' +
                     FormatGeneral(n.x + 0.0, 6) + ' ' + FormatGeneral(-n.y + 0.0, 6) + ' ' + FormatGeneral(-n.z + 0.0, 6) + ' ' +
                     std::to_string(ToByte(c.red)) + ' ' + std::to_string(ToByte(c.green)) + ' ' +
                     std::to_string(ToByte(c.blue)) + ' ' + std::to_string(ToByte(c.alpha)) + '\n';

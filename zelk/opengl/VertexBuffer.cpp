@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace Zelk::OpenGL {
@@ -28,6 +29,10 @@ VertexBuffer::VertexBuffer() = default;
 
 VertexBuffer::~VertexBuffer()
 {
+    // A buffer that never got a name (client arrays, or never filled) has nothing to give back and
+    // asks nothing: at exit, with the application still there, even the question may crash.
+    if (m_indexName == 0 && std::all_of(std::begin(m_names), std::end(m_names), [](unsigned name) { return name == 0; }))
+        return;
     // Without a current context (a buffer the undo history frees at exit, after the application)
     // the names went with their context, or go with it: nothing to call.
     if (!Extensions::HasCurrentContext())

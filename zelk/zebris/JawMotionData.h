@@ -40,6 +40,8 @@ struct JawMotionData {
     // The first step of ReadJawMotionFile: the file as recorded, in the recorder's space. False as
     // there, except for the calibration; a refused file leaves this record as it was.
     bool ParseJawMotionFile(const std::wstring& path);
+    // ParseJawMotionFile on the file's bytes; path only names it in the log.
+    bool ParseJawMotionText(const std::wstring& path, const std::string& text);
     // Re-expresses the reference points, the upper molars and every sample in the frame of the
     // first three calibration points. False, changing nothing, when those points are coincident or
     // collinear (the frame is undefined).

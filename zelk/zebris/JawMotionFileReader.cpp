@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -102,6 +103,8 @@ private:
     }
 
     bool At(const char* keyword) const { return m_pos < m_words.size() && m_words[m_pos] == keyword; }
+    // A keyword and the word after it may be the file's last: the position stops at its end.
+    void Skip(std::size_t words) { m_pos = std::min(m_pos + words, m_words.size()); }
 
     bool ReadHeader(JawMotionData& data)
     {
@@ -127,7 +130,7 @@ private:
         for (const TextSection& section : kTextSections) {
             if (!At(section.keyword))
                 continue;
-            m_pos += section.skipsOneWord ? 2 : 1;
+            Skip(section.skipsOneWord ? 2 : 1);
             std::wstring& text = data.headerTexts[section.field];
             while (m_pos < m_words.size() && m_words[m_pos] != section.end)
                 text += QString::fromLocal8Bit(m_words[m_pos++]).toStdWString();
@@ -142,7 +145,7 @@ private:
             if (!At(section.keyword))
                 continue;
             handled = true;
-            m_pos += 2;
+            Skip(2);
             Zelk::Math::Point point;
             while (m_pos + 1 < m_words.size()) {
                 const QByteArray& axis = m_words[m_pos];
@@ -165,7 +168,7 @@ private:
 
     bool ReadCalibration(JawMotionData& data)
     {
-        if (m_words.size() - m_pos < std::size_t(kCalibrationNumbers))
+        if (m_pos + std::size_t(kCalibrationNumbers) > m_words.size())
             return Fail("the calibration block is cut short");
         for (int i = 0; i < kCalibrationNumbers / 3; ++i) {
             Zelk::Math::Point& point = data.landmarks[JawMotionData::Calibration + i];
@@ -179,7 +182,7 @@ private:
 
     bool ReadSamples(JawMotionData& data)
     {
-        for (; m_words.size() - m_pos >= kSampleWords; m_pos += kSampleWords) {
+        for (; m_pos + kSampleWords <= m_words.size(); m_pos += kSampleWords) {
             JawMotionSample sample;
             if (!ReadIndex(m_words[m_pos], sample.index))
                 return Fail("a sample index is not a whole number");
@@ -243,9 +246,14 @@ bool JawMotionData::ParseJawMotionFile(const std::wstring& path)
             QString::fromStdWString(path).toUtf8().constData(), file.errorString().toUtf8().constData());
         return false;
     }
+    return ParseJawMotionText(path, file.readAll().toStdString());
+}
+
+bool JawMotionData::ParseJawMotionText(const std::wstring& path, const std::string& text)
+{
     // Read into a fresh record, so a refused file leaves this one as it was.
     JawMotionData read;
-    Reader reader(path, SplitWords(file.readAll()));
+    Reader reader(path, SplitWords(QByteArray::fromStdString(text)));
     if (!reader.Read(read))
         return false;
     *this = std::move(read);

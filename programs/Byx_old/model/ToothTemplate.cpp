@@ -50,7 +50,7 @@ bool ToothTemplate::Read(const QString& path, QString& error)
     const QStringList lines = QString::fromStdWString(Zelk::Utils::StringUtils::LocalToWString(file.readAll().toStdString())).split(QStringLiteral("\r\n"));
     bool ok = false;
     const int count = lines.value(0).trimmed().toInt(&ok);
-    if (!ok || count < 0 || lines.size() < count + 2) {
+    if (!ok || count < 0 || count > lines.size() - 2) {
         error = QStringLiteral("The template %1 is not a tooth template: it does not hold the vertices it counts").arg(path);
         return false;
     }
