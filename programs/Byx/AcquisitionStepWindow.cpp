@@ -46,8 +46,10 @@ AcquisitionStepWindow::AcquisitionStepWindow(ProjectRecord& record, const QStrin
 {
     setObjectName(QStringLiteral("frm01"));
     // Button 8 keeps its Italian caption in both languages.
-    for (int index : {ViewUpperArch, ViewXRay, ViewLowerArch, ViewFromModel, ViewOpenStl})
-        AddToolButton(index, QString());
+    const std::pair<int, const char*> tools[] = {{ViewUpperArch, "UpperArch"}, {ViewXRay, "XRay"},
+        {ViewLowerArch, "LowerArch"}, {ViewFromModel, "FromModel"}, {ViewOpenStl, "OpenModel"}};
+    for (const auto& tool : tools)
+        AddToolButton(tool.first, QString(), tool.second);
     Button(ViewOpenStl)->SetCaption(QStringLiteral("Apri il modello digitale per aquisire le immagini"));
 
     m_canvas = new ImageCanvas(record, WorkArea());

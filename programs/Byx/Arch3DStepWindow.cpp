@@ -13,6 +13,7 @@
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/QerdanHandOver.h"
 #include "programs/Byx/StandInIcon.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/Byx/StatusWindow.h"
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/ErrorReport.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Byx {
 
@@ -163,10 +165,15 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
     m_toolbar = new QWidget(WorkArea());
     m_toolbar->setObjectName(QStringLiteral("picImageTbar"));
     int left = 2;
+    const std::map<int, const char*> commands = {{ToolLowerPicture, "LowerPicture"},
+        {ToolUpperPicture, "UpperPicture"}, {ToolRight, "RightSide"}, {ToolFront, "Front"}, {ToolLeft, "LeftSide"},
+        {ToolTop, "UpperArch"}, {ToolBottom, "LowerArch"}, {ToolExport, "Export"}, {ToolZoom100, "Zoom100"},
+        {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}, {ToolFreeMeasure, "FreeMeasure"},
+        {ToolOpenModel, "OpenModel"}, {ToolTeethChart, "TeethChart"}, {ToolQerdan, "Qerdan"}};
     const auto addTool = [&](int index) {
         auto* tool = new Older::IconToolButton(index, m_toolbar);
         tool->setObjectName(QStringLiteral("ucIcoTbarImage%1").arg(index));
-        tool->SetPicture(StandInIcon(QString::number(index)));
+        Older::CommandIcons::Apply(*tool, QLatin1String(commands.at(index)), QString());
         tool->setGeometry(left, 2, kToolSize, kToolSize);
         left += kToolSize + 2;
         connect(tool, &Older::IconToolButton::ClickSignal, this, &Arch3DStepWindow::ToolClicked);

@@ -53,10 +53,13 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     , m_options(options)
 {
     setObjectName(QStringLiteral("frm04"));
-    for (int index : {ButtonUpperAlignment, ButtonXRayAlignment, ButtonLowerAlignment, ButtonIncisors,
-             ButtonMoveIncisors, ButtonFinalArchUpper, ButtonFinalArchLower, ButtonToothTable, ButtonMaxilla,
-             ButtonMandible, ButtonMoveBones})
-        AddToolButton(index, QString());
+    const std::pair<int, const char*> tools[] = {{ButtonUpperAlignment, "UpperAlignment"},
+        {ButtonXRayAlignment, "XRayAlignment"}, {ButtonLowerAlignment, "LowerAlignment"}, {ButtonIncisors, "Incisors"},
+        {ButtonMoveIncisors, "MoveIncisors"}, {ButtonFinalArchUpper, "FinalArchUpper"},
+        {ButtonFinalArchLower, "FinalArchLower"}, {ButtonToothTable, "ToothTable"}, {ButtonMaxilla, "Maxilla"},
+        {ButtonMandible, "Mandible"}, {ButtonMoveBones, "MoveBones"}};
+    for (const auto& tool : tools)
+        AddToolButton(tool.first, QString(), tool.second);
     QWidget* column = Button(ButtonUpperAlignment)->parentWidget();
     m_lockLower = new QCheckBox(column);
     m_lockLower->setObjectName(QStringLiteral("chkBloccoAllineaInferiore"));

@@ -1,6 +1,6 @@
 #include "programs/Byx/CanvasToolStrip.h"
 
-#include "programs/Byx/StandInIcon.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 
 #include <QHBoxLayout>
@@ -32,9 +32,9 @@ QWidget* MakeCanvasToolStrip(QWidget* parent, std::initializer_list<CanvasTool> 
     for (const CanvasTool& tool : tools) {
         auto* button = new Older::IconToolButton(tool.index, strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(tool.index));
-        button->SetPicture(StandInIcon(QString::fromLatin1(tool.icon)));
         // The button has no size of its own in a row.
         button->SetIconSide(24);
+        Older::CommandIcons::Apply(*button, QLatin1String(tool.command), QString());
         button->setFixedSize(28, 28);
         row->addWidget(button);
         buttons.push_back(button);

@@ -15,7 +15,7 @@ namespace Byx {
 // A tool button of a canvas strip: its index and the letters of its stand-in picture.
 struct CanvasTool {
     int index;
-    const char* icon;
+    const char* command; // the word of its icon and text (programs/older/CommandIcons)
 };
 
 // The white strip above a drawing canvas ("picImageTbar") with its tool buttons left to right, 28

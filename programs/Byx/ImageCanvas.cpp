@@ -170,10 +170,11 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     // Left to right as the strip shows them.
     QHBoxLayout* row = nullptr;
     m_strip = MakeCanvasToolStrip(this,
-        {{ToolLoadFile, "F"}, {ToolScanner, "Sc"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
-            {ToolSideMark, "R"}, {ToolObjects, "Ob"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"},
-            {ToolSelect, "[]"}, {ToolRotateAnticlockwise, "L"}, {ToolRotateClockwise, "Rt"}, {ToolMirrorAcross, "<>"},
-            {ToolMirrorDown, "^v"}, {ToolCrop, "Cr"}, {ToolScale, "mm"}},
+        {{ToolLoadFile, "LoadFile"}, {ToolScanner, "Scanner"}, {ToolPaste, "Paste"}, {ToolUndo, "Undo"},
+            {ToolRedo, "Redo"}, {ToolSideMark, "SideMark"}, {ToolObjects, "Objects"}, {ToolZoom100, "Zoom100"},
+            {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}, {ToolSelect, "Select"},
+            {ToolRotateAnticlockwise, "RotateAnticlockwise"}, {ToolRotateClockwise, "RotateClockwise"},
+            {ToolMirrorAcross, "MirrorAcross"}, {ToolMirrorDown, "MirrorDown"}, {ToolCrop, "Crop"}, {ToolScale, "Scale"}},
         row, m_tools);
     row->setSpacing(1);
     for (Older::IconToolButton* button : m_tools)

@@ -116,8 +116,8 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     setObjectName(QStringLiteral("ucAllinea"));
     QHBoxLayout* row = nullptr;
     m_strip = MakeCanvasToolStrip(this,
-        {{ToolAlign, "Al"}, {ToolReset, "Re"}, {ToolRefresh, "Rf"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
-            {ToolZoomOut, "-"}},
+        {{ToolAlign, "Align"}, {ToolReset, "Reset"}, {ToolRefresh, "Refresh"}, {ToolZoom100, "Zoom100"},
+            {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}},
         row, m_tools);
     for (Older::IconToolButton* button : m_tools) {
         // The captioned ones need room for their text.

@@ -12,8 +12,10 @@ ModelAlignmentStepWindow::ModelAlignmentStepWindow(ProjectRecord& record, Option
     : StepWindowFrame(record, iniPath, programFolder, parent)
 {
     setObjectName(QStringLiteral("frm03"));
-    for (int index : {ButtonModelAlignment, ButtonSymmetryAxis, ButtonOcclusalPlane})
-        AddToolButton(index, QString());
+    const std::pair<int, const char*> tools[] = {{ButtonModelAlignment, "ModelAlignment"},
+        {ButtonSymmetryAxis, "SymmetryAxis"}, {ButtonOcclusalPlane, "OcclusalPlane"}};
+    for (const auto& tool : tools)
+        AddToolButton(tool.first, QString(), tool.second);
     m_control = new ModelAlignmentControl(record, options, WorkArea());
     connect(this, &StepWindowFrame::ButtonClicked, this, &ModelAlignmentStepWindow::Command);
     connect(m_control, &ModelAlignmentControl::PointsChanged, this, &ModelAlignmentStepWindow::AbilitazioneDeiPulsanti);

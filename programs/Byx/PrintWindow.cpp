@@ -7,6 +7,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/UcByx.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/older/RichTextPrinter.h"
 #include "programs/older/RtfText.h"
 #include "zelk/components/UserDialogs.h"
@@ -72,11 +73,12 @@ PrintWindow::PrintWindow(ProjectRecord& record, OptionsRecord& options, QWidget*
     , m_options(options)
 {
     setObjectName(QStringLiteral("frmPRN_Main"));
-    const int rows[] = {0, 1, 2, 3};
-    for (int i : rows) {
+    for (int i = 0; i < 4; ++i) {
         m_actions[i] = new QToolButton(this);
         m_actions[i]->setObjectName(QStringLiteral("imgAction%1").arg(i));
         m_actions[i]->setGeometry(12, 12 + i * 36, 32, 32);
+        m_actions[i]->setIconSize(QSize(24, 24));
+        m_actions[i]->setAutoRaise(true);
         m_actions[i]->setCursor(Qt::PointingHandCursor);
         connect(m_actions[i], &QToolButton::clicked, this, [this, i] { RunAction(i); });
     }
@@ -123,6 +125,10 @@ void PrintWindow::ChangeLang()
     m_commands[0]->setText(Messages::Get(Msg::Print));
     m_commands[1]->setText(Messages::Get(Msg::Cancel));
     m_commands[2]->setText(Messages::Get(Msg::Printer));
+    const std::pair<const char*, Msg> actions[] = {{"PrintAll", Msg::PrintAll}, {"PrintNotes", Msg::PrintNotesDiagnosis},
+        {"PrintDiagram", Msg::PrintBrylan}, {"ExportImage", Msg::ExportImage}};
+    for (int i = 0; i < 4; ++i)
+        Older::CommandIcons::Apply(*m_actions[i], QLatin1String(actions[i].first), Messages::Get(actions[i].second));
 }
 
 void PrintWindow::Display()

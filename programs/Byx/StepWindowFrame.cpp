@@ -8,7 +8,7 @@
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
-#include "programs/Byx/StandInIcon.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/older/FileVersion.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
@@ -74,10 +74,14 @@ StepWindowFrame::StepWindowFrame(ProjectRecord& record, const QString& iniPath, 
     m_browser = new QTextBrowser(m_help);
     m_browser->setObjectName(QStringLiteral("WebBrowser"));
 
-    for (int index : kBarButtons)
-        AddButton(index, m_bar);
-    for (int index : kRightButtons)
-        AddButton(index, m_bar);
+    const struct {
+        int index;
+        const char* command;
+    } barButtons[] = {{0, "Back"}, {1, "Next"}, {5, "Print"}, {7, "Conf"}, {11, "Save"}, {17, "SaveAs"},
+        {6, "CloseProject"}, {97, "About"}, {98, "Help"}, {99, "Hints"}};
+    static_assert(std::size(barButtons) == std::size(kBarButtons) + std::size(kRightButtons));
+    for (const auto& button : barButtons)
+        AddButton(button.index, m_bar, button.command);
     connect(this, &StepWindowFrame::ButtonClicked, this, &StepWindowFrame::FrameCommand);
     ChangeFrameLang();
     resize(1024, 720);
@@ -120,19 +124,19 @@ void StepWindowFrame::FrameCommand(int index)
     }
 }
 
-Older::IconToolButton* StepWindowFrame::AddButton(int index, QWidget* parent)
+Older::IconToolButton* StepWindowFrame::AddButton(int index, QWidget* parent, const char* command)
 {
     auto* button = new Older::IconToolButton(index, parent);
     button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(index));
-    button->SetPicture(StandInIcon(QString::number(index)));
+    Older::CommandIcons::Apply(*button, QLatin1String(command), QString());
     connect(button, &Older::IconToolButton::ClickSignal, this, &StepWindowFrame::ButtonClicked);
     m_buttons.push_back(button);
     return button;
 }
 
-Older::IconToolButton* StepWindowFrame::AddToolButton(int index, const QString& caption)
+Older::IconToolButton* StepWindowFrame::AddToolButton(int index, const QString& caption, const char* command)
 {
-    Older::IconToolButton* button = AddButton(index, m_tools);
+    Older::IconToolButton* button = AddButton(index, m_tools, command);
     button->SetCaption(caption);
     m_toolButtons.push_back(button);
     StackTools();

@@ -37,7 +37,8 @@ public:
     // once the project is concluded.
     static QString StepTitle(const ProjectRecord& record, const QString& stepName);
 
-    Older::IconToolButton* AddToolButton(int index, const QString& caption);
+    // command: the word of the button's icon (programs/older/CommandIcons).
+    Older::IconToolButton* AddToolButton(int index, const QString& caption, const char* command);
     // The bar's or the column's button of that index; null when there is none.
     Older::IconToolButton* Button(int index) const;
     // Stacks the column's visible buttons from the top in their order, without gaps.
@@ -88,7 +89,7 @@ protected:
     virtual void LayoutFrame();
 
 private:
-    Older::IconToolButton* AddButton(int index, QWidget* parent);
+    Older::IconToolButton* AddButton(int index, QWidget* parent, const char* command);
     void FrameCommand(int index);
 
 protected:

@@ -66,8 +66,8 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
     setObjectName(QStringLiteral("ucMisure"));
     QHBoxLayout* row = nullptr;
     m_strip = MakeCanvasToolStrip(this,
-        {{ToolRight, "Ri"}, {ToolFront, "Fr"}, {ToolLeft, "Le"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"},
-            {ToolZoomOut, "-"}},
+        {{ToolRight, "RightSide"}, {ToolFront, "Front"}, {ToolLeft, "LeftSide"}, {ToolZoom100, "Zoom100"},
+            {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}},
         row, m_tools);
     for (Older::IconToolButton* button : m_tools)
         connect(button, &Older::IconToolButton::ClickSignal, this, &ToothMeasureCanvas::ToolClicked);

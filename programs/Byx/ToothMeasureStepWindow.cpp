@@ -109,8 +109,10 @@ ToothMeasureStepWindow::ToothMeasureStepWindow(ProjectRecord& record, OptionsRec
     , m_options(options)
 {
     setObjectName(QStringLiteral("frm02"));
-    for (int index : {ButtonUpperArch, ButtonLowerArch, ButtonTable, ButtonReload})
-        AddToolButton(index, QString());
+    const std::pair<int, const char*> tools[] = {{ButtonUpperArch, "UpperArch"}, {ButtonLowerArch, "LowerArch"},
+        {ButtonTable, "ToothTable"}, {ButtonReload, "Reload"}};
+    for (const auto& tool : tools)
+        AddToolButton(tool.first, QString(), tool.second);
     QWidget* column = Button(ButtonUpperArch)->parentWidget();
     m_chartSup = new QWidget(column);
     m_chartSup->setObjectName(QStringLiteral("picDentiSup"));

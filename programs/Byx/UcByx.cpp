@@ -10,7 +10,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
-#include "programs/Byx/StandInIcon.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/Byx/TextEditPopup.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
@@ -199,22 +199,23 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
 
     const struct {
         int index;
-        const char* icon;
-    } toolSpecs[] = {{ToolReset, "R"}, {ToolRefresh, "F"}, {ToolFreeMeasure, "mm"}, {ToolZoom100, "1:1"},
-        {ToolZoomIn, "+"}, {ToolZoomOut, "-"}, {ToolDrawnObjects, "Ob"}, {ToolModel3D, "3D"}};
+        const char* command;
+    } toolSpecs[] = {{ToolReset, "Reset"}, {ToolRefresh, "Refresh"}, {ToolFreeMeasure, "FreeMeasure"},
+        {ToolZoom100, "Zoom100"}, {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}, {ToolDrawnObjects, "DrawnObjects"},
+        {ToolModel3D, "Model3D"}};
     for (const auto& spec : toolSpecs) {
         auto* button = new Older::IconToolButton(spec.index, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
-        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
+        Older::CommandIcons::Apply(*button, QLatin1String(spec.command), QString());
         connect(button, &Older::IconToolButton::ClickSignal, this, &UcByx::ToolClicked);
         tools->addWidget(button);
         m_tools.push_back(button);
     }
-    const char* objectIcons[] = {"+Ob", "2Ob", "Q"};
+    const char* objectCommands[] = {"AddObject", "DuplicateObject", "Qerdan"};
     for (int i = 0; i < 3; ++i) {
         auto* button = new Older::IconToolButton(i, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbarOggetti%1").arg(i));
-        button->SetPicture(StandInIcon(QString::fromLatin1(objectIcons[i])));
+        Older::CommandIcons::Apply(*button, QLatin1String(objectCommands[i]), QString());
         connect(button, &Older::IconToolButton::ClickSignal, this, &UcByx::ObjectToolClicked);
         tools->addWidget(button);
         m_objectTools.push_back(button);

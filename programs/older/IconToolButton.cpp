@@ -33,6 +33,8 @@ IconToolButton::IconToolButton(int index, QWidget* parent)
 void IconToolButton::SetCaption(const QString& caption)
 {
     m_caption->setText(caption);
+    if (!caption.isEmpty())
+        setToolTip(caption);
     Layout();
 }
 
@@ -74,6 +76,8 @@ void IconToolButton::SetIconSide(int side)
     m_icon->setFixedSize(side, side);
     Layout();
 }
+
+int IconToolButton::IconSide() const { return m_icon->width(); }
 
 void IconToolButton::SetCaptionBold(bool bold)
 {

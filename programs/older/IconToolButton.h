@@ -21,6 +21,7 @@ public:
     explicit IconToolButton(int index = 0, QWidget* parent = nullptr);
 
     int Index() const { return m_index; }
+    // A caption is also the button's tool tip.
     void SetCaption(const QString& caption);
     QString Caption() const;
     void SetPicture(const QPixmap& picture);
@@ -34,6 +35,7 @@ public:
     bool IsFramedFace() const { return m_framed; }
     // The icon's side in pixels (32 unless set) and the caption's weight (bold unless set).
     void SetIconSide(int side);
+    int IconSide() const;
     void SetCaptionBold(bool bold);
     // The command word the host looks up on a click.
     void SetKey(const QString& key) { m_key = key; }

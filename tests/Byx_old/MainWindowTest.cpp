@@ -209,3 +209,37 @@ TEST_F(ByxOldMainWindowTest, TheHighlighterRedrawsEveryFigureWide)
     QTest::mouseClick(m_window->Picture1(), Qt::LeftButton);
     EXPECT_FALSE(m_window->Key(QStringLiteral("Toolbar1"), QStringLiteral("auto"))->isEnabled());
 }
+
+// Every tool-bar button shows a picture of the icon theme and says what it does in the chosen
+// language, from the language table where it has the key's text: no raw key names.
+TEST_F(ByxOldMainWindowTest, ToolBarButtonsShowIconsAndTextsOfTheChosenLanguage)
+{
+    const bool english = TextTable::Offset() == 10000;
+    const struct {
+        const char* bar;
+        const char* key;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        { "Toolbar1", "Open", "Caricamento fasi di progetto", "Load a previous project stage." },
+        { "Toolbar1", "zoom_up", "zoom +", "zoom +" },
+        { "Toolbar30", "ShiftL", "Spostamento vista occlusale inferiore", "Displacement of lower arch" },
+        // A key the table has no text for says its own short name.
+        { "Toolbar300", "Exit", "Esci", "Exit" },
+    };
+    for (const auto& c : cases) {
+        QAction* action = m_window->Key(QString::fromLatin1(c.bar), QString::fromLatin1(c.key));
+        ASSERT_NE(action, nullptr) << c.key;
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(english ? c.english : c.italian)) << c.key;
+    }
+    for (QToolBar* bar : m_window->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions()) {
+            if (action->objectName().isEmpty())
+                continue; // the bar's own
+            EXPECT_FALSE(action->icon().isNull()) << qPrintable(action->objectName());
+            EXPECT_FALSE(action->toolTip().isEmpty()) << qPrintable(action->objectName());
+            EXPECT_FALSE(action->text().contains(QLatin1Char('_')) || action->text().startsWith(QLatin1String("Template"))
+                || action->text() == QLatin1String("ShiftL"))
+                << "a raw key name is shown: " << qPrintable(action->text());
+        }
+}

@@ -340,3 +340,28 @@ TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillime
     EXPECT_EQ(sizes, QStringList({QStringLiteral("780x650@254"), QStringLiteral("910x800@254"), QStringLiteral("910x800@254")}))
         << qPrintable(rows.join(QLatin1Char('\n')));
 }
+
+// The four action buttons show pictures, not empty squares, and say what they do; so does every
+// button of the step window the print window was opened from.
+TEST_F(PrintWindowTest, ActionButtonsShowPicturesAndSayWhatTheyDo)
+{
+    Byx::PrintWindow* window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const char* tips[] = {"Print all", "Print Work Notes and Diagnosis", "Print Brylan", "Export image"};
+    for (int i = 0; i < 4; ++i) {
+        QToolButton* button = window->ActionButton(i);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tips[i]));
+        const QImage face = button->grab().toImage();
+        const QRgb background = face.pixel(1, 1);
+        int drawn = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                drawn += face.pixel(x, y) != background;
+        EXPECT_GT(drawn, 40) << "button " << i << " is an empty square";
+    }
+    for (Older::IconToolButton* button : m_step->findChildren<Older::IconToolButton*>()) {
+        if (button->isVisibleTo(m_step.get())) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << qPrintable(button->objectName());
+        }
+    }
+}

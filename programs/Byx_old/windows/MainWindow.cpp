@@ -7,6 +7,7 @@
 #include "programs/Byx_old/model/Rounding.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/older/IniFile.h"
 
 #include "zelk/components/UserDialogs.h"
@@ -51,17 +52,6 @@ const std::vector<std::pair<const char*, int>> kToolbar320 = { { "Bomb", 39 }, {
     { "ArcataNO", 165 }, { "ArcataOK", 166 }, { "OK", 40 }, { "Fine", 41 } };
 const std::vector<std::pair<const char*, int>> kToolbar330 = { { "VistaArcate", 88 }, { "FinestraArcate", 91 },
     { "Bolton", 146 }, { "Classe", 160 }, { "OK", 42 } };
-// Short captions where the key is too long for a bar of text buttons; the tool tip says the rest.
-const std::map<QString, QString>& Captions()
-{
-    static const std::map<QString, QString> captions = { { QStringLiteral("TemplateIncisivo"), QStringLiteral("Incisivo") },
-        { QStringLiteral("TemplateMolareS"), QStringLiteral("Molare S") }, { QStringLiteral("TemplateMolareD"), QStringLiteral("Molare D") },
-        { QStringLiteral("Movimento"), QStringLiteral("Dim.") }, { QStringLiteral("Rotazione"), QStringLiteral("Ruota") },
-        { QStringLiteral("TraslaV"), QStringLiteral("Trasla V") }, { QStringLiteral("Calamita"), QStringLiteral("Snap") },
-        { QStringLiteral("VDenteSup"), QStringLiteral("Sup.") }, { QStringLiteral("Traslazione"), QStringLiteral("Trasla") } };
-    return captions;
-}
-
 const char* const kStageBars[] = { "Toolbar30", "Toolbar31", "Toolbar310", "Toolbar320", "Toolbar330" };
 
 bool IsTwoState(const QString& bar, const QString& key)
@@ -191,18 +181,17 @@ QToolBar* MainWindow::MakeBar(const QString& name, const std::vector<std::pair<c
 {
     auto* bar = new QToolBar(m_centre);
     bar->setObjectName(name);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A button with no picture in the icon theme shows its short name.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(24, 24));
     bar->setMouseTracking(true);
     for (const auto& key : keys) {
         const QString k = QString::fromLatin1(key.first);
-        const auto caption = Captions().find(k);
-        QAction* action = bar->addAction(caption == Captions().end() ? k : caption->second);
+        QAction* action = bar->addAction(QString());
         action->setObjectName(k);
-        if (key.second >= 0) {
-            action->setToolTip(TextTable::Text(key.second));
-            // The status bar shows the tool tip of the button under the pointer.
-            action->setStatusTip(action->toolTip());
-        }
+        Older::CommandIcons::Apply(*action, k, key.second >= 0 ? TextTable::Text(key.second) : QString());
+        // The status bar shows the tool tip of the button under the pointer.
+        action->setStatusTip(action->toolTip());
         action->setCheckable(IsTwoState(name, k));
         connect(action, &QAction::triggered, this, [this, name, k, action]() {
             if (name == QLatin1String("Toolbar1"))
