@@ -363,6 +363,14 @@ void MainWindow::PatientClicked()
     query.addBindValue(qlonglong(id));
     if (!query.exec() || !query.next())
         return;
+    const QString directory = query.value(5).toString();
+    if (!directory.isEmpty() && !PatientArchive::IsFolderName(directory)) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
+            QStringLiteral("The patient record %1 names the folder \"%2\", which is not a folder of %3")
+                .arg(id)
+                .arg(directory, QDir::toNativeSeparators(m_archive.ProjectsFolder())));
+        return;
+    }
     const QDate birth = query.value(2).toDate();
     if (!birth.isValid()) {
         Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), Messages::Get(Msg::BirthDateMissing));
@@ -377,7 +385,7 @@ void MainWindow::PatientClicked()
     patient.sesso = query.value(3).toString();
     patient.note = query.value(4).toString();
     patient.eta = GeneralHelpers::Eta(birth, QDate::currentDate());
-    patient.path = m_archive.PatientFolder(query.value(5).toString());
+    patient.path = m_archive.PatientFolder(directory);
     m_patientReport->setPlainText(Label(Msg::Patient) + patient.cognome + QLatin1Char(' ') + patient.nome + kLineBreak
         + Label(Msg::DateOfBirth) + QLocale().toString(birth, QLocale::ShortFormat) + kLineBreak + Label(Msg::Age)
         + patient.eta + kLineBreak + Label(Msg::Folder) + patient.path + kLineBreak + Label(Msg::Conf) + kLineBreak

@@ -28,6 +28,49 @@ long TakeNext(const QString& ini, const QString& key)
 
 QString Five(long number) { return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0')); }
 
+// The folder, links resolved, lies below parent (resolved as well); a missing folder is checked by
+// its parent.
+bool LiesBelow(const QString& folder, const QString& parent)
+{
+    const QString root = QFileInfo(parent).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+    if (info.exists() || info.isSymLink())
+        return info.canonicalFilePath().startsWith(root + QLatin1Char('/'));
+    const QString parentResolved = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return parentResolved == root || parentResolved.startsWith(root + QLatin1Char('/'));
+}
+
+// Refuses a name from a list file or the database that would lead out of its folder.
+bool CheckListedFolder(const QString& name, const QString& folder, const QString& parent, const QString& listedIn, QString& error)
+{
+    if (PatientArchive::IsFolderName(name) && LiesBelow(folder, parent))
+        return true;
+    error = QStringLiteral("%1 names the folder \"%2\", which is not a folder of %3; nothing was deleted")
+                .arg(listedIn, name, QDir::toNativeSeparators(parent));
+    return false;
+}
+
+std::vector<QString> ListedSections(const QString& ini, const QString& prefix, const QString& lastKey)
+{
+    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), lastKey));
+    // Sections by number, from 0 to the highest given, so that the list keeps the numbering's order.
+    QStringList names;
+    for (long n = 0; n <= last; ++n)
+        names << prefix + Five(n);
+    for (const QString& section : Older::IniFile::Sections(ini)) {
+        if (!section.startsWith(prefix, Qt::CaseInsensitive) || names.contains(section, Qt::CaseInsensitive))
+            continue;
+        if (!PatientArchive::IsFolderName(section)) {
+            Zelk::Utils::Log("PatientArchive: %s: the section [%s] is no folder name and is left out", qPrintable(ini), qPrintable(section));
+            continue;
+        }
+        names << section;
+    }
+    return std::vector<QString>(names.begin(), names.end());
+}
+
 } // namespace
 
 PatientArchive::PatientArchive(QString root)
@@ -69,6 +112,12 @@ QString PatientArchive::CaseFolder(const QString& recordFolder, const QString& s
 }
 
 QString PatientArchive::DirectoryText(long number) { return Five(number); }
+
+bool PatientArchive::IsFolderName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+}
 
 QString PatientArchive::RecordList(const QString& patientFolder)
 {
@@ -114,15 +163,7 @@ std::vector<RecordEntry> PatientArchive::ListRecords(const QString& patientFolde
 {
     std::vector<RecordEntry> records;
     const QString ini = PatientArchive::RecordList(patientFolder);
-    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia")));
-    // Sections by number, from 0 to the highest given, so that the list keeps the numbering's order.
-    QStringList names;
-    for (long n = 0; n <= last; ++n)
-        names << QStringLiteral("Radio") + Five(n);
-    for (const QString& section : Older::IniFile::Sections(ini))
-        if (section.startsWith(QLatin1String("Radio"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
-            names << section;
-    for (const QString& section : names) {
+    for (const QString& section : ListedSections(ini, QStringLiteral("Radio"), QStringLiteral("UltimaRadiografia"))) {
         RecordEntry entry;
         entry.section = section;
         entry.data = Older::IniFile::Read(ini, section, QStringLiteral("Data"));
@@ -141,14 +182,7 @@ std::vector<CaseEntry> PatientArchive::ListCases(const QString& recordFolder)
 {
     std::vector<CaseEntry> cases;
     const QString ini = PatientArchive::CaseList(recordFolder);
-    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan")));
-    QStringList names;
-    for (long n = 0; n <= last; ++n)
-        names << QStringLiteral("Brylan") + Five(n);
-    for (const QString& section : Older::IniFile::Sections(ini))
-        if (section.startsWith(QLatin1String("Brylan"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
-            names << section;
-    for (const QString& section : names) {
+    for (const QString& section : ListedSections(ini, QStringLiteral("Brylan"), QStringLiteral("UltimaBrylan"))) {
         CaseEntry entry;
         entry.section = section;
         entry.nome = Older::IniFile::Read(ini, section, QStringLiteral("Nome"));
@@ -234,6 +268,8 @@ bool PatientArchive::RemoveFolder(const QString& folder, bool forced, QString& e
 
 bool PatientArchive::DeleteRecord(const QString& patientFolder, const QString& section, QString& error)
 {
+    if (!CheckListedFolder(section, RecordFolder(patientFolder, section), patientFolder, RecordList(patientFolder), error))
+        return false;
     const bool removed = RemoveFolder(RecordFolder(patientFolder, section), false, error);
     const QString ini = PatientArchive::RecordList(patientFolder);
     for (const char* key : {"Data", "Tipo", "Note", "EtaRad", "Oggetto"})
@@ -243,6 +279,8 @@ bool PatientArchive::DeleteRecord(const QString& patientFolder, const QString& s
 
 bool PatientArchive::DeleteCase(const QString& recordFolder, const QString& section, QString& error)
 {
+    if (!CheckListedFolder(section, CaseFolder(recordFolder, section), recordFolder, CaseList(recordFolder), error))
+        return false;
     const bool removed = RemoveFolder(CaseFolder(recordFolder, section), false, error);
     const QString ini = PatientArchive::CaseList(recordFolder);
     for (const char* key : {"Nome", "Data", "Modificato"})
@@ -253,6 +291,10 @@ bool PatientArchive::DeleteCase(const QString& recordFolder, const QString& sect
 bool PatientArchive::DeletePatient(Older::DesktopDatabase& db, long id, const QString& directory, QString& error) const
 {
     bool removed = true;
+    if (!directory.isEmpty()
+        && !CheckListedFolder(directory, PatientFolder(directory), ProjectsFolder(),
+            QStringLiteral("The patient record %1").arg(id), error))
+        return false;
     if (!directory.isEmpty())
         removed = RemoveFolder(PatientFolder(directory), true, error);
     QString sqlError;

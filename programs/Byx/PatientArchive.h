@@ -42,6 +42,9 @@ public:
     static QString RecordFolder(const QString& patientFolder, const QString& section);
     static QString CaseFolder(const QString& recordFolder, const QString& section);
     static QString DirectoryText(long number);
+    // A folder name read from the database or a list file is one part: no separator, no "." or
+    // "..", no drive.
+    static bool IsFolderName(const QString& name);
     // "Radio.ini" of a patient folder, "Casi.ini" of a record folder.
     static QString RecordList(const QString& patientFolder);
     static QString CaseList(const QString& recordFolder);
@@ -53,7 +56,7 @@ public:
     static bool CreatePatientTable(Older::DesktopDatabase& db, QString& error);
 
     // The records of a patient folder with a date, in section order; the cases of a record folder
-    // with a name.
+    // with a name. A section that is no folder name is left out (and logged).
     static std::vector<RecordEntry> ListRecords(const QString& patientFolder);
     static std::vector<CaseEntry> ListCases(const QString& recordFolder);
     // The list text of a record's kind: "Solid Models", "Qvrt Digital Models", "STL Digital Models"
@@ -65,7 +68,8 @@ public:
 
     // Deletions: the folder first (records and cases not forced: a folder holding a file without
     // write permission stays and false is returned), then the list's keys are emptied; the section
-    // and the highest number stay.
+    // and the highest number stay. A name that is no folder name, or a folder that resolves outside
+    // the one it is listed in, is refused with the reason and nothing is deleted.
     static bool DeleteRecord(const QString& patientFolder, const QString& section, QString& error);
     static bool DeleteCase(const QString& recordFolder, const QString& section, QString& error);
     // The patient's folder, forced, then the patient's row.

@@ -45,6 +45,12 @@ SharingServer SharingServer::FromSettings(const QString& iniPath, Zelk::Applicat
     server.ftpUser = IniFile::Read(iniPath, section, QStringLiteral("UtenteFtp"));
     server.allowPlain = IniFile::Read(iniPath, section, QStringLiteral("ConsentiSenzaTls")).trimmed() == QLatin1String("1");
     server.caFile = IniFile::Read(iniPath, section, QStringLiteral("FileCertificati"));
+    const qint64 megabytes = IniFile::Read(iniPath, section, QStringLiteral("LimiteImportazioneMB")).toLongLong(&ok);
+    if (ok && megabytes > 0)
+        server.importLimits.totalBytes = megabytes << 20;
+    const qint64 ratio = IniFile::Read(iniPath, section, QStringLiteral("RapportoImportazione")).toLongLong(&ok);
+    if (ok && ratio > 0)
+        server.importLimits.ratio = ratio;
     if (!secrets.Read(QString::fromLatin1(kPasswordKey), server.ftpPassword))
         server.ftpPassword.clear();
     return server;
@@ -99,7 +105,7 @@ bool PatientTransfer::ZipPatient(const QString& patientFolder, const SharedPatie
 
 PatientTransfer::ImportResult PatientTransfer::ImportArchive(const QString& archivePath, const QString& workFolder,
     const PatientArchive& archive, Older::DesktopDatabase& db, long& patientId, const Older::ZipProgressFunction& progress,
-    QString& error)
+    QString& error, const Older::ZipLimits& limits)
 {
     patientId = 0;
     QString comment;
@@ -114,7 +120,7 @@ PatientTransfer::ImportResult PatientTransfer::ImportArchive(const QString& arch
     const QString unpacked = QDir(workFolder).filePath(QStringLiteral("import"));
     QStringList written;
     if (!PatientArchive::RemoveFolder(unpacked, true, error)
-        || !Older::ZipArchive::Extract(archivePath, unpacked, written, error, progress))
+        || !Older::ZipArchive::Extract(archivePath, unpacked, written, error, progress, limits))
         return ImportResult::Failed;
     const QString data = QDir(unpacked).filePath(QStringLiteral("data"));
 
@@ -125,11 +131,14 @@ PatientTransfer::ImportResult PatientTransfer::ImportArchive(const QString& arch
         if (!PatientArchive::RemoveFolder(folder, true, ignored))
             Zelk::Utils::Log("frm_wetranser: %s", qPrintable(ignored));
     };
-    if (!QDir().mkpath(folder)) {
+    // The unpacked tree is moved, not copied a second time, where both lie on one file system.
+    const bool moved = QFileInfo(data).isDir() && !QFileInfo::exists(folder) && QDir().mkpath(QFileInfo(folder).absolutePath())
+        && QDir().rename(data, folder);
+    if (!moved && !QDir().mkpath(folder)) {
         error = QStringLiteral("The patient folder %1 cannot be created").arg(folder);
         return ImportResult::Failed;
     }
-    if (QFileInfo(data).isDir() && !PatientArchive::CopyFolder(data, folder, error)) {
+    if (!moved && QFileInfo(data).isDir() && !PatientArchive::CopyFolder(data, folder, error)) {
         undo();
         return ImportResult::Failed;
     }

@@ -35,8 +35,11 @@ struct SharingServer {
     bool allowPlain = false;
     // The certificates trusted for the FTP server in PEM; empty: the system's store.
     QString caFile;
+    // What an imported archive may unpack to.
+    Older::ZipLimits importLimits;
 
-    // Keys "IndirizzoHttp", "HostFtp", "PortaFtp", "UtenteFtp", "ConsentiSenzaTls", "FileCertificati".
+    // Keys "IndirizzoHttp", "HostFtp", "PortaFtp", "UtenteFtp", "ConsentiSenzaTls", "FileCertificati",
+    // "LimiteImportazioneMB" (the unpacked total), "RapportoImportazione" (unpacked to packed bytes).
     static SharingServer FromSettings(const QString& iniPath, Zelk::ApplicationSettings::SecretStore& secrets);
 };
 
@@ -68,11 +71,12 @@ public:
         const QString& archivePath, const Older::ZipProgressFunction& progress, QString& error);
 
     enum class ImportResult { Imported, NotAnArchive, Failed };
-    // Reads the comment, unpacks the archive into workFolder, copies its "data" into a new folder
-    // numbered like every new patient's and only then adds the row ("+ " before the surname). Any
-    // failure removes what it made; patientId is the new row's.
+    // Reads the comment, unpacks the archive (within the limits) into workFolder, moves its "data"
+    // into a new folder numbered like every new patient's and only then adds the row ("+ " before the
+    // surname). Any failure removes what it made; patientId is the new row's.
     static ImportResult ImportArchive(const QString& archivePath, const QString& workFolder, const PatientArchive& archive,
-        Older::DesktopDatabase& db, long& patientId, const Older::ZipProgressFunction& progress, QString& error);
+        Older::DesktopDatabase& db, long& patientId, const Older::ZipProgressFunction& progress, QString& error,
+        const Older::ZipLimits& limits = Older::ZipLimits());
 };
 
 } // namespace Byx

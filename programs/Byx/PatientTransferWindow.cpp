@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,19 @@ QString SecondsLeft(qint64 done, qint64 total, qint64 elapsedMs)
 }
 
 QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+// A share code opens the patient's archive to whoever holds it, so logs never carry one: each code,
+// as typed or as a URL holds it, is written as "<code>".
+void LogHidingCodes(QString text, const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        if (code.isEmpty())
+            continue;
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(code)), QStringLiteral("<code>"));
+        text.replace(code, QStringLiteral("<code>"));
+    }
+    Zelk::Utils::Log("frm_wetranser: %s", qPrintable(text));
+}
 
 } // namespace
 
@@ -247,7 +261,7 @@ bool PatientTransferWindow::ZipPatient()
     if (PatientTransfer::ZipPatient(m_patientFolder, m_patient, WorkFolder(), m_archivePath,
             [this](const Older::ZipProgress& p) { ShowZipProgress(p); }, error))
         return true;
-    Zelk::Utils::Log("frm_wetranser: %s", qPrintable(error));
+    LogFailure(error);
     UserDialogs::Current().ShowCritical(this, windowTitle(), error);
     return false;
 }
@@ -282,7 +296,7 @@ bool PatientTransferWindow::UploadFile()
     uploader.wait();
     if (!uploader.IsSucceeded()) {
         const QString reason = uploader.GetErrorText();
-        Zelk::Utils::Log("frm_wetranser: upload to %s failed: %s", qPrintable(m_server.ftpHost), qPrintable(reason));
+        LogFailure(QStringLiteral("upload to %1 failed: %2").arg(m_server.ftpHost, reason));
         const bool connecting = reason.contains(QStringLiteral("connection")) || reason.contains(QStringLiteral("login"));
         UserDialogs::Current().ShowWarning(this, windowTitle(),
             Messages::Get(connecting ? Msg::ConnectionToServerFailed : Msg::CannotCreateServerFile) + QLatin1Char('\n') + reason);
@@ -353,7 +367,7 @@ bool PatientTransferWindow::DownloadFile(const QString& code)
         return true;
     }
     m_log->setText(QStringLiteral("Errore di comunicazione con il computer host."));
-    Zelk::Utils::Log("frm_wetranser: %s", qPrintable(reason));
+    LogFailure(reason);
     UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::DownloadError) + QLatin1Char('\n') + reason);
     return false;
 }
@@ -369,16 +383,21 @@ void PatientTransferWindow::ImportFromFile()
     ImportArchive();
 }
 
+void PatientTransferWindow::LogFailure(const QString& text) const
+{
+    LogHidingCodes(text, { m_code, m_importCode->text().trimmed(), QFileInfo(m_archivePath).fileName() });
+}
+
 void PatientTransferWindow::ImportArchive()
 {
     QString error;
     const PatientTransfer::ImportResult result = PatientTransfer::ImportArchive(m_archivePath, WorkFolder(), m_archive,
-        m_db, m_importedId, [this](const Older::ZipProgress& p) { ShowZipProgress(p); }, error);
+        m_db, m_importedId, [this](const Older::ZipProgress& p) { ShowZipProgress(p); }, error, m_server.importLimits);
     if (result == PatientTransfer::ImportResult::Imported) {
         UserDialogs::Current().ShowInformation(this, windowTitle(), Messages::Get(Msg::TransferCompleted));
         return;
     }
-    Zelk::Utils::Log("frm_wetranser: %s", qPrintable(error));
+    LogFailure(error);
     if (result == PatientTransfer::ImportResult::NotAnArchive)
         UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::NotACorrectArchive) + QLatin1Char('\n') + error);
     else

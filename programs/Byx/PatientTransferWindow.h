@@ -77,6 +77,8 @@ private:
     bool UploadFile();
     bool DownloadFile(const QString& code);
     void ImportArchive();
+    // A log line of a failure, with no share code in it.
+    void LogFailure(const QString& text) const;
     void ShowZipProgress(const Older::ZipProgress& progress);
     // Runs one transfer with the window disabled, then closes the window.
     template <typename F> void Transfer(F&& run);

@@ -1,6 +1,7 @@
 #include "programs/older/DownloadWindow.h"
 
 #include "programs/older/HttpDownload.h"
+#include "zelk/utils/Log.h"
 
 #include "zelk/components/UserDialogs.h"
 
@@ -174,6 +175,7 @@ bool DownloadWindow::DownloadFile()
     m_error = download.Error();
     if (ok)
         return true;
+    Zelk::Utils::Log("DownloadWindow: %s", qPrintable(m_error));
     m_status->setText(m_error);
     if (!m_cancelled)
         Zelk::Components::UserDialogs::Current().ShowWarning(this, m_buttons[ButtonUpdate]->text(), m_error);

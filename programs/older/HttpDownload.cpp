@@ -1,6 +1,5 @@
 #include "programs/older/HttpDownload.h"
 
-#include "zelk/utils/Log.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -95,8 +94,8 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
         m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
     if (m_error.isEmpty())
         return true;
+    // The caller logs the failure: an address may hold what must not go into a log.
     out.cancelWriting();
-    Zelk::Utils::Log("HttpDownload: %s", qPrintable(m_error));
     return false;
 }
 

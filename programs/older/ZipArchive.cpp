@@ -53,6 +53,8 @@ struct Entry {
     quint32 packedSize = 0;
     quint32 size = 0;
     quint32 localOffset = 0;
+    // Where the packed body starts, read from the local header.
+    qint64 dataStart = 0;
     quint32 unixMode = 0;
     bool madeOnUnix = false;
 };
@@ -92,8 +94,8 @@ bool FindEndRecord(QFile& file, QByteArray& tail, qint64& tailStart, qint64& end
     return true;
 }
 
-// The central directory, found from the end record.
-bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
+// The central directory, found from the end record, and where it starts.
+bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directoryStart, QString& reason)
 {
     QByteArray tail;
     qint64 tailStart = 0;
@@ -109,6 +111,7 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
         reason = QStringLiteral("a broken zip directory");
         return false;
     }
+    directoryStart = directoryOffset;
     const qint64 size = data.size();
     qint64 at = 0;
     for (int i = 0; i < count; ++i) {
@@ -156,20 +159,78 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, QString& reason)
     return true;
 }
 
+// The execute bits the archive gives, for the owner, the group and everyone.
+QFileDevice::Permissions ExecuteBits(quint32 unixMode)
+{
+    QFileDevice::Permissions bits;
+    if (unixMode & 0100)
+        bits |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (unixMode & 0010)
+        bits |= QFileDevice::ExeGroup;
+    if (unixMode & 0001)
+        bits |= QFileDevice::ExeOther;
+    return bits;
+}
+
+bool IsFolderEntry(const Entry& entry)
+{
+    return entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\'));
+}
+
+// Each entry's local header and packed body lie before the directory and apart from every other
+// entry's: entries sharing one body would unpack it many times over. The unpacked total stays within
+// the limits, so that it is known before anything is written.
+bool CheckLayout(QFile& file, std::vector<Entry>& entries, qint64 directoryStart, const ZipLimits& limits, QString& reason)
+{
+    qint64 total = 0;
+    std::vector<std::pair<qint64, qint64>> spans;
+    spans.reserve(entries.size());
+    for (Entry& entry : entries) {
+        QByteArray header;
+        if (!file.seek(entry.localOffset) || (header = file.read(30)).size() != 30 || Read32(header, 0) != kLocalHeader) {
+            reason = QStringLiteral("the entry \"%1\" has no header").arg(entry.name);
+            return false;
+        }
+        entry.dataStart = qint64(entry.localOffset) + 30 + Read16(header, 26) + Read16(header, 28);
+        const qint64 end = entry.dataStart + entry.packedSize;
+        if (end > directoryStart) {
+            reason = QStringLiteral("the entry \"%1\" is cut short").arg(entry.name);
+            return false;
+        }
+        spans.emplace_back(qint64(entry.localOffset), end);
+        if (!IsFolderEntry(entry))
+            total += entry.size;
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first < spans[i - 1].second) {
+            reason = QStringLiteral("entries that share packed data");
+            return false;
+        }
+    }
+    if (total > limits.totalBytes) {
+        reason = QStringLiteral("%1 bytes unpacked, more than the limit of %2").arg(total).arg(limits.totalBytes);
+        return false;
+    }
+    if (total > limits.graceBytes && total > limits.ratio * std::max<qint64>(1, file.size())) {
+        reason = QStringLiteral("%1 bytes unpacked from %2, more than %3 times its size")
+                     .arg(total)
+                     .arg(file.size())
+                     .arg(limits.ratio);
+        return false;
+    }
+    return true;
+}
+
 constexpr qint64 kUnpackBlock = 1 << 20;
 
 // Unpacks one entry into out a block at a time (input and output of kUnpackBlock bytes each, kept
-// from entry to entry), checking its size and CRC on the way.
+// from entry to entry), checking its size and CRC on the way: it stops at the first byte beyond the
+// size its header gives.
 bool UnpackEntry(QFile& archive, const Entry& entry, QFile& out, std::vector<char>& input, std::vector<char>& output,
     QString& reason)
 {
-    const qint64 at = entry.localOffset;
-    QByteArray header;
-    if (!archive.seek(at) || (header = archive.read(30)).size() != 30 || Read32(header, 0) != kLocalHeader) {
-        reason = QStringLiteral("the entry \"%1\" has no header").arg(entry.name);
-        return false;
-    }
-    const qint64 start = at + 30 + Read16(header, 26) + Read16(header, 28);
+    const qint64 start = entry.dataStart;
     if (start + entry.packedSize > archive.size() || !archive.seek(start)) {
         reason = QStringLiteral("the entry \"%1\" is cut short").arg(entry.name);
         return false;
@@ -445,7 +506,7 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
 } // namespace
 
 bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
-    QString& error, const ProgressFunction& progress)
+    QString& error, const ProgressFunction& progress, const ZipLimits& limits)
 {
     written.clear();
     QFile file(archivePath);
@@ -455,7 +516,8 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
     }
     std::vector<Entry> entries;
     QString reason;
-    if (!ReadDirectory(file, entries, reason)) {
+    qint64 directoryStart = 0;
+    if (!ReadDirectory(file, entries, directoryStart, reason) || !CheckLayout(file, entries, directoryStart, limits, reason)) {
         error = QStringLiteral("%1: %2").arg(archivePath, reason);
         return false;
     }
@@ -486,7 +548,7 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
     std::vector<char> input(kUnpackBlock), output(kUnpackBlock);
     Progress done;
     for (const Entry& entry : entries) {
-        if (!entry.name.endsWith(QLatin1Char('/')) && !entry.name.endsWith(QLatin1Char('\\'))) {
+        if (!IsFolderEntry(entry)) {
             ++done.totalFiles;
             done.totalBytes += entry.size;
         }
@@ -535,8 +597,8 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             error = QStringLiteral("%1: cannot write %2: %3").arg(archivePath, destinations[i], QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        if (entries[i].madeOnUnix && (entries[i].unixMode & 0100))
-            QFile::setPermissions(destinations[i], QFile::permissions(destinations[i]) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        if (entries[i].madeOnUnix && (entries[i].unixMode & 0111))
+            QFile::setPermissions(destinations[i], QFile::permissions(destinations[i]) | ExecuteBits(entries[i].unixMode));
         written << QString(entries[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
     }
     return true;

@@ -16,6 +16,16 @@ struct ZipProgress {
 };
 using ZipProgressFunction = std::function<void(const ZipProgress&)>;
 
+// Bounds on what an archive may unpack to, checked against its directory before anything is written
+// and against each entry's size while unpacking.
+struct ZipLimits {
+    // All entries together.
+    qint64 totalBytes = qint64(4) << 30;
+    // Unpacked bytes to the archive file's bytes, once the unpacked total passes graceBytes.
+    qint64 ratio = 1000;
+    qint64 graceBytes = qint64(1) << 20;
+};
+
 struct ZipPackOptions {
     // The archive's comment, written in UTF-8.
     QString comment;
@@ -29,7 +39,8 @@ struct ZipPackOptions {
 
 // Unpacks the zip archives of the update service: stored and deflated entries, checked against their
 // CRC. An archive with any entry that would land outside the target folder (an absolute name, a ".."
-// part, a symbolic link) or that cannot be read whole is refused before anything is written.
+// part, a symbolic link), whose packed bodies overlap or that unpacks beyond the limits, or that
+// cannot be read whole is refused before anything is written.
 class ZipArchive {
 public:
     using Progress = ZipProgress;
@@ -39,7 +50,7 @@ public:
     // Writes every entry below targetFolder (replacing files of the same name) and lists the written
     // files' paths relative to it. False with the reason, naming the archive, on any failure.
     static bool Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
-        QString& error, const ProgressFunction& progress = ProgressFunction());
+        QString& error, const ProgressFunction& progress = ProgressFunction(), const ZipLimits& limits = ZipLimits());
     // Packs the files, named relative to baseFolder, deflated and stored under those relative names;
     // the archive is replaced as a whole only when every file was read. False with the reason.
     static bool Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Byx::PatientArchive;
 using Older::IniFile;
 
@@ -303,4 +305,62 @@ TEST_F(PatientArchiveTest, OldVersionsRunWithoutGapsFromTheFirst)
     EXPECT_EQ(picker.Display(), 0);
     m_dialogs.beforeAccept = [&](QDialog*) { picker.CancelButton()->click(); };
     EXPECT_EQ(picker.Display(), -1);
+}
+
+TEST_F(PatientArchiveTest, FolderNamesLeadingOutOfTheArchiveDeleteNothing)
+{
+    // Each name, joined as it stands, would delete the archive's database folder.
+    const QString database = m_archive.DatabaseFolder();
+    const QString marker = QDir(database).filePath(QStringLiteral("Data.mdb"));
+    ASSERT_TRUE(QFileInfo::exists(marker));
+    const QString record = PatientArchive::RecordFolder(m_patient, QStringLiteral("Radio00001"));
+    QDir().mkpath(record);
+    const QString recordList = PatientArchive::RecordList(m_patient);
+    const QString caseList = PatientArchive::CaseList(record);
+    const QString upRecord = QStringLiteral("Radio00001/../../../Database");
+    const QString upCase = QStringLiteral("Brylan00001/../../../../Database");
+    IniFile::Write(recordList, upRecord, QStringLiteral("Data"), QStringLiteral("01/02/2003"));
+    IniFile::Write(caseList, upCase, QStringLiteral("Nome"), QStringLiteral("Up"));
+    // A patient folder that is a link to a folder elsewhere.
+    ZelkTest::TempDir elsewhere;
+    const QString kept = elsewhere.WriteFile(QStringLiteral("kept.txt"), "kept");
+    ASSERT_TRUE(QFile::link(elsewhere.Path(), m_archive.PatientFolder(QStringLiteral("00002"))));
+
+    QString error;
+    ASSERT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Directory) VALUES ('A', '00001/../../Database'), "
+                                            "('B', '00002'), ('C', '/tmp'), ('D', '..')"),
+        {}, error));
+    struct Case {
+        const char* what;
+        std::function<bool(QString&)> remove;
+        QString named;
+    };
+    const Case cases[] = {
+        { "a patient folder with ..", [&](QString& e) { return m_archive.DeletePatient(m_db, 1, QStringLiteral("00001/../../Database"), e); },
+            QStringLiteral("00001/../../Database") },
+        { "a patient folder linked elsewhere", [&](QString& e) { return m_archive.DeletePatient(m_db, 2, QStringLiteral("00002"), e); },
+            QStringLiteral("00002") },
+        { "an absolute patient folder", [&](QString& e) { return m_archive.DeletePatient(m_db, 3, QStringLiteral("/tmp"), e); },
+            QStringLiteral("/tmp") },
+        { "the patient folder ..", [&](QString& e) { return m_archive.DeletePatient(m_db, 4, QStringLiteral(".."), e); },
+            QStringLiteral("..") },
+        { "a record section with ..", [&](QString& e) { return PatientArchive::DeleteRecord(m_patient, upRecord, e); }, upRecord },
+        { "a case section with ..", [&](QString& e) { return PatientArchive::DeleteCase(record, upCase, e); }, upCase },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason;
+        EXPECT_FALSE(c.remove(reason));
+        EXPECT_TRUE(reason.contains(QLatin1Char('"') + c.named + QLatin1Char('"'))) << reason.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(marker));
+        EXPECT_TRUE(QFileInfo::exists(kept));
+        EXPECT_TRUE(QFileInfo(record).isDir());
+    }
+    EXPECT_EQ(PatientRows(), 4) << "a refused patient keeps its row";
+    // The lists leave such sections out, so that they never reach a window.
+    EXPECT_EQ(Sections(PatientArchive::ListRecords(m_patient)), QStringList());
+    EXPECT_TRUE(PatientArchive::ListCases(record).empty());
+    EXPECT_FALSE(PatientArchive::IsFolderName(QStringLiteral("C:x")));
+    EXPECT_FALSE(PatientArchive::IsFolderName(QStringLiteral("a\\b")));
+    EXPECT_TRUE(PatientArchive::IsFolderName(QStringLiteral("00001")));
 }

@@ -352,6 +352,9 @@ TEST_F(PatientTransferTest, ArchivesThatLeaveTheFolderOrNameNoPatientCreateNothi
     const QString noComment = zip(QStringLiteral("nocomment.zip"), work, { QStringLiteral("data") }, QByteArray());
     const QString twoParts = zip(QStringLiteral("twoparts.zip"), work, { QStringLiteral("data") }, "tipo.paziente/|\\Rossi");
     const QString notZip = made.WriteFile(QStringLiteral("notzip"), "plain text");
+    // 8 MiB of one byte packs about a thousand times smaller: beyond the bound the settings set.
+    made.WriteFile(QStringLiteral("bomb/data/zeros.bin"), QByteArray(8 << 20, 0));
+    const QString bomb = zip(QStringLiteral("bomb.zip"), made.FilePath(QStringLiteral("bomb")), { QStringLiteral("data") }, comment);
 
     struct Case {
         const char* what;
@@ -365,7 +368,9 @@ TEST_F(PatientTransferTest, ArchivesThatLeaveTheFolderOrNameNoPatientCreateNothi
         { "no comment", noComment, true },
         { "a comment of two parts", twoParts, true },
         { "no zip archive", notZip, true },
+        { "an archive unpacking to more than the set ratio", bomb, false },
     };
+    Older::IniFile::Write(m_ini, QString::fromLatin1(Byx::SharingServer::kSection), QStringLiteral("RapportoImportazione"), QStringLiteral("100"));
     ReceivingArchive other;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,6 +428,7 @@ TEST_F(PatientTransferTest, UploadOverTlsAndDownloadOverHttpsMoveThePatient)
     const QByteArray log = ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
     EXPECT_FALSE(log.isEmpty());
     EXPECT_FALSE(log.contains(password));
+    EXPECT_FALSE(log.contains(code.toLatin1()));
     Zelk::Utils::SetLogFilePrefix(std::wstring());
 }
 
@@ -455,6 +461,8 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
     WriteSharing(m_ftp->Port(), m_https->Port(), false);
     const QString file = ExportToFile();
     const QByteArray archive = ZelkTest::ReadAll(file);
+    ZelkTest::TempDir logs;
+    Zelk::Utils::SetLogFilePrefix((logs.Path() + QStringLiteral("/Byx")).toStdWString());
     struct Case {
         const char* what;
         const char* side;
@@ -491,6 +499,11 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
         EXPECT_TRUE(QDir(other.archive.ProjectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
         EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError)));
+        // The user sees the address; the log does not get the code.
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(code) || !c.side) << m_dialogs.warnings[0].toStdString();
+        const QByteArray log = ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
+        EXPECT_TRUE(log.contains("frm_wetranser"));
+        EXPECT_FALSE(log.contains(code.toLatin1())) << log.toStdString();
     }
 
     // A server whose certificate nobody trusts serves nothing, nor does a plain HTTP address.
@@ -512,6 +525,8 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
         EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError)));
     }
+    EXPECT_FALSE(ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName())).contains("TRUST"));
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
 }
 
 TEST_F(PatientTransferTest, AnArchiveOfOneBlockIsSentWhole)
