@@ -18,6 +18,11 @@
 
 namespace Qerdan {
 
+const QString AnalysisPage::kNothingToAnalyse = QStringLiteral(
+    "Nothing to analyse yet. The analysis needs a visible unit that is not passive: draw one on the "
+    "drawing page (its outline, its bracket and its centre of resistance) and give it its force in the "
+    "unit's properties (click its name in the list).");
+
 AnalysisPage::AnalysisPage(WorkFrame& frame, Progetto& project)
     : QObject(&frame)
     , m_frame(frame)
@@ -111,7 +116,19 @@ void AnalysisPage::Paint(bool now)
         m_project.AnalizzaNow(picture, context, finalPosition, passive);
     else if (!m_project.Analizza(picture, context, finalPosition, passive))
         return;
+    if (!HasUnitToAnalyse())
+        ReportWriter::ReportTitolo(0, kNothingToAnalyse, true);
     m_frame.Surface()->update();
+}
+
+bool AnalysisPage::HasUnitToAnalyse() const
+{
+    for (int i = 1; i <= m_project.Count(); ++i) {
+        const Oggetto* object = m_project.Item(i);
+        if (object->tipo == Oggetto::kUnit && object->visible && !object->passivo)
+            return true;
+    }
+    return false;
 }
 
 void AnalysisPage::ShowDisplacement()

@@ -23,6 +23,8 @@ class AnalysisPage : public QObject {
 public:
     enum Option : int { kFinalPosition, kSingleForce, kMfAtCentre, kMfAtBracket, kPassiveUnit, kOptionCount };
     enum Mode : int { kNone = 0, kMove = 6, kRotate = 7 };
+    // What the report says while there is nothing to analyse.
+    static const QString kNothingToAnalyse;
 
     AnalysisPage(WorkFrame& frame, Progetto& project);
 
@@ -39,6 +41,8 @@ protected:
 
 private:
     void Paint(bool now);
+    // A visible unit that is not passive: without one the analysis draws nothing.
+    bool HasUnitToAnalyse() const;
     void UnitClicked(int row, int column);
     void ShowDisplacement();
     void SetMode(int mode);

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -13,6 +14,15 @@ class PictureSurface;
 }
 
 namespace Qerdan {
+
+// Where the end shaping of a wire sketches its construction for a moment: the wire calculator's
+// picture at its zoom; show puts the picture on the screen, beep sounds the system bell.
+struct EndSketch {
+    Older::PictureSurface* picture = nullptr;
+    float zoom = 1.f;
+    std::function<void()> show;
+    std::function<void()> beep;
+};
 
 // The wire a wire element carries, as chosen from the wire database.
 struct Filo {
@@ -169,6 +179,7 @@ public:
         double force = 0; // g
         QString segments; // each piece in mm, one decimal, each followed by "/"
         double length = 0; // mm
+        QString noForce; // why the brackets' geometry gives no meaningful force; empty when it does
         QVector<QPointF> inBracket2; // the shape laid into bracket 2, bracket 2's centre first
     };
     WireForces AnalisiFilo(float scalaImmagine) const;
@@ -183,7 +194,10 @@ public:
     // Shapes the wire's end for the end angles (radians) the wire dialog computed. False, with the
     // reason and the wire as it was, when no end shape fits (an activation too large for the distance
     // between the brackets) or the wire lacks a bracket.
-    bool PiegaTerminazioniFilo(double alpha, double beta, float scalaImmagine, QString& error);
+    // The sketch, when given, shows the chord, the level line and the two end directions in black
+    // with a beep, then the chord again with a second beep.
+    bool PiegaTerminazioniFilo(double alpha, double beta, float scalaImmagine, QString& error,
+        const EndSketch& sketch = {});
 
     QPointF FrameTopLeft() const { return m_frameTopLeft; }
     QPointF FrameBottomRight() const { return m_frameBottomRight; }

@@ -140,6 +140,7 @@ Elemento::WireForces Elemento::AnalisiFilo(float scalaImmagine) const
     out.linearA = std::sin(out.thetaA) * out.distance;
     out.thetaB = Geometry::SimplyAngle(WireDirection(qm - q0) - WireDirection(p0 - q0));
     out.linearB = std::sin(out.thetaB) * out.distance;
+    out.noForce = WireActivation::DistanceError(out.distance);
     const WireActivation::Result model = WireActivation::AnglesToMoments(out.thetaA * kWireDegreesPerRadian,
         out.thetaB * kWireDegreesPerRadian, filo.ws, Geometry::NonZero(static_cast<float>(out.distance)),
         WireActivation::Convention::Wire);
@@ -172,6 +173,11 @@ void Elemento::ReportFilo(const WireForces& f) const
         QStringLiteral("gmm"), R::kNone);
     R::ReportValore(QStringLiteral("  Segments"), f.segments, QStringLiteral("mm"), R::kNone);
     R::ReportValore(QStringLiteral("  L. wire"), f.length, QStringLiteral("mm"), R::kNone);
+    if (!f.noForce.isEmpty()) {
+        R::ReportTitolo(2, QStringLiteral("No force"), true);
+        R::ReportTitolo(0, QStringLiteral("  ") + f.noForce, true);
+        return;
+    }
     const struct {
         const char* title;
         double linear, theta, moment;
@@ -223,7 +229,24 @@ bool Elemento::PiegaFiloSpeciale(float dx, float dy, bool& message)
     return PiegaFilo(dx, dy);
 }
 
-bool Elemento::PiegaTerminazioniFilo(double alpha, double beta, float scalaImmagine, QString& error)
+namespace {
+
+// The end shaping's black construction lines, on the picture at its zoom; then shown and a beep.
+void Sketch(const EndSketch& sketch, std::initializer_list<std::pair<QPointF, QPointF>> lines)
+{
+    if (sketch.picture)
+        for (const auto& line : lines)
+            sketch.picture->Line(line.first * sketch.zoom, line.second * sketch.zoom, 0);
+    if (sketch.show)
+        sketch.show();
+    if (sketch.beep)
+        sketch.beep();
+}
+
+} // namespace
+
+bool Elemento::PiegaTerminazioniFilo(double alpha, double beta, float scalaImmagine, QString& error,
+    const EndSketch& sketch)
 {
     const int m = MaxP();
     if (!bra1 || !bra2 || m < 3) {
@@ -233,6 +256,9 @@ bool Elemento::PiegaTerminazioniFilo(double alpha, double beta, float scalaImmag
     const QPointF a = bra1->Punto(0), b = bra2->Punto(0), p0 = m_points[0];
     const double s = 2.0 * scalaImmagine;
     const double f = Geometry::NewC2Pt(b.x() - a.x(), b.y() - a.y());
+    Sketch(sketch, { { a, b }, { a, QPointF(b.x() + 1000.0, a.y()) },
+        { p0, p0 + QPointF(800.0 * std::cos(f - alpha), -800.0 * std::sin(f - alpha)) },
+        { p0, p0 + QPointF(800.0 * std::cos(beta), -800.0 * std::sin(beta)) } });
     const double e = beta - (f + bra2->ruota);
     const double gap = Geometry::Distanza(bra1->braOut, bra2->braIn);
     const double argument = s / Geometry::NonZero(static_cast<float>(gap * (std::sin(beta) - std::sin(alpha))));
@@ -247,6 +273,7 @@ bool Elemento::PiegaTerminazioniFilo(double alpha, double beta, float scalaImmag
     const double g = f - alpha;
     m_points[m] = WireSingle(p0 + QPointF(r * std::cos(g), -r * std::sin(g)));
     m_points[m - 1] = WireSingle(m_points[m] - QPointF(s * std::cos(g + e), -s * std::sin(g + e)));
+    Sketch(sketch, { { a, b } });
     return true;
 }
 

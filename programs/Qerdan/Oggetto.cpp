@@ -5,6 +5,7 @@
 #include "programs/older/DesktopDatabase.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -148,11 +149,21 @@ void Oggetto::AggiornaScala(float oldScale, float newScale)
 void Oggetto::FillCboBrachet(QComboBox* combo, const Elemento* bracket) const
 {
     combo->clear();
+    QHash<QString, int> uses;
+    for (const auto& element : m_elements)
+        if (element->tipo == Elemento::kBracket)
+            ++uses[element->nome];
     int remembered = -1;
+    int ordinal = 0;
     for (const auto& element : m_elements) {
         if (element->tipo != Elemento::kBracket)
             continue;
-        combo->addItem(element->nome, KeyNumber(element->key));
+        ++ordinal;
+        // Brackets of one name (every new one is "New Bracket") are told apart by their place.
+        const QString shown = uses.value(element->nome) > 1
+            ? QStringLiteral("%1 (%2)").arg(element->nome).arg(ordinal)
+            : element->nome;
+        combo->addItem(shown, KeyNumber(element->key));
         if (element.get() == bracket)
             remembered = combo->count() - 1;
     }

@@ -161,7 +161,8 @@ public:
     void SetBracket(float x, float y);
     void SetCentroResistenza(float x, float y);
     void AggiornaScala(float oldScale, float newScale);
-    // The brackets by name, item data their key number; selects the given one, else the first.
+    // The brackets by name (a name two brackets share followed by the bracket's place, counted from
+    // 1), item data their key number; selects the given one, else the first.
     void FillCboBrachet(QComboBox* combo, const Elemento* bracket) const;
     // One row per element: key, kind, name with "-Bra" or "-Wire", the delete and visibility
     // pictures; the width in twips. The grid shows only with rows; the number of rows.

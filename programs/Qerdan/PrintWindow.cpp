@@ -25,6 +25,20 @@ const QRectF kHeader(10, 10, 277, 5);
 const QRectF kTextColumn(10, 15, 87, 185);
 const QRectF kPictureArea(97, 15, 190, 185);
 
+// The printer chosen with "Printer...": it stays the program's printer for the later prints.
+struct ChosenPrinter {
+    bool chosen = false;
+    QString name;
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString file;
+};
+
+ChosenPrinter& Chosen()
+{
+    static ChosenPrinter chosen;
+    return chosen;
+}
+
 } // namespace
 
 PrintWindow::PrintWindow(Progetto& project, int code, const Source& source, QWidget* parent)
@@ -34,6 +48,13 @@ PrintWindow::PrintWindow(Progetto& project, int code, const Source& source, QWid
     , m_source(source)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    if (Chosen().chosen) {
+        m_printer->setOutputFormat(Chosen().format);
+        if (Chosen().format == QPrinter::NativeFormat)
+            m_printer->setPrinterName(Chosen().name);
+        else
+            m_printer->setOutputFileName(Chosen().file);
+    }
     setObjectName(QStringLiteral("frmPRN_Main"));
     setWindowTitle(QStringLiteral("Printing tools"));
     setFixedSize(330, 150);
@@ -64,7 +85,14 @@ PrintWindow::PrintWindow(Progetto& project, int code, const Source& source, QWid
     connect(made[2], &QPushButton::clicked, this, [this] {
         QPrintDialog setup(m_printer.get(), this);
         setup.setWindowTitle(QStringLiteral("Printer setup"));
-        setup.exec(); // the window stays open either way
+        // The window stays open either way.
+        if (setup.exec() != QDialog::Accepted)
+            return;
+        ChosenPrinter& chosen = Chosen();
+        chosen.chosen = true;
+        chosen.format = m_printer->outputFormat();
+        chosen.name = m_printer->printerName();
+        chosen.file = m_printer->outputFileName();
     });
 }
 

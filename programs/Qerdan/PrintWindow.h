@@ -34,7 +34,8 @@ public:
     ~PrintWindow() override;
     static void Display(Progetto& project, int code, const Source& source, QWidget* parent = nullptr);
 
-    // The printer the window prints on: the system's default until "Printer..." chooses another.
+    // The printer the window prints on: the system's default until "Printer..." chooses another,
+    // which the later print windows of the program keep.
     QPrinter& Printer() { return *m_printer; }
     int Code() const { return m_code; }
 

@@ -1,6 +1,7 @@
 #include "programs/Qerdan/ProjectBrowser.h"
 
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanDataFiles.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
@@ -32,6 +33,8 @@ constexpr int kTreeWidth = 225;
 constexpr int kButtonHeight = 28;
 constexpr int kGap = 2;
 constexpr int kFolderRole = Qt::UserRole + 1;
+constexpr int kBrokenRole = Qt::UserRole + 2;
+const QString kBrokenMark = QStringLiteral(" (cannot be opened)");
 
 } // namespace
 
@@ -161,10 +164,18 @@ void ProjectBrowser::Fill_Tree(bool foldersOnly)
             if (!name.endsWith(kSuffix, Qt::CaseInsensitive))
                 continue;
             const QString base = name.left(name.size() - kSuffix.size());
-            auto* child = new QTreeWidgetItem(node, { base });
+            // A file that is no project shows as such before the user picks it.
+            QString why;
+            const bool broken = !QerdanDataFiles::IsProjectDatabase(file.absoluteFilePath(), why);
+            auto* child = new QTreeWidgetItem(node, { broken ? base + kBrokenMark : base });
             child->setData(0, Qt::UserRole, folder.absoluteFilePath() + QLatin1Char('/') + base);
             child->setData(0, kFolderRole, false);
-            child->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+            child->setData(0, kBrokenRole, broken);
+            child->setIcon(0, style()->standardIcon(broken ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon));
+            if (broken) {
+                child->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+                child->setToolTip(0, QStringLiteral("This file cannot be opened as a project: %1").arg(why));
+            }
         }
     }
     for (const char* key : { "project_property", "project_open", "project_new", "project_delete", "project_save", "calc" })
@@ -183,7 +194,12 @@ void ProjectBrowser::NodeClicked(QTreeWidgetItem* node)
 {
     if (!node)
         return;
-    if (!node->data(0, kFolderRole).toBool()) {
+    if (node->data(0, kBrokenRole).toBool()) {
+        m_project.NewProject();
+        m_project.nome.clear();
+        EnableProjectButtons(false);
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, kTitle, node->toolTip(0));
+    } else if (!node->data(0, kFolderRole).toBool()) {
         m_project.pathProgetto = node->data(0, Qt::UserRole).toString();
         m_project.cartellaProgetto = node->parent() ? node->parent()->data(0, Qt::UserRole).toString() : QString();
         QString error;
@@ -222,7 +238,7 @@ void ProjectBrowser::Show(int form)
 void ProjectBrowser::Open()
 {
     QTreeWidgetItem* node = m_tree->currentItem();
-    if (m_tree->topLevelItemCount() == 0 || !node)
+    if (m_tree->topLevelItemCount() == 0 || !node || node->data(0, kBrokenRole).toBool())
         return;
     if (!node->data(0, kFolderRole).toBool()) {
         Show(QerdanMainWindow::kPaint);

@@ -128,6 +128,8 @@ void QerdanMainWindow::DisplayForm(int form)
         DisplayForm(m_back);
         return;
     case kBrowser:
+        // The browser shows no page of a project: the title no longer names one.
+        SetCaption(QString());
         m_pages->setCurrentIndex(0);
         // Back in the browser nothing is picked: the tree is read again.
         if (m_projectBrowser)
@@ -277,7 +279,7 @@ QString QerdanMainWindow::PageText() const { return m_projectBrowser ? m_project
 void QerdanMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_project || m_project->nome.isEmpty()) {
-        event->accept();
+        Closed(event);
         return;
     }
     using Answer = Zelk::Components::UserDialogs::Answer;
@@ -295,7 +297,14 @@ void QerdanMainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    Closed(event);
+}
+
+void QerdanMainWindow::Closed(QCloseEvent* event)
+{
     event->accept();
+    if (closed)
+        closed();
 }
 
 } // namespace Qerdan

@@ -87,11 +87,14 @@ public:
     std::function<void()> programConfigRequested;
     // The info page's link to the latest changes.
     std::function<void()> releaseNotes;
+    // The window has closed for good (the closing question answered): the program ends.
+    std::function<void()> closed;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Closed(QCloseEvent* event);
     // What the print window prints for a page: its drawing and, for the analysis and the wire
     // calculator, its report.
     PrintWindow::Source PrintSource(int code, WorkFrame* frame) const;

@@ -10,6 +10,7 @@
 #include "programs/Qerdan/WireCalcPage.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
+#include "programs/older/SingleInstance.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QCoreApplication>
@@ -161,7 +162,21 @@ bool QerdanStartup::Run(const QStringList& arguments)
     Older::ErrorReport::Configure(reportSettings);
     Older::ErrorReport::SetHandlingOn(!CommonCode::RunIntoIDE());
 
-    if (!PreparePaths() || !CheckDataFiles())
+    if (!PreparePaths())
+        return End(1);
+    // One copy per settings folder: a later one hands its command line to the running one.
+    m_instance = Older::SingleInstance::OnSettingsFolder(QStringLiteral("Qerdan"));
+    if (!m_instance->Claim(arguments.join(QLatin1Char(' ')))) {
+        if (m_instance->HandedOver()) {
+            Notice(QStringLiteral("handed over to the running copy"));
+        } else {
+            Message(nullptr, QStringLiteral("Qerdan is already running on the settings folder %1, but it does not "
+                                            "answer. Close it and start the program again.")
+                                 .arg(m_paths.settingsFolder));
+        }
+        return End(0);
+    }
+    if (!CheckDataFiles())
         return End(1);
     m_options = QerdanOptions::Load(m_paths.settingsFile);
 
@@ -187,6 +202,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_mainWindow->Browser()->SetDataFolder(m_paths.dataFolder);
     m_mainWindow->Browser()->defaultCalculator = [this] { return m_options.defaultCalculator; };
     m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
+    // Nothing outlives the main window: the program ends when it closes.
+    m_mainWindow->closed = [] { QCoreApplication::quit(); };
     m_mainWindow->SetHelpFile(QCoreApplication::applicationDirPath() + QLatin1Char('/')
         + QLatin1String(QerdanHelp::kFileName));
     if (WireCalcPage* wires = m_mainWindow->WireCalculator())
@@ -200,9 +217,33 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_mainWindow->showMaximized();
     Notice(QStringLiteral("main window shown"));
     const bool goOn = ActOnCommandLine(commandLine);
-    if (goOn)
-        Notice(QStringLiteral("start mode %1").arg(m_startMode));
-    return goOn;
+    if (!goOn)
+        return false;
+    Notice(QStringLiteral("start mode %1").arg(m_startMode));
+    QObject::connect(m_instance.get(), &Older::SingleInstance::CommandLineReceived, m_mainWindow.get(),
+        [this](const QString& handed) { TakeOver(handed); });
+    m_instance->SetListening();
+    // What a later copy handed over while this one was starting.
+    for (const QString& handed : m_instance->TakePending())
+        TakeOver(handed);
+    return true;
+}
+
+void QerdanStartup::TakeOver(const QString& commandLine)
+{
+    Notice(QStringLiteral("command line of a later copy: %1").arg(commandLine));
+    const QerdanCommandLine line = QerdanCommandLine::Parse({ commandLine });
+    if (line.command == QerdanCommandLine::Command::CloseApp) {
+        m_mainWindow->close();
+        return;
+    }
+    m_mainWindow->showMaximized();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+    // The running copy goes on whatever the line asked: its errors were shown to the user.
+    if (line.command != QerdanCommandLine::Command::None)
+        ActOnCommandLine(line);
+    m_exitCode = 0;
 }
 
 Older::UpdateCheck::Outcome QerdanStartup::CheckUpdate(QWidget* parent, bool beta, bool force)

@@ -11,6 +11,10 @@
 class QLabel;
 class QWidget;
 
+namespace Older {
+class SingleInstance;
+}
+
 namespace Qerdan {
 
 class QerdanInfoPanel;
@@ -89,8 +93,11 @@ private:
     bool PreparePaths();
     bool CheckDataFiles();
     bool ActOnCommandLine(const QerdanCommandLine& commandLine);
+    // A later copy's command line: acted on here, in front of the user; "close_app" closes the window.
+    void TakeOver(const QString& commandLine);
     bool End(int code);
 
+    std::unique_ptr<Older::SingleInstance> m_instance;
     QerdanPaths m_paths;
     QerdanOptions m_options;
     // The main window goes first: its pages' filters read the project until their surfaces are

@@ -10,10 +10,9 @@ namespace {
 
 bool ActivationInputsValid(double ws, double distance, WireActivation::Result& result)
 {
-    if (!std::isfinite(distance) || distance <= 0.0) {
-        result.error = QStringLiteral("The interbracket distance must be greater than 0 (it is %1 mm).").arg(distance);
+    result.error = WireActivation::DistanceError(distance);
+    if (!result.error.isEmpty())
         return false;
-    }
     if (!std::isfinite(ws) || ws <= 0.0) {
         result.error = QStringLiteral("The wire's stiffness (WS) must be greater than 0 (it is %1).").arg(ws);
         return false;
@@ -28,6 +27,16 @@ double ActivationSideA(double thetaA, WireActivation::Convention convention)
 }
 
 } // namespace
+
+QString WireActivation::DistanceError(double distance)
+{
+    if (std::isfinite(distance) && distance >= kMinimumDistance)
+        return QString();
+    const QLocale c = QLocale::c();
+    return QStringLiteral("The interbracket distance is %1 mm: closer than %2 mm a wire gives no meaningful force.")
+        .arg(std::isfinite(distance) ? c.toString(distance, 'f', 2) : QStringLiteral("?"),
+            c.toString(kMinimumDistance, 'f', 1));
+}
 
 double WireActivation::OtherMoment(double force, double moment, double distance, Convention convention)
 {

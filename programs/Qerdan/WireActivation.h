@@ -19,6 +19,9 @@ public:
     static constexpr double kLogScale = 1.05;
     static constexpr double kRatioScale = 1.1;
     static constexpr double kRatioShift = 1.5;
+    // Below this distance between the brackets (mm) the model divides by almost nothing: its moments
+    // and forces are numbers without meaning.
+    static constexpr double kMinimumDistance = 0.5;
 
     enum class Convention { Wire, Spring };
 
@@ -31,16 +34,18 @@ public:
     };
 
     // The moments of a wire bent by the angles; two zero angles give no moments. Refused: a distance
-    // or stiffness that is not positive.
+    // below kMinimumDistance or a stiffness that is not positive.
     static Result AnglesToMoments(double thetaA, double thetaB, double ws, double distance, Convention convention);
     // The angles that give the moments, with the force they make. Two zero moments give straight
-    // ends. Refused: a distance or stiffness that is not positive, and moments so near a pure couple
+    // ends. Refused: a distance below kMinimumDistance, a stiffness that is not positive, and moments so near a pure couple
     // (the smaller against the larger below 1.05 ln 0.4, about -0.96) that no bend gives them.
     static Result MomentsToAngles(double ma, double mb, double ws, double distance, Convention convention);
 
     // The moment at the other bracket for a force at A and the moment at one bracket.
     static double OtherMoment(double force, double moment, double distance, Convention convention);
     static double Force(double ma, double mb, double distance, Convention convention);
+    // Why the distance gives no meaningful force; empty when it does.
+    static QString DistanceError(double distance);
 };
 
 } // namespace Qerdan

@@ -11,6 +11,7 @@
 #include "programs/older/IconToolButton.h"
 #include "zelk/components/UserDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,7 @@ WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
     , m_frame(frame)
     , m_project(project)
 {
+    beep = [] { QApplication::beep(); };
     QWidget* panel = frame.LeftPanel();
     const int width = panel->width() - 8;
     int y = 384;
@@ -112,8 +114,19 @@ void WireCalcPage::Paint()
 
 void WireCalcPage::NewWire()
 {
-    if (WireDialog::Display(m_project, nullptr, WireDatabase(), &m_frame))
+    if (WireDialog::Display(m_project, nullptr, WireDatabase(), &m_frame, Sketch()))
         RefreshBracketList();
+}
+
+EndSketch WireCalcPage::Sketch()
+{
+    EndSketch sketch;
+    sketch.picture = &m_frame.Surface()->Picture();
+    sketch.zoom = m_project.zoom;
+    QWidget* surface = m_frame.Surface();
+    sketch.show = [surface] { surface->repaint(); };
+    sketch.beep = beep;
+    return sketch;
 }
 
 bool WireCalcPage::RemoveElement(Elemento* element, bool alwaysAsk)
@@ -150,7 +163,7 @@ void WireCalcPage::ListClicked(int row, int column)
             PopUpHost host;
             QerdanPopUp::Display_Bracket(m_project, *element, host, &m_frame);
         } else {
-            WireDialog::Display(m_project, element, WireDatabase(), &m_frame);
+            WireDialog::Display(m_project, element, WireDatabase(), &m_frame, Sketch());
         }
         RefreshBracketList();
         Paint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Qerdan/Elemento.h"
+
 #include <QObject>
 #include <QPointF>
 
@@ -36,6 +38,8 @@ public:
     std::function<bool()> constructionLines;
     // The wire table the wire dialog reads.
     QString WireDatabase() const;
+    // The system bell of the end shaping's sketch.
+    std::function<void()> beep;
     void RefreshBracketList();
 
 protected:
@@ -44,6 +48,8 @@ protected:
 private:
     void Paint();
     void NewWire();
+    // The page's picture, where the wire dialog sketches an end shaping.
+    EndSketch Sketch();
     void ListClicked(int row, int column);
     void Press(QMouseEvent& event);
     void Move(QMouseEvent& event);

@@ -157,20 +157,33 @@ WireDialog::WireDialog(Progetto& project, Elemento* wire, const QString& wireDat
     cancel->setGeometry(660, 470, 90, 30);
     cancel->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, [this] {
+        // A wire from a bracket to itself has no length: its forces would be numbers without meaning.
+        if (m_bracket[0]->currentData() == m_bracket[1]->currentData()) {
+            Zelk::Components::UserDialogs::Current().ShowWarning(this, kWireTitle,
+                QStringLiteral("A wire joins two different brackets: %1 is chosen for both A and B. Choose "
+                               "another bracket for one of them.")
+                    .arg(m_bracket[0]->currentText()));
+            return;
+        }
         SalvaFilo();
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool WireDialog::Display(Progetto& project, Elemento* wire, const QString& wireDatabase, QWidget* parent)
+bool WireDialog::Display(Progetto& project, Elemento* wire, const QString& wireDatabase, QWidget* parent,
+    const EndSketch& sketch)
 {
     WireDialog dialog(project, wire, wireDatabase, parent);
+    dialog.m_sketch = sketch;
     const Oggetto& set = project.QerdanBracket();
     if (!wire) {
         dialog.m_name->setText(QStringLiteral("New Wire"));
         set.FillCboBrachet(dialog.m_bracket[0], nullptr);
         set.FillCboBrachet(dialog.m_bracket[1], nullptr);
+        // A new wire goes from the first bracket to the next one.
+        if (dialog.m_bracket[1]->count() > 1)
+            dialog.m_bracket[1]->setCurrentIndex(1);
         WireSwatch(dialog.m_colour, 0xFF0000);
     } else {
         dialog.m_name->setText(wire->nome);
@@ -346,7 +359,7 @@ bool WireDialog::CalcoloAttivazione(Elemento& wire, int side)
     }
     QString error;
     if (!wire.PiegaTerminazioniFilo(angles.thetaA * kRadiansPerDegree, angles.thetaB * kRadiansPerDegree,
-            m_project.scalaImmagine, error)) {
+            m_project.scalaImmagine, error, m_sketch)) {
         dialogs.ShowWarning(this, kWireTitle, error);
         return false;
     }

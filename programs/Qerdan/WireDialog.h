@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Qerdan/Elemento.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -11,7 +13,6 @@ class QTableWidget;
 
 namespace Qerdan {
 
-class Elemento;
 class Progetto;
 
 // "Wire property": a wire between two brackets of the bracket set, its wire chosen from the wire
@@ -22,10 +23,13 @@ class WireDialog : public QDialog {
 public:
     // The wire, or a new one for null; true once Ok stored it. The wire table is "Qerdan.cfg" of
     // the settings folder.
-    static bool Display(Progetto& project, Elemento* wire, const QString& wireDatabase, QWidget* parent = nullptr);
+    // The sketch is where an activation's end shaping shows its construction.
+    static bool Display(Progetto& project, Elemento* wire, const QString& wireDatabase, QWidget* parent = nullptr,
+        const EndSketch& sketch = {});
 
 private:
     WireDialog(Progetto& project, Elemento* wire, const QString& wireDatabase, QWidget* parent);
+    EndSketch m_sketch;
     void FillFili();
     void FillArcType();
     void EnableOk();

@@ -7,7 +7,6 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectRecord.h"
-#include "programs/Byx/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
@@ -26,7 +25,6 @@
 #include <QProcess>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
@@ -127,27 +125,6 @@ TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
     EXPECT_EQ(m_record.paziente.cognome, QStringLiteral("Blu"));
     EXPECT_EQ(m_record.paziente.nascita, QDate(2010, 4, 3));
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
-}
-
-TEST(SingleInstanceTest, ASecondCopyHandsItsCommandLineToTheFirst)
-{
-    ZelkTest::TempDir dir;
-    const QString lock = dir.FilePath(QStringLiteral("Byx.lock"));
-    const QString server = QStringLiteral("byx-test-%1").arg(QCoreApplication::applicationPid());
-    Byx::SingleInstance first(lock, server);
-    ASSERT_TRUE(first.Claim(QString()));
-    // Before the first copy listens, what arrives waits for it.
-    {
-        Byx::SingleInstance early(lock, server);
-        EXPECT_FALSE(early.Claim(QStringLiteral("early")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return first.TakePending() == QStringList{QStringLiteral("early")}; }, 5000));
-    }
-    first.SetListening();
-    QSignalSpy handed(&first, &Byx::SingleInstance::CommandLineReceived);
-    Byx::SingleInstance second(lock, server);
-    EXPECT_FALSE(second.Claim(QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")));
-    ASSERT_TRUE(handed.wait(5000) || handed.count() == 1);
-    EXPECT_EQ(handed.at(0).at(0).toString(), QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F"));
 }
 
 // The program itself, offscreen in a scratch home: it starts on the archive a first start makes,

@@ -175,13 +175,17 @@ TEST_F(AnalysisPageTest, RotateAndMoveFollowTheDragUntilARightClick)
 
 TEST_F(AnalysisPageTest, HidingTakesTheUnitOutOfTheAnalysisButKeepsItListed)
 {
+    EXPECT_FALSE(Report().contains(QLatin1String("Nothing to analyse")));
     ClickUnitCell(4);
     EXPECT_FALSE(m_unit->visible);
     EXPECT_EQ(m_frame->UnitList()->rowCount(), 1);
     EXPECT_FALSE(Report().contains(QLatin1String("Incisor")));
+    // With no unit left to analyse the report says what the page needs.
+    EXPECT_EQ(Report().trimmed(), AnalysisPage::kNothingToAnalyse);
     ClickUnitCell(4);
     EXPECT_TRUE(m_unit->visible);
     EXPECT_TRUE(Report().contains(QLatin1String("Incisor")));
+    EXPECT_FALSE(Report().contains(QLatin1String("Nothing to analyse")));
 }
 
 TEST_F(AnalysisPageTest, TheUnitNameOpensItsPropertiesWithTheLiveAnalysis)

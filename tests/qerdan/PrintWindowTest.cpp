@@ -9,7 +9,11 @@
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -183,6 +187,52 @@ TEST_F(PrintWindowTest, ALongReportGoesOnAPageOfItsOwnAndCancelPrintsNothing)
     const QString none = m_out.FilePath(QStringLiteral("cancelled.pdf"));
     Print(QerdanMainWindow::kPaint, QStringLiteral("&Cancel"), none);
     EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+TEST_F(PrintWindowTest, ThePrinterChosenWithPrinterIsKeptForTheNextPrints)
+{
+    const QString chosen = m_out.FilePath(QStringLiteral("chosen.pdf"));
+    m_window->DisplayForm(QerdanMainWindow::kDraw);
+    // "Printer...": the user picks printing to a PDF file, then leaves without printing.
+    QerdanTest::WhenShownOf<PrintWindow>(
+        [&](PrintWindow& window) {
+            QPushButton* setup = window.findChild<QPushButton*>(QStringLiteral("cmdAction_2"));
+            ASSERT_NE(setup, nullptr);
+            QerdanTest::WhenShownOf<QPrintDialog>(
+                [&](QPrintDialog& dialog) {
+                    QComboBox* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+                    ASSERT_NE(printers, nullptr);
+                    const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+                    ASSERT_GE(pdf, 0);
+                    printers->setCurrentIndex(pdf);
+                    Q_EMIT printers->activated(pdf);
+                    QLineEdit* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+                    ASSERT_NE(file, nullptr);
+                    ASSERT_TRUE(file->isEnabled());
+                    file->setFocus();
+                    QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(file, chosen);
+                    QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+                    ASSERT_NE(buttons, nullptr);
+                    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                },
+                [&] { QTest::mouseClick(setup, Qt::LeftButton); });
+            EXPECT_TRUE(window.isVisible()) << "the print window stays open after the set-up";
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
+        },
+        [&] { ClickTool(m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("print"))); });
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+
+    // Another page's print window prints there without asking again.
+    m_window->DisplayForm(QerdanMainWindow::kWireCalculator);
+    QerdanTest::WhenShownOf<PrintWindow>(
+        [&](PrintWindow& window) {
+            EXPECT_EQ(window.Printer().outputFileName(), chosen);
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdAction_0")), Qt::LeftButton);
+        },
+        [&] { ClickTool(m_window->Frame(QerdanMainWindow::kWireCalculator)->Tool(QStringLiteral("print"))); });
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_TRUE(ZelkTest::PdfInfo(chosen).contains(QStringLiteral("Pages:"))) << qPrintable(ZelkTest::PdfInfo(chosen));
 }
 
 } // namespace

@@ -131,6 +131,35 @@ TEST_F(ProjectBrowserTest, TreeListsFoldersAndProjectsInNameOrder)
         EXPECT_TRUE(Enabled(key)) << key;
 }
 
+TEST_F(ProjectBrowserTest, AFileThatIsNoProjectIsMarkedAndNotOpened)
+{
+    QFile junk(m_data + QStringLiteral("Rossi/Random.qerdan"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    QByteArray bytes(4096, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    junk.write(bytes);
+    junk.close();
+    m_window->DisplayForm(QerdanMainWindow::kBrowser); // the tree is read again as the user comes back
+    QTreeWidgetItem* rossi = Node(QStringLiteral("Rossi"));
+    ASSERT_NE(rossi, nullptr);
+    ASSERT_EQ(rossi->childCount(), 1);
+    QTreeWidgetItem* broken = rossi->child(0);
+    EXPECT_EQ(broken->text(0), QStringLiteral("Random (cannot be opened)"));
+    EXPECT_TRUE(broken->toolTip(0).contains(QStringLiteral("Random.qerdan"))) << qPrintable(broken->toolTip(0));
+    // The good projects stay as they were.
+    EXPECT_EQ(Node(QStringLiteral("Bianchi"), QStringLiteral("Crowding"))->toolTip(0), QString());
+
+    // Picked, it says why and leaves the project commands off; a double click opens nothing.
+    ClickNode(broken);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("cannot be opened as a project"))) << qPrintable(m_dialogs.warnings[0]);
+    for (const char* key : { "project_property", "project_open", "project_delete", "calc" })
+        EXPECT_FALSE(Enabled(key)) << key;
+    ClickNode(broken, true);
+    EXPECT_EQ(m_window->ShownForm(), QerdanMainWindow::kBrowser);
+}
+
 TEST_F(ProjectBrowserTest, ClicksEnableTheProjectOrTheFolderCommands)
 {
     ClickNode(Node(QStringLiteral("Bianchi"), QStringLiteral("X")));

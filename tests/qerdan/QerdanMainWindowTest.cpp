@@ -35,7 +35,7 @@ TEST(QerdanMainWindowTest, DisplayFormKeepsTheBackTargetAndTitles)
         { 8, 8, 6, "" }, // the info panel is no back target
         { 1, 6, 6, "Qerdan - Vector calculator - v.3.1.7" },
         { 7, 7, 7, "Qerdan - Wire calcolator - v.3.1.7" },
-        { 2, 2, 2, "" },
+        { 2, 2, 2, "Qerdan -  - v.3.1.7" },
         { 42, 2, 2, "" },
         { 5, 5, 5, "Qerdan - Movement Calculator: Analysis - v.3.1.7" },
         { 4, 4, 4, "Qerdan - Movement Calculator: Draw - v.3.1.7" },

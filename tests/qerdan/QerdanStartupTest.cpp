@@ -1,5 +1,8 @@
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanDataFiles.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanStartup.h"
+#include "programs/older/SingleInstance.h"
 #include "programs/older/UpdateCheck.h"
 
 #include "support/FakeUserDialogs.h"
@@ -11,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,15 +53,19 @@ protected:
     }
 
     // Runs until the program ends or its error stream holds `until`.
-    Outcome Start(const QStringList& arguments, const QString& until)
+    void Launch(QProcess& process, const QStringList& arguments)
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home.Path()).filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("HOME"), m_home.Path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.start(ProgramPath(), arguments);
+    }
+    Outcome Start(const QStringList& arguments, const QString& until)
+    {
+        QProcess process;
+        Launch(process, arguments);
         Outcome outcome;
         if (!process.waitForStarted(10000))
             return outcome;
@@ -202,6 +211,106 @@ TEST_F(StartedQerdan, StartChecksForUpdatesAtTheConfiguredService)
         EXPECT_TRUE(outcome.exited);
         EXPECT_TRUE(outcome.output.contains(QLatin1String(c.line))) << qPrintable(outcome.output);
     }
+}
+
+// One copy per settings folder: a second start hands its command line to the running copy and
+// ends at once, without a window of its own.
+TEST_F(StartedQerdan, ASecondCopyHandsItsCommandLineToTheRunningOne)
+{
+    PlaceDataFiles(kDataFiles);
+    QProcess first;
+    Launch(first, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QString output;
+    const auto firstSays = [&](const QString& text) {
+        return QTest::qWaitFor([&] {
+            output += QString::fromLocal8Bit(first.readAllStandardError());
+            return output.contains(text) || first.state() == QProcess::NotRunning;
+        }, 60000) && output.contains(text);
+    };
+    EXPECT_TRUE(firstSays(QStringLiteral("start mode 0"))) << qPrintable(output);
+
+    const Outcome second = Start({ QStringLiteral("OpenNewProject") }, QString());
+    EXPECT_TRUE(second.exited) << qPrintable(second.output);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.output.contains(QStringLiteral("handed over to the running copy"))) << qPrintable(second.output);
+    EXPECT_FALSE(second.output.contains(QStringLiteral("main window shown"))) << qPrintable(second.output);
+    // The running copy acts on it as on its own command line.
+    EXPECT_TRUE(firstSays(QStringLiteral("command line of a later copy: OpenNewProject"))) << qPrintable(output);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(5000);
+}
+
+// The program in this process on a scratch settings folder: once its main window closes (the
+// question answered), the event loop ends and with it the program; "close_app" handed over by a
+// later copy closes that window as the user would.
+class QerdanInProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.Path().toLocal8Bit());
+        const QString settings = m_config.FilePath(QStringLiteral("TByx"));
+        ASSERT_TRUE(QDir().mkpath(settings));
+        QString error;
+        ASSERT_TRUE(Qerdan::QerdanDataFiles::WriteAll(settings, error)) << qPrintable(error);
+        QFile ini(settings + QStringLiteral("/Byx.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Archivi]\r\nPathArchivi=" + m_archive.Path().toLocal8Bit() + "/\r\n");
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
+
+    // Runs the event loop as main does; -1 when it had to be stopped.
+    static int Exec()
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(60000);
+        return QCoreApplication::exec();
+    }
+
+    ZelkTest::TempDir m_config, m_archive;
+    QByteArray m_oldConfig;
+    FakeUserDialogs m_dialogs;
+};
+
+TEST_F(QerdanInProcess, TheProgramEndsWhenItsMainWindowCloses)
+{
+    Qerdan::QerdanStartup startup;
+    ASSERT_TRUE(startup.Run({}));
+    Qerdan::QerdanMainWindow* window = startup.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    // The window manager's close button.
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    EXPECT_EQ(Exec(), 0);
+    EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Qerdan / Save changes before exit?") });
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)
+{
+    Qerdan::QerdanStartup startup;
+    ASSERT_TRUE(startup.Run({}));
+    Qerdan::QerdanMainWindow* window = startup.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Cancel keeps the program running; the second "close_app" is answered No and ends it.
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    const auto later = [](const QString& line) {
+        const std::unique_ptr<Older::SingleInstance> copy = Older::SingleInstance::OnSettingsFolder(QStringLiteral("Qerdan"));
+        EXPECT_FALSE(copy->Claim(line));
+        EXPECT_TRUE(copy->HandedOver());
+    };
+    later(QStringLiteral("close_app"));
+    QTRY_COMPARE(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    QTimer::singleShot(0, [&] { later(QStringLiteral("close_app")); });
+    EXPECT_EQ(Exec(), 0);
+    EXPECT_EQ(m_dialogs.questions.size(), 2);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(QerdanCommandLineTest, PartsAreSplitAtTheSeparator)

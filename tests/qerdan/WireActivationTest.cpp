@@ -73,6 +73,8 @@ TEST(WireActivationTest, RefusedInputsNameTheirValue)
         { 20.0, -3.0, "interbracket distance" },
         { 0.0, 20.0, "stiffness" },
         { 20.0, NAN, "interbracket distance" },
+        { 20.0, 0.3, "no meaningful force" },
+        { 20.0, 0.499, "closer than 0.5 mm" },
     };
     for (const Case& c : cases) {
         for (bool fromMoments : { true, false }) {

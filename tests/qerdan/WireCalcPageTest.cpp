@@ -250,6 +250,68 @@ TEST_F(WireCalcPageTest, WireDialogListsTheBracketsAndItsWires)
     EXPECT_TRUE(Wires().isEmpty());
 }
 
+TEST_F(WireCalcPageTest, AWireJoinsTwoDifferentBrackets)
+{
+    // Two brackets keep the default name; the dialog tells them apart and a new wire goes from the
+    // first to the second.
+    for (const QPoint& at : { QPoint(100, 200), QPoint(300, 200) }) {
+        ClickTool(m_page->Tool(QStringLiteral("object_add")));
+        QerdanTest::WhenShown([](Qerdan::QerdanPopUp& dialog) { QerdanTest::Press(dialog, QStringLiteral("Ok")); },
+            [&] { Press(at); });
+    }
+    ASSERT_EQ(m_project->QerdanBracket().Count(), 2);
+    EXPECT_EQ(m_project->QerdanBracket().Item(1)->nome, QStringLiteral("New Bracket"));
+    EXPECT_EQ(m_project->QerdanBracket().Item(2)->nome, QStringLiteral("New Bracket"));
+    NewWire([this](WireDialog& dialog) {
+        auto* from = Child<QComboBox>(dialog, "cboBrachet1");
+        auto* to = Child<QComboBox>(dialog, "cboBrachet2");
+        ASSERT_EQ(from->count(), 2);
+        EXPECT_EQ(from->itemText(0), QStringLiteral("New Bracket (1)"));
+        EXPECT_EQ(from->itemText(1), QStringLiteral("New Bracket (2)"));
+        EXPECT_EQ(from->currentText(), QStringLiteral("New Bracket (1)"));
+        EXPECT_EQ(to->currentText(), QStringLiteral("New Bracket (2)"));
+        // The user picks the first bracket for both ends: Ok says why and the dialog stays.
+        to->setCurrentIndex(0);
+        Q_EMIT to->activated(0);
+        Ok(dialog);
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String("two different brackets"))) << qPrintable(m_dialogs.warnings[0]);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String("New Bracket (1)"))) << qPrintable(m_dialogs.warnings[0]);
+        EXPECT_TRUE(dialog.isVisible());
+        to->setCurrentIndex(1);
+        Q_EMIT to->activated(1);
+        Ok(dialog);
+    });
+    ASSERT_EQ(Wires(), QStringList { QStringLiteral("New Bracket (1)-New Bracket (2)") });
+    const Elemento* wire = m_project->QerdanBracket().Item(3);
+    EXPECT_NE(wire->bra1, wire->bra2);
+    EXPECT_TRUE(Report().contains(QStringLiteral("  I.B. Distance: 20.0mm"))) << qPrintable(Report());
+}
+
+TEST_F(WireCalcPageTest, BracketsAlmostOnOneAnotherGiveNoForce)
+{
+    // Two brackets 0.3 mm apart: the wire's report says there is no meaningful force instead of
+    // printing the model's huge numbers; an activation typed in the dialog is refused the same way.
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(103, 200), QStringLiteral("12"));
+    NewWire([](WireDialog& dialog) { Ok(dialog); });
+    ASSERT_EQ(Wires().size(), 1);
+    QTRY_VERIFY(Report().contains(QStringLiteral("No force")));
+    EXPECT_TRUE(Report().contains(QStringLiteral("closer than 0.5 mm a wire gives no meaningful force")))
+        << qPrintable(Report());
+    EXPECT_FALSE(Report().contains(QStringLiteral("  Moment:"))) << qPrintable(Report());
+    EXPECT_FALSE(Report().contains(QStringLiteral("  Force:"))) << qPrintable(Report());
+
+    m_dialogs.warnings.clear();
+    NewWire([](WireDialog& dialog) {
+        QerdanTest::TypeInto(dialog, "txtForzaA", QStringLiteral("50"));
+        QerdanTest::TypeInto(dialog, "txtMomentoA", QStringLiteral("300"));
+        Ok(dialog);
+    });
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String("no meaningful force"))) << qPrintable(m_dialogs.warnings[0]);
+}
+
 TEST_F(WireCalcPageTest, AMaterialWithoutWiresLeavesOkOff)
 {
     // A table of the settings folder without braided wires.
@@ -321,6 +383,46 @@ TEST_F(WireCalcPageTest, ActivationBendsTheWireOrSaysWhyNot)
             EXPECT_TRUE(bent) << c.name;
         }
     }
+}
+
+TEST_F(WireCalcPageTest, AnActivationSketchesTheEndShapingWithTwoBeeps)
+{
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(300, 200), QStringLiteral("12"));
+    // What the screen shows at each beep: the black chord, carried on past bracket 2 by the level line.
+    QList<QImage> atBeeps;
+    m_page->beep = [this, &atBeeps] { atBeeps << m_frame->Surface()->grab().toImage(); };
+    const QPoint beyond(200 + 300, 200); // on the level line only
+    const QPoint between(200, 200); // on the chord
+    NewWire([&](WireDialog& dialog) {
+        Choose(dialog, 7);
+        QerdanTest::TypeInto(dialog, "txtForzaA", QStringLiteral("50"));
+        QerdanTest::TypeInto(dialog, "txtMomentoA", QStringLiteral("300"));
+        Ok(dialog);
+    });
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join('\n'));
+    ASSERT_EQ(atBeeps.size(), 2);
+    const float zoom = m_project->zoom;
+    for (int i = 0; i < 2; ++i) {
+        const QImage& shown = atBeeps[i];
+        ASSERT_TRUE(shown.rect().contains(beyond * zoom)) << shown.width() << "x" << shown.height();
+        EXPECT_EQ(shown.pixel(between * zoom) & 0xFFFFFF, 0u) << i;
+        EXPECT_EQ(shown.pixel(QPoint(std::lround(beyond.x() * zoom), std::lround(beyond.y() * zoom))) & 0xFFFFFF, 0u) << i;
+    }
+    // The sketch is brief: the page drawn again after the dialog has no black level line.
+    const QImage after = m_frame->Surface()->grab().toImage();
+    EXPECT_NE(after.pixel(QPoint(std::lround(beyond.x() * zoom), std::lround(beyond.y() * zoom))) & 0xFFFFFF, 0u);
+
+    // An end shape that cannot fit still sketches its first lines and beeps once.
+    atBeeps.clear();
+    NewWire([&](WireDialog& dialog) {
+        Choose(dialog, 7);
+        QerdanTest::TypeInto(dialog, "txtForzaA", QStringLiteral("5"));
+        QerdanTest::TypeInto(dialog, "txtMomentoA", QStringLiteral("50"));
+        Ok(dialog);
+    });
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_EQ(atBeeps.size(), 1);
 }
 
 TEST_F(WireCalcPageTest, EditingAWireFromTheList)

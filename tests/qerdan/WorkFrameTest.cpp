@@ -201,6 +201,14 @@ TEST(MainWindowPages, PageSwitchesKeepTheViewOfTheProject)
     EXPECT_EQ(analysis->Surface()->width(), 1800);
     click(analysis, "load_draw");
     EXPECT_EQ(window.ShownForm(), Qerdan::QerdanMainWindow::kDraw);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Qerdan - Movement Calculator: Draw - v.3.1.7"));
+
+    // "Close project" goes back to the browser, whose title names no page.
+    FakeUserDialogs dialogs;
+    dialogs.nextYes = false;
+    click(draw, "chiudi");
+    EXPECT_EQ(window.ShownForm(), Qerdan::QerdanMainWindow::kBrowser);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Qerdan -  - v.3.1.7"));
 }
 
 } // namespace

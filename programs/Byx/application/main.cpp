@@ -11,7 +11,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
-#include "programs/Byx/SingleInstance.h"
+#include "programs/older/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
 #include "programs/Byx/Startup.h"
 #include "programs/older/DesktopDatabase.h"
@@ -52,10 +52,8 @@ int main(int argc, char* argv[])
     if (!Byx::Startup::Run(programFolder, options))
         return 1;
     const QString iniPath = Older::SettingsFolder::IniFilePath();
-    // One copy per settings folder: the socket is named after it, as the lock lies in it.
-    const QByteArray folderKey = QCryptographicHash::hash(Older::SettingsFolder::Path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    Byx::SingleInstance instance(QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Byx.lock")),
-        QStringLiteral("Byx-") + QString::fromLatin1(folderKey));
+    const std::unique_ptr<Older::SingleInstance> guard = Older::SingleInstance::OnSettingsFolder(QStringLiteral("Byx"));
+    Older::SingleInstance& instance = *guard;
     if (!instance.Claim(commandLine)) {
         Older::IniFile::Write(iniPath, QStringLiteral("Cmd"), QStringLiteral("Cmd"), commandLine);
         return 0;
@@ -142,7 +140,7 @@ int main(int argc, char* argv[])
         window.raise();
         window.activateWindow();
     };
-    QObject::connect(&instance, &Byx::SingleInstance::CommandLineReceived, &window, takeOver);
+    QObject::connect(&instance, &Older::SingleInstance::CommandLineReceived, &window, takeOver);
     instance.SetListening();
     // What a later copy handed over while this one was starting.
     for (const QString& handed : instance.TakePending())

@@ -1,13 +1,17 @@
-#include "programs/Byx/SingleInstance.h"
+#include "programs/older/SingleInstance.h"
+
+#include "programs/older/SettingsFolder.h"
 
 #include "zelk/utils/Log.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
 
-namespace Byx {
+namespace Older {
 
 SingleInstance::SingleInstance(QString lockPath, QString serverName, QObject* parent)
     : QObject(parent)
@@ -18,6 +22,15 @@ SingleInstance::SingleInstance(QString lockPath, QString serverName, QObject* pa
 
 SingleInstance::~SingleInstance() = default;
 
+std::unique_ptr<SingleInstance> SingleInstance::OnSettingsFolder(const QString& program, QObject* parent)
+{
+    const QString folder = SettingsFolder::Path();
+    // One copy per settings folder: the socket is named after it, as the lock lies in it.
+    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return std::make_unique<SingleInstance>(QDir(folder).filePath(program + QStringLiteral(".lock")),
+        program + QLatin1Char('-') + QString::fromLatin1(key), parent);
+}
+
 bool SingleInstance::Claim(const QString& commandLine)
 {
     m_lock = std::make_unique<QLockFile>(m_lockPath);
@@ -26,7 +39,7 @@ bool SingleInstance::Claim(const QString& commandLine)
         m_server = new QLocalServer(this);
         QLocalServer::removeServer(m_serverName);
         if (!m_server->listen(m_serverName))
-            Zelk::Utils::Log("Byx: the hand-over socket %s cannot listen: %s", qPrintable(m_serverName),
+            Zelk::Utils::Log("the hand-over socket %s cannot listen: %s", qPrintable(m_serverName),
                 qPrintable(m_server->errorString()));
         connect(m_server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -57,12 +70,12 @@ bool SingleInstance::Claim(const QString& commandLine)
     }
     if (socket.state() == QLocalSocket::ConnectedState) {
         socket.write(commandLine.toUtf8() + '\n');
-        socket.waitForBytesWritten(3000);
+        m_handedOver = socket.waitForBytesWritten(3000) || socket.bytesToWrite() == 0;
         socket.disconnectFromServer();
         if (socket.state() != QLocalSocket::UnconnectedState)
             socket.waitForDisconnected(1000);
     } else {
-        Zelk::Utils::Log("Byx: the running copy does not answer on %s", qPrintable(m_serverName));
+        Zelk::Utils::Log("the running copy does not answer on %s", qPrintable(m_serverName));
     }
     return false;
 }
@@ -74,4 +87,4 @@ QStringList SingleInstance::TakePending()
     return pending;
 }
 
-} // namespace Byx
+} // namespace Older
