@@ -12,6 +12,7 @@ PACKAGES=(
   libisal-dev  # its fast inflate, in the study reader
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev
+  libssl-dev  # OpenSSL's signature check of update packages
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
   python3 python3-pyftpdlib python3-aiosmtpd openssl

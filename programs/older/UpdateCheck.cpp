@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace Older {
@@ -42,6 +43,8 @@ UpdateService UpdateService::FromSettings(const QString& iniPath, const QString&
     service.marker = IniFile::Read(iniPath, section, QStringLiteral("Marcatore"), QString::fromLatin1(kDefaultMarker))
                          .toLatin1();
     service.versionFile = versionFile;
+    const QString key = IniFile::Read(iniPath, section, QStringLiteral("PublicKey"));
+    service.publicKey = key.isEmpty() ? key : QFileInfo(iniPath).dir().filePath(key);
     return service;
 }
 
@@ -59,10 +62,18 @@ UpdateCheck::UpdateCheck(const UpdateService& service, const QString& settingsFo
 bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered,
     QString& offeredText, QString& zipName, QString& programName)
 {
+    PackageCheck::Digest digest;
+    return ParseReply(reply, marker, offered, offeredText, zipName, programName, digest);
+}
+
+bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered,
+    QString& offeredText, QString& zipName, QString& programName, PackageCheck::Digest& digest)
+{
+    digest = PackageCheck::Digest();
     if (marker.isEmpty() || !reply.startsWith(marker))
         return false;
     const QStringList fields = QString::fromLatin1(reply).trimmed().split(QLatin1Char(';'));
-    if (fields.size() != 5)
+    if (fields.size() != 5 && fields.size() != 7)
         return false;
     const QString minorRevision = fields[2].trimmed();
     const int dot = minorRevision.indexOf(QLatin1Char('.'));
@@ -74,6 +85,8 @@ bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, 
     offeredText = fields[1].trimmed() + QLatin1Char('.') + minorRevision;
     zipName = fields[3].trimmed();
     programName = fields[4].trimmed();
+    if (fields.size() == 7)
+        digest = PackageCheck::Digest::FromText(fields[5], fields[6]);
     return !zipName.isEmpty() && !programName.isEmpty();
 }
 
@@ -86,13 +99,15 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return Outcome::NotPossible;
     }
     QByteArray reply;
-    if (!DownloadWindow::Fetch(QUrl(folder + m_service.versionFile), reply, m_reason)) {
+    if (!PackageCheck::IsSecureAddress(QUrl(folder), m_reason)
+        || !DownloadWindow::Fetch(QUrl(folder + m_service.versionFile), reply, m_reason)) {
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::NotPossible;
     }
     Version offered;
     QString offeredText, zipName, programName;
-    if (!ParseReply(reply, m_service.marker, offered, offeredText, zipName, programName)) {
+    PackageCheck::Digest digest;
+    if (!ParseReply(reply, m_service.marker, offered, offeredText, zipName, programName, digest)) {
         m_reason = QStringLiteral("%1%2 is no version reply").arg(folder, m_service.versionFile);
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::NotPossible;
@@ -109,40 +124,57 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         : QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText);
     if (!dialogs.AskYesNo(parent, title, offer))
         return Outcome::Cancelled;
+    auto refuse = [&](const QString& reason) {
+        m_reason = reason;
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
+        return Outcome::DownloadFailed;
+    };
     // The names come from the service: only a plain file name is taken.
     if (zipName.contains(QLatin1Char('/')) || zipName.contains(QLatin1Char('\\')) || zipName == QLatin1String("..")) {
         m_reason = QStringLiteral("the update's file name \"%1\" is refused").arg(zipName);
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::DownloadFailed;
     }
-    const QString zipFile = QDir(m_settingsFolder).filePath(zipName);
+    // The package and its signature go to a folder of this check's own; only a package that passed
+    // its checks is unpacked into the settings folder.
+    QTemporaryDir scratch;
+    const QString zipFile = scratch.filePath(zipName);
+    const QString signatureFile = zipFile + QLatin1String(PackageCheck::kSignatureSuffix);
+    if (!scratch.isValid())
+        return refuse(QStringLiteral("no private temporary folder: %1").arg(scratch.errorString()));
+    if (!digest.IsSet())
+        return refuse(QStringLiteral("%1%2: the version reply gives no length and SHA-256 digest for %3")
+                          .arg(folder, m_service.versionFile, zipName));
     if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason, texts.download)) {
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::DownloadFailed;
     }
+    if (!m_service.publicKey.isEmpty()) {
+        QString reason;
+        QByteArray signature;
+        QFile out(signatureFile);
+        if (!DownloadWindow::Fetch(QUrl(folder + zipName + QLatin1String(PackageCheck::kSignatureSuffix)), signature, reason))
+            Zelk::Utils::Log("UpdateCheck: %s", qPrintable(reason));
+        else if (!out.open(QIODevice::WriteOnly) || out.write(signature) != signature.size())
+            return refuse(QStringLiteral("%1: %2").arg(signatureFile, out.errorString()));
+    }
+    QString refused;
+    if (!PackageCheck::Verify(zipFile, folder + zipName, digest, signatureFile, m_service.publicKey, refused))
+        return refuse(refused);
     if (!dialogs.AskYesNo(parent, title, texts.closing))
         return Outcome::Cancelled;
     QStringList written;
-    if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, m_reason)) {
-        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
-        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
-        return Outcome::DownloadFailed;
-    }
+    QString reason;
+    if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))
+        return refuse(reason);
     const QString program = QString(programName).replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString programPath = QDir(m_settingsFolder).filePath(program);
     const QString root = QFileInfo(m_settingsFolder).canonicalFilePath() + QLatin1Char('/');
-    if (!written.contains(program) || !QFileInfo(programPath).canonicalFilePath().startsWith(root)) {
-        m_reason = QStringLiteral("%1 names the program \"%2\", which it does not hold").arg(zipFile, programName);
-        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
-        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
-        return Outcome::DownloadFailed;
-    }
-    if (!startProgram(programPath)) {
-        m_reason = QStringLiteral("%1 cannot be started").arg(programPath);
-        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
-        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
-        return Outcome::DownloadFailed;
-    }
+    if (!written.contains(program) || !QFileInfo(programPath).canonicalFilePath().startsWith(root))
+        return refuse(QStringLiteral("%1%2 names the program \"%3\", which it does not hold").arg(folder, zipName, programName));
+    if (!startProgram(programPath))
+        return refuse(QStringLiteral("%1 cannot be started").arg(programPath));
     return Outcome::Installing;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/older/DownloadWindow.h"
+#include "programs/older/PackageCheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,23 +14,27 @@ class QWidget;
 namespace Older {
 
 // Where an older program finds its updates: two folders of the update service (released and beta
-// versions, each address ending with "/"), the name of the version file in them and the marker the
-// service's reply begins with. The addresses are settings; none configured means no check is possible.
+// versions, HTTPS addresses ending with "/"), the name of the version file in them and the marker the
+// service's reply begins with, and the public key packages must be signed with (empty: no signature
+// is asked for). The addresses are settings; none configured means no check is possible.
 struct UpdateService {
     static constexpr const char* kDefaultMarker = "TByx automatic update service reply 0001"; // 40 characters
     QString stableFolder;
     QString betaFolder;
     QString versionFile;
     QByteArray marker { kDefaultMarker };
+    QString publicKey;
 
-    // [Aggiornamenti] <program>Stabile, <program>Beta and Marcatore of the settings file.
+    // [Aggiornamenti] <program>Stabile, <program>Beta, Marcatore and PublicKey (a relative path lies
+    // beside the settings file) of the settings file.
     static UpdateService FromSettings(const QString& iniPath, const QString& program, const QString& versionFile);
 };
 
-// The update check of the older programs: reads the version reply (marker;major;minor.revision;zip;program),
-// offers a newer version (or any version when forced), downloads the zip into the settings folder,
-// unpacks it there and starts the program it names. The outcome is a line of text in a colour
-// (0x00BBGGRR) that the caller shows.
+// The update check of the older programs: reads the version reply
+// (marker;major;minor.revision;zip;program;length;sha256) over HTTPS, offers a newer version (or any
+// version when forced), downloads the zip into a private temporary folder, checks its length, digest
+// and (with a public key set) signature, unpacks it into the settings folder and starts the program it
+// names. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
 class UpdateCheck {
 public:
     enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };
@@ -53,9 +58,13 @@ public:
     const QString& Reason() const { return m_reason; }
 
     // Splits a reply into the offered version, zip and program names; false for a reply without the
-    // marker, without exactly five fields or with a version that is no number.
+    // marker, without five or seven fields or with a version that is no number.
     static bool ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered, QString& offeredText,
         QString& zipName, QString& programName);
+    // The same, with the package's length and SHA-256 digest of fields 5 and 6 (unset for a reply of
+    // five fields, or when they are malformed).
+    static bool ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered, QString& offeredText,
+        QString& zipName, QString& programName, PackageCheck::Digest& digest);
 
     // The questions and the download window in the program's language; English by default.
     struct Texts {

@@ -3,6 +3,7 @@
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/DueCheck.h"
+#include "programs/suite/PackageFetch.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -40,10 +42,11 @@ Installer::Installer(const UpdaterContext& context, const UpdateOptions& options
     : m_context(context)
     , m_options(options)
     , m_journal(journal)
-    , m_package(QDir::temp().filePath(QStringLiteral("Action.zip")))
     , m_idleLimitMs(Transfer::kIdleLimitMs)
 {
 }
+
+Installer::~Installer() = default;
 
 void Installer::SetLocalPackage(const QString& packageFile)
 {
@@ -106,20 +109,28 @@ QString Installer::DownloadEstimate(qint64 kBytes, const QString& language)
 
 bool Installer::Download(const PackageObject& object)
 {
-    if (m_local)
-        return QFileInfo(m_package).isFile();
-    Transfer transfer(m_options);
-    transfer.SetIdleLimit(m_idleLimitMs);
-    QByteArray body;
     QString error;
-    QSaveFile out(m_package);
-    if (m_context.baseAddress.isEmpty() || !transfer.Get(QUrl(m_context.baseAddress + object.zipFile), body, error)
-        || !out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
-        UpdateModule::WriteLog(m_options, (error.isEmpty() ? out.errorString() : error) + QStringLiteral(" in DownloadToFile: ") + object.zipFile);
-        Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
-        return false;
+    bool ready = false;
+    if (m_local) {
+        ready = PackageFetch::Check(m_package, object, m_options, error);
+    } else if (m_context.baseAddress.isEmpty()) {
+        error = QStringLiteral("no update site is configured");
+    } else {
+        m_scratch = std::make_unique<QTemporaryDir>();
+        m_package = m_scratch->filePath(QFileInfo(object.zipFile).fileName());
+        Transfer transfer(m_options);
+        transfer.SetIdleLimit(m_idleLimitMs);
+        if (!m_scratch->isValid())
+            error = QStringLiteral("no private temporary folder: %1").arg(m_scratch->errorString());
+        else
+            ready = PackageFetch::Fetch(transfer, m_context.baseAddress, object, m_options, m_package, error);
     }
-    return true;
+    if (!ready) {
+        UpdateModule::WriteLog(m_options, error + QStringLiteral(" in DownloadToFile: ") + object.zipFile);
+        Monitor(error);
+        Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
+    }
+    return ready;
 }
 
 bool Installer::Unpack(const PackageObject& object)
@@ -176,11 +187,12 @@ void Installer::Apply(const PackageObject& object)
         } else if (IsAction(part, "Update") || IsAction(part, "Patch")) {
             const bool update = IsAction(part, "Update");
             const QString what = (update ? QStringLiteral("Aggiornamento di ") : QStringLiteral("Modifica di ")) + object.label;
-            if (!Backup(object, part)) {
+            // The package is fetched and checked first: a refused one leaves no backup behind either.
+            if (!Download(object) || !Backup(object, part)) {
                 Report(what + QStringLiteral(" NON effettuato"));
                 continue;
             }
-            const bool done = Download(object) && Unpack(object);
+            const bool done = Unpack(object);
             if (done && !update) {
                 const QString program = object.path + object.patchProgram;
                 const QFileInfo info(program);

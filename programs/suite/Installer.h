@@ -6,6 +6,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace Suite {
 
@@ -15,10 +18,13 @@ struct UpdaterContext;
 
 // Installs one object of the package list by its actions: "New" unpacks the package, "View" shows
 // the page, "Update" and "Patch" first pack the installed file into a backup archive entered in the
-// journal and stop when that fails. Packages are unpacked only below the object's folder.
+// journal and stop when that fails. A package is fetched into a private temporary folder and checked
+// against the list's length and digest (and signature, when the settings name a key) before anything
+// is backed up or replaced; it is unpacked only below the object's folder.
 class Installer {
 public:
     Installer(const UpdaterContext& context, const UpdateOptions& options, BackupJournal& journal);
+    ~Installer();
     std::function<void(const QString& line)> report;
     std::function<void(const QString& line)> monitor;
     std::function<void(const QUrl& page)> showPage;
@@ -44,6 +50,7 @@ private:
     const UpdaterContext& m_context;
     const UpdateOptions& m_options;
     BackupJournal& m_journal;
+    std::unique_ptr<QTemporaryDir> m_scratch;
     QString m_package;
     bool m_local = false;
     int m_idleLimitMs;

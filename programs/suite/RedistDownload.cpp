@@ -1,5 +1,6 @@
 #include "programs/suite/RedistDownload.h"
 
+#include "programs/suite/PackageFetch.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Suite {
 
@@ -72,13 +72,10 @@ bool RedistDownload::Run(QString& error)
         if (object.status != 1)
             continue;
         Monitor(QStringLiteral("----------- %1 --------------------------------------------").arg(object.zipFile));
-        QByteArray package;
         const QString file = QDir(fresh).filePath(object.zipFile);
-        QSaveFile out(file);
-        if (!transfer.Get(QUrl(m_base + object.zipFile), package, reason) || !QDir().mkpath(QFileInfo(file).path())
-            || !out.open(QIODevice::WriteOnly) || out.write(package) != package.size() || !out.commit()) {
+        if (!PackageFetch::Fetch(transfer, m_base, object, m_options, file, reason)) {
             Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
-            return fail(reason.isEmpty() ? QStringLiteral("%1: %2").arg(file, out.errorString()) : reason);
+            return fail(reason);
         }
     }
     const QString old = target + QStringLiteral(".old");

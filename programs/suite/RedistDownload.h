@@ -10,7 +10,8 @@ class UpdateOptions;
 
 // Fills the folder of redistributable files ("AU_Redist" in RedistFolder) from the update site: the
 // package list and every offered package. The new set is gathered beside the old one and swapped in
-// only when all of it arrived, so a failed download leaves the last good set as it was.
+// only when all of it arrived and passed its checks (length, digest and, when the settings name a
+// key, signature), so a failed or refused download leaves the last good set as it was.
 class RedistDownload {
 public:
     RedistDownload(const UpdateOptions& options, const QString& baseAddress, const QString& language);

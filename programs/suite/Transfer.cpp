@@ -1,5 +1,6 @@
 #include "programs/suite/Transfer.h"
 
+#include "programs/older/PackageCheck.h"
 #include "programs/suite/UpdateOptions.h"
 
 #include <QEventLoop>
@@ -25,8 +26,7 @@ bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
         if (onState)
             onState(state);
     };
-    if (!address.isValid() || (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
-        error = QStringLiteral("%1: not an http or https address").arg(address.toString());
+    if (!Older::PackageCheck::IsSecureAddress(address, error)) {
         report(UpdaterText::StateError);
         return false;
     }
@@ -48,12 +48,18 @@ bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
     idle.setSingleShot(true);
     bool timedOut = false;
     bool receiving = false;
+    bool tooLong = false;
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64) {
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (m_sizeLimit >= 0 && (received > m_sizeLimit || total > m_sizeLimit)) {
+            tooLong = true;
+            reply->abort();
+            return;
+        }
         idle.start(m_idleLimitMs);
         if (!receiving) {
             receiving = true;
@@ -64,13 +70,21 @@ bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
     if (!reply->isFinished())
         loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut || reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+    if (tooLong || timedOut || reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
         error = QStringLiteral("%1: %2").arg(address.toString(),
-            timedOut ? QStringLiteral("no answer within %1 s").arg(m_idleLimitMs / 1000.0) : reply->errorString());
+            tooLong        ? QStringLiteral("longer than the %1 bytes expected").arg(m_sizeLimit)
+                : timedOut ? QStringLiteral("no answer within %1 s").arg(m_idleLimitMs / 1000.0)
+                           : reply->errorString());
         report(UpdaterText::StateError);
         return false;
     }
     body = reply->readAll();
+    if (m_sizeLimit >= 0 && body.size() > m_sizeLimit) {
+        error = QStringLiteral("%1: longer than the %2 bytes expected").arg(address.toString()).arg(m_sizeLimit);
+        body.clear();
+        report(UpdaterText::StateError);
+        return false;
+    }
     report(UpdaterText::StateCompleted);
     return true;
 }

@@ -62,6 +62,7 @@ bool UpdateModule::ReadObjectInfo(const QString& listPath, const QString& sectio
     object.backUp = static_cast<qint16>(CommonCode::LeadingNumber(text("BackUp")));
     object.zipFile = text("ZipFile");
     object.size = CommonCode::LeadingNumber(text("Size"), 2147483647);
+    object.digest = Older::PackageCheck::Digest::FromText(text("Bytes"), text("Sha256"));
     const std::pair<const char*, QString> names[] = {
         { "Path", relative }, { "RealName", object.realName }, { "ZipFile", object.zipFile } };
     for (const auto& [key, value] : names) {

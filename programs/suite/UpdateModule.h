@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/older/PackageCheck.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,8 @@ struct PackageObject {
     QString actions;
     int backUp = 0;
     QString zipFile;
-    qint32 size = 0;
+    qint32 size = 0; // kBytes, for the estimate
+    Older::PackageCheck::Digest digest; // "Bytes" and "Sha256": unset when the list gives none
     QString patchProgram; // never given by the list
 };
 

@@ -3,6 +3,7 @@
 #include "programs/suite/CommonCode.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Suite {
 
@@ -53,5 +54,11 @@ QString UpdateOptions::LogFile() const
 }
 
 bool UpdateOptions::SetLogFile(const QString& value) { return Set("LogFile", value); }
+
+QString UpdateOptions::PublicKey() const
+{
+    const QString value = Text("PublicKey");
+    return value.isEmpty() ? value : QFileInfo(m_file).dir().filePath(value);
+}
 
 } // namespace Suite

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kDefaultLogFile = "AutomaticUpdate.LOG";
     QString LogFile() const;
     bool SetLogFile(const QString& value);
+    // The PEM public key that update packages must be signed with (a relative path lies beside the
+    // settings file); empty when no signature is required. No key is built in.
+    QString PublicKey() const;
 
 private:
     QString Text(const char* key) const;

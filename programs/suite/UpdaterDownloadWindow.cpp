@@ -4,6 +4,7 @@
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/DueCheck.h"
+#include "programs/suite/PackageFetch.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
@@ -14,7 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -114,10 +115,14 @@ void UpdaterDownloadWindow::RefreshFromRedistributables()
         if (IsDue(entry, installed, CommonCode::FileVersion(installed))) {
             ShowStatus(QStringLiteral("DownLoad di suiteupdate"));
             const QString package = QDir(folder).filePath(entry.zipFile);
-            if (!QFileInfo(package).isFile() || !Unpack(package, entry)) {
+            QString error;
+            const bool checked = QFileInfo(package).isFile() && PackageFetch::Check(package, entry, m_options, error);
+            if (!error.isEmpty())
+                UpdateModule::WriteLog(m_options, error);
+            if (!checked || !Unpack(package, entry)) {
                 const QString problem = QStringLiteral("Problemi nel DownLoad di suiteupdate");
                 ShowStatus(problem);
-                Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), problem + QStringLiteral("\r\n"));
+                Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), problem + QStringLiteral("\r\n") + error);
             }
         } else {
             ShowStatus(QStringLiteral("Download non necessario"));
@@ -133,12 +138,19 @@ void UpdaterDownloadWindow::RefreshFromWeb()
     m_bar->setValue(2);
     ShowStatus(QStringLiteral("Ricerca aggiornamenti di AU"));
     const QString base = UpdateModule::SelectWebServer(m_options);
-    const QString listPath = QDir::temp().filePath(QStringLiteral("Action.aup"));
+    // The list and the package go to a folder of this run's own, never to fixed names in the shared
+    // temporary folder.
+    QTemporaryDir scratch;
+    const QString listPath = scratch.filePath(QStringLiteral("Action.aup"));
     QByteArray list;
     QString error;
-    if (base.isEmpty() || !transfer.Get(QUrl(base + QLatin1String(UpdateModule::kListName)), list, error)
+    if (!scratch.isValid())
+        error = QStringLiteral("no private temporary folder: %1").arg(scratch.errorString());
+    else if (base.isEmpty())
+        error = QStringLiteral("no update site configured");
+    if (!error.isEmpty() || !transfer.Get(QUrl(base + QLatin1String(UpdateModule::kListName)), list, error)
         || !UpdateModule::SaveList(list, listPath, error)) {
-        UpdateModule::WriteLog(m_options, base.isEmpty() ? QStringLiteral("no update site configured") : error);
+        UpdateModule::WriteLog(m_options, error);
         ShowStatus(QStringLiteral("Impossibile scaricare l'elenco degli aggiornamenti"));
         m_bar->setValue(4);
         return;
@@ -149,18 +161,16 @@ void UpdaterDownloadWindow::RefreshFromWeb()
         if (IsDue(entry, installed, CommonCode::FileVersion(installed))) {
             m_bar->setValue(3);
             ShowStatus(QStringLiteral("DownLoad di AU"));
-            const QString package = QDir::temp().filePath(QStringLiteral("Action.zip"));
-            QFile::remove(package);
-            QByteArray body;
-            QSaveFile out(package);
-            const bool fetched = transfer.Get(QUrl(base + entry.zipFile), body, error) && out.open(QIODevice::WriteOnly)
-                && out.write(body) == body.size() && out.commit();
+            const QString package = scratch.filePath(QStringLiteral("Action.zip"));
+            const bool fetched = PackageFetch::Fetch(transfer, base, entry, m_options, package, error);
             if (fetched && Unpack(package, entry)) {
                 ShowStatus(QStringLiteral("DownLoad di Terminato"));
             } else {
-                if (!fetched)
-                    UpdateModule::WriteLog(m_options, error.isEmpty() ? out.errorString() : error);
                 ShowStatus(QStringLiteral("Problemi nel DownLoad"));
+                if (!fetched) {
+                    UpdateModule::WriteLog(m_options, error);
+                    Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
+                }
             }
         } else {
             ShowStatus(QStringLiteral("Download non necessario"));

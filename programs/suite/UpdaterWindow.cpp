@@ -28,6 +28,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -390,8 +391,11 @@ void UpdaterWindow::CheckWebUpdates()
     transfer.onState = [this](UpdaterText state) { WriteMonitor(Text(state)); };
     QByteArray list;
     QString error;
-    m_listPath = QDir::temp().filePath(QStringLiteral("Action.aup"));
-    if (m_context.baseAddress.isEmpty())
+    m_listFolder = std::make_unique<QTemporaryDir>();
+    m_listPath = m_listFolder->filePath(QStringLiteral("Action.aup"));
+    if (!m_listFolder->isValid())
+        error = QStringLiteral("No private temporary folder for the package list: %1").arg(m_listFolder->errorString());
+    else if (m_context.baseAddress.isEmpty())
         error = QStringLiteral("No update site is configured in %1.").arg(QDir::toNativeSeparators(m_options->FilePath()));
     else if (!transfer.Get(QUrl(m_context.baseAddress + QLatin1String(UpdateModule::kListName)), list, error)
         || !UpdateModule::SaveList(list, m_listPath, error))

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTemporaryDir;
 class QTextBrowser;
 
 namespace Older {
@@ -94,7 +95,8 @@ private:
     QPushButton* m_chooseFolder = nullptr;
     bool m_launcherStarted = false;
     bool m_localInstall = false;
-    QString m_listPath;             // the package list of the last check
+    std::unique_ptr<QTemporaryDir> m_listFolder; // private: holds the package list of the last check
+    QString m_listPath;
     std::vector<PackageObject> m_due; // the objects the last check selected
     QString m_summary;
     qint64 m_downloadSize = 0;

@@ -137,7 +137,7 @@ TEST_F(ByxUpdateTest, TheBetaFolderOnlyForAUserWhoTakesBetas)
 TEST_F(ByxUpdateTest, QuestionsAndTheDownloadWindowSpeakTheProgramsLanguage)
 {
     Older::LanguageTable::SetCode(QStringLiteral("IT"));
-    Reply(QStringLiteral(";20;1.6;missing.zip;setup"));
+    Reply(QStringLiteral(";20;1.6;missing.zip;setup;12;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
     m_dialogs.nextYes = true;
     QString updateCaption;
     m_dialogs.beforeAccept = [&](QDialog* dialog) {

@@ -2,9 +2,11 @@
 #include "programs/older/ZipArchive.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
+#include "utils/net/UpdatePackage.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,46 +88,49 @@ protected:
         return service;
     }
     void Reply(const QString& text) { m_files.WriteFile(QStringLiteral("version.1.php"), text.toLatin1()); }
+    // The length and digest fields of a package on the site.
+    QString Fields(const QString& zip) const { return QString::fromLatin1(ZelkTest::PackageReplyFields(m_files.FilePath(zip))); }
 
     ZelkTest::TempDir m_files, m_record, m_settings;
     FakeUserDialogs m_dialogs;
 };
 
-TEST_F(UpdateCheckTest, RepliesGiveTheirLineOverHttpAndHttps)
+TEST_F(UpdateCheckTest, RepliesGiveTheirLine)
 {
+    const char* digest = ";12;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
     struct Case {
-        const char* reply; // after the marker
+        QByteArray reply; // after the marker
         bool force;
         Outcome outcome;
         const char* question; // the offer, or empty when none is made
     };
     const Case cases[] = {
         { ";2;6.0;q.zip;setup", false, Outcome::Cancelled, "New version 2.6.0 is available. Do you want to update now?" },
+        { QByteArray(";2;6.0;q.zip;setup") + digest, false, Outcome::Cancelled, "New version 2.6.0 is available. Do you want to update now?" },
         { ";2;5.9;q.zip;setup", false, Outcome::UpToDate, "" },
         { ";2;5.12;q.zip;setup", false, Outcome::UpToDate, "" },
         { ";2;5.12;q.zip;setup", true, Outcome::Cancelled, "New version 2.5.12 is available. Do you want to update now?" },
         // Numbers, not texts: 100 is above 12 though "100" sorts below "12".
         { ";2;5.100;q.zip;setup", false, Outcome::Cancelled, "New version 2.5.100 is available. Do you want to update now?" },
         { ";2;5.12;q.zip", false, Outcome::NotPossible, "" },
-        { ";2;5.12;q.zip;setup;more", true, Outcome::NotPossible, "" },
+        { ";2;5.12;q.zip;setup;12", true, Outcome::NotPossible, "" },
+        { QByteArray(";2;5.12;q.zip;setup") + digest + ";more", true, Outcome::NotPossible, "" },
         { ";two;5.12;q.zip;setup", true, Outcome::NotPossible, "" },
     };
-    for (const bool https : { false, true }) {
-        auto server = StartServer(https);
-        ASSERT_TRUE(server) << (server ? "" : "no server");
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(https ? "https " : "http ") + c.reply);
-            Reply(kMarker + QString::fromLatin1(c.reply));
-            m_dialogs.questions.clear();
-            m_dialogs.nextYes = false;
-            UpdateCheck check(Service(https, server->Port()), m_settings.Path(), kInstalled);
-            const Outcome outcome = check.Run(nullptr, false, c.force);
-            EXPECT_EQ(outcome, c.outcome);
-            if (*c.question)
-                EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Update / ") + QString::fromLatin1(c.question) });
-            else
-                EXPECT_TRUE(m_dialogs.questions.isEmpty());
-        }
+    auto server = StartServer(true);
+    ASSERT_TRUE(server) << (server ? "" : "no server");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.toStdString());
+        Reply(kMarker + QString::fromLatin1(c.reply));
+        m_dialogs.questions.clear();
+        m_dialogs.nextYes = false;
+        UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
+        const Outcome outcome = check.Run(nullptr, false, c.force);
+        EXPECT_EQ(outcome, c.outcome);
+        if (*c.question)
+            EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Update / ") + QString::fromLatin1(c.question) });
+        else
+            EXPECT_TRUE(m_dialogs.questions.isEmpty());
     }
     EXPECT_EQ(UpdateCheck::LineText(Outcome::UpToDate), QStringLiteral("This program is updated"));
     EXPECT_EQ(UpdateCheck::LineColour(Outcome::UpToDate), 32768);
@@ -133,6 +138,19 @@ TEST_F(UpdateCheckTest, RepliesGiveTheirLineOverHttpAndHttps)
     EXPECT_EQ(UpdateCheck::LineText(Outcome::Cancelled), QStringLiteral("The updates have been canceled"));
     EXPECT_EQ(UpdateCheck::LineColour(Outcome::NotPossible), 255);
     EXPECT_EQ(UpdateCheck::LineColour(Outcome::Cancelled), 255);
+}
+
+TEST_F(UpdateCheckTest, APlainHttpServiceIsRefusedByNameAndAskedNothing)
+{
+    auto server = StartServer(false);
+    ASSERT_TRUE(server);
+    Reply(kMarker + QStringLiteral(";3;0.0;q.zip;setup"));
+    const Older::UpdateService service = Service(false, server->Port());
+    UpdateCheck check(service, m_settings.Path(), kInstalled);
+    EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+    EXPECT_EQ(check.Reason(), service.stableFolder + QStringLiteral(" is not an HTTPS address: updates are taken only over HTTPS"));
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
 }
 
 TEST_F(UpdateCheckTest, WrongMarkerAndNoServiceCannotCheck)
@@ -166,7 +184,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateUnpacksAndStartsItsProgram)
     ASSERT_TRUE(server);
     ASSERT_TRUE(MakeZip(m_files.FilePath(QStringLiteral("q.zip")),
         { QStringLiteral("exec:setup/install.sh=#!/bin/sh\n"), QStringLiteral("setup/readme.txt=new version") }));
-    Reply(kMarker + QStringLiteral(";3;0.1;q.zip;setup/install.sh"));
+    Reply(kMarker + QStringLiteral(";3;0.1;q.zip;setup/install.sh;") + Fields(QStringLiteral("q.zip")));
     m_dialogs.nextYes = true;
     UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
     QStringList started;
@@ -184,7 +202,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateUnpacksAndStartsItsProgram)
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     EXPECT_EQ(readme.readAll(), QByteArray("new version"));
 
-    // Cancel at the second question keeps the download but installs nothing.
+    // Cancel at the second question installs nothing.
     QFile::remove(m_settings.FilePath(QStringLiteral("setup/readme.txt")));
     m_dialogs.questions.clear();
     m_dialogs.yesQueue = { true, false };
@@ -193,9 +211,10 @@ TEST_F(UpdateCheckTest, AcceptedUpdateUnpacksAndStartsItsProgram)
     EXPECT_EQ(m_dialogs.questions.size(), 2);
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(QFile::exists(m_settings.FilePath(QStringLiteral("setup/readme.txt"))));
+    EXPECT_FALSE(QFile::exists(m_settings.FilePath(QStringLiteral("q.zip")))) << "the package was kept apart";
 
     // A package the server does not have fails the download and asks nothing more.
-    Reply(kMarker + QStringLiteral(";3;0.1;missing.zip;setup/install.sh"));
+    Reply(kMarker + QStringLiteral(";3;0.1;missing.zip;setup/install.sh;") + Fields(QStringLiteral("q.zip")));
     m_dialogs.questions.clear();
     EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
     EXPECT_EQ(m_dialogs.questions.size(), 1);
@@ -204,7 +223,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateUnpacksAndStartsItsProgram)
 
 TEST_F(UpdateCheckTest, HostilePackagesWriteNothingAndStartNothing)
 {
-    auto server = StartServer(false);
+    auto server = StartServer(true);
     ASSERT_TRUE(server);
     ZelkTest::TempDir outside;
     const QString escape = QDir(m_settings.Path()).relativeFilePath(outside.FilePath(QStringLiteral("escaped.txt")));
@@ -226,9 +245,9 @@ TEST_F(UpdateCheckTest, HostilePackagesWriteNothingAndStartNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(MakeZip(m_files.FilePath(QStringLiteral("q.zip")), c.entries));
-        Reply(kMarker + QStringLiteral(";3;0.1;q.zip;") + c.program);
+        Reply(kMarker + QStringLiteral(";3;0.1;q.zip;") + c.program + QLatin1Char(';') + Fields(QStringLiteral("q.zip")));
         m_dialogs.nextYes = true;
-        UpdateCheck check(Service(false, server->Port()), m_settings.Path(), kInstalled);
+        UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
         bool started = false;
         check.startProgram = [&started](const QString&) { return started = true; };
         EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
@@ -237,6 +256,76 @@ TEST_F(UpdateCheckTest, HostilePackagesWriteNothingAndStartNothing)
         EXPECT_FALSE(QFileInfo(m_settings.FilePath(QStringLiteral("way"))).isSymLink());
         EXPECT_FALSE(m_dialogs.warnings.isEmpty());
         m_dialogs.warnings.clear();
+    }
+}
+
+TEST_F(UpdateCheckTest, TamperedUnsignedOrUndigestedPackagesAreRefusedByName)
+{
+    ZelkTest::TempDir keys;
+    const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
+    ASSERT_FALSE(makerKey.isEmpty() || ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    const QString package = m_files.FilePath(QStringLiteral("q.zip"));
+    ASSERT_TRUE(MakeZip(package, { QStringLiteral("exec:setup.sh=#!/bin/sh\n") }));
+    const QByteArray original = ZelkTest::ReadAll(package);
+    struct Case {
+        const char* what;
+        const char* fields; // the reply's length and digest, or the package's own when empty
+        bool keySet;
+        const char* signer;
+        bool tamper; // one byte of the served package changed after the reply was made
+        const char* reason; // empty: the update installs
+    };
+    const Case cases[] = {
+        { "no length and digest", "-", false, "", false, "the version reply gives no length and SHA-256 digest for q.zip" },
+        { "a changed byte", "", false, "", true, "its SHA-256 digest differs" },
+        { "another length", "3;", false, "", false, "where the update list gives 3" },
+        { "unsigned with a key set", "", true, "", false, "it has no signature q.zip.sig" },
+        { "signed by another key", "", true, "other", false, "its signature does not verify" },
+        { "changed after signing", "", true, "maker", true, "its SHA-256 digest differs" },
+        { "digest only", "", false, "", false, "" },
+        { "signed by the maker", "", true, "maker", false, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_files.WriteFile(QStringLiteral("q.zip"), original);
+        QFile::remove(package + QStringLiteral(".sig"));
+        QFile::remove(m_settings.FilePath(QStringLiteral("setup.sh")));
+        QString fields = Fields(QStringLiteral("q.zip"));
+        if (QByteArray(c.fields) == "-")
+            fields.clear();
+        else if (QByteArray(c.fields).endsWith(';'))
+            fields = QString::fromLatin1(c.fields) + fields.section(QLatin1Char(';'), 1);
+        Reply(kMarker + QStringLiteral(";3;0.1;q.zip;setup.sh") + (fields.isEmpty() ? QString() : QLatin1Char(';') + fields));
+        if (*c.signer) {
+            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")), package, true));
+        }
+        if (c.tamper) {
+            QByteArray served = original;
+            served[10] = static_cast<char>(served[10] ^ 0x01);
+            m_files.WriteFile(QStringLiteral("q.zip"), served);
+        }
+        Older::UpdateService service = Service(true, server->Port());
+        if (c.keySet)
+            service.publicKey = makerKey;
+        m_dialogs.nextYes = true;
+        m_dialogs.warnings.clear();
+        UpdateCheck check(service, m_settings.Path(), kInstalled);
+        bool started = false;
+        check.startProgram = [&started](const QString&) { return started = true; };
+        const Outcome outcome = check.Run(nullptr, false, false);
+        if (!*c.reason) {
+            EXPECT_EQ(outcome, Outcome::Installing) << qPrintable(check.Reason());
+            EXPECT_TRUE(started);
+            continue;
+        }
+        EXPECT_EQ(outcome, Outcome::DownloadFailed);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("setup.sh")))) << "nothing is unpacked";
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("q.zip")) && m_dialogs.warnings.first().contains(QString::fromLatin1(c.reason)))
+            << m_dialogs.warnings.first().toStdString();
     }
 }
 
@@ -280,6 +369,10 @@ TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)
     EXPECT_EQ(service.betaFolder, QStringLiteral("https://example.org/automatic_update/qerdan_beta/"));
     EXPECT_EQ(service.marker, QByteArray(Older::UpdateService::kDefaultMarker));
     EXPECT_EQ(service.versionFile, QStringLiteral("version.1.php"));
+    EXPECT_TRUE(service.publicKey.isEmpty()) << "no key is built in";
+    dir.WriteFile(QStringLiteral("Byx.ini"), "[Aggiornamenti]\r\nPublicKey=keys/maker.pub.pem\r\n");
+    EXPECT_EQ(Older::UpdateService::FromSettings(ini, QStringLiteral("Qerdan"), QStringLiteral("version.1.php")).publicKey,
+        dir.FilePath(QStringLiteral("keys/maker.pub.pem")));
     EXPECT_TRUE(Older::UpdateService::FromSettings(dir.FilePath(QStringLiteral("none.ini")), QStringLiteral("Byx"),
         QStringLiteral("version.3.php"))
                     .stableFolder.isEmpty());

@@ -181,8 +181,10 @@ TEST_F(StartedQerdan, CommandLines)
     }
 }
 
-// The start's update check reads the service's addresses from the shared settings file.
-TEST_F(StartedQerdan, StartChecksForUpdatesAtTheConfiguredService)
+// The start's update check reads the service's address from the shared settings file, and takes it
+// only over HTTPS: a plain address is never asked. (The program's own process does not trust the
+// test CA, so the replies over HTTPS are the update check's tests.)
+TEST_F(StartedQerdan, StartChecksForUpdatesOnlyOverHttps)
 {
     PlaceDataFiles(kDataFiles);
     ZelkTest::TempDir files, record;
@@ -190,27 +192,15 @@ TEST_F(StartedQerdan, StartChecksForUpdatesAtTheConfiguredService)
         { QStringLiteral("--plain"), QStringLiteral("--record"), record.Path(), QStringLiteral("--files"), files.Path() });
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     ASSERT_TRUE(QDir().mkpath(SettingsPath(QString())));
-    const QString marker = QLatin1String(Older::UpdateService::kDefaultMarker);
-    struct Case {
-        QString reply;
-        const char* line;
-    };
-    const Case cases[] = {
-        { marker + QStringLiteral(";3;1.7;q.zip;setup"), "update line: This program is updated" },
-        { QStringLiteral("garbage"), "update line: It's not possible to check for updates" },
-    };
-    for (const Case& c : cases) {
-        files.WriteFile(QStringLiteral("version.1.php"), c.reply.toLatin1());
-        QFile ini(SettingsPath(QStringLiteral("Byx.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QStringLiteral("[Aggiornamenti]\r\nQerdanStabile=http://127.0.0.1:%1/files/\r\n")
-                      .arg(server.Port())
-                      .toLatin1());
-        ini.close();
-        const Outcome outcome = Start({ QStringLiteral("close_app") }, QString());
-        EXPECT_TRUE(outcome.exited);
-        EXPECT_TRUE(outcome.output.contains(QLatin1String(c.line))) << qPrintable(outcome.output);
-    }
+    files.WriteFile(QStringLiteral("version.1.php"), QByteArray(Older::UpdateService::kDefaultMarker) + ";3;1.7;q.zip;setup");
+    QFile ini(SettingsPath(QStringLiteral("Byx.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QStringLiteral("[Aggiornamenti]\r\nQerdanStabile=http://127.0.0.1:%1/files/\r\n").arg(server.Port()).toLatin1());
+    ini.close();
+    const Outcome outcome = Start({ QStringLiteral("close_app") }, QString());
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("update line: It's not possible to check for updates"))) << qPrintable(outcome.output);
+    EXPECT_FALSE(QFileInfo::exists(record.FilePath(QStringLiteral("requests.log")))) << "nothing is asked of a plain address";
 }
 
 // One copy per settings folder: a second start hands its command line to the running copy and

@@ -9,6 +9,7 @@
 #include "programs/suite/UpdaterDownloadWindow.h"
 #include "support/ReadFile.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/UpdatePackage.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <QFileInfo>
@@ -29,11 +30,25 @@ QByteArray Stub(const char* name) { return QByteArray("#!/bin/sh\necho ") + name
 
 class UpdaterDownloadWindowTest : public LauncherFixture {
 protected:
+    // One set of test certificates for the suite, the test CA trusted by the process.
+    static void SetUpTestSuite()
+    {
+        s_certs = new ZelkTest::TempDir;
+        s_ready = ZelkTest::MakeTestCertificates(s_certs->Path()) && ZelkTest::TrustTestCa(s_certs->FilePath(QStringLiteral("ca.pem")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_certs;
+        s_certs = nullptr;
+    }
+
     void SetUp() override
     {
         LauncherFixture::SetUp();
+        ASSERT_TRUE(s_ready);
         m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
-            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+            QStringList { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() }
+                + ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server")));
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         m_dir.WriteFile(QStringLiteral("package/suiteupdate"), Stub("new"));
         QFile::setPermissions(m_dir.FilePath(QStringLiteral("package/suiteupdate")), QFile::permissions(m_dir.FilePath(QStringLiteral("package/suiteupdate"))) | QFileDevice::ExeOwner);
@@ -41,7 +56,7 @@ protected:
         QDir().mkpath(m_dir.FilePath(QStringLiteral("redist/AU_Redist")));
         ASSERT_TRUE(QFile::copy(m_files.FilePath(QStringLiteral("suiteupdate.zip")), m_dir.FilePath(QStringLiteral("redist/AU_Redist/suiteupdate.zip"))));
         m_dir.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"),
-            QStringLiteral("[Opzioni]\r\nRedistFolder=%1/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+            QStringLiteral("[Opzioni]\r\nRedistFolder=%1/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
                 .arg(m_dir.FilePath(QStringLiteral("redist"))).arg(m_server->Port()).toLocal8Bit());
         Install("2.01.00");
         m_options = std::make_unique<Suite::UpdateOptions>(m_context.programFolder);
@@ -65,10 +80,12 @@ protected:
         m_files.WriteFile(QStringLiteral("InfoAU.txt"), list);
     }
 
-    static QByteArray Entry(const char* upgrade, const char* upgradable, const char* zip = "suiteupdate.zip")
+    // The updater's entry, with the length and digest of the package on the site.
+    QByteArray Entry(const char* upgrade, const char* upgradable, const char* zip = "suiteupdate.zip") const
     {
         return QByteArray("[suiteupdate]\r\nStatus=1\r\nRealName=suiteupdate\r\nType=Application\r\nUpgradeVersion=") + upgrade
-            + "\r\nVersionUpgradable=" + upgradable + "\r\nZipFile=" + zip + "\r\n";
+            + "\r\nVersionUpgradable=" + upgradable + "\r\nZipFile=" + zip + "\r\n"
+            + ZelkTest::PackageListKeys(m_files.FilePath(QString::fromLatin1(zip)));
     }
 
     QString Run(const char* source)
@@ -79,10 +96,15 @@ protected:
         return window.Status();
     }
 
+    static ZelkTest::TempDir* s_certs;
+    static bool s_ready;
     ZelkTest::TempDir m_files, m_record;
     std::unique_ptr<ZelkTest::PythonServer> m_server;
     std::unique_ptr<Suite::UpdateOptions> m_options;
 };
+
+ZelkTest::TempDir* UpdaterDownloadWindowTest::s_certs = nullptr;
+bool UpdaterDownloadWindowTest::s_ready = false;
 
 } // namespace
 
@@ -150,4 +172,29 @@ TEST_F(UpdaterDownloadWindowTest, TheHelpLinkRefreshesAndStartsTheUpdaterAndClos
         QTest::qWait(100);
     EXPECT_EQ(ZelkTest::ReadAll(started), QByteArray("new\n")) << "the refreshed updater is the one started";
     EXPECT_TRUE(ZelkTest::ReadAll(m_record.FilePath(QStringLiteral("requests.log"))).contains("GET /files/InfoAU.txt"));
+}
+
+TEST_F(UpdaterDownloadWindowTest, ATamperedOrPlainUpdaterIsRefusedByNameAndNotInstalled)
+{
+    const QByteArray entry = Entry("2.10.00", "");
+    WriteList(entry);
+    // The redistributable copy and the site's copy, both changed after the list was made.
+    m_dir.WriteFile(QStringLiteral("redist/AU_Redist/suiteupdate.zip"), ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("suiteupdate.zip"))) + "x");
+    m_files.WriteFile(QStringLiteral("suiteupdate.zip"), ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("suiteupdate.zip"))) + "x");
+    EXPECT_EQ(Run(Suite::UpdaterDownloadWindow::kFromRedistributables), QStringLiteral("Problemi nel DownLoad di suiteupdate"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.last().contains(QStringLiteral("suiteupdate.zip: the package is refused: it has ")))
+        << m_dialogs.warnings.last().toStdString();
+    EXPECT_EQ(Run(Suite::UpdaterDownloadWindow::kFromWeb), QStringLiteral("Problemi nel DownLoad"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_TRUE(m_dialogs.warnings.last().contains(QStringLiteral("/files/suiteupdate.zip: longer than the")))
+        << m_dialogs.warnings.last().toStdString();
+    EXPECT_EQ(ZelkTest::ReadAll(Updater()), Stub("old"));
+
+    m_dir.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"),
+        QStringLiteral("[Siti]\r\n0=http://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
+    EXPECT_EQ(Run(Suite::UpdaterDownloadWindow::kFromWeb), QStringLiteral("Impossibile scaricare l'elenco degli aggiornamenti"));
+    EXPECT_EQ(ZelkTest::ReadAll(Updater()), Stub("old"));
+    EXPECT_TRUE(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(*m_options)).contains(
+        QStringLiteral("http://127.0.0.1:%1/files/InfoAU.txt is not an HTTPS address").arg(m_server->Port()).toUtf8()));
 }

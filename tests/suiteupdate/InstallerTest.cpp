@@ -1,6 +1,7 @@
-// Installing objects from a loopback update site with packages made by Info-ZIP: each replaced file
-// packed first into a backup archive entered in the journal, unique archives for installations in
-// the same minute, and hostile or broken packages that write nothing outside the object's folder.
+// Installing objects from a loopback HTTPS update site with packages made by Info-ZIP: each replaced
+// file packed first into a backup archive entered in the journal, unique archives for installations
+// in the same minute, hostile or broken packages that write nothing outside the object's folder, and
+// tampered, unsigned or plain-HTTP packages that replace nothing.
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/suite/BackupRestore.h"
@@ -12,8 +13,11 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+#include "utils/net/UpdatePackage.h"
 #include "zelk/utils/FileUtils.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,16 +59,16 @@ bool MakeHostileZip(const QString& path, const QStringList& entries)
     return python.waitForFinished(20000) && python.exitCode() == 0;
 }
 
-class InstallerTest : public ::testing::Test {
+class InstallerTest : public ZelkTest::TlsServerTest {
 protected:
     void SetUp() override
     {
-        m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
-            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
-        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        ASSERT_TRUE(s_ready);
+        m_server = StartServer(true);
+        ASSERT_TRUE(m_server);
         m_root.WriteFile(QStringLiteral("program/Byx"), "old program");
         m_root.WriteFile(QStringLiteral("program/Byx_EN/index.htm"), "old help");
-        m_root.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"), QStringLiteral("[Siti]\r\n0=http://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
+        m_root.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"), QStringLiteral("[Siti]\r\n0=https://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
         QString error;
         ASSERT_TRUE(Suite::UpdaterStartup::Prepare(ProgramFolder(), QString(), m_context, error));
         m_options = std::make_unique<Suite::UpdateOptions>(ProgramFolder());
@@ -75,8 +79,17 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(m_files.FilePath(QStringLiteral("byx.zip"))));
     }
 
+    std::unique_ptr<ZelkTest::PythonServer> StartServer(bool https, const ZelkTest::TempDir* record = nullptr) const
+    {
+        QStringList arguments { QStringLiteral("--record"), (record ? *record : m_record).Path(), QStringLiteral("--files"), m_files.Path() };
+        arguments += https ? ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server")) : QStringList { QStringLiteral("--plain") };
+        auto server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")), arguments);
+        return server->Start() ? std::move(server) : nullptr;
+    }
+
     QString ProgramFolder() const { return m_root.FilePath(QStringLiteral("program/")); }
 
+    // The object as the package list gives it, with the length and digest of the package on the site.
     PackageObject Object(const char* actions, const char* zip = "byx.zip") const
     {
         PackageObject object;
@@ -87,6 +100,9 @@ protected:
         object.type = QStringLiteral("Application");
         object.actions = QString::fromLatin1(actions);
         object.zipFile = QString::fromLatin1(zip);
+        const QByteArray package = ZelkTest::ReadAll(m_files.FilePath(object.zipFile));
+        object.digest.bytes = package.size();
+        object.digest.sha256 = QCryptographicHash::hash(package, QCryptographicHash::Sha256);
         return object;
     }
 
@@ -101,6 +117,7 @@ protected:
         installer.SetIdleLimit(1000);
         QStringList lines;
         installer.report = [&](const QString& line) { lines << line; };
+        installer.monitor = [&](const QString& line) { m_monitor << line; };
         installer.Apply(object);
         return lines;
     }
@@ -114,6 +131,7 @@ protected:
     std::unique_ptr<ZelkTest::PythonServer> m_server;
     Suite::UpdaterContext m_context;
     std::unique_ptr<Suite::UpdateOptions> m_options;
+    QStringList m_monitor;
 };
 
 } // namespace
@@ -216,7 +234,7 @@ TEST_F(InstallerTest, NewUnpacksAndViewShowsThePage)
     installer.Apply(object);
     EXPECT_EQ(ZelkTest::ReadAll(ProgramFolder() + QStringLiteral("tools/Byx")), QByteArray("new program"));
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages.first().toString(), QStringLiteral("http://127.0.0.1:%1/files/byx.zip").arg(m_server->Port()));
+    EXPECT_EQ(pages.first().toString(), QStringLiteral("https://127.0.0.1:%1/files/byx.zip").arg(m_server->Port()));
     EXPECT_EQ(journal.EntryCount(), 0) << "a new file has nothing to back up";
 }
 
@@ -305,5 +323,86 @@ TEST_F(InstallerTest, FailuresAreWrittenToTheNamedLogInTheUserFolder)
         EXPECT_TRUE(text.contains(QStringLiteral(" in RestoreZipFiles decomprimendo il file: "))) << text.toStdString();
         EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
         EXPECT_FALSE(QFileInfo::exists(Older::SettingsFolder::Path() + QStringLiteral("../Outside.log")));
+    }
+}
+
+TEST_F(InstallerTest, TamperedUnsignedAndPlainPackagesAreRefusedAndReplaceNothing)
+{
+    ZelkTest::TempDir keys;
+    const QString publicKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("rsa"));
+    const QString otherKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("other"), QStringLiteral("rsa"));
+    ASSERT_FALSE(publicKey.isEmpty() || otherKey.isEmpty());
+    const QString package = m_files.FilePath(QStringLiteral("byx.zip"));
+    const QByteArray original = ZelkTest::ReadAll(package);
+    ZelkTest::TempDir plainRecord;
+    auto plain = StartServer(false, &plainRecord);
+    ASSERT_TRUE(plain);
+    enum class Tamper { None, AfterListing, AfterSigning, Longer };
+    struct Case {
+        const char* what;
+        bool signedBy; // the settings name the maker's key
+        const char* signer; // the key that signs the package; none when empty
+        Tamper tamper;
+        bool digest; // the list gives the length and digest
+        bool plainSite;
+        const char* reason; // in the monitor line, after the package's address
+    };
+    const Case cases[] = {
+        { "a changed body, same length", false, "", Tamper::AfterListing, true, false, "its SHA-256 digest differs" },
+        { "a longer body", false, "", Tamper::Longer, true, false, "longer than the" },
+        { "no digest in the list", false, "", Tamper::None, false, false, "gives no valid length and SHA-256 digest" },
+        { "unsigned with a key set", true, "", Tamper::None, true, false, "has no signature byx.zip.sig" },
+        { "signed by another key", true, "other", Tamper::None, true, false, "signature does not verify" },
+        { "changed after signing", true, "maker", Tamper::AfterSigning, true, false, "its SHA-256 digest differs" },
+        { "a plain HTTP site", false, "", Tamper::None, true, true, "is not an HTTPS address" },
+    };
+    int set = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_files.WriteFile(QStringLiteral("byx.zip"), original);
+        QFile::remove(package + QStringLiteral(".sig"));
+        ASSERT_TRUE(Older::IniFile::Write(m_options->FilePath(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"),
+            c.signedBy ? publicKey : QString()));
+        const QString site = QStringLiteral("%1://127.0.0.1:%2/files/").arg(c.plainSite ? "http" : "https").arg((c.plainSite ? plain : m_server)->Port());
+        m_context.baseAddress = site;
+        PackageObject object = Object("Update");
+        if (!c.digest)
+            object.digest = Older::PackageCheck::Digest();
+        if (*c.signer) {
+            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")), package));
+        }
+        QByteArray served = original;
+        if (c.tamper == Tamper::AfterListing || c.tamper == Tamper::AfterSigning)
+            served[served.size() / 2] = static_cast<char>(served[served.size() / 2] ^ 0x20);
+        else if (c.tamper == Tamper::Longer)
+            served += "#!/bin/sh\n";
+        m_files.WriteFile(QStringLiteral("byx.zip"), served);
+        m_monitor.clear();
+        const QStringList lines = Install(object, QDateTime(QDate(2007, 4, 1), QTime(9, 0, ++set)));
+        EXPECT_EQ(lines, QStringList { QStringLiteral("Aggiornamento di Arch diagrams NON effettuato") });
+        EXPECT_EQ(ZelkTest::ReadAll(ProgramFolder() + QStringLiteral("Byx")), QByteArray("old program"));
+        EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("Byx.txt")));
+        EXPECT_TRUE(QDir(m_context.backupFolder).entryList(QDir::Files).isEmpty()) << "refused before the backup";
+        const QString said = m_monitor.join(QLatin1Char('\n'));
+        EXPECT_TRUE(said.contains(site + QStringLiteral("byx.zip")) && said.contains(QString::fromLatin1(c.reason))) << said.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(plainRecord.FilePath(QStringLiteral("requests.log")))) << "nothing is asked of a plain site";
+}
+
+TEST_F(InstallerTest, APackageWithTheRightDigestAndSignatureInstalls)
+{
+    ZelkTest::TempDir keys;
+    const std::pair<const char*, bool> kinds[] = { { "rsa", false }, { "ec", false }, { "ed25519", true } };
+    int set = 0;
+    for (const auto& [kind, ed25519] : kinds) {
+        SCOPED_TRACE(kind);
+        const QString publicKey = ZelkTest::MakeSigningKey(keys.Path(), QString::fromLatin1(kind), QString::fromLatin1(kind));
+        ASSERT_FALSE(publicKey.isEmpty());
+        ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(kind) + QStringLiteral(".pem")), m_files.FilePath(QStringLiteral("byx.zip")), ed25519));
+        ASSERT_TRUE(Older::IniFile::Write(m_options->FilePath(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), publicKey));
+        m_root.WriteFile(QStringLiteral("program/Byx"), "old program");
+        EXPECT_EQ(Install(Object("Update"), QDateTime(QDate(2007, 4, 2), QTime(9, 0, ++set))),
+            QStringList { QStringLiteral("Aggiornamento di Arch diagrams effettuato") }) << m_monitor.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ZelkTest::ReadAll(ProgramFolder() + QStringLiteral("Byx")), QByteArray("new program"));
     }
 }

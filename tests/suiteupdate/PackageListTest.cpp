@@ -65,6 +65,42 @@ TEST(PackageListTest, ObjectsAreVisitedInKeyOrderAndReadWhole)
     EXPECT_EQ(help.path, QStringLiteral("/opt/suite/Byx_EN/"));
 }
 
+TEST(PackageListTest, ThePackageLengthAndDigestAreReadOnlyWhenWellFormed)
+{
+    ZelkTest::TempDir dir;
+    const QByteArray hex = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    struct Case {
+        QByteArray keys;
+        bool set;
+    };
+    const Case cases[] = {
+        { "Bytes=4\r\nSha256=" + hex + "\r\n", true },
+        { "Bytes=4\r\nSha256=" + hex.toUpper() + "\r\n", true },
+        { "Bytes= 4 \r\nSha256= " + hex + " \r\n", true },
+        { "Sha256=" + hex + "\r\n", false },
+        { "Bytes=4\r\n", false },
+        { "Bytes=4\r\nSha256=" + hex.left(63) + "\r\n", false },
+        { "Bytes=4\r\nSha256=" + hex.left(63) + "g\r\n", false },
+        { "Bytes=4\r\nSha256=" + hex + "00\r\n", false },
+        { "Bytes=-4\r\nSha256=" + hex + "\r\n", false },
+        { "Bytes=4kB\r\nSha256=" + hex + "\r\n", false },
+        { "Bytes=99999999999999999999\r\nSha256=" + hex + "\r\n", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        const QString list = dir.WriteFile(QStringLiteral("Action.aup"), "[Objects]\r\n00=X\r\n[X]\r\nRealName=a\r\nZipFile=a.zip\r\nSize=1\r\n" + c.keys);
+        PackageObject object;
+        QString error;
+        ASSERT_TRUE(UpdateModule::ReadObjectInfo(list, QStringLiteral("X"), QStringLiteral("/opt/suite/"), object, error));
+        EXPECT_EQ(object.digest.IsSet(), c.set);
+        EXPECT_EQ(object.size, 1) << "Size keeps its meaning, kBytes for the estimate";
+        if (c.set) {
+            EXPECT_EQ(object.digest.bytes, 4);
+            EXPECT_EQ(object.digest.sha256, QByteArray::fromHex(hex));
+        }
+    }
+}
+
 TEST(PackageListTest, NamesThatLeaveTheirFolderAreRefused)
 {
     ZelkTest::TempDir dir;

@@ -7,6 +7,8 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+#include "utils/net/UpdatePackage.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,27 +21,37 @@
 
 namespace {
 
-class RedistDownloadTest : public ::testing::Test {
+class RedistDownloadTest : public ZelkTest::TlsServerTest {
 protected:
     void SetUp() override
     {
-        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
-            "[Objects]\r\n00=Main\r\n01=Retired\r\n02=Help\r\n"
-            "[Main]\r\nStatus=1\r\nGroup=bin\r\nRealName=Byx\r\nZipFile=main.zip\r\nSize=1\r\n"
-            "[Retired]\r\nStatus=2\r\nGroup=bin\r\nRealName=Old\r\nZipFile=retired.zip\r\n"
-            "[Help]\r\nStatus=1\r\nGroup=hlp\r\nRealName=index.htm\r\nZipFile=help.zip\r\n");
         m_files.WriteFile(QStringLiteral("main.zip"), "main package");
         m_files.WriteFile(QStringLiteral("retired.zip"), "retired package");
         m_files.WriteFile(QStringLiteral("help.zip"), "help package");
+        WriteList();
+        ASSERT_TRUE(s_ready);
         m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
-            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+            QStringList { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() }
+                + ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server")));
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         QDir().mkpath(m_redist.Path());
         m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
-            QStringLiteral("[Opzioni]\r\nServerWeb=0\r\nRedistFolder=%1/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+            QStringLiteral("[Opzioni]\r\nServerWeb=0\r\nRedistFolder=%1/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
                 .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
         QString error;
         ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_program.Path(), m_program.FilePath(QStringLiteral("Byx.ini")), m_context, error));
+    }
+
+    // The list with the length and digest of each package as it now lies on the site.
+    void WriteList()
+    {
+        const auto keys = [this](const char* zip) { return ZelkTest::PackageListKeys(m_files.FilePath(QString::fromLatin1(zip))); };
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+            "[Objects]\r\n00=Main\r\n01=Retired\r\n02=Help\r\n"
+            "[Main]\r\nStatus=1\r\nGroup=bin\r\nRealName=Byx\r\nZipFile=main.zip\r\nSize=1\r\n"
+                + keys("main.zip") + "[Retired]\r\nStatus=2\r\nGroup=bin\r\nRealName=Old\r\nZipFile=retired.zip\r\n"
+                + keys("retired.zip") + "[Help]\r\nStatus=1\r\nGroup=hlp\r\nRealName=index.htm\r\nZipFile=help.zip\r\n"
+                + keys("help.zip"));
     }
 
     void ClickColumn(Suite::UpdaterWindow& window, int index)
@@ -105,8 +117,9 @@ TEST_F(RedistDownloadTest, AMissingPackageLeavesTheFormerSetWhole)
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     Download(window);
     ASSERT_TRUE(QFileInfo::exists(Redist("help.zip")));
-    QFile::remove(m_files.FilePath(QStringLiteral("help.zip")));
     m_files.WriteFile(QStringLiteral("main.zip"), "newer main package");
+    WriteList();
+    QFile::remove(m_files.FilePath(QStringLiteral("help.zip")));
     Download(window);
     EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
     EXPECT_EQ(ZelkTest::ReadAll(Redist("help.zip")), QByteArray("help package"));
@@ -117,7 +130,7 @@ TEST_F(RedistDownloadTest, AMissingPackageLeavesTheFormerSetWhole)
 TEST_F(RedistDownloadTest, AMissingFolderIsToldAndNothingIsFetched)
 {
     m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
-        QStringLiteral("[Opzioni]\r\nRedistFolder=%1/gone/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+        QStringLiteral("[Opzioni]\r\nRedistFolder=%1/gone/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
             .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
     Suite::UpdaterWindow window(m_context);
     window.show();
@@ -127,4 +140,24 @@ TEST_F(RedistDownloadTest, AMissingFolderIsToldAndNothingIsFetched)
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("La cartella specificata per i files ridistribuibili non esiste")));
     EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
+}
+
+TEST_F(RedistDownloadTest, ATamperedPackageIsRefusedByNameAndLeavesTheFormerSetWhole)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    Download(window);
+    ASSERT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
+    // Same length, other bytes: only the digest tells.
+    m_files.WriteFile(QStringLiteral("main.zip"), "MAIN package");
+    Download(window);
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
+    EXPECT_EQ(ZelkTest::ReadAll(Redist("help.zip")), QByteArray("help package"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(
+        QStringLiteral("/files/main.zip: the package is refused: its SHA-256 digest differs from the one the update list gives")))
+        << m_dialogs.warnings.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Redist("../AU_Redist.new"))) << "the refused set is not kept";
 }

@@ -1,5 +1,6 @@
-// Transfers from loopback update sites: plain HTTP and HTTPS with the test CA, an untrusted
-// certificate, a missing file and a server that stops answering, with the monitor's states.
+// Transfers from loopback update sites: HTTPS with the test CA, a plain HTTP site refused, an
+// untrusted certificate, a missing file, a body longer than its bound and a server that stops
+// answering, with the monitor's states.
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateOptions.h"
 #include "support/TempDir.h"
@@ -42,23 +43,23 @@ protected:
 
 } // namespace
 
-TEST_F(TransferTest, TheListArrivesOverHttpAndHttpsWithItsStates)
+TEST_F(TransferTest, TheListArrivesOverHttpsWithItsStates)
 {
-    for (const bool https : { false, true }) {
-        SCOPED_TRACE(https ? "https" : "http");
-        auto server = StartServer(https);
-        ASSERT_TRUE(server);
-        Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
-        std::vector<UpdaterText> states;
-        transfer.onState = [&](UpdaterText state) { states.push_back(state); };
-        QByteArray body;
-        QString error;
-        ASSERT_TRUE(transfer.Get(Address(https, server->Port(), "InfoAU.txt"), body, error)) << error.toStdString();
-        EXPECT_EQ(body, QByteArray("[Objects]\r\n00=Main\r\n"));
-        ASSERT_FALSE(states.empty());
-        EXPECT_EQ(states.front(), UpdaterText::StateRequestSent);
-        EXPECT_EQ(states.back(), UpdaterText::StateCompleted);
-    }
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
+    std::vector<UpdaterText> states;
+    transfer.onState = [&](UpdaterText state) { states.push_back(state); };
+    QByteArray body;
+    QString error;
+    ASSERT_TRUE(transfer.Get(Address(true, server->Port(), "InfoAU.txt"), body, error)) << error.toStdString();
+    EXPECT_EQ(body, QByteArray("[Objects]\r\n00=Main\r\n"));
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), UpdaterText::StateRequestSent);
+    EXPECT_EQ(states.back(), UpdaterText::StateCompleted);
+    // A bound the body keeps to.
+    transfer.SetSizeLimit(body.size());
+    EXPECT_TRUE(transfer.Get(Address(true, server->Port(), "InfoAU.txt"), body, error)) << error.toStdString();
 }
 
 TEST_F(TransferTest, FailuresEndWithTheAddressAndAnErrorState)
@@ -66,24 +67,32 @@ TEST_F(TransferTest, FailuresEndWithTheAddressAndAnErrorState)
     auto plain = StartServer(false);
     auto untrusted = StartServer(true, QStringLiteral("untrusted"));
     ASSERT_TRUE(plain && untrusted);
+    auto trusted = StartServer(true);
+    ASSERT_TRUE(trusted);
     struct Case {
         const char* what;
         QUrl address;
+        const char* reason;
+        qint64 limit;
     };
     const Case cases[] = {
-        { "missing file", Address(false, plain->Port(), "none.zip") },
-        { "untrusted certificate", Address(true, untrusted->Port(), "InfoAU.txt") },
-        { "no scheme", QUrl(QStringLiteral("InfoAU.txt")) },
+        { "missing file", Address(true, trusted->Port(), "none.zip"), "Not Found", -1 },
+        { "plain HTTP site", Address(false, plain->Port(), "InfoAU.txt"), "is not an HTTPS address", -1 },
+        { "untrusted certificate", Address(true, untrusted->Port(), "InfoAU.txt"), "", -1 },
+        { "no scheme", QUrl(QStringLiteral("InfoAU.txt")), "is not an HTTPS address", -1 },
+        { "longer than its bound", Address(true, trusted->Port(), "InfoAU.txt"), "longer than the 10 bytes expected", 10 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
+        transfer.SetSizeLimit(c.limit);
         std::vector<UpdaterText> states;
         transfer.onState = [&](UpdaterText state) { states.push_back(state); };
         QByteArray body;
         QString error;
         EXPECT_FALSE(transfer.Get(c.address, body, error));
-        EXPECT_TRUE(error.contains(c.address.toString())) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.address.toString()) && error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_TRUE(body.isEmpty());
         ASSERT_FALSE(states.empty());
         EXPECT_EQ(states.back(), UpdaterText::StateError);
     }
@@ -91,14 +100,14 @@ TEST_F(TransferTest, FailuresEndWithTheAddressAndAnErrorState)
 
 TEST_F(TransferTest, AServerThatStallsEndsTheTransfer)
 {
-    auto server = StartServer(false);
+    auto server = StartServer(true);
     ASSERT_TRUE(server);
     server->Freeze();
     Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
     transfer.SetIdleLimit(500);
     QByteArray body;
     QString error;
-    EXPECT_FALSE(transfer.Get(Address(false, server->Port(), "InfoAU.txt"), body, error));
+    EXPECT_FALSE(transfer.Get(Address(true, server->Port(), "InfoAU.txt"), body, error));
     EXPECT_TRUE(error.contains(QStringLiteral("no answer"))) << error.toStdString();
     server->Thaw();
 }

@@ -8,6 +8,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,19 +25,21 @@
 
 namespace {
 
-class ViewerWindowTest : public ::testing::Test {
+class ViewerWindowTest : public ZelkTest::TlsServerTest {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(s_ready);
         m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
-            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+            QStringList { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() }
+                + ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server")));
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         m_files.WriteFile(QStringLiteral("a.html"), "<html><head><title>Page A</title></head><body><a href=\"b.html\">to B</a></body></html>");
         m_files.WriteFile(QStringLiteral("b.html"), "<html><head><title>Page B</title></head><body>B</body></html>");
         m_options = std::make_unique<Suite::UpdateOptions>(m_program.Path());
     }
 
-    QString Address(const char* page) const { return QStringLiteral("http://127.0.0.1:%1/files/%2").arg(m_server->Port()).arg(QString::fromLatin1(page)); }
+    QString Address(const char* page) const { return QStringLiteral("https://127.0.0.1:%1/files/%2").arg(m_server->Port()).arg(QString::fromLatin1(page)); }
 
     static void TypeAddress(Suite::ViewerWindow& viewer, const QString& address)
     {
@@ -111,6 +114,13 @@ TEST_F(ViewerWindowTest, AnUnreachablePageSaysWhyAndAnEmptyAddressOpensNothing)
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("The page cannot be shown"));
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("missing.html")));
 
+    // Pages come over HTTPS only: a plain address is refused by name.
+    const QString plain = QStringLiteral("http://127.0.0.1:%1/files/a.html").arg(m_server->Port());
+    viewer.Open(plain);
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("The page cannot be shown"));
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>()->toPlainText().contains(plain + QStringLiteral(" is not an HTTPS address")))
+        << viewer.findChild<QTextBrowser*>()->toPlainText().toStdString();
+
     Suite::ViewerWindow empty(*m_options);
     empty.Open(QString());
     EXPECT_TRUE(empty.History().isEmpty());
@@ -123,7 +133,7 @@ TEST_F(ViewerWindowTest, AnObjectToViewOpensItsPageWhileUpdatesAreInstalled)
         "[Objects]\r\n00=Notice\r\n"
         "[Notice]\r\nStatus=1\r\nGroup=bin\r\nLabel=Notice\r\nRealName=notice.htm\r\nType=TextHtml\r\nActions=View\r\nZipFile=a.html\r\n");
     m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
-        QStringLiteral("[Siti]\r\n0=http://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
+        QStringLiteral("[Siti]\r\n0=https://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
     Suite::UpdaterContext context;
     QString error;
     ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_program.Path(), QString(), context, error));

@@ -7,6 +7,8 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+#include "utils/net/UpdatePackage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,30 +29,36 @@ bool Zip(const QString& folder, const QString& archive, const QStringList& files
     return zip.waitForFinished(30000) && zip.exitCode() == 0;
 }
 
-class WebUpdateWindowTest : public ::testing::Test {
+class WebUpdateWindowTest : public ZelkTest::TlsServerTest {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(s_ready);
         m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
-            QStringList { QStringLiteral("--plain"), QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() });
+            QStringList { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() }
+                + ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server")));
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
-        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
-            "[Objects]\r\n00=News\r\n01=Data\r\n02=Tool\r\n03=Manual\r\n"
-            "[News]\r\nStatus=1\r\nGroup=bin\r\nLabel=News page\r\nRealName=news.htm\r\nType=TextHtml\r\nActions=Update\r\nUpgradeVersion=2\r\nZipFile=news.zip\r\nSize=700\r\n"
-            "[Data]\r\nStatus=1\r\nGroup=bin\r\nLabel=Data\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\nZipFile=data.zip\r\nSize=5\r\n"
-            "[Tool]\r\nStatus=2\r\nGroup=bin\r\nLabel=Tool\r\nRealName=tool\r\nType=Application\r\nActions=New\r\nZipFile=tool.zip\r\n"
-            "[Manual]\r\nStatus=0\r\nGroup=hlp\r\nLabel=Manual\r\nRealName=manual.htm\r\nPath=Byx_EN\\\r\nType=TextHtml\r\nActions=Update\r\nZipFile=manual.zip\r\n");
         m_root.WriteFile(QStringLiteral("package/news.htm"), "fresh news");
         m_root.WriteFile(QStringLiteral("package/manual.htm"), "fresh manual");
         ASSERT_TRUE(Zip(m_root.FilePath(QStringLiteral("package")), m_files.FilePath(QStringLiteral("news.zip")), { QStringLiteral("news.htm") }));
         ASSERT_TRUE(Zip(m_root.FilePath(QStringLiteral("package")), m_files.FilePath(QStringLiteral("manual.zip")), { QStringLiteral("manual.htm") }));
         m_files.WriteFile(QStringLiteral("data.zip"), "never unpacked");
+        const auto keys = [this](const char* zip) { return ZelkTest::PackageListKeys(m_files.FilePath(QString::fromLatin1(zip))); };
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+            "[Objects]\r\n00=News\r\n01=Data\r\n02=Tool\r\n03=Manual\r\n"
+            "[News]\r\nStatus=1\r\nGroup=bin\r\nLabel=News page\r\nRealName=news.htm\r\nType=TextHtml\r\nActions=Update\r\nUpgradeVersion=2\r\nZipFile=news.zip\r\nSize=700\r\n"
+                + keys("news.zip")
+                + "[Data]\r\nStatus=1\r\nGroup=bin\r\nLabel=Data\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\nZipFile=data.zip\r\nSize=5\r\n"
+                + keys("data.zip")
+                + "[Tool]\r\nStatus=2\r\nGroup=bin\r\nLabel=Tool\r\nRealName=tool\r\nType=Application\r\nActions=New\r\nZipFile=tool.zip\r\n"
+                  "[Manual]\r\nStatus=0\r\nGroup=hlp\r\nLabel=Manual\r\nRealName=manual.htm\r\nPath=Byx_EN\\\r\nType=TextHtml\r\nActions=Update\r\nZipFile=manual.zip\r\n"
+                + keys("manual.zip"));
         m_root.WriteFile(QStringLiteral("program/news.htm"), "old news");
         m_root.WriteFile(QStringLiteral("program/data.txt"), "data");
         m_root.WriteFile(QStringLiteral("program/Byx_EN/manual.htm"), "old manual");
         QDir().mkpath(m_root.FilePath(QStringLiteral("redist")));
         m_root.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"),
-            QStringLiteral("[Opzioni]\r\nRedistFolder=%1/\r\n[Siti]\r\n0=http://127.0.0.1:%2/files/\r\n")
+            QStringLiteral("[Opzioni]\r\nRedistFolder=%1/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
                 .arg(m_root.FilePath(QStringLiteral("redist"))).arg(m_server->Port()).toLocal8Bit());
         QString error;
         ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("program")), QString(), m_context, error));
@@ -153,4 +161,60 @@ TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAny
     EXPECT_TRUE(monitor.contains(QStringLiteral("Applicazioni aggiornate:, News page, Manual"))) << monitor.toStdString();
     EXPECT_TRUE(monitor.startsWith(QStringLiteral("0"))) << "timed lines, the newest on top";
     EXPECT_TRUE(monitor.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("Aggiornamento concluso --------------------------------------------")));
+}
+
+TEST_F(WebUpdateWindowTest, ATamperedPackageIsRefusedByNameAndReplacesNothing)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    // Between the check and the installation the package on the site changes, its length kept.
+    QByteArray package = ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("news.zip")));
+    package[package.size() - 30] = static_cast<char>(package[package.size() - 30] ^ 0x01);
+    m_files.WriteFile(QStringLiteral("news.zip"), package);
+    ASSERT_TRUE(Press(window, "cmdApply"));
+    EXPECT_TRUE(Report(window).contains(QStringLiteral("Aggiornamento di News page NON effettuato"))) << Report(window).toStdString();
+    const QString monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitorConnessione"))->toPlainText();
+    EXPECT_TRUE(monitor.contains(QStringLiteral("/files/news.zip: the package is refused: its SHA-256 digest differs"))) << monitor.toStdString();
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("old news"));
+    EXPECT_TRUE(QDir(m_context.backupFolder).entryList(QDir::Files).isEmpty());
+
+    // From the folder of redistributable files: the package there is checked against the list beside it.
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    ASSERT_TRUE(Press(window, "cmdDownload")) << "the set is refused while the site's package is tampered";
+    EXPECT_FALSE(QFileInfo::exists(m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip"))));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("news.zip: the package is refused")));
+    // A set that arrived whole and was changed afterwards in its folder.
+    package[package.size() - 30] = static_cast<char>(package[package.size() - 30] ^ 0x01);
+    m_files.WriteFile(QStringLiteral("news.zip"), package);
+    ASSERT_TRUE(Press(window, "cmdDownload"));
+    const QString redistPackage = m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip"));
+    ASSERT_TRUE(QFileInfo::exists(redistPackage));
+    m_root.WriteFile(QStringLiteral("redist/AU_Redist/news.zip"), ZelkTest::ReadAll(redistPackage) + "x");
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("old news"));
+    const QString redistMonitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"))->toPlainText();
+    EXPECT_TRUE(redistMonitor.contains(QDir::toNativeSeparators(redistPackage) + QStringLiteral(": the package is refused: it has ")))
+        << redistMonitor.toStdString();
+}
+
+TEST_F(WebUpdateWindowTest, APlainHttpSiteIsRefusedByName)
+{
+    const QString site = QStringLiteral("http://127.0.0.1:%1/files/").arg(m_server->Port());
+    m_root.WriteFile(QStringLiteral("program/AutomaticUpdate.ini"), (QStringLiteral("[Siti]\r\n0=") + site + QStringLiteral("\r\n")).toLocal8Bit());
+    QString error;
+    ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("program")), QString(), m_context, error));
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(site + QStringLiteral("InfoAU.txt is not an HTTPS address")))
+        << m_dialogs.warnings.first().toStdString();
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
 }

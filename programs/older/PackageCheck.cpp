@@ -1,0 +1,110 @@
+#include "programs/older/PackageCheck.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+
+namespace Older {
+
+namespace {
+
+bool ReadWhole(const QString& path, QByteArray& bytes, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+// True when the signature verifies over data with the PEM public key; otherwise false with why.
+bool VerifySignature(const QByteArray& data, const QByteArray& signature, const QByteArray& pem,
+    const QString& keyFile, QString& reason)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()), &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+    if (!key) {
+        reason = QStringLiteral("the public key %1 cannot be read").arg(keyFile);
+        return false;
+    }
+    // Ed25519 and Ed448 sign the message itself; the other kinds sign its SHA-256 digest.
+    const int kind = EVP_PKEY_get_base_id(key.get());
+    const EVP_MD* md = (kind == EVP_PKEY_ED25519 || kind == EVP_PKEY_ED448) ? nullptr : EVP_sha256();
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    const bool valid = context && EVP_DigestVerifyInit(context.get(), nullptr, md, nullptr, key.get()) == 1
+        && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+               static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<size_t>(data.size()))
+            == 1;
+    if (!valid)
+        reason = QStringLiteral("its signature does not verify with the public key %1").arg(keyFile);
+    return valid;
+}
+
+} // namespace
+
+PackageCheck::Digest PackageCheck::Digest::FromText(const QString& bytes, const QString& sha256)
+{
+    Digest digest;
+    const QString length = bytes.trimmed();
+    const QString hex = sha256.trimmed();
+    bool numeric = !length.isEmpty();
+    for (const QChar c : length)
+        numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool hexadecimal = hex.size() == 64;
+    for (const QChar c : hex)
+        hexadecimal = hexadecimal && QStringLiteral("0123456789abcdefABCDEF").contains(c);
+    bool ok = false;
+    const qint64 value = length.toLongLong(&ok);
+    if (!numeric || !ok || !hexadecimal)
+        return digest;
+    digest.bytes = value;
+    digest.sha256 = QByteArray::fromHex(hex.toLatin1());
+    return digest;
+}
+
+bool PackageCheck::IsSecureAddress(const QUrl& address, QString& error)
+{
+    if (address.isValid() && address.scheme() == QLatin1String("https") && !address.host().isEmpty())
+        return true;
+    error = QStringLiteral("%1 is not an HTTPS address: updates are taken only over HTTPS").arg(address.toString());
+    return false;
+}
+
+bool PackageCheck::Verify(const QString& packageFile, const QString& name, const Digest& digest,
+    const QString& signatureFile, const QString& publicKeyFile, QString& error)
+{
+    QString reason;
+    const qint64 size = QFileInfo(packageFile).size();
+    QByteArray data, signature, pem;
+    if (!digest.IsSet()) {
+        reason = QStringLiteral("the update list gives no valid length and SHA-256 digest for it");
+    } else if (!QFileInfo(packageFile).isFile()) {
+        reason = QStringLiteral("it is missing");
+    } else if (size != digest.bytes) {
+        reason = QStringLiteral("it has %1 bytes where the update list gives %2").arg(size).arg(digest.bytes);
+    } else if (ReadWhole(packageFile, data, reason)) {
+        if (QCryptographicHash::hash(data, QCryptographicHash::Sha256) != digest.sha256)
+            reason = QStringLiteral("its SHA-256 digest differs from the one the update list gives");
+        else if (publicKeyFile.isEmpty())
+            return true;
+        else if (!QFileInfo(signatureFile).isFile())
+            reason = QStringLiteral("it has no signature %1").arg(QFileInfo(signatureFile).fileName());
+        else if (ReadWhole(signatureFile, signature, reason) && ReadWhole(publicKeyFile, pem, reason)
+            && VerifySignature(data, signature, pem, publicKeyFile, reason))
+            return true;
+    }
+    error = QStringLiteral("%1: the package is refused: %2").arg(name, reason);
+    return false;
+}
+
+} // namespace Older
