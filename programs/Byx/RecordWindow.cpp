@@ -243,7 +243,7 @@ void RecordWindow::SaveClicked()
         Older::IniFile::Write(ini, m_section, QStringLiteral("Oggetto"), m_solid->isChecked() ? QStringLiteral("Radio") : kind);
     }
     QString notes = m_notes->toPlainText();
-    notes.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    notes.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     Older::IniFile::Write(ini, m_section, QStringLiteral("Tipo"), m_description->text());
     Older::IniFile::Write(ini, m_section, QStringLiteral("EtaRad"), m_age->text());
     Older::IniFile::Write(ini, m_section, QStringLiteral("Data"),

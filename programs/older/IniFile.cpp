@@ -185,6 +185,22 @@ bool IniFile::Write(const QString& path, const QString& section, const QString& 
 bool IniFile::Write(const QString& path, const QString& section, const std::vector<std::pair<QString, QString>>& keys)
 {
     const QString first = keys.empty() ? QString() : keys.front().first;
+    // A line break would start a section or a key of the writer's choosing; "=" in a key and "]" in
+    // a section would move where they end.
+    const auto breaks = [](const QString& text) {
+        return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+    };
+    bool refused = breaks(section) || section.contains(QLatin1Char(']'));
+    for (const auto& key : keys)
+        refused = refused || breaks(key.first) || key.first.contains(QLatin1Char('=')) || breaks(key.second);
+    if (refused) {
+        Zelk::Utils::Log("IniFile: [%s] %s not written to %s: a section, key or value holds a line break, or a key \"=\" or a "
+                         "section \"]\"",
+            qPrintable(QString(section).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))),
+            qPrintable(QString(first).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))),
+            qPrintable(path));
+        return false;
+    }
     QByteArray old;
     {
         QFile file(path);

@@ -22,7 +22,8 @@ public:
     // The names of the file's sections in their order; none for a missing file.
     static QStringList Sections(const QString& path);
     // Sets the key, creating the file, the section or the key where missing. The file is replaced as
-    // a whole, so a failed write leaves the old file as it was; false and a log line then.
+    // a whole, so a failed write leaves the old file as it was; false and a log line then. A line
+    // break in the section, key or value, "=" in the key or "]" in the section is refused the same way.
     static bool Write(const QString& path, const QString& section, const QString& key, const QString& value);
     // Sets the keys in one replacement of the file, so a reader sees all or none of them; the file
     // then holds them in the given order at the end of their section.

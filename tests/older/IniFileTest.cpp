@@ -150,3 +150,29 @@ TEST(IniFileTest, NumbersWithPointReadWithPointOrComma)
 }
 
 } // namespace
+
+TEST(IniFileTest, LineBreaksAndSeparatorsAreRefusedAndWriteNothing)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("Byx.ini"), kFixture);
+    struct Row {
+        const char* name;
+        QString section, key, value;
+    };
+    const Row rows[] = {
+        {"a value with CR LF", "Cmd", "Cmd", "x\r\n[Opzioni]\r\nNum="},
+        {"a value with LF", "Cmd", "Cmd", "x\n[Opzioni]\nNum="},
+        {"a value with CR", "Cmd", "Cmd", "x\r[Opzioni]\rNum="},
+        {"a key with LF", "Cmd", "Cmd\n[Opzioni]\nNum", "x"},
+        {"a section with LF", "Cmd]\n[Opzioni", "Num", "x"},
+        {"a key with =", "Opzioni", "Num=", "x"},
+        {"a section with ]", "Opzioni]x", "Num", "x"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(IniFile::Write(path, row.section, row.key, row.value));
+        EXPECT_FALSE(IniFile::Write(path, row.section, {{QStringLiteral("Fine"), QStringLiteral("1")}, {row.key, row.value}}));
+        EXPECT_EQ(ZelkTest::ReadAll(path), kFixture);
+        EXPECT_EQ(IniFile::Read(path, QStringLiteral("Opzioni"), QStringLiteral("Num")), QString());
+    }
+}
