@@ -6,6 +6,7 @@
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/PrivatePath.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -140,8 +141,9 @@ bool PatientArchive::CreatePatientTable(Older::DesktopDatabase& db, QString& err
 
 bool PatientArchive::CreateEmpty(QString& error) const
 {
-    for (const QString& folder : {DatabaseFolder(), ProjectsFolder()})
-        if (!QDir().mkpath(folder)) {
+    // What is made here holds patient data: for the user alone.
+    for (const QString& folder : {m_root, DatabaseFolder(), ProjectsFolder()})
+        if (!QFileInfo(folder).isDir() && !Older::PrivatePath::MakeFolder(folder)) {
             error = QStringLiteral("Cannot create the archive folder %1").arg(folder);
             return false;
         }
@@ -152,10 +154,15 @@ bool PatientArchive::CreateEmpty(QString& error) const
             error = QStringLiteral("Cannot write %1").arg(workgroup);
             return false;
         }
+        Older::PrivatePath::Restrict(workgroup);
     }
+    const QString database = QDir(DatabaseFolder()).filePath(QStringLiteral("Data.mdb"));
+    const bool made = !QFileInfo::exists(database);
     Older::DesktopDatabase db;
-    if (!db.Create(QDir(DatabaseFolder()).filePath(QStringLiteral("Data.mdb")), error))
+    if (!db.Create(database, error))
         return false;
+    if (made)
+        Older::PrivatePath::Restrict(database);
     return CreatePatientTable(db, error);
 }
 

@@ -5,6 +5,7 @@
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/PrivatePath.h"
 #include "zelk/applicationsettings/SecretStore.h"
 #include "zelk/utils/Log.h"
 
@@ -100,7 +101,11 @@ bool PatientTransfer::ZipPatient(const QString& patientFolder, const SharedPatie
     options.level = 9;
     options.threads = PackingThreads();
     options.progress = progress;
-    return Older::ZipArchive::CreateFromFolder(archivePath, workFolder, QStringLiteral("data"), error, options);
+    if (!Older::ZipArchive::CreateFromFolder(archivePath, workFolder, QStringLiteral("data"), error, options))
+        return false;
+    // Copies of the archive keep its permissions: the patient's data stays the user's.
+    Older::PrivatePath::Restrict(archivePath);
+    return true;
 }
 
 PatientTransfer::ImportResult PatientTransfer::ImportArchive(const QString& archivePath, const QString& workFolder,

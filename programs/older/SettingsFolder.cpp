@@ -1,5 +1,6 @@
 #include "programs/older/SettingsFolder.h"
 
+#include "programs/older/PrivatePath.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -18,7 +19,8 @@ QString SettingsFolder::Path()
 
 bool SettingsFolder::Ensure()
 {
-    if (QDir().mkpath(Path()))
+    // It holds the password digest and the programs' hand-over files of patients.
+    if (QFileInfo(Path()).isDir() || PrivatePath::MakeFolder(Path()))
         return true;
     Zelk::Utils::Log("SettingsFolder: cannot create the settings folder %s", qPrintable(Path()));
     return false;

@@ -364,3 +364,20 @@ TEST_F(PatientArchiveTest, FolderNamesLeadingOutOfTheArchiveDeleteNothing)
     EXPECT_FALSE(PatientArchive::IsFolderName(QStringLiteral("a\\b")));
     EXPECT_TRUE(PatientArchive::IsFolderName(QStringLiteral("00001")));
 }
+
+TEST(PatientArchiveModesTest, AMadeArchiveIsTheUsersAlone)
+{
+    ZelkTest::TempDir dir;
+    const PatientArchive archive(dir.FilePath(QStringLiteral("new/archive")));
+    QString error;
+    ASSERT_TRUE(archive.CreateEmpty(error)) << qPrintable(error);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& path : { archive.Root(), archive.DatabaseFolder(), archive.ProjectsFolder(), archive.DatabaseFile(),
+             QDir(archive.DatabaseFolder()).filePath(QStringLiteral("Data.MDW")) }) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_FALSE(QFile::permissions(path) & others);
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    }
+}

@@ -264,6 +264,9 @@ TEST_F(PatientTransferTest, ExportToFileAndImportTwiceMakesTwoNewPatients)
     const QString file = ExportToFile();
     ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     EXPECT_TRUE(QFileInfo(file).suffix().isEmpty());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFile::permissions(file) & others) << "the patient's archive is the user's alone";
     ASSERT_FALSE(m_dialogs.informations.isEmpty());
     EXPECT_TRUE(m_dialogs.informations.last().endsWith(Byx::Messages::Get(Byx::Msg::FileCreatedIn) + QLatin1Char(' ') + file))
         << m_dialogs.informations.last().toStdString();
