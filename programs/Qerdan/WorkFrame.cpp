@@ -5,6 +5,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
+#include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -46,7 +48,38 @@ QWidget* Region(QWidget* parent, const char* name, const QColor& background)
     return region;
 }
 
+// The name a switch without caption gives as its tool tip: the page it shows, as the title names it.
+QString SwitchName(const QString& key)
+{
+    static const QHash<QString, QString> names = {
+        { QStringLiteral("load_paint"), QStringLiteral("Paint") },
+        { QStringLiteral("load_draw"), QStringLiteral("Movement Calculator: Draw") },
+        { QStringLiteral("load_analize"), QStringLiteral("Movement Calculator: Analysis") },
+        { QStringLiteral("image_zoom11"), QStringLiteral("Zoom 1:1") },
+        { QStringLiteral("image_zoom+"), QStringLiteral("Zoom in") },
+        { QStringLiteral("image_zoom-"), QStringLiteral("Zoom out") },
+    };
+    return names.value(key, key);
+}
+
 } // namespace
+
+QString WorkFrame::OwnSwitch(Page page)
+{
+    switch (page) {
+    case Page::Paint:
+        return QStringLiteral("load_paint");
+    case Page::Draw:
+        return QStringLiteral("load_draw");
+    case Page::Analysis:
+        return QStringLiteral("load_analize");
+    case Page::Calculator:
+        return QStringLiteral("calc_vector");
+    case Page::Wire:
+        return QStringLiteral("calc_wire");
+    }
+    return QString();
+}
 
 WorkSurface::WorkSurface(QWidget* parent)
     : QWidget(parent)
@@ -79,25 +112,25 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         int width;
     };
     QList<Spec> specs;
-    if (page == Page::Paint || page == Page::Analysis)
-        specs.append({ "load_draw", "", 28 });
-    if (page == Page::Draw || page == Page::Calculator || page == Page::Wire) {
-        specs.append({ "load_paint", "", 28 });
-        specs.append({ "load_analize", "", 28 });
-    }
+    // The page switches, the shown page's own among them, marked.
+    if (page == Page::Paint)
+        specs += { { "load_paint", "", 28 }, { "load_draw", "", 28 } };
+    else if (page == Page::Draw)
+        specs += { { "load_paint", "", 28 }, { "load_draw", "", 28 }, { "load_analize", "", 28 } };
+    else if (page == Page::Analysis)
+        specs += { { "load_draw", "", 28 }, { "load_analize", "", 28 } };
+    else
+        specs += { { "load_paint", "", 28 }, { "load_analize", "", 28 } };
     specs += { { "project_property", "Project properties", 110 }, { "project_save", "Save project", 90 },
         { "image_zoom11", "", 28 }, { "image_zoom+", "", 28 }, { "image_zoom-", "", 28 },
         { "chiudi", "Close project", 90 }, { "print", "Print", 60 } };
     // The calculators offer the movement calculator where the other pages offer the vector one, and
     // the wire calculator the vector calculator in the place of its own.
+    // The calculators mark their own.
     if (page == Page::Calculator || page == Page::Wire)
         specs.append({ "calc_moviement", "Movement calculator", 120 });
-    else
-        specs.append({ "calc_vector", "Vector calculator", 110 });
-    if (page == Page::Wire)
-        specs.append({ "calc_vector", "Vector calculator", 110 });
-    else
-        specs.append({ "calc_wire", "Wire calculator", 100 });
+    specs.append({ "calc_vector", "Vector calculator", 120 });
+    specs.append({ "calc_wire", "Wire calculator", 110 });
     specs += { { "info", "Info", 60 }, { "guida", "Help", 60 } };
     int x = 2;
     for (int i = 0; i < specs.size(); ++i) {
@@ -108,6 +141,10 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         tool->setObjectName(key);
         if (!*spec.caption)
             tool->SetCaption(QString());
+        // The theme's picture; a switch without one shows its name, and the name is the tool tip.
+        Older::CommandIcons::Apply(*tool, key, *spec.caption ? QString::fromLatin1(spec.caption) : SwitchName(key));
+        if (key == OwnSwitch(page))
+            tool->SetSelected(true);
         tool->setGeometry(x, 4, spec.width, kTopBarHeight - 8);
         x += spec.width + 2;
         connect(tool, &Older::IconToolButton::ClickSignal, this, [this, key] { ToolClicked(key); });
@@ -327,7 +364,9 @@ void WorkFrame::ToolClicked(const QString& key)
             showForm(form);
     };
     bool redraw = m_page != Page::Paint;
-    if (key == QLatin1String("load_draw")) {
+    if (key == OwnSwitch(m_page)) {
+        // The page shown already.
+    } else if (key == QLatin1String("load_draw")) {
         show(QerdanMainWindow::kDraw);
     } else if (key == QLatin1String("load_paint")) {
         show(QerdanMainWindow::kPaint);

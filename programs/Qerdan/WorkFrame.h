@@ -47,6 +47,8 @@ public:
     static constexpr int kGap = 2;
 
     WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);
+    // The key of the switch that shows this page: marked in its top bar, a click does nothing.
+    static QString OwnSwitch(Page page);
     ~WorkFrame() override;
 
     // A colour button of the pages' panels shows its colour as its background.

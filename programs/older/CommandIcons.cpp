@@ -148,6 +148,21 @@ const CommandRow kCommands[] = {
     {"FinestraArcate", "window-new", "Finestra arcate", "Arches window"},
     {"Bolton", "accessories-calculator", "Bolton", "Bolton"},
     {"Classe", "view-list", "Classe", "Class"},
+    // The calculation program's top bar
+    {"load_paint", "image-x-generic", "Immagine", "Paint"},
+    {"load_draw", "x-office-drawing", "Disegno", "Draw"},
+    {"load_analize", "x-office-spreadsheet", "Analisi", "Analysis"},
+    // The theme's full-colour zoom pictures are pale at 16 pixels: the symbolic ones read better.
+    {"image_zoom11", "zoom-original-symbolic", "Zoom 1:1", "Zoom 1:1"},
+    {"image_zoom+", "zoom-in-symbolic", "Ingrandisci", "Zoom in"},
+    {"image_zoom-", "zoom-out-symbolic", "Riduci", "Zoom out"},
+    {"project_property", "document-edit", "Proprietà progetto", "Project properties"},
+    {"project_save", "document-save", "Salva progetto", "Save project"},
+    {"chiudi", "window-close", "Chiudi progetto", "Close project"},
+    {"calc_moviement", "accessories-calculator", "Calcolo movimento", "Movement calculator"},
+    {"calc_vector", "accessories-calculator", "Calcolo vettori", "Vector calculator"},
+    {"calc_wire", "accessories-calculator", "Calcolo fili", "Wire calculator"},
+    {"info", "help-about", "Info", "Info"},
 };
 
 const CommandRow* Row(const QString& command)

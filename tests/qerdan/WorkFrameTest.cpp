@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using Qerdan::WorkFrame;
@@ -159,12 +161,90 @@ TEST_F(WorkFrameTest, TopBarCommandsSwitchPages)
         Click(*m_draw, key);
     EXPECT_EQ(m_forms, (QList<int> { 3, 6, 7, 8, 9, 2 }));
     EXPECT_EQ(dialogs.questions, QStringList { QStringLiteral("Qerdan / Save changes before exit?") });
-    EXPECT_EQ(m_draw->Tool(QStringLiteral("load_draw")), nullptr); // the drawing page has no switch to itself
+    // The drawing page's own switch is there, marked, and shows the page it is on.
+    ASSERT_NE(m_draw->Tool(QStringLiteral("load_draw")), nullptr);
+    EXPECT_TRUE(m_draw->Tool(QStringLiteral("load_draw"))->IsSelected());
+    m_forms.clear();
+    Click(*m_draw, "load_draw");
+    EXPECT_TRUE(m_forms.isEmpty());
 }
 
 } // namespace
 
 namespace {
+
+// What the user sees of a top-bar button's picture: the pixels of its icon that stand out.
+int IconInk(Older::IconToolButton& tool)
+{
+    for (QLabel* label : tool.findChildren<QLabel*>()) {
+        if (label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QImage shown = label->grab().toImage();
+        const QRgb background = shown.pixel(0, 0);
+        const auto far = [](int a, int b) { return std::abs(a - b) > 60; };
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (far(qRed(p), qRed(background)) || far(qGreen(p), qGreen(background)) || far(qBlue(p), qBlue(background)))
+                    ++ink;
+            }
+        return ink;
+    }
+    return 0;
+}
+
+// Every page's top bar: no blank button, each with a tool tip; the switch of the shown page marked.
+TEST(MainWindowPages, TopBarButtonsShowPicturesAndMarkTheShownPage)
+{
+    ZelkTest::TempDir settings;
+    Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
+    project.NewProject();
+    Qerdan::QerdanMainWindow window;
+    window.SetProject(&project);
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        int form;
+        QStringList switches; // the page switches, in order
+        const char* own;
+    };
+    const Case cases[] = {
+        { Qerdan::QerdanMainWindow::kPaint, { "load_paint", "load_draw" }, "load_paint" },
+        { Qerdan::QerdanMainWindow::kDraw, { "load_paint", "load_draw", "load_analize" }, "load_draw" },
+        { Qerdan::QerdanMainWindow::kAnalysis, { "load_draw", "load_analize" }, "load_analize" },
+        { Qerdan::QerdanMainWindow::kVectorCalculator, { "load_paint", "load_analize" }, "calc_vector" },
+        { Qerdan::QerdanMainWindow::kWireCalculator, { "load_paint", "load_analize" }, "calc_wire" },
+    };
+    const QStringList common = { "image_zoom11", "image_zoom+", "image_zoom-", "project_property", "project_save",
+        "chiudi", "print", "calc_vector", "calc_wire", "info", "guida" };
+    for (const Case& c : cases) {
+        window.DisplayForm(c.form);
+        WorkFrame* frame = window.Frame(c.form);
+        ASSERT_TRUE(frame->isVisible()) << c.form;
+        int x = -1;
+        for (const QString& key : c.switches) {
+            Older::IconToolButton* tool = frame->Tool(key);
+            ASSERT_NE(tool, nullptr) << c.form << " " << qPrintable(key);
+            EXPECT_GT(tool->x(), x) << "switches in order";
+            x = tool->x();
+        }
+        for (const QString& key : c.switches + common) {
+            Older::IconToolButton* tool = frame->Tool(key);
+            ASSERT_NE(tool, nullptr) << c.form << " " << qPrintable(key);
+            EXPECT_TRUE(tool->isVisible()) << qPrintable(key);
+            EXPECT_FALSE(tool->toolTip().isEmpty()) << qPrintable(key);
+            EXPECT_GT(IconInk(*tool), 8) << c.form << " " << qPrintable(key) << ": a blank button";
+            EXPECT_EQ(tool->IsSelected(), key == QLatin1String(c.own)) << c.form << " " << qPrintable(key);
+        }
+    }
+    // The switches' tool tips name the pages.
+    WorkFrame* draw = window.Frame(Qerdan::QerdanMainWindow::kDraw);
+    EXPECT_EQ(draw->Tool(QStringLiteral("load_paint"))->toolTip(), QStringLiteral("Paint"));
+    EXPECT_EQ(draw->Tool(QStringLiteral("load_analize"))->toolTip(), QStringLiteral("Movement Calculator: Analysis"));
+    EXPECT_EQ(draw->Tool(QStringLiteral("image_zoom+"))->toolTip(), QStringLiteral("Zoom in"));
+}
 
 // The main window holds each page once; the pages' own switches move between them.
 TEST(MainWindowPages, PageSwitchesKeepTheViewOfTheProject)
