@@ -245,7 +245,7 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
     EXPECT_EQ(study.GetGeometry(0)->GetInternalImages().size(), 2u);
 }
 
-TEST(StudyRecordOperations, OpeningAVolumeStudyAddsNumberedProjections)
+TEST(StudyRecordOperations, OpeningAScanStudyAddsNumberedProjections)
 {
     Study original(true);
     Zelk::Layers::LayerContainer& volume = original.GetLayerContainer();
@@ -254,6 +254,7 @@ TEST(StudyRecordOperations, OpeningAVolumeStudyAddsNumberedProjections)
         ASSERT_TRUE(slice->Allocate(8, 8, 16));
         for (std::size_t i = 0; i < slice->GetSamples().size(); ++i)
             slice->GetSamples()[i] = std::uint16_t(i * 100);
+        volume.AddFileName(L"/scan/IM" + std::to_wstring(z));
     }
     std::string bytes;
     ASSERT_TRUE(original.SaveStudyToBuffer(bytes));
@@ -269,6 +270,28 @@ TEST(StudyRecordOperations, OpeningAVolumeStudyAddsNumberedProjections)
     EXPECT_EQ(pictures[1]->GetName(), L"Generated");
     // Every picture has its number once the study is open.
     EXPECT_EQ(NumbersOf(opened), (std::vector<int> { 0, 1 }));
+}
+
+TEST(StudyRecordOperations, OpeningAnXRayStudyAddsNoPicture)
+{
+    // The X-ray import's volume: slices read from no scanned file.
+    Study original(true);
+    Zelk::Layers::LayerContainer& volume = original.GetLayerContainer();
+    for (int z = 0; z < 4; ++z) {
+        Zelk::Layers::Layer* slice = volume.AddLayer();
+        ASSERT_TRUE(slice->Allocate(8, 8, 16));
+        for (std::size_t i = 0; i < slice->GetSamples().size(); ++i)
+            slice->GetSamples()[i] = std::uint16_t(0x8000 + i * 5);
+    }
+    std::string bytes;
+    ASSERT_TRUE(original.SaveStudyToBuffer(bytes));
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile("xray.vexa", QByteArray(bytes.data(), int(bytes.size())));
+
+    Study opened(false);
+    opened.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(opened.Load());
+    EXPECT_TRUE(opened.GetCurrentGeometry()->GetInternalImages().empty());
 }
 
 TEST(StudyRecordOperations, NotesAreListedByModeWithTheirNumbersAndModels)

@@ -1,4 +1,5 @@
 #include "support/StudyFileBuilder.h"
+#include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
 
 #include "support/ReadFile.h"
@@ -6,17 +7,23 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/images/ImageBuffer.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/LayerContainerXRayLoader.h"
 #include "zelk/studies/Study.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,4 +328,158 @@ TEST(StudySaveLoadTest, ACaseWithBothStandardStagesAndAMovedToothSavesAgainUncha
     loaded.SetSavePath(ToWide(path), nullptr, true);
     ASSERT_TRUE(loaded.SaveStudy());
     EXPECT_EQ(ZelkTest::WithoutSaveFields(AsString(ReadAll(path))), ZelkTest::WithoutSaveFields(first));
+}
+
+namespace {
+
+// A grey wedge with a bright square: every grey level the X-ray import can meet, and an edge.
+QImage GreyXRay()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grey = (x * 4 + y) % 256;
+            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    for (int y = 10; y < 20; ++y)
+        for (int x = 30; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(250, 250, 250));
+    return picture;
+}
+
+void AddCtSeries(Study& study)
+{
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    for (int z = 0; z < 6; ++z) {
+        Zelk::Layers::Layer* slice = volume.AddLayer();
+        ASSERT_TRUE(slice->Allocate(16, 12, 12));
+        for (std::size_t i = 0; i < slice->GetSamples().size(); ++i)
+            slice->GetSamples()[i] = std::uint16_t(31768 + (i * 37 + std::size_t(z) * 101) % 3000);
+        slice->UpdateRange();
+        volume.AddFileName(L"/scans/IM" + std::to_wstring(z) + L".dcm");
+    }
+    volume.SetVoxelSize(0.3f, 0.3f, 0.4f);
+    volume.ResetValueRanges(32000, 33500, 32500, 34000, true);
+    // The import adds the projections that stand in for a cephalogram, numbered.
+    study.GenerateMissingCephalometryPictures();
+    study.NumberInternalImages();
+}
+
+void AddXRay(Study& study)
+{
+    Zelk::Images::ImageBuffer buffer;
+    ASSERT_TRUE(buffer.FillFromImage(GreyXRay()));
+    Zelk::Layers::LayerContainerXRayLoader loader;
+    loader.SetImage(buffer);
+    ASSERT_TRUE(loader.Execute(&study.GetLayerContainer()));
+}
+
+void AddPictures(Study& study)
+{
+    auto photo = std::make_unique<Zelk::Images::InternalImage>(-1);
+    ASSERT_TRUE(photo->LoadFromImage(GreyXRay(), L"Face", L"front", true, false));
+    photo->SetDate(3, 4, 2025, true);
+    study.GetGeometry(0)->InsertInternalImage(photo.release(), -1);
+    auto cephalogram = std::make_unique<Zelk::Images::InternalImage>(-1);
+    ASSERT_TRUE(cephalogram->LoadFromImage(GreyXRay().mirrored(true, false), L"Lateral", L"", true, true));
+    cephalogram->SetCalibrated(true);
+    cephalogram->SetCephalogram(true);
+    study.GetGeometry(0)->InsertInternalImage(cephalogram.release(), -1);
+    // As the pictures tab numbers what it adds.
+    study.NumberInternalImages();
+}
+
+struct PictureSeen {
+    std::wstring name;
+    std::wstring description;
+    bool calibrated;
+    bool cephalogram;
+    std::string bytes;
+    bool operator==(const PictureSeen& other) const
+    {
+        return name == other.name && description == other.description && calibrated == other.calibrated
+            && cephalogram == other.cephalogram && bytes == other.bytes;
+    }
+};
+
+// The first top-level chunk in which two files differ, as "0x..." with its position; "none".
+std::string FirstChangedChunk(const std::string& a, const std::string& b)
+{
+    const auto chunksA = ZelkTest::Chunks(a);
+    const auto chunksB = ZelkTest::Chunks(b);
+    for (std::size_t i = 0; i < std::max(chunksA.size(), chunksB.size()); ++i)
+        if (i >= chunksA.size() || i >= chunksB.size() || chunksA[i] != chunksB[i]) {
+            const std::uint32_t id = i < chunksA.size() ? chunksA[i].first : chunksB[i].first;
+            return "0x" + QString::number(id, 16).toStdString() + " at " + std::to_string(i);
+        }
+    return "none";
+}
+
+std::vector<PictureSeen> PicturesOf(const Study& study)
+{
+    std::vector<PictureSeen> seen;
+    for (const Zelk::Images::InternalImage* picture : study.GetGeometry(0)->GetInternalImages())
+        seen.push_back({ picture->GetName(), picture->GetDescription(), picture->IsCalibrated(),
+            picture->IsCephalogram(), picture->GetData() });
+    return seen;
+}
+
+} // namespace
+
+// Each kind of layer a case can hold is opened again as it was saved: the slices sample by sample,
+// the windows the volume is shown through, the pictures byte by byte and no picture more.
+TEST(StudySaveLoadTest, EveryLayerKindReopensAsItWasSaved)
+{
+    const struct {
+        const char* name;
+        std::function<void(Study&)> fill;
+    } cases[] = {
+        { "CT series", AddCtSeries },
+        { "X-ray", AddXRay },
+        { "pictures", AddPictures },
+        // The clinical card holds two photos, none taken yet.
+        { "X-ray with pictures and a card", [](Study& study) {
+             AddXRay(study);
+             AddPictures(study);
+             ASSERT_NE(study.AttachClinicalCard(), nullptr);
+         } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+        Study original(true);
+        c.fill(original);
+        original.InitializeNamedMatricesOfModels();
+        ZelkTest::LogCapture log;
+        original.SetSavePath(ToWide(path), nullptr, true);
+        ASSERT_TRUE(original.SaveStudy());
+        const std::string first = AsString(ReadAll(path));
+
+        Study loaded(false);
+        loaded.SetSourceStudyFile(ToWide(path), nullptr);
+        ASSERT_TRUE(loaded.Load());
+        const Zelk::Layers::LayerContainer& a = original.GetLayerContainer();
+        const Zelk::Layers::LayerContainer& b = loaded.GetLayerContainer();
+        ASSERT_EQ(b.GetLayerCount(), a.GetLayerCount());
+        for (std::size_t i = 0; i < a.GetLayerCount(); ++i) {
+            ASSERT_EQ(b.GetLayer(i)->GetSamples(), a.GetLayer(i)->GetSamples()) << "slice " << i;
+            EXPECT_EQ(b.GetLayer(i)->GetBits(), a.GetLayer(i)->GetBits());
+        }
+        EXPECT_EQ(std::vector<int>(b.viewState.imageRange, b.viewState.imageRange + 2),
+            std::vector<int>(a.viewState.imageRange, a.viewState.imageRange + 2));
+        EXPECT_EQ(std::vector<int>(b.viewState.volumeRange, b.viewState.volumeRange + 2),
+            std::vector<int>(a.viewState.volumeRange, a.viewState.volumeRange + 2));
+        EXPECT_EQ(b.GetMinValue(), a.GetMinValue());
+        EXPECT_EQ(b.GetMaxValue(), a.GetMaxValue());
+        EXPECT_TRUE(PicturesOf(loaded) == PicturesOf(original))
+            << PicturesOf(loaded).size() << " pictures read, " << PicturesOf(original).size() << " saved";
+
+        loaded.SetSavePath(ToWide(path), nullptr, true);
+        ASSERT_TRUE(loaded.SaveStudy());
+        EXPECT_EQ(FirstChangedChunk(ZelkTest::WithoutSaveFields(AsString(ReadAll(path))),
+                      ZelkTest::WithoutSaveFields(first)),
+            "none");
+        EXPECT_EQ(log.Read().find("error"), std::string::npos) << log.Read();
+    }
 }

@@ -198,16 +198,14 @@ TEST(StudyVolumeChunksTest, VolumeRoundTripsBitForBit)
     ASSERT_TRUE(Load(loaded, file));
     ExpectSameVolume(original.GetLayerContainer(), loaded.GetLayerContainer());
 
-    // The saved ranges are kept by the study; the volume's own stay as they were.
+    // The volume is shown through the windows it was saved with.
     const std::uint16_t* ranges = loaded.GetFilterRanges();
     EXPECT_EQ(
         std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
-    LayerContainer& volume = loaded.GetLayerContainer();
-    EXPECT_EQ(volume.viewState.imageRange[1], 4095);
-    volume.viewState.imageRange[0] = ranges[0];
-    volume.viewState.imageRange[1] = ranges[1];
-    volume.viewState.volumeRange[0] = ranges[2];
-    volume.viewState.volumeRange[1] = ranges[3];
+    const LayerContainer& volume = loaded.GetLayerContainer();
+    EXPECT_EQ(std::vector<std::uint16_t>({ volume.viewState.imageRange[0], volume.viewState.imageRange[1],
+                  volume.viewState.volumeRange[0], volume.viewState.volumeRange[1] }),
+        std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
     EXPECT_TRUE(ZelkTest::WithoutSaveFields(Save(loaded)) == ZelkTest::WithoutSaveFields(file));
 }
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -310,6 +311,51 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     }
     const QImage drawn = Dicom()->Get3DView()->ScreenShot();
     EXPECT_GT(Grey(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), 30) << "the volume in the 3D view";
+
+    // Saved and opened again, the case shows the same greys: the light square and its darker ground
+    // in the slices, the volume in the 3D view, and no picture the user did not make.
+    const auto slicePicture = [this](DICOMWidget* slice) { return slice->grab().toImage(); };
+    std::vector<QImage> before;
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() })
+        before.push_back(slicePicture(slice));
+    const QString saved = m_dir.FilePath(QStringLiteral("xray.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    QTRY_VERIFY(QFileInfo::exists(saved));
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    QTRY_COMPARE(m_window->GetStudy(), nullptr);
+    m_dialogs.nextFile = saved;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    QTRY_VERIFY(m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(m_window->GetStudy()->GetCurrentGeometry()->GetInternalImages().empty());
+    m_window->GetAction(MainWindow::Action::DicomView)->trigger();
+    QTRY_COMPARE(m_window->GetCurrentLayout(), Dicom());
+    // The share of a slice's pixels whose grey moved by more than a few levels.
+    const auto changed = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return 1.0;
+        int moved = 0, counted = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2, ++counted)
+                moved += std::abs(Grey(a.pixel(x, y)) - Grey(b.pixel(x, y))) > 12;
+        return counted ? double(moved) / counted : 1.0;
+    };
+    int index = 0;
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+        SCOPED_TRACE(index);
+        const QImage& old = before[std::size_t(index++)];
+        QTRY_VERIFY2(changed(slicePicture(slice), old) < 0.05,
+            qPrintable(QStringLiteral("%1 of the slice changed").arg(changed(slicePicture(slice), old))));
+        int darkest = 255;
+        const QImage now = slicePicture(slice);
+        for (int y = now.height() / 4; y < now.height() * 3 / 4; y += 2)
+            for (int x = now.width() / 4; x < now.width() * 3 / 4; x += 2)
+                darkest = std::min(darkest, Grey(now.pixel(x, y)));
+        EXPECT_LT(darkest, 200) << "the ground stays darker than the square, not plain white";
+    }
+    QTRY_VERIFY(Grey(Dicom()->Get3DView()->ScreenShot().pixel(drawn.width() / 2, drawn.height() / 2)) > 30);
 }
 
 namespace {

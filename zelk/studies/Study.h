@@ -166,8 +166,11 @@ public:
     StudyModelRecords* GetModelRecords(const Geometry::Geometry* model);
     // The study's volume, made empty on first use.
     Layers::LayerContainer& GetLayerContainer();
-    // Stored image range start and end, stored volume range start and end; kept, never applied.
+    // Stored image range start and end, stored volume range start and end, as the last file read had them.
     const std::uint16_t* GetFilterRanges() const { return m_filterRanges; }
+    // A read volume is shown through the windows it was saved with; a file without them shows the
+    // volume's whole range.
+    void ApplyStoredValueRanges();
 
     // Volume chunks (StudyVolumeChunks.cpp).
     bool SaveLayerContainer(std::ostream& out);

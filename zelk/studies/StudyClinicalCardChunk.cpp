@@ -465,8 +465,6 @@ public:
     bool Picture(Images::StoredPhoto& value, bool)
     {
         const std::string& bytes = value.Bytes();
-        if (bytes.empty())
-            Utils::Log("InternalImage::LoadFromFile save to buffer error");
         m_out.WriteU32(static_cast<std::uint32_t>(bytes.size()));
         m_out.WriteBytes(bytes.data(), bytes.size());
         return true;

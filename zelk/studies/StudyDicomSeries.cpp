@@ -40,6 +40,8 @@ bool Study::LoadDicomSeries()
     m_modified = true;
     m_hasFile = false;
     GenerateMissingCephalometryPictures();
+    // Numbered now, as the case's other pictures: a save and a reopening give them the same numbers.
+    NumberInternalImages();
     InitializeNamedMatricesOfModels();
     return true;
 }

@@ -17,6 +17,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/StudyMeshPrefetch.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelRecords.h"
@@ -99,8 +100,10 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
     }
     if (!m_viewOnly)
         ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(loadedPath);
-    // A volume without a calibrated picture gets its projections before the pictures are numbered.
-    GenerateMissingCephalometryPictures();
+    // A scan without a calibrated picture gets its projections before the pictures are numbered. An
+    // X-ray's volume names no scanned files: it is a picture already and gets none.
+    if (!GetLayerContainer().GetFileNames().empty())
+        GenerateMissingCephalometryPictures();
     FinishReadModels();
     return true;
 }
@@ -359,6 +362,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         m_loadFailure = L"cut short or damaged at chunk 0x" + QString::number(failedId, 16).toUpper().toStdWString();
         return finish(false);
     }
+    ApplyStoredValueRanges();
     if (Geometry::Geometry* model = m_loadingModel.get()) {
         {
             // The segments are derived data: the step that records them is thrown away.

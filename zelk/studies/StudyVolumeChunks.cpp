@@ -362,6 +362,14 @@ bool Study::LoadChunkFILTERRANGE(ChunkInput& in)
     return true;
 }
 
+void Study::ApplyStoredValueRanges()
+{
+    Layers::LayerContainer& volume = GetLayerContainer();
+    if (volume.GetLayerCount() == 0)
+        return;
+    volume.ResetValueRanges(m_filterRanges[0], m_filterRanges[1], m_filterRanges[2], m_filterRanges[3], true);
+}
+
 bool Study::LoadChunkFILTERRANGE2(ChunkInput& in)
 {
     std::uint16_t ranges[4] = { 0, 0, 0, 0 };
