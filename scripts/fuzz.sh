@@ -30,6 +30,7 @@ TARGETS=(
   "qerdan_project_reader_fuzzer qerdan qerdan_tests ProjectFileTest.FuzzSeeds*"
   "zelk_tooth_palette_fuzzer palette zelk_components_dialog_tests ToothPaletteFuzzSeeds.*"
   "zelk_picture_side_file_fuzzer sidefile zelk_images_tests PictureSideFileFuzzSeeds.*"
+  "older_package_check_fuzzer packagecheck older_tests PackageCheckFuzzSeeds.*"
 )
 
 fuzzers=()

@@ -1,6 +1,7 @@
 // Checking a loopback update site and installing from the updater's window, and installing from the
 // folder of redistributable files, the way the user presses the buttons.
 #include "programs/older/IconToolButton.h"
+#include "programs/older/IniFile.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -217,4 +218,33 @@ TEST_F(WebUpdateWindowTest, APlainHttpSiteIsRefusedByName)
         << m_dialogs.warnings.first().toStdString();
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
+}
+
+TEST_F(WebUpdateWindowTest, WithAKeySetTheRedistributableSetCarriesItsSignatures)
+{
+    ZelkTest::TempDir keys;
+    const QString publicKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ec"));
+    ASSERT_FALSE(publicKey.isEmpty());
+    for (const char* zip : { "news.zip", "data.zip", "manual.zip" })
+        ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QString::fromLatin1(zip))));
+    ASSERT_TRUE(Older::IniFile::Write(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
+        QStringLiteral("PublicKey"), publicKey));
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    ASSERT_TRUE(Press(window, "cmdDownload"));
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    const QString signature = m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip.sig"));
+    ASSERT_TRUE(QFileInfo::exists(signature));
+    // Without its signature beside it the package is refused; with it, it installs.
+    const QByteArray kept = ZelkTest::ReadAll(signature);
+    QFile::remove(signature);
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("old news"));
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"))->toPlainText().contains(
+        QStringLiteral("news.zip: the package is refused: it has no signature news.zip.sig")));
+    m_root.WriteFile(QStringLiteral("redist/AU_Redist/news.zip.sig"), kept);
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("fresh news"));
 }
