@@ -8,6 +8,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/UcByx.h"
 #include "programs/older/CommandIcons.h"
+#include "programs/older/PrinterSetup.h"
 #include "programs/older/RichTextPrinter.h"
 #include "programs/older/RtfText.h"
 #include "zelk/components/UserDialogs.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -137,18 +137,12 @@ void PrintWindow::Display()
     Zelk::Components::UserDialogs::Current().ShowDialog(this);
 }
 
-std::unique_ptr<QPrinter> PrintWindow::MakePrinter() const
+QPrinter& PrintWindow::PagePrinter() const
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!m_outputFile.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_outputFile);
-    } else if (!m_printerName.isEmpty()) {
-        printer->setPrinterName(m_printerName);
-    }
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    printer->setDocName(Messages::Get(Msg::PrintManagement));
+    // The pages are laid out from 5 mm margins.
+    QPrinter& printer = Older::PrinterSetup::Printer();
+    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    printer.setDocName(Messages::Get(Msg::PrintManagement));
     return printer;
 }
 
@@ -178,12 +172,8 @@ void PrintWindow::Command(int index)
     } else if (index == 1) {
         close();
     } else {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!m_printerName.isEmpty())
-            printer.setPrinterName(m_printerName);
-        QPrintDialog dialog(&printer, this);
-        if (Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
-            m_printerName = printer.printerName();
+        // The whole choice is kept, a file and its format included, for the following prints.
+        Older::PrinterSetup::Choose(this);
     }
 }
 
@@ -191,21 +181,25 @@ void PrintWindow::PrintPages(bool notes, bool diagram)
 {
     if (!notes && !diagram)
         return;
-    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QPrinter& printer = PagePrinter();
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        Zelk::Utils::Log("PrintWindow: the printer %s cannot be started", qPrintable(printer->printerName()));
-        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
-            QStringLiteral("The printer %1 cannot be started").arg(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName()));
+    QString reason;
+    if (!Older::PrinterSetup::Begin(painter, printer, &reason)) {
+        Zelk::Utils::Log("PrintWindow: the print does not start: %s", qPrintable(reason));
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(), reason);
         return;
     }
     if (notes)
-        Print_Documenti(*printer, painter);
+        Print_Documenti(printer, painter);
     if (notes && diagram)
-        printer->newPage();
+        printer.newPage();
     if (diagram)
-        Print_Brylan(*printer, painter);
-    painter.end();
+        Print_Brylan(printer, painter);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        const QString reason = Older::PrinterSetup::StartFailure(printer);
+        Zelk::Utils::Log("PrintWindow: the print failed: %s", qPrintable(reason));
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(), reason);
+    }
 }
 
 void PrintWindow::DrawLine(QPainter& painter, const QPrinter& printer, double x, double y, double width, double height)

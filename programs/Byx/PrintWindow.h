@@ -34,8 +34,6 @@ public:
     void Display();
     void ChangeLang();
 
-    // Where the pages go: a PDF file when set (as the tests do), else the system's printer.
-    void SetOutputFile(const QString& path) { m_outputFile = path; }
 
     void Print_Documenti(QPrinter& printer, QPainter& painter);
     void Print_Brylan(QPrinter& printer, QPainter& painter);
@@ -53,15 +51,14 @@ private:
     void Command(int index);
     // Prints the pages asked for into one document; the pages printed.
     void PrintPages(bool notes, bool diagram);
-    std::unique_ptr<QPrinter> MakePrinter() const;
+    // The program's printer with the user's set-up, laid out for the pages.
+    QPrinter& PagePrinter() const;
     void DrawLine(QPainter& painter, const QPrinter& printer, double x, double y, double width, double height);
     // The three diagram views one above the other, the upper and lower arch placed by their incisors.
     QImage ComposeDiagram();
 
     ProjectRecord& m_record;
     OptionsRecord& m_options;
-    QString m_printerName;
-    QString m_outputFile;
     QToolButton* m_actions[4] = {};
     QPushButton* m_commands[3] = {};
     QTextEdit* m_rtBox = nullptr;

@@ -7,6 +7,7 @@
 
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
+#include "support/PrintDialogSteps.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -167,4 +168,47 @@ TEST_F(ByxOldDrawingPrintTest, APrintThatCannotComeOutIsSaidAndTheDrawingComesBa
     EXPECT_TRUE(W().xray->visibile);
     EXPECT_FALSE(W().baseView.StampaBN());
     EXPECT_EQ(W().baseView.destinazione, &Window().Picture1()->Box());
+}
+
+// The print settings' "Printer..." with "Print to File (PDF)" and a file, then Print: the whole set-up
+// is kept and the drawing goes into that file. A file that cannot be written gives the reason.
+TEST_F(ByxOldDrawingPrintTest, ThePrinterSetUpTheUserChoseIsKeptAndAFailedPrintSaysWhy)
+{
+    SetPrintFile(QString());
+    const QString chosen = m_dir.FilePath(QStringLiteral("out/chosen.pdf"));
+    const auto printThrough = [&](const QString& file) {
+        m_dialogs.beforeAccept = [&, file](QDialog* dialog) {
+            if (!file.isEmpty() && dialog->objectName() != QLatin1String("Stampa")) {
+                ZelkTest::PrintToPdfFile(dialog, file);
+                return;
+            }
+            auto* settings = dynamic_cast<PrintSettings*>(dialog);
+            ASSERT_TRUE(settings);
+            settings->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+            if (!file.isEmpty())
+                QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+            QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command1_0")), Qt::LeftButton);
+        };
+        Press("Toolbar1", "Stampa");
+        m_dialogs.beforeAccept = nullptr;
+    };
+    printThrough(chosen);
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QFile::exists(chosen));
+    m_pdf = chosen;
+    EXPECT_EQ(Pages(), 1);
+    EXPECT_TRUE(Words().join(QLatin1Char(' ')).contains(QStringLiteral("Ada Neri"))) << Words().join(QLatin1Char(' ')).toStdString();
+
+    // Its folder gone, the print says which file and why; printing again, the set-up still holds.
+    QFile::remove(chosen);
+    QDir(m_dir.FilePath(QStringLiteral("out"))).removeRecursively();
+    printThrough(QString());
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("chosen.pdf")) && m_dialogs.warnings[0].contains(QStringLiteral("out")))
+        << m_dialogs.warnings[0].toStdString();
+    EXPECT_FALSE(m_dialogs.warnings[0].trimmed().endsWith(QLatin1Char(':'))) << "a reason is given";
+    QDir().mkpath(m_dir.FilePath(QStringLiteral("out")));
+    printThrough(QString());
+    EXPECT_EQ(Pages(), 1);
 }

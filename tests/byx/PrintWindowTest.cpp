@@ -7,8 +7,10 @@
 #include "programs/Byx/PrintWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/PrinterSetup.h"
 #include "programs/older/RtfText.h"
 #include "support/FakeUserDialogs.h"
+#include "support/PrintDialogSteps.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
 
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,6 +39,15 @@ int Pages(const QString& pdf)
 {
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ZelkTest::PdfInfo(pdf));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The PDF's words, page after page, one space between them.
+QString PdfText(const QString& pdf)
+{
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        words << word.text;
+    return words.join(QLatin1Char(' '));
 }
 
 class PrintWindowTest : public ::testing::Test {
@@ -62,8 +74,10 @@ protected:
         m_pdf = m_dir.FilePath(QStringLiteral("pages.pdf"));
     }
 
-    // The print window as the user opens it: the step window's Print.
-    Byx::PrintWindow* Open()
+    void TearDown() override { Older::PrinterSetup::SetOutputFile(QString()); }
+
+    // The print window as the user opens it: the step window's Print; toFile: its prints go to m_pdf.
+    Byx::PrintWindow* Open(bool toFile = true)
     {
         m_step = std::make_unique<Byx::ArchDiagramStepWindow>(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), QString());
         m_step->printRequested = [this] {
@@ -77,7 +91,8 @@ protected:
         EXPECT_TRUE(print->isVisible() && print->isEnabled());
         QTest::mouseClick(print, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(m_dialogs.shownDialogs.size(), 1);
-        m_print->SetOutputFile(m_pdf);
+        if (toFile)
+            Older::PrinterSetup::SetOutputFile(m_pdf);
         m_print->show();
         return m_print.get();
     }
@@ -364,4 +379,59 @@ TEST_F(PrintWindowTest, ActionButtonsShowPicturesAndSayWhatTheyDo)
             EXPECT_FALSE(button->toolTip().isEmpty()) << qPrintable(button->objectName());
         }
     }
+}
+
+// "Printer..." with "Print to File (PDF)" and a file, then Print: the whole set-up is kept, so the pages
+// go into that file; the next print goes there again. Before it, a print with no printer says why.
+TEST_F(PrintWindowTest, ThePrinterSetUpTheUserChoseIsKeptWithItsFile)
+{
+    Older::PrinterSetup::SetOutputFile(QString());
+    Byx::PrintWindow* window = Open(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+        ASSERT_EQ(m_dialogs.criticals.size(), 1);
+        EXPECT_TRUE(m_dialogs.criticals[0].contains(QStringLiteral("No printer is installed"))) << qPrintable(m_dialogs.criticals[0]);
+        EXPECT_FALSE(QFile::exists(m_pdf));
+    }
+    m_dialogs.criticals.clear();
+
+    const QString chosen = m_dir.FilePath(QStringLiteral("chosen.pdf"));
+    m_dialogs.beforeAccept = [&](QDialog* dialog) { ZelkTest::PrintToPdfFile(dialog, chosen); };
+    QTest::mouseClick(window->CommandButton(2), Qt::LeftButton);
+    m_dialogs.beforeAccept = nullptr;
+    ASSERT_EQ(m_dialogs.dialogsRun, 1);
+
+    QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << qPrintable(m_dialogs.criticals.join(QLatin1Char('\n')));
+    ASSERT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(Pages(chosen), 1) << "the arch-diagram page, the one box checked at first";
+    const QString text = PdfText(chosen);
+    EXPECT_TRUE(text.contains(QStringLiteral("Verdi"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dr Rossa"))) << qPrintable(text);
+
+    QFile::remove(chosen);
+    SetBox(*window, "chkPrint1", true);
+    QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pages(chosen), 2) << "notes and arch diagram, into the file chosen before";
+    EXPECT_TRUE(PdfText(chosen).contains(QStringLiteral("Job Notes")));
+
+    // The chosen file's folder gone: the print says which file and why, and the next print after a
+    // new choice works.
+    const QString gone = m_dir.FilePath(QStringLiteral("gone"));
+    QDir().mkpath(gone);
+    m_dialogs.beforeAccept = [&](QDialog* dialog) { ZelkTest::PrintToPdfFile(dialog, QDir(gone).filePath(QStringLiteral("x.pdf"))); };
+    QTest::mouseClick(window->CommandButton(2), Qt::LeftButton);
+    m_dialogs.beforeAccept = nullptr;
+    QDir(gone).removeRecursively();
+    QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals[0].contains(QStringLiteral("x.pdf cannot be written: the folder")))
+        << qPrintable(m_dialogs.criticals[0]);
+    QFile::remove(chosen);
+    m_dialogs.beforeAccept = [&](QDialog* dialog) { ZelkTest::PrintToPdfFile(dialog, chosen); };
+    QTest::mouseClick(window->CommandButton(2), Qt::LeftButton);
+    m_dialogs.beforeAccept = nullptr;
+    QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pages(chosen), 2);
 }

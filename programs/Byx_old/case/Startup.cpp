@@ -25,13 +25,13 @@
 #include "programs/Byx_old/stages/Stage320.h"
 #include "programs/Byx_old/stages/Stage330.h"
 #include "programs/Byx_old/case/StageLoader.h"
+#include "programs/older/PrinterSetup.h"
 #include "programs/older/Registry.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QDir>
@@ -179,21 +179,13 @@ void Startup::StartFirstStage()
         m_window->openPrint = [this]() {
             PrintSettings settings(m_workspace.stageIndex, m_window.get());
             settings.print = [this](int mask, bool fit, bool grey) { m_drawingPrint->StampaWorkspace(mask, fit, grey); };
-            settings.setUp = [this, &settings]() {
-                const std::unique_ptr<QPrinter> printer = MakePrinter(TextTable::Text(48));
-                QPrintDialog dialog(printer.get(), &settings);
-                dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-                if (!Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
-                    return false;
-                m_drawingPrint->printerName = printer->printerName();
-                return true;
-            };
-            settings.colourMode = [this]() {
+            // The whole choice is kept (a file and its format included) for the following prints.
+            settings.setUp = [&settings]() { return Older::PrinterSetup::Choose(&settings); };
+            settings.colourMode = []() {
                 // A print into a file takes colour.
                 if (!PrintFile().isEmpty())
                     return 2;
-                const QPrinterInfo printer = m_drawingPrint->printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                                                    : QPrinterInfo::printerInfo(m_drawingPrint->printerName);
+                const QPrinterInfo printer(Older::PrinterSetup::Printer());
                 if (printer.isNull())
                     return -1;
                 return printer.defaultColorMode() == QPrinter::Color ? 2 : 1;

@@ -2,6 +2,7 @@
 
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/older/PrinterSetup.h"
 #include "programs/older/BoltonIndex.h"
 
 #include "zelk/components/UserDialogs.h"
@@ -121,18 +122,18 @@ bool BoltonWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool BoltonWindow::PrintBolton()
 {
-    const std::unique_ptr<QPrinter> printer = MakePrinter(TextTable::Text(146));
-    if (PrintOn(*printer))
+    QString failure;
+    if (PrintOn(MakePrinter(TextTable::Text(146)), failure))
         return true;
-    Zelk::Utils::Log("Byx_old: the Bolton indices could not be printed on %s", qPrintable(PrintFailedText(*printer)));
-    Zelk::Components::UserDialogs::Current().ShowWarning(this, TextTable::Text(146), PrintFailedText(*printer));
+    Zelk::Utils::Log("Byx_old: the Bolton indices could not be printed: %s", qPrintable(failure));
+    Zelk::Components::UserDialogs::Current().ShowWarning(this, TextTable::Text(146), PrintFailedText(failure));
     return false;
 }
 
-bool BoltonWindow::PrintOn(QPrinter& printer)
+bool BoltonWindow::PrintOn(QPrinter& printer, QString& failure)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!Older::PrinterSetup::Begin(painter, printer, &failure))
         return false;
     QFont plain(QStringLiteral("Arial"), 10);
     QFont bold = plain;
@@ -176,8 +177,10 @@ bool BoltonWindow::PrintOn(QPrinter& printer)
         if (block == 0)
             empty(2);
     }
-    const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    if (painter.end() && printer.printerState() != QPrinter::Error)
+        return true;
+    failure = Older::PrinterSetup::StartFailure(printer);
+    return false;
 }
 
 } // namespace ByxOld

@@ -32,7 +32,7 @@ protected:
 
 private:
     QLabel* Value(int index) const { return m_values[index]; }
-    bool PrintOn(QPrinter& printer);
+    bool PrintOn(QPrinter& printer, QString& failure);
 
     ArchPlacement::WidthSums m_sums;
     QString m_handOver;

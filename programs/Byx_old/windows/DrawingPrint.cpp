@@ -6,6 +6,7 @@
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/older/PrinterSetup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -54,9 +55,8 @@ DrawingPrint::DrawingPrint(Workspace& workspace, MainWindow& window)
 
 bool DrawingPrint::StampaWorkspace(int mask, bool fitToPage, bool blackAndWhite)
 {
-    const std::unique_ptr<QPrinter> printer = MakePrinter(TextTable::Text(48));
-    if (PrintFile().isEmpty() && !printerName.isEmpty())
-        printer->setPrinterName(printerName);
+    QPrinter& printer = MakePrinter(TextTable::Text(48));
+    const QPrinter::ColorMode colour = printer.colorMode();
     const bool pictures = (mask & kPictures) != 0;
     for (Bitmap2D* picture : { m_w.upper.get(), m_w.xray.get(), m_w.lower.get() })
         picture->visibile = pictures;
@@ -67,8 +67,11 @@ bool DrawingPrint::StampaWorkspace(int mask, bool fitToPage, bool blackAndWhite)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     if (blackAndWhite)
-        printer->setColorMode(QPrinter::GrayScale);
-    const bool printed = PrintOn(*printer, mask, fitToPage);
+        printer.setColorMode(QPrinter::GrayScale);
+    QString failure;
+    const bool printed = PrintOn(printer, mask, fitToPage, failure);
+    // The grey of this print is not the user's set-up.
+    MakePrinter(TextTable::Text(48)).setColorMode(colour);
 
     // The drawing as it was, whatever came of the print.
     m_w.baseView.SetStampaBN(false);
@@ -81,16 +84,16 @@ bool DrawingPrint::StampaWorkspace(int mask, bool fitToPage, bool blackAndWhite)
         picture->visibile = true;
     m_window.Redraw();
     if (!printed) {
-        Zelk::Utils::Log("Byx_old: the drawing could not be printed on %s", qPrintable(PrintFailedText(*printer)));
-        Zelk::Components::UserDialogs::Current().ShowWarning(&m_window, TextTable::Text(57), PrintFailedText(*printer));
+        Zelk::Utils::Log("Byx_old: the drawing could not be printed: %s", qPrintable(failure));
+        Zelk::Components::UserDialogs::Current().ShowWarning(&m_window, TextTable::Text(57), PrintFailedText(failure));
     }
     return printed;
 }
 
-bool DrawingPrint::PrintOn(QPrinter& printer, int mask, bool fitToPage)
+bool DrawingPrint::PrintOn(QPrinter& printer, int mask, bool fitToPage, QString& failure)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!Older::PrinterSetup::Begin(painter, printer, &failure))
         return false;
     const double tpp = TwipsPerPixel();
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
@@ -181,8 +184,10 @@ bool DrawingPrint::PrintOn(QPrinter& printer, int mask, bool fitToPage)
                     line(classLine);
         }
     }
-    const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    if (painter.end() && printer.printerState() != QPrinter::Error)
+        return true;
+    failure = Older::PrinterSetup::StartFailure(printer);
+    return false;
 }
 
 } // namespace ByxOld

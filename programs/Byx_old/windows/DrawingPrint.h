@@ -20,11 +20,8 @@ public:
     // False (and said) when the print did not come out; the drawing is put back either way.
     bool StampaWorkspace(int mask, bool fitToPage, bool blackAndWhite);
 
-    // Which printer the set-up chose; empty for the run time's default.
-    QString printerName;
-
 private:
-    bool PrintOn(QPrinter& printer, int mask, bool fitToPage);
+    bool PrintOn(QPrinter& printer, int mask, bool fitToPage, QString& failure);
 
     Workspace& m_w;
     MainWindow& m_window;

@@ -2,6 +2,7 @@
 
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/PrinterSetup.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -9,12 +10,6 @@
 namespace ByxOld {
 
 namespace {
-
-QString& PrintFileSetting()
-{
-    static QString path;
-    return path;
-}
 
 bool English()
 {
@@ -25,22 +20,18 @@ bool English()
 
 void SetPrintFile(const QString& path)
 {
-    PrintFileSetting() = path;
+    Older::PrinterSetup::SetOutputFile(path);
 }
 
 QString PrintFile()
 {
-    return PrintFileSetting();
+    return Older::PrinterSetup::OutputFile();
 }
 
-std::unique_ptr<QPrinter> MakePrinter(const QString& documentName)
+QPrinter& MakePrinter(const QString& documentName)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!PrintFileSetting().isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(PrintFileSetting());
-    }
-    printer->setDocName(documentName);
+    QPrinter& printer = Older::PrinterSetup::Printer();
+    printer.setDocName(documentName);
     return printer;
 }
 
@@ -51,10 +42,9 @@ QString PatientHeader(const QString& handOver)
         + key("DataRadiografia");
 }
 
-QString PrintFailedText(const QPrinter& printer)
+QString PrintFailedText(const QString& reason)
 {
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : QDir::toNativeSeparators(printer.outputFileName());
-    return (English() ? QStringLiteral("The print did not come out: ") : QStringLiteral("Stampa non riuscita: ")) + target;
+    return (English() ? QStringLiteral("The print did not come out: ") : QStringLiteral("Stampa non riuscita: ")) + reason;
 }
 
 QString WriteFailedText(const QString& path)

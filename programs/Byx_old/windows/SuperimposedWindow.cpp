@@ -8,6 +8,7 @@
 #include "programs/Byx_old/stages/Stage330.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/older/PrinterSetup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolBar>
@@ -367,10 +367,8 @@ void SuperimposedWindow::ToolbarKey(const QString& key)
     if (key == QLatin1String("Stampa")) {
         StampaWorkspace();
     } else if (key == QLatin1String("Setup")) {
-        auto printer = MakePrinter(TextTable::Text(92));
-        QPrintDialog dialog(printer.get(), this);
-        // A cancelled set-up changes nothing.
-        if (!Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
+        // A cancelled set-up changes nothing; a chosen one serves the following prints.
+        if (!Older::PrinterSetup::Choose(this))
             return;
     } else if (key.endsWith(QLatin1String("_F")) || key.endsWith(QLatin1String("_I"))) {
         if (key == QLatin1String("Sup_F"))
@@ -418,11 +416,12 @@ void SuperimposedWindow::Close_()
 
 bool SuperimposedWindow::StampaWorkspace()
 {
-    const std::unique_ptr<QPrinter> printer = MakePrinter(TextTable::Text(92));
+    QPrinter& printer = MakePrinter(TextTable::Text(92));
     for (const auto& segment : m_initialUpper.segments)
         segment->colore = 0;
     m_picture->Invalidate();
-    const bool printed = PrintOn(*printer);
+    QString failure;
+    const bool printed = PrintOn(printer, failure);
     // Whatever came of the print, the window goes back to the final arches on its own surface.
     m_print.reset();
     ShowPair(true, true, false, false);
@@ -433,16 +432,16 @@ bool SuperimposedWindow::StampaWorkspace()
         segment->colore = kSuperWhite;
     m_picture->Invalidate();
     if (!printed) {
-        Zelk::Utils::Log("Byx_old: the superimposed arches could not be printed on %s", qPrintable(PrintFailedText(*printer)));
-        Zelk::Components::UserDialogs::Current().ShowWarning(this, TextTable::Text(92), PrintFailedText(*printer));
+        Zelk::Utils::Log("Byx_old: the superimposed arches could not be printed: %s", qPrintable(failure));
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, TextTable::Text(92), PrintFailedText(failure));
     }
     return printed;
 }
 
-bool SuperimposedWindow::PrintOn(QPrinter& printer)
+bool SuperimposedWindow::PrintOn(QPrinter& printer, QString& failure)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!Older::PrinterSetup::Begin(painter, printer, &failure))
         return false;
     const double tpp = TwipsPerPixel();
     QFont title(QStringLiteral("Arial"), 8);
@@ -502,8 +501,10 @@ bool SuperimposedWindow::PrintOn(QPrinter& printer)
         { { 500 + w, 0, TextTable::Text(172) }, { 500 + w + 1670, kSuperRed, dash }, { 500 + w + 1820, kSuperBlue, TextTable::Text(174) } });
     panel(kFinalUpper, kFinalLower, 500 + w, k + 650, 2500 + h, k + 650 + letterLine + h,
         { { 500 + w, kSuperGreen, TextTable::Text(171) }, { 500 + w + 1600, kSuperRed, dash }, { 500 + w + 1750, kSuperCyan, TextTable::Text(173) } });
-    const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    if (painter.end() && printer.printerState() != QPrinter::Error)
+        return true;
+    failure = Older::PrinterSetup::StartFailure(printer);
+    return false;
 }
 
 } // namespace ByxOld

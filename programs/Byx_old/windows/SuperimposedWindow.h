@@ -76,7 +76,7 @@ private:
     void ShowFinal(FinalSet& set, bool shown);
     void ShowInitial(InitialSet& set, bool shown);
     void ShowPair(bool finalUpper, bool finalLower, bool initialUpper, bool initialLower);
-    bool PrintOn(QPrinter& printer);
+    bool PrintOn(QPrinter& printer, QString& failure);
     void Scrolled();
 
     const Workspace& m_w;
