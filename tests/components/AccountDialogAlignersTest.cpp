@@ -91,6 +91,8 @@ protected:
         ASSERT_TRUE(m_ftp->Start()) << m_ftp->Error().toStdString();
         AlignerSettings& settings = AlignerSettings::Instance();
         settings.orderServerHost = QStringLiteral("127.0.0.1");
+        // The test server speaks plain FTP.
+        settings.orderServerAllowPlain = true;
         settings.orderServerPort = m_ftp->Port();
         settings.orderServerUser = kFtpUser;
         settings.SetOrderServerPassword(kFtpPassword);
@@ -104,6 +106,7 @@ protected:
         ResetAlignerLogIn();
         AlignerSettings& settings = AlignerSettings::Instance();
         settings.orderServerHost.clear();
+        settings.orderServerAllowPlain = false;
         settings.orderServerUser.clear();
         settings.orderServerPort = 21;
         settings.orderServiceAddress.clear();

@@ -51,6 +51,7 @@ protected:
     {
         ExchangeSettings& settings = ExchangeSettings::Instance();
         settings.orderServerHost.clear();
+        settings.orderServerAllowPlain = false;
         settings.orderServerUser.clear();
         settings.orderServerPort = 21;
         settings.SetOpenPath(std::wstring(), false);
@@ -62,6 +63,8 @@ protected:
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         ExchangeSettings& settings = ExchangeSettings::Instance();
         settings.orderServerHost = QStringLiteral("127.0.0.1");
+        // The test server speaks plain FTP.
+        settings.orderServerAllowPlain = true;
         settings.orderServerPort = m_server->Port();
         settings.orderServerUser = kExchangeUser;
         settings.SetOrderServerPassword(kExchangePassword);

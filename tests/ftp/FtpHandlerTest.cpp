@@ -4,6 +4,7 @@
 #include "zelk/ftp/AlignerOrderNames.h"
 
 #include "ftp/FtpServerTest.h"
+#include "ftp/FtpTestServer.h"
 #include "ftp/FtpTestSupport.h"
 #include "support/TempDir.h"
 
@@ -54,6 +55,9 @@ protected:
         settings.orderServerPort = m_server->Port();
         settings.orderServerUser = kUser;
         settings.SetOrderServerPassword(kPassword);
+        // The fixture's server speaks plain FTP.
+        settings.orderServerAllowPlain = true;
+        settings.orderServerCaFile.clear();
         settings.UserId = QStringLiteral("77");
         settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("docs")).toStdWString());
         QDir().mkpath(QString::fromStdWString(settings.GetTemporaryDirectory()));
@@ -61,7 +65,10 @@ protected:
 
     void TearDown() override
     {
-        Zelk::ApplicationSettings::ApplicationSettings::Instance().SetDocumentsDirectory(std::wstring());
+        auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+        settings.SetDocumentsDirectory(std::wstring());
+        settings.orderServerAllowPlain = false;
+        settings.orderServerCaFile.clear();
     }
 
     QString Temporary() const
@@ -194,6 +201,34 @@ TEST_F(FtpHandlerTest, NewClientGetsADirectoryAndAnEmptyList)
     EXPECT_TRUE(out.modelsReported);
     EXPECT_TRUE(out.models.isEmpty());
     EXPECT_TRUE(QFileInfo(Root() + QStringLiteral("/5")).isDir());
+}
+
+TEST_F(FtpHandlerTest, TlsIsRequiredUnlessTheSettingsAllowPlainFtp)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.orderServerAllowPlain = false;
+    const Outcome refused = Run(new FtpHandler(QStringLiteral("5")), [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+    EXPECT_EQ(refused.kind, Outcome::Error);
+    EXPECT_FALSE(refused.text.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/5"))) << "nothing reached the plain server";
+
+    // A server that requires TLS, with the test's CA trusted, serves both settings.
+    const QString certs = m_dir.FilePath(QStringLiteral("certs"));
+    ASSERT_TRUE(ZelkTest::MakeTestCertificates(certs));
+    ZelkTest::FtpTls tls;
+    tls.certFolder = certs;
+    m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword, QString(), ZelkTest::FtpHold(), tls);
+    ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+    settings.orderServerPort = m_server->Port();
+    settings.orderServerCaFile = certs + QStringLiteral("/ca.pem");
+    for (const bool allowPlain : { false, true }) {
+        SCOPED_TRACE(allowPlain ? "plain allowed" : "TLS required");
+        settings.orderServerAllowPlain = allowPlain;
+        const QString client = allowPlain ? QStringLiteral("6") : QStringLiteral("7");
+        const Outcome out = Run(new FtpHandler(client), [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+        ASSERT_EQ(out.kind, Outcome::Finished) << out.text.toStdString();
+        EXPECT_TRUE(QFileInfo(Root() + QLatin1Char('/') + client).isDir());
+    }
 }
 
 TEST_F(FtpHandlerTest, ClientIdThatIsNotANumberNeverReachesTheServer)

@@ -5,7 +5,9 @@
 
 #include "ftp/FtpTestServer.h"
 #include "ftp/FtpTestSupport.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
+#include "zelk/utils/Log.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -117,12 +119,24 @@ TEST_F(FtpTlsTest, PlainClientStaysPlainAndTheUploaderCanRequireTls)
     FtpClient plain;
     EXPECT_EQ(plain.security(), FtpClient::Security::Plain);
     ASSERT_TRUE(ConnectAndLogin(plain)) << plain.errorString().toStdString();
-    // Allowed to go without TLS, the client still logs in to a server that has none.
+    // Allowed to go without TLS, the client still logs in to a server that has none, and says so in
+    // the log; to a server that offers TLS (here: requires it) it goes over TLS and says nothing.
+    ZelkTest::TempDir logs;
+    Zelk::Utils::SetLogFilePrefix((logs.Path() + QStringLiteral("/ftp")).toStdWString());
+    const auto log = [] { return ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName())); };
     FtpClient ifOffered;
     ifOffered.SetSecurity(FtpClient::Security::TlsIfOffered, Ca());
     EXPECT_TRUE(ConnectAndLogin(ifOffered)) << ifOffered.errorString().toStdString();
-
+    EXPECT_TRUE(log().contains("127.0.0.1 offers no TLS; the user name and password went in the clear")) << log().toStdString();
+    EXPECT_FALSE(log().contains(kTlsPassword.toUtf8()));
     ASSERT_TRUE(Start(QStringLiteral("server")));
+    QFile::remove(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
+    FtpClient overTls;
+    overTls.SetSecurity(FtpClient::Security::TlsIfOffered, Ca());
+    EXPECT_TRUE(ConnectAndLogin(overTls)) << overTls.errorString().toStdString();
+    EXPECT_FALSE(log().contains("in the clear")) << log().toStdString();
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
+
     const QString local = m_dir.WriteFile(QStringLiteral("local/KLMNP"), QByteArray(8192, 'p'));
     Zelk::FTP::Uploader uploader(QStringLiteral("127.0.0.1"), kTlsUser, kTlsPassword, local, QStringLiteral("KLMNP"));
     uploader.SetPort(m_server->Port());

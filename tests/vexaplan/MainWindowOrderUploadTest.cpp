@@ -31,6 +31,8 @@ protected:
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         Settings& settings = Settings::Instance();
         settings.orderServerHost = QStringLiteral("127.0.0.1");
+        // The test server speaks plain FTP.
+        settings.orderServerAllowPlain = true;
         settings.orderServerPort = m_server->Port();
         settings.orderServerUser = kUser;
         settings.SetOrderServerPassword(kPassword);
@@ -46,6 +48,7 @@ protected:
         m_server.reset();
         Settings& settings = Settings::Instance();
         settings.orderServerHost.clear();
+        settings.orderServerAllowPlain = false;
         settings.orderServerPort = 21;
         settings.orderServerUser.clear();
         MainWindowFileCommandsTest::TearDown();

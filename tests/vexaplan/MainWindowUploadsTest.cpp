@@ -37,6 +37,8 @@ protected:
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         settings.orderServerHost = QStringLiteral("127.0.0.1");
+        // The test server speaks plain FTP.
+        settings.orderServerAllowPlain = true;
         settings.orderServerPort = probe.serverPort();
         probe.close();
         OpenWindow(0);
@@ -51,6 +53,7 @@ protected:
         m_window.reset();
         Settings& settings = Settings::Instance();
         settings.orderServerHost.clear();
+        settings.orderServerAllowPlain = false;
         settings.orderServerPort = 21;
         settings.LoggedIn = false;
         settings.UserId.clear();

@@ -237,6 +237,10 @@ public:
     QString orderServerHost;
     QString orderServerUser;
     quint16 orderServerPort = 21;
+    // TLS is used whenever the server offers it; a server without TLS is refused unless this is set
+    // ("AllowPlain" = 1). The certificates trusted for the server in PEM ("CaFile"); empty: the system's.
+    bool orderServerAllowPlain = false;
+    QString orderServerCaFile;
     // Base HTTPS address of the laboratory's order service (REST) and host of the update service.
     QString orderServiceAddress;
     QString updateHost;

@@ -239,6 +239,8 @@ void ApplicationSettings::LoadSettings()
         int port = orderServerPort;
         if (ReadAttribute(orderServer, "Port", T::Unsigned, &port) && port > 0 && port <= 65535)
             orderServerPort = static_cast<quint16>(port);
+        orderServerAllowPlain = orderServer.attribute(QStringLiteral("AllowPlain")).trimmed() == QLatin1String("1");
+        orderServerCaFile = orderServer.attribute(QStringLiteral("CaFile"), orderServerCaFile);
     }
 }
 
@@ -348,6 +350,10 @@ bool ApplicationSettings::SaveSettings()
     orderServer.setAttribute(QStringLiteral("Host"), orderServerHost);
     orderServer.setAttribute(QStringLiteral("User"), orderServerUser);
     orderServer.setAttribute(QStringLiteral("Port"), QString::number(orderServerPort));
+    if (orderServerAllowPlain)
+        orderServer.setAttribute(QStringLiteral("AllowPlain"), QStringLiteral("1"));
+    if (!orderServerCaFile.isEmpty())
+        orderServer.setAttribute(QStringLiteral("CaFile"), orderServerCaFile);
     root.appendChild(orderServer);
 
     const QString path = QString::fromStdWString(GetSettingsFilePath());

@@ -7,9 +7,12 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include "zelk/utils/Log.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace Zelk::FTP {
@@ -56,6 +59,21 @@ struct FtpClient::Transfer {
     bool writeFailed = false;
     qint64 contentLength = -1;
     int result = 0;
+    // The server took "AUTH" (reply 234) before the account was sent, or the account went in the clear.
+    bool tlsTaken = false;
+    bool accountInClear = false;
+
+    // Sees the control connection's lines as curl sends and receives them (before encryption).
+    static int Watch(CURL*, curl_infotype type, char* data, size_t size, void* user)
+    {
+        auto* self = static_cast<Transfer*>(user);
+        if (type == CURLINFO_HEADER_IN && size >= 4 && std::memcmp(data, "234 ", 4) == 0)
+            self->tlsTaken = true;
+        if (type == CURLINFO_HEADER_OUT && size >= 5 && !self->tlsTaken
+            && (std::memcmp(data, "USER ", 5) == 0 || std::memcmp(data, "PASS ", 5) == 0))
+            self->accountInClear = true;
+        return 0;
+    }
 
     static size_t Write(char* data, size_t size, size_t count, void* user)
     {
@@ -532,6 +550,9 @@ bool FtpClient::Perform(Transfer& transfer)
         if (!caFile.isEmpty())
             curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
     }
+    curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Transfer::Watch);
+    curl_easy_setopt(h, CURLOPT_DEBUGDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     if (transfer.ownConnection) {
         curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
@@ -568,6 +589,8 @@ bool FtpClient::Perform(Transfer& transfer)
 
     const CURLcode result = transfer.ownConnection ? curl_easy_perform(h) : CURLcode(PerformOnSession(h));
     transfer.result = int(result);
+    if (transfer.accountInClear)
+        Zelk::Utils::Log("FtpClient: %s offers no TLS; the user name and password went in the clear", qPrintable(m_host));
     if (result != CURLE_OK) {
         m_timedOut = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FTP_ACCEPT_TIMEOUT;
         if (transfer.writeFailed)

@@ -55,6 +55,9 @@ bool FtpHandler::BeginOperation(bool withProgress)
         m_ftp->deleteLater();
     m_ftp = new FtpClient(this);
     m_ftp->SetTimeouts(m_commandTimeout, m_commandTimeout);
+    const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    m_ftp->SetSecurity(settings.orderServerAllowPlain ? FtpClient::Security::TlsIfOffered : FtpClient::Security::TlsRequired,
+        settings.orderServerCaFile);
     connect(m_ftp, &FtpClient::commandFinished, this, &FtpHandler::OnCommandFinished);
     connect(m_ftp, &FtpClient::listInfo, this, &FtpHandler::OnListInfo);
     if (withProgress)
