@@ -50,6 +50,15 @@ private:
 
 QString Step(const QString& step, const QString& detail) { return step + QStringLiteral(": ") + detail; }
 
+// A folder and a path below it, with one separator between them whether the folder ends with one or not.
+QString Below(const QString& folder, const QString& rest)
+{
+    QString joined = folder;
+    while (joined.endsWith(QLatin1Char('/')) && joined.size() > 1)
+        joined.chop(1);
+    return joined + QLatin1Char('/') + rest;
+}
+
 bool ExecuteBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error)
 {
     if (!query.prepare(sql)) {
@@ -119,7 +128,9 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         QString reason;
         if (!ExecuteBound(vacuum, QStringLiteral("VACUUM INTO ?"), { copy }, reason)) {
             QFile::remove(copy);
-            error = Step(QStringLiteral("compacting into ") + QDir::toNativeSeparators(copy), reason);
+            // The copy is the program's own; what the user must look at is the archive.
+            error = Step(QStringLiteral("compacting ") + QDir::toNativeSeparators(database), reason)
+                + QStringLiteral(" (the archive is as it was)");
             return false;
         }
     }
@@ -129,8 +140,13 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         const bool ok = check.IsOpen() && integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next()
             && integrity.value(0).toString() == QLatin1String("ok");
         if (!ok) {
-            error = Step(QStringLiteral("checking the compacted copy ") + QDir::toNativeSeparators(copy),
-                check.IsOpen() ? integrity.lastError().text() : check.Error());
+            const QString found = !check.IsOpen() ? check.Error()
+                : integrity.isActive() && integrity.isValid() ? integrity.value(0).toString()
+                                                               : integrity.lastError().text();
+            error = Step(QStringLiteral("the archive ") + QDir::toNativeSeparators(database)
+                    + QStringLiteral(" is damaged, its compacted copy fails the check"),
+                      found)
+                + QStringLiteral(" (the archive is as it was)");
         }
         if (!ok) {
             integrity.finish();
@@ -164,20 +180,25 @@ ArchiveMaintenance::FolderCheck ArchiveMaintenance::CheckFolders(const QString& 
     };
     // Every test runs, so that each missing item is told.
     const bool oldExists = QFileInfo(oldFolder).isDir();
-    const bool oldDatabase = folder(oldFolder + QStringLiteral("/Database"), check.oldMissing);
-    const bool oldProjects = folder(oldFolder + QStringLiteral("/Projects"), check.oldMissing);
-    const bool oldFile = file(oldFolder + QStringLiteral("/Database/Corvane_arc_2006.mdb"), check.oldMissing);
+    const bool oldDatabase = folder(Below(oldFolder, QStringLiteral("Database")), check.oldMissing);
+    const bool oldProjects = folder(Below(oldFolder, QStringLiteral("Projects")), check.oldMissing);
+    const bool oldFile = file(Below(oldFolder, QStringLiteral("Database/Corvane_arc_2006.mdb")), check.oldMissing);
     check.oldFolderRight = oldExists && oldDatabase && oldProjects && oldFile;
     const bool newExists = folder(newFolder, check.newMissing);
-    const bool newFile = file(newFolder + QStringLiteral("/Database/Data.mdb"), check.newMissing);
+    const bool newFile = file(Below(newFolder, QStringLiteral("Database/Data.mdb")), check.newMissing);
     check.newFolderRight = newExists && newFile;
     return check;
 }
 
-bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFolder, QString& error)
+bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFolder, QString& error,
+    const std::function<void(int fifths)>& progress)
 {
-    const QString database = newFolder + QStringLiteral("/Database/Data.mdb");
-    const QString oldDatabase = oldFolder + QStringLiteral("/Database/Corvane_arc_2006.mdb");
+    const auto step = [&progress](int fifths) {
+        if (progress)
+            progress(fifths);
+    };
+    const QString database = Below(newFolder, QStringLiteral("Database/Data.mdb"));
+    const QString oldDatabase = Below(oldFolder, QStringLiteral("Database/Corvane_arc_2006.mdb"));
     {
         ArchiveConnection archive(database, false);
         if (!archive.IsOpen()) {
@@ -195,6 +216,7 @@ bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFol
             error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(oldDatabase), reason);
             return false;
         }
+        step(1);
         const char* failedStep = nullptr;
         if (!db.transaction()) {
             failedStep = "starting the conversion";
@@ -222,11 +244,13 @@ bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFol
         query.finish();
         ExecuteBound(query, QStringLiteral("DETACH DATABASE old"), {}, reason);
     }
+    step(2);
     QString reason;
-    if (!CopyFolderOver(oldFolder + QStringLiteral("/Projects"), newFolder + QStringLiteral("/Projects"), reason)) {
+    if (!CopyFolderOver(Below(oldFolder, QStringLiteral("Projects")), Below(newFolder, QStringLiteral("Projects")), reason)) {
         error = Step(QStringLiteral("copying the case folders"), reason);
         return false;
     }
+    step(5);
     return true;
 }
 

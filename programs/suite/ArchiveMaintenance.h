@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Suite {
 
 // The archive database of the line (an SQLite file under the old name "Database/Data.mdb" below the
@@ -23,8 +25,9 @@ public:
     static FolderCheck CheckFolders(const QString& oldFolder, const QString& newFolder);
     // Replaces the patients of the new archive by those of the old one in one transaction, then copies
     // the old case folders over the new ones. On a failure before the commit the patients stay as they
-    // were.
-    static bool Convert(const QString& oldFolder, const QString& newFolder, QString& error);
+    // were. Progress hears the fifths done: 1 once the archive is open, 2 with the patients, 5 at the end.
+    static bool Convert(const QString& oldFolder, const QString& newFolder, QString& error,
+        const std::function<void(int fifths)>& progress = {});
 };
 
 } // namespace Suite

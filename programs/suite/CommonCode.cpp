@@ -43,7 +43,7 @@ int CommonCode::LeadingNumber(const QString& text, int limit)
 QString CommonCode::GetFolder(const QString& startFolder, QWidget* owner)
 {
     const QString chosen = Zelk::Components::UserDialogs::Current().GetExistingDirectory(
-        owner, QCoreApplication::translate("Suite", "&Selezionare una cartella"), startFolder);
+        owner, QCoreApplication::translate("Suite", "Selezionare una cartella"), startFolder);
     if (chosen.isEmpty())
         return startFolder;
     QString folder = QDir::fromNativeSeparators(chosen);

@@ -7,6 +7,8 @@
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/PageButtons.h"
 #include "programs/suite/ConfigurationsWindow.h"
+#include "programs/suite/LanguageFlag.h"
+#include "programs/suite/ProgressStrip.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -222,15 +224,16 @@ QWidget* LauncherWindow::BuildOptionsPage()
     layout->addWidget(Label(LauncherText::Options, page, 18, true));
     layout->addWidget(Label(LauncherText::LanguageSelection, page, 8, true));
     auto* flags = new QHBoxLayout;
-    const std::pair<const char*, QColor> flagColours[] = { { "imgFlags0", QColor(0, 146, 70) }, { "imgFlags1", QColor(1, 33, 105) } };
+    const QSize flagSize(48, 24);
     for (int i = 0; i < 2; ++i) {
         auto* flag = new QPushButton(page);
-        flag->setObjectName(QString::fromLatin1(flagColours[i].first));
-        flag->setText(i == 0 ? QStringLiteral("IT") : QStringLiteral("EN"));
+        flag->setObjectName(QStringLiteral("imgFlags%1").arg(i));
+        flag->setIcon(LanguageFlag(i, flagSize));
+        flag->setIconSize(flagSize);
+        flag->setToolTip(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
         flag->setFlat(true);
         flag->setCursor(Qt::PointingHandCursor);
-        flag->setFixedSize(48, 32);
-        flag->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: %1;").arg(flagColours[i].second.name()));
+        flag->setFixedSize(flagSize + QSize(8, 8));
         connect(flag, &QPushButton::clicked, this, [this, i] { ChooseFlag(i); });
         flags->addWidget(flag);
     }
@@ -300,6 +303,9 @@ QWidget* LauncherWindow::BuildConversionPage()
     convertRow->addWidget(m_convert);
     convertRow->addStretch(1);
     layout->addLayout(convertRow);
+    m_progress = new ProgressStrip(page);
+    m_progress->hide();
+    layout->addWidget(m_progress);
     m_report = new QPlainTextEdit(page);
     m_report->setObjectName(QStringLiteral("txtReport"));
     m_report->setReadOnly(true);
@@ -502,7 +508,12 @@ void LauncherWindow::ConvertOldArchives()
     if (!dialogs.AskYesNo(this, windowTitle(), Text(LauncherText::DataOverwritten) + QLatin1Char('\r') + Text(LauncherText::Confirm) + QLatin1Char('?')))
         return;
     QString error;
-    if (ArchiveMaintenance::Convert(m_oldFolder->text(), m_newFolder->text(), error))
+    m_progress->SetFifths(0);
+    m_progress->show();
+    const bool converted = ArchiveMaintenance::Convert(m_oldFolder->text(), m_newFolder->text(), error,
+        [this](int fifths) { m_progress->SetFifths(fifths); });
+    // The strip stays as the conversion left it.
+    if (converted)
         dialogs.ShowInformation(this, windowTitle(), Text(LauncherText::ConversionDone));
     else
         dialogs.ShowCritical(this, windowTitle(), error);

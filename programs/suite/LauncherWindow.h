@@ -23,6 +23,7 @@ class IconToolButton;
 
 namespace Suite {
 
+class ProgressStrip;
 class UpdateOptions;
 
 // The launcher's window: a column of buttons on the left and one page at a time on the right: the
@@ -39,6 +40,8 @@ public:
     ~LauncherWindow() override;
 
     int CurrentPage() const;
+    // The conversion's progress strip, hidden until a conversion runs.
+    ProgressStrip* Progress() const { return m_progress; }
     QString Text(LauncherText text) const;
     QString ArchiveFolder() const;
     void SetArchiveFolder(const QString& folder);
@@ -87,6 +90,7 @@ private:
     QLabel* m_newStatus = nullptr;
     QPushButton* m_convert = nullptr;
     QList<QPushButton*> m_conversionButtons;
+    ProgressStrip* m_progress = nullptr;
     QPlainTextEdit* m_report = nullptr;
     bool m_closing = false;
 };

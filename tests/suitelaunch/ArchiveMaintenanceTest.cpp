@@ -4,6 +4,7 @@
 #include "LauncherFixture.h"
 
 #include "programs/suite/ArchiveMaintenance.h"
+#include "programs/suite/ProgressStrip.h"
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
 
@@ -145,6 +146,78 @@ TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
     EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
 }
 
+TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
+{
+    // A real archive whose pages were overwritten in the middle: the header still reads as SQLite.
+    const QString database = m_new + QStringLiteral("/Database/Data.mdb");
+    Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n;"));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4096 * 3);
+        file.write(QByteArray(4096 * 20, '\xA5'));
+    }
+    const QByteArray digest = Digest(database);
+    Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::LauncherWindow::ArchivePage);
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdAction3"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1) << m_dialogs.informations.join(QLatin1Char('\n')).toStdString();
+    const QString shown = m_dialogs.criticals[0];
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Service / "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(database) + QLatin1Char(':')) || shown.contains(QDir::toNativeSeparators(database) + QLatin1Char(' ')))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral(".OLD"))) << "the temporary copy is the program's own: " << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("the archive is as it was"))) << shown.toStdString();
+    EXPECT_EQ(Digest(database), digest);
+    EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
+}
+
+TEST_F(ArchiveMaintenanceTest, TheConversionFillsItsProgressStripAndTheFoldersJoinCleanly)
+{
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Suite::ProgressStrip* strip = window.Progress();
+    ASSERT_NE(strip, nullptr);
+    // A folder written with its separator at the end, as the program folder is: the report joins once.
+    OpenConversionPage(window, m_old + QLatin1Char('/'), m_dir.FilePath(QStringLiteral("nowhere/")));
+    const QString report = window.findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText();
+    EXPECT_TRUE(report.contains(m_dir.FilePath(QStringLiteral("nowhere/Database/Data.mdb")))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("//"))) << report.toStdString();
+    EXPECT_FALSE(strip->isVisible()) << "hidden until a conversion runs";
+
+    // The strip stays full at the end.
+    QLineEdit* newField = window.findChild<QLineEdit*>(QStringLiteral("txtArchiviNuovi"));
+    newField->selectAll();
+    QTest::keyClicks(newField, m_new + QLatin1Char('/'));
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdConvert0"));
+    EXPECT_EQ(m_dialogs.informations.value(0), window.windowTitle() + QStringLiteral(" / Convertion completed without errors"))
+        << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Patients(), QStringLiteral("D'Amico,Luca\nRossi,Maria"));
+    ASSERT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->Fifths(), Suite::ProgressStrip::kSteps);
+    const QImage shown = strip->grab().toImage();
+    const QRgb end = shown.pixel(shown.width() - 2, shown.height() / 2);
+    EXPECT_EQ(qRgb(qRed(end), qGreen(end), qBlue(end)), qRgb(0x00, 0xC0, 0x00)) << "the green bar covers the strip";
+
+    // The steps the strip is told, in order; a failing conversion stops where it failed.
+    QList<int> steps;
+    QString error;
+    ASSERT_TRUE(Suite::ArchiveMaintenance::Convert(m_old, m_new, error, [&](int fifths) { steps << fifths; })) << error.toStdString();
+    EXPECT_EQ(steps, (QList<int> { 1, 2, 5 }));
+    steps.clear();
+    Sqlite(m_old + QStringLiteral("/Database/Corvane_arc_2006.mdb"),
+        QStringLiteral("INSERT INTO TB_Pazienti VALUES (3, NULL, 'Nobody', '', 'M'); INSERT INTO TB_AnagraficaColl VALUES (3, '', 'Nobody');"));
+    EXPECT_FALSE(Suite::ArchiveMaintenance::Convert(m_old, m_new, error, [&](int fifths) { steps << fifths; }));
+    EXPECT_EQ(steps, QList<int> { 1 });
+}
+
 TEST_F(ArchiveMaintenanceTest, ALockedArchiveStaysAsItWas)
 {
     const QString database = m_new + QStringLiteral("/Database/Data.mdb");
@@ -155,7 +228,7 @@ TEST_F(ArchiveMaintenanceTest, ALockedArchiveStaysAsItWas)
             GTEST_SKIP() << "the folder cannot be locked here";
         QString error;
         EXPECT_FALSE(Suite::ArchiveMaintenance::Compact(m_new + QLatin1Char('/'), error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("compacting into "))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("compacting ") + database)) << error.toStdString();
     }
     EXPECT_EQ(Digest(database), digest);
 

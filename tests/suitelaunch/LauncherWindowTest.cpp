@@ -6,6 +6,10 @@
 #include "programs/suite/ConfigurationsWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
@@ -58,8 +62,35 @@ TEST_F(LauncherFixture, TheFlagsRelabelTheWindowAndWriteTheLanguage)
         { "imgFlags0", "Chiudi gestione utilities", "Compatta il database", "IT", "Italiano" },
         { "imgFlags1", "Close utility manager", "Compact Database", "EN", "English" },
     };
+    // Both flags show their pictures: the Italian tricolour and the blue of the Union flag.
+    const auto colours = [&](const char* name) {
+        auto* flag = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_TRUE(flag && flag->isVisible()) << name;
+        const QImage shown = flag ? flag->grab().toImage() : QImage();
+        int green = 0, red = 0, blue = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor p(shown.pixel(x, y));
+                green += p.green() > 120 && p.red() < 60 && p.blue() < 110;
+                red += p.red() > 170 && p.green() < 80 && p.blue() < 90;
+                blue += p.blue() > 80 && p.red() < 40 && p.green() < 60;
+            }
+        return std::make_tuple(green, red, blue);
+    };
+    const auto [itGreen, itRed, itBlue] = colours("imgFlags0");
+    EXPECT_GT(itGreen, 100);
+    EXPECT_GT(itRed, 100);
+    EXPECT_EQ(itBlue, 0);
+    const auto [enGreen, enRed, enBlue] = colours("imgFlags1");
+    EXPECT_EQ(enGreen, 0);
+    EXPECT_GT(enRed, 20);
+    EXPECT_GT(enBlue, 200);
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("imgFlags1"))->toolTip(), QStringLiteral("English"));
     for (const Case& c : cases) {
         ASSERT_TRUE(Press(window, c.flag));
+        // The flags stay where the user clicked them.
+        EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("imgFlags0"))->isVisible());
+        EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("imgFlags1"))->isVisible());
         EXPECT_EQ(ColumnButton(window, Suite::LauncherWindow::kCloseButton)->Caption(), QString::fromLatin1(c.close));
         EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("cmdAction3"))->text(), QString::fromLatin1(c.compact));
         EXPECT_EQ(Setting("Opzioni", "Lingua"), QString::fromLatin1(c.lingua));
@@ -117,4 +148,51 @@ TEST_F(LauncherFixture, BothFolderKeysAreWrittenAfterEveryPageButton)
         EXPECT_EQ(Setting("Archivi", "PathArchivi"), c.archive);
         EXPECT_EQ(Setting("Opzioni", "RedistFolder"), c.redist);
     }
+    // The folder dialog's title as the user reads it, without a mnemonic marker.
+    ASSERT_FALSE(m_dialogs.captions.isEmpty());
+    for (const QString& caption : m_dialogs.captions)
+        EXPECT_EQ(caption, QStringLiteral("Selezionare una cartella"));
+}
+
+// The guide pages shipped beside the program: the window opens on the guide of its language, whose
+// "Program Update" link leads to the update page with its two ways to the updater.
+TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
+{
+    const QString bin = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() + QLatin1Char('/');
+    ASSERT_TRUE(QFileInfo::exists(bin + QStringLiteral("Byx_EN/2010_GuidaUtilityManager.htm"))) << bin.toStdString();
+    m_context.programFolder = bin;
+    for (const char* language : { "EN", "IT" }) {
+        SCOPED_TRACE(language);
+        m_context.language = QString::fromLatin1(language);
+        Suite::LauncherWindow window(m_context);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
+        EXPECT_TRUE(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2010_GuidaUtilityManager.htm").arg(m_context.language)));
+        EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Suitelaunch")));
+        EXPECT_TRUE(browser->toPlainText().contains(m_context.language == QLatin1String("EN") ? QStringLiteral("Program Update") : QStringLiteral("Aggiornamento programmi")));
+        ClickFirstLink(browser);
+        QTRY_VERIFY(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2020_Aggiornamento.htm").arg(m_context.language)));
+        const QString page = browser->toHtml();
+        EXPECT_TRUE(page.contains(QStringLiteral("action.file.ridistribuibili")));
+        EXPECT_TRUE(page.contains(QStringLiteral("01TestConnessioneOK")));
+        EXPECT_EQ(window.CurrentPage(), Suite::LauncherWindow::HelpPage);
+    }
+}
+
+// The settings file shipped beside the program: the program's defaults, and nothing of a site or an
+// account.
+TEST(ShippedSettingsTest, TheShippedByxIniHoldsTheDefaultsAndNoSiteOrPassword)
+{
+    const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Byx.ini");
+    ASSERT_TRUE(QFileInfo::exists(ini));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua")), QStringLiteral("IT"));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Language"), QStringLiteral("Set")), QStringLiteral("Italiano"));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Archivi"), QStringLiteral("PathArchivi")), QString());
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("http"), Qt::CaseInsensitive));
+    for (const char* key : { "Password", "UtenteFtp", "HostFtp", "ServerWeb", "Num", "ByxStabile", "QerdanStabile" })
+        EXPECT_FALSE(text.contains(QStringLiteral("\n%1=").arg(QLatin1String(key)), Qt::CaseInsensitive)) << key;
 }

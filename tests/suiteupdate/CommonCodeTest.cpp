@@ -61,7 +61,8 @@ TEST(SuiteCommonCodeTest, GetFolderEndsWithOneSeparatorAndKeepsTheStartOnCancel)
     EXPECT_EQ(CommonCode::GetFolder(QStringLiteral("/start/"), nullptr), QStringLiteral("/data/redist/"));
     dialogs.nextDirectory.clear();
     EXPECT_EQ(CommonCode::GetFolder(QStringLiteral("/start/"), nullptr), QStringLiteral("/start/"));
-    EXPECT_EQ(dialogs.captions.value(0), QStringLiteral("&Selezionare una cartella"));
+    // The title as the user reads it, without a mnemonic marker.
+    EXPECT_EQ(dialogs.captions.value(0), QStringLiteral("Selezionare una cartella"));
 }
 
 TEST(SuiteCommonCodeTest, FileVersionSkipsTheThirdNumberAndPadsTheOthers)
