@@ -204,13 +204,13 @@ TEST(DicomHostileInput, HostileLengthsAndStreams)
         { "sequences nested 10000 deep", MakeFile("1.2.840.10008.1.2.1", deep), "nested too deep" },
         { "fragment longer than the file", patched(soi - 4, { 0xF0, 0xFF, 0xFF, 0x7F }),
             "ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)" },
-        { "X differs from the columns", patched(sof + 7, { 0x00, 0x0C }), "number of frames are not valid! " },
-        { "Y differs from the rows", patched(sof + 5, { 0x00, 0x08 }), "number of frames are not valid! " },
-        { "precision 17", patched(sof + 4, { 17 }), "number of frames are not valid! " },
-        { "point transform of the precision", patchedFrom(patched(sof + 4, { 8 }), sos + 9, { 9 }), "number of frames are not valid! " },
-        { "table id 5", patched(dht + 4, { 0x05 }), "number of frames are not valid! " },
+        { "X differs from the columns", patched(sof + 7, { 0x00, 0x0C }), "is no lossless JPEG image of 11 x 9" },
+        { "Y differs from the rows", patched(sof + 5, { 0x00, 0x08 }), "is no lossless JPEG image of 11 x 9" },
+        { "precision 17", patched(sof + 4, { 17 }), "is no lossless JPEG image of 11 x 9" },
+        { "point transform of the precision", patchedFrom(patched(sof + 4, { 8 }), sos + 9, { 9 }), "is no lossless JPEG image of 11 x 9" },
+        { "table id 5", patched(dht + 4, { 0x05 }), "is no lossless JPEG image of 11 x 9" },
         { "restart interval", patched(sof, { 0xFF, 0xDD }), "Decode() - unsoported StartOfFrame type " },
-        { "stream runs out", patched(sos + 14, { 0xFF, 0xD9 }), "number of frames are not valid! " },
+        { "stream runs out", patched(sos + 14, { 0xFF, 0xD9 }), "is no lossless JPEG image of 11 x 9" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 using Zelk::Layers::DicomLoader;
@@ -102,6 +103,8 @@ TEST(DicomLoader, RefusedFilesSayWhy)
         { "JPEG2000.dcm", true, "transfer syntax 1.2.840.10008.1.2.4.91 (JPEG 2000)" },
         { "liver_1frame.dcm", true, "ReadRawPixelData - unsupported bit stored (1) for SamplesPerPixel (1)" },
         { "rtdose.dcm", true, "ReadRawPixelData - unsupported bit stored (32) for SamplesPerPixel (1)" },
+        { "SC_ybr_full_422_uncompressed.dcm", true, "the photometric interpretation YBR_FULL_422 is not read" },
+        { "SC_rgb_jpeg_gdcm.dcm", true, "compressed colour pixels (3 samples per pixel) are not read" },
         { "MR_truncated.dcm", false, "" },
         { "rtplan_truncated.dcm", false, "" },
     };
@@ -222,4 +225,170 @@ TEST(DicomLoader, PrefixForms)
         EXPECT_EQ(reader.rows, 64);
         ASSERT_EQ(reader.frames.size(), 1u);
     }
+}
+
+namespace {
+
+// The frames of a file the reader took, without the 8000H it adds.
+std::vector<std::uint16_t> ReaderSamples(const DicomLoader& reader)
+{
+    std::vector<std::uint16_t> samples;
+    for (const DicomLoader::Frame& frame : reader.frames)
+        for (std::uint16_t sample : frame.samples)
+            samples.push_back(std::uint16_t(sample - 0x8000));
+    return samples;
+}
+
+std::size_t Differences(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b)
+{
+    std::size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
+} // namespace
+
+// Colour files give the first sample of each pixel, whether the samples lie side by side or one
+// plane after the other: red for RGB (as dcm2pnm shows it), the luminance for YBR_FULL.
+TEST(DicomLoader, ColourFilesGiveTheFirstSampleOfEachPixel)
+{
+    TempDir scratch;
+    const QString lossless = PydicomFile("SC_rgb_jpeg_gdcm.dcm"); // RGB, lossless JPEG
+    const QString ybr = PydicomFile("SC_rgb_jpeg_dcmtk.dcm"); // YBR_FULL, baseline JPEG
+    ASSERT_TRUE(RunTool("dcmdrle", { PydicomFile("SC_rgb_rle_2frame.dcm"), scratch.FilePath("two.dcm") }));
+    struct Case {
+        const char* name;
+        QStringList make; // the tool and its arguments; the output file is added
+        const char* planar;
+        const char* photometric;
+        std::size_t frames;
+    };
+    const std::vector<Case> cases = {
+        { "by pixel", { "dcmdjpeg", "+px", lossless }, "0", "RGB", 1 },
+        { "by plane", { "dcmdjpeg", "+pl", lossless }, "1", "RGB", 1 },
+        { "two frames by plane", { "reshape", "planar", scratch.FilePath("two.dcm") }, "1", "RGB", 2 },
+        { "luminance by pixel", { "dcmdjpeg", "+cn", "+px", ybr }, "0", "YBR_FULL", 1 },
+        { "luminance by plane", { "dcmdjpeg", "+cn", "+pl", ybr }, "1", "YBR_FULL", 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratch.FilePath(QString::fromLatin1(c.name).replace(' ', '_') + ".dcm");
+        if (c.make[0] == "reshape")
+            ASSERT_TRUE(ReshapeDicom(c.make.mid(1) << path));
+        else
+            ASSERT_TRUE(RunTool(c.make[0], c.make.mid(1) << path));
+        ASSERT_EQ(DcmdumpValue(path, "0028,0006"), c.planar);
+        ASSERT_EQ(DcmdumpValue(path, "0028,0004"), c.photometric);
+        DicomLoader reader;
+        ASSERT_TRUE(reader.LoadFile(ToWide(path), false));
+        EXPECT_EQ(reader.planarConfiguration, QString(c.planar).toUShort());
+        ASSERT_EQ(reader.frames.size(), c.frames);
+        const std::size_t pixels = std::size_t(reader.rows) * reader.columns;
+        std::vector<std::uint16_t> expected;
+        if (std::string(c.photometric) == "RGB") {
+            for (const std::vector<std::uint8_t>& red : DcmtkRedPlanes(path, scratch))
+                expected.insert(expected.end(), red.begin(), red.end());
+        } else {
+            // dcm2pnm shows YBR as RGB; the stored luminance is every third sample or the first plane.
+            const QByteArray stored = DcmtkPixelBytes(path, scratch);
+            for (std::size_t i = 0; i < pixels && std::size_t(stored.size()) == 3 * pixels; ++i)
+                expected.push_back(std::uint8_t(stored[int(c.planar[0] == '1' ? i : 3 * i)]));
+        }
+        ASSERT_EQ(expected.size(), pixels * c.frames);
+        EXPECT_EQ(Differences(ReaderSamples(reader), expected), 0u);
+    }
+}
+
+// Pixel data longer than the image attributes ask for is read to their size, as DCMTK does; a value
+// shorter than that is refused, saying how many bytes were there and how many were needed.
+TEST(DicomLoader, PixelDataIsReadToTheAttributesSize)
+{
+    TempDir scratch;
+    const QString small = PydicomFile("MR_small.dcm");
+    const QString frames = scratch.FilePath("frames.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "frames", frames, small, small, small }));
+    struct Case {
+        const char* name;
+        QString source;
+        int bytes; // added to the pixel data; 0: the file as it is
+        std::size_t frames;
+        const char* failure; // empty: read
+    };
+    const std::vector<Case> cases = {
+        { "pydicom's padded file", PydicomFile("MR_small_padded.dcm"), 0, 1, "" },
+        { "128 bytes more", small, 128, 1, "" },
+        { "three frames and 2 bytes more", frames, 2, 3, "" },
+        { "2 bytes short", small, -2, 1, "the pixel data holds 8190 bytes, 8192 are needed for 1 frame(s) of 64 x 64" },
+        { "three frames, one row short", frames, -128, 3,
+            "the pixel data holds 24448 bytes, 24576 are needed for 3 frame(s) of 64 x 64" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString path = c.source;
+        if (c.bytes != 0) {
+            path = scratch.FilePath(QString::fromLatin1(c.name).replace(' ', '_') + ".dcm");
+            ASSERT_TRUE(ReshapeDicom({ "pad", c.source, path, QString::number(c.bytes) }));
+        }
+        LogCapture log;
+        DicomLoader reader;
+        const bool read = reader.LoadFile(ToWide(path), false);
+        if (*c.failure) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(reader.failure, c.failure);
+            EXPECT_TRUE(log.Contains(c.failure)) << log.Read();
+            continue;
+        }
+        ASSERT_TRUE(read) << log.Read();
+        ASSERT_EQ(reader.frames.size(), c.frames);
+        const std::vector<std::uint16_t> expected = DcmtkSamples(path, scratch);
+        ASSERT_EQ(expected.size(), 64u * 64u * c.frames);
+        EXPECT_EQ(Differences(ReaderSamples(reader), expected), 0u);
+    }
+}
+
+// A lossless frame may be split over several fragments: the offset table, or without it the
+// fragment that ends the JPEG image, tells where each frame ends.
+TEST(DicomLoader, LosslessFramesOverSeveralFragments)
+{
+    TempDir scratch;
+    const QString small = PydicomFile("MR_small.dcm");
+    const QString frames = scratch.FilePath("frames.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "frames", frames, small, small, small }));
+    struct Case {
+        const char* name;
+        QString source;
+        QStringList options;
+        std::size_t frames;
+        int items; // fragments and the offset table
+    };
+    const std::vector<Case> cases = {
+        { "one frame in 1 KB fragments", small, { "+fs", "1" }, 1, 6 },
+        { "one frame in 1 KB fragments, no offsets", small, { "+fs", "1", "-ot" }, 1, 6 },
+        { "three frames in 1 KB fragments", frames, { "+fs", "1" }, 3, 16 },
+        { "three frames in 1 KB fragments, no offsets", frames, { "+fs", "1", "-ot" }, 3, 16 },
+        { "three frames in one fragment each, no offsets", frames, { "-ot" }, 3, 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratch.FilePath(QString::fromLatin1(c.name).replace(' ', '_') + ".dcm");
+        ASSERT_TRUE(RunTool("dcmcjpeg", QStringList { "+e1" } + c.options + QStringList { c.source, path }));
+        ASSERT_EQ(DcmdumpItemCount(path), c.items);
+        LogCapture log;
+        DicomLoader reader;
+        ASSERT_TRUE(reader.LoadFile(ToWide(path), false)) << log.Read();
+        ASSERT_EQ(reader.frames.size(), c.frames);
+        const std::vector<std::uint16_t> expected = DcmtkSamples(path, scratch);
+        ASSERT_EQ(expected.size(), 64u * 64u * c.frames);
+        EXPECT_EQ(Differences(ReaderSamples(reader), expected), 0u);
+    }
+    // A frame count the fragments do not bear out is refused, with both counts.
+    const QString three = scratch.FilePath("three.dcm");
+    ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", "-ot", frames, three }));
+    ASSERT_TRUE(RunTool("dcmodify", { "-nb", "-m", "(0028,0008)=2", three }));
+    LogCapture log;
+    DicomLoader reader;
+    EXPECT_FALSE(reader.LoadFile(ToWide(three), false));
+    EXPECT_EQ(reader.failure, "the header gives 2 frame(s), the compressed pixel data holds 3");
+    EXPECT_TRUE(log.Contains(reader.failure)) << log.Read();
 }

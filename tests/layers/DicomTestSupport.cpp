@@ -86,6 +86,54 @@ std::vector<std::uint16_t> DcmtkSamples(const QString& path, const TempDir& scra
     return samples;
 }
 
+QByteArray DcmtkPixelBytes(const QString& path, const TempDir& scratch)
+{
+    const QString rawDir = scratch.FilePath(QFileInfo(path).fileName() + ".bytes");
+    QDir().mkpath(rawDir);
+    if (!RunTool("dcmdump", { "-q", "+W", rawDir, path }))
+        return {};
+    QFile raw(QDir(rawDir).filePath(QFileInfo(path).fileName() + ".0.raw"));
+    return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray();
+}
+
+std::vector<std::vector<std::uint8_t>> DcmtkRedPlanes(const QString& path, const TempDir& scratch)
+{
+    const QString base = scratch.FilePath(QFileInfo(path).fileName() + ".pnm");
+    std::vector<std::vector<std::uint8_t>> planes;
+    if (!RunTool("dcm2pnm", { "+Fa", path, base }))
+        return planes;
+    for (int frame = 0;; ++frame) {
+        QFile file(QStringLiteral("%1.%2.ppm").arg(base).arg(frame));
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        // "P6", the width, the height and the largest value, each followed by one white space.
+        const QByteArray bytes = file.readAll();
+        int at = 0;
+        for (int field = 0; field < 4; ++field) {
+            while (at < bytes.size() && !QChar(bytes[at]).isSpace())
+                ++at;
+            ++at;
+        }
+        std::vector<std::uint8_t> red;
+        for (int i = at; i < bytes.size(); i += 3)
+            red.push_back(std::uint8_t(bytes[i]));
+        planes.push_back(std::move(red));
+    }
+    return planes;
+}
+
+int DcmdumpItemCount(const QString& path)
+{
+    QByteArray output;
+    RunTool("dcmdump", { "-q", path }, &output);
+    return QString::fromUtf8(output).count(QStringLiteral("(fffe,e000)"));
+}
+
+bool ReshapeDicom(const QStringList& arguments)
+{
+    return RunTool(Python(), QStringList { DataDir() + QStringLiteral("/../layers/reshape_dicom.py") } + arguments);
+}
+
 bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch)
 {
     const QString spec = scratch.WriteFile("files.json", json);

@@ -20,8 +20,16 @@ QString DcmdumpValue(const QString& path, const QString& tag);
 // The stored pixel words of a file as DCMTK decodes it (dcmdjpeg for compressed files), one
 // 16-bit word per sample, or one byte per sample for 8-bit data widened to a word.
 std::vector<std::uint16_t> DcmtkSamples(const QString& path, const TempDir& scratch);
+// The pixel data of a native file as dcmdump writes it out.
+QByteArray DcmtkPixelBytes(const QString& path, const TempDir& scratch);
+// The first sample (red) of every pixel of each frame of a colour file as DCMTK's dcm2pnm shows it.
+std::vector<std::vector<std::uint8_t>> DcmtkRedPlanes(const QString& path, const TempDir& scratch);
 // Writes the files described by the JSON list (see make_dicom.py).
 bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch);
+// Runs reshape_dicom.py with these arguments (a command and its files).
+bool ReshapeDicom(const QStringList& arguments);
+// How many items the encapsulated pixel data of a file has, its offset table included.
+int DcmdumpItemCount(const QString& path);
 std::wstring ToWide(const QString& path);
 
 // Sends the log to a folder of its own for the life of the object.

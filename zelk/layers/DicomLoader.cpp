@@ -129,6 +129,8 @@ bool DicomLoader::ReadStream(const std::string& name)
             result = false;
         }
     }
+    if (!result && !failure.empty())
+        DicomLog("DicomLoader::LoadFile '%s' is refused: %s", name.c_str(), failure.c_str());
     m_stream.reset();
     return result;
 }
@@ -293,10 +295,10 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
     case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
     case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
-    case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010):
-    case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030): case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101):
-    case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103): case Tag(0x0028, 0x1052): case Tag(0x0028, 0x1053):
-    case Tag(0x07A1, 0x100A): case Tag(0x7FE0, 0x0010):
+    case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
+    case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010): case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030):
+    case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101): case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103):
+    case Tag(0x0028, 0x1052): case Tag(0x0028, 0x1053): case Tag(0x07A1, 0x100A): case Tag(0x7FE0, 0x0010):
         if (!ReadKnownElement(element))
             return false;
         elementRecorded = true;
@@ -497,6 +499,13 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         return ReadPixelSpacing(length);
     case Tag(0x0028, 0x0002):
         return ReadUnsigned16(length, samplesPerPixel);
+    case Tag(0x0028, 0x0004):
+        if (!ReadText(length, text))
+            return false;
+        photometricInterpretation = QByteArray::fromStdString(text).trimmed().toStdString();
+        return true;
+    case Tag(0x0028, 0x0006):
+        return ReadUnsigned16(length, planarConfiguration);
     case Tag(0x0028, 0x0010):
         return ReadUnsigned16(length, rows);
     case Tag(0x0028, 0x0011):
@@ -541,9 +550,11 @@ bool DicomLoader::ReadTransferSyntax(std::uint64_t length)
         transferSyntax = 2;
         pixelEncoding = 0;
         DicomLog("EXPLICIT_BIG_ENDIAN - found");
+        failure = "big endian data (transfer syntax " + uid + ") is not read";
         return false;
     } else if (uid == "1.2.840.10008.1.2.1.99") {
         DicomLog("DicomLoader::ReadTransferSyntax deflated data sets are not read (%s)", uid.c_str());
+        failure = "deflated data (transfer syntax " + uid + ") is not read";
         return false;
     } else if (uid == "1.2.840.10008.1.2.4.50" || uid == "1.2.840.10008.1.2.4.51") {
         pixelEncoding = 2;

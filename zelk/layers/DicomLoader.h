@@ -65,6 +65,10 @@ public:
     std::uint16_t pixelRepresentation = 0;
     std::uint16_t numberOfFrames = 1;
     std::uint16_t samplesPerPixel = 0;
+    // (0028,0006): 0 samples of a pixel side by side, 1 one plane per sample.
+    std::uint16_t planarConfiguration = 0;
+    // (0028,0004) without its pad, e.g. "MONOCHROME2", "RGB"; empty when the file gives none.
+    std::string photometricInterpretation;
     std::int32_t instanceNumber = -1;
     bool hasInstanceNumber = false;
     // 0 implicit VR little endian, 1 explicit VR little endian, 2 explicit VR big endian.
@@ -78,6 +82,9 @@ public:
     std::string studyTime;
     std::string studyDate;
     std::string imageAreaDoseProduct;
+    // Why the file was refused, in a few words for the user (also logged); empty when it was not, or
+    // when it is no more than a damaged file.
+    std::string failure;
 
 private:
     enum class Encoding { Guess, Implicit };
@@ -101,8 +108,8 @@ private:
     // Pixel readers.
     bool ReadPixelData(std::uint64_t length);
     bool ReadRawPixelData(std::uint64_t length);
-    void DivideBufferOnFrames(std::vector<std::uint16_t>& samples);
     bool ReadJPEGLosslessFirstOrderReadDataAsSequence();
+    bool Refuse(const std::string& reason);
     bool ReadRLECompressedPixelData(std::uint64_t length);
 
     std::unique_ptr<DicomStream> m_stream;

@@ -5,8 +5,11 @@
 #include "zelk/layers/DicomStream.h"
 #include "zelk/layers/LosslessJpegDecoder.h"
 #include "zelk/layers/DicomLog.h"
+#include "zelk/math/LittleEndian.h"
 
+#include <algorithm>
 #include <new>
+#include <string>
 
 namespace Zelk::Layers {
 
@@ -28,6 +31,12 @@ const char* DescribeSyntax(int pixelEncoding)
 
 } // namespace
 
+bool DicomLoader::Refuse(const std::string& reason)
+{
+    failure = reason;
+    return false;
+}
+
 bool DicomLoader::ReadPixelData(std::uint64_t length)
 {
     frames.clear();
@@ -37,18 +46,27 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
     if (pixelEncoding >= 2) {
         DicomLog("DicomLoader::ReadPixelData pixel data of transfer syntax %s (%s) is not decoded",
             transferSyntaxUID.c_str(), DescribeSyntax(pixelEncoding));
+        failure = std::string("the pixel data's compression (transfer syntax ") + transferSyntaxUID + ", "
+            + DescribeSyntax(pixelEncoding) + ") is not read";
         return false;
     }
     if (samples != 1 && pixelEncoding != 0) {
         DicomLog("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type", samples);
+        failure = "compressed colour pixels (" + std::to_string(samples) + " samples per pixel) are not read";
         return false;
     }
+    if (samples == 3 && !photometricInterpretation.empty() && photometricInterpretation != "RGB"
+        && photometricInterpretation != "YBR_FULL")
+        return Refuse("the photometric interpretation " + photometricInterpretation + " is not read");
+    if (samples == 3 && planarConfiguration > 1)
+        return Refuse("the planar configuration " + std::to_string(planarConfiguration) + " is not read");
     if (pixelEncoding == 0) {
         ok = ReadRawPixelData(length);
     } else if (length == kUndefinedLength && bits >= 1 && bits <= 16) {
         ok = ReadJPEGLosslessFirstOrderReadDataAsSequence();
     } else {
         DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data of 1 to 16 bits (%d)", bits);
+        failure = "lossless JPEG pixels of " + std::to_string(bits) + " bits are not read";
         return false;
     }
     if (!ok)
@@ -59,6 +77,8 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
     return true;
 }
 
+// The frames are as large as the image attributes say; the value may run on past them (a padded
+// element), and what follows the last frame is skipped.
 bool DicomLoader::ReadRawPixelData(std::uint64_t length)
 {
     const int samples = samplesPerPixel;
@@ -67,92 +87,106 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     const bool words = bits >= 9 && bits <= 16 && (bitsAllocated == 16 || bitsAllocated == 0);
     if (samples != 1 && samples != 3) {
         DicomLog("ReadRawPixelData - unsupported SamplesPerPixel (%d)", samples);
+        failure = std::to_string(samples) + " samples per pixel are not read";
         return false;
     }
     if ((samples == 1 && !bytes && !words) || (samples == 3 && !bytes)) {
         DicomLog("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)", bits, samples);
+        failure = std::to_string(bits) + " bits stored in " + std::to_string(bitsAllocated) + " with "
+            + std::to_string(samples) + " samples per pixel are not read";
         return false;
     }
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
         DicomLog(words ? "ReadRawPixelData - read error (1)" : "ReadRawPixelData - read error (0)");
         return false;
     }
-    std::vector<std::uint16_t> buffer;
+    const std::size_t pixels = std::size_t(rows) * columns;
+    const std::size_t count = std::max<std::size_t>(1, numberOfFrames);
+    const std::uint64_t frameBytes = std::uint64_t(pixels) * std::size_t(samples) * (words ? 2 : 1);
+    const std::uint64_t needed = frameBytes * count;
+    if (pixels == 0 || length < needed) {
+        return Refuse("the pixel data holds " + std::to_string(length) + " bytes, " + std::to_string(needed)
+            + " are needed for " + std::to_string(count) + " frame(s) of " + std::to_string(columns) + " x "
+            + std::to_string(rows));
+    }
+    try {
+        frames.resize(count);
+        for (Frame& frame : frames)
+            frame.samples.resize(pixels);
+    } catch (const std::bad_alloc&) {
+        frames.clear();
+        DicomLog("ReadRawPixelData - memory error (2)");
+        return false;
+    }
     if (words) {
-        try {
-            buffer.resize(std::size_t((length + 1) / 2));
-        } catch (const std::bad_alloc&) {
-            DicomLog("ReadRawPixelData - memory error (2)");
-            return false;
+        for (Frame& frame : frames) {
+            if (!m_stream->Read(frame.samples.data(), pixels * 2)) {
+                DicomLog("ReadRawPixelData - read error (1)");
+                return false;
+            }
         }
-        if (!m_stream->Read(buffer.data(), std::size_t(length))) {
-            DicomLog("ReadRawPixelData - read error (1)");
-            return false;
-        }
-        buffer.resize(std::size_t(length / 2));
     } else {
         std::vector<std::uint8_t> raw;
         try {
-            raw.resize(std::size_t(length));
+            raw.resize(std::size_t(frameBytes));
         } catch (const std::bad_alloc&) {
             DicomLog("ReadRawPixelData - memory error (0)");
             return false;
         }
-        if (!m_stream->Read(raw.data(), raw.size())) {
-            DicomLog("ReadRawPixelData - read error (0)");
-            return false;
+        // The first sample of a pixel is its grey: red, or the luminance of YBR_FULL; side by side
+        // it is every third byte, by plane the first plane.
+        const std::size_t step = planarConfiguration == 1 ? 1 : std::size_t(samples);
+        for (Frame& frame : frames) {
+            if (!m_stream->Read(raw.data(), raw.size())) {
+                DicomLog("ReadRawPixelData - read error (0)");
+                return false;
+            }
+            for (std::size_t i = 0; i < pixels; ++i)
+                frame.samples[i] = raw[i * step];
         }
-        const std::size_t step = std::size_t(samples);
-        try {
-            buffer.resize(raw.size() / step);
-        } catch (const std::bad_alloc&) {
-            DicomLog("ReadRawPixelData - memory error (1)");
-            return false;
-        }
-        for (std::size_t i = 0; i < buffer.size(); ++i)
-            buffer[i] = raw[i * step];
         bitsStored = 16;
     }
-    if (numberOfFrames < 2) {
-        frames.emplace_back();
-        frames.back().samples = std::move(buffer);
-    } else {
-        DivideBufferOnFrames(buffer);
+    if (!m_stream->Skip(length - needed)) {
+        DicomLog("ReadRawPixelData - read error (3)");
+        return false;
     }
     return true;
 }
 
-void DicomLoader::DivideBufferOnFrames(std::vector<std::uint16_t>& samples)
+namespace {
+
+// The items of an encapsulated value: the offset table first, then the fragments.
+struct Item {
+    std::uint64_t position = 0; // of its tag in the file
+    std::uint32_t length = 0;
+};
+
+// Whether a fragment's bytes end a JPEG image (its end-of-image marker, maybe with one pad byte).
+bool EndsImage(const std::uint8_t* data, std::size_t size)
 {
-    const std::size_t count = numberOfFrames;
-    if (count == 0)
-        return;
-    const std::size_t each = samples.size() / count;
-    for (std::size_t k = 0; k < count; ++k) {
-        try {
-            Frame frame;
-            frame.samples.assign(samples.begin() + std::ptrdiff_t(k * each),
-                samples.begin() + std::ptrdiff_t((k + 1) * each));
-            frames.push_back(std::move(frame));
-        } catch (const std::bad_alloc&) {
-            DicomLog("DivideBufferOnFrames - memory error");
-            break;
-        }
-    }
-    std::vector<std::uint16_t>().swap(samples);
+    if (size >= 1 && data[size - 1] == 0)
+        --size;
+    return size >= 2 && data[size - 2] == 0xFF && data[size - 1] == 0xD9;
 }
 
+} // namespace
+
+// A frame may span several fragments: the offset table, when it has one entry per frame, gives
+// where each frame starts; without it, one frame takes every fragment, or each fragment is a frame
+// when there are as many, or a frame ends with the fragment that ends its JPEG image.
 bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
 {
-    bool anyDecoded = false;
+    const char* const name = "ReadJPEGLosslessFirstOrderReadDataAsSequence()";
+    std::vector<Item> items;
     for (;;) {
+        const std::uint64_t position = m_stream->GetPosition();
         std::uint16_t group = 0, number = 0;
         if (!m_stream->ReadU16(group)) {
-            DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (0) ");
+            DicomLog("%s - read error (0) ", name);
             return false;
         }
         if (!m_stream->ReadU16(number)) {
-            DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (1) ");
+            DicomLog("%s - read error (1) ", name);
             return false;
         }
         if (group != 0xFFFE)
@@ -160,65 +194,134 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
         if (number == 0xE000) {
             std::uint32_t length = 0;
             if (!m_stream->ReadU32(length)) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
+                DicomLog("%s - read error (2) ", name);
                 return false;
             }
-            if (length > m_stream->GetRemaining()) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
-                return false;
-            }
-            std::vector<std::uint8_t> fragment;
-            try {
-                fragment.resize(length);
-            } catch (const std::bad_alloc&) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
-                return false;
-            }
-            if (!m_stream->Read(fragment.data(), fragment.size())) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
-                return false;
-            }
-            LosslessJpegDecoder decoder;
-            decoder.SetData(fragment.data(), fragment.size());
-            decoder.SetExpectedSize(columns, rows);
-            if (!decoder.Decode())
-                continue; // the offset table, or a fragment that is no whole image
-            if (frames.size() >= numberOfFrames) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
+            if (length > m_stream->GetRemaining() || !m_stream->Skip(length)) {
+                DicomLog("%s - read error (3)", name);
                 return false;
             }
             try {
-                frames.emplace_back();
+                items.push_back({ position, length });
             } catch (const std::bad_alloc&) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
+                DicomLog("%s - memory error (0)", name);
                 return false;
             }
-            frames.back().samples = decoder.TakeSamples();
-            anyDecoded = true;
         } else if (number == 0xE0DD) {
-            if (frames.size() != numberOfFrames) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
-                return false;
-            }
             std::uint32_t length = 0;
             if (!m_stream->ReadU32(length)) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (4) ");
+                DicomLog("%s - read error (4) ", name);
                 return false;
             }
             if (length != 0) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - not valid end of sequence");
+                DicomLog("%s - not valid end of sequence", name);
                 return false;
             }
-            if (!anyDecoded) {
-                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - can`t decode any jpeg");
-                return false;
-            }
-            // 8-bit images are widened like native ones.
-            if (bitsStored <= 8)
-                bitsStored = 16;
-            return true;
+            break;
         }
     }
+    const std::uint64_t end = m_stream->GetPosition();
+    if (items.empty())
+        return Refuse("the compressed pixel data holds no image");
+    // The first item is the offset table, unless it is already a JPEG image (a file without one).
+    std::uint8_t head[2] = { 0, 0 };
+    const bool tableFirst = !(items[0].length >= 2 && m_stream->Seek(items[0].position + 8)
+        && m_stream->Read(head, 2) && head[0] == 0xFF && head[1] == 0xD8);
+    const std::size_t first = tableFirst ? 1 : 0;
+    const std::size_t fragments = items.size() - first;
+    if (fragments == 0)
+        return Refuse("the compressed pixel data holds no image");
+    // Every fragment's bytes, one after the other, so that a frame's are one range.
+    std::uint64_t total = 0;
+    for (std::size_t i = first; i < items.size(); ++i)
+        total += items[i].length;
+    std::vector<std::uint8_t> table, data;
+    std::vector<std::size_t> starts; // of each fragment in data, and the end
+    try {
+        table.resize(tableFirst ? items[0].length : 0);
+        data.resize(std::size_t(total));
+        starts.reserve(fragments + 1);
+    } catch (const std::bad_alloc&) {
+        DicomLog("%s - memory error (0)", name);
+        return false;
+    }
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool isTable = i < first;
+        if (!m_stream->Seek(items[i].position + 8)
+            || !m_stream->Read(isTable ? table.data() : data.data() + filled, items[i].length)) {
+            DicomLog("%s - read error (3)", name);
+            return false;
+        }
+        if (!isTable) {
+            starts.push_back(filled);
+            filled += items[i].length;
+        }
+    }
+    starts.push_back(filled);
+    if (!m_stream->Seek(end)) {
+        DicomLog("%s - read error (4) ", name);
+        return false;
+    }
+
+    const std::size_t count = numberOfFrames;
+    std::vector<std::size_t> firsts; // the first fragment of each frame, and the count at the end
+    const std::size_t entries = table.size() / 4;
+    if (count > 0 && entries == count) {
+        // Offsets count from the first fragment's tag.
+        const std::uint64_t base = items[first].position;
+        for (std::size_t k = 0, i = first; k < entries; ++k) {
+            const std::uint64_t offset = Math::LoadLittleEndian32(table.data() + 4 * k);
+            while (i < items.size() && items[i].position - base < offset)
+                ++i;
+            if (i == items.size() || items[i].position - base != offset || (k == 0 && i != first)) {
+                firsts.clear();
+                break;
+            }
+            firsts.push_back(i - first);
+        }
+    }
+    if (firsts.empty() && count == 1) {
+        firsts.push_back(0);
+    } else if (firsts.empty() && count == fragments) {
+        for (std::size_t i = 0; i < fragments; ++i)
+            firsts.push_back(i);
+    } else if (firsts.empty()) {
+        bool opened = false;
+        for (std::size_t i = 0; i < fragments; ++i) {
+            if (!opened)
+                firsts.push_back(i);
+            opened = !EndsImage(data.data() + starts[i], starts[i + 1] - starts[i]);
+        }
+    }
+    if (firsts.size() != count || count == 0) {
+        DicomLog("%s - number of frames are not valid! ", name);
+        return Refuse("the header gives " + std::to_string(count) + " frame(s), the compressed pixel data holds "
+            + std::to_string(firsts.size()));
+    }
+    firsts.push_back(fragments);
+    try {
+        frames.resize(count);
+    } catch (const std::bad_alloc&) {
+        DicomLog("%s - memory error(2)", name);
+        return false;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t from = starts[firsts[k]];
+        LosslessJpegDecoder decoder;
+        decoder.SetData(data.data() + from, starts[firsts[k + 1]] - from);
+        decoder.SetExpectedSize(columns, rows);
+        if (!decoder.Decode()) {
+            frames.clear();
+            return Refuse("frame " + std::to_string(k + 1) + " of " + std::to_string(count)
+                + " is no lossless JPEG image of " + std::to_string(columns) + " x " + std::to_string(rows));
+        }
+        frames[k].samples = decoder.TakeSamples();
+    }
+    // 8-bit images are widened like native ones.
+    if (bitsStored <= 8)
+        bitsStored = 16;
+    return true;
 }
 
 bool DicomLoader::ReadRLECompressedPixelData(std::uint64_t length)

@@ -45,6 +45,18 @@ int DominantAxis(const Math::Vector& v)
 
 const char* const kAxisNames[3] = { "X", "Y", "Z" };
 
+// Directions of one series written by one scanner agree to their last decimals; slices a fraction of
+// a degree apart are of another stack.
+constexpr float kOrientationTolerance = 1e-3f;
+
+bool SameDirection(const Math::Vector& a, const Math::Vector& b)
+{
+    return std::fabs(a.x - b.x) <= kOrientationTolerance && std::fabs(a.y - b.y) <= kOrientationTolerance
+        && std::fabs(a.z - b.z) <= kOrientationTolerance;
+}
+
+std::wstring FileName(const std::wstring& path) { return QFileInfo(QString::fromStdWString(path)).fileName().toStdWString(); }
+
 } // namespace
 
 struct LayerContainerDICOMLoader::SliceClaims {
@@ -119,6 +131,7 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     sliceNormal = Math::Vector(0, 0, 1);
     columns = rows = 0;
     seriesKind = 0;
+    m_chosenHasPosition = false;
     DicomLoader reader;
     if (reader.LoadFile(path, true)) {
         seriesKind = 1;
@@ -132,11 +145,15 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         rowDirection = reader.imageOrientation[0];
         columnDirection = reader.imageOrientation[1];
         sliceNormal = rowDirection.Cross(columnDirection);
+        m_chosenHasPosition = !reader.imagePositions.empty();
+        if (m_chosenHasPosition)
+            m_chosenPosition = reader.imagePositions[0];
         auto isZero = [](const Math::Vector& v) {
             return std::fabs(v.x) < 1e-6f && std::fabs(v.y) < 1e-6f && std::fabs(v.z) < 1e-6f;
         };
         if (pixelSpacing[0] < 1e-6f || pixelSpacing[1] < 1e-6f || isZero(columnDirection) || isZero(rowDirection)) {
             DicomLog("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
+            Fail(path, "it gives no pixel spacing or no image orientation");
             return false;
         }
     }
@@ -152,6 +169,41 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     }
     if (seriesKind == 0) {
         DicomLog("LayerContainerDICOMLoader::GetStudyInformation upsopported DICOM type");
+        Fail(path, reader.failure.empty() ? "no DICOM image that can be read" : reader.failure);
+        return false;
+    }
+    return true;
+}
+
+void LayerContainerDICOMLoader::Fail(const std::wstring& filePath, const std::string& reason)
+{
+    m_failure = FileName(filePath) + L": " + QString::fromStdString(reason).toStdWString();
+}
+
+bool LayerContainerDICOMLoader::FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const
+{
+    if (!SameDirection(reader.imageOrientation[0], rowDirection)
+        || !SameDirection(reader.imageOrientation[1], columnDirection)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %ls left out: its orientation %.4f %.4f %.4f / %.4f %.4f %.4f "
+                 "differs from the chosen slice's",
+            filePath.c_str(), reader.imageOrientation[0].x, reader.imageOrientation[0].y, reader.imageOrientation[0].z,
+            reader.imageOrientation[1].x, reader.imageOrientation[1].y, reader.imageOrientation[1].z);
+        leftOutBy = 1;
+        return false;
+    }
+    if (!m_chosenHasPosition || reader.imagePositions.empty())
+        return true;
+    // The offset from the chosen slice, less its part along the normal, is a shift within the plane.
+    Math::Vector normal = sliceNormal;
+    normal.Normalize();
+    const Math::Vector offset(reader.imagePositions[0] - m_chosenPosition);
+    const double shift = (offset - normal * offset.Dot(normal)).Length();
+    // Within half a pixel the stacked slice is still where it belongs.
+    const double tolerance = 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]);
+    if (shift > tolerance) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %ls left out: it lies %.4f mm off the chosen slice's normal",
+            filePath.c_str(), shift);
+        leftOutBy = 2;
         return false;
     }
     return true;
@@ -160,6 +212,8 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
 bool LayerContainerDICOMLoader::ReadHeaders(
     const std::vector<std::wstring>& names, const std::wstring& folder, std::vector<SeriesFile>& files)
 {
+    int leftOut[3] = { 0, 0, 0 };
+    int inSeries = 0;
     for (const std::wstring& name : names) {
         SeriesFile file;
         file.path = folder + name;
@@ -179,6 +233,12 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             DicomLog("Required rows %d and it is: %d", rows, int(reader.rows));
             continue;
         }
+        ++inSeries;
+        int leftOutBy = 0;
+        if (reader.numberOfFrames == 1 && !FitsStack(reader, file.path, leftOutBy)) {
+            ++leftOut[leftOutBy];
+            continue;
+        }
         file.instanceNumber = reader.instanceNumber;
         file.hasInstanceNumber = reader.hasInstanceNumber;
         file.positions = reader.imagePositions;
@@ -190,6 +250,18 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             return true;
         }
         files.push_back(std::move(file));
+    }
+    const char* const reasons[3] = { "", "their orientation differs from the chosen slice's",
+        "they do not lie along the chosen slice's normal" };
+    for (int by = 1; by <= 2; ++by) {
+        if (leftOut[by] == 0)
+            continue;
+        const QString text = QStringLiteral("%1 of %2 slices of the series were left out: %3")
+                                 .arg(leftOut[by])
+                                 .arg(inSeries)
+                                 .arg(QString::fromLatin1(reasons[by]));
+        DicomLog("LayerContainerDICOMLoader::Execute %s", text.toUtf8().constData());
+        m_notice += (m_notice.empty() ? L"" : L"; ") + text.toStdWString();
     }
     return true;
 }
@@ -268,6 +340,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     ProgressEnd end(progress, 2 * count);
 
     volume->Clear();
+    m_failure.clear();
+    m_notice.clear();
     calculatedSliceDistance = sliceDistance = 0.0f;
     std::fill(volumeDimensions, volumeDimensions + 3, 0);
     std::fill(volumeVoxelSize, volumeVoxelSize + 3, 0.0f);
@@ -281,6 +355,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     if (files.empty()) {
         DicomLog("LayerContainerDICOMLoader::Execute No file of the series could be read");
+        Fail(path, "no file of its series could be read");
         return false;
     }
     const bool multiFrame = files.size() == 1 && files[0].frames != 1;
@@ -323,8 +398,10 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     }
 
     int axes[3];
-    if (!ChooseAxes(axes))
+    if (!ChooseAxes(axes)) {
+        Fail(path, "its row and column directions do not pick three distinct patient axes");
         return false;
+    }
     const int slices = multiFrame ? files[0].frames : int(files.size());
     volumeDimensions[axes[0]] = columns;
     volumeVoxelSize[axes[0]] = pixelSpacing[1];
@@ -420,6 +497,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
     int threads = m_threadCount > 0 ? m_threadCount : int(Utils::GetUsableCoreCount());
     threads = int(std::min<std::size_t>(std::size_t(threads), total));
     std::vector<std::vector<std::string>> logs(total);
+    std::vector<std::string> reasons(total);
     std::atomic<std::size_t> next { 0 };
     std::atomic<std::size_t> firstFailure { total };
     std::mutex mutex;
@@ -438,12 +516,14 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
             SetDicomLogBuffer(&logs[j]);
             DicomLoader reader;
             bool ok = reader.LoadFile(files[j].path, false);
-            if (!ok)
+            if (!ok) {
                 DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", files[j].path.c_str());
+                reasons[j] = reader.failure.empty() ? "its pixels could not be read" : reader.failure;
+            }
             if (ok && j == 0)
                 FillStudyInformation(volume, reader);
             if (ok)
-                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims, table);
+                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims, table, reasons[j]);
             SetDicomLogBuffer(nullptr);
             if (!ok) {
                 std::size_t current = firstFailure.load();
@@ -477,8 +557,10 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
     const std::size_t failure = firstFailure.load();
     for (std::size_t j = 0; j < total && j <= failure; ++j)
         FlushDicomLog(logs[j]);
-    if (failure < total)
+    if (failure < total) {
+        Fail(files[failure].path, reasons[failure]);
         return false;
+    }
     for (const SeriesFile& file : files)
         volume->AddFileName(file.path);
     return true;
@@ -511,12 +593,14 @@ void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer* volume, con
 }
 
 bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers,
-    const std::wstring& filePath, int firstIndex, SliceClaims* claims, SampleTable& sampleTable) const
+    const std::wstring& filePath, int firstIndex, SliceClaims* claims, SampleTable& sampleTable,
+    std::string& reason) const
 {
     int bits = 0;
     if (!IsSupportedBits(reader.bitsStored, bits)) {
         DicomLog("LayerContainerDICOMLoader::Execute Unknown bits format (%d) in %ls", int(reader.bitsStored),
             filePath.c_str());
+        reason = std::to_string(reader.bitsStored) + " bits stored are not read";
         return false;
     }
     // Stored word -> slice sample: the 8000H the reader added is taken off, the value is masked to
@@ -569,14 +653,14 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
         }
     }
     const std::size_t pixels = std::size_t(reader.rows) * reader.columns;
-    const std::size_t expectedBytes = std::size_t((reader.bitsStored + 7) / 8) * pixels;
     bool written = false;
     for (std::size_t k = 0; k < reader.frames.size(); ++k) {
         const std::int64_t slice = firstIndex + std::int64_t(k);
         const std::vector<std::uint16_t>& frame = reader.frames[k].samples;
-        if (frame.size() * 2 != expectedBytes || reader.rows != rows || reader.columns != columns
+        if (frame.size() != pixels || reader.rows != rows || reader.columns != columns
             || slice >= volumeDimensions[axes[2]]) {
             DicomLog("LayerContainerDICOMLoader::Execute Error inside file %ls", filePath.c_str());
+            reason = "its frame " + std::to_string(k + 1) + " does not fit the series' slices";
             continue;
         }
         Layer* own = nullptr;
@@ -615,8 +699,10 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
             own->UpdateRange();
         written = true;
     }
-    if (!written && reader.frames.empty())
+    if (!written && reader.frames.empty()) {
         DicomLog("LayerContainerDICOMLoader::Execute No image in %ls", filePath.c_str());
+        reason = "it holds no image";
+    }
     return written;
 }
 

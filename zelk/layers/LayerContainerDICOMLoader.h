@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/layers/LayerContainerModifier.h"
+#include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
 #include <string>
@@ -35,6 +36,13 @@ public:
 
     bool Execute(LayerContainer* volume) override;
     bool GetStudyInformation();
+
+    // Why the last Execute gave false, in a few words for the user naming the file; empty when it
+    // gave none.
+    const std::wstring& GetFailure() const { return m_failure; }
+    // What the user should know of a volume that loaded: slices of the series left out and why;
+    // empty when none was.
+    const std::wstring& GetNotice() const { return m_notice; }
 
     const int* GetVolumeDimensions() const { return volumeDimensions; }
     const float* GetVolumeVoxelSize() const { return volumeVoxelSize; }
@@ -74,7 +82,10 @@ private:
         SliceClaims* claims);
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
-        int firstIndex, SliceClaims* claims, SampleTable& table) const;
+        int firstIndex, SliceClaims* claims, SampleTable& table, std::string& reason) const;
+    // Whether a slice of the series lies in the chosen slice's stack; if not, why.
+    bool FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const;
+    void Fail(const std::wstring& filePath, const std::string& reason);
     // A series of ordinary pictures, every one a slice of grey levels.
     bool ExecutePlainImages(LayerContainer* volume, const std::vector<std::wstring>& names, const std::wstring& folder);
     static bool PlainImagesAllowed();
@@ -82,6 +93,11 @@ private:
     static bool CopyImageToLayer(const Images::ImageBuffer& image, Layer& layer);
 
     int m_threadCount = 0;
+    // Where the chosen slice lies, to which the other slices' positions are compared.
+    Math::Point m_chosenPosition;
+    bool m_chosenHasPosition = false;
+    std::wstring m_failure;
+    std::wstring m_notice;
     static bool s_plainImagesForced;
 };
 

@@ -334,9 +334,12 @@ public:
     // as one more object gives false too, its outcome is IsMeshImported. history and importFlag
     // belong to that import.
     bool Load(History::HistorySet* history = nullptr, int importFlag = 0, bool dropPictures = false);
-    // Why the last Load of a study or model file gave false, in a few words for the user ("not a
-    // study file", "cut short or damaged at chunk 0x311"); empty when it gave none.
+    // Why the last Load of a study or model file or a DICOM series gave false, in a few words for the
+    // user ("not a study file", "cut short or damaged at chunk 0x311"); empty when it gave none.
     const std::wstring& GetLoadFailure() const { return m_loadFailure; }
+    // What the user should know of a DICOM series the last Load took (slices of it left out, and
+    // why); empty when there is nothing to tell.
+    const std::wstring& GetLoadNotice() const { return m_loadNotice; }
     // Whether the file at sourcePath starts with a readable study signature.
     bool IsStudyFile() const;
     // The laboratory model file at sourcePath into the loading model.
@@ -735,6 +738,7 @@ private:
         bool ordered; // taken by a chunk that goes by the order of the objects
     };
     std::wstring m_loadFailure;
+    std::wstring m_loadNotice;
     std::weak_ptr<Geometry::Geometry> m_fileTypeCodesModel;
     std::vector<FileTypeCode> m_fileTypeCodes;
     std::vector<std::wstring> m_versionHistory;

@@ -28,9 +28,12 @@ bool Study::LoadDicomSeries()
     m_loadingModel = CreateModel();
     if (!m_dicomLoader || !m_dicomLoader->Execute(&GetLayerContainer())) {
         Utils::Log("Error durring loading DICOMs");
+        if (m_dicomLoader)
+            m_loadFailure = m_dicomLoader->GetFailure();
         m_loadingModel.reset();
         return false;
     }
+    m_loadNotice = m_dicomLoader->GetNotice();
     // A series carries no windows of ours: the last ones used, kept in the settings.
     GetLayerContainer().ResetValueRanges(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, false);
     m_models.push_back(m_loadingModel);

@@ -39,6 +39,7 @@ using Utils::ChunkInput;
 bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures)
 {
     m_loadFailure.clear();
+    m_loadNotice.clear();
     switch (m_sourceKind) {
     case 0:
         return LoadDicomSeries();
