@@ -274,10 +274,9 @@ TEST(DicomLoader, ColourFilesGiveTheFirstSampleOfEachPixel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = scratch.FilePath(QString::fromLatin1(c.name).replace(' ', '_') + ".dcm");
-        if (c.make[0] == "reshape")
-            ASSERT_TRUE(ReshapeDicom(c.make.mid(1) << path));
-        else
-            ASSERT_TRUE(RunTool(c.make[0], c.make.mid(1) << path));
+        const bool made = c.make[0] == "reshape" ? ReshapeDicom(c.make.mid(1) << path)
+                                                 : RunTool(c.make[0], c.make.mid(1) << path);
+        ASSERT_TRUE(made);
         ASSERT_EQ(DcmdumpValue(path, "0028,0006"), c.planar);
         ASSERT_EQ(DcmdumpValue(path, "0028,0004"), c.photometric);
         DicomLoader reader;

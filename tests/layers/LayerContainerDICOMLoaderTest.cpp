@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 using Zelk::Layers::Layer;
 using Zelk::Layers::LayerContainer;
 using Zelk::Layers::LayerContainerDICOMLoader;
@@ -351,4 +353,191 @@ TEST(LayerContainerDICOMLoader, PlainImageSeries)
     EXPECT_TRUE(log.Contains("Loading DICOM(s) finished")) << log.Read();
     EXPECT_EQ(volume.GetMinValue(), 31744);
     EXPECT_EQ(volume.GetMaxValue(), 33784);
+}
+
+namespace {
+
+// The samples a volume of these files should hold, in any order: DCMTK's stored words of each,
+// signed and not rescaled, raised by 8000H.
+std::vector<std::uint16_t> ExpectedSamples(const QStringList& files, const TempDir& scratch)
+{
+    std::vector<std::uint16_t> samples;
+    for (const QString& file : files)
+        for (std::uint16_t word : DcmtkSamples(file, scratch))
+            samples.push_back(std::uint16_t(word ^ 0x8000));
+    std::sort(samples.begin(), samples.end());
+    return samples;
+}
+
+std::vector<std::uint16_t> VolumeSamples(const LayerContainer& volume)
+{
+    std::vector<std::uint16_t> samples;
+    for (std::size_t z = 0; z < volume.GetLayerCount(); ++z)
+        samples.insert(samples.end(), volume.GetLayer(z)->GetSamples().begin(), volume.GetLayer(z)->GetSamples().end());
+    std::sort(samples.begin(), samples.end());
+    return samples;
+}
+
+bool Copy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+// Slices of the chosen slice's series that lie in another plane, or beside its stack, are left out
+// of the volume, and the user is told how many and why.
+TEST(LayerContainerDICOMLoader, SlicesOfAnotherStackAreLeftOut)
+{
+    const QString series = QFileInfo(PydicomFile("CT_small.dcm")).path() + QStringLiteral("/dicomdirtests/98892003/");
+    const QString small = PydicomFile("MR_small.dcm");
+    struct Slice {
+        QString source;
+        QStringList changes; // dcmodify's arguments
+    };
+    // MR_small's slice at a position along its normal, or beside it.
+    const auto at = [&](int instance, const char* position, const char* orientation = "1\\0\\0\\0\\1\\0") {
+        return Slice { small,
+            { "-m", QStringLiteral("(0020,0013)=%1").arg(instance), "-m", QStringLiteral("(0020,0032)=%1").arg(position),
+                "-m", QStringLiteral("(0020,0037)=%1").arg(orientation) } };
+    };
+    struct Case {
+        const char* name;
+        std::vector<Slice> slices; // the first is chosen
+        std::vector<int> kept;
+        const wchar_t* notice;
+    };
+    std::vector<Case> cases = {
+        { "seven radial slices", {}, { 0 },
+            L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's" },
+        { "an axial, a coronal and a sagittal slice", {}, { 0 },
+            L"2 of 3 slices of the series were left out: their orientation differs from the chosen slice's" },
+        { "a slice beside the stack",
+            { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0\\0\\10"), at(4, "10\\0\\15") }, { 0, 1, 2 },
+            L"1 of 4 slices of the series were left out: they do not lie along the chosen slice's normal" },
+        { "within a fraction of a pixel and of a degree",
+            { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0.1\\-0.1\\10", "1\\0.0005\\0\\0\\1\\0.0005") }, { 0, 1, 2 },
+            L"" },
+    };
+    for (const char* name : { "4467", "4528", "4558", "4588", "4618", "4648", "4678" })
+        cases[0].slices.push_back({ series + "MR700/" + name, {} });
+    // The folder holds two more series, whose slices are not counted.
+    for (const char* name : { "4981", "4950", "5011", "6273", "6605", "6935", "15970" })
+        cases[1].slices.push_back({ series + "MR2/" + name, {} });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TempDir scratch;
+        QStringList paths;
+        for (std::size_t i = 0; i < c.slices.size(); ++i) {
+            const QString path = dir.FilePath(QStringLiteral("s%1.dcm").arg(i));
+            ASSERT_TRUE(Copy(c.slices[i].source, path));
+            if (!c.slices[i].changes.isEmpty()) {
+                ASSERT_TRUE(RunTool("dcmodify", QStringList { "-nb" } + c.slices[i].changes + QStringList { path }));
+            }
+            paths << path;
+        }
+        QStringList kept;
+        for (int i : c.kept)
+            kept << paths[i];
+        LogCapture log;
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        loader.SetSourceFolder(ToWide(paths[0]), nullptr);
+        ASSERT_TRUE(loader.Execute(&volume)) << log.Read();
+        EXPECT_EQ(VolumeSamples(volume), ExpectedSamples(kept, scratch));
+        EXPECT_EQ(loader.GetNotice(), c.notice);
+        EXPECT_EQ(volume.GetFileNames().size(), c.kept.size());
+        EXPECT_EQ(log.Contains(" left out: "), *c.notice != 0) << log.Read();
+        EXPECT_FALSE(log.Contains("Slice missing")) << log.Read();
+    }
+}
+
+// Files the reader takes once it reads frames to the attributes' size and joins fragments.
+TEST(LayerContainerDICOMLoader, PaddedAndFragmentedFilesLoad)
+{
+    const QString small = PydicomFile("MR_small.dcm");
+    struct Case {
+        const char* name;
+        QString tool;
+        QStringList arguments; // the output file is added
+    };
+    const std::vector<Case> cases = {
+        { "pydicom's padded file", "cp", { PydicomFile("MR_small_padded.dcm") } },
+        { "1 KB fragments with offsets", "dcmcjpeg", { "+e1", "+fs", "1", small } },
+        { "1 KB fragments without offsets", "dcmcjpeg", { "+e1", "+fs", "1", "-ot", small } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TempDir scratch;
+        const QString path = dir.FilePath("slice.dcm");
+        ASSERT_TRUE(RunTool(c.tool, c.arguments + QStringList { path }));
+        LogCapture log;
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        loader.SetSourceFile(ToWide(path), nullptr);
+        ASSERT_TRUE(loader.Execute(&volume)) << log.Read();
+        ASSERT_EQ(volume.GetLayerCount(), 1u);
+        EXPECT_EQ(VolumeSamples(volume), ExpectedSamples({ path }, scratch));
+        EXPECT_TRUE(loader.GetFailure().empty());
+    }
+}
+
+// A series the reader refuses says which file and why.
+TEST(LayerContainerDICOMLoader, RefusalsNameTheFileAndTheReason)
+{
+    TempDir sources;
+    const QString small = PydicomFile("MR_small.dcm");
+    // Secondary captures give no place in the patient; they get one, and a pixel size.
+    const auto placed = [&](const char* source, const char* name) {
+        const QString path = sources.FilePath(name);
+        return Copy(PydicomFile(source), path)
+            && RunTool("dcmodify", { "-nb", "-i", "(0020,0037)=1\\0\\0\\0\\1\\0", "-i", "(0020,0032)=0\\0\\0", "-i",
+                "(0028,0030)=1\\1", path });
+    };
+    const QString ybr = sources.FilePath("ybr.dcm");
+    ASSERT_TRUE(placed("SC_ybr_full_422_uncompressed.dcm", "ybr.dcm"));
+    const QString lossy = sources.FilePath("lossy.dcm");
+    ASSERT_TRUE(placed("JPEG-lossy.dcm", "lossy.dcm"));
+    const QString short2 = sources.FilePath("short.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "pad", small, short2, "-2" }));
+    ASSERT_TRUE(RunTool("dcmodify", { "-nb", "-m", "(0020,0013)=2", "-m", "(0020,0032)=-83.9063\\-91.2\\11.6406", short2 }));
+    const QString three = sources.FilePath("three.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "frames", three, small, small, small }));
+    const QString jpeg = sources.FilePath("jpeg.dcm");
+    ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", "-ot", three, jpeg }));
+    ASSERT_TRUE(RunTool("dcmodify", { "-nb", "-m", "(0028,0008)=2", jpeg }));
+    struct Case {
+        const char* name;
+        QStringList files; // the first is chosen
+        const wchar_t* failure;
+    };
+    const std::vector<Case> cases = {
+        { "no place in the patient", { PydicomFile("SC_rgb_small_odd.dcm") },
+            L"SC_rgb_small_odd.dcm: it gives no pixel spacing or no image orientation" },
+        { "YBR_FULL_422", { ybr }, L"ybr.dcm: the photometric interpretation YBR_FULL_422 is not read" },
+        { "a short slice", { small, short2 },
+            L"short.dcm: the pixel data holds 8190 bytes, 8192 are needed for 1 frame(s) of 64 x 64" },
+        { "frames the fragments do not bear out", { jpeg },
+            L"jpeg.dcm: the header gives 2 frame(s), the compressed pixel data holds 3" },
+        { "JPEG baseline", { lossy },
+            L"lossy.dcm: the pixel data's compression (transfer syntax 1.2.840.10008.1.2.4.51, JPEG baseline or "
+            L"extended) is not read" },
+        { "big endian", { PydicomFile("MR_small_bigendian.dcm") },
+            L"MR_small_bigendian.dcm: big endian data (transfer syntax 1.2.840.10008.1.2.2) is not read" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        for (const QString& file : c.files)
+            ASSERT_TRUE(Copy(file, dir.FilePath(QFileInfo(file).fileName())));
+        LogCapture log;
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        loader.SetSourceFolder(ToWide(dir.FilePath(QFileInfo(c.files[0]).fileName())), nullptr);
+        EXPECT_FALSE(loader.Execute(&volume));
+        EXPECT_EQ(loader.GetFailure(), c.failure) << log.Read();
+    }
 }

@@ -209,4 +209,31 @@ TEST(StudyRelayTest, DicomSeriesBecomesTheVolume)
     EXPECT_FALSE(other.Load(nullptr, 0, false));
     EXPECT_EQ(other.GetGeometryCount(), before);
     EXPECT_EQ(other.GetLayerContainer().GetLayerCount(), 0u);
+    EXPECT_EQ(other.GetLoadFailure(), L"none.dcm: it could not be opened");
+}
+
+// What the series import tells the user: why a series was refused, and which slices it left out.
+TEST(StudyRelayTest, DicomSeriesImportSaysWhy)
+{
+    const QString files = "/usr/lib/python3/dist-packages/pydicom/data/test_files/";
+    if (!QFileInfo::exists(files + "MR_small_bigendian.dcm"))
+        GTEST_SKIP() << "python3-pydicom's test files are not installed";
+    Study refused(false);
+    refused.SetSourceDicomFile((files + "MR_small_bigendian.dcm").toStdWString(), nullptr);
+    EXPECT_FALSE(refused.Load(nullptr, 0, false));
+    EXPECT_EQ(refused.GetLoadFailure(),
+        L"MR_small_bigendian.dcm: big endian data (transfer syntax 1.2.840.10008.1.2.2) is not read");
+
+    // Seven radial slices of one series: the chosen one alone makes the volume.
+    Study radial(false);
+    radial.SetSourceDicomSeries((files + "dicomdirtests/98892003/MR700/4467").toStdWString(), nullptr);
+    ASSERT_TRUE(radial.Load(nullptr, 0, false));
+    EXPECT_EQ(radial.GetLayerContainer().GetFileNames().size(), 1u);
+    EXPECT_TRUE(radial.GetLoadFailure().empty());
+    EXPECT_EQ(radial.GetLoadNotice(),
+        L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's");
+    Study single(false);
+    single.SetSourceDicomFile((files + "CT_small.dcm").toStdWString(), nullptr);
+    ASSERT_TRUE(single.Load(nullptr, 0, false));
+    EXPECT_TRUE(single.GetLoadNotice().empty());
 }

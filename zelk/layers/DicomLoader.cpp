@@ -96,6 +96,7 @@ bool DicomLoader::LoadFile(const std::wstring& path, bool headerOnlyRead)
     m_stream = std::make_unique<DicomStream>();
     if (!m_stream->Open(path)) {
         DicomLog("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
+        failure = "it could not be opened";
         m_stream.reset();
         return false;
     }
