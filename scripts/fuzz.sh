@@ -31,6 +31,7 @@ TARGETS=(
   "zelk_tooth_palette_fuzzer palette zelk_components_dialog_tests ToothPaletteFuzzSeeds.*"
   "zelk_picture_side_file_fuzzer sidefile zelk_images_tests PictureSideFileFuzzSeeds.*"
   "older_package_check_fuzzer packagecheck older_tests PackageCheckFuzzSeeds.*"
+  "zelk_dicom_reader_fuzzer dicom zelk_layers_tests DicomFuzzSeeds.*"
 )
 
 fuzzers=()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -223,4 +224,39 @@ TEST(DicomHostileInput, HostileLengthsAndStreams)
     }
     std::size_t largest = 0;
     EXPECT_TRUE(LoadTracked(jpeg, largest));
+}
+
+// The files the fuzzer starts from, each read within its bytes; with ZELK_FUZZ_SEEDS set they also
+// go to its "dicom" subfolder. Real files of every kind the reader takes or refuses by its pixels.
+TEST(DicomFuzzSeeds, RealFilesReadWithinTheirBytes)
+{
+    TempDir scratch;
+    const QString small = PydicomFile("MR_small.dcm");
+    const QString frames = scratch.FilePath("frames.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "frames", frames, small, small }));
+    ASSERT_TRUE(ReshapeDicom({ "planar", PydicomFile("SC_rgb_small_odd.dcm"), scratch.FilePath("planar.dcm") }));
+    ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", small, scratch.FilePath("fragments.dcm") }));
+    ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", "-ot", frames, scratch.FilePath("frames-jpeg.dcm") }));
+    const QString paths[] = { small, PydicomFile("MR_small_padded.dcm"), PydicomFile("CT_small.dcm"),
+        PydicomFile("SC_rgb_small_odd.dcm"), PydicomFile("SC_ybr_full_422_uncompressed.dcm"),
+        scratch.FilePath("planar.dcm"), scratch.FilePath("fragments.dcm"), scratch.FilePath("frames-jpeg.dcm") };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/dicom")));
+    }
+    int index = 0;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = ReadAll(path);
+        ASSERT_FALSE(bytes.isEmpty());
+        std::size_t largest = 0;
+        LoadTracked(bytes, largest);
+        EXPECT_LE(largest, std::size_t(bytes.size()) + kFixedOverhead);
+        if (!folder.isEmpty()) {
+            QFile file(folder + QStringLiteral("/dicom/seed-%1.dcm").arg(index));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        ++index;
+    }
 }
