@@ -601,7 +601,7 @@ bool MainWindow::ConfirmDeletion(const QString& title, const QString& question, 
     // The password alone: nothing else of the case is touched by the check.
     QString typed;
     if (Zelk::Components::UserDialogs::Current().AskText(this, title, Messages::Get(Msg::Password), typed)
-        && Options::PasswordMatches(m_options, typed))
+        && Options::CheckPassword(m_options, typed))
         return true;
     QApplication::beep();
     return false;

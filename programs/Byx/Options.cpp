@@ -2,12 +2,14 @@
 
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
+#include "programs/older/PasswordHash.h"
+#include "programs/older/SystemSettings.h"
+#include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace Byx {
@@ -22,6 +24,20 @@ const QString kDigestMark = QStringLiteral("sha256$");
 QString Digest(const QByteArray& salt, const QString& password)
 {
     return QString::fromLatin1(QCryptographicHash::hash(salt + password.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// The earliest form: each character as three decimal digits of its code in the local code page, the
+// password itself.
+bool DecodeEarliest(const QString& stored, QString& password)
+{
+    static const QRegularExpression kEarliest(QStringLiteral("^(\\d{3})+$"));
+    if (!kEarliest.match(stored).hasMatch())
+        return false;
+    std::string bytes;
+    for (int i = 0; i < stored.size(); i += 3)
+        bytes.push_back(static_cast<char>(stored.mid(i, 3).toInt()));
+    password = QString::fromStdWString(Zelk::Utils::StringUtils::LocalToWString(bytes));
+    return true;
 }
 
 // A position beyond the screen (less a margin) or negative is put at 0.
@@ -65,7 +81,18 @@ OptionsRecord Options::Load(const QString& iniPath, const QString& programFolder
     o.showViewFormTop = IniFile::Read(iniPath, kSection, QStringLiteral("ShowViewFormTop"), halfWidth);
     o.showViewFormLeft = IniFile::Read(iniPath, kSection, QStringLiteral("ShowViewFormLeft"), halfHeight);
     o.sonoUnBetaTester = IniFile::Read(iniPath, kSection, QStringLiteral("SonoUnBetaTester"), "0");
-    o.password = IniFile::Read(iniPath, kSection, QStringLiteral("Num"));
+    o.iniPath = iniPath;
+    // An installation's password is read first; the user's file cannot take it away.
+    o.password = Older::SystemSettings::Read(kSection, QStringLiteral("Num"));
+    o.passwordFromSystem = !o.password.isEmpty();
+    if (!o.passwordFromSystem)
+        o.password = IniFile::Read(iniPath, kSection, QStringLiteral("Num"), QString(), 512);
+    QString earliest;
+    if (!o.passwordFromSystem && DecodeEarliest(o.password, earliest)) {
+        o.password = PasswordDigest(earliest);
+        if (!SavePassword(o, iniPath))
+            Zelk::Utils::Log("Options: the password of %s stays in its earliest form", qPrintable(iniPath));
+    }
     Older::LanguageTable::SetCode(o.lingua);
     return o;
 }
@@ -89,6 +116,10 @@ bool Options::Save(const OptionsRecord& o, const QString& iniPath)
 
 bool Options::SavePassword(const OptionsRecord& o, const QString& iniPath)
 {
+    if (o.passwordFromSystem) {
+        Zelk::Utils::Log("Options: the password is set by the installation; %s keeps its own", qPrintable(iniPath));
+        return false;
+    }
     return IniFile::Write(iniPath, kSection, QStringLiteral("Num"), o.password);
 }
 
@@ -96,28 +127,35 @@ QString Options::PasswordDigest(const QString& password)
 {
     if (password.isEmpty())
         return QString();
-    QByteArray salt(16, 0);
-    for (char& c : salt)
-        c = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    return kDigestMark + QString::fromLatin1(salt.toHex()) + QLatin1Char('$') + Digest(salt, password);
+    return Older::PasswordHash::Make(password);
+}
+
+bool Options::CheckPassword(OptionsRecord& o, const QString& typed)
+{
+    if (!PasswordMatches(o, typed))
+        return false;
+    if (!o.password.isEmpty() && !Older::PasswordHash::IsHash(o.password) && !o.passwordFromSystem && !o.iniPath.isEmpty()) {
+        const QString earlier = o.password;
+        o.password = PasswordDigest(typed);
+        if (!SavePassword(o, o.iniPath))
+            o.password = earlier;
+    }
+    return true;
 }
 
 bool Options::PasswordMatches(const OptionsRecord& o, const QString& typed)
 {
     if (o.password.isEmpty())
         return typed.isEmpty();
+    if (Older::PasswordHash::IsHash(o.password))
+        return Older::PasswordHash::Matches(o.password, typed);
+    // The earlier salted SHA-256.
     if (o.password.startsWith(kDigestMark)) {
         const QStringList parts = o.password.mid(kDigestMark.size()).split(QLatin1Char('$'));
         return parts.size() == 2 && Digest(QByteArray::fromHex(parts[0].toLatin1()), typed) == parts[1];
     }
-    // The earlier form: each character as three decimal digits of its code in the local code page.
-    static const QRegularExpression kEarlier(QStringLiteral("^(\\d{3})+$"));
-    if (!kEarlier.match(o.password).hasMatch())
-        return false;
-    std::string bytes;
-    for (int i = 0; i < o.password.size(); i += 3)
-        bytes.push_back(static_cast<char>(o.password.mid(i, 3).toInt()));
-    return QString::fromStdWString(Zelk::Utils::StringUtils::LocalToWString(bytes)) == typed;
+    QString earliest;
+    return DecodeEarliest(o.password, earliest) && earliest == typed;
 }
 
 } // namespace Byx

@@ -13,8 +13,12 @@ struct OptionsRecord {
     int16_t spessorePunto = 6; // pixels
     int16_t messaggiAperturaFilePrecedentiVersioni = 0;
     QString pathQerdan;
-    // Empty: no data protection; else the salted digest (or the earlier three-digit form).
+    // Empty: no data protection; else the PBKDF2 digest (or an earlier form, rewritten once read).
     QString password;
+    // The password comes from the installation's system-wide settings: it cannot be changed here.
+    bool passwordFromSystem = false;
+    // The file the options were read from, where an earlier password form is rewritten.
+    QString iniPath;
     float offsetCanino = 1.5f; // mm
     float distanzaArchi = 1.5f; // mm
     QString misureDentiForm = QStringLiteral("0");
@@ -37,8 +41,10 @@ public:
     static bool PasswordIsSet(const OptionsRecord& options) { return !options.password.isEmpty(); }
     // Exact and case-sensitive; with no password set only the empty text matches.
     static bool PasswordMatches(const OptionsRecord& options, const QString& typed);
-    // The value kept for a new password: a salted digest; empty for an empty password.
+    // The value kept for a new password: a slow salted digest; empty for an empty password.
     static QString PasswordDigest(const QString& password);
+    // As PasswordMatches; a match of an earlier digest form rewrites it as a PBKDF2 digest.
+    static bool CheckPassword(OptionsRecord& options, const QString& typed);
     // The value of the text's leading digits (with a sign), 0 without any.
     static int LeadingNumber(const QString& text);
 };

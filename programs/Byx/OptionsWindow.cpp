@@ -470,6 +470,11 @@ void OptionsWindow::ChangePassword()
         m_newPassword->clear();
         m_repeatPassword->clear();
     };
+    if (m_options.passwordFromSystem) {
+        dialogs.ShowInformation(this, title, QStringLiteral("The password is set by the installation and cannot be changed here."));
+        clearFields();
+        return;
+    }
     if (IsServiceCode(m_oldPassword->text())) {
         Zelk::Utils::Log("OptionsWindow: the service code reset the data-protection password");
         m_options.password.clear();

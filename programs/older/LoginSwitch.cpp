@@ -1,6 +1,7 @@
 #include "programs/older/LoginSwitch.h"
 
 #include "programs/older/Registry.h"
+#include "programs/older/SystemSettings.h"
 #include "zelk/utils/Log.h"
 
 namespace Older {
@@ -24,6 +25,13 @@ QString LoginSwitch::Read()
     registry.defaultValue = QString();
     return registry.Value().toString();
 }
+
+bool LoginSwitch::IsEnforced()
+{
+    return SystemSettings::Read(QStringLiteral("Sicurezza"), QStringLiteral("Login")) == QLatin1String("1");
+}
+
+bool LoginSwitch::IsOn() { return IsEnforced() || Read() == QLatin1String("1"); }
 
 bool LoginSwitch::Write(const QString& value)
 {

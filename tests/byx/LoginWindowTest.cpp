@@ -179,3 +179,27 @@ TEST_F(LoginWindowTest, WithoutTheSwitchOnNoWindowIsShown)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginWindowTest, TheInstallationsSwitchCannotBeTurnedOffByTheUser)
+{
+    ZelkTest::TempDir system;
+    ASSERT_TRUE(QDir().mkpath(system.FilePath(QStringLiteral("TByx"))));
+    ASSERT_TRUE(WriteText(system.FilePath(QStringLiteral("TByx/Byx.ini")), "[Sicurezza]\r\nLogin=1\r\n"));
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", (system.Path() + QStringLiteral(":/etc/xdg")).toLocal8Bit());
+    ASSERT_TRUE(Older::LoginSwitch::Write(QStringLiteral("0")));
+    EXPECT_TRUE(Older::LoginSwitch::IsEnforced());
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* window = static_cast<LoginWindow*>(dialog);
+        window->show();
+        QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+    };
+    EXPECT_FALSE(LoginWindow::AskWhenRequired(Check())) << "the user's 0 leaves the account asked for";
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    qputenv("XDG_CONFIG_DIRS", oldDirs);
+    EXPECT_FALSE(Older::LoginSwitch::IsEnforced());
+}
+
+} // namespace

@@ -6,6 +6,9 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +108,72 @@ TEST(OptionsTest, PasswordDigestAndEarlierForm)
     EXPECT_TRUE(Options::PasswordMatches(earlier, QString::fromUtf8("Abè")));
     EXPECT_FALSE(Options::PasswordMatches(earlier, QStringLiteral("Ab")));
     EXPECT_EQ(Options::PasswordDigest(QString()), QString());
+}
+
+TEST(OptionsTest, EarlierPasswordFormsAreRewrittenAsPbkdf2)
+{
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QString sha = QStringLiteral("sha256$") + QString::fromLatin1(salt.toHex()) + QLatin1Char('$')
+        + QString::fromLatin1(QCryptographicHash::hash(salt + QByteArray("Segreto1"), QCryptographicHash::Sha256).toHex());
+    struct Case {
+        const char* what;
+        QString stored;
+        QString password;
+        // Rewritten as the file is read, not only at the first right password.
+        bool onReading;
+    };
+    const Case cases[] = {
+        { "three digits a character", QStringLiteral("065098232"), QString::fromUtf8("Ab\u00e8"), true },
+        { "salted SHA-256", sha, QStringLiteral("Segreto1"), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZelkTest::TempDir dir;
+        const QString path = dir.FilePath("Byx.ini");
+        ASSERT_TRUE(Older::IniFile::Write(path, QStringLiteral("Opzioni"), QStringLiteral("Num"), c.stored));
+        const auto stored = [&] { return Older::IniFile::Read(path, QStringLiteral("Opzioni"), QStringLiteral("Num"), QString(), 512); };
+        OptionsRecord o = Options::Load(path, dir.Path(), kScreen);
+        EXPECT_EQ(stored().startsWith(QStringLiteral("pbkdf2-sha256$")), c.onReading) << stored().toStdString();
+        EXPECT_FALSE(Options::CheckPassword(o, QStringLiteral("wrong")));
+        EXPECT_TRUE(Options::CheckPassword(o, c.password));
+        const QString rewritten = stored();
+        EXPECT_TRUE(rewritten.startsWith(QStringLiteral("pbkdf2-sha256$600000$"))) << rewritten.toStdString();
+        EXPECT_FALSE(ZelkTest::ReadAll(path).contains(c.stored.toLatin1()));
+        const OptionsRecord back = Options::Load(path, dir.Path(), kScreen);
+        EXPECT_EQ(back.password, rewritten);
+        EXPECT_TRUE(Options::PasswordMatches(back, c.password));
+        EXPECT_FALSE(Options::PasswordMatches(back, QString()));
+    }
+}
+
+TEST(OptionsTest, TheInstallationsPasswordComesFirstAndStays)
+{
+    ZelkTest::TempDir system;
+    const QString systemIni = system.FilePath(QStringLiteral("TByx/Byx.ini"));
+    ASSERT_TRUE(QDir().mkpath(system.FilePath(QStringLiteral("TByx"))));
+    OptionsRecord admin;
+    admin.password = Options::PasswordDigest(QStringLiteral("Admin1"));
+    ASSERT_TRUE(Options::SavePassword(admin, systemIni));
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.Path().toLocal8Bit());
+
+    // The user's own file says there is no password, or another one.
+    for (const QString& own : { QString(), Options::PasswordDigest(QStringLiteral("Mine")) }) {
+        ZelkTest::TempDir dir;
+        const QString path = dir.FilePath("Byx.ini");
+        ASSERT_TRUE(Older::IniFile::Write(path, QStringLiteral("Opzioni"), QStringLiteral("Num"), own));
+        const QByteArray before = ZelkTest::ReadAll(path);
+        OptionsRecord o = Options::Load(path, dir.Path(), kScreen);
+        EXPECT_TRUE(o.passwordFromSystem);
+        EXPECT_TRUE(Options::PasswordIsSet(o));
+        EXPECT_FALSE(Options::PasswordMatches(o, QString()));
+        EXPECT_FALSE(Options::PasswordMatches(o, QStringLiteral("Mine")));
+        EXPECT_TRUE(Options::CheckPassword(o, QStringLiteral("Admin1")));
+        o.password.clear();
+        EXPECT_FALSE(Options::SavePassword(o, path));
+        EXPECT_EQ(ZelkTest::ReadAll(path), before);
+    }
+    qputenv("XDG_CONFIG_DIRS", oldDirs);
 }
 
 } // namespace
