@@ -55,6 +55,25 @@ const Entry kEntries[] = {
     { UpdaterText::StateError, "Errore di comunicazione con il computer host.", "Communication error with host computer." },
     { UpdaterText::StateCompleted, "La richiesta è stata completata e sono stati ricevuti tutti i dati.",
         "Request has ben fulfilled. All data have been received." },
+    { UpdaterText::OptionsFile,
+        "Le impostazioni dell'aggiornamento sono nel file %1, che l'amministratore modifica a mano. Sezione [Siti]: "
+        "gli indirizzi HTTPS dei siti degli aggiornamenti, chiavi da 0 a 3, ognuno terminato da \"/\". Sezione [Opzioni]: "
+        "ServerWeb (il numero del sito da usare), AccessType e Proxy (il collegamento), RedistFolder (la cartella che "
+        "contiene AU_Redist, i file ridistribuibili), LogFile (il nome del registro) e PublicKey (la chiave pubblica che "
+        "verifica le firme dei pacchetti). Il file README dell'installazione descrive ogni chiave con un esempio.",
+        "The update settings are in the file %1, which the administrator edits by hand. Section [Siti]: the HTTPS "
+        "addresses of the update sites, keys 0 to 3, each ending in \"/\". Section [Opzioni]: ServerWeb (the number of "
+        "the site to use), AccessType and Proxy (the connection), RedistFolder (the folder that holds AU_Redist, the "
+        "redistributable files), LogFile (the name of the log) and PublicKey (the public key that checks the packages' "
+        "signatures). The installation's README describes each key with an example." },
+    { UpdaterText::RedistFolderRead, "Cartella letta: %1", "Folder read: %1" },
+    { UpdaterText::RedistFolderReady, "contiene l'elenco dei pacchetti Action.aup", "holds the package list Action.aup" },
+    { UpdaterText::RedistFolderMissing, "non esiste: scaricare i file o scegliere un'altra cartella",
+        "does not exist: download the files or choose another folder" },
+    { UpdaterText::RedistFolderWithoutList, "non contiene l'elenco dei pacchetti Action.aup",
+        "holds no package list Action.aup" },
+    { UpdaterText::ListUnreadable, "L'elenco degli aggiornamenti %1 non si può leggere: non contiene la sezione [Objects].",
+        "The update list %1 could not be read: it holds no section [Objects]." },
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace Suite {
 
 // The updater's user texts in Italian and English. Trailing blanks belong to the texts: the summary
-// lines are aligned by them.
+// lines are aligned by them. "%1" in a text stands for the file or folder it names.
 enum class UpdaterText {
     UpdateFromWeb,
     UpdateFromRedistributables,
@@ -43,6 +43,12 @@ enum class UpdaterText {
     StateDisconnected,
     StateError,
     StateCompleted,
+    OptionsFile,
+    RedistFolderRead,
+    RedistFolderReady,
+    RedistFolderMissing,
+    RedistFolderWithoutList,
+    ListUnreadable,
 };
 
 class UpdaterTexts {

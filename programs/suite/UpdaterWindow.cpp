@@ -30,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace Suite {
@@ -78,7 +79,7 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
         { WebPage, BuildWebPage() },
         { RedistPage, BuildRedistPage() },
         { RestorePage, BuildRestorePage() },
-        { OptionsPage, BuildTitlePage(UpdaterText::Options) },
+        { OptionsPage, BuildOptionsPage() },
         { HelpPage, BuildHelpPage() },
     };
     for (const auto& [index, page] : pages) {
@@ -92,6 +93,7 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     OnButton(HelpPage);
     ApplyLanguage();
     m_redistFolder->setText(m_options->RedistFolder());
+    ShowRedistRead();
 }
 
 UpdaterWindow::~UpdaterWindow() = default;
@@ -188,6 +190,18 @@ QWidget* UpdaterWindow::BuildRedistPage()
     folderRow->addWidget(m_redistFolder, 1);
     folderRow->addWidget(m_chooseFolder);
     layout->addLayout(folderRow);
+    // The files are read from the folder's AU_Redist: that is the folder shown and checked.
+    m_redistRead = new QLabel(page);
+    m_redistRead->setObjectName(QStringLiteral("lblRedistRead"));
+    m_redistRead->setWordWrap(true);
+    m_redistRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_redistRead);
+    connect(m_redistFolder, &QLineEdit::editingFinished, this, [this] {
+        if (m_redistFolder->text() == m_options->RedistFolder())
+            return;
+        m_options->SetRedistFolder(m_redistFolder->text());
+        ShowRedistRead();
+    });
     m_monitor = MonitorBox(page, false);
     m_monitor->setObjectName(QStringLiteral("txtMonitor"));
     layout->addWidget(m_monitor, 1);
@@ -214,13 +228,41 @@ QWidget* UpdaterWindow::BuildRestorePage()
     return page;
 }
 
-QWidget* UpdaterWindow::BuildTitlePage(UpdaterText title)
+QWidget* UpdaterWindow::BuildOptionsPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(Title(title, page));
+    layout->addWidget(Title(UpdaterText::Options, page));
+    m_optionsFile = new QLabel(page);
+    m_optionsFile->setObjectName(QStringLiteral("lblOptionsFile"));
+    m_optionsFile->setWordWrap(true);
+    m_optionsFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_optionsFile);
     layout->addStretch(1);
     return page;
+}
+
+void UpdaterWindow::ShowRedistRead()
+{
+    const QString folder = RedistDownload::RedistPath(*m_options);
+    const bool present = QFileInfo(folder).isDir();
+    const bool listed = present && QFileInfo(QDir(folder).filePath(QStringLiteral("Action.aup"))).isFile();
+    const UpdaterText state = !present ? UpdaterText::RedistFolderMissing
+        : listed                      ? UpdaterText::RedistFolderReady
+                                      : UpdaterText::RedistFolderWithoutList;
+    m_redistRead->setText(Text(UpdaterText::RedistFolderRead).arg(QDir::toNativeSeparators(folder)) + QStringLiteral(" - ")
+        + Text(state));
+    QPalette palette = m_redistRead->palette();
+    palette.setColor(QPalette::WindowText, listed ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
+    m_redistRead->setPalette(palette);
+}
+
+bool UpdaterWindow::ListReadable(const QString& listPath)
+{
+    for (const QString& section : Older::IniFile::Sections(listPath))
+        if (section.compare(QLatin1String("Objects"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QWidget* UpdaterWindow::BuildHelpPage()
@@ -254,6 +296,7 @@ void UpdaterWindow::ApplyLanguage()
         it.key()->setText(Text(it.value()));
     for (auto it = m_pushButtons.cbegin(); it != m_pushButtons.cend(); ++it)
         it.key()->setText(Text(it.value()));
+    m_optionsFile->setText(Text(UpdaterText::OptionsFile).arg(QDir::toNativeSeparators(m_options->FilePath())));
 }
 
 int UpdaterWindow::CurrentPage() const
@@ -322,13 +365,16 @@ void UpdaterWindow::ChooseRedistFolder()
     const QString folder = CommonCode::GetFolder(m_redistFolder->text(), this);
     m_redistFolder->setText(folder);
     m_options->SetRedistFolder(folder);
+    ShowRedistRead();
 }
 
 void UpdaterWindow::WriteMonitor(const QString& text)
 {
     const QString line = QStringLiteral("%1 ").arg(m_taskClock.isValid() ? m_taskClock.elapsed() / 1000.0 : 0.0, 7, 'f', 3, QLatin1Char('0')) + text;
-    const QString held = m_monitorBox->toPlainText();
-    m_monitorBox->setPlainText(held.isEmpty() ? line : line + QLatin1Char('\n') + held);
+    // The lines read in the order they happened, the newest at the bottom, kept in view.
+    m_monitorBox->appendPlainText(line);
+    m_monitorBox->moveCursor(QTextCursor::End);
+    m_monitorBox->ensureCursorVisible();
     m_monitorBox->repaint();
 }
 
@@ -343,6 +389,7 @@ void UpdaterWindow::DownloadRedistributables()
     QString error;
     const bool done = download.Run(error);
     m_download->setEnabled(true);
+    ShowRedistRead();
     if (!done) {
         WriteMonitor(error);
         Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
@@ -381,6 +428,8 @@ bool UpdaterWindow::CheckObject(const QString& listPath, const QString& section,
 void UpdaterWindow::CheckWebUpdates()
 {
     m_monitorBox->clear();
+    // The report of an earlier check says nothing about this one.
+    m_monitorReport->clear();
     m_taskClock.start();
     WriteMonitor(QStringLiteral("Inizializzazione INET"));
     m_due.clear();
@@ -400,6 +449,8 @@ void UpdaterWindow::CheckWebUpdates()
     else if (!transfer.Get(QUrl(m_context.baseAddress + QLatin1String(UpdateModule::kListName)), list, error)
         || !UpdateModule::SaveList(list, m_listPath, error))
         error = QStringLiteral("The package list could not be fetched: ") + error;
+    else if (!ListReadable(m_listPath))
+        error = Text(UpdaterText::ListUnreadable).arg(m_context.baseAddress + QLatin1String(UpdateModule::kListName));
     if (!error.isEmpty()) {
         WriteMonitor(error);
         Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
@@ -478,10 +529,17 @@ void UpdaterWindow::ApplyRedistributables()
     const QString folder = RedistDownload::RedistPath(*m_options);
     if (!QFileInfo(folder).isDir()) {
         Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(),
-            QStringLiteral("La cartella specificata contenente i files ridistribuibili non esiste. Su opzioni impostarne una corretta e/o eseguire lo scarico dei files di aggirnamento."));
+            QStringLiteral("La cartella specificata contenente i files ridistribuibili non esiste. Su opzioni impostarne una corretta e/o eseguire lo scarico dei files di aggirnamento.")
+                + QStringLiteral("\n") + QDir::toNativeSeparators(folder));
         return;
     }
     const QString listPath = QDir(folder).filePath(QStringLiteral("Action.aup"));
+    if (!ListReadable(listPath)) {
+        const QString error = Text(UpdaterText::ListUnreadable).arg(QDir::toNativeSeparators(listPath));
+        WriteMonitor(error);
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
+        return;
+    }
     QString applied;
     m_summary.clear();
     m_downloadSize = 0;
@@ -506,7 +564,8 @@ void UpdaterWindow::ApplyRedistributables()
         installer.monitor = [this](const QString& line) { WriteMonitor(line); };
         installer.message = [this](const QString& text) { Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), text); };
         installer.Apply(object);
-        applied += QStringLiteral(", ") + object.label;
+        // The labels follow the heading, separated from each other only.
+        applied += (applied.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(", ")) + object.label;
     }
     WriteMonitor(QString());
     WriteMonitor(applied);

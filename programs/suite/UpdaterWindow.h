@@ -51,7 +51,11 @@ private:
     QWidget* BuildWebPage();
     QWidget* BuildRedistPage();
     QWidget* BuildRestorePage();
-    QWidget* BuildTitlePage(UpdaterText title);
+    QWidget* BuildOptionsPage();
+    // The folder the redistributable files are read from, and whether it holds a package list.
+    void ShowRedistRead();
+    // A package list holds the section "Objects"; a file without it is no list at all.
+    static bool ListReadable(const QString& listPath);
     QWidget* BuildHelpPage();
     QLabel* Title(UpdaterText text, QWidget* page);
     void ApplyLanguage();
@@ -87,6 +91,8 @@ private:
     QPlainTextEdit* m_restoreText = nullptr;
     QPlainTextEdit* m_monitorBox = nullptr;
     QLineEdit* m_redistFolder = nullptr;
+    QLabel* m_redistRead = nullptr;
+    QLabel* m_optionsFile = nullptr;
     QPushButton* m_verify = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_restore = nullptr;

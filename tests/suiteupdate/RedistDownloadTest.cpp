@@ -93,10 +93,11 @@ TEST_F(RedistDownloadTest, TheListAndTheOfferedPackagesArriveAndAFailedDownloadK
     EXPECT_FALSE(QFileInfo::exists(Redist("retired.zip"))) << "an object not offered is not fetched";
     auto* monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"));
     const QStringList lines = monitor->toPlainText().split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("Collegamento con il server concluso ------------------------------")))
-        << lines.first().toStdString();
+    // In the order they happened: the start first, the end last.
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Collegamento con il server concluso ------------------------------")))
+        << lines.last().toStdString();
     EXPECT_TRUE(monitor->toPlainText().contains(QStringLiteral("----------- main.zip ---")));
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" Inizializzazione INET")));
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" Inizializzazione INET")));
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
 
     // Offline now: the first set stays as it was, and the user is told why.

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -159,9 +161,101 @@ TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAny
     EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("fresh news"));
     EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx_EN/manual.htm")), QByteArray("fresh manual"));
     const QString monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitor"))->toPlainText();
-    EXPECT_TRUE(monitor.contains(QStringLiteral("Applicazioni aggiornate:, News page, Manual"))) << monitor.toStdString();
-    EXPECT_TRUE(monitor.startsWith(QStringLiteral("0"))) << "timed lines, the newest on top";
-    EXPECT_TRUE(monitor.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("Aggiornamento concluso --------------------------------------------")));
+    EXPECT_TRUE(monitor.contains(QStringLiteral("Applicazioni aggiornate: News page, Manual\n"))) << monitor.toStdString();
+    // Timed lines in the order they happened: the start first, the end last.
+    const QStringList lines = monitor.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("0"))) << monitor.toStdString();
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("Inizio Aggiornamento software --------------------------------------------")))
+        << monitor.toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Aggiornamento concluso --------------------------------------------")))
+        << monitor.toStdString();
+    double previous = 0;
+    for (const QString& line : lines) {
+        const double at = line.section(QLatin1Char(' '), 0, 0).toDouble();
+        EXPECT_GE(at, previous) << line.toStdString();
+        previous = at;
+    }
+}
+
+TEST_F(WebUpdateWindowTest, AListThatIsNoListIsToldAndClearsTheReport)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_TRUE(Report(window).contains(QStringLiteral("News page")));
+    // The site now answers with bytes that are no package list.
+    QByteArray noise(2048, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 131 + 7) % 253);
+    m_files.WriteFile(QStringLiteral("InfoAU.txt"), noise);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("InfoAU.txt could not be read"))) << m_dialogs.warnings.first().toStdString();
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "not reported as no updates";
+    EXPECT_EQ(Report(window), QString()) << "the earlier check's report is gone";
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitorConnessione"))->toPlainText().contains(
+        QStringLiteral("could not be read")));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+}
+
+TEST_F(WebUpdateWindowTest, TheRedistributablePageShowsAndChecksTheFolderItReads)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    auto* read = window.findChild<QLabel*>(QStringLiteral("lblRedistRead"));
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->isVisible());
+    const QString redist = QDir::toNativeSeparators(m_root.FilePath(QStringLiteral("redist/AU_Redist")));
+    EXPECT_EQ(read->text(), QStringLiteral("Folder read: ") + redist + QStringLiteral(" - does not exist: download the files or choose another folder"));
+    ASSERT_TRUE(Press(window, "cmdDownload"));
+    EXPECT_EQ(read->text(), QStringLiteral("Folder read: ") + redist + QStringLiteral(" - holds the package list Action.aup"));
+
+    // The user types a folder that holds the files themselves: the page shows the folder it reads below
+    // it, and installing says which folder is missing.
+    const QString flat = m_root.FilePath(QStringLiteral("flat"));
+    QDir().mkpath(flat);
+    QFile::copy(m_root.FilePath(QStringLiteral("redist/AU_Redist/Action.aup")), flat + QStringLiteral("/Action.aup"));
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, flat);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Older::IniFile::Read(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
+                  QStringLiteral("RedistFolder")),
+        flat);
+    EXPECT_TRUE(read->text().startsWith(QStringLiteral("Folder read: ") + QDir::toNativeSeparators(flat + QStringLiteral("/AU_Redist")) + QStringLiteral(" - does not exist")))
+        << read->text().toStdString();
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().endsWith(QDir::toNativeSeparators(flat + QStringLiteral("/AU_Redist"))))
+        << m_dialogs.warnings.first().toStdString();
+
+    // A list there that is no list is told as such, and nothing is installed.
+    QDir().mkpath(flat + QStringLiteral("/AU_Redist"));
+    m_root.WriteFile(QStringLiteral("flat/AU_Redist/Action.aup"), "not a list at all");
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_TRUE(m_dialogs.warnings.last().contains(QStringLiteral("could not be read"))) << m_dialogs.warnings.last().toStdString();
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("old news"));
+}
+
+TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhereTheSettingsAre)
+{
+    Suite::UpdaterWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickColumn(window, Suite::UpdaterWindow::OptionsPage);
+    auto* file = window.findChild<QLabel*>(QStringLiteral("lblOptionsFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->isVisible());
+    EXPECT_TRUE(file->text().contains(QDir::toNativeSeparators(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"))))
+        << file->text().toStdString();
+    for (const char* key : { "[Siti]", "ServerWeb", "AccessType", "Proxy", "RedistFolder", "LogFile", "PublicKey", "README" })
+        EXPECT_TRUE(file->text().contains(QString::fromLatin1(key))) << key;
 }
 
 TEST_F(WebUpdateWindowTest, ATamperedPackageIsRefusedByNameAndReplacesNothing)
