@@ -314,3 +314,18 @@ function(zelk_add_fuzzer target)
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()
+
+# zelk_add_fuzz_target(<target> FUNCTION <name> SOURCES ... [LIBS ...] [GUI]): a harness whose entry
+# (tests/support/FuzzEntry.cpp) calls ZelkTest::<name>(data, size) and stops the run when it returns
+# false; the target's sources, shared with the test that writes its seeds, may use
+# tests/support/FuzzFiles.h. GUI: a GUI application on the offscreen platform.
+function(zelk_add_fuzz_target target)
+  cmake_parse_arguments(ARG "GUI" "FUNCTION" "SOURCES;LIBS" ${ARGN})
+  zelk_add_fuzzer(${target} SOURCES ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/FuzzEntry.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/FuzzFiles.cpp LIBS ${ARG_LIBS} zelk_utils Qt5::Core)
+  target_compile_definitions(${target} PRIVATE ZELK_FUZZ_FUNCTION=${ARG_FUNCTION})
+  if(ARG_GUI)
+    target_compile_definitions(${target} PRIVATE ZELK_FUZZ_GUI)
+    target_link_libraries(${target} PRIVATE Qt5::Gui)
+  endif()
+endfunction()

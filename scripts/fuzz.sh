@@ -32,6 +32,17 @@ TARGETS=(
   "zelk_picture_side_file_fuzzer sidefile zelk_images_tests PictureSideFileFuzzSeeds.*"
   "older_package_check_fuzzer packagecheck older_tests PackageCheckFuzzSeeds.*"
   "zelk_dicom_reader_fuzzer dicom zelk_layers_tests DicomFuzzSeeds.*"
+  "older_rtf_fuzzer rtf older_tests OlderFuzzSeeds.NotesRtf"
+  "older_zip_fuzzer zip older_tests OlderFuzzSeeds.ZipArchives"
+  "older_ini_fuzzer ini older_tests OlderFuzzSeeds.IniFiles"
+  "older_registry_fuzzer registry older_tests OlderFuzzSeeds.RegistryFiles"
+  "older_update_reply_fuzzer updatereply older_tests OlderFuzzSeeds.UpdateReplies"
+  "zelk_jaw_motion_fuzzer jawmotion zelk_zebris_tests JawMotionFuzzSeeds.*"
+  "plexa_model_file_fuzzer plexamodel plexa_tests PlexaModelFileFuzzSeeds.*"
+  "byx_objects_fuzzer byxobjects byx_tests ElementiTest.FuzzSeeds*"
+  "byx_old_project_fuzzer byxoldproject byx_old_tests ByxOldToothDraftTest.FuzzSeeds*"
+  "zelk_settings_file_fuzzer settings zelk_applicationsettings_tests ApplicationSettingsFileTest.FuzzSeeds*"
+  "zelk_interview_template_fuzzer interview zelk_interview_tests InterviewFuzzSeeds.*"
 )
 
 fuzzers=()

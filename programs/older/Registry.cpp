@@ -115,11 +115,13 @@ QString Encode(int32_t type, const QByteArray& bytes)
     return QStringLiteral("hex(%1):%2").arg(type).arg(QString::fromLatin1(bytes.toHex()));
 }
 
+// A stored value shorter than four bytes reads as if zeros followed it.
 uint32_t Bytes32(const QByteArray& bytes, bool reversed)
 {
     uint32_t n = 0;
-    for (int i = 0; i < 4 && i < bytes.size(); ++i) {
-        const auto byte = static_cast<uint8_t>(bytes[reversed ? 3 - i : i]);
+    for (int i = 0; i < 4; ++i) {
+        const int at = reversed ? 3 - i : i;
+        const auto byte = at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : uint8_t(0);
         n |= static_cast<uint32_t>(byte) << (8 * i);
     }
     return n;

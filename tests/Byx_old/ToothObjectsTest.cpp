@@ -8,7 +8,9 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/Byx_old/model/Zoom.h"
 
+#include "ByxOldProjectFuzzTarget.h"
 #include "support/FakeUserDialogs.h"
+#include "support/FuzzFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -287,4 +289,26 @@ TEST_F(ByxOldToothDraftTest, ATemplateIsReadOnlyWithTheVerticesItCounts)
         EXPECT_EQ(error.isEmpty(), c.read);
         EXPECT_EQ(tooth.points.size(), c.read ? 2u : 0u);
     }
+}
+
+// The cases the fuzzer starts from: the project files as the arch-diagram program hands them over
+// and templates as the template editor writes them; with ZELK_FUZZ_SEEDS set they go to its
+// "byxoldproject" subfolder.
+TEST_F(ByxOldToothDraftTest, FuzzSeedsKeepTheirPromises)
+{
+    WriteTemplate("incisor.txt", {Punto3D(0, 0, 0), Punto3D(150, 0, 0), Punto3D(150, 300, 0), Punto3D(0, 300, 0)},
+        Punto3D(75, 0, 0));
+    WriteTemplate("empty.txt", {}, Punto3D(1.5, 2.25, 0));
+    QFile incisor(m_dir.FilePath(QStringLiteral("incisor.txt")));
+    QFile empty(m_dir.FilePath(QStringLiteral("empty.txt")));
+    ASSERT_TRUE(incisor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    const QByteArray ou0 = "\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",12.5\r\n";
+    const QByteArray ou1 = "OU1\r\nnot used\r\nnot used\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n";
+    const QByteArray ou2 = "OU2\r\nnot used\r\n-200,0,200,0\r\n";
+    const std::vector<QByteArray> seeds = {ZelkTest::JoinFuzzParts({ou0, ou1, ou2, incisor.readAll()}),
+        ZelkTest::JoinFuzzParts({ou0, ou1, "OU2\r\nnot used\r\n5,0,5,10\r\n", empty.readAll()})};
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzByxOldProject(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("byxoldproject", seeds));
 }

@@ -2,6 +2,8 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/applicationsettings/SettingsValue.h"
 
+#include "SettingsFileFuzzTarget.h"
+#include "support/FuzzFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -416,4 +418,34 @@ TEST_F(ApplicationSettingsFileTest, CompletenessColoursStartFreshAndAreNeverStor
     Settings().SetDefaults();
     Settings().LoadSettings();
     EXPECT_EQ(Settings().GetStatusColor(1), start[1]) << "a new run starts from the defaults";
+}
+
+// The settings files the fuzzer starts from, as the program saves them; with ZELK_FUZZ_SEEDS set
+// they go to its "settings" subfolder.
+TEST_F(ApplicationSettingsFileTest, FuzzSeedsKeepTheirPromises)
+{
+    std::vector<QByteArray> seeds;
+    Settings().LoadSettings();
+    ASSERT_TRUE(Settings().SaveSettings());
+    seeds.push_back(ReadFile());
+    Settings().SetOpenPath(L"/home/user/modelli \u00E8", true);
+    Settings().SetLayout(1);
+    Settings().SetDecimalSeparator(false);
+    Settings().SetDisableUpdate(true);
+    ASSERT_TRUE(Settings().SaveSettings());
+    seeds.push_back(ReadFile());
+    // As an older program wrote it, with a plain password.
+    seeds.push_back(R"(<?xml version="1.0" encoding="UTF-8"?>
+<settings><General><OffsetStep Value="2,5"/><ConeSize Value="4"/><ConeSize Value="7"/></General>
+<Colors><Color_35 Index="35" Value="255"/></Colors><Tabs><Tab Value="3"/><Tab Value="x"/></Tabs>
+<LastOpenedModels><Model Index="1" Path="/a.qvr"/><Model Index="9" Path="/b.qvr"/></LastOpenedModels>
+<Database><Entry Index="1" DatabaseName="n" DatabaseAddress="a" DatabaseUsername="u" DatabasePassword="p"/></Database>
+</settings>)");
+    const QByteArray documents = qgetenv("ZELK_DOCUMENTS_DIR");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzSettingsFile(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    qputenv("ZELK_DOCUMENTS_DIR", documents);
+    qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("settings", seeds));
 }

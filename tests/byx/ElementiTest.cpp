@@ -4,7 +4,9 @@
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectRecord.h"
 
+#include "ByxObjectsFuzzTarget.h"
 #include "support/FakeUserDialogs.h"
+#include "support/FuzzFiles.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -378,6 +380,44 @@ TEST_F(ElementiTest, StoredWithTheProject)
     EXPECT_EQ(c.Item(1)->coloreLinea, 65280u);
     EXPECT_EQ(c.Item(1)->spessore, 2);
     EXPECT_EQ(c.Item(1)->ElencoPunti(), QStringLiteral("1.5;2;30;40.25"));
+}
+
+} // namespace
+
+namespace {
+
+// The drawn objects the fuzzer starts from, as the program saves them into a project; with
+// ZELK_FUZZ_SEEDS set they go to its "byxobjects" subfolder.
+TEST_F(ElementiTest, FuzzSeedsKeepTheirPromises)
+{
+    const int32_t types[] = {Elemento::Line, Elemento::Polyline, Elemento::Curve, Elemento::Arrow, Elemento::Circle,
+        Elemento::Angle, Elemento::Rectangle, Elemento::Square, Elemento::TextBox, Elemento::Picture, Elemento::Distance,
+        Elemento::MeasuredPath};
+    int view = 16;
+    for (const int32_t type : types) {
+        Elemento* e = c.Add(type, view);
+        view = view == 16 ? 17 : 16;
+        e->StartPoint(5, 6, 3);
+        e->MoveLastPoint(30, 25);
+        e->NewPoint(40, 10);
+        e->MoveLastPoint(42, 12);
+        e->text = QStringLiteral("Nota \u00E8");
+    }
+    Byx::ProjectRecord record;
+    ASSERT_TRUE(c.SaveObject(record));
+    std::vector<QByteArray> all;
+    std::vector<QByteArray> seeds;
+    for (const Byx::ObjectRecord& row : record.oggetti) {
+        all.push_back(ZelkTest::EncodeByxObject(row));
+        if (row.tipo == Elemento::Curve || row.tipo == Elemento::TextBox || row.tipo == Elemento::Picture)
+            seeds.push_back(all.back());
+    }
+    seeds.push_back(ZelkTest::JoinFuzzParts(all));
+    c.Clear();
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzByxObjects(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("byxobjects", seeds));
+    Elemento::SetPalette(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "zelk/interview/Interview.h"
 
+#include "InterviewFuzzTarget.h"
+#include "support/FuzzFiles.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
@@ -145,4 +147,25 @@ TEST(InterviewTest, AcceptedFormsMakeRevisions)
     again.name = L"Sample zmieniony";
     Zelk::Interview::ReviseInterview(again, {});
     EXPECT_EQ(again.name, L"Sample zmieniony") << "marked once";
+}
+
+// The templates the fuzzer starts from, as the program saves them; with ZELK_FUZZ_SEEDS set they go
+// to its "interview" subfolder.
+TEST(InterviewFuzzSeeds, TemplatesKeepTheirPromises)
+{
+    ZelkTest::TempDir dir;
+    Interview sample = Sample();
+    ASSERT_TRUE(sample.SaveInterview(dir.Path()));
+    Interview empty;
+    empty.name = L"Pusty \u017C";
+    ASSERT_TRUE(empty.SaveInterview(dir.Path()));
+    std::vector<QByteArray> seeds;
+    for (const char* name : {"Sample.xml", "Pusty \xC5\xBC.xml"}) {
+        QFile file(dir.FilePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        seeds.push_back(file.readAll());
+    }
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzInterviewTemplate(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("interview", seeds));
 }

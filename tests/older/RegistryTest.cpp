@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -101,6 +102,33 @@ TEST_F(RegistryTest, ValuesAreStoredInTheFormTheirContentAsksFor)
     EXPECT_FALSE(binary.SetValue(QStringLiteral("text")));
     EXPECT_EQ(binary.LastError().number, 26001);
     EXPECT_TRUE(binary.LastError().source.endsWith(QStringLiteral(".cRegistry")));
+}
+
+TEST_F(RegistryTest, NumbersWrittenByHandWithFewerBytesReadAsIfZerosFollowed)
+{
+    // A big-endian number of one byte once read before its bytes.
+    const struct {
+        const char* stored;
+        int32_t value;
+        int32_t type;
+    } cases[] = {
+        {"hex(5):01", 0x01000000, Registry::REG_DWORD_BIG_ENDIAN},
+        {"hex(5):0102", 0x01020000, Registry::REG_DWORD_BIG_ENDIAN},
+        {"hex(5):", 0, Registry::REG_DWORD_BIG_ENDIAN},
+        {"hex(4):01", 1, Registry::REG_DWORD},
+        {"dword:1f", 31, Registry::REG_DWORD},
+    };
+    QDir().mkpath(QFileInfo(UserFile("HKEY_CURRENT_USER")).path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            QSettings file(UserFile("HKEY_CURRENT_USER"), QSettings::IniFormat);
+            file.setValue(QStringLiteral("Software/Zelk/Test/hand"), QString::fromLatin1(c.stored));
+        }
+        Registry reader = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Test"), QStringLiteral("hand"));
+        EXPECT_EQ(reader.Value(), QVariant(c.value));
+        EXPECT_EQ(reader.valueType, c.type);
+    }
 }
 
 TEST_F(RegistryTest, TheInstallationsValuesAreReadAndTheUsersOnesWin)

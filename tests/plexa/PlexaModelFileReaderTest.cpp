@@ -1,7 +1,9 @@
 #include "programs/plexa/PlexaModelFileReader.h"
 #include "programs/plexa/PlexaObject.h"
 
+#include "PlexaModelFileFuzzTarget.h"
 #include "studies/StudyTestSupport.h"
+#include "support/FuzzFiles.h"
 #include "support/StudyFileBuilder.h"
 #include "support/TempDir.h"
 
@@ -333,4 +335,19 @@ TEST_F(PlexaModelFileReaderTest, OlderRecordsAreReadByTheirOwnLayouts)
                                        .Build();
     ASSERT_TRUE(Load(coincident, -1));
     EXPECT_EQ(m_object->subObjects[288].matrix, turn);
+}
+
+// The study files the fuzzer starts from, as the program writes them; with ZELK_FUZZ_SEEDS set they
+// go to its "plexamodel" subfolder.
+TEST(PlexaModelFileFuzzSeeds, ReadersKeepTheirPromises)
+{
+    Zelk::Studies::Study empty(true);
+    std::string emptyBytes;
+    ASSERT_TRUE(empty.SaveStudyToBuffer(emptyBytes));
+    std::vector<QByteArray> seeds;
+    for (const std::string& bytes : { ThreeModelStudy(true), ThreeModelStudy(false), emptyBytes })
+        seeds.push_back(QByteArray::fromStdString(bytes));
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzPlexaModelFile(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("plexamodel", seeds));
 }

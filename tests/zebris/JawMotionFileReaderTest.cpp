@@ -1,5 +1,7 @@
 #include "zelk/zebris/JawMotionData.h"
 
+#include "JawMotionFuzzTarget.h"
+#include "support/FuzzFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -254,3 +256,17 @@ TEST(JawMotionTranslateSpace, AnUndefinedPlaneIsRefusedAndChangesNothing)
 }
 
 } // namespace
+
+// The exports the fuzzer starts from, as a recorder writes them; with ZELK_FUZZ_SEEDS set they go to
+// its "jawmotion" subfolder.
+TEST(JawMotionFuzzSeeds, ReaderKeepsItsPromises)
+{
+    const std::vector<QByteArray> seeds = {
+        QByteArray::fromStdString(GoodFile()),
+        QByteArray::fromStdString(SampleLine(0) + SampleLine(1, 0.5f) + SampleLine(0, 0.0f, 1) + SampleLine(2, 1.0f, 27)),
+        QByteArray::fromStdString(Header() + kIdentityCalibration + SampleLine(3) + SampleLine(0)),
+    };
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzJawMotion(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("jawmotion", seeds));
+}
