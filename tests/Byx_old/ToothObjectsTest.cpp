@@ -279,6 +279,9 @@ TEST_F(ByxOldToothDraftTest, ATemplateIsReadOnlyWithTheVerticesItCounts)
         // The largest count once overflowed the check and read past the lines.
         {"the largest count", "2147483647\r\n1\xFF" "2\xFF" "3\r\n", false},
         {"a negative count", "-1\r\n1\xFF" "2\xFF" "3\r\n", false},
+        // A colour beyond 32 bits once overflowed its conversion.
+        {"a colour beyond 32 bits", "2\r\n1\xFF" "2\xFF" "3\r\n333333333333330\xFF" "1\xFF" "5\xFF" "6\r\n-1e300\xFF" "8\xFF" "9\r\n",
+            true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +291,10 @@ TEST_F(ByxOldToothDraftTest, ATemplateIsReadOnlyWithTheVerticesItCounts)
         EXPECT_EQ(tooth.Read(path, error), c.read);
         EXPECT_EQ(error.isEmpty(), c.read);
         EXPECT_EQ(tooth.points.size(), c.read ? 2u : 0u);
+        if (tooth.points.size() == 2 && std::string(c.name) == "a colour beyond 32 bits") {
+            EXPECT_EQ(tooth.points[0].colore, 2147483647);
+            EXPECT_EQ(tooth.points[1].colore, -2147483647 - 1);
+        }
     }
 }
 

@@ -251,7 +251,8 @@ TEST_F(ApplicationSettingsFileTest, OddFilesReadByTheRules)
   <C Index="short" DatabaseName="x" DatabaseAddress="b" DatabaseUsername="u"/>
  </Database>
  <HalvecAPI RememberLogin="01" Login="doctor"/>
- <Shortcuts><Shortcut Index="0" Value="Ctrl+K"/><Shortcut Index="10" Value="Ctrl+J" Membership="0"/></Shortcuts>
+ <Shortcuts><Shortcut Index="0" Value="Ctrl+K"/><Shortcut Index="10" Value="Ctrl+J" Membership="0"/>
+  <Shortcut Index="1" Value="Ctrl+M" Membership="8"/></Shortcuts>
  <Teeth><Tooth Index="18" Value="3"/><Tooth Index="11" Value="4.5"/></Teeth>
  <Language Value="2"/>
 </settings>
@@ -285,6 +286,7 @@ TEST_F(ApplicationSettingsFileTest, OddFilesReadByTheRules)
     EXPECT_EQ(Settings().GetOrderServiceLogin(), L"doctor");
     EXPECT_EQ(Settings().GetShortcut(0), "Ctrl+O") << "an entry without Membership is passed over";
     EXPECT_EQ(Settings().GetShortcut(10), "Ctrl+J");
+    EXPECT_EQ(Settings().GetShortcut(1), "Ctrl+P") << "an entry of a group no save writes is passed over";
     EXPECT_DOUBLE_EQ(Settings().GetToothValue(18), 0.0);
     EXPECT_DOUBLE_EQ(Settings().GetToothValue(11), 4.5);
     EXPECT_EQ(Settings().GetLanguage(), 2);
@@ -438,6 +440,7 @@ TEST_F(ApplicationSettingsFileTest, FuzzSeedsKeepTheirPromises)
     seeds.push_back(R"(<?xml version="1.0" encoding="UTF-8"?>
 <settings><General><OffsetStep Value="2,5"/><ConeSize Value="4"/><ConeSize Value="7"/></General>
 <Colors><Color_35 Index="35" Value="255"/></Colors><Tabs><Tab Value="3"/><Tab Value="x"/></Tabs>
+<Shortcuts><Shortcut Index="95" Membership="8" Value="Ctrl+H"/></Shortcuts>
 <LastOpenedModels><Model Index="1" Path="/a.qvr"/><Model Index="9" Path="/b.qvr"/></LastOpenedModels>
 <Database><Entry Index="1" DatabaseName="n" DatabaseAddress="a" DatabaseUsername="u" DatabasePassword="p"/></Database>
 </settings>)");

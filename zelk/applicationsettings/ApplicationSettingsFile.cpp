@@ -224,8 +224,14 @@ void ApplicationSettings::LoadSettings()
         const auto found = m_shortcuts.find(ReadIndex(entry));
         if (found == m_shortcuts.end())
             continue;
+        // Shortcuts belong to group 0 or 1, the only ones written; an entry of another is ignored,
+        // as a save would drop it.
+        int group = -1;
+        ParseSettingsValue(T::Int, entry.attribute(QStringLiteral("Membership")), &group);
+        if (group != 0 && group != 1)
+            continue;
         found->second.keys = entry.attribute(QStringLiteral("Value"));
-        ParseSettingsValue(T::Int, entry.attribute(QStringLiteral("Membership")), &found->second.group);
+        found->second.group = group;
     }
     ReadTable(Section(root, "Teeth"), T::Double, m_toothValues);
 

@@ -108,12 +108,12 @@ QString Punto3D::Descrittore() const
 void Punto3D::SetDescrittore(const QString& text)
 {
     QString rest = text;
-    colore = static_cast<int32_t>(RoundEven(LeadingNumber(EstraiCampo(rest))));
+    colore = RoundToInt32(LeadingNumber(EstraiCampo(rest)));
     visibile = RoundEven(LeadingNumber(EstraiCampo(rest))) != 0.0;
     X = LeadingNumber(EstraiCampo(rest));
     Y = LeadingNumber(EstraiCampo(rest));
     Z = LeadingNumber(EstraiCampo(rest));
-    sezPenna = static_cast<int32_t>(RoundEven(LeadingNumber(EstraiCampo(rest))));
+    sezPenna = RoundToInt32(LeadingNumber(EstraiCampo(rest)));
 }
 
 void RotatePoint(const AsseRot3D& axis, double degrees, double& x, double& y, double& z)

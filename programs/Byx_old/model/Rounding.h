@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ByxOld {
 
@@ -9,6 +11,15 @@ namespace ByxOld {
 inline double RoundEven(double value)
 {
     return std::nearbyint(value);
+}
+
+// RoundEven as a whole number of the files' 32 bits: a value beyond them stops at the nearer end,
+// and what is no number gives 0.
+inline int32_t RoundToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int32_t>(std::clamp(RoundEven(value), -2147483648.0, 2147483647.0));
 }
 
 constexpr double kPi = 3.14159265358979;
