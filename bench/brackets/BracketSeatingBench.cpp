@@ -131,27 +131,35 @@ struct GL {
     bool valid = false;
 };
 
+// Made by the first drawing benchmark (the seating ones need no display); main ends it.
+std::unique_ptr<GL>& Made()
+{
+    static std::unique_ptr<GL> gl;
+    return gl;
+}
+
 GL& Context()
 {
-    static GL gl = [] {
-        GL g;
-        static int argc = 1;
-        static char name[] = "bracket_seating_bench";
-        static char* argv[] = { name, nullptr };
-        g.app = std::make_unique<QGuiApplication>(argc, argv);
-        g.context = std::make_unique<QOpenGLContext>();
-        if (!g.context->create())
-            return g;
-        g.surface = std::make_unique<QOffscreenSurface>();
-        g.surface->setFormat(g.context->format());
-        g.surface->create();
-        if (!g.context->makeCurrent(g.surface.get()))
-            return g;
-        g.fbo = std::make_unique<QOpenGLFramebufferObject>(512, 512, QOpenGLFramebufferObject::Depth);
-        g.valid = g.fbo->bind();
+    std::unique_ptr<GL>& made = Made();
+    if (made)
+        return *made;
+    made = std::make_unique<GL>();
+    GL& g = *made;
+    static int argc = 1;
+    static char name[] = "bracket_seating_bench";
+    static char* argv[] = { name, nullptr };
+    g.app = std::make_unique<QGuiApplication>(argc, argv);
+    g.context = std::make_unique<QOpenGLContext>();
+    if (!g.context->create())
         return g;
-    }();
-    return gl;
+    g.surface = std::make_unique<QOffscreenSurface>();
+    g.surface->setFormat(g.context->format());
+    g.surface->create();
+    if (!g.context->makeCurrent(g.surface.get()))
+        return g;
+    g.fbo = std::make_unique<QOpenGLFramebufferObject>(512, 512, QOpenGLFramebufferObject::Depth);
+    g.valid = g.fbo->bind();
+    return g;
 }
 
 void Draw28(benchmark::State& state, bool triangles)
@@ -193,3 +201,22 @@ void BM_Draw28BracketsImmediateMode(benchmark::State& state) { Draw28(state, tru
 BENCHMARK(BM_Draw28BracketsImmediateMode)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The drawing objects and their application end in main, before the exit handlers run.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (std::unique_ptr<GL>& gl = Made()) {
+        gl->fbo.reset();
+        if (gl->context && gl->context->surface())
+            gl->context->doneCurrent();
+        gl->context.reset();
+        gl->surface.reset();
+        gl.reset();
+    }
+    return 0;
+}

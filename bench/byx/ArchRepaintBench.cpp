@@ -38,22 +38,8 @@ void FillCase(Byx::ProjectRecord& record)
     }
 }
 
-// The widgets need an application; offscreen unless a display is chosen.
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "byx_arch_repaint_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 void RepaintUpperArchView(benchmark::State& state)
 {
-    EnsureApplication();
     Byx::ProjectRecord record;
     Byx::OptionsRecord options;
     FillCase(record);
@@ -74,3 +60,18 @@ BENCHMARK(RepaintUpperArchView)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMi
     ->ReportAggregatesOnly(true);
 
 } // namespace
+
+// The widgets need an application, offscreen unless a display is chosen; it ends in main, before
+// the exit handlers run.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,20 +15,8 @@
 
 namespace {
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "components_refresh_bench";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void BM_ComponentsRefresh(benchmark::State& state)
 {
-    Application();
     Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Vexa::MainWindow window;
@@ -54,3 +42,18 @@ void BM_ComponentsRefresh(benchmark::State& state)
 BENCHMARK(BM_ComponentsRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The application ends in main, before the exit handlers run: destroyed from one, after Qt's own
+// statics had gone, it crashed.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
