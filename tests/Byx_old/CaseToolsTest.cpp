@@ -9,6 +9,7 @@
 #include "programs/Byx_old/windows/TemplateEditor.h"
 #include "programs/older/CaseNumbering.h"
 
+#include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
@@ -192,8 +193,7 @@ TEST_F(ByxOldCaseToolsTest, TheTemplateEditorDrawsAndSavesATemplateTheSecondStag
         m_dialogs.beforeAccept = [&](QDialog* dialog) {
             auto* editor = dynamic_cast<TemplateEditor*>(dialog);
             ASSERT_TRUE(editor);
-            editor->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+            ASSERT_TRUE(ZelkTest::ShowActive(editor));
             work(*editor);
         };
         // Shift, Ctrl and Alt with the right button on the window itself.

@@ -13,6 +13,7 @@
 #include "programs/Byx_old/windows/SuperimposedWindow.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
 
+#include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 
@@ -284,8 +285,7 @@ protected:
         auto* window = m_startup->Superimposed();
         EXPECT_TRUE(window);
         EXPECT_TRUE(!m_dialogs.shownDialogs.isEmpty() && m_dialogs.shownDialogs.last() == window);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         return *window;
     }
     void PressIn(SuperimposedWindow& window, const char* key, int times = 1)

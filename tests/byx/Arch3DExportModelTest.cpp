@@ -12,6 +12,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "studies/ArchModelStudy.h"
+#include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
 #include "support/StudyFileBuilder.h"
@@ -137,8 +138,7 @@ protected:
             m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), programFolder);
         window->resize(1200, 800);
         window->LoadProject();
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(ZelkTest::ShowActive(window.get()));
         return window;
     }
 

@@ -7,6 +7,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/UcByx.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 
@@ -258,8 +259,7 @@ protected:
     {
         auto control = std::make_unique<Byx::UcByx>(m_record, m_options);
         control->resize(900, 600);
-        control->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(control.get()));
+        EXPECT_TRUE(ZelkTest::ShowActive(control.get()));
         control->SetVistaAttiva(view);
         return control;
     }

@@ -1,5 +1,6 @@
 // The hover button driven with QTest: its colours on enter and leave, a click raised by the left
 // button only, and a disabled button greyed, unlit and silent.
+#include "support/ActiveWindow.h"
 #include "programs/Byx/HoverButton.h"
 
 #include <QLabel>
@@ -20,8 +21,7 @@ protected:
         m_button = new HoverButton(&m_host);
         m_button->setGeometry(20, 20, 120, 40);
         m_button->SetCaption(QStringLiteral("Export"));
-        m_host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+        ASSERT_TRUE(ZelkTest::ShowActive(&m_host));
     }
     // The face's colour as drawn: its upper half, and the band over its lower half.
     QColor Pixel(int x, int y) const { return m_button->grab().toImage().pixelColor(x, y); }

@@ -14,6 +14,7 @@
 #include "zelk/utils/Log.h"
 
 #include "ArchiveFixture.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
@@ -64,8 +65,7 @@ protected:
     std::unique_ptr<OptionsWindow> Open()
     {
         auto window = std::make_unique<OptionsWindow>(m_options, IniPath(), m_dir.Path(), m_secrets);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(ZelkTest::ShowActive(window.get()));
         return window;
     }
     QString IniPath() const { return m_dir.FilePath(QStringLiteral("Byx.ini")); }
@@ -416,8 +416,7 @@ TEST_F(OptionsWindowTest, TheDebugSwitchNeedsItsWordAndShowsTheStepWindowsButton
     Byx::ArchDiagramStepWindow step(record, m_options, IniPath(), QString());
     step.resize(1200, 800);
     step.LoadProject();
-    step.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+    ASSERT_TRUE(ZelkTest::ShowActive(&step));
     ASSERT_TRUE(step.DebugToolsButton()->isVisible());
     QTest::mouseClick(step.DebugToolsButton(), Qt::LeftButton);
     ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
@@ -550,8 +549,7 @@ TEST_F(OptionsFromMainWindowTest, EnglishChosenInTheOptionsRelabelsTheMainWindow
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAction0")), Qt::LeftButton);
     };
     main.ChangeLang();
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(ZelkTest::ShowActive(&main));
     EXPECT_EQ(main.Button("cmdEsci")->text(), QStringLiteral("Esci"));
     EXPECT_EQ(main.Button("cmdOpzioni")->text(), QStringLiteral("Opzioni"));
     QTest::mouseClick(main.Button("cmdOpzioni"), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "programs/Byx/TriangleFit.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QLabel>
@@ -112,8 +113,7 @@ TEST(TriangleFitTest, AlignShowsTheTurnInDegrees)
     record.allinea.allPInf = Moved(kUpper, -12.3 * kPi / 180.0, 10.0, -4.0);
     Byx::ModelAlignmentControl control(record, options);
     control.resize(900, 500);
-    control.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    ASSERT_TRUE(ZelkTest::ShowActive(&control));
     control.SetVistaAttiva(Byx::ModelAlignmentControl::ViewTriangles);
     QTest::mouseClick(control.ToolButton(Byx::ModelAlignmentControl::ToolAlign), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     const Byx::TriangleFitResult fit = TriangleFit::Fit(record.allinea.allPSup, record.allinea.allPInf);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ActiveWindow.h"
 #include "support/NullStudyObserver.h"
 
 #include "zelk/components/AnalisysTabWidget.h"
@@ -53,10 +54,7 @@ protected:
         relay.study = study.get();
         study->AddObserver(&relay);
         tab->resize(320, 900);
-        tab->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
-        tab->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(tab.get()));
         tab->SetStudy(study.get());
     }
     void TearDown() override

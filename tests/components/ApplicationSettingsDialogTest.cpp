@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/XmlLint.h"
 
@@ -178,8 +179,7 @@ TEST_F(ApplicationSettingsDialogTest, NumbersShowTheSettingsAndTypedOnesAreStore
         else
             General().*row.floatMember = static_cast<float>(row.stored);
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QAbstractSpinBox* box = row.intMember ? static_cast<QAbstractSpinBox*>(Spin<QSpinBox>(dialog, row.label))
                                               : Spin<QDoubleSpinBox>(dialog, row.label);
         ASSERT_NE(box, nullptr);

@@ -1,5 +1,6 @@
 // The brackets tab's two floating windows: the steps the position window sends, the measurement
 // the other one has the scene highlight, and the hover rule both share.
+#include "support/ActiveWindow.h"
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
 #include "zelk/components/BracketPositionHelper.h"
 
@@ -70,8 +71,7 @@ TEST(BracketMeasurementWindowTest, CheckedMeasurementIsHighlightedWithoutUndo)
     Zelk::Geometry::Geometry* scene = study.GetCurrentGeometry();
     ASSERT_NE(scene, nullptr);
     BracketMesurementsFloatingWindow window(scene, nullptr);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     const int undo = HistoryManager::Instance().GetUndoCount();
 
     QTest::mouseClick(window.GetCheckBox(4), Qt::LeftButton); // D1
@@ -97,8 +97,7 @@ TEST(FloatingWindowHoverTest, OpaqueOnlyWhileThePointerIsInside)
     BracketMesurementsFloatingWindow measurements(nullptr, nullptr);
     for (QWidget* window : { static_cast<QWidget*>(&helper), static_cast<QWidget*>(&measurements) }) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(ZelkTest::ShowActive(window));
         EXPECT_NEAR(window->windowOpacity(), 0.5, 0.01);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(window, &enter);

@@ -3,6 +3,7 @@
 // the library lists, the positions file, the copy from the other model and the two lists.
 #include "../geometry/SceneFixtures.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
@@ -110,11 +111,7 @@ protected:
         m_study->SetCurrentGeometryIndex(1);
         m_tab = std::make_unique<BracketsTabWidget>(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
         m_tab->resize(300, 900);
-        m_tab->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_tab.get()));
-        // A click gives a number box the focus only in the active window.
-        m_tab->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab.get()));
         for (auto* group : { m_tab->GetBracketGroup(), m_tab->GetApplyGroup(), m_tab->GetGeneralGroup() })
             group->SetExpanded(true);
     }

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/RusianCheckBox.h"
 #include "zelk/components/RussianDoubleSpinBox.h"
 #include "zelk/components/RussianGroupBox.h"
@@ -161,8 +162,7 @@ TEST(RusianCheckBoxTest, MarksItsLabelRedWhileTheMouseIsOverIt)
     layout->addWidget(left);
     layout->addWidget(right);
     layout->addWidget(away);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(ZelkTest::ShowActive(&page));
     for (RusianCheckBox* box : { left, right }) {
         QTest::mouseMove(box);
         ASSERT_TRUE(QTest::qWaitFor([box] { return box->underMouse(); }, 2000));
@@ -185,10 +185,7 @@ protected:
         other = new QLineEdit(&page);
         layout->addWidget(box);
         layout->addWidget(other);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(ZelkTest::ShowActive(&page));
     }
     void Focus()
     {

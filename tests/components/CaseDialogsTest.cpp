@@ -1,5 +1,6 @@
 // The dialogs of the case: model management and information, study locks with their password
 // dialog, the projection planes, and the yes/no question.
+#include "support/ActiveWindow.h"
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
@@ -151,8 +152,7 @@ TEST(CaseDialogsTest, PasswordVerificationTakesTheStoredDigest)
     }
     PasswordDialog dialog(false, nullptr);
     dialog.Init(abc);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QTest::keyClicks(dialog.GetPasswordEdit(), QStringLiteral("abc"));
     QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/ClientAccountDialog.h"
 
 #include "layers/DicomTestSupport.h"
@@ -26,8 +27,7 @@ class ClientAccountDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&m_dialog));
     }
     QLineEdit* Edit(const char* name) { return m_dialog.findChild<QLineEdit*>(QLatin1String(name)); }
     QRadioButton* Jaw(const QString& text)

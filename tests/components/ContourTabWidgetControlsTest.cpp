@@ -1,5 +1,6 @@
 // The segmentation tab as built: its controls' ranges and first values, what starts hidden, the
 // tooth chart's keyboard round, the navigation row, and which controls report their changes.
+#include "support/ActiveWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ContourTabWidget.h"
@@ -269,8 +270,7 @@ TEST(SegmentationModeDialog, EachButtonGivesItsModeAndEscapeCancels)
              Row { nullptr, 0 } }) {
         SCOPED_TRACE(row.mode);
         Zelk::Components::AnalyseSemiProDialog dialog(1, nullptr);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         if (row.button)
             QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(row.button)), Qt::LeftButton);
         else

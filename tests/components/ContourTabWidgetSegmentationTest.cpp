@@ -1,6 +1,7 @@
 // The segmentation tab's way from the cone steps to separate teeth: the step's next button clips
 // the teeth and closes them with cones, and a box names the teeth the user has to look at.
 #include "geometry/SegmentationJawFixture.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -496,8 +497,7 @@ TEST(CutWindows, OpacityFollowsThePointerAndClosingIsReported)
 TEST(CutWindows, CutTeethSliderReportsEveryValueAndOneRelease)
 {
     Zelk::Components::CutTeethFloatingWindow teeth;
-    teeth.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teeth));
+    ASSERT_TRUE(ZelkTest::ShowActive(&teeth));
     QSlider* slider = teeth.GetSlider();
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 999);

@@ -124,6 +124,8 @@ protected:
         AddNote(first, 4, L"newer note", 9);
         m_layout = std::make_unique<CustomViewWidget>();
         m_layout->resize(900, 600);
+        // Exposed, not activated: the clicks go straight to the panes, and an activation would hand the
+        // focus to the first view, whose becoming the active view is an undo step.
         m_layout->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_layout.get()));
         m_relay = std::make_unique<LayoutRelay>(m_layout.get());

@@ -1,6 +1,7 @@
 #include "zelk/components/DBPatientStatusDialog.h"
 #include "zelk/components/DBPatientStatusWidget.h"
 
+#include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"
 
 #include <QPushButton>
@@ -40,8 +41,7 @@ TEST(DBPatientStatusWidget, ChecksOnlyTheStatusesItKnows)
 TEST(DBPatientStatusWidget, AChangeOfStatusTogglesTwoButtons)
 {
     DBPatientStatusWidget widget(0, nullptr);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(ZelkTest::ShowActive(&widget));
     ZelkTest::Press(widget.GetButton(1));
     QSignalSpy changes(&widget, &DBPatientStatusWidget::onRadioButtonChanged);
     ZelkTest::Press(widget.GetButton(14));

@@ -1,5 +1,6 @@
 #include "zelk/components/DiagnosticWizard.h"
 
+#include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/interview/DiagnosisTree.h"
@@ -149,8 +150,7 @@ protected:
     }
     void Show()
     {
-        wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(wizard.get()));
         Settle();
     }
     DiagnosticData& Record() { return *wizard->GetRecord(); }

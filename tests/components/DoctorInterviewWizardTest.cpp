@@ -1,5 +1,6 @@
 #include "zelk/components/DoctorInterviewWizard.h"
 
+#include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"
 #include "zelk/components/InterviewToothPicker.h"
 #include "zelk/studies/Study.h"
@@ -43,8 +44,7 @@ protected:
     void Open(std::unique_ptr<DoctorInterviewData> data = nullptr)
     {
         wizard = std::make_unique<DoctorInterviewWizard>(std::move(data), nullptr);
-        wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(wizard.get()));
     }
     D& Record() { return *wizard->GetDoctorInterviewData(); }
     const DoctorInterviewWizard::Answer& Shown(int key)
@@ -304,8 +304,7 @@ TEST(DoctorInterviewWizardReadOnly, LocksEveryControlAndWritesNothing)
     const std::string before = InterviewBytes(record);
     {
         DoctorInterviewWizard wizard(&record, nullptr);
-        wizard.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        ASSERT_TRUE(ZelkTest::ShowActive(&wizard));
         for (int position = 0; position < 15; ++position) {
             SCOPED_TRACE(position);
             wizard.GetTree()->setCurrentItem(wizard.GetItem(position));

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/DrillGuideDialog.h"
@@ -70,8 +71,7 @@ TEST(DrillGuideDialogTest, ListsTheSceneImplantsAndGivesTheCheckedOnes)
     AddImplants(scene);
     DrillGuideDialog dialog(nullptr);
     dialog.FillImplants(&scene);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     ASSERT_EQ(dialog.GetImplantsList()->count(), 3);
     for (int row = 0; row < 3; ++row) {
         const QListWidgetItem* item = dialog.GetImplantsList()->item(row);

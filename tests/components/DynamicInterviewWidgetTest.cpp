@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/DynamicInterviewWidget.h"
 
 #include <QDate>
@@ -95,8 +96,7 @@ TEST(DynamicInterviewWidget, OkOnACurrentInterviewMakesOneNewVersion)
 {
     Interview interview = Make(false, {{L"Pain?", L"none", L""}, {L"Since?", L"", L"May"}});
     DynamicInterviewWidget player(&interview, nullptr, false);
-    player.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    ASSERT_TRUE(ZelkTest::ShowActive(&player));
     player.GetDateEdit()->setDate(QDate(2000, 1, 1));
     QTextEdit* answer = player.GetSecondEditors()[0];
     answer->clear();
@@ -135,8 +135,7 @@ TEST(DynamicInterviewWidget, OkOnASupersededOrReadOnlyInterviewChangesNothing)
         Interview interview = Make(filled, {{L"Pain?", L"none", L"some"}});
         interview.name = L"Anamnesis zmieniony";
         DynamicInterviewWidget player(&interview, nullptr, readOnly);
-        player.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+        ASSERT_TRUE(ZelkTest::ShowActive(&player));
         if (!readOnly) {
             player.GetSecondEditors()[0]->setFocus();
             QTest::keyClicks(player.GetSecondEditors()[0], "x");
@@ -154,8 +153,7 @@ TEST(DynamicInterviewWidget, CancelMakesNoVersionAndAnEmptyInterviewStillRevises
 {
     Interview interview = Make(false, {{L"Pain?", L"none", L""}});
     DynamicInterviewWidget player(&interview, nullptr, false);
-    player.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    ASSERT_TRUE(ZelkTest::ShowActive(&player));
     QTest::mouseClick(player.GetCancelButton(), Qt::LeftButton);
     EXPECT_EQ(player.result(), QDialog::Rejected);
     EXPECT_EQ(player.GetNewVersion(), nullptr);
@@ -163,8 +161,7 @@ TEST(DynamicInterviewWidget, CancelMakesNoVersionAndAnEmptyInterviewStillRevises
 
     Interview empty = Make(false, {});
     DynamicInterviewWidget emptyPlayer(&empty, nullptr, false);
-    emptyPlayer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&emptyPlayer));
+    ASSERT_TRUE(ZelkTest::ShowActive(&emptyPlayer));
     EXPECT_TRUE(emptyPlayer.GetLabels().empty());
     EXPECT_EQ(emptyPlayer.GetDateEdit()->date(), QDate(2021, 3, 2));
     QTest::mouseClick(emptyPlayer.GetOkButton(), Qt::LeftButton);

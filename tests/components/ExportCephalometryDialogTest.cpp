@@ -1,4 +1,5 @@
 // The list of cephalometric analysis definitions from which the main window exports or deletes one.
+#include "support/ActiveWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ExportCephalometryDialog.h"
 
@@ -55,8 +56,7 @@ TEST_F(ExportCephalometryDialogTest, ListsTheDefinitionFilesAndHandsBackTheChose
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export cephalometry"));
         EXPECT_EQ(dialog.GetOkButton()->text(), deleting ? QStringLiteral("Delete") : QStringLiteral("Export"));
         EXPECT_EQ(dialog.size(), QSize(300, 300));
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_EQ(Names(dialog), QStringList { QStringLiteral("one.xml") });
         EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
         EXPECT_TRUE(dialog.GetSelectedFile().isEmpty());
@@ -77,8 +77,7 @@ TEST_F(ExportCephalometryDialogTest, ListsTheDefinitionFilesAndHandsBackTheChose
         ASSERT_TRUE(a.open(QIODevice::WriteOnly));
         a.close();
         dialog.LoadFileList();
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_EQ(Names(dialog), (QStringList { QStringLiteral("A.xml"), QStringLiteral("b.xml") }));
         EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
         EXPECT_TRUE(dialog.GetSelectedFile().isEmpty());

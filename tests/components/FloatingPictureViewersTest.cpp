@@ -1,5 +1,6 @@
 // The picture viewers outside the main window: the list dialog's stepping, zoom and keys, the
 // dragged scroll area, the single-picture canvas and the picture with its description.
+#include "support/ActiveWindow.h"
 #include "zelk/components/MyScrollArea.h"
 #include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ViewPictureWidgetFloating.h"
@@ -81,8 +82,7 @@ TEST(ViewPicturesListFloatingDialogTest, StepsRoundTheListAndResetsTheZoom)
 {
     ThreePictures list;
     ViewPicturesListFloatingDialog dialog(list.pictures, 2, nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_EQ(ShownWidth(dialog), 80);
     const auto buttons = dialog.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 2);
@@ -106,8 +106,7 @@ TEST(ViewPicturesListFloatingDialogTest, WheelZoomsByWholeNotchesWithinItsLimits
 {
     ThreePictures list;
     ViewPicturesListFloatingDialog dialog(list.pictures, 0, nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     const QRect placed = dialog.geometry();
     TurnWheel(&dialog, 119);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 1.0f);
@@ -196,8 +195,7 @@ TEST(FloatingPictureScrollTest, TheSinglePictureCanvasScrollsItsHolderByHalfTheM
     holder->setWidget(held);
     held->SetInternalPicture(picture.get());
     EXPECT_EQ(held->size(), QSize(2000, 1500));
-    holder->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(holder.get()));
+    ASSERT_TRUE(ZelkTest::ShowActive(holder.get()));
     holder->horizontalScrollBar()->setValue(500);
     holder->verticalScrollBar()->setValue(500);
     SendMouse(held, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
@@ -238,8 +236,7 @@ TEST(ViewPictureWidgetWithDescriptionTest, PlacesThePictureAboveItsDescription)
     EXPECT_EQ(dialog.GetDescriptionBox()->geometry(), QRect(5, 150, 290, 45));
     EXPECT_EQ(dialog.GetDescriptionBox()->toPlainText(), QStringLiteral("upper arch & <notes>"));
     // A click on the picture puts the window away.
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QTest::mouseClick(dialog.GetPictureWidget(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -416,8 +417,7 @@ TEST_F(GLWidgetSelectionTest, CollisionLinesFollowTheCollisionDisplay)
     }
     GLWidget bare(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
     bare.resize(400, 300);
-    bare.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+    ASSERT_TRUE(ZelkTest::ShowActive(&bare));
     bare.SetStudy(&m_study, GLWidget::Front);
     const QImage withContact = bare.ScreenShot();
     m_tooth->RemoveCollisionContact(12 << 8);

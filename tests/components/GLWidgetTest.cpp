@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 
 #include "zelk/components/GLWidget.h"
@@ -127,8 +128,7 @@ TEST(ProgressDialogTest, UserCanNeitherCloseNorCancelIt)
 {
     Zelk::Components::ProgressDialog dialog(nullptr, Qt::CustomizeWindowHint);
     dialog.setRange(0, 10);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.close());

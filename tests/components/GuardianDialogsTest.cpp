@@ -4,6 +4,7 @@
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QComboBox>
@@ -273,8 +274,7 @@ TEST_F(GuardianDialogsTest, EditAndRemoveWorkOnTheSelectedRow)
 {
     m_record.guardians = { Named(L"First"), Named(L"Second") };
     GuardialListDialog list(&m_parent, &m_record);
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(ZelkTest::ShowActive(&list));
 
     // Without a selected row neither button does anything.
     Button(list, "editPushButton")->click();

@@ -1,4 +1,5 @@
 #include "PanoramicSlicesFixture.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -620,8 +621,7 @@ TEST_F(LibraryDialog, EditChangesTheLibraryOnlyWhenSaved)
     EXPECT_EQ(library().FindDefinition(L"R", L"Line", L"Renamed"), 4u);
 
     // A double click in manage mode opens the creator on the row's implant.
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     const QRect cell = dialog.GetView()->visualRect(dialog.GetProxy()->index(RowOf(dialog, "Beta"), 3));
     ASSERT_TRUE(cell.isValid());
     QTest::mouseClick(dialog.GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());

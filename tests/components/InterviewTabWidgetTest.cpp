@@ -10,6 +10,7 @@
 #include "zelk/interview/TreatmentScheduleData.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -58,8 +59,7 @@ protected:
         ASSERT_FALSE(study.IsModified());
         // As wide as the dock holding it.
         tab.resize(400, 900);
-        tab.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        ASSERT_TRUE(ZelkTest::ShowActive(&tab));
         tab.SetStudy(&study);
     }
     void TearDown() override { Settings::Instance().SetDocumentsDirectory(m_oldDocuments); }

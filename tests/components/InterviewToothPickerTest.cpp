@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/InterviewToothPicker.h"
 
 #include <QEvent>
@@ -38,8 +39,7 @@ TEST_P(InterviewToothPickerPress, EmitsOneToothOrNone)
 {
     const PressCase& c = GetParam();
     InterviewToothPicker chart(nullptr, c.scale);
-    chart.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    ASSERT_TRUE(ZelkTest::ShowActive(&chart));
     PaintCounter counter;
     chart.installEventFilter(&counter);
     QSignalSpy spy(&chart, &InterviewToothPicker::clicked);

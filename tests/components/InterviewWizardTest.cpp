@@ -1,6 +1,7 @@
 #include "zelk/components/InterviewWizard.h"
 #include "zelk/interview/Interview.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
@@ -23,8 +24,7 @@ class InterviewWizardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        ASSERT_TRUE(ZelkTest::ShowActive(&editor));
     }
 
     void Type(QTextEdit* edit, const QString& text)
@@ -193,8 +193,7 @@ TEST_F(InterviewWizardTest, RefusesAnEmptyQuestionOrName)
 // The dialog runner does not show the editor; the user sees it before typing.
 void Show(QDialog* dialog)
 {
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(dialog));
 }
 
 QString XPath(const QString& path, const QString& expression)

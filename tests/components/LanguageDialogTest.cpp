@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/LanguageDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -72,8 +73,7 @@ TEST_F(LanguageDialogTest, ApplyStoresAndWritesTheChoiceCancelStoresNothing)
         SCOPED_TRACE(row.name);
         Settings::Instance().SetLanguage(row.stored);
         LanguageDialog dialog(nullptr);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         auto* list = dialog.findChild<QListWidget*>();
         if (row.clickedRow >= 0) {
             list->scrollToItem(list->item(row.clickedRow));

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/LoginDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -81,8 +82,7 @@ TEST_F(LoginDialogTest, OkWithEmptyFieldsIsAcceptedAndEscapeRejects)
     EXPECT_EQ(dialog.GetPasswordHash(), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
 
     LoginDialog escaped(nullptr);
-    escaped.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&escaped));
+    ASSERT_TRUE(ZelkTest::ShowActive(&escaped));
     QTest::keyClick(&escaped, Qt::Key_Escape);
     EXPECT_EQ(escaped.result(), QDialog::Rejected);
     EXPECT_FALSE(escaped.isVisible());

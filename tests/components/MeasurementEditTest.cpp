@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/MeasurementEdit.h"
 
 #include <QApplication>
@@ -38,10 +39,7 @@ protected:
         for (QWidget* w : { static_cast<QWidget*>(before), static_cast<QWidget*>(field), static_cast<QWidget*>(after) })
             layout->addWidget(w);
         parent.resize(200, 120);
-        parent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        parent.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+        ASSERT_TRUE(ZelkTest::ShowActive(&parent));
     }
 
     CountingParent parent;

@@ -5,6 +5,7 @@
 #include "../geometry/SceneFixtures.h"
 #include "brackets/GeneratedCrown.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -74,10 +75,7 @@ protected:
         m_study->SetCurrentGeometryIndex(1);
         m_tab = std::make_unique<MotionTabWidget>(QStringLiteral("MotionBar"), nullptr, Qt::WindowFlags());
         m_tab->resize(300, 900);
-        m_tab->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_tab.get()));
-        m_tab->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab.get()));
         for (auto* group : { m_tab->GetSettingsGroup(), m_tab->GetApplyGroup(), m_tab->GetGeneralGroup() })
             group->SetExpanded(true);
     }

@@ -13,6 +13,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
@@ -232,8 +233,7 @@ TEST(PersonalInformationDialogTest, SaveAndQuitRules)
         record.surname = QString::fromLatin1(row.surname).toStdWString();
         record.phone = QString::fromLatin1(row.phone).toStdWString();
         PersonalInformationDialog dialog(&study, row.requireNames, true, row.newPatient, nullptr);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_FALSE(Save(dialog)->isEnabled());
         EXPECT_EQ(Quit(dialog)->text(), QStringLiteral("Quit"));
 
@@ -290,8 +290,7 @@ TEST(PersonalInformationDialogTest, PhotoKeepsItsAspectInTheLabel)
     study.GetPersonalInformation()->photo = photo;
     PersonalInformationDialog dialog(&study, true, true, false, nullptr);
     dialog.resize(900, 650);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     for (const QSize size : { QSize(900, 650), QSize(1200, 800) }) {
         dialog.resize(size);
         QApplication::processEvents();
@@ -354,8 +353,7 @@ TEST_F(PersonalPhotoTest, PhotoFromTheStudysPicturesIsChosenInAList)
         // As the pictures tab opens it: no names required.
         PersonalInformationDialog dialog(&m_study, false, false, false, nullptr);
         dialog.resize(900, 650);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         int offered = -1;
         QString title;
         m_dialogs.acceptDialogs = row.apply;
@@ -580,8 +578,7 @@ TEST(PersonalInformationButtonHeight, OnTheDesktopOfThisRun)
     FakeUserDialogs dialogs;
     Study study(true);
     PersonalInformationDialog dialog(&study, true, true, false, nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     for (const char* name : { "savePushButton", "quitPushButton" }) {
         auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr);

@@ -11,6 +11,7 @@
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QApplication>
@@ -56,8 +57,7 @@ protected:
     std::unique_ptr<RusianCardWizard> Open(RusianData* card)
     {
         auto wizard = std::make_unique<RusianCardWizard>(nullptr, card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
-        wizard->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        EXPECT_TRUE(ZelkTest::ShowActive(wizard.get()));
         return wizard;
     }
     static void Show(RusianCardWizard& wizard, Row row)
@@ -541,8 +541,7 @@ TEST_F(CardWizardTest, QuestionnaireLoadsAndStoresItsAnswers)
     }
     EXPECT_EQ(grid->itemAtPosition(1, 9)->widget(), q[0].yes);
     EXPECT_EQ(grid->itemAtPosition(33, 5)->widget(), wizard.item19_10Details[8].edit);
-    page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(ZelkTest::ShowActive(page));
     QTest::mouseMove(q[4].no);
     ASSERT_TRUE(QTest::qWaitFor([&] { return q[4].no->underMouse(); }, 2000));
     EXPECT_EQ(q[4].label->styleSheet(), QStringLiteral("background-color: red;"));
@@ -692,8 +691,7 @@ TEST_F(CardWizardTest, PhotosArePickedFromTheStudysPictures)
     RusianData card;
     FakeUserDialogs dialogs;
     RusianCardWizard wizard(&study, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
-    wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_TRUE(ZelkTest::ShowActive(&wizard));
     wizard.itemTree->setCurrentItem(wizard.item20_1TreeItem);
     int choose = -1;
     dialogs.beforeAccept = [&choose](QDialog* dialog) {
@@ -990,8 +988,7 @@ TEST_F(CardWizardTest, LipRowsOfTheSoftTissueProfileOpenOneDistance)
     RusianData card;
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
     std::unique_ptr<QWidget> page(wizard.CreateItem22_2_5(nullptr));
-    page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(ZelkTest::ShowActive(page.get()));
     for (RusianCardWizard::LipRow* row : { &wizard.upperLipRow, &wizard.lowerLipRow }) {
         EXPECT_DOUBLE_EQ(row->posteriorDistance->minimum(), -300.0);
         EXPECT_DOUBLE_EQ(row->posteriorDistance->maximum(), 0.0);
@@ -1094,8 +1091,7 @@ struct EarlierPage {
     {
         host.resize(900, 700);
         (wizard.*builder)(&host);
-        host.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        EXPECT_TRUE(ZelkTest::ShowActive(&host));
     }
     QWidget host;
 };

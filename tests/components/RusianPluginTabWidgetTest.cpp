@@ -12,6 +12,7 @@
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/ToothMeasurements.h"
@@ -43,8 +44,7 @@ protected:
             saved[state] = Settings::Instance().GetStatusColor(state);
         tab = std::make_unique<RusianPluginTabWidget>(QStringLiteral("RUS"), nullptr, Qt::WindowFlags());
         tab->resize(200, 400);
-        tab->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(tab.get()));
     }
     void TearDown() override
     {

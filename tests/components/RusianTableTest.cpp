@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/RusianTable.h"
 #include "zelk/studies/RusianData.h"
 
@@ -50,8 +51,7 @@ protected:
     {
         auto table = std::make_unique<RusianTable>(upper, nullptr);
         table->resize(1200, 400);
-        table->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        EXPECT_TRUE(ZelkTest::ShowActive(table.get()));
         // Taking the focus by the keyboard makes the first cell current, as it would for a user
         // who tabs in; what the tests count starts after that.
         table->activateWindow();

@@ -1,5 +1,6 @@
 // The scan-body library dialog on a library of generated entries: listing, search, choosing, and
 // the import of waiting library files through its option dialog.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -141,8 +142,7 @@ TEST_F(ScanBodiesDialog, UseAndDoubleClickReturnTheLibraryPlace)
     EXPECT_EQ(dialog.GetSelectedScanBodyIndex(), place(chosen));
 
     dialog.setResult(QDialog::Rejected);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     const QModelIndex last = dialog.GetProxy()->index(2, ScanBodiesLibraryDialog::NameColumn);
     const QString clicked = last.data().toString();
     const QPoint at = dialog.GetView()->visualRect(last).center();

@@ -47,6 +47,8 @@ protected:
         ViewFixtures::AddBox(Scene(), 0, ViewFixtures::Point(0, 0, 6), 5.0f, ViewFixtures::Color(1, 1, 1, 1));
         ViewFixtures::AddBox(Scene(), 0x10000, ViewFixtures::Point(0, 0, -6), 5.0f, ViewFixtures::Color(1, 1, 1, 1));
         m_layout.resize(kLayoutWidth, kLayoutHeight);
+        // Exposed, not activated: the clicks go straight to the views, and an activation would hand the
+        // focus, and with it the active view, to the first view.
         m_layout.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout));
         m_layout.EnsureViews();

@@ -124,6 +124,8 @@ protected:
         // A model loaded for superimposition, around the study's own.
         AddJaw(m_ordinary, kLoadedModel, kLoadedCentre, kLoadedHalf, false);
         m_layout.resize(800, 600);
+        // Exposed, not activated: the clicks go straight to the views, and an activation would hand the
+        // focus, and with it the active view, to the first view.
         m_layout.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout));
         m_layout.EnsureViews();

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/russiantooth/RusianTooth.h"
 #include "zelk/components/russiantooth/RussianToothChart.h"
 #include "zelk/components/russiantooth/RussianToothPicture.h"
@@ -173,8 +174,7 @@ protected:
     {
         RusianTooth::SetMenuRunner(&ChooseToothCode);
         wizard = std::make_unique<RusianCardWizard>(nullptr, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
-        wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(wizard.get()));
         wizard->itemTree->setCurrentItem(wizard->item21_2_4TreeItem);
         ASSERT_NE(wizard->toothPicture, nullptr);
     }

@@ -1,5 +1,6 @@
 #include "zelk/components/TreatmentScheduleWizard.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/RecordWizards.h"
 #include "zelk/components/InterviewToothPicker.h"
@@ -57,8 +58,7 @@ protected:
     void Open(std::unique_ptr<T> data = nullptr)
     {
         wizard = std::make_unique<TreatmentScheduleWizard>(std::move(data), nullptr);
-        wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(wizard.get()));
     }
     void Select(int position) { wizard->GetTree()->setCurrentItem(wizard->GetItem(position)); }
     T& Record() { return *wizard->GetTreatmentScheduleData(); }
@@ -320,8 +320,7 @@ TEST(TreatmentScheduleWizardReadOnly, WritesNothingWhateverIsClicked)
     const std::string before = ScheduleBytes(record);
     {
         TreatmentScheduleWizard wizard(&record, nullptr);
-        wizard.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        ASSERT_TRUE(ZelkTest::ShowActive(&wizard));
         for (int position = 0; position < 6; ++position) {
             SCOPED_TRACE(position);
             wizard.GetTree()->setCurrentItem(wizard.GetItem(position));

@@ -1,5 +1,6 @@
 // Windows the user cannot put away: the splash screen until the main window is up, and the progress
 // dialog until its job ends.
+#include "support/ActiveWindow.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/SplashScreen.h"
 
@@ -15,8 +16,7 @@ TEST(SplashScreenTest, APressDoesNotCloseIt)
     QPixmap picture(120, 80);
     picture.fill(Qt::blue);
     Zelk::Components::SplashScreen splash(picture, Qt::WindowFlags());
-    splash.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(ZelkTest::ShowActive(&splash));
     QTest::mouseClick(&splash, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(splash.isVisible());
@@ -28,8 +28,7 @@ TEST(ProgressDialogTest, EscapeAndCloseLeaveItOpenAndItNeverOffersCancel)
     dialog.setRange(0, 10);
     dialog.setValue(3);
     for (int showing = 0; showing < 2; ++showing) {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty()) << "showing " << showing;
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());

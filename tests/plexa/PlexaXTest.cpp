@@ -2,6 +2,7 @@
 #include "programs/plexa/PlexaX.h"
 
 #include "geometry/SceneFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -45,8 +46,7 @@ protected:
         ASSERT_TRUE(m_dir.IsValid());
         m_control = std::make_unique<PlexaX>();
         m_control->resize(404, 330);
-        m_control->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_control.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_control.get()));
         m_cube = WriteCubeStudy(m_dir, QStringLiteral("cube.vexa"));
     }
     int Load(const QString& path, int model = 0) { return m_control->PlxLoadObject(path.toStdWString(), model); }

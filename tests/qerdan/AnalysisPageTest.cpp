@@ -6,6 +6,7 @@
 #include "programs/older/PictureSurface.h"
 
 #include "PopUpDriver.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -48,8 +49,7 @@ protected:
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_window->resize(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->DisplayForm(QerdanMainWindow::kDraw);
         Older::IconToolButton* tool = m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("load_analize"));
         const QPoint middle(tool->width() / 2, tool->height() / 2);

@@ -7,6 +7,7 @@
 #include "programs/older/PictureSurface.h"
 
 #include "PopUpDriver.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -36,8 +37,7 @@ protected:
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_window->resize(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->DisplayForm(QerdanMainWindow::kPaint);
         ClickTool(m_window->Frame(QerdanMainWindow::kPaint)->Tool(QStringLiteral("load_draw")));
         ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kDraw);

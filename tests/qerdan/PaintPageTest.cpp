@@ -6,6 +6,7 @@
 #include "programs/older/Scanner.h"
 
 #include "PopUpDriver.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
@@ -38,8 +39,7 @@ protected:
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_window->resize(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->DisplayForm(QerdanMainWindow::kDraw);
         ClickTool(*m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("load_paint")));
         ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kPaint);

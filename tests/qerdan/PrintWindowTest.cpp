@@ -5,6 +5,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "PopUpDriver.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
@@ -57,8 +58,7 @@ protected:
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_window->resize(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
     }
 
     static void ClickTool(Older::IconToolButton* tool)

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
@@ -56,8 +57,7 @@ protected:
         m_browser->SetHandOverFolder(m_handOver.Path());
         m_browser->defaultCalculator = [this] { return m_calculator; };
         m_window->resize(1200, 800);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->DisplayForm(QerdanMainWindow::kBrowser);
     }
 

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 
@@ -14,8 +15,7 @@ using Qerdan::QerdanInfoPanel;
 TEST(QerdanInfoPanelTest, ModuleIconsComeUpOneByOne)
 {
     QerdanInfoPanel panel;
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(ZelkTest::ShowActive(&panel));
     for (int i = 0; i < QerdanInfoPanel::kModules; ++i)
         EXPECT_FALSE(panel.ModuleShown(i)) << i;
     panel.ShowProgress(4);
@@ -37,8 +37,7 @@ TEST(QerdanInfoPanelTest, UpdateLineAndReleaseNotesLink)
     int notes = 0;
     panel.releaseNotes = [&notes] { ++notes; };
     panel.resize(900, 600);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(ZelkTest::ShowActive(&panel));
     EXPECT_TRUE(panel.UpdateLine()->text().isEmpty());
     panel.info_aggiornamenti(QStringLiteral("A new version is available"), 0x0000FF);
     EXPECT_EQ(panel.UpdateLine()->text(), QStringLiteral("A new version is available"));
@@ -55,8 +54,7 @@ TEST(QerdanInfoPanelTest, MainWindowInfoPageHidesTheModulesAndOffersCloseInfo)
 {
     Qerdan::QerdanMainWindow window;
     window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     window.DisplayForm(Qerdan::QerdanMainWindow::kInfo);
     auto* panel = window.findChild<QerdanInfoPanel*>();
     ASSERT_NE(panel, nullptr);

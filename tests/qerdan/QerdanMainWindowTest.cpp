@@ -4,6 +4,7 @@
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -109,8 +110,7 @@ TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
     project.NewProject();
     QerdanMainWindow window;
     window.SetProject(&project);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     const QString beside = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QStringLiteral("/qerdan_help.html");
     const struct {
         QString file;

@@ -2,6 +2,7 @@
 #include "programs/Qerdan/QerdanOptionsWindow.h"
 #include "programs/older/IniFile.h"
 
+#include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -27,8 +28,7 @@ protected:
             "[Opzioni]\r\nLingua=IT\r\nDefaultCalculator=2\r\nSonoUnBetaTester=0\r\n");
         m_options = QerdanOptions::Load(m_ini);
         m_window = std::make_unique<QerdanOptionsWindow>(m_options, m_ini, [this](bool beta) { m_installs << beta; });
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
     }
     template <typename T> T* Find(const char* name) const
     {

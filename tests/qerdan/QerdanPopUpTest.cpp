@@ -5,6 +5,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -338,8 +339,7 @@ TEST_F(PopUpTest, ProjectPropertiesOpenFromTheWorkingPage)
     Qerdan::WorkFrame frame(Qerdan::WorkFrame::Page::Draw, *m_project);
     frame.resize(1000, 700);
     frame.programConfig = [this] { ++m_programConfigs; };
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(ZelkTest::ShowActive(&frame));
     frame.Display();
     Older::IconToolButton* tool = frame.Tool(QStringLiteral("project_property"));
     ASSERT_NE(tool, nullptr);

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "programs/Qerdan/UTool.h"
 #include "programs/older/IconToolButton.h"
 
@@ -36,8 +37,7 @@ protected:
         m_host.resize(300, 200);
         m_button = Qerdan::MakeUTool(3, QStringLiteral("zoom_in"), QString(), &m_host);
         m_button->setGeometry(50, 50, 120, 40);
-        m_host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+        ASSERT_TRUE(ZelkTest::ShowActive(&m_host));
     }
     QPoint Inside() const { return QPoint(60, 20); }
     QPoint Outside() const { return QPoint(200, 20); } // in the button's coordinates, beside it

@@ -11,6 +11,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "PopUpDriver.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -60,8 +61,7 @@ protected:
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_window->resize(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->DisplayForm(QerdanMainWindow::kAnalysis);
         ClickTool(m_window->Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("calc_wire")));
         ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kWireCalculator);

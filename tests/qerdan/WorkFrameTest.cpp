@@ -3,6 +3,7 @@
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -37,8 +38,7 @@ protected:
     }
     void Show(WorkFrame& frame)
     {
-        frame.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(ZelkTest::ShowActive(&frame));
         frame.Display();
     }
     void Click(WorkFrame& frame, const char* key)
@@ -256,8 +256,7 @@ TEST(MainWindowPages, PageSwitchesKeepTheViewOfTheProject)
     project.picture.fill(Qt::gray);
     Qerdan::QerdanMainWindow window;
     window.SetProject(&project);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     window.DisplayForm(Qerdan::QerdanMainWindow::kDraw); // as the browser opens a project
     WorkFrame* draw = window.Frame(Qerdan::QerdanMainWindow::kDraw);
     ASSERT_NE(draw, nullptr);

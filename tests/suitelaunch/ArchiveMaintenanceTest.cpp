@@ -5,6 +5,7 @@
 
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/ProgressStrip.h"
+#include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
 
@@ -77,8 +78,7 @@ TEST_F(ArchiveMaintenanceTest, TheFolderChecksTellEachMissingItem)
 {
     QDir(m_old + QStringLiteral("/Projects")).removeRecursively();
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::LauncherWindow::ConversionPage);
     EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("txtArchiviVecchi"))->isEnabled()) << "locked until asked";
     OpenConversionPage(window, m_old, m_dir.FilePath(QStringLiteral("nowhere")));
@@ -99,8 +99,7 @@ TEST_F(ArchiveMaintenanceTest, TheFolderChecksTellEachMissingItem)
 TEST_F(ArchiveMaintenanceTest, ConvertingTwiceLeavesEachOldPatientOnce)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     OpenConversionPage(window, m_old, m_new);
     for (int run = 0; run < 2; ++run) {
         m_dialogs.yesQueue = { true };
@@ -133,8 +132,7 @@ TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
     m_dir.WriteFile(QStringLiteral("archive/Database/Data.mdb.OLD"), "left by an earlier run");
     Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::LauncherWindow::ArchivePage);
     m_dialogs.yesQueue = { true };
     ASSERT_TRUE(Press(window, "cmdAction3"));

@@ -1,5 +1,6 @@
 // The configurations window opened from the archive page: placeholder names, a slot that takes the
 // current archive folder and is applied, and Cancel that writes nothing of its own.
+#include "support/ActiveWindow.h"
 #include "LauncherFixture.h"
 
 #include "programs/suite/ConfigurationsWindow.h"
@@ -26,8 +27,7 @@ TEST_F(ConfigurationsWindowTest, ASlotTakesTheArchiveFolderAndIsApplied)
 {
     Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), QStringLiteral("/srv/surgery-north/"));
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     QStringList names;
     ASSERT_TRUE(OpenConfigurations(window, [&](Suite::ConfigurationsWindow& configurations) {
         configurations.activateWindow();
@@ -64,8 +64,7 @@ TEST_F(ConfigurationsWindowTest, ASlotTakesTheArchiveFolderAndIsApplied)
 TEST_F(ConfigurationsWindowTest, CancelWritesNothingOfItsOwn)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ASSERT_TRUE(OpenConfigurations(window, [&](Suite::ConfigurationsWindow& configurations) {
         QTest::mouseClick(configurations.findChild<QRadioButton*>(QStringLiteral("opt1")), Qt::LeftButton);
         Press(configurations, "cmdRecupera");

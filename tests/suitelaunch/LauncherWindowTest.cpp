@@ -1,6 +1,7 @@
 // The launcher's window the way the user works it: the help page first, the column's pages, the
 // flags that relabel the window, the login switch, the folder keys written after every page button,
 // and the help link that refreshes and starts the updater.
+#include "support/ActiveWindow.h"
 #include "LauncherFixture.h"
 
 #include "programs/suite/ConfigurationsWindow.h"
@@ -15,8 +16,7 @@
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     EXPECT_EQ(window.CurrentPage(), Suite::LauncherWindow::HelpPage);
     auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
     EXPECT_TRUE(browser->source().toString().endsWith(QStringLiteral("Byx_EN/2010_GuidaUtilityManager.htm"))) << browser->source().toString().toStdString();
@@ -26,8 +26,7 @@ TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     const std::pair<int, int> cases[] = {
         { Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::ArchivePage },
         { Suite::LauncherWindow::ConversionPage, Suite::LauncherWindow::ConversionPage },
@@ -47,8 +46,7 @@ TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
 TEST_F(LauncherFixture, TheFlagsRelabelTheWindowAndWriteTheLanguage)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::LauncherWindow::OptionsPage);
     const QString title = window.windowTitle();
     struct Case {
@@ -103,8 +101,7 @@ TEST_F(LauncherFixture, TheLoginBoxStoresTheSwitch)
 {
     Suite::LauncherWindow::WriteLoginSwitch(QString());
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::LauncherWindow::OptionsPage);
     auto* box = window.findChild<QCheckBox*>(QStringLiteral("chkSicurezza"));
     EXPECT_FALSE(box->isChecked()) << "no setting shows it clear";
@@ -118,8 +115,7 @@ TEST_F(LauncherFixture, TheLoginBoxStoresTheSwitch)
 TEST_F(LauncherFixture, BothFolderKeysAreWrittenAfterEveryPageButton)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     struct Case {
         int page;
         const char* button;

@@ -3,6 +3,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -83,8 +84,7 @@ protected:
 TEST_F(RedistDownloadTest, TheListAndTheOfferedPackagesArriveAndAFailedDownloadKeepsThem)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     Download(window);
     EXPECT_EQ(ZelkTest::ReadAll(Redist("Action.aup")), ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("InfoAU.txt"))) + "\r\n");
@@ -113,8 +113,7 @@ TEST_F(RedistDownloadTest, TheListAndTheOfferedPackagesArriveAndAFailedDownloadK
 TEST_F(RedistDownloadTest, AMissingPackageLeavesTheFormerSetWhole)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     Download(window);
     ASSERT_TRUE(QFileInfo::exists(Redist("help.zip")));
@@ -134,8 +133,7 @@ TEST_F(RedistDownloadTest, AMissingFolderIsToldAndNothingIsFetched)
         QStringLiteral("[Opzioni]\r\nRedistFolder=%1/gone/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
             .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     Download(window);
     ASSERT_EQ(m_dialogs.warnings.size(), 1);

@@ -6,6 +6,7 @@
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -75,8 +76,7 @@ protected:
 TEST_F(RestoreWindowTest, SetsComeBackOneAfterTheOther)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ShowRestorePage(window);
     EXPECT_TRUE(Shown(window).startsWith(QStringLiteral("Restore: 16/12/2006 - 09:05\n---------------------------------------------\nUpdate | 20061216_090500_001_Byx.zip | ")))
         << Shown(window).toStdString();
@@ -101,8 +101,7 @@ TEST_F(RestoreWindowTest, ASetWithAMissingArchiveStaysShown)
 {
     ASSERT_TRUE(QFile::remove(m_context.backupFolder + QStringLiteral("20061216_090500_001_Byx.zip")));
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ShowRestorePage(window);
     QTest::mouseClick(RestoreButton(window), Qt::LeftButton);
     EXPECT_EQ(ZelkTest::ReadAll(m_dir.FilePath(QStringLiteral("Byx"))), QByteArray("third program"));
@@ -117,8 +116,7 @@ TEST_F(RestoreWindowTest, ASetWithoutEntriesIsPassedOver)
     Suite::BackupJournal empty(m_context.journalPath, m_context.backupFolder);
     ASSERT_TRUE(empty.OpenSet(QDateTime(QDate(2006, 12, 17), QTime(8, 0, 0))));
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ShowRestorePage(window);
     EXPECT_TRUE(Shown(window).startsWith(QStringLiteral("Restore: 16/12/2006 - 09:05"))) << Shown(window).toStdString();
     EXPECT_EQ(Older::IniFile::Read(m_context.journalPath, QStringLiteral("Testa"), QStringLiteral("Last")), QStringLiteral("2"));

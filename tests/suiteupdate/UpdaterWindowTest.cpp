@@ -4,6 +4,7 @@
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -74,8 +75,7 @@ protected:
 TEST_F(UpdaterWindowTest, OpensOnTheHelpPageOfItsLanguage)
 {
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     EXPECT_EQ(window.CurrentPage(), UpdaterWindow::HelpPage);
     auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
     ASSERT_NE(browser, nullptr);
@@ -94,8 +94,7 @@ TEST_F(UpdaterWindowTest, AMissingHelpTopicShowsAnErrorPageNamingTheFile)
 {
     context.language = QStringLiteral("IT");
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Byx_IT/2050_GuidaAU.htm"))) << browser->toPlainText().toStdString();
     EXPECT_EQ(Button(window, 0)->Caption(), QStringLiteral("Aggiorna questo computer da Web"));
@@ -104,8 +103,7 @@ TEST_F(UpdaterWindowTest, AMissingHelpTopicShowsAnErrorPageNamingTheFile)
 TEST_F(UpdaterWindowTest, TheButtonColumnShowsEachPage)
 {
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     struct Case {
         int button;
         const char* shown; // a control of the page
@@ -136,8 +134,7 @@ TEST_F(UpdaterWindowTest, TheRedistributableFolderIsChosenAndKept)
     FakeUserDialogs dialogs;
     dialogs.nextDirectory = dir.FilePath(QStringLiteral("redist"));
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     Click(window, 1);
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"));
     EXPECT_EQ(field->text(), QStringLiteral("/first/"));
@@ -151,8 +148,7 @@ TEST_F(UpdaterWindowTest, TheRedistributableFolderIsChosenAndKept)
 TEST_F(UpdaterWindowTest, CloseButtonStartsTheLauncher)
 {
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     Click(window, UpdaterWindow::kCloseButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(LauncherStarted());
@@ -161,8 +157,7 @@ TEST_F(UpdaterWindowTest, CloseButtonStartsTheLauncher)
 TEST_F(UpdaterWindowTest, CloseBoxStartsTheLauncherOnce)
 {
     UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     window.close(); // what the window manager's close box sends
     ASSERT_TRUE(LauncherStarted());
     QTest::qWait(200);

@@ -5,6 +5,7 @@
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "programs/suite/ViewerWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
@@ -71,8 +72,7 @@ TEST_F(ViewerWindowTest, VisitedAddressesAreKeptOnceLatestFirst)
 {
     Suite::ViewerWindow viewer(*m_options);
     viewer.Open(Address("a.html"));
-    viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Page A"));
     TypeAddress(viewer, Address("b.html"));
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Page B"));
@@ -109,8 +109,7 @@ TEST_F(ViewerWindowTest, AnUnreachablePageSaysWhyAndAnEmptyAddressOpensNothing)
 {
     Suite::ViewerWindow viewer(*m_options);
     viewer.Open(Address("missing.html"));
-    viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("The page cannot be shown"));
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("missing.html")));
 
@@ -139,8 +138,7 @@ TEST_F(ViewerWindowTest, AnObjectToViewOpensItsPageWhileUpdatesAreInstalled)
     ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_program.Path(), QString(), context, error));
     FakeUserDialogs dialogs;
     Suite::UpdaterWindow window(context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     for (auto* button : window.findChildren<Older::IconToolButton*>())
         if (button->Index() == Suite::UpdaterWindow::WebPage)
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());

@@ -4,6 +4,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -102,8 +103,7 @@ protected:
 TEST_F(WebUpdateWindowTest, CheckShowsTheSummaryAndUpdateInstallsWithABackup)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::WebPage);
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
     ASSERT_TRUE(Press(window, "cmdVerify"));
@@ -135,8 +135,7 @@ TEST_F(WebUpdateWindowTest, AFailedListFetchIsToldAndFindsNothing)
 {
     m_server->Stop();
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::WebPage);
     ASSERT_TRUE(Press(window, "cmdVerify"));
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
@@ -148,8 +147,7 @@ TEST_F(WebUpdateWindowTest, AFailedListFetchIsToldAndFindsNothing)
 TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAnyStatus)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     ASSERT_TRUE(Press(window, "cmdDownload"));
     ASSERT_TRUE(QFileInfo::exists(m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip"))));

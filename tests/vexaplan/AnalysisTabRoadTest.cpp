@@ -33,8 +33,7 @@ protected:
         MainWindowFixture::SetUp();
         Settings::Instance().SetDefaults();
         OpenWindow(1100, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
         const QString path = m_dir.FilePath(QStringLiteral("analysis.vexa"));
         ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
         m_dialogs.nextFile = path;

@@ -117,8 +117,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_window->resize(1100, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
         QApplication::processEvents();
     }
     // The share of the middle of the one view that differs from its corner, the background.

@@ -110,11 +110,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_window->resize(1100, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        // The layout shortcut reaches only the active window; under load the focus arrives late.
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     DICOMViewWidget* Dicom() const
     {
@@ -171,8 +167,8 @@ TEST_F(DicomLayoutRoadTest, TheLayoutStandsBesideTheOtherLayouts)
     // The shortcut works from the main window, and the layout shows with the layout's tick.
     ASSERT_NE(m_window->GetCurrentLayout(), Dicom());
     // Through the window system, as a key press reaches the program.
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_7, Qt::AltModifier);
-    QApplication::processEvents();
+    ASSERT_TRUE(PressKey(Qt::Key_7, Qt::AltModifier));
+    ZelkTest::WaitForEffect([&] { return m_window->GetCurrentLayout() == Dicom() && Dicom()->isVisible(); });
     EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
     EXPECT_TRUE(dicom->isChecked());
     EXPECT_TRUE(Dicom()->isVisible());

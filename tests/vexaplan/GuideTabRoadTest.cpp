@@ -42,8 +42,7 @@ protected:
 TEST_F(GuideTabRoadTest, AStepChosenOnThePageBarPreparesItsLayoutTabAndCommands)
 {
     OpenWindow(1100, 900);
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     const QString path = m_dir.FilePath(QStringLiteral("guide.vexa"));
     ModelFileFixtures::Cube cube;
     cube.withLowerJaw = true;

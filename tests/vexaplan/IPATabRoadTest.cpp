@@ -44,8 +44,7 @@ protected:
         provider.isBracketAvailable = &Available;
         BracketCatalogue::SetProvider(provider);
         OpenWindow(0);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
         const QString path = m_dir.FilePath(QStringLiteral("case.vexa"));
         ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube {}));
         m_dialogs.nextFile = path;

@@ -43,8 +43,7 @@ protected:
         anamnesis.AddQuestion(L"Pain?", L"none");
         ASSERT_TRUE(anamnesis.SaveInterview(folder));
         OpenWindowWithEmptyStudy();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
 
     ZelkTest::TempDir m_scratch;

@@ -202,8 +202,7 @@ TEST_F(MainWindowCommandsTest, ShortcutsComeFromTheSettingsTable)
 
 TEST_F(MainWindowCommandsTest, RecentModelsListTheLastFourOpened)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     QStringList paths;
     for (const char* name : { "A.qvr", "B.qvr", "C.vexa", "D.qvr", "E.qvr" }) {
         paths << WriteCase(QLatin1String(name));
@@ -226,8 +225,7 @@ TEST_F(MainWindowCommandsTest, RecentModelsListTheLastFourOpened)
 
 TEST_F(MainWindowCommandsTest, SaveQuestionBeforeAStudyIsReplaced)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     const QString path = WriteCase(QStringLiteral("case.vexa"));
     m_window->OpenStudyFile(path.toStdWString());
     ASSERT_NE(m_window->GetStudy(), nullptr);
@@ -253,8 +251,7 @@ TEST_F(MainWindowCommandsTest, SaveQuestionBeforeAStudyIsReplaced)
 
 TEST_F(MainWindowCommandsTest, ReadOnlyStudyWithEditsIsAskedAboutAndSavedAs)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     const QString path = WriteCase(QStringLiteral("server.vexa"));
     m_window->OpenStudyFile(path.toStdWString());
     ASSERT_NE(m_window->GetStudy(), nullptr);
@@ -276,8 +273,7 @@ TEST_F(MainWindowCommandsTest, ReadOnlyStudyWithEditsIsAskedAboutAndSavedAs)
 
 TEST_F(MainWindowCommandsTest, ExitAsksAboutEditsAndWritesTheSettingsFile)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     m_window->OpenStudyFile(WriteCase(QStringLiteral("exit.qvr")).toStdWString());
     ASSERT_NE(m_window->GetStudy(), nullptr);
     m_window->GetStudy()->Modified();
@@ -347,8 +343,7 @@ TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)
 
 TEST_F(MainWindowCommandsTest, ResetSoftwareGUIClosesAndAsksForARestartWithoutTheSavedLayout)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     m_window->GetAction(MainWindow::Action::ResetSoftwareGUI)->trigger();
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_TRUE(m_window->IsRestartRequested());

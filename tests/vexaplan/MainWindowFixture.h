@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
@@ -49,6 +50,13 @@ protected:
         m_window = std::make_unique<Vexa::MainWindow>();
         if (width > 0)
             m_window->resize(width, height);
+    }
+    // The window shown, exposed and active: input through the window system reaches it.
+    ::testing::AssertionResult ShowWindow() { return ZelkTest::ShowActive(m_window.get()); }
+    // A key click as it arrives from the window system, once the window can take it.
+    ::testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        return ZelkTest::ClickKey(m_window.get(), key, modifiers);
     }
     // The window with an empty case as its current study and nothing to undo.
     void OpenWindowWithEmptyStudy(int width = 900, int height = 760)

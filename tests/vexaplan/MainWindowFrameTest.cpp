@@ -125,7 +125,7 @@ TEST_F(MainWindowFrameTest, LanguageSwitchRetitlesTheFrame)
 
 TEST_F(MainWindowFrameTest, DarkAndLightSkinsRender)
 {
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     const QString artefacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../artefacts");
     ASSERT_TRUE(QDir().mkpath(artefacts));
     const struct {

@@ -104,8 +104,7 @@ protected:
         settings.ClearLastOpenedModels();
         settings.StartedWithHandOverFile = false;
         OpenWindow(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     void TearDown() override
     {

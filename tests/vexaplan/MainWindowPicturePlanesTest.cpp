@@ -56,8 +56,7 @@ protected:
         Model().AddInternalImage(picture, nullptr, false);
         m_window->GetStudy()->ComponentsChanged();
         History().Clear();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     // The pictures tab through its button in the tab selector, as a user opens it.
     PictureTabWidget* ShowPicturesTab()

@@ -102,8 +102,7 @@ protected:
         study.ComponentsChanged();
         History().Clear();
         m_window->resize(1100, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
         m_tab = ShowTab();
         ASSERT_NE(m_tab, nullptr);
         m_list = m_tab->GetPictureList();
@@ -652,8 +651,7 @@ TEST_F(MainWindowPicturesTabTest, TheEditingDialogsChangeThePictureAsOneUndoStep
         // "Apply to new" ends the dialog by itself and replaces the picture like "Apply".
         { "Crop picture", false,
             [&](QDialog* d) {
-                d->show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                ASSERT_TRUE(ZelkTest::ShowActive(d));
                 auto* cropper = d->findChild<ImageCropper*>();
                 const QRectF rect = cropper->GetCroppingRect();
                 ASSERT_FALSE(rect.isNull());

@@ -134,8 +134,7 @@ protected:
             AddBox(*study->GetGeometry(0), 0x10001, sx, sy, sz, 0.2f - sz);
         m_window->SetCurrentStudy(study, 0);
         History().Clear();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
         QCoreApplication::processEvents();
     }
     QAction* FindEntry(const QString& text) const
@@ -295,8 +294,7 @@ namespace {
 TEST_F(MainWindowPrintsTest, PrintWithoutStudyIsOneBlankPage)
 {
     OpenWindow();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     Print(QStringLiteral("Print view"));
     EXPECT_TRUE(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     EXPECT_EQ(WidestInk(Page(), 255), 0);

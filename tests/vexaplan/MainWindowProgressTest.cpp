@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
@@ -77,8 +78,7 @@ protected:
     {
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         // The views' shared context is current on the GUI thread, as after any paint.
         QApplication::processEvents();
     }

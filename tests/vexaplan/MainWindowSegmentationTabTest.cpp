@@ -173,8 +173,7 @@ TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionW
 TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSecondModelOverAndOffTakesItAway)
 {
     using Zelk::ApplicationSettings::RunTimeFlags;
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     OpenCase("two models.vexa");
     Zelk::Studies::Study& study = *m_window->GetStudy();
     // The current model is segmented; the second one has both jaws.
@@ -223,8 +222,7 @@ TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSeco
 
 TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestagingAndClosingEmpty)
 {
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     OpenCase("aligners.vexa");
     // An upper tooth moved 1 mm and a lower one 0.5 mm in the set-up.
     Zelk::Geometry::GeometryObject* upper = SceneFixtures::AddBracketMeasuredTooth(Model(), 3);

@@ -48,8 +48,7 @@ protected:
         MainWindowFixture::SetUp();
         Settings::Instance().SetDefaults();
         OpenWindow(1200, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     // Two separated teeth, grouped as often as asked: twice nests them as the "group" commands do.
     void OpenTeethCase(int groupings)

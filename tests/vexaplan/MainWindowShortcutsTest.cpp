@@ -123,11 +123,8 @@ TEST_F(MainWindowShortcutsTest, VersionHistoryOpensFromTheKeysTheUserGaveIt)
     m_window->GetAction(Action::ShortcutsSettings)->trigger();
     ASSERT_EQ(Keys(Action::VersionHistory), QStringLiteral("Ctrl+Shift+H"));
 
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(PressKey(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier));
+    ZelkTest::WaitForEffect([&] { return m_dialogs.dialogsRun == 2; });
     ASSERT_EQ(m_dialogs.dialogsRun, 2);
     EXPECT_EQ(modality, Qt::WindowModal);
     EXPECT_FALSE(wraps);

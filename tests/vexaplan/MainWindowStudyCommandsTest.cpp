@@ -75,8 +75,7 @@ protected:
         settings.ClearLastOpenedModels();
         settings.StartedWithHandOverFile = false;
         OpenWindow();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     void TearDown() override
     {

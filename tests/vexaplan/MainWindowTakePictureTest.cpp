@@ -60,7 +60,7 @@ protected:
 TEST_F(MainWindowTakePictureTest, APictureIntoTheCaseJoinsTheFirstModel)
 {
     OpenWindowWithEmptyStudy();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     AnswerWith({ QStringLiteral("front") }, true);
     m_window->GetAction(Action::TakePicture)->trigger();
     ASSERT_EQ(Model().GetInternalImages().size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(MainWindowTakePictureTest, APictureIntoTheCaseJoinsTheFirstModel)
 TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndoneAsOneStep)
 {
     OpenWindowWithEmptyStudy();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     AnswerWith({ QStringLiteral("smile") }, false);
     m_window->GetAction(Action::TakePicture)->trigger();
     const QString picture = ImagesFolder() + QStringLiteral("/smile.jpg");
@@ -114,7 +114,7 @@ TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndone
 TEST_F(MainWindowTakePictureTest, NamesThatAreNoFileNamesAreRefusedAndAskedAgain)
 {
     OpenWindowWithEmptyStudy();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     const QString temporary = QString::fromStdWString(Settings::Instance().GetTemporaryDirectory());
     struct Case {
         const char* label;
@@ -140,7 +140,7 @@ TEST_F(MainWindowTakePictureTest, NamesThatAreNoFileNamesAreRefusedAndAskedAgain
 TEST_F(MainWindowTakePictureTest, ThePicturesTabTakesPicturesWithItsOwnButton)
 {
     OpenWindowWithEmptyStudy();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     auto* tab = ShowTabFromSelector<Zelk::Components::PictureTabWidget>(
         QStringLiteral("Pictures"), MainWindow::PicturesTab);
     ASSERT_NE(tab, nullptr);
@@ -158,7 +158,7 @@ TEST_F(MainWindowTakePictureTest, ThePicturesTabTakesPicturesWithItsOwnButton)
 TEST_F(MainWindowTakePictureTest, WithoutAStudyOnlyThePictureFolderIsOffered)
 {
     OpenWindow();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     bool insideEnabled = true;
     m_dialogs.acceptDialogs = false;
     m_dialogs.beforeAccept = [&insideEnabled](QDialog* dialog) {
@@ -174,7 +174,7 @@ TEST_F(MainWindowTakePictureTest, WithoutAStudyOnlyThePictureFolderIsOffered)
 TEST_F(MainWindowTakePictureTest, AnActiveModelOtherThanTheFirstIsOfferedAsTarget)
 {
     OpenWindowWithEmptyStudy();
-    m_window->show();
+    ASSERT_TRUE(ShowWindow());
     Zelk::Studies::Study* study = m_window->GetStudy();
     study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study));
     study->SetCurrentGeometryIndex(1);

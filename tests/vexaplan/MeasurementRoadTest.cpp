@@ -1,4 +1,5 @@
 // The road of a user who measures a model: open, view, measure, undo, save.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
@@ -53,8 +54,7 @@ protected:
         Zelk::History::HistoryManager::Instance().Clear();
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
     }
     void TearDown() override
     {

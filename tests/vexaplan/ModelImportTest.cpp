@@ -1,5 +1,6 @@
 // The File menu's model imports end to end: the file and options dialogs (answered by the test),
 // the load thread, the object in the 3D view, saving and reopening, the jaws and the failures.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
@@ -75,8 +76,7 @@ protected:
         ASSERT_TRUE(QFile::exists(kWuson)) << "run scripts/install-deps.sh";
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         m_window->NewModelFileActionTrigered();
         ASSERT_NE(m_window->GetStudy(), nullptr);
     }
@@ -355,8 +355,7 @@ protected:
         ASSERT_TRUE(QFile::exists(kWuson)) << "run scripts/install-deps.sh";
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
     }
 };
 

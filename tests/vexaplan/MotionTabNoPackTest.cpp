@@ -14,8 +14,7 @@ TEST_F(MotionTabNoPackTest, TheButtonIsHidden)
 {
     ASSERT_FALSE(Zelk::Components::MotionTabWidget::HasMotionSets());
     OpenWindowWithEmptyStudy();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     QAction* action = m_window->findChild<QAction*>(QStringLiteral("MotionBar"));
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->isVisible());

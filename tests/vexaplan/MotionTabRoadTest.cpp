@@ -30,8 +30,7 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
 {
     Settings::Instance().SetDefaults();
     OpenWindow(1100, 1000);
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(ShowWindow());
     const QString path = m_dir.FilePath(QStringLiteral("motion.vexa"));
     ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
     m_dialogs.nextFile = path;

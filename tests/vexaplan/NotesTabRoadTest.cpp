@@ -30,8 +30,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         OpenWindowWithEmptyStudy();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
     NotesTabWidget* ShowNotesTab()
     {

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
@@ -71,8 +72,7 @@ protected:
         ASSERT_TRUE(m_dir.IsValid());
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
     }
     void TearDown() override { m_window.reset(); }
 

@@ -27,8 +27,11 @@ protected:
     {
         Settings::Instance().SetDefaults();
         OpenWindow(1100, 900);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        const ::testing::AssertionResult shown = ShowWindow();
+        if (!shown) {
+            ADD_FAILURE() << shown.message();
+            return nullptr;
+        }
         QToolButton* selector = TabSelectorButton(button);
         auto* tab = dynamic_cast<Tab*>(m_window->GetTab(index));
         if (!selector || !tab) {
@@ -45,7 +48,7 @@ protected:
             return nullptr;
         }
         QTest::mouseClick(selector, Qt::LeftButton);
-        QApplication::processEvents();
+        ZelkTest::WaitForEffect([&] { return tab->IsTabVisible() && tab->isVisible(); });
         EXPECT_TRUE(tab->IsTabVisible());
         EXPECT_TRUE(tab->isVisible());
         EXPECT_TRUE(tab->isEnabled());
