@@ -13,6 +13,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/ObjectPickerSteps.h"
+#include "support/SaneTestDevice.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ QImage Pattern(int width, int height)
 
 class ImageCanvasTest : public ::testing::Test {
 protected:
+    // The scanner case's device stays loaded, so a leak inside it is reported under its own name.
+    static void SetUpTestSuite() { ZelkTest::KeepSaneTestDeviceLoaded(); }
     // The drawing objects are the program's one collection.
     void TearDown() override { Byx::Elementi::Instance().Clear(); }
     void SetUp() override
@@ -382,7 +385,8 @@ TEST_F(ImageCanvasTest, ScannedPictureReplacesTheViewsPictureUnlessCancelled)
     const QString config = m_dir.FilePath(QStringLiteral("sane.d"));
     ASSERT_TRUE(QDir().mkpath(config));
     m_dir.WriteFile(QStringLiteral("sane.d/dll.conf"), "test\n");
-    m_dir.WriteFile(QStringLiteral("sane.d/test.conf"), "number_of_devices 1\nmode Color\nresolution 50.0\ntest-picture \"Color pattern\"\n");
+    m_dir.WriteFile(QStringLiteral("sane.d/test.conf"),
+        ZelkTest::SaneTestDeviceSettings("number_of_devices 1\nmode Color\nresolution 50.0\ntest-picture \"Color pattern\"\n"));
     const QByteArray previous = qgetenv("SANE_CONFIG_DIR");
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(config));
     const QImage original = Pattern(50, 40);

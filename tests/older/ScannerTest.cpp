@@ -6,6 +6,7 @@
 
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
+#include "support/SaneTestDevice.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -19,10 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
-
-#include <dlfcn.h>
-#include <link.h>
 
 namespace {
 
@@ -98,17 +95,7 @@ QImage ReadPnm(const QByteArray& bytes)
 // device's picture comes from its own configuration file.
 class ScannerTest : public ::testing::Test {
 protected:
-    // The scanner library unloads its test device whenever it stops, and a leak inside the device
-    // (its reader thread's buffer, when the scan's end cancels the thread before it frees it) would
-    // then be reported from an unknown module. Kept loaded, the report names the device (see
-    // lsan.supp); the device then keeps its settings between loads, so every case sets all of them.
-    static void SetUpTestSuite()
-    {
-        void* library = dlopen("libsane.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        char folder[4096] = {};
-        if (library && dlinfo(library, RTLD_DI_ORIGIN, folder) == 0)
-            dlopen((std::string(folder) + "/sane/libsane-test.so.1").c_str(), RTLD_NOW | RTLD_NODELETE);
-    }
+    static void SetUpTestSuite() { ZelkTest::KeepSaneTestDeviceLoaded(); }
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.IsValid());
@@ -136,12 +123,7 @@ protected:
     // The test device's settings: a patterned picture of 80 by 100 mm unless the lines say otherwise.
     void SetTestDevice(const QByteArray& lines)
     {
-        WriteConfig(QStringLiteral("test.conf"),
-            "number_of_devices 2\nmode Gray\ndepth 8\nhand-scanner false\nthree-pass false\nthree-pass-order RGB\n"
-            "resolution 50.0\ntest-picture \"Color pattern\"\ninvert-endianess false\nread-limit false\n"
-            "read-delay false\nread-status-code \"Default\"\nfuzzy-parameters false\nppl-loss 0\nnon-blocking false\n"
-            "select-fd false\nenable-test-options false\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"
-                + lines);
+        WriteConfig(QStringLiteral("test.conf"), ZelkTest::SaneTestDeviceSettings(lines));
     }
     // What scanimage writes for the device and arguments.
     QImage ScanimagePicture(const QString& device, const QStringList& arguments)

@@ -9,6 +9,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
+#include "support/SaneTestDevice.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -309,6 +310,8 @@ TEST_F(PaintPageTest, PasteTakesTheClipboardPicture)
 // user picks it in the source list and types a resolution in the settings dialog.
 class PaintPageScanTest : public PaintPageTest {
 protected:
+    // The device stays loaded, so a leak inside it is reported under its own name.
+    static void SetUpTestSuite() { ZelkTest::KeepSaneTestDeviceLoaded(); }
     // The scanner library reads where its configuration lies once a process: every test of the
     // program writes its device into the same folder.
     static ZelkTest::TempDir& SaneConfig()
@@ -343,7 +346,7 @@ protected:
     void SetDevice(const QByteArray& lines)
     {
         SaneConfig().WriteFile(QStringLiteral("test.conf"),
-            "number_of_devices 1\nresolution 50.0\ntest-picture \"Color pattern\"\n" + lines);
+            ZelkTest::SaneTestDeviceSettings("number_of_devices 1\nresolution 50.0\ntest-picture \"Color pattern\"\n" + lines));
     }
     // What scanimage itself writes for the device at the same resolution.
     QImage Scanimage()
