@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,6 +36,26 @@ public:
     virtual void OnKeyPress(short& key) { (void)key; }
     virtual void OnPaint() {}
 };
+
+// The events' dispatch ids, as the host's sinks know them.
+enum PlexaEventId : int {
+    kOnActivate = 1,
+    kOnClick = 2,
+    kOnCreate = 3,
+    kOnDblClick = 5,
+    kOnDestroy = 6,
+    kOnDeactivate = 7,
+    kOnKeyPress = 11,
+    kOnPaint = 16,
+};
+
+// What a sink threw while it was told an event.
+struct PlexaEventException {
+    int dispatchId = 0; // the event's
+    int sink = 0;       // its place in the connection order, from 0
+    std::string description;
+};
+using PlexaExceptionCallback = std::function<void(const PlexaEventException&)>;
 
 // Late-bound calls by dispatch id, for hosts that call the control by number.
 using PlexaArgument = std::variant<std::monostate, int, unsigned, std::wstring>;

@@ -32,6 +32,7 @@ public:
             return nullptr;
         }
     }
+    void LockServer(bool lock) override { PlexaXObject::LockServer(lock); }
 };
 
 // Made when the library is loaded, so every call hands out the same factory.
@@ -114,6 +115,13 @@ PLEXA_SERVER_EXPORT int DllGetClassObject(const char* classId, Plexa::IPlexaXFac
 PLEXA_SERVER_EXPORT int DllGetLiveObjectCount()
 {
     return Plexa::PlexaXObject::GetLiveCount();
+}
+
+// What the host asks before it unloads the library: no control and no server lock left.
+PLEXA_SERVER_EXPORT int DllCanUnloadNow()
+{
+    return Plexa::PlexaXObject::GetLiveCount() == 0 && Plexa::PlexaXObject::GetServerLocks() == 0 ? Plexa::kPlexaOk
+                                                                                                : Plexa::kPlexaInUse;
 }
 
 PLEXA_SERVER_EXPORT int DllRegisterServer()

@@ -29,6 +29,8 @@ enum PlexaServerResult : int {
     kPlexaNullPointer = 1,
     kPlexaClassNotAvailable = 2,
     kPlexaRegistrationFailed = 3,
+    // DllCanUnloadNow: a control or a server lock is still held.
+    kPlexaInUse = 4,
 };
 
 // One control made by the factory. The widget and the object are one: deleting the widget (or its
@@ -42,6 +44,9 @@ public:
     // Sinks are told in connection order; a sink must stay alive while it is connected.
     virtual void Connect(IPlexaXEvents* sink) = 0;
     virtual void Disconnect(IPlexaXEvents* sink) = 0;
+    // Told what a sink threw while it was told an event; the next sink is told regardless. Without a
+    // callback the exception is dropped.
+    virtual void SetExceptionCallback(PlexaExceptionCallback callback) = 0;
     virtual void Release() = 0;
 
 protected:
@@ -53,6 +58,9 @@ class IPlexaXFactory {
 public:
     // A new control, a child of parent (none: a window of its own); null when it cannot be made.
     virtual IPlexaXControl* CreateInstance(QWidget* parent) = 0;
+    // Keeps the library loaded without a control (true) or lets it go again (false); the locks are
+    // counted, and an unlock without a lock does nothing.
+    virtual void LockServer(bool lock) = 0;
 
 protected:
     ~IPlexaXFactory() = default;
@@ -63,9 +71,12 @@ using GetClassObjectFunction = int (*)(const char* classId, IPlexaXFactory** fac
 using GetLiveObjectCountFunction = int (*)();
 using RegisterServerFunction = int (*)();
 using UnregisterServerFunction = int (*)();
-enum PlexaServerFunction : int { kGetClassObject, kGetLiveObjectCount, kRegisterServer, kUnregisterServer };
+// kPlexaOk when neither a control nor a server lock is left, else kPlexaInUse: the host asks before
+// it unloads the library.
+using CanUnloadNowFunction = int (*)();
+enum PlexaServerFunction : int { kGetClassObject, kGetLiveObjectCount, kRegisterServer, kUnregisterServer, kCanUnloadNow };
 constexpr const char* kPlexaServerNames[] = { "DllGetClassObject", "DllGetLiveObjectCount", "DllRegisterServer",
-    "DllUnregisterServer" };
+    "DllUnregisterServer", "DllCanUnloadNow" };
 constexpr const char* kPlexaServerFileName = "plexax.so";
 
 } // namespace Plexa

@@ -157,7 +157,7 @@ PlexaX::PlexaX(QWidget* parent) : QWidget(parent)
 
 PlexaX::~PlexaX()
 {
-    Raise([](IPlexaXEvents& sink) { sink.OnDestroy(); });
+    Raise(kOnDestroy, [](IPlexaXEvents& sink) { sink.OnDestroy(); });
     // The scene's buffers belong to the panel's context.
     if (m_panel->HasContext())
         m_panel->makeCurrent();
@@ -230,12 +230,31 @@ void PlexaX::CreateActions()
 }
 
 template <class Call>
-void PlexaX::Raise(Call call)
+void PlexaX::Raise(int dispatchId, Call call)
 {
     // A sink may disconnect itself while it is told.
     const std::vector<IPlexaXEvents*> sinks = m_sinks;
-    for (IPlexaXEvents* sink : sinks)
-        call(*sink);
+    for (std::size_t i = 0; i < sinks.size(); ++i) {
+        PlexaEventException thrown;
+        try {
+            call(*sinks[i]);
+            continue;
+        } catch (const std::exception& exception) {
+            thrown.description = exception.what();
+        } catch (...) {
+            thrown.description = "an exception that is no std::exception";
+        }
+        thrown.dispatchId = dispatchId;
+        thrown.sink = static_cast<int>(i);
+        if (!m_exceptionCallback)
+            continue;
+        // The host's own callback must not end the events either.
+        try {
+            m_exceptionCallback(thrown);
+        } catch (...) {
+            Zelk::Utils::Log("Plexa: the exception callback threw");
+        }
+    }
 }
 
 void PlexaX::Connect(IPlexaXEvents* sink)
@@ -503,19 +522,19 @@ void PlexaX::keyPressEvent(QKeyEvent* event)
         return;
     }
     short key = static_cast<short>(event->text().at(0).unicode());
-    Raise([&key](IPlexaXEvents& sink) { sink.OnKeyPress(key); });
+    Raise(kOnKeyPress, [&key](IPlexaXEvents& sink) { sink.OnKeyPress(key); });
     m_lastKey = key;
 }
 
 void PlexaX::mouseReleaseEvent(QMouseEvent* event)
 {
-    Raise([](IPlexaXEvents& sink) { sink.OnClick(); });
+    Raise(kOnClick, [](IPlexaXEvents& sink) { sink.OnClick(); });
     QWidget::mouseReleaseEvent(event);
 }
 
 void PlexaX::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Raise([](IPlexaXEvents& sink) { sink.OnDblClick(); });
+    Raise(kOnDblClick, [](IPlexaXEvents& sink) { sink.OnDblClick(); });
     QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -523,16 +542,16 @@ void PlexaX::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
-            Raise([](IPlexaXEvents& sink) { sink.OnActivate(); });
+            Raise(kOnActivate, [](IPlexaXEvents& sink) { sink.OnActivate(); });
         else
-            Raise([](IPlexaXEvents& sink) { sink.OnDeactivate(); });
+            Raise(kOnDeactivate, [](IPlexaXEvents& sink) { sink.OnDeactivate(); });
     }
     QWidget::changeEvent(event);
 }
 
 void PlexaX::paintEvent(QPaintEvent* event)
 {
-    Raise([](IPlexaXEvents& sink) { sink.OnPaint(); });
+    Raise(kOnPaint, [](IPlexaXEvents& sink) { sink.OnPaint(); });
     QWidget::paintEvent(event);
 }
 

@@ -53,6 +53,7 @@ public:
 
     // Sinks are told in the order they were connected.
     void Connect(IPlexaXEvents* sink);
+    void SetExceptionCallback(PlexaExceptionCallback callback) { m_exceptionCallback = std::move(callback); }
     void Disconnect(IPlexaXEvents* sink);
 
     // The view state the navigation changes; angles wrap into -180..180, scales stay in 0.1..8.
@@ -98,8 +99,9 @@ private:
     void PanelPressed(Qt::MouseButton button, int x, int y);
     void PanelMoved(Qt::MouseButtons buttons, int x, int y);
     void PanelReleased();
+    // Tells every connected sink in turn; what one throws goes to the exception callback.
     template <class Call>
-    void Raise(Call call);
+    void Raise(int dispatchId, Call call);
 
     CMyView m_views;
     std::unique_ptr<CMyObject> m_scene;
@@ -109,6 +111,7 @@ private:
     QScrollBar* m_transparency = nullptr;
     std::array<QAction*, ActionCount> m_actions {};
     std::vector<IPlexaXEvents*> m_sinks;
+    PlexaExceptionCallback m_exceptionCallback;
     TransformMode m_transformMode = TransformMode::Rotate;
     bool m_disabled = true;
     bool m_dragging = false;

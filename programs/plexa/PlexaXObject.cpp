@@ -6,6 +6,7 @@ namespace {
 
 // GUI thread only, as the controls themselves.
 int g_liveCount = 0;
+int g_serverLocks = 0;
 
 } // namespace
 
@@ -25,5 +26,15 @@ void PlexaXObject::Release()
 }
 
 int PlexaXObject::GetLiveCount() { return g_liveCount; }
+
+void PlexaXObject::LockServer(bool lock)
+{
+    if (lock)
+        ++g_serverLocks;
+    else if (g_serverLocks > 0)
+        --g_serverLocks;
+}
+
+int PlexaXObject::GetServerLocks() { return g_serverLocks; }
 
 } // namespace Plexa

@@ -16,11 +16,15 @@ public:
     bool Invoke(int dispatchId, const std::vector<PlexaArgument>& arguments, int* result) override;
     void Connect(IPlexaXEvents* sink) override { PlexaX::Connect(sink); }
     void Disconnect(IPlexaXEvents* sink) override { PlexaX::Disconnect(sink); }
+    void SetExceptionCallback(PlexaExceptionCallback callback) override { PlexaX::SetExceptionCallback(std::move(callback)); }
     // Deferred, so a sink may release the control from inside one of its events.
     void Release() override;
 
     // Controls made and not yet destroyed.
     static int GetLiveCount();
+    // The hosts' locks on the library, apart from its controls.
+    static void LockServer(bool lock);
+    static int GetServerLocks();
 };
 
 } // namespace Plexa

@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 #include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ namespace {
 using namespace Plexa;
 using Zelk::Hubs::DllLib;
 
-const Zelk::Hubs::HubKind kServerKind { kPlexaServerNames, 4, kGetLiveObjectCount, false };
+const Zelk::Hubs::HubKind kServerKind { kPlexaServerNames, 5, kGetLiveObjectCount, false };
 
 std::wstring ProgramFolder() { return Zelk::Hubs::GetProgramDirectory(); }
 
@@ -63,6 +65,7 @@ protected:
         return result == kPlexaOk ? factory : nullptr;
     }
     static int LiveCount() { return s_library->Get<GetLiveObjectCountFunction>(kGetLiveObjectCount)(); }
+    static int CanUnloadNow() { return s_library->Get<CanUnloadNowFunction>(kCanUnloadNow)(); }
     static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static DllLib* s_library;
@@ -162,6 +165,100 @@ TEST_F(PlexaServerTest, HostCallsAndEventsReachTheCreatedControl)
     EXPECT_EQ(LiveCount(), 0);
 }
 
+// What the host asks before it unloads the library: every control and every server lock keeps it.
+TEST_F(PlexaServerTest, TheLibraryMayBeUnloadedOnlyWithoutControlsOrLocks)
+{
+    IPlexaXFactory* factory = GetFactory();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(CanUnloadNow(), kPlexaOk);
+    factory->LockServer(true);
+    factory->LockServer(true);
+    EXPECT_EQ(CanUnloadNow(), kPlexaInUse);
+    factory->LockServer(false);
+    EXPECT_EQ(CanUnloadNow(), kPlexaInUse) << "one lock is left";
+    factory->LockServer(false);
+    EXPECT_EQ(CanUnloadNow(), kPlexaOk);
+    // An unlock too many does not hide a later lock.
+    factory->LockServer(false);
+    factory->LockServer(true);
+    EXPECT_EQ(CanUnloadNow(), kPlexaInUse);
+    factory->LockServer(false);
+
+    // A control keeps the library as a lock does, until it is destroyed.
+    IPlexaXControl* control = factory->CreateInstance(nullptr);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(CanUnloadNow(), kPlexaInUse);
+    control->Release();
+    RunDeferredDeletes();
+    EXPECT_EQ(CanUnloadNow(), kPlexaOk);
+}
+
+// A sink that throws while it is told an event: the host's exception callback hears which event,
+// which sink and what, and the next sink is told regardless; without a callback nothing leaves the
+// control.
+struct ThrowingSink : IPlexaXEvents {
+    void OnKeyPress(short& key) override
+    {
+        ++told;
+        throw std::runtime_error("sink failed on key " + std::to_string(key));
+    }
+    void OnDestroy() override { throw 42; }
+    int told = 0;
+};
+
+struct KeySink : IPlexaXEvents {
+    void OnKeyPress(short& key) override
+    {
+        seen = key;
+        key = 'b';
+    }
+    short seen = 0;
+};
+
+TEST_F(PlexaServerTest, WhatASinkThrowsGoesToTheExceptionCallbackAndTheNextSinkIsTold)
+{
+    IPlexaXFactory* factory = GetFactory();
+    ASSERT_NE(factory, nullptr);
+    QWidget host;
+    host.resize(400, 300);
+    IPlexaXControl* control = factory->CreateInstance(&host);
+    ASSERT_NE(control, nullptr);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ThrowingSink throwing;
+    KeySink after;
+    control->Connect(&throwing);
+    control->Connect(&after);
+    std::vector<PlexaEventException> heard;
+    control->SetExceptionCallback([&heard](const PlexaEventException& thrown) { heard.push_back(thrown); });
+
+    // The user types a key into the control.
+    QWidget* widget = control->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A);
+    ASSERT_EQ(throwing.told, 1);
+    EXPECT_EQ(after.seen, 'a') << "the sink after the one that threw is told";
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].dispatchId, kOnKeyPress);
+    EXPECT_EQ(heard[0].sink, 0);
+    EXPECT_EQ(heard[0].description, "sink failed on key 97");
+
+    // Without a callback the exception is dropped and the events go on.
+    control->SetExceptionCallback({});
+    QTest::keyClick(widget, Qt::Key_C);
+    EXPECT_EQ(throwing.told, 2);
+    EXPECT_EQ(after.seen, 'c');
+    EXPECT_EQ(heard.size(), 1u);
+
+    // Something else than a std::exception, from the last event of the control's life.
+    control->SetExceptionCallback([&heard](const PlexaEventException& thrown) { heard.push_back(thrown); });
+    control->Release();
+    RunDeferredDeletes();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].dispatchId, kOnDestroy);
+    EXPECT_FALSE(heard[1].description.empty());
+}
+
 // The per-user records go to a scratch folder; other records in the same file are left alone.
 class PlexaServerRecordTest : public PlexaServerTest {
 protected:
@@ -225,7 +322,7 @@ TEST_F(PlexaServerRecordTest, ACopyOutsideTheProgramFolderIsNotRegistered)
 TEST(PlexaServerExportsTest, ExportsExactlyTheFactoryAndRegistrationNames)
 {
     const QSet<QString> names = ZelkTest::DefinedExports(LibraryFile());
-    EXPECT_EQ(names, ZelkTest::NameSet("DllGetClassObject DllGetLiveObjectCount DllRegisterServer DllUnregisterServer"))
+    EXPECT_EQ(names, ZelkTest::NameSet("DllGetClassObject DllGetLiveObjectCount DllRegisterServer DllUnregisterServer DllCanUnloadNow"))
         << QStringList(names.values()).join(' ').toStdString();
 }
 
