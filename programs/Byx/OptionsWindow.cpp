@@ -184,6 +184,11 @@ OptionsWindow::OptionsWindow(OptionsRecord& options, const QString& iniPath, con
         *passwordRows[k].second = field;
     }
     passwordGrid->addWidget(Captioned(AddAction(password, ButtonChangePassword), Msg::ChangePassword), 3, 1);
+    // The installation's password is not the user's to change.
+    if (m_options.passwordFromSystem) {
+        password->setEnabled(false);
+        password->setToolTip(QStringLiteral("The password is set by the installation and cannot be changed here."));
+    }
     security->layout()->addWidget(password);
 
     // System settings: the desktop's own, not offered here; the note says so.

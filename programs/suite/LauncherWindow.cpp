@@ -94,6 +94,11 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     OnButton(HelpPage);
     ApplyLanguage();
     m_login->setChecked(ReadLoginSwitch().toInt() != 0);
+    // The installation's switch holds it on: the box shows that and cannot clear it.
+    if (Older::LoginSwitch::IsEnforced()) {
+        m_login->setChecked(true);
+        m_login->setEnabled(false);
+    }
     connect(m_login, &QCheckBox::clicked, this, [](bool checked) { WriteLoginSwitch(checked ? QStringLiteral("1") : QStringLiteral("0")); });
     m_archiveFolder->setText(CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false));
     m_newFolder->setText(m_context.programFolder);

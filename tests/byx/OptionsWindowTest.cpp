@@ -387,6 +387,20 @@ TEST_F(OptionsWindowTest, PasswordChange)
     }
 }
 
+TEST_F(OptionsWindowTest, TheInstallationsPasswordCannotBeChangedHere)
+{
+    m_options.password = Byx::Options::PasswordDigest(QStringLiteral("Admin1"));
+    m_options.passwordFromSystem = true;
+    const QString kept = m_options.password;
+    auto window = Open();
+    ShowPage(*window, Security);
+    EXPECT_FALSE(Find<QLineEdit>(*window, "txtVecchiaPassword")->isEnabled());
+    EXPECT_FALSE(window->ActionButton(OptionsWindow::ButtonChangePassword)->isEnabled());
+    EXPECT_EQ(m_options.password, kept);
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    m_options.passwordFromSystem = false;
+}
+
 TEST_F(OptionsWindowTest, TheDebugSwitchNeedsItsWordAndShowsTheStepWindowsButton)
 {
     KeepServiceCode(QStringLiteral("ZK7QP"));

@@ -112,6 +112,30 @@ TEST_F(LauncherFixture, TheLoginBoxStoresTheSwitch)
     }
 }
 
+TEST_F(LauncherFixture, TheInstallationsSwitchShowsOnAndCannotBeCleared)
+{
+    ZelkTest::TempDir system;
+    QDir().mkpath(system.FilePath(QStringLiteral("TByx")));
+    system.WriteFile(QStringLiteral("TByx/Byx.ini"), "[Sicurezza]\r\nLogin=1\r\n");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.Path().toLocal8Bit());
+    Suite::LauncherWindow::WriteLoginSwitch(QStringLiteral("0"));
+    {
+        Suite::LauncherWindow window(m_context);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ClickColumn(window, Suite::LauncherWindow::OptionsPage);
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("chkSicurezza"));
+        QTRY_VERIFY(box->isVisible());
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_FALSE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(Suite::LauncherWindow::ReadLoginSwitch(), QStringLiteral("0")) << "the user's own switch is left as it was";
+    }
+    qputenv("XDG_CONFIG_DIRS", oldDirs);
+}
+
 TEST_F(LauncherFixture, BothFolderKeysAreWrittenAfterEveryPageButton)
 {
     Suite::LauncherWindow window(m_context);
