@@ -159,6 +159,7 @@ bool DownloadWindow::DownloadFile()
 {
     HttpDownload download;
     download.SetTimeout(kTimeoutMs);
+    download.SetSizeLimit(m_sizeLimit);
     const QLocale locale;
     connect(&download, &HttpDownload::progress, this, [&](qint64 received, qint64 total) {
         m_status->setText(StatusLine(received, total, locale));
@@ -188,9 +189,10 @@ bool DownloadWindow::Fetch(const QUrl& address, QByteArray& body, QString& error
 }
 
 bool DownloadWindow::Download(
-    QWidget* parent, const QUrl& address, const QString& file, QString& error, const DownloadTexts& texts)
+    QWidget* parent, const QUrl& address, const QString& file, QString& error, const DownloadTexts& texts, qint64 sizeLimit)
 {
     DownloadWindow window(texts, parent);
+    window.m_sizeLimit = sizeLimit;
     if (window.display_downloading(address, file))
         return true;
     error = window.Error();

@@ -53,15 +53,17 @@ public:
     // The body of a successful reply; false with the reason (address and the network's error).
     static bool Fetch(const QUrl& address, QByteArray& body, QString& error);
     // The window with the given texts, as a program's update uses it; false when the download failed
-    // or the user gave up, the reason in error.
+    // or the user gave up, the reason in error. A body longer than sizeLimit bytes (when not negative)
+    // fails it too.
     static bool Download(QWidget* parent, const QUrl& address, const QString& file, QString& error,
-        const DownloadTexts& texts = DownloadTexts());
+        const DownloadTexts& texts = DownloadTexts(), qint64 sizeLimit = -1);
 
 private:
     bool DownloadFile();
 
     QUrl m_source;
     QString m_localFile;
+    qint64 m_sizeLimit = -1;
     bool m_cancelled = false;
     bool m_result = false;
     QString m_error;

@@ -39,12 +39,18 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
     limit.setSingleShot(true);
     bool timedOut = false;
     bool writeFailed = false;
+    bool tooLong = false;
     qint64 received = 0;
     qint64 total = 0;
     const auto take = [&] {
         const QByteArray data = reply->readAll();
-        if (data.isEmpty() || writeFailed)
+        if (data.isEmpty() || writeFailed || tooLong)
             return;
+        if (m_sizeLimit >= 0 && received + data.size() > m_sizeLimit) {
+            tooLong = true;
+            reply->abort();
+            return;
+        }
         if (out.write(data) != data.size()) {
             writeFailed = true;
             reply->abort();
@@ -61,6 +67,10 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
         bool known = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         total = known ? length : 0;
+        if (m_sizeLimit >= 0 && total > m_sizeLimit) {
+            tooLong = true;
+            reply->abort();
+        }
     });
     connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         limit.start(m_timeoutMs);
@@ -80,6 +90,8 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
     const QString address = source.toString();
     if (m_stopped)
         m_error = QStringLiteral("%1: stopped by the user").arg(address);
+    else if (tooLong)
+        m_error = QStringLiteral("%1: longer than the %2 bytes expected").arg(address).arg(m_sizeLimit);
     else if (writeFailed)
         m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
     else if (timedOut)

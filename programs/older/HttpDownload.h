@@ -25,6 +25,8 @@ public:
     const QString& Error() const { return m_error; }
     // The time-out of a silent stretch; kTimeoutMs unless set.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // The most bytes the file may have: a longer body ends the transfer as failed. No bound when negative.
+    void SetSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
 
 signals:
     // Bytes received so far and the announced total (0 when the server gave none).
@@ -35,6 +37,7 @@ private:
     QString m_error;
     bool m_stopped = false;
     int m_timeoutMs = kTimeoutMs;
+    qint64 m_sizeLimit = -1;
 };
 
 } // namespace Older

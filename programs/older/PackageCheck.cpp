@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -33,6 +34,7 @@ bool VerifySignature(const QByteArray& data, const QByteArray& signature, const 
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
     if (!key) {
+        ERR_clear_error();
         reason = QStringLiteral("the public key %1 cannot be read").arg(keyFile);
         return false;
     }
@@ -47,6 +49,8 @@ bool VerifySignature(const QByteArray& data, const QByteArray& signature, const 
             == 1;
     if (!valid)
         reason = QStringLiteral("its signature does not verify with the public key %1").arg(keyFile);
+    // The thread's TLS connections read the same error queue: leave nothing of a refusal in it.
+    ERR_clear_error();
     return valid;
 }
 

@@ -146,7 +146,7 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
     if (!digest.IsSet())
         return refuse(QStringLiteral("%1%2: the version reply gives no length and SHA-256 digest for %3")
                           .arg(folder, m_service.versionFile, zipName));
-    if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason, texts.download)) {
+    if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason, texts.download, digest.bytes)) {
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::DownloadFailed;
     }

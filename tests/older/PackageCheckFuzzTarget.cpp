@@ -3,6 +3,7 @@
 #include "programs/older/PackageCheck.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,9 +41,13 @@ QByteArray FuzzPublicKey(int index) { return kPublicKeys[index]; }
 
 bool FuzzPackageCheck(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder;
+    // Memory-backed where the system has it: each run writes the signature file.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/package-check-XXXXXX")
+                                                                         : QDir::temp().filePath(QStringLiteral("package-check-XXXXXX")));
+    static const bool placed = folder.isValid() && Write(folder.filePath(QStringLiteral("package.zip")), kFuzzPackage)
+        && Write(folder.filePath(QStringLiteral("key1.pem")), kPublicKeys[1]) && Write(folder.filePath(QStringLiteral("key2.pem")), kPublicKeys[2]);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    if (bytes.isEmpty() || !folder.isValid())
+    if (bytes.isEmpty() || !placed)
         return true;
     const int key = static_cast<unsigned char>(bytes[0]) % 3;
     const int first = bytes.indexOf('\n', 1);
@@ -59,7 +64,7 @@ bool FuzzPackageCheck(const std::uint8_t* data, std::size_t size)
     const QString package = folder.filePath(QStringLiteral("package.zip"));
     const QString signatureFile = package + QLatin1String(Older::PackageCheck::kSignatureSuffix);
     const QString publicKey = key == 0 ? QString() : folder.filePath(QStringLiteral("key%1.pem").arg(key));
-    if (!Write(package, kFuzzPackage) || !Write(signatureFile, signature) || (key != 0 && !Write(publicKey, kPublicKeys[key])))
+    if (!Write(signatureFile, signature))
         return true;
     QString error;
     const bool passed = Older::PackageCheck::Verify(package, QStringLiteral("package.zip"), digest, signatureFile, publicKey, error);

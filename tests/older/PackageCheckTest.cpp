@@ -69,3 +69,23 @@ TEST(PackageCheckFuzzSeeds, CheckKeepsItsPromises)
 }
 
 } // namespace
+
+TEST(PackageCheckTest, AKeyThatCannotBeReadRefusesThePackageByName)
+{
+    ZelkTest::TempDir dir;
+    const QString package = dir.WriteFile(QStringLiteral("package.zip"), ZelkTest::kFuzzPackage);
+    const QString signatureFile = dir.WriteFile(QStringLiteral("package.zip.sig"), "signature");
+    const Older::PackageCheck::Digest digest = Older::PackageCheck::Digest::FromText(
+        QString::number(ZelkTest::kFuzzPackage.size()), QString::fromLatin1(QCryptographicHash::hash(ZelkTest::kFuzzPackage, QCryptographicHash::Sha256).toHex()));
+    const std::pair<QString, const char*> cases[] = {
+        { dir.WriteFile(QStringLiteral("garbage.pem"), "-----BEGIN PUBLIC KEY-----\nnot base64\n-----END PUBLIC KEY-----\n"), "cannot be read" },
+        { dir.FilePath(QStringLiteral("missing.pem")), "missing.pem" },
+    };
+    for (const auto& [key, reason] : cases) {
+        SCOPED_TRACE(reason);
+        QString error;
+        EXPECT_FALSE(Older::PackageCheck::Verify(package, QStringLiteral("https://example.org/package.zip"), digest, signatureFile, key, error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("https://example.org/package.zip: the package is refused: ")) && error.contains(QString::fromLatin1(reason)))
+            << error.toStdString();
+    }
+}

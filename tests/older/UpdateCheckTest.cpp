@@ -280,7 +280,7 @@ TEST_F(UpdateCheckTest, TamperedUnsignedOrUndigestedPackagesAreRefusedByName)
     const Case cases[] = {
         { "no length and digest", "-", false, "", false, "the version reply gives no length and SHA-256 digest for q.zip" },
         { "a changed byte", "", false, "", true, "its SHA-256 digest differs" },
-        { "another length", "3;", false, "", false, "where the update list gives 3" },
+        { "a longer body than the reply gives", "3;", false, "", false, "q.zip: longer than the 3 bytes expected" },
         { "unsigned with a key set", "", true, "", false, "it has no signature q.zip.sig" },
         { "signed by another key", "", true, "other", false, "its signature does not verify" },
         { "changed after signing", "", true, "maker", true, "its SHA-256 digest differs" },
