@@ -48,7 +48,7 @@ SharingServer SharingServer::FromSettings(const QString& iniPath, Zelk::Applicat
     server.caFile = IniFile::Read(iniPath, section, QStringLiteral("FileCertificati"));
     const qint64 megabytes = IniFile::Read(iniPath, section, QStringLiteral("LimiteImportazioneMB")).toLongLong(&ok);
     if (ok && megabytes > 0)
-        server.importLimits.totalBytes = megabytes << 20;
+        server.importLimits.totalBytes = std::min<qint64>(megabytes, qint64(1) << 40) << 20;
     const qint64 ratio = IniFile::Read(iniPath, section, QStringLiteral("RapportoImportazione")).toLongLong(&ok);
     if (ok && ratio > 0)
         server.importLimits.ratio = ratio;

@@ -212,7 +212,7 @@ bool CheckLayout(QFile& file, std::vector<Entry>& entries, qint64 directoryStart
         reason = QStringLiteral("%1 bytes unpacked, more than the limit of %2").arg(total).arg(limits.totalBytes);
         return false;
     }
-    if (total > limits.graceBytes && total > limits.ratio * std::max<qint64>(1, file.size())) {
+    if (total > limits.graceBytes && double(total) > double(limits.ratio) * double(std::max<qint64>(1, file.size()))) {
         reason = QStringLiteral("%1 bytes unpacked from %2, more than %3 times its size")
                      .arg(total)
                      .arg(file.size())
