@@ -39,6 +39,14 @@ CMyObject::CMyObject()
     const CMyColor3 gum = CMyColor3::FromPacked(0xB6BCE9);
     subObjects[kGumSlot].color = gum;
     subObjects[kLowerJaw + kGumSlot].color = gum;
+    const CMyColor3 red(1, 0, 0), blue(0, 0, 1), yellow(1, 1, 0), magenta(1, 0, 1);
+    const CMyColor3 segmentColors[kRefSegments] = { red, red, red, red, blue, blue, blue, red, yellow, yellow, magenta,
+        magenta };
+    for (int i = 0; i < kRefSegments; ++i)
+        refSegments[i].color = segmentColors[i];
+    const CMyColor3 planeColors[kRefPlanes] = { blue, red, CMyColor3(0, 1, 0), yellow, magenta };
+    for (int i = 0; i < kRefPlanes; ++i)
+        refPlanes[i].color = planeColors[i];
 }
 
 CMyObject::~CMyObject()

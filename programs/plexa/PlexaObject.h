@@ -2,6 +2,9 @@
 
 #include "programs/plexa/PlexaJawTransform.h"
 #include "programs/plexa/PlexaMeasures.h"
+#include "programs/plexa/PlexaPicture.h"
+#include "programs/plexa/PlexaPictureTiles.h"
+#include "programs/plexa/PlexaReferences.h"
 #include "programs/plexa/PlexaTypes.h"
 #include "programs/plexa/PlexaView.h"
 
@@ -115,6 +118,10 @@ public:
     static constexpr int kGumSlot = 7;
     // The lower jaw's base frame when the lower jaw model has no faces.
     static constexpr int kLowerBaseSlot = 263;
+    static constexpr int kRefSegments = 12;
+    static constexpr int kRefPlanes = 5;
+    // The texture name of the shown picture's first tile.
+    static constexpr int kFirstPictureTexture = 200;
 
     CMyObject();
     ~CMyObject();
@@ -157,6 +164,20 @@ public:
     std::int32_t lastViewKind = -1;
     bool materialHighlight = false;
     std::int32_t highlightedMaterial = -1;
+    // Reference segments and planes, all unset and hidden in a new scene.
+    std::array<CMyRefSegment, kRefSegments> refSegments;
+    std::array<CMyRefPlane, kRefPlanes> refPlanes;
+    bool planeOptions[2] = { false, false };
+    bool generalOptions[2] = { false, false };
+    // The pictures kept with the scene and the one shown (-1: none), where and how it lies.
+    std::vector<std::unique_ptr<Qvrt::Images::InternalImage>> pictures;
+    std::int32_t shownPicture = -1;
+    float pictureZ = 0.0f;
+    float pictureX = 0.0f;
+    float pictureAngle = 0.0f;
+    PictureTiles pictureTiles;
+    // The shown picture's tiles are uploaded again at the next drawing.
+    bool reloadPicture = true;
 };
 
 // Shows every face of the sub-object again and empties its own vertices, extra faces and edges.

@@ -303,6 +303,37 @@ bool DrawArchCurves(const CMyObject& object, const CMyViewport& viewport, float 
     return true;
 }
 
+namespace {
+
+// The reference segments faint where the scene hides them and full where it does not, then the
+// planes, faint too.
+void DrawReferences(const CMyObject& object)
+{
+    glDepthFunc(GL_GREATER);
+    DrawReferenceSegments(object, 0.5f);
+    glDepthFunc(GL_LESS);
+    glLineWidth(2);
+    DrawReferenceSegments(object, 1.0f);
+    glLineWidth(1);
+    DrawReferencePlanes(object, 0.25f);
+}
+
+// The shown picture, its tiles uploaded again when it changed.
+void DrawPicture(CMyObject& object)
+{
+    if (object.shownPicture < 0 || object.shownPicture >= static_cast<int>(object.pictures.size()))
+        return;
+    if (object.reloadPicture) {
+        if (!LoadTiles(object.pictureTiles, object.pictures[object.shownPicture].get(), CMyObject::kFirstPictureTexture))
+            return;
+        object.reloadPicture = false;
+    }
+    glColor4f(1, 1, 1, 0.9f);
+    DrawTiles(object.pictureTiles, object.pictureZ, object.pictureX, object.pictureAngle);
+}
+
+} // namespace
+
 bool RenderScene(CMyObject& object, const CMyViewport& viewport)
 {
     if (object.visibleJaws == 0)
@@ -352,6 +383,8 @@ bool RenderScene(CMyObject& object, const CMyViewport& viewport)
     DrawArchCurves(object, viewport, 0.3f);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
+    DrawReferences(object);
+    DrawPicture(object);
     // The viewer draws no measure of its own yet: its list stays empty after a load.
     glLineWidth(1);
     return true;

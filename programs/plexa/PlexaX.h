@@ -66,6 +66,9 @@ public:
 
     bool IsDisabled() const { return m_disabled; }
     bool HasScene() const { return m_scene != nullptr; }
+    // The loaded scene, null before a load; a host's extras (reference segments and planes, a picture)
+    // are set in it and shown at the next paint.
+    CMyObject* GetScene() const { return m_scene.get(); }
     CMyView& GetViews() { return m_views; }
     TransformMode GetTransformMode() const { return m_transformMode; }
     QAction* GetAction(ActionId id) const { return m_actions[id]; }

@@ -1,4 +1,7 @@
 #include "programs/plexa/PlexaObject.h"
+#include "programs/plexa/PlexaPicture.h"
+#include "programs/plexa/PlexaPictureTiles.h"
+#include "programs/plexa/PlexaReferences.h"
 #include "programs/plexa/PlexaX.h"
 
 #include "geometry/SceneFixtures.h"
@@ -10,6 +13,8 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -397,4 +403,150 @@ TEST_F(PlexaXTest, StandardViewsTurnTheCameraAndChooseTheJaws)
         EXPECT_EQ(m_control->GetAction(PlexaX::LowerJawAction)->isChecked(), row.lower) << row.id;
         QApplication::processEvents();
     }
+}
+
+namespace {
+
+int CountPixels(const QImage& frame, const std::function<bool(const QColor&)>& test)
+{
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            count += test(QColor(frame.pixel(x, y)));
+    return count;
+}
+
+bool Blue(const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+bool Red(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+
+} // namespace
+
+// The scene's reference segments and planes, set by the host in the loaded scene: the segments the
+// control draws in their colours, the others not; plane 3 only with its option and the upper jaw.
+TEST_F(PlexaXTest, ReferenceSegmentsAndPlanesShowInTheirColours)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    CMyObject* scene = m_control->GetScene();
+    ASSERT_NE(scene, nullptr);
+    const QImage plain = Frame();
+    EXPECT_EQ(CountPixels(plain, Blue), 0);
+    EXPECT_EQ(CountPixels(plain, Red), 0);
+
+    // Segment 4 (blue) across the view above the cube; segment 0 (red) is one the control leaves out.
+    scene->refSegments[4].ends[0] = CMyPoint(-40, 0, 20);
+    scene->refSegments[4].ends[1] = CMyPoint(40, 0, 20);
+    scene->refSegments[4].endSet[0] = scene->refSegments[4].endSet[1] = true;
+    scene->refSegments[0] = scene->refSegments[4];
+    scene->refSegments[0].color = CMyColor3(1, 0, 0);
+    scene->refSegments[0].ends[0].z = scene->refSegments[0].ends[1].z = -20;
+    const QImage segments = Frame();
+    EXPECT_GT(CountPixels(segments, Blue), 40) << "the drawn segment";
+    EXPECT_EQ(CountPixels(segments, Red), 0) << "segment 0 is not drawn";
+    // One end alone is a point, not a line.
+    scene->refSegments[4].endSet[1] = false;
+    const int point = CountPixels(Frame(), Blue);
+    EXPECT_GT(point, 0);
+    EXPECT_LT(point, 40);
+    scene->refSegments[4].endSet[1] = true;
+
+    // Plane 3 (yellow) behind the cube: hidden without its option, faint with it, gone with the upper jaw.
+    CMyRefPlane& plane = scene->refPlanes[3];
+    plane.visible = true;
+    plane.corners[0] = CMyPoint(-30, 30, -30);
+    plane.corners[1] = CMyPoint(30, 30, -30);
+    plane.corners[2] = CMyPoint(30, 30, 30);
+    plane.corners[3] = CMyPoint(-30, 30, 30);
+    const auto yellowish = [](const QColor& c) { return c.red() - c.blue() > 25 && c.green() - c.blue() > 25; };
+    const int before = CountPixels(Frame(), yellowish);
+    scene->planeOptions[0] = true;
+    const int shown = CountPixels(Frame(), yellowish);
+    EXPECT_GT(shown, before + 1000) << "the plane tints the view";
+    m_control->QvrtExecuteAction(PlexaX::UpperJawAction);
+    EXPECT_LE(CountPixels(Frame(), yellowish), before) << "hidden with the upper jaw";
+    m_control->QvrtExecuteAction(PlexaX::UpperJawAction);
+    // Plane 0 shows whatever the options.
+    scene->planeOptions[0] = false;
+    scene->refPlanes[0] = plane;
+    scene->refPlanes[0].color = CMyColor3(0, 0, 1);
+    scene->refPlanes[3].visible = false;
+    const auto bluish = [](const QColor& c) { return c.blue() - c.red() > 25 && c.blue() - c.green() > 25; };
+    EXPECT_GT(CountPixels(Frame(), bluish), 1000);
+}
+
+// A picture kept with the scene, shown as tiles of 256 pixels: a red picture wider than one tile.
+TEST_F(PlexaXTest, TheShownPictureIsDrawnFromItsTiles)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    CMyObject* scene = m_control->GetScene();
+    ASSERT_NE(scene, nullptr);
+    QImage red(300, 200, QImage::Format_RGB32);
+    red.fill(QColor(230, 20, 20));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(red.save(&buffer, "JPG"));
+    auto picture = std::make_unique<Qvrt::Images::InternalImage>();
+    picture->data = jpeg.toStdString();
+    scene->pictures.push_back(std::move(picture));
+    // The picture lies in the plane y = 0, which a side view faces.
+    m_control->QvrtExecuteAction(PlexaX::LeftViewAction);
+    const int before = CountPixels(Frame(), Red);
+    scene->shownPicture = 0;
+    const QImage shown = Frame();
+    shown.save(QCoreApplication::applicationDirPath() + QStringLiteral("/../plexa_picture_tiles.png"));
+    EXPECT_GT(CountPixels(shown, Red), before + 1000) << "the picture is drawn";
+    EXPECT_EQ(scene->pictureTiles.columns, 2);
+    EXPECT_EQ(scene->pictureTiles.rows, 1);
+    EXPECT_EQ(scene->pictureTiles.firstTexture, CMyObject::kFirstPictureTexture);
+    EXPECT_FALSE(scene->reloadPicture);
+
+    // Bytes that are no picture draw nothing and keep the tiles as they were.
+    scene->pictures[0]->data = "not a picture";
+    scene->reloadPicture = true;
+    EXPECT_LE(CountPixels(Frame(), Red), before);
+    EXPECT_EQ(scene->pictureTiles.columns, 2);
+}
+
+TEST(PlexaPictureTilesTest, TilesHoldThePictureAndTransparentBlackBeyondIt)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    picture.setPixel(299, 0, qRgb(1, 2, 3));
+    const std::vector<std::uint8_t> second = TileBytes(picture, 0, 1);
+    ASSERT_EQ(second.size(), 256u * 256u * 4u);
+    // Picture column 299 is the tile's column 43; 44 and on lie beyond the picture.
+    const auto at = [&](int row, int column) { return &second[(row * 256 + column) * 4]; };
+    EXPECT_EQ(std::vector<int>(at(0, 43), at(0, 43) + 4), (std::vector<int> { 1, 2, 3, 255 }));
+    EXPECT_EQ(std::vector<int>(at(1, 0), at(1, 0) + 4), (std::vector<int> { 10, 200, 30, 255 }));
+    EXPECT_EQ(std::vector<int>(at(0, 44), at(0, 44) + 4), (std::vector<int> { 0, 0, 0, 0 }));
+    EXPECT_EQ(std::vector<int>(at(200, 0), at(200, 0) + 4), (std::vector<int> { 0, 0, 0, 0 })) << "below the picture";
+}
+
+TEST(PlexaReferencesTest, ANewSceneHasItsReferencesUnsetAndHidden)
+{
+    const auto scene = std::make_unique<CMyObject>();
+    const auto rgb = [](const CMyColor3& c) { return std::vector<float> { c.r, c.g, c.b }; };
+    const std::vector<float> red { 1, 0, 0 }, blue { 0, 0, 1 }, yellow { 1, 1, 0 }, magenta { 1, 0, 1 };
+    const std::vector<std::vector<float>> segments { red, red, red, red, blue, blue, blue, red, yellow, yellow, magenta, magenta };
+    for (int i = 0; i < CMyObject::kRefSegments; ++i) {
+        EXPECT_EQ(rgb(scene->refSegments[i].color), segments[i]) << i;
+        EXPECT_FALSE(scene->refSegments[i].endSet[0] || scene->refSegments[i].endSet[1]) << i;
+        EXPECT_EQ(IsDrawnSegment(i), (i >= 4 && i <= 6) || i >= 8) << i;
+    }
+    const std::vector<std::vector<float>> planes { blue, red, { 0, 1, 0 }, yellow, magenta };
+    for (int i = 0; i < CMyObject::kRefPlanes; ++i) {
+        EXPECT_EQ(rgb(scene->refPlanes[i].color), planes[i]) << i;
+        EXPECT_FALSE(IsDrawnPlane(*scene, i)) << i;
+    }
+    EXPECT_EQ(scene->shownPicture, -1);
+    EXPECT_TRUE(scene->reloadPicture);
+    // Plane 4 follows the second option or a general one, and the lower jaw.
+    scene->refPlanes[4].visible = true;
+    EXPECT_FALSE(IsDrawnPlane(*scene, 4));
+    scene->generalOptions[1] = true;
+    EXPECT_TRUE(IsDrawnPlane(*scene, 4));
+    scene->visibleJaws = 2;
+    EXPECT_FALSE(IsDrawnPlane(*scene, 4));
 }
