@@ -33,7 +33,7 @@ void RedistDownload::Monitor(const QString& line) const
 bool RedistDownload::Run(QString& error)
 {
     const QString folder = m_options.RedistFolder();
-    if (!QFileInfo(folder).isDir()) {
+    if (!m_options.EnsureRedistFolder() || !QFileInfo(folder).isDir()) {
         error = QStringLiteral("La cartella specificata per i files ridistribuibili non esiste. Su opzioni impostarne una corretta.");
         return false;
     }

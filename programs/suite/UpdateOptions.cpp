@@ -1,9 +1,11 @@
 #include "programs/suite/UpdateOptions.h"
 
+#include "programs/older/PrivatePath.h"
 #include "programs/suite/CommonCode.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Suite {
 
@@ -41,8 +43,19 @@ QString UpdateOptions::RedistFolder() const
 {
     const QString value = Text("RedistFolder");
     if (value.isEmpty())
-        return QDir::tempPath() + QLatin1Char('/');
+        return DefaultRedistFolder();
     return value;
+}
+
+QString UpdateOptions::DefaultRedistFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/TByx/");
+}
+
+bool UpdateOptions::EnsureRedistFolder() const
+{
+    return !Text("RedistFolder").isEmpty() || QFileInfo(DefaultRedistFolder()).isDir()
+        || Older::PrivatePath::MakeFolder(DefaultRedistFolder());
 }
 
 bool UpdateOptions::SetRedistFolder(const QString& value) { return Set("RedistFolder", value); }

@@ -20,8 +20,13 @@ public:
     // Which of the configured update sites is used.
     int ServerWeb() const;
     bool SetServerWeb(int value);
-    // The folder that holds "AU_Redist", with a trailing separator; the temporary folder when unset.
+    // The folder that holds "AU_Redist", with a trailing separator; DefaultRedistFolder when unset.
     QString RedistFolder() const;
+    // The user's own folder for it, "TByx/" in the user's cache folder, never the temporary folder
+    // every user shares (where another user could leave a set to be installed).
+    static QString DefaultRedistFolder();
+    // Makes the default folder, open to its owner only, when the setting leaves it to the default.
+    bool EnsureRedistFolder() const;
     bool SetRedistFolder(const QString& value);
     static constexpr const char* kDefaultLogFile = "AutomaticUpdate.LOG";
     QString LogFile() const;

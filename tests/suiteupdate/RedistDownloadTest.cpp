@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -159,4 +160,29 @@ TEST_F(RedistDownloadTest, ATamperedPackageIsRefusedByNameAndLeavesTheFormerSetW
         QStringLiteral("/files/main.zip: the package is refused: its SHA-256 digest differs from the one the update list gives")))
         << m_dialogs.warnings.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Redist("../AU_Redist.new"))) << "the refused set is not kept";
+}
+
+TEST_F(RedistDownloadTest, WithoutAFolderSetTheSetGoesToTheUsersOwnFolder)
+{
+    ZelkTest::TempDir cache;
+    // The user's cache folder is the scratch folder for this test alone.
+    struct CacheHome {
+        QByteArray before = qgetenv("XDG_CACHE_HOME");
+        ~CacheHome() { before.isNull() ? void(qunsetenv("XDG_CACHE_HOME")) : void(qputenv("XDG_CACHE_HOME", before)); }
+    } restore;
+    qputenv("XDG_CACHE_HOME", cache.Path().toLocal8Bit());
+    m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
+        QStringLiteral("[Siti]\r\n0=https://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
+    {
+        Suite::UpdaterWindow window(m_context);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"))->text(), cache.FilePath(QStringLiteral("TByx/")));
+        Download(window);
+    }
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ZelkTest::ReadAll(cache.FilePath(QStringLiteral("TByx/AU_Redist/main.zip"))), QByteArray("main package"));
+    EXPECT_EQ(QFileInfo(cache.FilePath(QStringLiteral("TByx"))).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+        QFileDevice::Permissions()) << "open to its owner only";
 }

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ TEST(UpdaterStartupTest, MissingSettingsFileGivesTheDefaults)
     EXPECT_EQ(options.AccessType(), 0);
     EXPECT_EQ(options.Proxy(), QString());
     EXPECT_EQ(options.ServerWeb(), 0);
-    EXPECT_EQ(options.RedistFolder(), QDir::tempPath() + QLatin1Char('/'));
+    // The user's own folder, not the temporary folder every user shares.
+    EXPECT_EQ(options.RedistFolder(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/TByx/"));
     EXPECT_EQ(options.LogFile(), QStringLiteral("AutomaticUpdate.LOG"));
     EXPECT_FALSE(QFileInfo::exists(options.FilePath())) << "reading must not create the file";
 }
