@@ -95,10 +95,14 @@ TEST(InterviewTest, UnreadableTemplatesAndUnsafeNamesAreRefused)
     EXPECT_EQ(Questions(interview), Questions(Sample())) << "a broken file changes nothing";
     EXPECT_EQ(interview.name, L"Sample");
 
-    for (const wchar_t* name : { L"../outside", L"sub/inside", L"back\\slash", L"..", L"" }) {
+    // A template may name itself with a NUL or a line break, or longer than a file name may be.
+    for (const std::wstring& name : { std::wstring(L"../outside"), std::wstring(L"sub/inside"), std::wstring(L"back\\slash"),
+             std::wstring(L".."), std::wstring(), std::wstring(L"nul\0here", 8), std::wstring(L"two\nlines"),
+             std::wstring(252, L'x') }) {
         interview.name = name;
         error.clear();
-        EXPECT_FALSE(interview.SaveInterview(dir.Path(), &error)) << QString::fromWCharArray(name).toStdString();
+        EXPECT_TRUE(interview.GetTemplatePath(dir.Path()).isEmpty()) << name.size();
+        EXPECT_FALSE(interview.SaveInterview(dir.Path(), &error)) << QString::fromStdWString(name).toStdString();
         EXPECT_EQ(error, "Can not save interview file");
     }
     EXPECT_FALSE(QFile::exists(dir.FilePath("../outside.xml")));

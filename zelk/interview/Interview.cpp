@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace Zelk::Interview {
@@ -85,11 +86,15 @@ bool Interview::LoadInterview(const QString& path, QString* error)
 
 QString Interview::GetTemplatePath(const QString& folder) const
 {
-    const QString fileName = QString::fromStdWString(name);
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
-        || fileName.contains(QStringLiteral("..")))
+    const QString base = QString::fromStdWString(name);
+    const QString fileName = base + QStringLiteral(".xml");
+    // One file name the system takes: no separator, "..", control character, nor more than the
+    // 255 bytes a name may have.
+    const bool control = std::any_of(base.begin(), base.end(), [](QChar c) { return c.unicode() < 0x20; });
+    if (base.isEmpty() || control || base.contains(QLatin1Char('/')) || base.contains(QLatin1Char('\\'))
+        || base.contains(QStringLiteral("..")) || QFile::encodeName(fileName).size() > 255)
         return QString();
-    return QDir(folder).filePath(fileName + QStringLiteral(".xml"));
+    return QDir(folder).filePath(fileName);
 }
 
 bool Interview::SaveInterview(const QString& folder, QString* error) const

@@ -32,7 +32,8 @@ struct Interview {
     bool LoadInterview(const QString& path, QString* error = nullptr);
     // Writes the questionnaire as the template file named after it in folder (the interview folder
     // of the settings when empty), replacing one of that name. False, with the reason, for a name
-    // that holds a folder separator or "..", or a file that cannot be written.
+    // that is no file name (a folder separator, "..", a control character, too long) or a file that
+    // cannot be written.
     bool SaveInterview(const QString& folder = QString(), QString* error = nullptr) const;
     // The template file's path in folder for this name; empty for a name that is no file name.
     QString GetTemplatePath(const QString& folder) const;
