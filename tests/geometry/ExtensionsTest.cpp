@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 using Zelk::OpenGL::Extensions;
 using Zelk::OpenGL::VertexBuffer;
@@ -114,6 +115,9 @@ TEST(VertexBufferTest, WithoutBufferObjectsTheClientArraysStay)
 // nothing.
 TEST(VertexBufferTest, ABufferWithoutNamesAsksNothingAtExit)
 {
+    // A fresh process: Qt's context storage must be made after the buffer, as in a program.
+    const std::string style = ::testing::FLAGS_gtest_death_test_style;
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
             static VertexBuffer buffer;
@@ -124,4 +128,5 @@ TEST(VertexBufferTest, ABufferWithoutNamesAsksNothingAtExit)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+    ::testing::FLAGS_gtest_death_test_style = style;
 }
