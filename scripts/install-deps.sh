@@ -21,6 +21,7 @@ PACKAGES=(
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
   clang libclang-rt-14-dev lld
   libboost-graph-dev libcgal-demo
+  libembree-dev libmeshoptimizer-dev  # benchmarks only: the reference BVH build and simplifier
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
   libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage

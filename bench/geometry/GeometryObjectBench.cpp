@@ -1,9 +1,25 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "bench/support/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
+
+#ifdef ZELK_BENCH_CGAL
+#include <CGAL/AABB_traits.h>
+#include <CGAL/AABB_tree.h>
+#include <CGAL/AABB_triangle_primitive.h>
+#include <CGAL/Simple_cartesian.h>
+#endif
+#ifdef ZELK_BENCH_EMBREE
+#include <embree3/rtcore.h>
+#endif
+
+#include <sched.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Point;
@@ -58,6 +74,33 @@ void BoundBoxLimits(benchmark::State& state)
 }
 BENCHMARK(BoundBoxLimits)->Unit(benchmark::kMillisecond);
 
+// Resident memory the structure built in `build` holds once it stands, beside the time.
+template <class Build>
+void MeasureBuild(benchmark::State& state, Build build)
+{
+    long long held = 0;
+    for (auto _ : state) {
+        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
+        auto kept = build();
+        held = BenchSupport::ReadStatusBytes("VmRSS") - before;
+        state.PauseTiming();
+        kept.reset();
+        state.ResumeTiming();
+    }
+    state.counters["held_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+}
+
+// Bytes a cell tree's nodes and lists take.
+std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
+{
+    std::size_t bytes = box.children.capacity() * sizeof(box)
+        + (box.vertices.capacity() + box.faces.capacity()) * sizeof(int);
+    for (const auto& child : box.children)
+        bytes += TreeBytes(child);
+    return bytes;
+}
+
 void CellTree(benchmark::State& state)
 {
     GeometryObject& object = Shared();
@@ -66,8 +109,80 @@ void CellTree(benchmark::State& state)
         object.SetBoundBoxCalculated(false);
         object.CalculateBoundBox();
     }
+    state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
+    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
 BENCHMARK(CellTree)->Unit(benchmark::kMillisecond);
+
+#ifdef ZELK_BENCH_CGAL
+// CGAL's AABB tree over the same triangles, the yardstick for what such a build costs.
+void CgalAabbTree(benchmark::State& state)
+{
+    using K = CGAL::Simple_cartesian<double>;
+    using Triangles = std::vector<K::Triangle_3>;
+    using Primitive = CGAL::AABB_triangle_primitive<K, Triangles::const_iterator>;
+    using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Primitive>>;
+    const GeometryObject& object = Shared();
+    Triangles triangles;
+    triangles.reserve(object.GetFaceCount());
+    const auto* v = object.GetVertices();
+    const auto point = [v](unsigned i) {
+        return K::Point_3(v[i].position.x, v[i].position.y, v[i].position.z);
+    };
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        const auto& c = object.GetFaces()[f].indices;
+        triangles.emplace_back(point(c[0]), point(c[1]), point(c[2]));
+    }
+    MeasureBuild(state, [&] {
+        auto tree = std::make_unique<Tree>(triangles.cbegin(), triangles.cend());
+        tree->build();
+        return tree;
+    });
+}
+BENCHMARK(CgalAabbTree)->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef ZELK_BENCH_EMBREE
+// Embree's BVH of the same triangles, with as many threads as the process may run on.
+void EmbreeBvh(benchmark::State& state)
+{
+    const GeometryObject& object = Shared();
+    cpu_set_t set;
+    const int threads = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    RTCDevice device = rtcNewDevice(("threads=" + std::to_string(threads)).c_str());
+    std::vector<float> positions;
+    positions.reserve(std::size_t(object.GetVertexCount()) * 3 + 1);
+    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
+        const auto& p = object.GetVertices()[i].position;
+        positions.insert(positions.end(), { p.x, p.y, p.z });
+    }
+    positions.push_back(0.0f); // Embree reads 16 bytes at the last vertex
+    std::vector<unsigned> indices;
+    indices.reserve(std::size_t(object.GetFaceCount()) * 3);
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f)
+        indices.insert(indices.end(), object.GetFaces()[f].indices, object.GetFaces()[f].indices + 3);
+    struct Scene {
+        RTCScene scene;
+        void reset() { rtcReleaseScene(scene); }
+    };
+    MeasureBuild(state, [&] {
+        RTCScene scene = rtcNewScene(device);
+        RTCGeometry mesh = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+        rtcSetSharedGeometryBuffer(mesh, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, positions.data(), 0,
+            3 * sizeof(float), object.GetVertexCount());
+        rtcSetSharedGeometryBuffer(mesh, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, indices.data(), 0,
+            3 * sizeof(unsigned), object.GetFaceCount());
+        rtcCommitGeometry(mesh);
+        rtcAttachGeometry(scene, mesh);
+        rtcReleaseGeometry(mesh);
+        rtcCommitScene(scene);
+        return std::make_unique<Scene>(Scene { scene });
+    });
+    state.counters["threads"] = threads;
+    rtcReleaseDevice(device);
+}
+BENCHMARK(EmbreeBvh)->Unit(benchmark::kMillisecond);
+#endif
 
 void Normals(benchmark::State& state)
 {

@@ -8,8 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Point;
@@ -77,6 +80,45 @@ void BM_GetMeshHoles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * object->GetFaceCount());
 }
 BENCHMARK(BM_GetMeshHoles)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a border-loop walk over half-edges. Directed edges sorted by their ends, the ones
+// with no opposite edge are the border, each followed from its end to the next border edge.
+void BM_BorderLoopWalk(benchmark::State& state)
+{
+    auto object = MakeGrid(kGrid);
+    const auto* faces = object->GetFaces();
+    const unsigned faceCount = object->GetFaceCount();
+    for (auto _ : state) {
+        std::vector<std::uint64_t> edges;
+        edges.reserve(std::size_t(faceCount) * 3);
+        for (unsigned f = 0; f < faceCount; ++f)
+            for (int k = 0; k < 3; ++k)
+                edges.push_back(std::uint64_t(faces[f].indices[k]) << 32 | faces[f].indices[(k + 1) % 3]);
+        std::sort(edges.begin(), edges.end());
+        std::vector<std::uint64_t> border;
+        for (std::uint64_t e : edges) {
+            const std::uint64_t twin = (e << 32) | (e >> 32);
+            if (!std::binary_search(edges.begin(), edges.end(), twin))
+                border.push_back(e);
+        }
+        std::vector<char> used(border.size(), 0);
+        std::vector<std::vector<std::uint32_t>> loops;
+        for (std::size_t i = 0; i < border.size(); ++i) {
+            if (used[i])
+                continue;
+            loops.emplace_back();
+            for (std::size_t at = i; at < border.size() && !used[at];) {
+                used[at] = 1;
+                loops.back().push_back(std::uint32_t(border[at] >> 32));
+                const std::uint64_t from = border[at] & 0xFFFFFFFFu;
+                at = std::size_t(std::lower_bound(border.begin(), border.end(), from << 32) - border.begin());
+            }
+        }
+        benchmark::DoNotOptimize(loops.size());
+    }
+    state.SetItemsProcessed(state.iterations() * faceCount);
+}
+BENCHMARK(BM_BorderLoopWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -150,7 +150,7 @@ TEST(BoundingBoxTest, CopiesCarryTheTree)
     BoundingBox copy = root;
     root.children.front().vertices.push_back(6);
     ASSERT_EQ(copy.children.size(), 1u);
-    EXPECT_EQ(copy.children.front().vertices, (std::list<int> { 4, 5 }));
-    EXPECT_EQ(copy.faces, std::list<int> { 9 });
+    EXPECT_EQ(copy.children.front().vertices, (std::vector<int> { 4, 5 }));
+    EXPECT_EQ(copy.faces, std::vector<int> { 9 });
     EXPECT_EQ(copy.level, 3);
 }

@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/math/BoxGrid.h"
 #include "zelk/utils/Log.h"
 
 #include <QElapsedTimer>
@@ -22,35 +23,21 @@ int CellsAlong(float size, float cellSize)
 
 } // namespace
 
-bool GeometryObject::DistributeIntoCell(Math::BoundingBox& parent, Math::BoundingBox& child) const
+void GeometryObject::DistributeIntoCells(
+    Math::BoundingBox& parent, const Math::Point& origin, const Math::Point& cell, const int count[3], int& number) const
 {
     const RenderableVertex* vertices = GetVertices();
     const RenderableFace* faces = GetFaces();
-    for (auto it = parent.vertices.begin(); it != parent.vertices.end();) {
-        if (child.Contains(vertices[*it].position)) {
-            child.vertices.push_back(*it);
-            it = parent.vertices.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = parent.faces.begin(); it != parent.faces.end();) {
-        const auto& c = faces[*it].indices;
-        const Math::Point& p0 = vertices[c[0]].position;
-        const Math::Point& p1 = vertices[c[1]].position;
-        const Math::Point& p2 = vertices[c[2]].position;
-        const int inside
-            = (child.Contains(p0) ? 1 : 0) + (child.Contains(p1) ? 1 : 0) + (child.Contains(p2) ? 1 : 0);
-        if (inside == 3) {
-            child.faces.push_back(*it);
-            it = parent.faces.erase(it);
-            continue;
-        }
-        if (inside > 0 || child.MayIntersectTriangle(p0, p1, p2))
-            child.faces.push_back(*it);
-        ++it;
-    }
-    return !child.vertices.empty() || !child.faces.empty();
+    Math::DistributeIntoGrid(
+        parent, count,
+        [&](int ix, int iy, int iz, int level) {
+            const Math::Point cellMin = origin
+                + Math::Point(static_cast<float>(ix) * cell.x, static_cast<float>(iy) * cell.y,
+                    static_cast<float>(iz) * cell.z);
+            return Math::BoundingBox(cellMin, cellMin + cell, level);
+        },
+        [&](int v) -> const Math::Point& { return vertices[v].position; },
+        [&](int f, int k) -> const Math::Point& { return vertices[faces[f].indices[k]].position; }, number);
 }
 
 void GeometryObject::CalculateBoundBox()
@@ -70,6 +57,8 @@ void GeometryObject::CalculateBoundBox()
 
     // Faces with a corner outside the vertex array can be placed in no cell; they stay unlisted.
     const RenderableFace* faces = GetFaces();
+    m_boundBox.vertices.reserve(vertexCount);
+    m_boundBox.faces.reserve(faceCount);
     for (unsigned i = 0; i < vertexCount; ++i)
         m_boundBox.vertices.push_back(static_cast<int>(i));
     for (unsigned f = 0; f < faceCount; ++f) {
@@ -88,20 +77,8 @@ void GeometryObject::CalculateBoundBox()
     const Math::Point origin = m_boundBox.min - Math::Point(0.001f, 0.001f, 0.001f);
 
     int number = m_boundBox.level + 1;
-    for (int ix = 0; ix < nx; ++ix) {
-        for (int iy = 0; iy < ny; ++iy) {
-            for (int iz = 0; iz < nz; ++iz) {
-                const Math::Point cellMin = origin
-                    + Math::Point(static_cast<float>(ix) * cell.x, static_cast<float>(iy) * cell.y,
-                        static_cast<float>(iz) * cell.z);
-                m_boundBox.children.emplace_back(cellMin, cellMin + cell, number);
-                if (DistributeIntoCell(m_boundBox, m_boundBox.children.back()))
-                    ++number;
-                else
-                    m_boundBox.children.pop_back();
-            }
-        }
-    }
+    const int count[3] = { nx, ny, nz };
+    DistributeIntoCells(m_boundBox, origin, cell, count, number);
     for (Math::BoundingBox& child : m_boundBox.children)
         SubdivideBoundBox(child, 20.0f, number, 4);
     Utils::Log("Bound box calculated in %d ms", static_cast<int>(timer.elapsed()));
@@ -117,20 +94,8 @@ void GeometryObject::SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, 
     const int nz = CellsAlong(size.z, cellSize);
     const Math::Point sub(
         size.x / static_cast<float>(nx), size.y / static_cast<float>(ny), size.z / static_cast<float>(nz));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            for (int k = 0; k < nz; ++k) {
-                const Math::Point subMin = cell.min
-                    + Math::Point(static_cast<float>(i) * sub.x, static_cast<float>(j) * sub.y,
-                        static_cast<float>(k) * sub.z);
-                cell.children.emplace_back(subMin, subMin + sub, number);
-                if (DistributeIntoCell(cell, cell.children.back()))
-                    ++number;
-                else
-                    cell.children.pop_back();
-            }
-        }
-    }
+    const int count[3] = { nx, ny, nz };
+    DistributeIntoCells(cell, cell.min, sub, count, number);
     for (Math::BoundingBox& child : cell.children)
         SubdivideBoundBox(child, cellSize * 0.5f, number, depth - 1);
 }

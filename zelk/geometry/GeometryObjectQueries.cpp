@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -143,74 +144,146 @@ void GeometryObject::GetEdgeIds(
 
 bool GeometryObject::GetMeshHoles(std::list<std::list<int>>& holes) const
 {
-    struct EdgeRecord {
-        bool fold = false;
-        int count = 0;
-        Math::Vector normal;
-        std::vector<unsigned> faces;
+    // An edge is open unless exactly two faces share it without folding onto each other. Each face
+    // edge is listed once under its ends in ascending order, faces in order within an edge: both
+    // windings of an edge see the same faces. An edge with equal ends counts twice for its face.
+    struct EdgeUse {
+        int lo, hi;
+        unsigned face;
     };
-    std::map<int, std::map<int, EdgeRecord>> table;
     const RenderableFace* faces = GetFaces();
-    for (unsigned i = 0; i < GetFaceCount(); ++i) {
-        const auto& p = faces[i].indices;
-        const int order[6][2] = { { 0, 1 }, { 1, 0 }, { 1, 2 }, { 2, 1 }, { 2, 0 }, { 0, 2 } };
-        for (const auto& o : order) {
-            EdgeRecord& record = table[static_cast<int>(p[o[0]])][static_cast<int>(p[o[1]])];
-            if (record.count == 0) {
-                record.count = 1;
-                record.normal = faces[i].normal;
-                record.faces.push_back(i);
-            } else {
-                ++record.count;
-                record.faces.push_back(i);
-                if (faces[i].normal.Dot(record.normal) < -0.98f)
-                    record.fold = true;
-            }
+    const unsigned faceCount = GetFaceCount();
+    std::vector<EdgeUse> uses;
+    uses.reserve(std::size_t(faceCount) * 3);
+    bool countable = true;
+    for (unsigned f = 0; f < faceCount; ++f) {
+        const auto& p = faces[f].indices;
+        for (int k = 0; k < 3; ++k) {
+            const int a = static_cast<int>(p[k]), b = static_cast<int>(p[(k + 1) % 3]);
+            uses.push_back({ std::min(a, b), std::max(a, b), f });
+            countable = countable && std::min(a, b) >= 0 && static_cast<unsigned>(std::min(a, b)) < GetVertexCount();
         }
     }
+    const auto byEnds = [](const EdgeUse& x, const EdgeUse& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; };
+    if (countable) {
+        // By the lower end in one counting pass, then by the higher end within each (short) run.
+        std::vector<unsigned> start(std::size_t(GetVertexCount()) + 1, 0);
+        for (const EdgeUse& use : uses)
+            ++start[static_cast<std::size_t>(use.lo) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        std::vector<EdgeUse> sorted(uses.size());
+        for (const EdgeUse& use : uses)
+            sorted[start[static_cast<std::size_t>(use.lo)]++] = use;
+        uses.swap(sorted);
+        for (std::size_t i = 0; i < uses.size();) {
+            std::size_t j = i + 1;
+            while (j < uses.size() && uses[j].lo == uses[i].lo)
+                ++j;
+            if (j - i > 1)
+                std::stable_sort(uses.begin() + std::ptrdiff_t(i), uses.begin() + std::ptrdiff_t(j), byEnds);
+            i = j;
+        }
+    } else {
+        std::stable_sort(uses.begin(), uses.end(), byEnds);
+    }
+
+    const auto hasDirected = [faces](unsigned f, int a, int b) {
+        const auto& p = faces[f].indices;
+        const auto ua = static_cast<std::uint32_t>(a), ub = static_cast<std::uint32_t>(b);
+        return (p[0] == ua && p[1] == ub) || (p[1] == ua && p[2] == ub) || (p[2] == ua && p[0] == ub);
+    };
+    struct OpenEdge {
+        int first, second;
+    };
+    std::vector<OpenEdge> open;
     bool result = true;
-    std::list<std::pair<int, int>> open;
-    for (const auto& [a, row] : table) {
-        for (const auto& [b, record] : row) {
-            if (record.count == 2 && !record.fold)
-                continue;
+    for (std::size_t i = 0; i < uses.size();) {
+        std::size_t j = i + 1;
+        while (j < uses.size() && uses[j].lo == uses[i].lo && uses[j].hi == uses[i].hi)
+            ++j;
+        const int lo = uses[i].lo, hi = uses[i].hi;
+        const int repeat = lo == hi ? 2 : 1;
+        const Math::Vector& first = faces[uses[i].face].normal;
+        bool fold = false;
+        for (std::size_t k = i; k < j && !fold; ++k) {
+            for (int r = (k == i ? 1 : 0); r < repeat && !fold; ++r)
+                fold = faces[uses[k].face].normal.Dot(first) < -0.98f;
+        }
+        if ((j - i) * std::size_t(repeat) != 2 || fold) {
             result = false;
-            for (unsigned f : record.faces) {
-                const auto& p = faces[f].indices;
-                const auto ua = static_cast<std::uint32_t>(a), ub = static_cast<std::uint32_t>(b);
-                if ((p[0] == ua && p[1] == ub) || (p[1] == ua && p[2] == ub) || (p[2] == ua && p[0] == ub))
-                    open.emplace_back(a, b);
+            for (int side = 0; side < (lo == hi ? 1 : 2); ++side) {
+                const int a = side == 0 ? lo : hi, b = side == 0 ? hi : lo;
+                for (std::size_t k = i; k < j; ++k) {
+                    for (int r = 0; r < repeat; ++r) {
+                        if (hasDirected(uses[k].face, a, b))
+                            open.push_back({ a, b });
+                    }
+                }
             }
         }
+        i = j;
     }
-    while (!open.empty()) {
+    // In the order of their first end, then their second, as the loops below take them.
+    std::stable_sort(open.begin(), open.end(), [](const OpenEdge& x, const OpenEdge& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    std::vector<std::size_t> bySecond(open.size());
+    for (std::size_t i = 0; i < open.size(); ++i)
+        bySecond[i] = i;
+    std::stable_sort(bySecond.begin(), bySecond.end(),
+        [&open](std::size_t x, std::size_t y) { return open[x].second < open[y].second; });
+
+    // The first edge left whose first (second) end is v: each run of equal ends keeps a cursor past
+    // the edges already taken, so the walk costs one pass over the open edges.
+    std::vector<char> taken(open.size(), 0);
+    std::vector<std::size_t> fromCursor(open.size()), toCursor(open.size());
+    for (std::size_t i = 0; i < open.size(); ++i)
+        fromCursor[i] = toCursor[i] = i;
+    const auto takeFrom = [&](int v) -> std::ptrdiff_t {
+        const auto it = std::lower_bound(
+            open.begin(), open.end(), v, [](const OpenEdge& e, int value) { return e.first < value; });
+        if (it == open.end() || it->first != v)
+            return -1;
+        const auto run = static_cast<std::size_t>(it - open.begin());
+        std::size_t c = fromCursor[run];
+        while (c < open.size() && open[c].first == v && taken[c])
+            ++c;
+        fromCursor[run] = c;
+        if (c == open.size() || open[c].first != v)
+            return -1;
+        taken[c] = 1;
+        return static_cast<std::ptrdiff_t>(c);
+    };
+    const auto takeTo = [&](int v) -> std::ptrdiff_t {
+        const auto it = std::lower_bound(bySecond.begin(), bySecond.end(), v,
+            [&open](std::size_t e, int value) { return open[e].second < value; });
+        if (it == bySecond.end() || open[*it].second != v)
+            return -1;
+        const auto run = static_cast<std::size_t>(it - bySecond.begin());
+        std::size_t c = toCursor[run];
+        while (c < bySecond.size() && open[bySecond[c]].second == v && taken[bySecond[c]])
+            ++c;
+        toCursor[run] = c;
+        if (c == bySecond.size() || open[bySecond[c]].second != v)
+            return -1;
+        taken[bySecond[c]] = 1;
+        return static_cast<std::ptrdiff_t>(bySecond[c]);
+    };
+    for (std::size_t next = 0;; ++next) {
+        while (next < open.size() && taken[next])
+            ++next;
+        if (next == open.size())
+            break;
+        taken[next] = 1;
         holes.emplace_back();
         std::list<int>& hole = holes.back();
-        hole.push_back(open.front().first);
-        hole.push_back(open.front().second);
-        open.pop_front();
-        for (bool found = true; found;) {
-            found = false;
-            for (auto it = open.begin(); it != open.end(); ++it) {
-                if (it->first == hole.back()) {
-                    hole.push_back(it->second);
-                    open.erase(it);
-                    found = true;
-                    break;
-                }
-            }
-        }
-        for (bool found = true; found;) {
-            found = false;
-            for (auto it = open.begin(); it != open.end(); ++it) {
-                if (it->second == hole.front()) {
-                    hole.push_front(it->first);
-                    open.erase(it);
-                    found = true;
-                    break;
-                }
-            }
-        }
+        hole.push_back(open[next].first);
+        hole.push_back(open[next].second);
+        for (std::ptrdiff_t e = takeFrom(hole.back()); e >= 0; e = takeFrom(hole.back()))
+            hole.push_back(open[static_cast<std::size_t>(e)].second);
+        for (std::ptrdiff_t e = takeTo(hole.front()); e >= 0; e = takeTo(hole.front()))
+            hole.push_front(open[static_cast<std::size_t>(e)].first);
         if (hole.front() != hole.back())
             Utils::Log("Found not closed hole");
     }

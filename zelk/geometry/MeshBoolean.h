@@ -109,7 +109,9 @@ private:
     // Box trees and candidates (MeshBooleanCandidates.cpp).
     void PrepareBoxTree(BooleanOperandRange& range);
     void SplitBox(Math::BoundingBoxD& box, double cellSize, int& number, int depth);
-    void DistributeFaces(Math::BoundingBoxD& box, Math::BoundingBoxD& child);
+    // The box's faces over a grid of count cells of the given size from its corner, each cell widened
+    // by the tolerance.
+    void DistributeFaces(Math::BoundingBoxD& box, const int count[3], const double cell[3], int& number);
     void StartCrossingCandidatesJobs();
 
     // Contacts (MeshBooleanCrossings.cpp).

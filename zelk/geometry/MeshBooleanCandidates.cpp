@@ -2,6 +2,8 @@
 #include "zelk/geometry/BooleanCrossingCandidatesJob.h"
 #include "zelk/geometry/MeshBoolean.h"
 
+#include "zelk/math/BoxGrid.h"
+
 #include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
@@ -18,27 +20,23 @@ constexpr std::size_t kSplitFaceCount = 50;
 
 } // namespace
 
-void MeshBoolean::DistributeFaces(Math::BoundingBoxD& box, Math::BoundingBoxD& child)
+void MeshBoolean::DistributeFaces(Math::BoundingBoxD& box, const int count[3], const double cell[3], int& number)
 {
-    for (auto it = box.faces.begin(); it != box.faces.end();) {
-        const BooleanFace& face = m_faces[static_cast<std::size_t>(*it)];
-        const Math::PointD& p0 = Position(face.Vertex(0));
-        const Math::PointD& p1 = Position(face.Vertex(1));
-        const Math::PointD& p2 = Position(face.Vertex(2));
-        const int inside = (child.Contains(p0) ? 1 : 0) + (child.Contains(p1) ? 1 : 0) + (child.Contains(p2) ? 1 : 0);
-        if (inside == 0) {
-            if (child.MayIntersectTriangle(p0, p1, p2))
-                child.faces.push_back(*it);
-            ++it;
-        } else if (inside == 3) {
-            // Wholly inside: later cells of this box need not look at it again.
-            child.faces.push_back(*it);
-            it = box.faces.erase(it);
-        } else {
-            child.faces.push_back(*it);
-            ++it;
-        }
-    }
+    const Math::PointD origin = box.min;
+    Math::DistributeIntoGrid(
+        box, count,
+        [&](int i, int j, int k, int level) {
+            const Math::PointD corner(origin.x + i * cell[0], origin.y + j * cell[1], origin.z + k * cell[2]);
+            Math::BoundingBoxD child(
+                corner, Math::PointD(corner.x + cell[0], corner.y + cell[1], corner.z + cell[2]), level);
+            child.Expand(m_tolerance);
+            return child;
+        },
+        [&](int) -> const Math::PointD& { return origin; },
+        [&](int f, int k) -> const Math::PointD& {
+            return Position(m_faces[static_cast<std::size_t>(f)].Vertex(k));
+        },
+        number);
 }
 
 void MeshBoolean::PrepareBoxTree(BooleanOperandRange& range)
@@ -62,19 +60,7 @@ void MeshBoolean::PrepareBoxTree(BooleanOperandRange& range)
         if (!m_faces[f].removed)
             root.faces.push_back(static_cast<int>(f));
     int number = root.level + 1;
-    for (int i = 0; i < count[0]; ++i)
-        for (int j = 0; j < count[1]; ++j)
-            for (int k = 0; k < count[2]; ++k) {
-                const Math::PointD corner(root.min.x + i * cell[0], root.min.y + j * cell[1], root.min.z + k * cell[2]);
-                root.children.emplace_back(corner, Math::PointD(corner.x + cell[0], corner.y + cell[1], corner.z + cell[2]), number);
-                Math::BoundingBoxD& child = root.children.back();
-                child.Expand(m_tolerance);
-                DistributeFaces(root, child);
-                if (child.faces.empty())
-                    root.children.pop_back();
-                else
-                    ++number;
-            }
+    DistributeFaces(root, count, cell, number);
     if (!root.children.empty())
         root.faces.clear();
     for (Math::BoundingBoxD& child : root.children)
@@ -93,19 +79,7 @@ void MeshBoolean::SplitBox(Math::BoundingBoxD& box, double cellSize, int& number
         count[a] = static_cast<int>(std::trunc(extent[a] / cellSize)) + 1;
         cell[a] = extent[a] / count[a];
     }
-    for (int i = 0; i < count[0]; ++i)
-        for (int j = 0; j < count[1]; ++j)
-            for (int k = 0; k < count[2]; ++k) {
-                const Math::PointD corner(box.min.x + i * cell[0], box.min.y + j * cell[1], box.min.z + k * cell[2]);
-                box.children.emplace_back(corner, Math::PointD(corner.x + cell[0], corner.y + cell[1], corner.z + cell[2]), number);
-                Math::BoundingBoxD& child = box.children.back();
-                child.Expand(m_tolerance);
-                DistributeFaces(box, child);
-                if (child.faces.empty())
-                    box.children.pop_back();
-                else
-                    ++number;
-            }
+    DistributeFaces(box, count, cell, number);
     if (!box.children.empty())
         box.faces.clear();
     for (Math::BoundingBoxD& child : box.children)

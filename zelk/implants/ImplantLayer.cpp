@@ -1,6 +1,7 @@
 #include "zelk/implants/ImplantLayer.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/BoxGrid.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/opengl/VertexBuffer.h"
@@ -141,44 +142,22 @@ long long RingsOf(double h)
     return whole < 0 ? 0 : std::max(whole, 1LL);
 }
 
-// Splits the box's faces and vertices into a grid of children (cells per axis), recursively.
+// Splits the box's faces and vertices into a grid of children (cells per axis).
 void Distribute(Math::BoundingBox& box, const Math::Vector& cells, const Math::Point& origin, const Math::Vector& cell,
     const RenderableVertex* vertices, const RenderableFace* faces, int& counter)
 {
-    for (int x = 0; x < int(cells.x); ++x)
-        for (int y = 0; y < int(cells.y); ++y)
-            for (int z = 0; z < int(cells.z); ++z) {
-                const Math::Point low(origin.x + float(x) * cell.x, origin.y + float(y) * cell.y,
-                    origin.z + float(z) * cell.z);
-                Math::BoundingBox child(low, low + cell, counter + 1);
-                for (auto it = box.vertices.begin(); it != box.vertices.end();) {
-                    if (child.Contains(vertices[*it].position)) {
-                        child.vertices.push_back(*it);
-                        it = box.vertices.erase(it);
-                    } else {
-                        ++it;
-                    }
-                }
-                for (auto it = box.faces.begin(); it != box.faces.end();) {
-                    const RenderableFace& f = faces[*it];
-                    const Math::Point& a = vertices[f.indices[0]].position;
-                    const Math::Point& b = vertices[f.indices[1]].position;
-                    const Math::Point& c = vertices[f.indices[2]].position;
-                    const int inside = int(child.Contains(a)) + int(child.Contains(b)) + int(child.Contains(c));
-                    if (inside == 3) {
-                        child.faces.push_back(*it);
-                        it = box.faces.erase(it);
-                        continue;
-                    }
-                    if (inside > 0 || child.MayIntersectTriangle(a, b, c))
-                        child.faces.push_back(*it);
-                    ++it;
-                }
-                if (child.vertices.empty() && child.faces.empty())
-                    continue;
-                ++counter;
-                box.children.push_back(std::move(child));
-            }
+    const int count[3] = { int(cells.x), int(cells.y), int(cells.z) };
+    int number = counter + 1;
+    Math::DistributeIntoGrid(
+        box, count,
+        [&](int x, int y, int z, int level) {
+            const Math::Point low(origin.x + float(x) * cell.x, origin.y + float(y) * cell.y,
+                origin.z + float(z) * cell.z);
+            return Math::BoundingBox(low, low + cell, level);
+        },
+        [&](int v) -> const Math::Point& { return vertices[v].position; },
+        [&](int f, int k) -> const Math::Point& { return vertices[faces[f].indices[k]].position; }, number);
+    counter = number - 1;
 }
 
 void Subdivide(Math::BoundingBox& box, float cellSize, int depth, const RenderableVertex* vertices,

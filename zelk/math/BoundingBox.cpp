@@ -36,7 +36,7 @@ void BoundingBox::GetCorners(Point out[8]) const
 
 bool BoundingBox::Contains(const Point& p) const
 {
-    return BoxFunctions::Contains(*this, p.x, p.y, p.z, kEpsilonF);
+    return BoxFunctions::Contains(*this, p.x, p.y, p.z, kContainsMargin);
 }
 
 bool BoundingBox::MayIntersectTriangle(const Point& a, const Point& b, const Point& c) const

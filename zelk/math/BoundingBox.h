@@ -2,7 +2,9 @@
 
 #include "zelk/math/Point.h"
 
-#include <list>
+#include "zelk/math/MathConstants.h"
+
+#include <vector>
 
 namespace Zelk::Math {
 
@@ -12,12 +14,15 @@ class Matrix;
 // for collision tests (children and the indices of the vertices and faces inside).
 class BoundingBox {
 public:
+    // What Contains adds to each side of the box.
+    static constexpr float kContainsMargin = kEpsilonF;
+
     int level = 0;
     Point min;
     Point max;
-    std::list<BoundingBox> children;
-    std::list<int> vertices;
-    std::list<int> faces;
+    std::vector<BoundingBox> children;
+    std::vector<int> vertices;
+    std::vector<int> faces;
 
     BoundingBox() = default;
     BoundingBox(const Point& minimum, const Point& maximum, int boxLevel)

@@ -41,7 +41,7 @@ void BoundingBoxD::GetCorners(PointD out[8]) const
 
 bool BoundingBoxD::Contains(const PointD& p) const
 {
-    return BoxFunctions::Contains(*this, p.x, p.y, p.z, kEpsilonD);
+    return BoxFunctions::Contains(*this, p.x, p.y, p.z, kContainsMargin);
 }
 
 bool BoundingBoxD::MayIntersectTriangle(const PointD& a, const PointD& b, const PointD& c) const

@@ -2,7 +2,9 @@
 
 #include "zelk/math/PointD.h"
 
-#include <list>
+#include "zelk/math/MathConstants.h"
+
+#include <vector>
 
 namespace Zelk::Math {
 
@@ -11,12 +13,15 @@ class Matrix;
 // The double-precision twin of BoundingBox; the containment margin is 2^-52.
 class BoundingBoxD {
 public:
+    // What Contains adds to each side of the box.
+    static constexpr double kContainsMargin = kEpsilonD;
+
     int level = 0;
     PointD min;
     PointD max;
-    std::list<BoundingBoxD> children;
-    std::list<int> vertices;
-    std::list<int> faces;
+    std::vector<BoundingBoxD> children;
+    std::vector<int> vertices;
+    std::vector<int> faces;
 
     BoundingBoxD() = default;
     BoundingBoxD(const PointD& minimum, const PointD& maximum, int boxLevel)
