@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using Zelk::ApplicationSettings::ApplicationSettings;
@@ -62,6 +63,35 @@ TEST(ApplicationSettingsTest, CreateWorkingDirectoriesMakesOnlyTheStandardFolder
         QStringList({ "autosave", "cephalometry", "dbmodels", "images", "interview", "logs", "macro", "models",
             "temporary" }));
     EXPECT_TRUE(QFileInfo(QString::fromStdWString(settings.GetTemporaryDirectory())).isDir());
+}
+
+// The files shipped beside the program reach a folder made now, and only that once: a definition
+// the user deleted or changed stays as the user left it.
+TEST(ApplicationSettingsTest, AFreshFolderGetsTheShippedFiles)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const QString shipped = dir.FilePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(shipped + QStringLiteral("/cephalometry")));
+    {
+        QFile definition(shipped + QStringLiteral("/cephalometry/Steiner.xml"));
+        ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+        definition.write("<Cephalometry Name=\"Steiner\"/>");
+    }
+    DocumentsOverride documents(dir.FilePath(QStringLiteral("documents")).toStdWString());
+    auto& settings = ApplicationSettings::Instance();
+    settings.CreateWorkingDirectories(shipped.toStdWString());
+    const QString installed = QString::fromStdWString(settings.GetCephalometryDirectory()) + QStringLiteral("Steiner.xml");
+    ASSERT_TRUE(QFileInfo::exists(installed));
+    QFile copy(installed);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("<Cephalometry Name=\"Steiner\"/>"));
+    copy.close();
+    EXPECT_EQ(QDir(QString::fromStdWString(settings.GetMacroDirectory())).entryList(QDir::Files), QStringList());
+
+    ASSERT_TRUE(QFile::remove(installed));
+    settings.CreateWorkingDirectories(shipped.toStdWString());
+    EXPECT_FALSE(QFileInfo::exists(installed)) << "a removed definition does not come back";
 }
 
 TEST(ApplicationSettingsTest, DocumentsFolderPrecedence)

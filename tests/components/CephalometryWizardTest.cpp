@@ -1,4 +1,5 @@
 #include "CephalometryTabFixture.h"
+#include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 
 #include "zelk/cephalometry/CephalometryDefinitionWriter.h"
@@ -9,10 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -452,4 +455,87 @@ TEST(CephalometryTabWizard, EditOpensTheChosenDefinitionAndCancelWritesNothing)
     QFile file(QString::fromStdWString(tab.GetDefinitionPaths()[0]));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), ZelkTest::ReadDataFile("cephalometry/lateral.xml"));
+}
+
+// The pages as a user goes through them with the mouse: Next takes a click on every page it is
+// enabled on, and no button of a page is blank.
+TEST_F(Wizard, TheMouseStepsThroughThePagesAndEveryButtonSaysWhatItDoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_wizard));
+    const auto blankButtons = [this] {
+        QStringList blank;
+        for (QAbstractButton* button : m_wizard.currentPage()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && qobject_cast<QPushButton*>(button) && button->text().trimmed().isEmpty()
+                && button->icon().pixmap(16).isNull())
+                blank << button->objectName() + QStringLiteral(" at ") + QString::number(button->x()) + QLatin1Char(',')
+                        + QString::number(button->y());
+        return blank.join(QStringLiteral("; ")).toStdString();
+    };
+    const auto clickNext = [this] {
+        QAbstractButton* next = m_wizard.button(QWizard::NextButton);
+        EXPECT_TRUE(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, next->rect().center());
+    };
+    m_wizard.GetNameEdit()->setText(QStringLiteral("Mine"));
+    EXPECT_EQ(blankButtons(), "");
+    clickNext();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::PointsPage; }, 5000));
+    EXPECT_EQ(blankButtons(), "");
+    for (const char* sign : { "1", "2", "3" })
+        AddPoint(QStringLiteral("Point %1").arg(QLatin1String(sign)), QLatin1String(sign));
+    clickNext();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::LinesPage; }, 5000));
+    EXPECT_EQ(blankButtons(), "");
+    clickNext();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::FunctionsPage; }, 5000));
+    EXPECT_EQ(blankButtons(), "");
+}
+
+// "Add" on the tab, the wizard gone through to Finish: the saved analysis is in the tab's list at
+// once and is the one chosen.
+TEST(CephalometryTabWizard, FinishListsTheNewAnalysisAtOnce)
+{
+    FillDefinitions({ { QStringLiteral("lateral.xml"), ZelkTest::ReadDataFile("cephalometry/lateral.xml") } });
+    Zelk::Components::CephalometryTabWidget tab(QStringLiteral("Cephalometry"), nullptr, Qt::WindowFlags());
+    tab.SetStudy(nullptr);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_EQ(tab.GetDefinitionsBox()->count(), 1);
+    FakeUserDialogs dialogs;
+    const QString folder
+        = QString::fromStdWString(Zelk::ApplicationSettings::ApplicationSettings::Instance().GetCephalometryDirectory());
+    dialogs.nextSaveFile = folder + QStringLiteral("Mine");
+    ModalAnswers answers;
+    answers.Add([](QWidget* window) {
+        auto* wizard = qobject_cast<CephalometryWizard*>(window);
+        if (!wizard)
+            return static_cast<QDialog*>(window)->reject();
+        wizard->GetNameEdit()->setText(QStringLiteral("Mine"));
+        wizard->next();
+        const CephalometryWizard::PointsWidgets& points = wizard->GetPointsWidgets();
+        for (const char* sign : { "A", "B", "C" }) {
+            points.name->setText(QLatin1String(sign));
+            points.symbol->setText(QLatin1String(sign));
+            points.add->click();
+        }
+        wizard->next();
+        wizard->next();
+        // A distance of the first two points.
+        const CephalometryWizard::FunctionsWidgets& functions = wizard->GetFunctionsWidgets();
+        functions.type->setCurrentIndex(1);
+        functions.name->setText(QStringLiteral("A-B"));
+        functions.symbol->setText(QStringLiteral("AB"));
+        functions.arguments[0]->setCurrentIndex(1);
+        functions.arguments[1]->setCurrentIndex(2);
+        functions.add->click();
+        wizard->next();
+        QAbstractButton* finish = wizard->button(QWizard::FinishButton);
+        QTest::mouseClick(finish, Qt::LeftButton, Qt::NoModifier, finish->rect().center());
+    });
+    ASSERT_TRUE(tab.GetAddAction()->isEnabled());
+    tab.GetAddAction()->trigger();
+    EXPECT_EQ(answers.Pending(), 0);
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("Mine.xml")));
+    ASSERT_EQ(tab.GetDefinitionsBox()->count(), 2);
+    EXPECT_EQ(tab.GetDefinitionsBox()->currentText(), QStringLiteral("Mine.xml"));
 }

@@ -87,8 +87,9 @@ TEST_F(InterviewWizardTest, StartsEmptyWithEveryButtonAvailable)
         EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     }
-    EXPECT_TRUE(editor.GetUpButton()->text().isEmpty());
-    EXPECT_TRUE(editor.GetUpButton()->icon().isNull());
+    // The skin has no arrow pictures: the buttons say what they do.
+    EXPECT_EQ(editor.GetUpButton()->text(), QStringLiteral("Move up"));
+    EXPECT_EQ(editor.GetDownButton()->text(), QStringLiteral("Move down"));
 
     // "Save question" is offered before anything is selected, and then does nothing.
     Type(editor.GetQuestionEdit(), "Pain?");

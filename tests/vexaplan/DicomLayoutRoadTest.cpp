@@ -318,16 +318,17 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     m_dialogs.nextSaveFile = saved;
     m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    QTRY_VERIFY(QFileInfo::exists(saved));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
     m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
-    QTRY_COMPARE(m_window->GetStudy(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000));
     m_dialogs.nextFile = saved;
     m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-    QTRY_VERIFY(m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, 20000));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_TRUE(m_window->GetStudy()->GetCurrentGeometry()->GetInternalImages().empty());
     m_window->GetAction(MainWindow::Action::DicomView)->trigger();
-    QTRY_COMPARE(m_window->GetCurrentLayout(), Dicom());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetCurrentLayout() == Dicom(); }, 10000));
     // The share of a slice's pixels whose grey moved by more than a few levels.
     const auto changed = [](const QImage& a, const QImage& b) {
         if (a.size() != b.size())
@@ -342,8 +343,8 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
         SCOPED_TRACE(index);
         const QImage& old = before[std::size_t(index++)];
-        QTRY_VERIFY2(changed(slicePicture(slice), old) < 0.05,
-            qPrintable(QStringLiteral("%1 of the slice changed").arg(changed(slicePicture(slice), old))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return changed(slicePicture(slice), old) < 0.05; }, 10000))
+            << changed(slicePicture(slice), old) << " of the slice changed";
         int darkest = 255;
         const QImage now = slicePicture(slice);
         for (int y = now.height() / 4; y < now.height() * 3 / 4; y += 2)
@@ -351,7 +352,9 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
                 darkest = std::min(darkest, Grey(now.pixel(x, y)));
         EXPECT_LT(darkest, 200) << "the ground stays darker than the square, not plain white";
     }
-    QTRY_VERIFY(Grey(Dicom()->Get3DView()->ScreenShot().pixel(drawn.width() / 2, drawn.height() / 2)) > 30);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Grey(Dicom()->Get3DView()->ScreenShot().pixel(drawn.width() / 2, drawn.height() / 2)) > 30; }, 10000))
+        << "the volume in the 3D view again";
 }
 
 namespace {

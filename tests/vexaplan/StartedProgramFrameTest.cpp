@@ -100,4 +100,36 @@ TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
                                 << ReadLogs(documents).toStdString();
 }
 
+// A fresh install: the first start makes the analyses folder with the Steiner analysis the build
+// put beside the program, so the cephalometry tab has an analysis to start with.
+TEST(StartedProgramFrameTest, AFreshInstallHasTheShippedAnalysis)
+{
+    ZelkTest::PrivateDisplay display;
+    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const QString documents = dir.FilePath(QStringLiteral("documents"));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("HOME"), dir.Path());
+    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, QStringList());
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const QString installed = documents + QStringLiteral("/Vexaplan/cephalometry/Steiner.xml");
+    const bool present = QTest::qWaitFor([&] { return QFileInfo(installed).size() > 1000; }, 60000);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished(10000);
+    ASSERT_TRUE(present) << installed.toStdString();
+    QFile copy(installed);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll().contains("<Cephalometry Name=\"Steiner\""));
+}
+
 } // namespace

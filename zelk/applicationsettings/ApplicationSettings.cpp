@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -131,7 +133,7 @@ std::wstring ApplicationSettings::GetAttachmentsDirectory() const { return GetSu
 std::wstring ApplicationSettings::GetUploadDirectory() const { return GetSubDirectory(L"upload"); }
 std::wstring ApplicationSettings::GetPalettesDirectory() const { return GetSubDirectory(L"palettes"); }
 
-void ApplicationSettings::CreateWorkingDirectories() const
+void ApplicationSettings::CreateWorkingDirectories(const std::wstring& shippedRoot) const
 {
     // Single-level makes in this order: each folder's parent is made by an earlier step.
     const std::wstring folders[] = {
@@ -140,10 +142,24 @@ void ApplicationSettings::CreateWorkingDirectories() const
         GetTemporaryDirectory(), GetMacroDirectory(), GetInterviewDirectory(),
         GetCephalometryDirectory(),
     };
+    // The program's folder; the start-up makes the folders before the application object exists.
+    const QString programFolder = QCoreApplication::instance()
+        ? QCoreApplication::applicationDirPath()
+        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QDir shipped(shippedRoot.empty() ? programFolder : QString::fromStdWString(shippedRoot));
     // A fresh account may have no documents folder yet.
     QDir().mkpath(QString::fromStdWString(GetDocumentsDirectory()));
-    for (const std::wstring& folder : folders)
-        QDir().mkdir(QString::fromStdWString(folder));
+    for (const std::wstring& folder : folders) {
+        const QString path = QString::fromStdWString(folder);
+        if (!QDir().mkdir(path))
+            continue;
+        // Only into a folder made now: what the user removed later stays removed.
+        const QDir source(shipped.filePath(QDir(path).dirName()));
+        if (source.path() == QDir(path).path())
+            continue;
+        for (const QString& name : source.entryList(QDir::Files, QDir::Name))
+            QFile::copy(source.filePath(name), QDir(path).filePath(name));
+    }
 }
 
 } // namespace Zelk::ApplicationSettings

@@ -125,8 +125,10 @@ public:
     std::wstring GetUploadDirectory() const;
     std::wstring GetPalettesDirectory() const;
     // Makes the standard folders one level at a time, data folder first; failures are not reported,
-    // whoever writes into a missing folder meets the failure there.
-    void CreateWorkingDirectories() const;
+    // whoever writes into a missing folder meets the failure there. A folder made now gets the files
+    // the program ships in the folder of the same name beside it (in shippedRoot when one is given):
+    // a fresh install starts with the standard cephalometric analysis.
+    void CreateWorkingDirectories(const std::wstring& shippedRoot = std::wstring()) const;
     // The folder of the file dialogs: OpenPath when its use flag is set, else WorkingDirectory
     // (the models folder until a dialog changes it).
     std::wstring GetOpenPath() const;

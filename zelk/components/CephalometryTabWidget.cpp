@@ -18,6 +18,7 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -654,29 +655,39 @@ void CephalometryTabWidget::CreateCephalometryClickedSlot()
 {
     auto wizard = std::make_unique<CephalometryWizard>(tr("Creating cephalometry"), this);
     wizard->setWindowFlags(wizard->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    if (wizard->exec() == QDialog::Accepted)
-        wizard->SaveDefinition();
+    const QString saved = wizard->exec() == QDialog::Accepted ? wizard->SaveDefinition() : QString();
     wizard.reset();
-    // The refresh lists the folder again.
+    ListSavedDefinition(saved);
+}
+
+void CephalometryTabWidget::ListSavedDefinition(const QString& saved)
+{
+    // The refresh lists the folder again; the analysis just written is the one chosen.
     if (m_currentStudy)
         NotifyStudy(true, false);
-    else
-        ListDefinitions();
+    ListDefinitions();
+    if (saved.isEmpty())
+        return;
+    const QString written = QFileInfo(saved).absoluteFilePath();
+    for (std::size_t i = 0; i < m_definitionPaths.size(); ++i)
+        if (QFileInfo(QString::fromStdWString(m_definitionPaths[i])).absoluteFilePath() == written)
+            m_definitions->setCurrentIndex(int(i));
+    const bool hasDefinition = m_definitions->currentIndex() >= 0;
+    m_editAction->setEnabled(hasDefinition);
+    if (GetScene())
+        m_startButton->setEnabled(hasDefinition);
 }
 
 void CephalometryTabWidget::EditCephalometryClickedSlot()
 {
     const int index = m_definitions->currentIndex();
+    QString saved;
     if (index >= 0 && index < static_cast<int>(m_definitionPaths.size())) {
         auto wizard = std::make_unique<CephalometryWizard>(tr("Edit cephalometry"), this);
         wizard->LoadDefinition(m_definitionPaths[std::size_t(index)]);
-        if (wizard->exec() == QDialog::Accepted)
-            wizard->SaveDefinition();
+        saved = wizard->exec() == QDialog::Accepted ? wizard->SaveDefinition() : QString();
     }
-    if (m_currentStudy)
-        NotifyStudy(true, false);
-    else
-        ListDefinitions();
+    ListSavedDefinition(saved);
 }
 
 } // namespace Zelk::Components

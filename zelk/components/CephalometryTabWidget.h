@@ -139,6 +139,8 @@ private:
     void CreateSurgeryPage();
     void RetranslateUi();
     void ListDefinitions();
+    // After the wizard: the folder listed again with the file it wrote (empty: none) chosen.
+    void ListSavedDefinition(const QString& saved);
     void RefreshTracingPage(Geometry::Geometry* scene);
     void SetSceneControlsEnabled(bool enabled);
     // The scene and, with analysis, its analysis; null when a piece is missing.

@@ -6,6 +6,7 @@
 #include "zelk/cephalometry/CephalometryDefinitionWriter.h"
 #include "zelk/cephalometry/CephalometryHelpPictures.h"
 #include "zelk/components/CephalometryHelpPicture.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <QAbstractButton>
@@ -92,14 +93,23 @@ CephalometryWizard::CephalometryWizard(const QString& title, QWidget* parent)
     CreateHelpPicturesPage();
     m_nextPointId = 0;
     m_placingPoint = 0;
-    // The hooks run on press, before the wizard steps on the click.
-    connect(button(QWizard::NextButton), &QAbstractButton::pressed, this, &CephalometryWizard::OnNext);
-    connect(button(QWizard::FinishButton), &QAbstractButton::pressed, this, &CephalometryWizard::OnFinish);
+    // Back's hook runs on press, before the wizard steps back; Next's and Finish's run as the wizard
+    // checks the page it leaves (validateCurrentPage): a page refreshed while its button is held down
+    // would lose the click.
     connect(button(QWizard::BackButton), &QAbstractButton::pressed, this, &CephalometryWizard::OnBack);
     connect(this, &QWizard::currentIdChanged, this, [this] { UpdatePageState(); });
 }
 
 CephalometryWizard::~CephalometryWizard() = default;
+
+bool CephalometryWizard::validateCurrentPage()
+{
+    if (currentId() == HelpPicturesPage)
+        OnFinish();
+    else
+        OnNext();
+    return true;
+}
 
 void CephalometryWizard::CreateNamePage()
 {
@@ -438,19 +448,19 @@ void CephalometryWizard::LoadDefinition(const std::wstring& path)
     m_nextPointId = static_cast<int>(m_analysis->GetPoints().size());
 }
 
-bool CephalometryWizard::SaveDefinition()
+QString CephalometryWizard::SaveDefinition()
 {
     QString folder = ToQ(ApplicationSettings::ApplicationSettings::Instance().GetCephalometryDirectory());
     while (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    QString path = QFileDialog::getSaveFileName(
+    QString path = UserDialogs::Current().GetSaveFileName(
         this, tr("Save cephalometry XML as"), folder + QLatin1Char('/') + m_nameEdit->text(), tr("XML files (*.xml)"));
     if (path.isEmpty())
-        return false;
+        return QString();
     // The tab lists only ".xml" files.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xml");
-    return SaveDefinitionTo(path);
+    return SaveDefinitionTo(path) ? path : QString();
 }
 
 bool CephalometryWizard::SaveDefinitionTo(const QString& path)

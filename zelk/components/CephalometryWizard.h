@@ -117,9 +117,9 @@ public:
 
     // Reads a definition file into the edited analysis and fills the name and the three lists.
     void LoadDefinition(const std::wstring& path);
-    // Asks for the file and writes the definition; false when nothing was written (a failure is
-    // reported, a cancelled dialog is not).
-    bool SaveDefinition();
+    // Asks for the file and writes the definition; the file written, or the empty text when nothing
+    // was written (a failure is reported, a cancelled dialog is not).
+    QString SaveDefinition();
     // The definition as it would be written to path; false, reported, when it cannot be.
     bool SaveDefinitionTo(const QString& path);
     // Window title and button states of the current page.
@@ -132,6 +132,9 @@ public:
     const FunctionsWidgets& GetFunctionsWidgets() const { return m_functions; }
     const HelpWidgets& GetHelpWidgets() const { return m_help; }
     int GetPlacingPoint() const { return m_placingPoint; }
+
+    // Next's and Finish's work on the page being left; always lets the wizard go on.
+    bool validateCurrentPage() override;
 
 public slots:
     void OnNext();

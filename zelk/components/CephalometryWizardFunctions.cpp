@@ -3,7 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryDefinitionEditor.h"
-#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/ButtonFace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,11 +121,10 @@ void CephalometryWizard::CreateFunctionsPage()
     grid->addWidget(w.save, 14, 1, 1, 2);
     grid->addWidget(w.list, 15, 1, 1, 2);
     grid->addWidget(w.remove, 16, 1, 1, 2);
-    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     w.up = new QPushButton(owner);
-    w.up->setIcon(CreateIconWithDisabledState(settings.GetLayoutResourcePath(QStringLiteral("arrow_up.png"))));
+    SetButtonFace(w.up, QStringLiteral("arrow_up.png"), tr("Move up"));
     w.down = new QPushButton(owner);
-    w.down->setIcon(CreateIconWithDisabledState(settings.GetLayoutResourcePath(QStringLiteral("arrow_down.png"))));
+    SetButtonFace(w.down, QStringLiteral("arrow_down.png"), tr("Move down"));
     grid->addWidget(w.up, 15, 3, Qt::AlignTop);
     grid->addWidget(w.down, 15, 3, Qt::AlignBottom);
     w.save->hide();

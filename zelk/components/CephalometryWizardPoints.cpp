@@ -3,9 +3,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryDefinitionEditor.h"
+#include "zelk/components/ButtonFace.h"
 #include "zelk/components/ColorPickWidget.h"
 #include "zelk/components/GroupButton.h"
-#include "zelk/components/IconWithDisabledState.h"
 #include "zelk/utils/Log.h"
 
 #include <QCheckBox>
@@ -117,12 +117,11 @@ void CephalometryWizard::CreatePointsPage()
     grid->addWidget(w.list, 14, 1, 1, 2);
     w.remove = new QPushButton(tr("Remove selected point"), owner);
     grid->addWidget(w.remove, 15, 1, 1, 2);
-    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     w.up = new QPushButton(owner);
-    w.up->setIcon(CreateIconWithDisabledState(settings.GetLayoutResourcePath(QStringLiteral("arrow_up.png"))));
+    SetButtonFace(w.up, QStringLiteral("arrow_up.png"), tr("Move up"));
     grid->addWidget(w.up, 16, 3, Qt::AlignTop);
     w.down = new QPushButton(owner);
-    w.down->setIcon(CreateIconWithDisabledState(settings.GetLayoutResourcePath(QStringLiteral("arrow_down.png"))));
+    SetButtonFace(w.down, QStringLiteral("arrow_down.png"), tr("Move down"));
     grid->addWidget(w.down, 17, 3, Qt::AlignBottom);
     setTabOrder(w.down, w.add);
     setTabOrder(w.add, w.name);

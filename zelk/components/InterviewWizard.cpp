@@ -1,5 +1,7 @@
 #include "zelk/components/InterviewWizard.h"
 
+#include "zelk/components/ButtonFace.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/interview/Interview.h"
@@ -39,7 +41,9 @@ InterviewWizard::InterviewWizard(const QString& title, QWidget* parent)
     m_save = new QPushButton(tr("Save question"), this);
     m_remove = new QPushButton(tr("Remove question"), this);
     m_up = new QPushButton(this);
+    SetButtonFace(m_up, QStringLiteral("arrow_up.png"), tr("Move up"));
     m_down = new QPushButton(this);
+    SetButtonFace(m_down, QStringLiteral("arrow_down.png"), tr("Move down"));
     m_create = new QPushButton(tr("Create"), this);
     m_cancel = new QPushButton(tr("Cancel"), this);
 

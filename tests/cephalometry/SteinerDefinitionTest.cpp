@@ -1,0 +1,95 @@
+// The Steiner analysis the program ships, read as the tab reads it and traced on a skull of known
+// angles.
+#include "zelk/cephalometry/Cephalometry.h"
+
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using Zelk::Cephalometry::Cephalometry;
+using Zelk::Math::Point;
+
+namespace {
+
+const std::wstring kShipped = QStringLiteral(ZELK_SHIPPED_STEINER).toStdWString();
+
+} // namespace
+
+TEST(SteinerDefinitionTest, ReadsWithItsPointsLinesAndValues)
+{
+    Cephalometry analysis;
+    ASSERT_TRUE(analysis.LoadDefinition(kShipped));
+    EXPECT_EQ(analysis.GetName(), L"Steiner");
+    std::wstring signs;
+    for (const auto& point : analysis.GetPoints())
+        signs += point.sign + L" ";
+    EXPECT_EQ(signs, L"S N A B Pog Me Go Gn UIT UIA LIT LIA ");
+    for (const auto& point : analysis.GetPoints()) {
+        SCOPED_TRACE(QString::fromStdWString(point.sign).toStdString());
+        // Each point placed by hand shows where it lies on the right-facing help picture.
+        EXPECT_EQ(point.helpPictureId, 0);
+        EXPECT_GT(point.pictureX, 0);
+        EXPECT_GT(point.pictureY, 0);
+        EXPECT_FALSE(point.description.empty());
+    }
+    std::wstring lines;
+    for (const auto& line : analysis.GetLines())
+        lines += line.sign + L" ";
+    EXPECT_EQ(lines, L"SN NA NB GoGn U1 L1 ");
+    std::map<std::wstring, std::pair<float, float>> norms;
+    for (const auto& function : analysis.GetFunctions())
+        if (!function.sign.empty())
+            norms[function.sign] = { function.expected, function.deviation };
+    const std::map<std::wstring, std::pair<float, float>> expected {
+        { L"SNA", { 82.0f, 2.0f } }, { L"SNB", { 80.0f, 2.0f } }, { L"ANB", { 2.0f, 2.0f } },
+        { L"SN-GoGn", { 32.0f, 5.0f } }, { L"U1-NA", { 22.0f, 2.0f } }, { L"U1-NA mm", { 4.0f, 1.0f } },
+        { L"L1-NB", { 25.0f, 2.0f } }, { L"L1-NB mm", { 4.0f, 1.0f } }, { L"U1-L1", { 131.0f, 6.0f } },
+    };
+    EXPECT_EQ(norms, expected);
+}
+
+// A face looking along +y with z up: SN level, SNA 82 and SNB 80 degrees by construction.
+TEST(SteinerDefinitionTest, MeasuresATracedSkull)
+{
+    Cephalometry analysis;
+    ASSERT_TRUE(analysis.LoadDefinition(kShipped));
+    const double kRadians = 3.14159265358979 / 180.0;
+    const auto along = [kRadians](double fromY, double fromZ, double angle, double length) {
+        // From N, turned down from the direction of S by the angle.
+        return Point(0.0f, float(fromY - length * std::cos(angle * kRadians)), float(fromZ - length * std::sin(angle * kRadians)));
+    };
+    const std::map<std::wstring, Point> traced {
+        { L"S", Point(0, 0, 0) }, { L"N", Point(0, 70, 0) }, { L"A", along(70, 0, 82, 55) },
+        { L"B", along(70, 0, 80, 100) }, { L"Pog", Point(0, 55, -108) }, { L"Me", Point(0, 45, -115) },
+        { L"Go", Point(0, 5, -75) }, { L"UIT", Point(0, 66, -70) }, { L"UIA", Point(0, 58, -45) },
+        { L"LIT", Point(0, 63, -68) }, { L"LIA", Point(0, 48, -92) },
+    };
+    for (auto& point : analysis.GetPoints()) {
+        const auto found = traced.find(point.sign);
+        if (found == traced.end())
+            continue;
+        point.position = found->second;
+        point.placed = true;
+    }
+    std::map<std::wstring, float> values;
+    for (std::size_t i = 0; i < analysis.GetFunctions().size(); ++i)
+        if (const auto value = analysis.GetFunctionValueAt(int(i)))
+            values[analysis.GetFunctions()[i].sign] = *value;
+    EXPECT_NEAR(values[L"SNA"], 82.0f, 0.01f);
+    EXPECT_NEAR(values[L"SNB"], 80.0f, 0.01f);
+    EXPECT_NEAR(values[L"ANB"], 2.0f, 0.01f) << "A ahead of B is a positive ANB";
+    // Go (5, -75) to Gn, midway between Pog and Me (50, -111.5), against SN along y.
+    EXPECT_NEAR(values[L"SN-GoGn"], std::atan(36.5 / 45.0) / kRadians, 0.01);
+    EXPECT_GT(values[L"U1-NA"], 15.0f);
+    EXPECT_LT(values[L"U1-NA"], 35.0f);
+    EXPECT_GT(values[L"L1-NB"], 15.0f);
+    EXPECT_LT(values[L"L1-NB"], 35.0f);
+    EXPECT_GT(values[L"U1-L1"], 110.0f);
+    EXPECT_LT(values[L"U1-L1"], 150.0f);
+    EXPECT_GT(values[L"U1-NA mm"], 0.0f);
+    EXPECT_GT(values[L"L1-NB mm"], 0.0f);
+}
