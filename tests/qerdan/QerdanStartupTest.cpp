@@ -249,7 +249,13 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Archivi]\r\nPathArchivi=" + m_archive.Path().toLocal8Bit() + "/\r\n");
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
+    void TearDown() override
+    {
+        if (m_oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
 
     // Runs the event loop as main does; -1 when it had to be stopped.
     static int Exec()
