@@ -8,6 +8,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/StatusWindow.h"
 #include "programs/older/ErrorReport.h"
+#include "programs/older/DesktopOpen.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
@@ -194,7 +195,7 @@ void AcquisitionStepWindow::Command(int index)
         ShowView(index);
         break;
     case ViewOpenStl:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_record.radio.path).filePath(QStringLiteral("model3d.stl"))));
+        OpenModelFile();
         break;
     default:
         break;
@@ -262,7 +263,14 @@ void AcquisitionStepWindow::OpenModel()
         ProjectHelpers::OpenInPlanningProgram(GeneralHelpers::FindModelFile(m_record.radio.path), ProgramFolder());
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_record.radio.path).filePath(QStringLiteral("model3d.stl"))));
+    OpenModelFile();
+}
+
+void AcquisitionStepWindow::OpenModelFile()
+{
+    QString error;
+    if (!Older::DesktopOpen::File(Older::FileLookup::Path(m_record.radio.path, QStringLiteral("model3d.stl")), error))
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
 }
 
 } // namespace Byx

@@ -49,6 +49,8 @@ private:
     void ShowView(int index);
     void AcquireFromModel();
     void OpenModel();
+    // The STL record's model with the desktop's program; a missing file or program is said.
+    void OpenModelFile();
 
     ImageCanvas* m_canvas = nullptr;
     QWidget* m_modelPanel = nullptr;

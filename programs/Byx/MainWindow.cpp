@@ -16,6 +16,8 @@
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
+#include "programs/older/DesktopOpen.h"
+#include "programs/older/FileLookup.h"
 #include "programs/older/FileVersion.h"
 #include "programs/older/ProcedureGuard.h"
 #include "programs/older/IniFile.h"
@@ -526,7 +528,7 @@ void MainWindow::SetWorkflowButtons()
         // Modes 0 and 1 are an archive with a viewer: no workflow.
         WorkflowButton(i)->setVisible(m_mode > 1);
     }
-    WorkflowButton(5)->setEnabled(QFileInfo::exists(QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp"))));
+    WorkflowButton(5)->setEnabled(QFileInfo::exists(Older::FileLookup::Path(m_record.caso.path, QStringLiteral("All.bmp"))));
     WorkflowButton(6)->setEnabled(!GeneralHelpers::FindModelFile(m_record.caso.path).isEmpty());
     Button("cmdEseguiOld")->setEnabled(step == -1);
     Button("cmdProgettoOpenOld")->setEnabled(true);
@@ -538,11 +540,10 @@ void MainWindow::RunWorkflow(int index)
         m_workflow->OpenStep(index);
         return;
     }
-    // A file without a program for it opens nothing, and says nothing.
-    const QString file = index == 5 ? QDir(m_record.caso.path).filePath(QStringLiteral("All.bmp"))
+    // The picture or model with the desktop's program for it; a missing file or program is said.
+    const QString file = index == 5 ? Older::FileLookup::Path(m_record.caso.path, QStringLiteral("All.bmp"))
                                     : GeneralHelpers::FindModelFile(m_record.caso.path);
-    if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    OpenOnDesktop(file.isEmpty() ? QDir(m_record.caso.path).filePath(QStringLiteral("Model3D.VEXA")) : file);
 }
 
 void MainWindow::SetProgramFolder(const QString& folder)
@@ -652,10 +653,16 @@ void MainWindow::DeleteRecord()
 void MainWindow::OpenDigitalModels()
 {
     const QString file = m_record.radio.oggetto == QLatin1String("3DModel_STL")
-        ? QDir(m_record.radio.path).filePath(QStringLiteral("model3d.stl"))
+        ? Older::FileLookup::Path(m_record.radio.path, QStringLiteral("model3d.stl"))
         : GeneralHelpers::FindModelFile(m_record.radio.path);
-    if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    OpenOnDesktop(file.isEmpty() ? QDir(m_record.radio.path).filePath(QStringLiteral("Model3D.VEXA")) : file);
+}
+
+void MainWindow::OpenOnDesktop(const QString& file)
+{
+    QString error;
+    if (!Older::DesktopOpen::File(file, error))
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
 }
 
 void MainWindow::AddCase()

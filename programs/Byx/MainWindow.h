@@ -109,6 +109,8 @@ private:
     void DuplicateCase();
     void ToggleLock();
     void OpenDigitalModels();
+    // Opens the file with the desktop's program; a missing file or program is said.
+    void OpenOnDesktop(const QString& file);
     // Workflow button i: steps 0 to 4 open their window, 5 the overall picture, 6 the case's model.
     void RunWorkflow(int index);
     void OpenOldVersion();

@@ -6,6 +6,7 @@
 #include "programs/Byx/ModelMeasures.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/FileLookup.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QDir>
@@ -64,8 +65,8 @@ bool ModelAcquisition::Acquire(ProjectRecord& record, ImageCanvas& canvas, const
         return false;
 
     const QDir folder(record.caso.path);
-    const QImage upper(folder.filePath(QStringLiteral("UPPER_OCCLUSAL.bmp")));
-    const QImage lower(folder.filePath(QStringLiteral("LOWER_OCCLUSAL.bmp")));
+    const QImage upper(Older::FileLookup::Path(record.caso.path, QStringLiteral("UPPER_OCCLUSAL.bmp")));
+    const QImage lower(Older::FileLookup::Path(record.caso.path, QStringLiteral("LOWER_OCCLUSAL.bmp")));
     if (upper.isNull() || lower.isNull()) {
         error.number = 53;
         error.description = QDir::toNativeSeparators(folder.filePath(

@@ -304,7 +304,15 @@ QImage PrintWindow::ComposeDiagram()
     const QImage& upper = occ.immagineLavoroSup;
     const QImage& xray = occ.immagineLavoroRad;
     const QImage& lower = occ.immagineLavoroInf;
-    const int width = std::max({upper.width(), xray.width(), lower.width(), 1});
+    // The X-ray centred on the widest picture; the arches moved so their incisors meet the X-ray's.
+    // The picture grows to hold an arch moved past either edge, so no view is cut.
+    const int widest = std::max({upper.width(), xray.width(), lower.width(), 1});
+    const int centre = (widest - xray.width()) / 2;
+    const int upperX = centre + int(std::lround(occ.allIncSup[1].x - occ.allSup.x));
+    const int lowerX = centre + int(std::lround(occ.allIncInf[1].x - occ.allInf.x));
+    const int left = std::min({0, upperX, lowerX});
+    const int right = std::max({widest, upperX + upper.width(), lowerX + lower.width()});
+    const int width = right - left;
     const int height = std::max(1, upper.height() + xray.height() + lower.height());
     QImage monitor(width, height, QImage::Format_RGB32);
     monitor.fill(Qt::white);
@@ -314,16 +322,13 @@ QImage PrintWindow::ComposeDiagram()
     m_renderer->SetUtilizzaLeVariazioni(Box("chkUtilizzaLeVariazioni")->isChecked() ? 1 : 0);
     m_renderer->SetNascondiImmagine(Box("chkNascondiImmagine")->isChecked() ? 1 : 0);
     QPainter painter(&monitor);
-    // The X-ray in the middle; the arches above and below it, moved so their incisors meet the X-ray's.
-    const int centre = (width - xray.width()) / 2;
     m_renderer->SetVistaAttiva(22);
-    painter.drawImage(centre, upper.height(), m_renderer->PictureImage());
+    painter.drawImage(centre - left, upper.height(), m_renderer->PictureImage());
     m_renderer->SetOggettiSuBrylan(Box("chkOggettiSuBrylan")->isChecked());
     m_renderer->SetVistaAttiva(21);
-    painter.drawImage(centre + int(std::lround(occ.allIncSup[1].x - occ.allSup.x)), 0, m_renderer->PictureImage());
+    painter.drawImage(upperX - left, 0, m_renderer->PictureImage());
     m_renderer->SetVistaAttiva(23);
-    painter.drawImage(centre + int(std::lround(occ.allIncInf[1].x - occ.allInf.x)), upper.height() + xray.height(),
-        m_renderer->PictureImage());
+    painter.drawImage(lowerX - left, upper.height() + xray.height(), m_renderer->PictureImage());
     painter.end();
     return monitor;
 }

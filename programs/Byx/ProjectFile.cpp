@@ -11,6 +11,7 @@
 #include "programs/older/DateText.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/ProcedureGuard.h"
+#include "programs/older/FileLookup.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
@@ -75,7 +76,8 @@ void SetValue(const ProjectKey& key, const QVariant& value)
     }
 }
 
-QString InFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+// The case's files keep the spelling they have, whatever the case of the name asked for.
+QString InFolder(const QString& folder, const QString& name) { return Older::FileLookup::Path(folder, name); }
 
 void LoadPicture(ImageRecord& image, const QString& path)
 {

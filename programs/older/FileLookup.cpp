@@ -1,9 +1,12 @@
 #include "programs/older/FileLookup.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include "zelk/utils/ListDirectory.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Older {
 
@@ -47,6 +50,25 @@ std::vector<FileLookup::Match> FileLookup::Find(const QString& folder, const QSt
 FileLookup::Match FileLookup::Find(const QString& folder, const QString& name)
 {
     return Find(folder, QStringList{name}).front();
+}
+
+QString FileLookup::Path(const QString& folder, const QString& name)
+{
+    const Match match = Find(folder, name);
+    return match.result == Result::Found ? match.path : QDir(folder).filePath(name);
+}
+
+QString FileLookup::Resolve(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(path);
+    return Path(info.path(), info.fileName());
+}
+
+QString FileLookup::MissingText(const QString& path)
+{
+    return LanguageTable::Pick("Il file %1 non è stato trovato", "The file %1 was not found").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace Older

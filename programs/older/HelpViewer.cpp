@@ -1,5 +1,6 @@
 #include "programs/older/HelpViewer.h"
 
+#include "programs/older/FileLookup.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ QPointer<QTextBrowser> g_window;
 
 QString HelpViewer::PagePath(const QString& folder, const QString& page)
 {
-    const QString path = QDir(folder).filePath(page);
+    // The pages' names are matched whatever their case, as links written on Windows expect.
+    const QString path = FileLookup::Path(folder, page);
     return QFileInfo(path).isFile() ? path : QString();
 }
 

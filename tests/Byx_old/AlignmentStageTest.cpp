@@ -281,9 +281,31 @@ TEST_F(ByxOldAlignmentTest, InitRestartsTheStageAndUndoAlsoReloadsThePictures)
 
 TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
 {
+    // The test program stands where the page of the installation is not: it is put there, in
+    // another case than the one asked for.
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Byx_IT"));
+    const bool hadFolder = QDir(folder).exists();
+    QDir().mkpath(folder);
+    const QString page = QDir(folder).filePath(QStringLiteral("MORVIK_HELP.HTM"));
+    const bool hadPage = QFile::exists(QDir(folder).filePath(QStringLiteral("Morvik_Help.htm")));
+    if (!hadPage) {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>Help</body></html>");
+    }
     UrlRecorder recorder(QStringLiteral("file"));
     Press("Toolbar300", "Help");
     ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0].toLocalFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Byx_IT/Morvik_Help.htm"))
+    EXPECT_EQ(recorder.opened[0].toLocalFile(), hadPage ? QDir(folder).filePath(QStringLiteral("Morvik_Help.htm")) : page)
         << "not in the case folder, the current one";
+    if (hadPage)
+        return;
+    // Without the page the user is told which one is missing.
+    QFile::remove(page);
+    if (!hadFolder)
+        QDir(folder).removeRecursively();
+    Press("Toolbar300", "Help");
+    EXPECT_EQ(recorder.opened.size(), 1);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("Morvik_Help.htm"))) << m_dialogs.warnings[0].toStdString();
 }

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -227,4 +228,69 @@ TEST_F(ArchiveMainWindowTest, TheViewerStandsBesideTheRecordsAndTheCases)
     EXPECT_TRUE(viewer->isVisible());
     window->Tabs()->setCurrentIndex(0);
     EXPECT_FALSE(viewer->isVisible());
+}
+
+// Fixed file names are found whatever their case, and what does not open says why: "Open digital
+// models" of an STL record finds "Model3D.STL" for "model3d.stl", "View Brylan overall image" finds
+// "ALL.BMP"; with no program for the type installed (an empty desktop database here), the user is
+// told so; a file that is not there is named.
+TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotOpenSaysWhy)
+{
+    // The system's file types, and no program registered for any of them.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), dataDirs = qgetenv("XDG_DATA_DIRS");
+    QDir().mkpath(m_dir.FilePath(QStringLiteral("types")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/mime"), m_dir.FilePath(QStringLiteral("types/mime"))));
+    qputenv("XDG_DATA_HOME", m_dir.FilePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", m_dir.FilePath(QStringLiteral("types")).toLocal8Bit());
+    AddPatient(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
+    const QString patient = m_archive.PatientFolder(QStringLiteral("00009"));
+    const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+    IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Oggetto"), QStringLiteral("3DModel_STL"));
+    const QString record = PatientArchive::RecordFolder(patient, QStringLiteral("Radio00001"));
+    QDir().mkpath(record);
+    QFile stl(QDir(record).filePath(QStringLiteral("Model3D.STL")));
+    ASSERT_TRUE(stl.open(QIODevice::WriteOnly));
+    stl.write("solid m\nendsolid m\n");
+    stl.close();
+    const QString casi = QDir(record).filePath(QStringLiteral("Casi.ini"));
+    IniFile::Write(casi, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
+    IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
+    const QString caseFolder = PatientArchive::CaseFolder(record, QStringLiteral("Brylan00001"));
+    QDir().mkpath(caseFolder);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QDir(caseFolder).filePath(QStringLiteral("ALL.BMP")), "BMP"));
+
+    auto window = Shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Click(window->Patients(), 0);
+    window->Tabs()->setCurrentIndex(1);
+    Click(window->Records(), 0);
+    QPushButton* models = window->Button("cmdModel3DOpen");
+    ASSERT_TRUE(models->isVisible() && models->isEnabled());
+    QTest::mouseClick(models, Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("No program is installed to open"))
+        && m_dialogs.warnings[0].contains(QStringLiteral("Model3D.STL")))
+        << qPrintable(m_dialogs.warnings[0]);
+
+    QFile::remove(stl.fileName());
+    QTest::mouseClick(models, Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_TRUE(m_dialogs.warnings[1].contains(QStringLiteral("was not found")) && m_dialogs.warnings[1].contains(QStringLiteral("model3d.stl")))
+        << qPrintable(m_dialogs.warnings[1]);
+
+    window->Tabs()->setCurrentIndex(2);
+    Click(window->Cases(), 0);
+    QPushButton* overall = window->WorkflowButton(5);
+    ASSERT_TRUE(overall->isVisible() && overall->isEnabled()) << "the overall picture is found whatever its case";
+    QTest::mouseClick(overall, Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.warnings.size(), 3);
+    EXPECT_TRUE(m_dialogs.warnings[2].contains(QStringLiteral("No picture viewer is installed to show"))
+        && m_dialogs.warnings[2].contains(QStringLiteral("ALL.BMP")))
+        << qPrintable(m_dialogs.warnings[2]);
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
 }

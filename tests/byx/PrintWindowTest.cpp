@@ -174,6 +174,9 @@ TEST_F(PrintWindowTest, TheNotesPageHasItsHeaderAndLongNotesGoOnInTheSameFrame)
 TEST_F(PrintWindowTest, TheExportKeepsThePictureWhereTheBoxesSay)
 {
     Byx::PrintWindow* window = Open();
+    // The incisors placed: each arch stands where the X-ray does.
+    m_record.occ.allSup.x = m_record.occ.allIncSup[1].x = 50;
+    m_record.occ.allInf.x = m_record.occ.allIncInf[1].x = 50;
     QApplication::clipboard()->setText(QStringLiteral("before"));
     SetBox(*window, "Check1", false);
     SetBox(*window, "chkImageSuFile", true);
@@ -195,6 +198,27 @@ TEST_F(PrintWindowTest, TheExportKeepsThePictureWhereTheBoxesSay)
     QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionExport), Qt::LeftButton);
     EXPECT_TRUE(m_dialogs.captions.isEmpty()) << "no file asked for";
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), all.convertToFormat(QImage::Format_RGB32));
+}
+
+// An arch moved past the X-ray's edge by its incisors widens the picture: no view is cut.
+TEST_F(PrintWindowTest, TheOverallPictureHoldsAnArchMovedPastItsEdge)
+{
+    Byx::PrintWindow* window = Open();
+    m_record.occ.allSup.x = m_record.occ.allIncSup[1].x = 50;
+    m_record.occ.allInf.x = 50;
+    m_record.occ.allIncInf[1].x = 110;
+    QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionExport), Qt::LeftButton);
+    const QImage all(AllBmp());
+    ASSERT_FALSE(all.isNull());
+    const Byx::ProjectRecord::Diagram& occ = m_record.occ;
+    const int widest = std::max({occ.immagineLavoroSup.width(), occ.immagineLavoroRad.width(), occ.immagineLavoroInf.width()});
+    const int lowerX = (widest - occ.immagineLavoroRad.width()) / 2 + 60;
+    EXPECT_EQ(all.width(), std::max(widest, lowerX + occ.immagineLavoroInf.width()));
+    // The lower view's last column is in the picture.
+    const int top = occ.immagineLavoroSup.height() + occ.immagineLavoroRad.height();
+    const QImage lowerView = all.copy(lowerX, top, occ.immagineLavoroInf.width(), occ.immagineLavoroInf.height());
+    EXPECT_EQ(lowerView.pixelColor(lowerView.width() - 1, lowerView.height() / 2),
+        occ.immagineLavoroInf.pixelColor(occ.immagineLavoroInf.width() - 1, occ.immagineLavoroInf.height() / 2));
 }
 
 } // namespace

@@ -65,6 +65,29 @@ TEST(FileLookupTest, FindsWithoutRegardToCase)
     EXPECT_EQ(FileLookup::Find(dir.Path(), QStringLiteral("*.vexa")).result, FileLookup::Result::Missing);
 }
 
+TEST(FileLookupTest, PathsKeepTheFilesSpellingAndNameTheMissingOnesAsAsked)
+{
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("Model3D.STL"), "a");
+    dir.WriteFile(QStringLiteral("rad.BMP"), "b");
+    dir.WriteFile(QStringLiteral("Rad.bmp"), "c");
+    const struct {
+        const char* asked;
+        const char* path;
+    } cases[] = {
+        {"model3d.stl", "Model3D.STL"},
+        {"Model3D.STL", "Model3D.STL"},
+        {"rad.bmp", "rad.bmp"}, // two spellings: neither is taken, the name as asked
+        {"sup.bmp", "sup.bmp"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileLookup::Path(dir.Path(), QLatin1String(c.asked)), dir.FilePath(QLatin1String(c.path))) << c.asked;
+        EXPECT_EQ(FileLookup::Resolve(dir.FilePath(QLatin1String(c.asked))), dir.FilePath(QLatin1String(c.path))) << c.asked;
+    }
+    EXPECT_TRUE(FileLookup::Resolve(QString()).isEmpty());
+    EXPECT_TRUE(FileLookup::MissingText(dir.FilePath(QStringLiteral("sup.bmp"))).contains(QStringLiteral("sup.bmp")));
+}
+
 // The dates of the archive under a month-first locale.
 class DateTextTest : public ::testing::Test {
 protected:

@@ -28,8 +28,7 @@ const char* const kCacheNames[] = { "Bitmap1.tmp", "Bitmap2.tmp", "Bitmap3.tmp" 
 // A file of the case folder, found whatever the case of its name.
 QString CaseFile(const QString& folder, const QString& name)
 {
-    const Older::FileLookup::Match match = Older::FileLookup::Find(folder, name);
-    return match.result == Older::FileLookup::Result::Found ? match.path : QDir(folder).filePath(name);
+    return Older::FileLookup::Path(folder, name);
 }
 
 struct ProjectFiles {

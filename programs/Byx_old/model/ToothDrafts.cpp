@@ -1,6 +1,7 @@
 #include "programs/Byx_old/model/ToothDrafts.h"
 
 #include "programs/Byx_old/model/ToothTemplate.h"
+#include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 QString TemplatePath(const char* name)
 {
-    return QDir(ToothTemplate::Folder()).filePath(QString::fromLatin1(name));
+    return Older::FileLookup::Path(ToothTemplate::Folder(), QString::fromLatin1(name));
 }
 
 } // namespace

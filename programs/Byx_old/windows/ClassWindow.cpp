@@ -5,6 +5,7 @@
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/stages/ClassGeometry.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -141,7 +142,7 @@ void ClassWindow::Accept()
 {
     const QString text = FileText();
     m_text->setText(text);
-    const QString path = QDir(m_folder).filePath(QStringLiteral("class.txt"));
+    const QString path = Older::FileLookup::Path(m_folder, QStringLiteral("class.txt"));
     QSaveFile file(path);
     const std::string bytes = Zelk::Utils::StringUtils::WStringToLocal((text + kClassCrLf).toStdWString());
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())

@@ -7,6 +7,7 @@
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
 #include "programs/older/PrinterSetup.h"
+#include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -176,10 +177,10 @@ bool DrawingPrint::PrintOn(QPrinter& printer, int mask, bool fitToPage, QString&
             line(QString());
         }
         if (mask & kNotes) {
-            for (const QString& note : DrawingFileLines(QDir(m_w.workingCaseFolder).filePath(QStringLiteral("occnotes.txt"))))
+            for (const QString& note : DrawingFileLines(Older::FileLookup::Path(m_w.workingCaseFolder, QStringLiteral("occnotes.txt"))))
                 for (int from = 0; from < note.size(); from += 150)
                     line(note.mid(from, 150));
-            for (const QString& classLine : DrawingFileLines(QDir(m_w.workingCaseFolder).filePath(QStringLiteral("class.txt"))))
+            for (const QString& classLine : DrawingFileLines(Older::FileLookup::Path(m_w.workingCaseFolder, QStringLiteral("class.txt"))))
                 if (!classLine.isEmpty())
                     line(classLine);
         }

@@ -9,6 +9,7 @@
 #include "programs/Byx_old/windows/ToothPicker.h"
 #include "programs/older/CommandIcons.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -406,10 +407,13 @@ void MainWindow::Toolbar300Key(const QString& key)
         // The help sits beside the program: the current folder is the case's.
         const QString folder = QDir(QCoreApplication::applicationDirPath())
                                    .filePath(TextTable::Offset() == 10000 ? QStringLiteral("Byx_EN") : QStringLiteral("Byx_IT"));
-        const QString page = QDir(folder).filePath(QStringLiteral("Morvik_Help.htm"));
-        if (!QFileInfo::exists(page))
+        const QString page = Older::FileLookup::Path(folder, QStringLiteral("Morvik_Help.htm"));
+        if (QFileInfo::exists(page)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        } else {
             Zelk::Utils::Log("Byx_old: no help page %s", qPrintable(page));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+            Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Older::FileLookup::MissingText(page));
+        }
     } else if (key == QLatin1String("Exit")) {
         close();
     } else if (key == QLatin1String("Undo") || key == QLatin1String("Init")) {

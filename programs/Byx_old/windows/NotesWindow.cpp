@@ -2,6 +2,7 @@
 
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
+#include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -75,8 +76,8 @@ void NotesWindow::Open_(const QString& caseFolder)
     setWindowTitle(TextTable::Text(129));
     findChild<QPushButton*>(QStringLiteral("Command1_0"))->setText(TextTable::Text(130));
     findChild<QPushButton*>(QStringLiteral("Command1_1"))->setText(TextTable::Text(131));
-    const QString notes = NotesFileText(QDir(caseFolder).filePath(QStringLiteral("occnotes.txt")));
-    m_classText = NotesFileText(QDir(caseFolder).filePath(QStringLiteral("class.txt")));
+    const QString notes = NotesFileText(Older::FileLookup::Path(caseFolder, QStringLiteral("occnotes.txt")));
+    m_classText = NotesFileText(Older::FileLookup::Path(caseFolder, QStringLiteral("class.txt")));
     // The edit box keeps its lines apart by LF alone.
     m_text->setPlainText(QString(notes + kNotesCrLf + m_classText).replace(kNotesCrLf, QStringLiteral("\n")));
     Zelk::Components::UserDialogs::Current().ExecDialog(this);
@@ -94,7 +95,7 @@ void NotesWindow::Leave(bool save)
     if (text.size() > m_classText.size() && text.endsWith(m_classText))
         text.chop(m_classText.size());
     if (save) {
-        const QString path = QDir(m_folder).filePath(QStringLiteral("occnotes.txt"));
+        const QString path = Older::FileLookup::Path(m_folder, QStringLiteral("occnotes.txt"));
         QSaveFile file(path);
         const std::string bytes = Zelk::Utils::StringUtils::WStringToLocal((text + kNotesCrLf).toStdWString());
         const bool written = file.open(QIODevice::WriteOnly)

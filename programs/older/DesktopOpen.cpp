@@ -1,0 +1,54 @@
+#include "programs/older/DesktopOpen.h"
+
+#include "programs/older/FileLookup.h"
+#include "programs/older/LanguageTable.h"
+#include "zelk/utils/Log.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+namespace Older {
+
+QString DesktopOpen::DefaultProgram(const QString& mimeType)
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        query.waitForFinished(1000);
+        return QString();
+    }
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+bool DesktopOpen::File(const QString& path, QString& error)
+{
+    const QString file = FileLookup::Resolve(path);
+    if (!QFileInfo(file).isFile()) {
+        error = FileLookup::MissingText(path);
+        Zelk::Utils::Log("DesktopOpen: %s is not there", qPrintable(path));
+        return false;
+    }
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    if (DefaultProgram(type).isEmpty()) {
+        error = type.startsWith(QLatin1String("image/"))
+            ? LanguageTable::Pick("Nessun visualizzatore di immagini è installato per mostrare %1",
+                  "No picture viewer is installed to show %1")
+                  .arg(QDir::toNativeSeparators(file))
+            : LanguageTable::Pick("Nessun programma è installato per aprire %1 (%2)", "No program is installed to open %1 (%2)")
+                  .arg(QDir::toNativeSeparators(file), type);
+        Zelk::Utils::Log("DesktopOpen: no program for %s (%s)", qPrintable(file), qPrintable(type));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        error = LanguageTable::Pick("Impossibile aprire %1", "%1 cannot be opened").arg(QDir::toNativeSeparators(file));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Older
