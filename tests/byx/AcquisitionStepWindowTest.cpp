@@ -2,11 +2,14 @@
 // toggle, the bar's right end, the title), the view buttons by record kind and the pictures they
 // put on the canvas.
 #include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/HelpViewer.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
@@ -20,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -274,3 +278,39 @@ TEST_F(AcquisitionStepWindowTest, LockedProjectKeepsItsPicturesFromTheModelPanel
 }
 
 } // namespace
+
+// The help ships beside the program in both languages: the hints panel shows the page of the view
+// chosen, and every page the hints and the Help button name is there.
+TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
+{
+    const struct {
+        const char* code;
+        const char* hint;
+    } languages[] = {{"EN", "Picture editing"}, {"IT", "Elaborazione immagini"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        Older::LanguageTable::SetCode(QLatin1String(language.code));
+        m_window = std::make_unique<AcquisitionStepWindow>(m_record, m_ini, ZelkTest::ProgramDir());
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        auto* hints = m_window->findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
+        ASSERT_NE(hints, nullptr);
+        ASSERT_TRUE(hints->isVisible());
+        Click(3);
+        QTRY_VERIFY2(hints->toPlainText().contains(QLatin1String(language.hint)), qPrintable(hints->toPlainText()));
+        const QString folder = Byx::GeneralHelpers::HelpFolder(ZelkTest::ProgramDir(), QLatin1String(language.code));
+        for (const char* key : {"AcquisizioneImmagini", "EleborazioneImmagini", "Modello3D", "MisureDenti", "AllineaModelli",
+                 "AsseSimmetria", "PianoOcclusale", "AllineamentoVerticale", "DisegnaIncisivi", "DisegnaBasiOssee",
+                 "MuoviBasiOssee", "MuoviIncisivi", "DisegnaArco", "PosizioneDenti", "costruzione_arco"})
+            EXPECT_TRUE(QFile::exists(QDir(folder).filePath(Byx::GeneralHelpers::GuidePage(QLatin1String(key))))) << key;
+        for (const char* window : {"frmGP_Main", "frmGP_Radiografia"})
+            EXPECT_TRUE(QFile::exists(QDir(folder).filePath(Byx::GeneralHelpers::HelpTopicPage(QLatin1String(window))))) << window;
+        // Help opens the program's page.
+        Click(98);
+        ASSERT_NE(Older::HelpViewer::Window(), nullptr);
+        QTRY_VERIFY(Older::HelpViewer::Window()->isVisible());
+        EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("Byx")));
+        Older::HelpViewer::Window()->close();
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}

@@ -160,15 +160,21 @@ TEST(GeneralHelpersTest, HelpOpensTheLanguagesStartPage)
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
-TEST(GeneralHelpersTest, ShippedStartPagesSayTheHelpIsNotIncluded)
+TEST(GeneralHelpersTest, ShippedStartPagesDescribeTheProgramInTheirLanguage)
 {
     const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
-    for (const char* page : {"Byx_EN/0.htm", "Byx_EN/1000.htm", "Byx_IT/0.htm", "Byx_IT/1000.htm"}) {
-        SCOPED_TRACE(page);
-        QFile file(bin.filePath(QString::fromLatin1(page)));
+    const struct {
+        const char* page;
+        const char* words;
+    } pages[] = {{"Byx_EN/0.htm", "Patients"}, {"Byx_EN/1000.htm", "record"}, {"Byx_IT/0.htm", "Pazienti"},
+        {"Byx_IT/1000.htm", "registrazione"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        QFile file(bin.filePath(QString::fromLatin1(page.page)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        EXPECT_TRUE(text.contains("not part of this installation") || text.contains("non fa parte di questa installazione"));
+        EXPECT_TRUE(text.contains(page.words));
+        EXPECT_FALSE(text.contains("not part of this installation"));
     }
 }
 

@@ -28,6 +28,8 @@ private:
 
 // The tests/data folder of the source tree, and the full path of a fixture in it.
 QString DataDir();
+// The build's program folder, where the programs stand with the files shipped beside them.
+QString ProgramDir();
 QString DataFile(const QString& name);
 QByteArray ReadDataFile(const QString& name);
 
