@@ -1,10 +1,11 @@
 // The best-occlusion search over a 5 x 5 x 5 grid of translations between two jaws of about
-// 40,000 vertices each, on one worker and on as many as the machine has cores: the time per trial
+// 40,000 vertices each, on one worker and on one per CPU the process may run on: the time per trial
 // and, between the two, the speed-up of the workers.
 #include "../../tests/geometry/WavyJawFixtures.h"
 
 #include "zelk/geometry/BestOcclusionSearch.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QThread>
 
@@ -22,7 +23,7 @@ void BM_BestOcclusionGrid(benchmark::State& state)
     p.translationSteps = 5;
     p.translationStep = 0.25f;
     p.targetId = 0x10000;
-    const int workers = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
+    const int workers = state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(Zelk::Utils::GetUsableCoreCount());
     int trials = 0;
     for (auto _ : state) {
         Zelk::Geometry::BestOcclusionSearch search(scene, p);

@@ -13,6 +13,7 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -233,7 +234,8 @@ bool BestOcclusionSearch::Run(int workers)
     }
     Prepare();
 
-    const int count = workers > 0 ? workers : std::max(1, QThread::idealThreadCount());
+    // One worker per CPU the process may run on, not per CPU of the machine.
+    const int count = workers > 0 ? workers : static_cast<int>(Utils::GetUsableCoreCount());
     std::vector<BestOcclusionStep> records(static_cast<std::size_t>(count));
     std::vector<std::unique_ptr<SingleStepFindBestOcclusionThread>> threads;
     for (BestOcclusionStep& record : records) {

@@ -6,6 +6,7 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QFile>
 #include <QString>
@@ -192,7 +193,7 @@ bool GeometryJobExport::Execute()
     }
     Utils::ProgressValueGuard guard(progress, steps);
 
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    const unsigned helpers = std::clamp(Utils::GetUsableCoreCount(), 1u, 4u) - 1;
     if (faceCount > 0 && !BlockWriter(objects, faceCount, fd).Run(helpers, progress))
         return fail("GeometryJobExport::ExportToSTL Write error");
     // A full disk may show up only at the close.

@@ -3,6 +3,7 @@
 #include "zelk/geometry/MeshBoolean.h"
 
 #include "zelk/math/BoxGrid.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -129,7 +130,7 @@ void MeshBoolean::StartCrossingCandidatesJobs()
     }
     // Jobs cover the boxes two levels down, or deeper until there are enough pieces for the pool;
     // a shallow tree (small operands) is covered from the deepest level it has.
-    const int threads = m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount();
+    const int threads = m_threadCount > 0 ? m_threadCount : 2 * static_cast<int>(Utils::GetUsableCoreCount());
     std::vector<const Math::BoundingBoxD*> nodes { &split };
     for (int level = 0; level < 6; ++level) {
         if (level >= 2 && nodes.size() >= static_cast<std::size_t>(8 * threads))

@@ -1,4 +1,5 @@
 #include "zelk/geometry/PerToothWorkers.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QThread>
 
@@ -37,7 +38,7 @@ std::vector<std::wstring> RunPerToothWorkers(const std::vector<int>& teeth, int 
                 toothDone();
         }
     };
-    const int count = std::max(1, threads > 0 ? threads : QThread::idealThreadCount());
+    const int count = std::max(1, threads > 0 ? threads : static_cast<int>(Utils::GetUsableCoreCount()));
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
