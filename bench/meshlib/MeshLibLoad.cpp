@@ -3,7 +3,8 @@
 // meshlib_load --generate FILE.stl|.ply|.obj [TRIANGLES]: writes a closed torus of about that
 // many triangles (2M by default), vertices and facets shuffled as scanners write them.
 // --generate-ordered writes the same torus in scanner order: facets row by row around the tube,
-// each after its neighbour, as a scanner that sweeps the surface writes them.
+// each after its neighbour, as a scanner that sweeps the surface writes them. --generate-ascii
+// writes the shuffled torus as ASCII STL or ASCII PLY.
 #include "LoadReport.h"
 
 #include "zelk/meshlib/Mesh.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-bool Generate(const std::string& path, std::size_t triangles, bool shuffled)
+bool Generate(const std::string& path, std::size_t triangles, bool shuffled, bool ascii)
 {
     const std::size_t side = std::max<std::size_t>(4, std::size_t(std::sqrt(double(triangles) / 2.0)));
     const std::size_t n = side;
@@ -62,7 +63,35 @@ bool Generate(const std::string& path, std::size_t triangles, bool shuffled)
     auto write = [&](const void* data, std::size_t size) { out.write(static_cast<const char*>(data), std::streamsize(size)); };
     auto corner = [&](std::uint32_t vertex) { return &positions[3 * std::size_t(order[vertex])]; };
     const std::string extension = path.substr(path.size() - 4);
-    if (extension == ".stl") {
+    char line[160];
+    if (ascii && extension == ".stl") {
+        std::string text = "solid torus\n";
+        for (std::uint32_t f : faceOrder) {
+            text += "  facet normal 0 0 0\n    outer loop\n";
+            for (int c = 0; c < 3; ++c) {
+                const float* p = corner(faces[3 * f + c]);
+                std::snprintf(line, sizeof line, "      vertex %.7e %.7e %.7e\n", double(p[0]), double(p[1]), double(p[2]));
+                text += line;
+            }
+            text += "    endloop\n  endfacet\n";
+        }
+        text += "endsolid torus\n";
+        write(text.data(), text.size());
+    } else if (ascii && extension == ".ply") {
+        std::string text = "ply\nformat ascii 1.0\nelement vertex " + std::to_string(order.size()) +
+                           "\nproperty float x\nproperty float y\nproperty float z\nelement face " +
+                           std::to_string(faceOrder.size()) + "\nproperty list uchar int vertex_indices\nend_header\n";
+        for (std::uint32_t k = 0; k < order.size(); ++k) {
+            const float* p = corner(k);
+            std::snprintf(line, sizeof line, "%.7g %.7g %.7g\n", double(p[0]), double(p[1]), double(p[2]));
+            text += line;
+        }
+        for (std::uint32_t f : faceOrder) {
+            std::snprintf(line, sizeof line, "3 %u %u %u\n", faces[3 * f], faces[3 * f + 1], faces[3 * f + 2]);
+            text += line;
+        }
+        write(text.data(), text.size());
+    } else if (extension == ".stl") {
         const std::string header(80, ' ');
         write(header.data(), 80);
         const std::uint32_t count = std::uint32_t(faceOrder.size());
@@ -89,7 +118,6 @@ bool Generate(const std::string& path, std::size_t triangles, bool shuffled)
         }
     } else {
         std::string text;
-        char line[96];
         for (std::uint32_t k = 0; k < order.size(); ++k) {
             const float* p = corner(k);
             std::snprintf(line, sizeof line, "v %.7g %.7g %.7g\n", double(p[0]), double(p[1]), double(p[2]));
@@ -108,12 +136,16 @@ bool Generate(const std::string& path, std::size_t triangles, bool shuffled)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && (std::string(argv[1]) == "--generate" || std::string(argv[1]) == "--generate-ordered")) {
-        const bool shuffled = std::string(argv[1]) == "--generate";
-        return Generate(argv[2], argc >= 4 ? std::size_t(std::atoll(argv[3])) : 2000000, shuffled) ? 0 : 1;
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    if (mode == "--generate" || mode == "--generate-ordered" || mode == "--generate-ascii") {
+        const bool shuffled = mode != "--generate-ordered";
+        return Generate(argv[2], argc >= 4 ? std::size_t(std::atoll(argv[3])) : 2000000, shuffled,
+                   mode == "--generate-ascii")
+            ? 0
+            : 1;
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: meshlib_load FILE | meshlib_load --generate[-ordered] FILE [TRIANGLES]\n");
+        std::fprintf(stderr, "usage: meshlib_load FILE | meshlib_load --generate[-ordered|-ascii] FILE [TRIANGLES]\n");
         return 2;
     }
     LoadReport::Measure measure;

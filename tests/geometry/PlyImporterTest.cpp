@@ -160,3 +160,32 @@ TEST(PlyImporter, SameModelAsStlHasTheSameAreaAndBox)
         EXPECT_NEAR((&ply->GetBoundBox().max.x)[k], (&stl->GetBoundBox().max.x)[k], 1e-4);
     }
 }
+
+TEST(PlyImporter, TellsWhetherItsPositionsAreDistinct)
+{
+    ZelkTest::TempDir dir;
+    const QByteArray header = "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
+                              "property float z\nelement face 2\nproperty list uchar int vertex_indices\nend_header\n";
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool distinct;
+    };
+    const Case cases[] = {
+        { "apart", "0 0 0\n2 0 0\n2 2 0\n0 2 0\n3 0 1 2\n3 0 2 3\n", true },
+        { "a repeated corner", "0 0 0\n2 0 0\n2 2 0\n2 0 0\n3 0 1 2\n3 0 2 3\n", false },
+    };
+    Geometry scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.WriteFile(QString::fromUtf8(c.name) + ".ply", header + c.body);
+        ImportOptions options;
+        auto importer = CreateImporter(path.toStdWString(), nullptr, &scene, &options);
+        ASSERT_NE(importer, nullptr);
+        const std::vector<GeometryObject*> objects = importer->Import();
+        ASSERT_EQ(objects.size(), 1u);
+        EXPECT_EQ(objects[0]->GetVertexCount(), 4u);
+        EXPECT_EQ(importer->GivesDistinctPositions(), c.distinct);
+        delete objects[0];
+    }
+}

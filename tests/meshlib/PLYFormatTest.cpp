@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 using MeshLib::Color;
 using MeshLib::Mesh;
@@ -396,4 +398,99 @@ TEST_F(PLYFormatTest, EveryTruncationOfAGoodFileIsRefused)
             EXPECT_EQ(mesh.GetVertexCount(), 0u) << "cut at " << size;
         }
     }
+}
+
+// The importer reads the body row by row, element after element; every cut of these files must
+// give what the stored reading gives: the same rows, or the same reason.
+TEST(PLYFileTest, RowByRowReadingMatchesTheStoredBodyAtEveryCut)
+{
+    std::string little = "ply\nformat binary_little_endian 1.0\nelement vertex 2\nproperty float x\nproperty uchar c\n"
+                         "element edge 1\nproperty list uchar short e\nelement face 1\n"
+                         "property list uchar int vertex_indices\nproperty double w\nend_header\n";
+    for (float x : { 1.5f, -2.0f })
+        little += Float(x) + std::string(1, '\x07');
+    little += std::string("\x02\x01\x00\xFF\xFF", 5);
+    little += std::string("\x03\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00", 13) + std::string(8, '\0');
+    std::string big = "ply\nformat binary_big_endian 1.0\nelement vertex 1\nproperty short x\n"
+                      "element face 1\nproperty list ushort uint vertex_indices\nend_header\n";
+    big += std::string("\xFF\xFE\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16);
+    const std::string ascii = "ply\nformat ascii 1.0\ncomment x\nelement vertex 3\nproperty float x\nproperty int i\n"
+                              "element other 2\nproperty list uchar float l\nelement face 2\n"
+                              "property list uchar uint vertex_indices\nend_header\n"
+                              "0.1 1\n-2e3 2\n3.25 -3\n2 1 2\n0\n3 0 1 2\n4 0 1 2 2\n";
+    const std::string* const files[] = { &little, &big, &ascii };
+    for (const std::string* file : files) {
+        for (std::size_t cut = 0; cut <= file->size(); ++cut) {
+            SCOPED_TRACE(file->substr(0, 30) + " cut at " + std::to_string(cut));
+            const std::string bytes = file->substr(0, cut);
+            MeshLib::PLYData stored;
+            std::string storedError;
+            const bool storedRead = MeshLib::ParsePLY(bytes.data(), bytes.size(), stored, &storedError);
+
+            MeshLib::PLYData rows;
+            std::string rowsError;
+            std::size_t at = 0;
+            bool rowsRead = MeshLib::ReadPLYHeader(rows, bytes.data(), bytes.size(), at, &rowsError);
+            std::vector<std::vector<std::vector<double>>> seen(rows.elements.size());
+            for (std::size_t e = 0; rowsRead && e < rows.elements.size(); ++e) {
+                const auto keep = [&](const MeshLib::PLYRow& row, std::size_t) {
+                    seen[e].emplace_back();
+                    for (std::size_t k = 0; k < row.size; ++k)
+                        seen[e].back().push_back(row.values[k].AsDouble());
+                    return true;
+                };
+                std::size_t consumed = 0;
+                rowsRead = MeshLib::ReadPLYRows(
+                    rows.encoding, rows.elements[e], bytes.data() + at, bytes.size() - at, keep, consumed, &rowsError);
+                at += consumed;
+            }
+            if (rowsRead && rows.encoding == MeshLib::PLYEncoding::None) {
+                rowsRead = false;
+                rowsError = "Invalid format";
+            }
+            ASSERT_EQ(rowsRead, storedRead);
+            if (!storedRead) {
+                EXPECT_EQ(rowsError, storedError);
+                continue;
+            }
+            for (std::size_t e = 0; e < stored.elements.size(); ++e) {
+                const MeshLib::PLYElement& element = stored.elements[e];
+                const std::size_t count = element.rowStarts.empty() ? 0 : element.rowStarts.size() - 1;
+                ASSERT_EQ(seen[e].size(), count);
+                for (std::size_t r = 0; r < count; ++r) {
+                    const std::size_t size = element.rowStarts[r + 1] - element.rowStarts[r];
+                    ASSERT_EQ(seen[e][r].size(), size);
+                    for (std::size_t k = 0; k < size; ++k)
+                        EXPECT_EQ(seen[e][r][k], element.values[element.rowStarts[r] + k].AsDouble());
+                    for (std::size_t p = 0; p < element.properties.size(); ++p) {
+                        const MeshLib::PLYRow row { element.values.data() + element.rowStarts[r], size };
+                        EXPECT_EQ(row.Get(element, p).size, element.GetValues(r, p).size);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(PLYFileTest, AVisitorThatStopsEndsTheReadingWithoutAReason)
+{
+    const std::string text = "1\n2\n3\n";
+    MeshLib::PLYElement element;
+    element.name = "vertex";
+    element.count = 3;
+    element.properties.push_back({ "x", MeshLib::PLYType::Invalid, MeshLib::PLYType::Int });
+    int visited = 0;
+    std::size_t lastOffset = 0;
+    const auto stopAtTwo = [&](const MeshLib::PLYRow& row, std::size_t offset) {
+        EXPECT_EQ(row.size, 1u);
+        lastOffset = offset;
+        return ++visited < 2;
+    };
+    std::string error = "untouched";
+    std::size_t consumed = 0;
+    EXPECT_FALSE(MeshLib::ReadPLYRows(
+        MeshLib::PLYEncoding::Ascii, element, text.data(), text.size(), stopAtTwo, consumed, &error));
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(lastOffset, 3u);
+    EXPECT_EQ(error, "untouched");
 }

@@ -3,6 +3,7 @@
 #include "zelk/meshlib/Logging.h"
 #include "zelk/meshlib/TextScanner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -99,6 +100,8 @@ public:
     {
     }
 
+    // Bytes of the body read so far.
+    std::size_t GetOffset() const { return m_encoding == PLYEncoding::Ascii ? m_scanner.GetOffset() : m_offset; }
     std::size_t Remaining() const
     {
         return m_encoding == PLYEncoding::Ascii ? m_scanner.GetRemaining() : m_size - m_offset;
@@ -156,10 +159,10 @@ private:
     TextScanner m_scanner;
 };
 
-bool ReadElement(PLYElement& element, BodyReader& reader, std::string* error)
+// Reads the rows of one element, each into values (reused from row to row), and gives them to visit.
+bool ReadRows(const PLYElement& element, BodyReader& reader, std::vector<PLYValue>& values,
+    const PLYRowVisitor& visit, std::string* error)
 {
-    element.values.clear();
-    element.rowStarts.clear();
     if (element.count <= 0 || element.properties.empty())
         return true;
     std::size_t minValues = 0;
@@ -175,16 +178,14 @@ bool ReadElement(PLYElement& element, BodyReader& reader, std::string* error)
     // A declared count is believed only as far as the bytes left can back it.
     if (!reader.CanHoldRows(rows, minValues, minBytes))
         return Fail(error, "element " + element.name + " declares more rows than the file holds");
-    element.values.reserve(static_cast<std::size_t>(rows * minValues));
-    element.rowStarts.reserve(static_cast<std::size_t>(rows + 1));
     for (std::uint64_t row = 0; row < rows; ++row) {
-        element.rowStarts.push_back(element.values.size());
+        values.clear();
         for (const PLYProperty& property : element.properties) {
             PLYValue value;
             if (!property.IsList()) {
                 if (!reader.Read(property.type, value))
                     return Fail(error, "body ends early or holds a bad value in element " + element.name);
-                element.values.push_back(value);
+                values.push_back(value);
                 continue;
             }
             if (!reader.Read(property.countType, value))
@@ -192,15 +193,38 @@ bool ReadElement(PLYElement& element, BodyReader& reader, std::string* error)
             const std::int64_t items = std::max<std::int64_t>(0, value.AsInt());
             if (!reader.CanHold(static_cast<std::uint64_t>(items), GetPLYTypeSize(property.type)))
                 return Fail(error, "list longer than the file in element " + element.name);
-            element.values.push_back(PLYValue::FromInt(items));
+            values.push_back(PLYValue::FromInt(items));
             for (std::int64_t i = 0; i < items; ++i) {
                 if (!reader.Read(property.type, value))
                     return Fail(error, "body ends early or holds a bad list item in element " + element.name);
-                element.values.push_back(value);
+                values.push_back(value);
             }
         }
+        if (!visit(PLYRow { values.data(), values.size() }, reader.GetOffset()))
+            return false;
     }
-    element.rowStarts.push_back(element.values.size());
+    return true;
+}
+
+bool ReadElement(PLYElement& element, BodyReader& reader, std::string* error)
+{
+    element.values.clear();
+    element.rowStarts.clear();
+    std::vector<PLYValue> values;
+    const auto keep = [&element](const PLYRow& row, std::size_t) {
+        // Reserved once the count is known to fit the bytes.
+        if (element.rowStarts.empty()) {
+            element.values.reserve(static_cast<std::size_t>(element.count) * element.properties.size());
+            element.rowStarts.reserve(static_cast<std::size_t>(element.count) + 1);
+        }
+        element.rowStarts.push_back(element.values.size());
+        element.values.insert(element.values.end(), row.values, row.values + row.size);
+        return true;
+    };
+    if (!ReadRows(element, reader, values, keep, error))
+        return false;
+    if (element.count > 0 && !element.properties.empty())
+        element.rowStarts.push_back(element.values.size());
     return true;
 }
 
@@ -252,25 +276,30 @@ std::size_t GetPLYTypeSize(PLYType type)
     }
 }
 
+PLYElement::Span PLYRow::Get(const PLYElement& element, std::size_t property) const
+{
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < element.properties.size() && at < size; ++p) {
+        std::size_t count = 1;
+        if (element.properties[p].IsList()) {
+            count = static_cast<std::size_t>(values[at].AsDouble());
+            ++at;
+        }
+        if (at + count > size)
+            return {};
+        if (p == property)
+            return { values + at, count };
+        at += count;
+    }
+    return {};
+}
+
 PLYElement::Span PLYElement::GetValues(std::size_t row, std::size_t property) const
 {
     if (row + 1 >= rowStarts.size() || property >= properties.size())
         return {};
-    std::size_t at = rowStarts[row];
-    const std::size_t end = rowStarts[row + 1];
-    for (std::size_t p = 0; p < properties.size() && at < end; ++p) {
-        std::size_t size = 1;
-        if (properties[p].IsList()) {
-            size = static_cast<std::size_t>(values[at].AsDouble());
-            ++at;
-        }
-        if (at + size > end)
-            return {};
-        if (p == property)
-            return {values.data() + at, size};
-        at += size;
-    }
-    return {};
+    const std::size_t at = rowStarts[row];
+    return PLYRow { values.data() + at, rowStarts[row + 1] - at }.Get(*this, property);
 }
 
 int PLYElement::FindProperty(const std::string& propertyName) const
@@ -359,6 +388,19 @@ bool ReadPLYBody(PLYData& ply, const char* data, std::size_t size, std::string* 
         if (!ReadElement(element, reader, error))
             return false;
     }
+    return true;
+}
+
+bool ReadPLYRows(PLYEncoding encoding, const PLYElement& element, const char* data, std::size_t size,
+    const PLYRowVisitor& visit, std::size_t& consumed, std::string* error)
+{
+    if (encoding == PLYEncoding::None)
+        return Fail(error, "Invalid format");
+    BodyReader reader(encoding, data, size);
+    std::vector<PLYValue> values;
+    if (!ReadRows(element, reader, values, visit, error))
+        return false;
+    consumed = reader.GetOffset();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,16 @@ struct PLYElement {
     int FindProperty(const std::string& name) const;
 };
 
+// One row of an element as the body gives it: the values in the layout of PLYElement::values.
+struct PLYRow {
+    const PLYValue* values = nullptr;
+    std::size_t size = 0;
+    // The values of a property of the row (a list's items without their count).
+    PLYElement::Span Get(const PLYElement& element, std::size_t property) const;
+};
+// Gets each row and the bytes of the body read up to its end; false stops the reading.
+using PLYRowVisitor = std::function<bool(const PLYRow& row, std::size_t offset)>;
+
 struct PLYData {
     PLYEncoding encoding = PLYEncoding::None;
     std::vector<PLYElement> elements;
@@ -90,6 +101,11 @@ bool ReadPLYHeader(PLYData& ply, const char* data, std::size_t size, std::size_t
 // Reads every declared row of every element. False for a type outside the table, a count that
 // the bytes left cannot hold, a value that does not parse, or a body that ends early.
 bool ReadPLYBody(PLYData& ply, const char* data, std::size_t size, std::string* error = nullptr);
+// Reads the rows of one element from data, where its first row starts, without keeping them: the
+// values of a row live until the next. consumed is where the element's rows end. The checks and
+// reasons of ReadPLYBody; a visitor that stops makes it false with error untouched.
+bool ReadPLYRows(PLYEncoding encoding, const PLYElement& element, const char* data, std::size_t size,
+    const PLYRowVisitor& visit, std::size_t& consumed, std::string* error = nullptr);
 // Header and body; false also when no "format" line was seen.
 bool ParsePLY(const char* data, std::size_t size, PLYData& ply, std::string* error = nullptr);
 

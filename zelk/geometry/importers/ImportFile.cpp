@@ -39,16 +39,21 @@ bool ImportFile::Open()
 
 void ImportFile::ReleaseBefore(std::size_t offset)
 {
+    ReleaseRange(m_released, offset);
+    m_released = std::max(m_released, std::min(offset, m_size));
+}
+
+void ImportFile::ReleaseRange(std::size_t from, std::size_t to)
+{
     if (!m_mapped || !m_data)
         return;
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(m_data);
-    // Whole pages only, from the first whole page of the mapping on.
-    const std::uintptr_t from = (start + m_released + page - 1) & ~std::uintptr_t(page - 1);
-    const std::uintptr_t to = (start + std::min(offset, m_size)) & ~std::uintptr_t(page - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    m_released = std::max(m_released, std::min(offset, m_size));
+    // Whole pages only, from the first whole page of the range on.
+    const std::uintptr_t first = (start + std::min(from, m_size) + page - 1) & ~std::uintptr_t(page - 1);
+    const std::uintptr_t last = (start + std::min(to, m_size)) & ~std::uintptr_t(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 void ImportFile::Close()

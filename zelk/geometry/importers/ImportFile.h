@@ -23,6 +23,9 @@ public:
     // The mapped bytes before offset are read and done with: their pages leave this process's
     // memory (the system keeps them cached). Nothing happens to bytes read whole.
     void ReleaseBefore(std::size_t offset);
+    // The same for the bytes [from, to), for a reader that reads them again later: its pages come
+    // back from the system's cache.
+    void ReleaseRange(std::size_t from, std::size_t to);
     // Done with all of it: GetData is null afterwards.
     void Close();
 

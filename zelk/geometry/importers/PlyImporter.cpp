@@ -1,6 +1,7 @@
 #include "zelk/geometry/importers/PlyImporter.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/DistinctPositions.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/meshlib/MeshFile.h"
@@ -58,6 +59,7 @@ std::vector<GeometryObject*> Fail(const std::string& reason, const std::wstring&
 
 std::vector<GeometryObject*> PlyImporter::Import()
 {
+    m_positionsDistinct = false;
     ImportFile file(QString::fromStdWString(GetPath()));
     const bool opened = file.Open();
     ByteProgress progress(GetProgress(), opened ? file.GetSize() : 0);
@@ -70,81 +72,152 @@ std::vector<GeometryObject*> PlyImporter::Import()
         return Fail("Wrong file header", GetPath());
     MeshLib::PLYData ply;
     std::string error;
-    if (!MeshLib::ParsePLY(data, size, ply, &error))
+    std::size_t bodyOffset = 0;
+    if (!MeshLib::ReadPLYHeader(ply, data, size, bodyOffset, &error))
         return Fail(error.empty() ? std::string("Malformed file") : error, GetPath());
+    if (ply.encoding == MeshLib::PLYEncoding::None)
+        return Fail("Invalid format", GetPath());
 
+    // The rows are read straight into the object's arrays, the file's pages let go behind them:
+    // one pass reads the vertices and checks and counts the faces' triangles, a second from the
+    // faces' first row fills the triangles.
     const MeshLib::PLYElement* vertices = FindElement(ply, "vertex");
     const MeshLib::PLYElement* faces = FindElement(ply, "face");
-    if (!faces || faces->count <= 0)
-        return Fail(MeshLib::kNoSurfaceReason, GetPath());
-    if (!vertices || vertices->count <= 0)
-        return Fail("No vertices", GetPath());
-    const int px = FindProperty(*vertices, { "x" });
-    const int py = FindProperty(*vertices, { "y" });
-    const int pz = FindProperty(*vertices, { "z" });
-    if (px < 0 || py < 0 || pz < 0)
-        return Fail("Vertex position missing", GetPath());
-    const int colour[4] = { FindProperty(*vertices, { "red", "diffuse_red" }),
-        FindProperty(*vertices, { "green", "diffuse_green" }), FindProperty(*vertices, { "blue", "diffuse_blue" }),
-        FindProperty(*vertices, { "alpha" }) };
-    const int ps = FindProperty(*vertices, { "s", "u", "texture_u" });
-    const int pt = FindProperty(*vertices, { "t", "v", "texture_v" });
-    const int pIndices = FindProperty(*faces, { "vertex_indices", "vertex_index" });
-    const int pTexcoord = FindProperty(*faces, { "texcoord" });
-    if (pIndices < 0 || !faces->properties[std::size_t(pIndices)].IsList())
-        return Fail("Vertex indices of face must be list", GetPath());
-
-    // Triangles first, counted, so the arrays are allocated once.
-    const auto vertexCount = static_cast<std::size_t>(vertices->count);
-    std::size_t triangleCount = 0;
-    for (std::size_t f = 0; f < std::size_t(faces->count); ++f) {
-        const MeshLib::PLYElement::Span corners = faces->GetValues(f, std::size_t(pIndices));
-        if (corners.size < 3)
-            return Fail("Unsupported number of face indexes", GetPath());
-        for (std::size_t c = 0; c < corners.size; ++c)
-            if (corners[c].AsDouble() < 0 || corners[c].AsDouble() >= double(vertexCount))
-                return Fail("Vertex index out of range", GetPath());
-        triangleCount += corners.size - 2;
-    }
+    const int px = vertices ? FindProperty(*vertices, { "x" }) : -1;
+    const int py = vertices ? FindProperty(*vertices, { "y" }) : -1;
+    const int pz = vertices ? FindProperty(*vertices, { "z" }) : -1;
+    const int colour[4] = { vertices ? FindProperty(*vertices, { "red", "diffuse_red" }) : -1,
+        vertices ? FindProperty(*vertices, { "green", "diffuse_green" }) : -1,
+        vertices ? FindProperty(*vertices, { "blue", "diffuse_blue" }) : -1,
+        vertices ? FindProperty(*vertices, { "alpha" }) : -1 };
+    const int ps = vertices ? FindProperty(*vertices, { "s", "u", "texture_u" }) : -1;
+    const int pt = vertices ? FindProperty(*vertices, { "t", "v", "texture_v" }) : -1;
+    const int pIndices = faces ? FindProperty(*faces, { "vertex_indices", "vertex_index" }) : -1;
+    const int pTexcoord = faces ? FindProperty(*faces, { "texcoord" }) : -1;
+    const bool facesListed = pIndices >= 0 && faces->properties[std::size_t(pIndices)].IsList();
+    const bool faceUV = pTexcoord >= 0 && faces->properties[std::size_t(pTexcoord)].IsList();
+    const bool vertexUV = !faceUV && ps >= 0 && pt >= 0;
+    const bool readVertices = vertices && vertices->count > 0 && px >= 0 && py >= 0 && pz >= 0;
+    const auto vertexCount = static_cast<std::size_t>(vertices ? std::max(vertices->count, 0) : 0);
 
     std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
-    if (!object || !object->CreateVertices(static_cast<unsigned>(vertexCount))
-        || !object->CreateFaces(static_cast<unsigned>(triangleCount)))
+    if (!object || (readVertices && !object->CreateVertices(static_cast<unsigned>(vertexCount))))
         return Fail("Memory error", GetPath());
+    std::vector<float> vertexCoordinates; // s, t per vertex, for faces that take theirs
+    if (readVertices && vertexUV)
+        vertexCoordinates.resize(2 * vertexCount);
     const ImportOptions& options = GetOptions();
     RenderableVertex* out = object->GetVertices();
-    for (std::size_t v = 0; v < vertexCount; ++v) {
-        const float x = vertices->GetValues(v, std::size_t(px))[0].AsFloat();
-        const float y = vertices->GetValues(v, std::size_t(py))[0].AsFloat();
-        const float z = vertices->GetValues(v, std::size_t(pz))[0].AsFloat();
+    const auto first = [](const MeshLib::PLYElement::Span& span) { return span.size ? span[0].AsFloat() : 0.0f; };
+    std::size_t row = 0;
+    std::size_t elementStart = bodyOffset;
+    // Pages are let go every MB read: the file's bytes are not held beside the arrays they fill.
+    constexpr std::size_t kReleaseBytes = std::size_t(1) << 20;
+    std::size_t released = bodyOffset;
+    const auto release = [&](std::size_t offset) {
+        const std::size_t at = elementStart + offset;
+        if (at >= released + kReleaseBytes) {
+            file.ReleaseRange(released, at);
+            progress.Set(at);
+            released = at;
+        }
+    };
+    const auto readVertex = [&](const MeshLib::PLYRow& values, std::size_t offset) {
+        const std::size_t v = row++;
+        const float x = first(values.Get(*vertices, std::size_t(px)));
+        const float y = first(values.Get(*vertices, std::size_t(py)));
+        const float z = first(values.Get(*vertices, std::size_t(pz)));
         out[v].position = Math::Point(-x * options.scale + options.offset.x, y * options.scale + options.offset.y,
             z * options.scale + options.offset.z);
         float* rgba[4] = { &out[v].sourceColor.r, &out[v].sourceColor.g, &out[v].sourceColor.b, &out[v].sourceColor.a };
         for (int k = 0; k < 4; ++k) {
             if (colour[k] < 0)
                 continue;
-            const MeshLib::PLYValue value = vertices->GetValues(v, std::size_t(colour[k]))[0];
+            const float value = first(values.Get(*vertices, std::size_t(colour[k])));
             const bool unit = IsFloatType(vertices->properties[std::size_t(colour[k])].type);
-            *rgba[k] = std::clamp(unit ? value.AsFloat() : value.AsFloat() / 255.0f, 0.0f, 1.0f);
+            *rgba[k] = std::clamp(unit ? value : value / 255.0f, 0.0f, 1.0f);
         }
         if (colour[0] >= 0)
             out[v].color = out[v].adjustedColor = out[v].sourceColor;
+        if (vertexUV) {
+            vertexCoordinates[2 * v] = first(values.Get(*vertices, std::size_t(ps)));
+            vertexCoordinates[2 * v + 1] = first(values.Get(*vertices, std::size_t(pt)));
+        }
+        release(offset);
+        return true;
+    };
+    // The first fault of the faces, in face order, told once the whole body has read.
+    std::string faceFault;
+    std::size_t triangleCount = 0;
+    const auto countFace = [&](const MeshLib::PLYRow& values, std::size_t offset) {
+        release(offset);
+        if (!faceFault.empty())
+            return true;
+        const MeshLib::PLYElement::Span corners = values.Get(*faces, std::size_t(pIndices));
+        if (corners.size < 3) {
+            faceFault = "Unsupported number of face indexes";
+            return true;
+        }
+        for (std::size_t c = 0; c < corners.size; ++c) {
+            if (corners[c].AsDouble() < 0 || corners[c].AsDouble() >= double(vertexCount)) {
+                faceFault = "Vertex index out of range";
+                return true;
+            }
+        }
+        triangleCount += corners.size - 2;
+        return true;
+    };
+    const auto skipRow = [&](const MeshLib::PLYRow&, std::size_t offset) {
+        release(offset);
+        return true;
+    };
+    std::size_t facesStart = 0;
+    for (const MeshLib::PLYElement& element : ply.elements) {
+        MeshLib::PLYRowVisitor visit = skipRow;
+        if (&element == vertices && readVertices)
+            visit = readVertex;
+        else if (&element == faces && facesListed && vertexCount > 0)
+            visit = countFace;
+        if (&element == faces)
+            facesStart = elementStart;
+        std::size_t consumed = 0;
+        if (!MeshLib::ReadPLYRows(ply.encoding, element, data + elementStart, size - elementStart, visit, consumed,
+                &error))
+            return Fail(error.empty() ? std::string("Malformed file") : error, GetPath());
+        elementStart += consumed;
+        // Known before the faces' arrays are made, so its table is not held beside them.
+        if (&element == vertices && readVertices)
+            m_positionsDistinct = ArePositionsDistinct(out, vertexCount);
     }
 
-    const bool faceUV = pTexcoord >= 0 && faces->properties[std::size_t(pTexcoord)].IsList();
-    const bool vertexUV = !faceUV && ps >= 0 && pt >= 0;
+    if (!faces || faces->count <= 0)
+        return Fail(MeshLib::kNoSurfaceReason, GetPath());
+    if (!vertices || vertices->count <= 0)
+        return Fail("No vertices", GetPath());
+    if (px < 0 || py < 0 || pz < 0)
+        return Fail("Vertex position missing", GetPath());
+    if (!facesListed)
+        return Fail("Vertex indices of face must be list", GetPath());
+    if (!faceFault.empty())
+        return Fail(faceFault, GetPath());
+    if (!object->CreateFaces(static_cast<unsigned>(triangleCount)))
+        return Fail("Memory error", GetPath());
     if ((faceUV || vertexUV) && !object->CreateTextureCooridnates(static_cast<unsigned>(triangleCount)))
         return Fail("Memory error", GetPath());
     RenderableFace* triangles = object->GetFaces();
     RenderableTextureCoordinates* uv = object->GetTextureCoordinates();
     std::size_t t = 0;
-    for (std::size_t f = 0; f < std::size_t(faces->count); ++f) {
-        const MeshLib::PLYElement::Span corners = faces->GetValues(f, std::size_t(pIndices));
+    bool coordinatesFit = true;
+    const auto fillFace = [&](const MeshLib::PLYRow& values, std::size_t offset) {
+        release(offset);
+        const MeshLib::PLYElement::Span corners = values.Get(*faces, std::size_t(pIndices));
         MeshLib::PLYElement::Span coordinates;
         if (faceUV) {
-            coordinates = faces->GetValues(f, std::size_t(pTexcoord));
-            if (coordinates.size != 2 * corners.size)
-                return Fail("Unsupported number of texture coordinates", GetPath());
+            coordinates = values.Get(*faces, std::size_t(pTexcoord));
+            if (coordinates.size != 2 * corners.size) {
+                coordinatesFit = false;
+                return false;
+            }
         }
         // A fan from the first corner; polygons of scanners are convex.
         for (std::size_t k = 1; k + 1 < corners.size; ++k, ++t) {
@@ -159,13 +232,21 @@ std::vector<GeometryObject*> PlyImporter::Import()
                     uv[t].uv[slot][1] = 1.0f - coordinates[2 * corner[c] + 1].AsFloat();
                 } else if (vertexUV) {
                     const std::size_t vertex = face.indices[slot];
-                    uv[t].uv[slot][0] = vertices->GetValues(vertex, std::size_t(ps))[0].AsFloat();
-                    uv[t].uv[slot][1] = 1.0f - vertices->GetValues(vertex, std::size_t(pt))[0].AsFloat();
+                    uv[t].uv[slot][0] = vertexCoordinates[2 * vertex];
+                    uv[t].uv[slot][1] = 1.0f - vertexCoordinates[2 * vertex + 1];
                 }
             }
         }
-    }
+        return true;
+    };
+    elementStart = facesStart;
+    released = facesStart;
+    std::size_t consumed = 0;
+    if (!MeshLib::ReadPLYRows(ply.encoding, *faces, data + facesStart, size - facesStart, fillFace, consumed, &error))
+        return Fail(coordinatesFit ? error : std::string("Unsupported number of texture coordinates"), GetPath());
     return { object.release() };
 }
+
+bool PlyImporter::GivesDistinctPositions() const { return m_positionsDistinct; }
 
 } // namespace Zelk::Geometry::Importers
