@@ -1,5 +1,9 @@
 #include "programs/older/Registry.h"
 
+#include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/SettingsFolder.h"
+
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
@@ -199,6 +203,22 @@ QVariant Registry::Value()
         }
         default:
             return bytes;
+        }
+    }
+    return InstalledValue();
+}
+
+QVariant Registry::InstalledValue()
+{
+    // An installation on Windows writes the suite's language machine-wide; here the suite's programs
+    // share it through the "Lingua" of Byx.ini, so that answers for it: 0 Italian, 10000 English.
+    if (classKey == HKEY_LOCAL_MACHINE && valueKey.compare(QLatin1String("DefLanguage"), Qt::CaseInsensitive) == 0
+        && sectionKey.compare(QLatin1String("Software\\Corvane Applications\\Programmi"), Qt::CaseInsensitive) == 0) {
+        const QString ini = SettingsFolder::IniFilePath();
+        const QString code = IniFile::Read(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua"));
+        if (!code.isEmpty()) {
+            valueType = REG_DWORD;
+            return static_cast<int32_t>(LanguageTable::FromCode(code) == Language::English ? 10000 : 0);
         }
     }
     return defaultValue;

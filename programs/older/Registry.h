@@ -44,7 +44,8 @@ public:
     int32_t valueType = 0;
     QVariant defaultValue;
 
-    // The value, or defaultValue when it cannot be read; valueType takes the stored type.
+    // The value, or defaultValue when it cannot be read; valueType takes the stored type. A value that
+    // only a Windows installation writes is answered from the suite's settings (the language).
     QVariant Value();
     // Writes by valueType: texts (expand form when they hold "%...%"), byte arrays, whole numbers.
     bool SetValue(const QVariant& value);
@@ -71,6 +72,9 @@ public:
     static QString SourceName();
 
 private:
+    // The answer for a value that no file holds.
+    QVariant InstalledValue();
+
     bool Fail(int32_t number, const QString& description);
     bool WriteRaw(uint32_t root, const QString& section, const QString& name, int32_t type, const QByteArray& bytes);
     bool SetClassValue(const QString& path, const QString& text);

@@ -10,13 +10,18 @@
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
+#include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
+
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 #include <QToolBar>
+#include <QAction>
 
 #include <cmath>
 
@@ -248,4 +253,34 @@ TEST_F(ByxOldStartupTest, TheMainWindowOpensAtTheFirstStage)
     EXPECT_EQ(startup.State().overlay, nullptr);
     dialogs.nextYes = true;
     window->close();
+}
+
+// Started as Byx starts it, the program speaks the language Byx runs in (the suite's "Lingua" of
+// Byx.ini), with no machine-wide language written.
+TEST_F(ByxOldStartupTest, TheProgramStartsInTheLanguageByxRunsIn)
+{
+    const QString ini = Older::SettingsFolder::IniFilePath();
+    ASSERT_TRUE(Older::SettingsFolder::Ensure());
+    const struct {
+        const char* lingua;
+        const char* title;
+        const char* openTip;
+    } cases[] = { { "EN", "CORVANE: ", "Load a previous project stage." },
+        { "IT", "CORVANE: Modulo di costruzione dell'ostrane - Rel. ", "Caricamento fasi di progetto" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lingua);
+        ASSERT_TRUE(Older::IniFile::Write(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua"), QLatin1String(c.lingua)));
+        FakeUserDialogs dialogs;
+        Startup startup;
+        ASSERT_TRUE(startup.Run(m_handOver));
+        MainWindow* window = startup.Window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(window->windowTitle().startsWith(QLatin1String(c.title))) << window->windowTitle().toStdString();
+        EXPECT_EQ(window->Key(QStringLiteral("Toolbar1"), QStringLiteral("Open"))->toolTip(), QString::fromUtf8(c.openTip));
+        dialogs.nextYes = true;
+        window->close();
+    }
+    QFile::remove(ini);
+    TextTable::SetOffset(0);
 }

@@ -1,12 +1,17 @@
 // The registry kept in settings files: value types as they are stored and read back, the user's
 // file over the installation's, listing, and document types seen by the desktop.
 #include "programs/older/Registry.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/StandardButtonTexts.h"
 
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -245,4 +250,57 @@ TEST_F(RegistryTest, MoreVerbsComeInTriplesForARegisteredClass)
         { QStringLiteral("check"), QStringLiteral("&Check"), QStringLiteral("\"/bin/prog\" /c \"%1\"") }));
     Registry verb = At(Registry::HKEY_CLASSES_ROOT, QStringLiteral("ZelkAbcFile\\shell\\check\\command"), QString());
     EXPECT_EQ(verb.Value().toString(), QStringLiteral("\"/bin/prog\" /c \"%1\""));
+}
+
+// The language an installation on Windows writes machine-wide is answered from the suite's chosen
+// language (the "Lingua" of Byx.ini) when no file holds it; a stored value still wins.
+TEST_F(RegistryTest, TheInstallationsLanguageFollowsTheSuitesChoice)
+{
+    const auto language = [] {
+        Registry registry;
+        registry.classKey = Registry::HKEY_LOCAL_MACHINE;
+        registry.sectionKey = QStringLiteral("Software\\Corvane Applications\\Programmi");
+        registry.valueKey = QStringLiteral("DefLanguage");
+        registry.valueType = Registry::REG_DWORD;
+        return registry.Value();
+    };
+    EXPECT_FALSE(language().isValid()) << "no choice made: missing, as the programs expect";
+    const QString ini = m_dir.FilePath(QStringLiteral("user/TByx/Byx.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).path()));
+    const struct {
+        const char* code;
+        int offset;
+    } cases[] = { { "EN", 10000 }, { "IT", 0 }, { "en", 10000 } };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Older::IniFile::Write(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua"), QLatin1String(c.code)));
+        EXPECT_EQ(language().toInt(), c.offset) << c.code;
+    }
+    Registry stored;
+    stored.classKey = Registry::HKEY_LOCAL_MACHINE;
+    stored.sectionKey = QStringLiteral("Software\\Corvane Applications\\Programmi");
+    stored.valueKey = QStringLiteral("DefLanguage");
+    stored.valueType = Registry::REG_DWORD;
+    ASSERT_TRUE(stored.SetValue(0));
+    EXPECT_EQ(language().toInt(), 0) << "the stored value wins over the English of Byx.ini";
+}
+
+// Message boxes say Yes and No in the chosen language.
+TEST(StandardButtonTextsTest, StandardButtonsFollowTheChosenLanguage)
+{
+    Older::StandardButtonTexts::Install();
+    const struct {
+        const char* code;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+    } cases[] = { { "IT", "&S\u00ec", "&No", "Annulla" }, { "EN", "&Yes", "&No", "Cancel" } };
+    for (const auto& c : cases) {
+        Older::LanguageTable::SetCode(QLatin1String(c.code));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.code;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.code;
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.code;
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }

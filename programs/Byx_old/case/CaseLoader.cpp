@@ -131,7 +131,7 @@ QString WindowTitle(const Workspace& workspace)
 
 QString StateFile(const Workspace& workspace)
 {
-    return QDir(workspace.workingCaseFolder).filePath(QStringLiteral("Project.IN3"));
+    return CaseFile(workspace.workingCaseFolder, QStringLiteral("Project.IN3"));
 }
 
 void CaseLoader::Leggi_Parametri(Workspace& w, const QString& handOver)

@@ -27,6 +27,7 @@
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/Registry.h"
+#include "programs/older/StandardButtonTexts.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -57,6 +58,7 @@ bool Startup::Run(const QString& handOver)
 {
     m_workspace.handOver = handOver;
     TextTable::SetOffset(Leggi_Lingua());
+    Older::StandardButtonTexts::Install();
     InitObjectStyles(m_workspace);
     return Load() && (StartFirstStage(), true);
 }
