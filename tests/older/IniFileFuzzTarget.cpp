@@ -20,10 +20,11 @@ bool FuzzIniFile(const std::uint8_t* data, std::size_t size)
             IniFile::Read(path, section, QString::fromLatin1(key));
     IniFile::ReadSingle(path, before.value(0), QStringLiteral("Zoom"), QStringLiteral("1"), 0.1f, 10.f);
 
-    // Into a section of the file when it has one, else into a new one.
+    // Into a section of the file when it has one, else into a new one; a section name the writer
+    // refuses (a line break, a NUL, "]") is only read.
     const QString section = before.isEmpty() ? QStringLiteral("Fuzz") : before.first();
     if (section.contains(QLatin1Char(']')) || section.contains(QLatin1Char('\r')) || section.contains(QLatin1Char('\n'))
-        || section.trimmed() != section || section.isEmpty())
+        || section.contains(QChar(0)) || section.trimmed() != section || section.isEmpty())
         return true;
     if (!IniFile::Write(path, section, QStringLiteral("ZelkKey"), QStringLiteral("one value")))
         return false;
