@@ -269,3 +269,59 @@ TEST(ObjImporter, BadTextureNumbersAndMissingMaterialsKeepTheShape)
     WriteText(dir.FilePath("names.obj"), "o a\no b\n");
     EXPECT_TRUE(ImportAll(scene, dir.FilePath("names.obj")).empty());
 }
+
+// A file of one object of triangles is read straight into the arrays; the same file with a
+// material line goes the whole way through the stored reading. Both must give the same object.
+TEST(ObjImporter, TriangleFilesReadStraightGiveWhatTheWholeReadingGives)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool distinct;
+    };
+    const Case cases[] = {
+        { "plain", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0.5\nf 1 2 3\nf 1 3 4\n", true },
+        { "colours, some vertices white", "v 0 0 0\nv 1 0 0 0.5 0.25 1\nv 1 1 0\nf 1 2 3\n", true },
+        { "negative and textured corners, normals",
+            "v 0 0 0\nv 2 0 0\nv 2 2 0\nvt 0 0\nvt 1 0\nvn 0 0 1\nf -3/1/1 -2/2/1 -1/9/1\n", true },
+        { "named object, CR LF and comments", "# scan\r\no jaw extra\r\nv 0 0 0\r\nv 3 0 0\r\nv 0 3 0 # tip\r\nf 1 2 3\r\n",
+            true },
+        { "vertices after faces", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nv 0 0 1\nf 1 2 4\n", false },
+        { "a repeated position", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 0 0\nf 1 2 3\nf 1 4 3\n", false },
+        { "unused vertex and degenerate face", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 7 7 7\nf 1 2 2\nf 1 2 3\n", true },
+    };
+    ZelkTest::TempDir dir;
+    Geometry scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString straightPath = dir.WriteFile("straight.obj", c.text);
+        const QString wholePath = dir.WriteFile("whole.obj", c.text + "usemtl none\n");
+        ImportOptions options;
+        options.flipWinding = true;
+        options.scale = 2.0f;
+        auto straightImporter = CreateImporter(straightPath.toStdWString(), nullptr, &scene, &options);
+        auto wholeImporter = CreateImporter(wholePath.toStdWString(), nullptr, &scene, &options);
+        const std::vector<GeometryObject*> straight = straightImporter->Import();
+        const std::vector<GeometryObject*> whole = wholeImporter->Import();
+        ASSERT_EQ(straight.size(), 1u);
+        ASSERT_EQ(whole.size(), 1u);
+        std::unique_ptr<GeometryObject> a(straight[0]);
+        std::unique_ptr<GeometryObject> b(whole[0]);
+        EXPECT_EQ(straightImporter->GivesDistinctPositions(), c.distinct);
+        EXPECT_FALSE(wholeImporter->GivesDistinctPositions());
+        EXPECT_EQ(a->GetObjectParameters().name, b->GetObjectParameters().name);
+        ASSERT_EQ(a->GetVertexCount(), b->GetVertexCount());
+        ASSERT_EQ(a->GetFaceCount(), b->GetFaceCount());
+        for (unsigned v = 0; v < a->GetVertexCount(); ++v) {
+            const auto& p = a->GetVertices()[v];
+            const auto& q = b->GetVertices()[v];
+            EXPECT_EQ(p.position, q.position) << v;
+            EXPECT_EQ(p.sourceColor.r, q.sourceColor.r) << v;
+            EXPECT_EQ(p.color.g, q.color.g) << v;
+            EXPECT_EQ(p.adjustedColor.b, q.adjustedColor.b) << v;
+        }
+        for (unsigned f = 0; f < a->GetFaceCount(); ++f)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(a->GetFaces()[f].indices[k], b->GetFaces()[f].indices[k]) << f;
+    }
+}

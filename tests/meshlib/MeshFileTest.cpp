@@ -6,6 +6,7 @@
 #include "zelk/meshlib/FileNumbers.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/MeshFile.h"
+#include "zelk/meshlib/ObjFile.h"
 #include "zelk/meshlib/PLYFile.h"
 #include "zelk/meshlib/PLYFormat.h"
 #include "zelk/meshlib/StlFile.h"
@@ -682,4 +683,32 @@ TEST(MeshFileTokens, ReadTokenAndEndsWith)
     EXPECT_TRUE(MeshLib::EndsWith("model.stl", ".stl"));
     EXPECT_FALSE(MeshLib::EndsWith("stl", "model.stl"));
     EXPECT_TRUE(MeshLib::EndsWith("x", ""));
+}
+
+TEST(ObjFileTest, LineCountsAreThoseTheReaderReads)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t vertices;
+        std::size_t faces;
+    };
+    const Case cases[] = {
+        { "plain", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", 3, 1 },
+        { "byte-order mark, blanks and CR", "\xEF\xBB\xBFv 0 0 0\r  v 1 0 0\r\n\tv 0 1 0\rf 1 2 3", 3, 1 },
+        { "other commands", "vt 0 0\nvn 0 0 1\nvp 1\n# v 1 2 3\nfo 1\no f\n", 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t vertices = 9;
+        std::size_t faces = 9;
+        MeshLib::CountObjLines(c.text.data(), c.text.size(), vertices, faces);
+        EXPECT_EQ(vertices, c.vertices);
+        EXPECT_EQ(faces, c.faces);
+        MeshLib::ObjData obj;
+        if (MeshLib::ParseObj(c.text.data(), c.text.size(), obj)) {
+            EXPECT_EQ(obj.GetVertexCount(), c.vertices);
+            EXPECT_EQ(obj.GetFaceCount(), c.faces);
+        }
+    }
 }

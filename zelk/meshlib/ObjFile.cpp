@@ -3,6 +3,7 @@
 #include "zelk/meshlib/TextScanner.h"
 
 #include <limits>
+#include <vector>
 
 namespace MeshLib {
 
@@ -59,21 +60,93 @@ bool ResolveIndex(std::int64_t index, std::int64_t available, std::uint32_t& out
 
 } // namespace
 
-bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* error)
+namespace {
+
+// The reader's lines after a UTF-8 byte-order mark.
+void SkipByteOrderMark(const char*& data, std::size_t& size)
 {
-    if (LooksLikeUtf16(data, size))
-        return Fail(error, "text is UTF-16 or holds zero bytes; OBJ files are read as ASCII or UTF-8");
     if (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
         data += 3;
         size -= 3;
     }
-    ObjData result;
+}
+
+// Keeps everything the reader finds, as ObjData holds it.
+class ObjStore : public ObjReceiver {
+public:
+    explicit ObjStore(ObjData& data) : m_data(data) { }
+
+    bool AddVertex(const double* position, const double* color) override
+    {
+        m_data.positions.insert(m_data.positions.end(), position, position + 3);
+        if (color) {
+            // Vertices before the first coloured one stay white.
+            m_data.colors.resize((m_data.GetVertexCount() - 1) * 3, 1.0f);
+            for (int k = 0; k < 3; ++k)
+                m_data.colors.push_back(static_cast<float>(color[k]));
+            ++m_coloredVertices;
+        } else if (m_coloredVertices > 0) {
+            m_data.colors.insert(m_data.colors.end(), 3, 1.0f);
+        }
+        return true;
+    }
+    bool AddTextureCoordinate(const float* uv) override
+    {
+        m_data.textureCoordinates.insert(m_data.textureCoordinates.end(), uv, uv + 2);
+        return true;
+    }
+    bool AddFace(const std::uint32_t* vertices, const std::uint32_t* textures, std::size_t corners) override
+    {
+        if (!m_textured) {
+            for (std::size_t c = 0; c < corners && !m_textured; ++c)
+                m_textured = textures[c] != ObjData::kNoTexture;
+            if (m_textured)
+                m_data.faceTextureIndices.assign(m_data.faceIndices.size(), ObjData::kNoTexture);
+        }
+        m_data.faceIndices.insert(m_data.faceIndices.end(), vertices, vertices + corners);
+        if (m_textured)
+            m_data.faceTextureIndices.insert(m_data.faceTextureIndices.end(), textures, textures + corners);
+        m_data.faceSizes.push_back(static_cast<std::uint32_t>(corners));
+        return true;
+    }
+    bool AddStatement(const ObjStatement& statement) override
+    {
+        m_data.statements.push_back(statement);
+        return true;
+    }
+
+    void Finish(std::size_t badTextureCorners)
+    {
+        m_data.badTextureCorners = badTextureCorners;
+        if (m_coloredVertices > 0)
+            m_data.colors.resize(m_data.GetVertexCount() * 3, 1.0f);
+    }
+
+private:
+    ObjData& m_data;
+    std::size_t m_coloredVertices = 0;
+    bool m_textured = false;
+};
+
+} // namespace
+
+bool ReadObj(const char* data, std::size_t size, ObjReceiver& receiver, ObjReadCounts& counts, std::string* error)
+{
+    counts = ObjReadCounts();
+    if (LooksLikeUtf16(data, size))
+        return Fail(error, "text is UTF-16 or holds zero bytes; OBJ files are read as ASCII or UTF-8");
+    const char* const begin = data;
+    SkipByteOrderMark(data, size);
     TextScanner scanner(data, size);
     std::size_t lineNumber = 0;
-    std::size_t coloredVertices = 0;
-    bool textured = false; // some corner named a texture coordinate
+    // One face's corners, kept from face to face.
+    std::vector<std::uint32_t> cornerVertices;
+    std::vector<std::uint32_t> cornerTextures;
+    constexpr std::size_t kReachLines = 4096;
     while (!scanner.AtEnd()) {
         ++lineNumber;
+        if (lineNumber % kReachLines == 0)
+            receiver.Reach(static_cast<std::size_t>(data - begin) + scanner.GetOffset());
         const std::string_view command = scanner.NextWordOnLine();
         if (command == "v") {
             double values[6];
@@ -91,16 +164,9 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
             }
             if (count < 3)
                 return Fail(error, "vertex with fewer than three numbers", lineNumber);
-            result.positions.insert(result.positions.end(), values, values + 3);
-            if (count == 6) {
-                // Vertices before the first coloured one stay white.
-                result.colors.resize((result.GetVertexCount() - 1) * 3, 1.0f);
-                for (int k = 3; k < 6; ++k)
-                    result.colors.push_back(static_cast<float>(values[k]));
-                ++coloredVertices;
-            } else if (coloredVertices > 0) {
-                result.colors.insert(result.colors.end(), 3, 1.0f);
-            }
+            if (!receiver.AddVertex(values, count == 6 ? values + 3 : nullptr))
+                return false;
+            ++counts.vertices;
         } else if (command == "vt") {
             float uv[2] = { 0.0f, 0.0f };
             int count = 0;
@@ -113,12 +179,16 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
                 uv[count++] = static_cast<float>(value);
             }
             // A one-number coordinate (a line texture) is no use to a surface: not counted.
-            if (count == 2)
-                result.textureCoordinates.insert(result.textureCoordinates.end(), uv, uv + 2);
+            if (count == 2) {
+                if (!receiver.AddTextureCoordinate(uv))
+                    return false;
+                ++counts.textureCoordinates;
+            }
         } else if (command == "f") {
-            const std::int64_t available = static_cast<std::int64_t>(result.GetVertexCount());
-            const std::int64_t availableUV = static_cast<std::int64_t>(result.textureCoordinates.size() / 2);
-            std::uint32_t corners = 0;
+            const auto available = static_cast<std::int64_t>(counts.vertices);
+            const auto availableUV = static_cast<std::int64_t>(counts.textureCoordinates);
+            cornerVertices.clear();
+            cornerTextures.clear();
             for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && word[0] != '#';
                  word = scanner.NextWordOnLine()) {
                 std::int64_t index = 0;
@@ -129,7 +199,6 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
                 std::uint32_t vertex = 0;
                 if (!ResolveIndex(index, available, vertex))
                     return Fail(error, "face index out of range", lineNumber);
-                result.faceIndices.push_back(vertex);
                 std::uint32_t uv = ObjData::kNoTexture;
                 if (consumed + 1 < word.size() && word[consumed + 1] != '/') {
                     // Readers of the shape alone must not lose a file to its texture part: a
@@ -141,19 +210,16 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
                         && ResolveIndex(index, availableUV, resolved))
                         uv = resolved;
                     else
-                        ++result.badTextureCorners;
+                        ++counts.badTextureCorners;
                 }
-                if (uv != ObjData::kNoTexture && !textured) {
-                    result.faceTextureIndices.assign(result.faceIndices.size() - 1, ObjData::kNoTexture);
-                    textured = true;
-                }
-                if (textured)
-                    result.faceTextureIndices.push_back(uv);
-                if (corners == std::numeric_limits<std::uint32_t>::max())
+                if (cornerVertices.size() == std::numeric_limits<std::uint32_t>::max())
                     return Fail(error, "face too long", lineNumber);
-                ++corners;
+                cornerVertices.push_back(vertex);
+                cornerTextures.push_back(uv);
             }
-            result.faceSizes.push_back(corners);
+            if (!receiver.AddFace(cornerVertices.data(), cornerTextures.data(), cornerVertices.size()))
+                return false;
+            ++counts.faces;
         } else if (command == "o" || command == "mtllib" || command == "usemtl") {
             ObjStatement statement;
             statement.kind = command == "o" ? ObjStatement::Object
@@ -167,20 +233,44 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
                 text = text.substr(0, blank);
             }
             statement.text = std::string(text);
-            statement.vertex = result.GetVertexCount();
-            statement.face = result.GetFaceCount();
-            result.statements.push_back(std::move(statement));
+            statement.vertex = counts.vertices;
+            statement.face = counts.faces;
+            if (!receiver.AddStatement(statement))
+                return false;
         }
         scanner.SkipOneLine();
     }
-    if (result.positions.empty() && result.faceSizes.empty())
+    if (counts.vertices == 0 && counts.faces == 0)
         return Fail(error, "no vertices and no faces");
-    if (coloredVertices > 0)
-        result.colors.resize(result.GetVertexCount() * 3, 1.0f);
-    if (!result.faceTextureIndices.empty())
-        result.faceTextureIndices.resize(result.faceIndices.size(), ObjData::kNoTexture);
+    return true;
+}
+
+bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* error)
+{
+    ObjData result;
+    ObjStore store(result);
+    ObjReadCounts counts;
+    if (!ReadObj(data, size, store, counts, error))
+        return false;
+    store.Finish(counts.badTextureCorners);
     obj = std::move(result);
     return true;
+}
+
+void CountObjLines(const char* data, std::size_t size, std::size_t& vertices, std::size_t& faces)
+{
+    vertices = 0;
+    faces = 0;
+    SkipByteOrderMark(data, size);
+    TextScanner scanner(data, size);
+    while (!scanner.AtEnd()) {
+        const std::string_view command = scanner.NextWordOnLine();
+        if (command == "v")
+            ++vertices;
+        else if (command == "f")
+            ++faces;
+        scanner.SkipOneLine();
+    }
 }
 
 } // namespace MeshLib

@@ -1,6 +1,7 @@
 #include "zelk/geometry/importers/ObjImporter.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/DistinctPositions.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/geometry/RenderableTextureCoordinates.h"
@@ -221,14 +222,149 @@ std::vector<ObjPart> SplitParts(const MeshLib::ObjData& obj, const QString& fold
 
 } // namespace
 
+namespace {
+
+// One object of triangles without materials, read into the object's arrays as the lines come, with
+// the file's pages let go behind them. Anything else stops the reading: a polygon, a material, an
+// object line after the first vertex, more lines than counted.
+class TriangleReceiver : public MeshLib::ObjReceiver {
+public:
+    TriangleReceiver(GeometryObject& object, const ImportOptions& options, ImportFile& file, ByteProgress& progress,
+        std::size_t faceCapacity)
+        : m_object(object), m_options(options), m_file(file), m_progress(progress),
+          m_vertexCapacity(object.GetVertexCount()), m_faceCapacity(faceCapacity)
+    {
+    }
+
+    bool AddVertex(const double* p, const double* color) override
+    {
+        if (m_vertexCount == m_vertexCapacity)
+            return false;
+        RenderableVertex& vertex = m_object.GetVertices()[m_vertexCount++];
+        vertex.position = Math::Point(static_cast<float>(-p[0] * m_options.scale + m_options.offset.x),
+            static_cast<float>(p[1] * m_options.scale + m_options.offset.y),
+            static_cast<float>(p[2] * m_options.scale + m_options.offset.z));
+        if (color) {
+            vertex.sourceColor = Color(static_cast<float>(color[0]), static_cast<float>(color[1]),
+                static_cast<float>(color[2]), 1.0f);
+            vertex.color = vertex.adjustedColor = vertex.sourceColor;
+        }
+        return true;
+    }
+    bool AddTextureCoordinate(const float*) override { return true; }
+    bool AddFace(const std::uint32_t* vertices, const std::uint32_t*, std::size_t corners) override
+    {
+        if (corners != 3 || m_faceCount == m_faceCapacity)
+            return false;
+        if (m_faceCount == 0) {
+            // With every vertex read, their check needs no table beside the faces' array.
+            m_positionsDistinct = m_vertexCount == m_vertexCapacity
+                && ArePositionsDistinct(m_object.GetVertices(), m_vertexCount);
+            if (!m_object.CreateFaces(static_cast<unsigned>(m_faceCapacity))) {
+                m_failed = true;
+                return false;
+            }
+        }
+        RenderableFace& face = m_object.GetFaces()[m_faceCount++];
+        for (int c = 0; c < 3; ++c)
+            face.indices[m_options.flipWinding ? 2 - c : c] = vertices[c];
+        return true;
+    }
+    bool AddStatement(const MeshLib::ObjStatement& statement) override
+    {
+        if (statement.kind != MeshLib::ObjStatement::Object || m_vertexCount > 0 || m_faceCount > 0 || m_named)
+            return false;
+        m_named = true;
+        m_name = statement.text;
+        return true;
+    }
+    void Reach(std::size_t offset) override
+    {
+        m_file.ReleaseRange(m_released, offset);
+        m_released = offset;
+        m_progress.Set(offset);
+    }
+
+    // True when the file was read whole into arrays of exactly the counted size.
+    bool IsWhole() const { return m_vertexCount == m_vertexCapacity && m_faceCount == m_faceCapacity && m_faceCount > 0; }
+    bool IsFailed() const { return m_failed; }
+    bool ArePositionsDistinctKnown() const { return m_positionsDistinct; }
+    const std::string& GetName() const { return m_name; }
+
+private:
+    GeometryObject& m_object;
+    const ImportOptions& m_options;
+    ImportFile& m_file;
+    ByteProgress& m_progress;
+    std::size_t m_vertexCapacity;
+    std::size_t m_faceCapacity;
+    std::size_t m_vertexCount = 0;
+    std::size_t m_faceCount = 0;
+    std::size_t m_released = 0;
+    bool m_positionsDistinct = false;
+    bool m_named = false;
+    bool m_failed = false;
+    std::string m_name;
+};
+
+} // namespace
+
 std::vector<GeometryObject*> ObjImporter::Import()
 {
+    m_positionsDistinct = false;
     ImportFile file(QString::fromStdWString(GetPath()));
     const bool opened = file.Open();
     ByteProgress progress(GetProgress(), opened ? file.GetSize() : 0);
     Utils::ProgressValueGuard guard(GetProgress(), progress.GetFinal());
     if (!opened)
         return Fail("cannot open the file", GetPath());
+    bool otherKind = false;
+    std::vector<GeometryObject*> objects = ImportTriangles(file, progress, otherKind);
+    if (!otherKind)
+        return objects;
+    // Read again whole, from the system's cache, with the arrays of the first reading gone.
+    return ImportParts(file);
+}
+
+bool ObjImporter::GivesDistinctPositions() const { return m_positionsDistinct; }
+
+std::vector<GeometryObject*> ObjImporter::ImportTriangles(ImportFile& file, ByteProgress& progress, bool& otherKind)
+{
+    otherKind = true;
+    std::size_t vertexCount = 0;
+    std::size_t faceCount = 0;
+    MeshLib::CountObjLines(file.GetData(), file.GetSize(), vertexCount, faceCount);
+    file.ReleaseRange(0, file.GetSize());
+    if (vertexCount == 0 || faceCount == 0 || vertexCount > 0xFFFFFFFFu || faceCount > 0xFFFFFFFFu)
+        return {};
+    std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
+    if (!object || !object->CreateVertices(static_cast<unsigned>(vertexCount)))
+        return {};
+    TriangleReceiver receiver(*object, GetOptions(), file, progress, faceCount);
+    MeshLib::ObjReadCounts counts;
+    std::string error;
+    const bool read = MeshLib::ReadObj(file.GetData(), file.GetSize(), receiver, counts, &error);
+    file.ReleaseRange(0, file.GetSize());
+    if (read && receiver.IsWhole()) {
+        otherKind = false;
+        if (counts.badTextureCorners > 0)
+            Utils::Log("ObjImporter: %d corners with a bad texture number are left untextured",
+                static_cast<int>(counts.badTextureCorners));
+        if (!receiver.GetName().empty())
+            object->SetNameValue(ToWide(receiver.GetName()));
+        m_positionsDistinct = receiver.ArePositionsDistinctKnown();
+        return { object.release() };
+    }
+    if (receiver.IsFailed()) {
+        otherKind = false;
+        return Fail("memory error", GetPath());
+    }
+    // A reading that failed on the text fails the same way in the whole reading, which tells why.
+    return {};
+}
+
+std::vector<GeometryObject*> ObjImporter::ImportParts(ImportFile& file)
+{
     MeshLib::ObjData obj;
     std::string error;
     if (!MeshLib::ParseObj(file.GetData(), file.GetSize(), obj, &error))

@@ -9,6 +9,9 @@
 
 namespace Zelk::Geometry::Importers {
 
+class ByteProgress;
+class ImportFile;
+
 // A material of an MTL file: only its diffuse texture plays a part.
 struct ObjMaterial {
     std::wstring name;
@@ -18,7 +21,8 @@ struct ObjMaterial {
 // Appends the materials of an MTL text ("newmtl" and "map_Kd" lines; the rest is ignored).
 void ParseMtl(const char* data, std::size_t size, std::vector<ObjMaterial>& materials);
 
-// Wavefront OBJ files (read by the mesh library's reader): one object per "o" line, plus one for
+// Wavefront OBJ files (read by the mesh library's reader, a file of one object of triangles
+// straight into its arrays): one object per "o" line, plus one for
 // what comes before the first. Each takes its own vertices, with their colours, and every polygon
 // split into triangles, concave ones too. The texture of the material last chosen in an object,
 // from the MTL files in the OBJ file's folder, is loaded with the faces' texture coordinates.
@@ -27,6 +31,15 @@ public:
     using GeometryObjectImporter::GeometryObjectImporter;
 
     std::vector<GeometryObject*> Import() override;
+    bool GivesDistinctPositions() const override;
+
+private:
+    // The files of one object of triangles without materials, read straight into its arrays;
+    // empty when the file is another kind, or when reading it failed.
+    std::vector<GeometryObject*> ImportTriangles(ImportFile& file, ByteProgress& progress, bool& otherKind);
+    std::vector<GeometryObject*> ImportParts(ImportFile& file);
+
+    bool m_positionsDistinct = false;
 };
 
 // Triangles covering the polygon of the corners (vertex numbers into positions, three doubles
