@@ -249,10 +249,16 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
     Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
     Click(tab->GetPrintCardButton());
     EXPECT_EQ(g_cardJobsRun, 0) << "no card yet: nothing to print";
+    EXPECT_EQ(dialogs.warnings, QStringList { QStringLiteral(
+                                    "Печать медицинской карты / Медицинская карта не заполнена: откройте её и заполните.") });
     study.AttachClinicalCard();
     Click(tab->GetPrintCardButton());
     EXPECT_EQ(g_cardJobsRun, 1);
     EXPECT_EQ(QString::fromStdWString(g_cardOutput), dir.FilePath(QStringLiteral("case_card.pdf")));
+    // The user is told where the PDF went.
+    EXPECT_EQ(dialogs.informations,
+        QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n")
+            + dir.FilePath(QStringLiteral("case_card.pdf")) });
 
     UrlRecorder opened(QStringLiteral("file"));
     Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, nullptr);
@@ -261,6 +267,24 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
     EXPECT_EQ(g_cardJobsRun, 1) << "without a job nothing is written";
     EXPECT_FALSE(QFile::exists(dir.FilePath(QStringLiteral("case_card.pdf"))));
     EXPECT_TRUE(opened.opened.isEmpty());
+    EXPECT_EQ(dialogs.criticals, QStringList { QStringLiteral("Печать медицинской карты / Не удалось записать медицинскую карту:\n")
+                                     + dir.FilePath(QStringLiteral("case_card.pdf")) });
+}
+
+TEST_F(RusianPluginTabTest, PrintingTheCardOfAnUnsavedCaseAsksForASaveFirst)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AttachClinicalCard();
+    tab->SetStudy(&study);
+    g_cardJobsRun = 0;
+    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
+    Click(tab->GetPrintCardButton());
+    Zelk::Geometry::Geometry::SetMedicalCardServices(nullptr, nullptr);
+    EXPECT_EQ(g_cardJobsRun, 0);
+    EXPECT_EQ(dialogs.warnings, QStringList { QStringLiteral("Печать медицинской карты / Исследование ещё не сохранено: "
+                                                             "сохраните его, чтобы записать медицинскую карту рядом.") });
+    EXPECT_TRUE(dialogs.informations.isEmpty());
 }
 
 namespace {

@@ -6,8 +6,12 @@
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/RusianData.h"
+#include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/studies/Study.h"
 
+#include "support/PdfProbe.h"
+
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -25,6 +29,15 @@ protected:
         MainWindowFixture::SetUp();
         OpenWindowWithEmptyStudy();
         ASSERT_TRUE(ShowWindow());
+    }
+    // The "RUS" button of the tab selector pressed: the card's tab as the user sees it.
+    RusianPluginTabWidget* ShowCardTab()
+    {
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->objectName() == QLatin1String("RUS"))
+                if (auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(action)))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        return qobject_cast<RusianPluginTabWidget*>(m_window->GetTabStack()->currentWidget());
     }
 };
 
@@ -59,4 +72,36 @@ TEST_F(ClinicalCardRoadTest, TheRusButtonShowsTheTabThatOpensTheCardWizard)
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(study->GetGeometry(0)->GetClinicalCard(), edited);
     EXPECT_EQ(study->GetClinicalCard(), edited);
+}
+
+// The card of a case without a file has nowhere to go: the user is asked to save first; once saved,
+// the print writes the PDF beside the case and says where.
+TEST_F(ClinicalCardRoadTest, PrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThePdfWent)
+{
+    Zelk::Geometry::RegisterMedicalCardServices();
+    RusianPluginTabWidget* tab = ShowCardTab();
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
+    ASSERT_NE(m_window->GetStudy()->GetClinicalCard(), nullptr);
+
+    QPushButton* print = tab->GetPrintCardButton();
+    ASSERT_TRUE(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.warnings, QStringList { QStringLiteral("Печать медицинской карты / Исследование ещё не "
+                                                               "сохранено: сохраните его, чтобы записать медицинскую "
+                                                               "карту рядом.") });
+    EXPECT_TRUE(m_dialogs.informations.isEmpty());
+
+    const QString studyPath = m_dir.FilePath(QStringLiteral("kowalski.vexa"));
+    m_dialogs.nextSaveFile = studyPath;
+    Trigger(Vexa::MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(studyPath));
+
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString pdf = m_dir.FilePath(QStringLiteral("kowalski_card.pdf"));
+    QTRY_COMPARE(m_dialogs.informations,
+        QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n") + pdf });
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QStringLiteral("Pages:"))) << "a PDF poppler reads";
 }

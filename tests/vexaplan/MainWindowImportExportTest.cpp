@@ -109,16 +109,18 @@ TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)
     ASSERT_TRUE(WriteDicomSeries(m_dir, broken, 1, false));
     const Case cases[] = {
         { "not DICOM", m_dir.WriteFile(QStringLiteral("notes/readme.txt"), "plain text, not a data set"),
-            QStringLiteral("Loading error / Selected file is not valid DICOM file") },
+            QStringLiteral("Loading error / Selected file is not valid DICOM file\n%1: it holds no DICOM data set") },
         { "no pixels", QDir(broken).filePath(QStringLiteral("slice0.dcm")),
-            QStringLiteral("Loading error / Error during loading DICOM file(s)") },
+            QStringLiteral("Loading error / Error during loading DICOM file(s)\n%1: slice0.dcm: the pixel data holds 0 "
+                           "bytes, 24 are needed for 1 frame(s) of 4 x 3") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_dialogs.criticals.clear();
         m_dialogs.nextFile = c.file;
         Trigger("ImportDICOMFilesAction");
-        EXPECT_EQ(m_dialogs.criticals, QStringList { c.error });
+        ASSERT_EQ(m_dialogs.criticals.size(), 1);
+        EXPECT_EQ(m_dialogs.criticals.front(), c.error.arg(c.file));
         EXPECT_EQ(m_window->GetStudy(), before);
     }
 }
@@ -189,7 +191,9 @@ TEST_F(MainWindowFileCommandsTest, CephalometryExportAndDelete)
     // A folder that does not exist: the failure is said.
     m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("missing/folder/copy.xml"));
     Trigger(MainWindow::Action::ExportCefalometry);
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting cephalometry") });
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { QStringLiteral("Export error / Error during exporting cephalometry\n") + m_dialogs.nextSaveFile
+            + QStringLiteral(": the folder does not exist") });
 
     // Nothing chosen, or the list cancelled: nothing asked further.
     m_dialogs.criticals.clear();
@@ -259,13 +263,18 @@ TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)
     m_dialogs.nextSaveFile = model;
     Trigger(MainWindow::Action::Export);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting model") });
+    // The superuser's folder takes new files: only the write itself failed.
+    const QString reason = geteuid() == 0 ? QStringLiteral("the file could not be written")
+                                          : QStringLiteral("the folder takes no new files (no permission or a read-only disk)");
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { QStringLiteral("Export error / Error during exporting model\n") + model + QStringLiteral(": ") + reason });
     EXPECT_EQ(ReadAll(model), QByteArray("old"));
 
     m_dialogs.criticals.clear();
     m_dialogs.nextDirectory = m_dir.FilePath(QStringLiteral("no/such/folder"));
     m_window->ExportVisibleObjectsSeperatelyTriggered();
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting objects") });
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting objects\n")
+                                       + m_dialogs.nextDirectory + QStringLiteral(": the folder does not exist") });
 }
 
 TEST_F(MainWindowFileCommandsTest, ExportLeavesOutTheObjectsOfAHiddenGroup)
@@ -327,7 +336,9 @@ TEST_F(MainWindowFileCommandsTest, GenerateXmlWritesTheStudysExport)
         GTEST_SKIP() << "the folder cannot be locked here";
     m_dialogs.nextSaveFile = locked;
     action->trigger();
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Saving error / Error during saving XML file") });
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { QStringLiteral("Saving error / Error during saving XML file\n") + locked
+            + QStringLiteral(": the folder takes no new files (no permission or a read-only disk)") });
     EXPECT_EQ(ReadAll(locked), QByteArray("old"));
 }
 
@@ -359,6 +370,54 @@ TEST_F(MainWindowFileCommandsTest, SavingWritesTheXmlExportOnlyWhenTheSettingIsO
     settings.ChangeGeneral().exportOcclusionToXml = false;
 }
 
+// A file that is no picture is named with the reason before the case is touched: no save question,
+// the case and its changes stay.
+TEST_F(MainWindowFileCommandsTest, XRayThatIsNoPictureIsRefusedBeforeTheCaseIsAsked)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString whole = m_dir.FilePath(QStringLiteral("whole.png"));
+    ASSERT_TRUE(picture.save(whole));
+    const QByteArray png = ReadAll(whole);
+    ASSERT_GT(png.size(), 60);
+    struct Case {
+        const char* name;
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "text", m_dir.WriteFile(QStringLiteral("notes.png"), "not a picture"),
+            QStringLiteral("not a picture in a format the program reads") },
+        { "cut picture", m_dir.WriteFile(QStringLiteral("cut.png"), png.left(60)),
+            QStringLiteral("the picture could not be read (Unable to read image data)") },
+        { "missing", m_dir.FilePath(QStringLiteral("gone.png")), QStringLiteral("the file does not exist") },
+        { "empty", m_dir.WriteFile(QStringLiteral("empty.png"), QByteArray()), QStringLiteral("the file is empty") },
+    };
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    study->Modified();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialogs.criticals.clear();
+        m_dialogs.questions.clear();
+        m_dialogs.nextFile = c.file;
+        Trigger("ImportXRayFileAction");
+        EXPECT_EQ(m_dialogs.criticals,
+            QStringList { QStringLiteral("Loading error / Can not open selected image file\n") + c.file
+                + QStringLiteral(": ") + c.reason });
+        EXPECT_TRUE(m_dialogs.questions.isEmpty()) << m_dialogs.questions.join('\n').toStdString();
+        EXPECT_EQ(m_window->GetStudy(), study);
+        EXPECT_TRUE(study->IsModified());
+        EXPECT_EQ(m_window->findChild<Zelk::Components::ViewPictureWidget*>(), nullptr);
+    }
+    // A picture does ask about the changed case first; Cancel keeps it and opens nothing.
+    m_dialogs.nextFile = whole;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
+    Trigger("ImportXRayFileAction");
+    EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Modified model file / Do you want to save model file ?") });
+    EXPECT_EQ(m_window->GetStudy(), study);
+    EXPECT_EQ(m_window->findChild<Zelk::Components::ViewPictureWidget*>(), nullptr);
+}
+
 TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
 {
     const Zelk::Studies::Study* before = m_window->GetStudy();
@@ -366,11 +425,6 @@ TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
     picture.fill(QColor(200, 100, 50));
     const QString path = m_dir.FilePath(QStringLiteral("xray.png"));
     ASSERT_TRUE(picture.save(path));
-    m_dialogs.nextFile = m_dir.WriteFile(QStringLiteral("broken.png"), "not a picture");
-    Trigger("ImportXRayFileAction");
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Can not open selected image file") });
-
-    m_dialogs.criticals.clear();
     m_dialogs.nextFile = path;
     Trigger("ImportXRayFileAction");
     auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();

@@ -128,7 +128,8 @@ TEST_F(MainWindowModelCommandsTest, AddingModelsAskedOffOrFailingLeavesTheCase)
     Trigger(Action::OpenNextModel);
     EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 2u);
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
-    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading study file"));
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading study file\n") + broken
+                                               + QStringLiteral(": cut short or damaged at chunk 0x4123"));
 
     // Without a study there is no case to add to.
     m_window->SetCurrentStudy(nullptr, 0);
@@ -191,7 +192,8 @@ TEST_F(MainWindowModelCommandsTest, ReplacingTheModelIsOneUndoStepAndAFailureKee
     m_dialogs.nextFile = studyFile;
     Trigger(Action::ReplaceZELKFile);
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
-    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading model file"));
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading model file\n")
+                                               + studyFile + QStringLiteral(": the file could not be read"));
     EXPECT_EQ(m_window->GetStudy(), study);
     EXPECT_NEAR(ModelWidth(), 8.0f, 1e-3f);
 }
@@ -227,7 +229,8 @@ TEST_F(MainWindowModelCommandsTest, ArticulatorFileAttachesTheRecordingAsOneUndo
     open->trigger();
     EXPECT_EQ(m_dialogs.filters.last(), QStringLiteral("Articulator files (*.txt)"));
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
-    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading articulator file"));
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading articulator file\n")
+                                               + m_dialogs.nextFile + QStringLiteral(": the file could not be read"));
     EXPECT_FALSE(m_window->GetStudy()->IsJawMotionLoaded());
     EXPECT_EQ(Model().GetJawMotionData(), nullptr);
     EXPECT_EQ(History().GetUndoCount(), 0);

@@ -126,8 +126,13 @@ TEST_F(MainWindowOrderUploadTest, NoAnswerOrFailedCopySendsNothing)
     m_dialogs.nextYes = true;
     m_window->AcceptAndUploadStrippedModel();
     QTest::qWait(500);
-    EXPECT_TRUE(m_dialogs.criticals.contains(QStringLiteral("Saving error / Error during saving model file(s)")))
-        << m_dialogs.criticals.join('\n').toStdString();
+    // The box names the copy in the blocked folder and why it could not be written.
+    const QStringList saving = m_dialogs.criticals.filter(QStringLiteral("Saving error / Error during saving model file(s)\n"));
+    ASSERT_EQ(saving.size(), 1) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(saving.front().contains(QStringLiteral("\n") + QDir::cleanPath(temporary) + QLatin1Char('/')))
+        << saving.front().toStdString();
+    EXPECT_TRUE(saving.front().endsWith(QStringLiteral(": a file stands where the folder should be")))
+        << saving.front().toStdString();
     EXPECT_TRUE(QDir(Root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), m_studyPath);
     QFile::remove(QDir::cleanPath(temporary));

@@ -187,19 +187,24 @@ TEST_F(MainWindowStudyCommandsTest, FailedSaveSaysSoAndKeepsTheStudyModifiedAndT
     // run as root, to whom permission bits mean nothing), and a read-only folder for other users.
     const QString blocker = m_dir.FilePath(QStringLiteral("not a folder"));
     ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
-    QStringList targets { blocker + QStringLiteral("/copy.vexa") };
+    QList<QPair<QString, QString>> targets { { blocker + QStringLiteral("/copy.vexa"),
+        QStringLiteral("a file stands where the folder should be") } };
+    targets.append({ m_dir.FilePath(QStringLiteral("no such folder/copy.vexa")), QStringLiteral("the folder does not exist") });
     if (::geteuid() != 0) {
         const QString locked = m_dir.FilePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkpath(locked));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        targets << locked + QStringLiteral("/copy.vexa");
+        targets.append({ locked + QStringLiteral("/copy.vexa"),
+            QStringLiteral("the folder takes no new files (no permission or a read-only disk)") });
     }
-    for (const QString& target : targets) {
+    for (const auto& [target, reason] : targets) {
         SCOPED_TRACE(target.toStdString());
         m_dialogs.criticals.clear();
         m_dialogs.nextSaveFile = target;
         m_window->GetAction(Action::SaveStudyAs)->trigger();
-        EXPECT_EQ(m_dialogs.criticals, QStringList { "Saving error / Error during saving model file" });
+        EXPECT_EQ(m_dialogs.criticals,
+            QStringList { QStringLiteral("Saving error / Error during saving model file\n") + target + QStringLiteral(": ")
+                + reason });
         EXPECT_TRUE(m_window->GetStudy()->IsModified());
         EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), path);
         EXPECT_FALSE(QFileInfo::exists(target));
@@ -215,7 +220,9 @@ TEST_F(MainWindowStudyCommandsTest, FailedSaveSaysSoAndKeepsTheStudyModifiedAndT
     });
     ASSERT_TRUE(m_window->GetStudy()->HasFile());
     m_window->GetAction(Action::SaveStudy)->trigger();
-    EXPECT_EQ(m_dialogs.criticals, QStringList { "Saving error / Error during saving model file(s)" });
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { QStringLiteral("Saving error / Error during saving model file(s)\n") + path
+            + QStringLiteral(": the file could not be written") });
     EXPECT_TRUE(m_window->GetStudy()->IsModified());
     EXPECT_EQ(ReadAll(path), before);
 }

@@ -125,7 +125,8 @@ TEST_F(MainWindowFileCommandsTest, BatchCommandChecksFilesAndReportsFailures)
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("plain.qvr: automatic segmentation is not possible")));
     EXPECT_FALSE(m_window->CheckModelForBatchSegmentation(missing.toStdWString()));
-    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during loading model file") });
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during loading model file\n")
+                                       + missing + QStringLiteral(": the file does not exist") });
     EXPECT_FALSE(m_window->CheckModelForBatchSegmentation(std::wstring()));
     m_dialogs.warnings.clear();
 

@@ -324,17 +324,50 @@ TEST_F(ModelImportTest, UnreadableFileIsNamedBeforeTheOptionsAreAsked)
     }
 }
 
+// A file that is not what its suffix says is refused before the options are asked for; one that
+// fails only in the reader gets the reader's own reason.
 TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
 {
     ZelkTest::TempDir dir;
-    const QString unknown = dir.WriteFile(QStringLiteral("model.xyz"), QByteArray(300, 'x'));
-    const QString truncated = dir.WriteFile(QStringLiteral("cut.stl"), QByteArray(200, '\0'));
-    for (const QString& path : { unknown, truncated }) {
-        SCOPED_TRACE(path.toStdString());
+    QByteArray text;
+    while (text.size() < 300)
+        text += "This is a letter to the laboratory, not a model.\n";
+    // Past the size up to which a text STL is read through before the import: only the reader sees
+    // the broken last facet.
+    QByteArray large = "solid big\n";
+    const QByteArray facet = "facet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n"
+                             " endloop\nendfacet\n";
+    while (large.size() < (9 << 20))
+        large += facet;
+    large += "facet normal 0 0 1\n outer loop\n  vertex 0 0\n";
+    struct Row {
+        const char* name;
+        QString path;
+        const char* reason;
+        bool optionsAsked;
+    };
+    const Row rows[] = {
+        { "unknown suffix", dir.WriteFile(QStringLiteral("model.xyz"), QByteArray(300, 'x')),
+            "no importer reads files of this suffix", false },
+        { "text renamed .stl", dir.WriteFile(QStringLiteral("letter.stl"), text),
+            "not an STL file: no text STL (it does not start with \"solid\") nor a binary one (file shorter than "
+            "its facet count)",
+            false },
+        { "no facets", dir.WriteFile(QStringLiteral("cut.stl"), QByteArray(200, '\0')), "the STL file holds no facet",
+            false },
+        { "text renamed .ply", dir.WriteFile(QStringLiteral("letter.ply"), text),
+            "not a PLY file (it does not start with \"ply\")", false },
+        { "broken in the reader", dir.WriteFile(QStringLiteral("big.stl"), large),
+            "the text STL file cannot be read (bad vertex)", true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         m_dialogs.criticals.clear();
-        Import(MainWindow::ModelImport, path);
+        const int dialogsBefore = m_dialogs.dialogsRun;
+        Import(MainWindow::ModelImport, row.path);
         EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during importing STL file\n")
-                                                         + path + QStringLiteral(": not a model file the program can read") });
+                                                         + row.path + QStringLiteral(": ") + QLatin1String(row.reason) });
+        EXPECT_EQ(m_dialogs.dialogsRun, dialogsBefore + (row.optionsAsked ? 1 : 0));
         ExpectNoDialogOpen();
         EXPECT_TRUE(MeshObjects(Scene()).empty());
     }

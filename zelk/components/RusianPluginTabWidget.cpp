@@ -7,6 +7,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
@@ -18,6 +19,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -149,9 +151,27 @@ void RusianPluginTabWidget::GenerateCardPDF()
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* first = study ? study->GetGeometry(0) : nullptr;
-    if (!first || !Geometry::Scene::GetClinicalCard(*first))
+    if (!first)
         return;
-    Geometry::Scene::GenerateMedicalCard(*first, study);
+    const QString title = QStringLiteral("Печать медицинской карты");
+    if (!Geometry::Scene::GetClinicalCard(*first)) {
+        UserDialogs::Current().ShowWarning(
+            this, title, QStringLiteral("Медицинская карта не заполнена: откройте её и заполните."));
+        return;
+    }
+    const QString path = QString::fromStdWString(Geometry::GetMedicalCardPathOf(study));
+    if (path.isEmpty()) {
+        UserDialogs::Current().ShowWarning(this, title,
+            QStringLiteral("Исследование ещё не сохранено: сохраните его, чтобы записать медицинскую карту рядом."));
+        return;
+    }
+    if (!Geometry::Scene::GenerateMedicalCard(*first, study)) {
+        UserDialogs::Current().ShowCritical(
+            this, title, QStringLiteral("Не удалось записать медицинскую карту:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    UserDialogs::Current().ShowInformation(
+        this, title, QStringLiteral("Медицинская карта записана в файл:\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void RusianPluginTabWidget::GenerateMeasurementPDF()

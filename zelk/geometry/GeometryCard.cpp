@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -30,10 +31,14 @@ std::wstring Geometry::GetMedicalCardPath(const std::wstring& studyPath)
     return Utils::FileUtils::GetDirectory(studyPath) + Utils::FileUtils::ChangeExtension(name, L"_card.pdf");
 }
 
+std::wstring GetMedicalCardPathOf(const Studies::Study* study)
+{
+    return Geometry::GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
+}
+
 bool Geometry::GenerateMedicalCard(Studies::Study* study)
 {
-    const std::wstring output
-        = GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
+    const std::wstring output = GetMedicalCardPathOf(study);
     if (output.empty()) {
         Utils::Log("Geometry::GenerateMedicalCard the study has no file path");
         return false;

@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindowThreadCreateCDContainer.h"
 #include "mainwindow/MainWindowThreadSaveStudy.h"
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -95,7 +96,7 @@ void MainWindow::CreateCDContainerActionTriggeredStep2()
         saved = QFile::rename(written, target);
     }
     if (!saved) {
-        UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving study file"));
+        ShowFileError(this, tr("Saving error"), tr("Error during saving study file"), target, GetFileWriteProblem(target));
         return;
     }
 

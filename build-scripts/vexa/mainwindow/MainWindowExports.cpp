@@ -3,6 +3,7 @@
 // program's folder.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -42,8 +43,7 @@ void MainWindow::ExportActionTriggered()
     if (path.isEmpty() || !scene)
         return;
     if (!scene->ExportToSTL(path.toStdWString())) {
-        Zelk::Utils::Log("Export of the model to '%s' failed", path.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting model"));
+        ShowFileError(this, tr("Export error"), tr("Error during exporting model"), path, GetFileWriteProblem(path));
     }
 }
 
@@ -63,8 +63,7 @@ bool MainWindow::ExportStudyXml(bool occlusion)
         return false;
     if (m_study->ExportXml(path.toStdWString(), occlusion))
         return true;
-    Zelk::Utils::Log("The XML export to '%s' failed", path.toLocal8Bit().constData());
-    UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving XML file"));
+    ShowFileError(this, tr("Saving error"), tr("Error during saving XML file"), path, GetFileWriteProblem(path));
     return false;
 }
 
@@ -77,8 +76,8 @@ void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
     if (folder.isEmpty())
         return;
     if (!scene->ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString())) {
-        Zelk::Utils::Log("Export of the visible objects to '%s' failed", folder.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting objects"));
+        ShowFileError(this, tr("Export error"), tr("Error during exporting objects"), folder,
+            GetFileWriteProblem(QDir(folder).filePath(QStringLiteral("object.stl"))));
     }
 }
 
@@ -121,7 +120,10 @@ void MainWindow::ExportCefalometryActionTiggeredStep3()
     if (!copied) {
         Zelk::Utils::Log("Copying the cephalometry '%s' to '%s' failed",
             m_cephalometryExportSource.toLocal8Bit().constData(), target.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting cephalometry"));
+        const QString access = GetFileAccessProblem(m_cephalometryExportSource);
+        ShowFileError(this, tr("Export error"), tr("Error during exporting cephalometry"),
+            access.isEmpty() ? target : m_cephalometryExportSource,
+            access.isEmpty() ? GetFileWriteProblem(target) : access);
     }
 }
 
@@ -141,7 +143,9 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
         return;
     if (!QFile::remove(m_cephalometryDeletePath)) {
         Zelk::Utils::Log("Removing the cephalometry '%s' failed", m_cephalometryDeletePath.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Remove error"), tr("Error during removing cephalometry"));
+        ShowFileError(this, tr("Remove error"), tr("Error during removing cephalometry"), m_cephalometryDeletePath,
+            QFileInfo::exists(m_cephalometryDeletePath) ? tr("the folder does not let the file go (no permission)")
+                                                        : tr("the file does not exist"));
     }
     ComponentsChanged();
 }

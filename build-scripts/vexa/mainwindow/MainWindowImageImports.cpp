@@ -2,6 +2,7 @@
 // volume of a new study, and a cephalometric analysis definition into the program's folder.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/UserDialogs.h"
 
@@ -16,11 +17,13 @@
 #include "zelk/utils/Log.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,6 +37,22 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::Studies::Study;
+
+// The picture of the file, or the reason there is none.
+QString ReadPicture(const QString& path, QImage& picture)
+{
+    const QString access = GetFileAccessProblem(path);
+    if (!access.isEmpty())
+        return access;
+    QImageReader reader(path);
+    // Qt's own words say little about a file that is no picture at all.
+    if (!reader.canRead())
+        return QCoreApplication::translate("MainWindow", "not a picture in a format the program reads");
+    picture = reader.read();
+    if (!picture.isNull())
+        return QString();
+    return QCoreApplication::translate("MainWindow", "the picture could not be read (%1)").arg(reader.errorString());
+}
 
 } // namespace
 
@@ -78,8 +97,12 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
     if (!header.LoadFile(path, true)) {
         const bool asPicture = settings.IsPlainImageImportEnabled() && !QImage(m_dicomImportPath).isNull();
         if (!asPicture) {
-            Zelk::Utils::Log("Not a DICOM file: %ls", path.c_str());
-            UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Selected file is not valid DICOM file"));
+            const QString access = GetFileAccessProblem(m_dicomImportPath);
+            const QString reason = !access.isEmpty() ? access
+                : header.failure.empty()       ? tr("it holds no DICOM data set")
+                                               : QString::fromStdString(header.failure);
+            ShowFileError(this, tr("Loading error"), tr("Selected file is not valid DICOM file"), m_dicomImportPath,
+                reason);
             return;
         }
     }
@@ -120,8 +143,8 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
     // The dialog closes when the thread ends, also after a load that failed early.
     RunWorker(m_loadThread, tr("Loading DICOMs"), WorkerGL::HandOverContext);
     if (!m_loadThread->HasLoaded() || !study->IsLoaded()) {
-        Zelk::Utils::Log("Error during loading DICOM file(s) from %ls", path.c_str());
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading DICOM file(s)"));
+        ShowFileError(this, tr("Loading error"), tr("Error during loading DICOM file(s)"), m_dicomImportPath,
+            GetLoadProblem(m_dicomImportPath, study->GetLoadFailure()));
         return;
     }
     SetCurrentStudy(study.release(), 0);
@@ -132,22 +155,31 @@ void MainWindow::ImportXRayFileActionTriggered()
 {
     Settings& settings = Settings::Instance();
     settings.SaveSettings();
-    if (!CanCloseStudy())
-        return;
     m_xrayImportPath = UserDialogs::Current().GetOpenFileName(this, tr("Import XRay file"),
         QString::fromStdWString(settings.GetOpenPath()),
         tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
-    if (!m_xrayImportPath.isEmpty())
-        ImportXRayFileActionTriggeredStep2();
+    if (m_xrayImportPath.isEmpty())
+        return;
+    // A file that is no picture leaves the case alone: no save question before the error.
+    QImage picture;
+    const QString problem = ReadPicture(m_xrayImportPath, picture);
+    if (!problem.isEmpty()) {
+        ShowFileError(this, tr("Loading error"), tr("Can not open selected image file"), m_xrayImportPath, problem);
+        return;
+    }
+    if (!CanCloseStudy())
+        return;
+    ImportXRayFileActionTriggeredStep2();
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
 {
     if (m_xrayImportPath.isEmpty())
         return;
-    const QImage picture(m_xrayImportPath);
-    if (picture.isNull()) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Can not open selected image file"));
+    QImage picture;
+    const QString problem = ReadPicture(m_xrayImportPath, picture);
+    if (!problem.isEmpty()) {
+        ShowFileError(this, tr("Loading error"), tr("Can not open selected image file"), m_xrayImportPath, problem);
         return;
     }
     delete m_xrayViewer;
@@ -229,8 +261,10 @@ void MainWindow::ImportCefalometryActionTiggeredStep2()
         if (!copied) {
             Zelk::Utils::Log("Copying the cephalometry '%s' to '%s' failed",
                 m_cephalometryImportPath.toLocal8Bit().constData(), target.toLocal8Bit().constData());
-            UserDialogs::Current().ShowCritical(
-                this, tr("Import error"), tr("Error during importing cephalometry"));
+            const QString access = GetFileAccessProblem(m_cephalometryImportPath);
+            ShowFileError(this, tr("Import error"), tr("Error during importing cephalometry"),
+                access.isEmpty() ? target : m_cephalometryImportPath,
+                access.isEmpty() ? GetFileWriteProblem(target) : access);
         }
     }
     ComponentsChanged();

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/MainWindowThreadLoadStudy.h"
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -57,8 +58,8 @@ void MainWindow::ReplaceZELKFileActionTriggered()
     m_study->SetSourceLabModelFile(path.toStdWString(), this);
     RunStudyLoad(m_study.get(), tr("Loading model file"), 0, WorkerGL::SuspendRendering);
     if (!m_study->IsLabModelLoaded()) {
-        Zelk::Utils::Log("Error during loading model file %s", path.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
+        ShowFileError(this, tr("Loading error"), tr("Error during loading model file"), path,
+            GetLoadProblem(path, m_study->GetLoadFailure()));
         return;
     }
     ComponentsChanged();
@@ -105,7 +106,8 @@ void MainWindow::AddModelFile(const QString& path, bool addOnlyModel)
             study->SetSourceStudyFile(m_study->GetStudyPath(), this);
         study->SetSourceModelFile(path.toStdWString(), this);
         if (!RunStudyLoad(study.get(), tr("Loading study file"), 0, WorkerGL::SuspendRendering)) {
-            UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+            ShowFileError(this, tr("Loading error"), tr("Error during loading study file"), path,
+                GetLoadProblem(path, study->GetLoadFailure()));
             return;
         }
         CheckSetupStripping(study.get());
@@ -122,7 +124,8 @@ void MainWindow::AddModelFile(const QString& path, bool addOnlyModel)
         const bool loaded
             = RunStudyLoad(m_study.get(), tr("Loading study file"), addOnlyModel ? 1 : 0, WorkerGL::SuspendRendering);
         if (!loaded || m_study->GetGeometryCount() <= before) {
-            UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+            ShowFileError(this, tr("Loading error"), tr("Error during loading study file"), path,
+                GetLoadProblem(path, m_study->GetLoadFailure()));
             return;
         }
         CheckSetupStripping(m_study.get());
@@ -149,7 +152,8 @@ void MainWindow::LoadArticulatorFileActionTriggered()
     m_study->SetSourceJawMotion(path.toStdWString(), this);
     RunStudyLoad(m_study.get(), tr("Loading articulator file"), 0, WorkerGL::HandOverContext);
     if (!m_study->IsJawMotionLoaded()) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading articulator file"));
+        ShowFileError(this, tr("Loading error"), tr("Error during loading articulator file"), path,
+            GetLoadProblem(path, m_study->GetLoadFailure()));
         return;
     }
     ComponentsChanged();

@@ -109,13 +109,13 @@ void MainWindow::ChooseModelImportOptions(ModelImportKind kind)
     ModelImportState& state = m_modelImports[kind];
     if (state.path.isEmpty())
         return;
-    // A file that cannot be read is named before any option is asked for.
-    const QString problem = GetFileAccessProblem(state.path);
+    // A file that cannot be read, or is not what its suffix says, is named before any option is
+    // asked for.
+    QString problem = GetFileAccessProblem(state.path);
+    if (problem.isEmpty())
+        problem = QString::fromStdString(Zelk::Geometry::Importers::GetImportProblem(state.path.toStdWString(), false));
     if (!problem.isEmpty()) {
-        Zelk::Utils::Log("Error during importing '%ls': %s", state.path.toStdWString().c_str(),
-            problem.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
-            tr("Error during importing STL file") + QLatin1Char('\n') + DescribeFileProblem(state.path, problem));
+        ShowFileError(this, tr("Loading error"), tr("Error during importing STL file"), state.path, problem);
         return;
     }
     // Each command keeps its own dialog, so its last choices come back next time.
@@ -171,9 +171,8 @@ void MainWindow::RunModelImport(ModelImportKind kind)
     }
     Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
-            tr("Error during importing STL file") + QLatin1Char('\n')
-                + DescribeFileProblem(state.path, tr("no model is open to take it")));
+        ShowFileError(this, tr("Loading error"), tr("Error during importing STL file"), state.path,
+            tr("no model is open to take it"));
         return;
     }
     if (kind == MaxillaImport)
@@ -200,10 +199,13 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         RepaintViews();
         return;
     }
-    Zelk::Utils::Log("Error during importing '%ls'", path.c_str());
-    UserDialogs::Current().ShowCritical(this, tr("Loading error"),
-        tr("Error during importing STL file") + QLatin1Char('\n')
-            + DescribeFileProblem(state.path, tr("not a model file the program can read")));
+    // The reader's own reason where it has one; a file may also have changed since it was chosen.
+    QString reason = GetFileAccessProblem(state.path);
+    if (reason.isEmpty())
+        reason = QString::fromStdString(Zelk::Geometry::Importers::GetImportProblem(path, true));
+    if (reason.isEmpty())
+        reason = tr("the file holds no object with faces");
+    ShowFileError(this, tr("Loading error"), tr("Error during importing STL file"), state.path, reason);
 }
 
 } // namespace Vexa

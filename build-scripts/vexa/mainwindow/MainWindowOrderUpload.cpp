@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/MainWindowThreadSaveStudy.h"
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -71,7 +72,9 @@ void MainWindow::AcceptAndUploadStrippedModel()
     if (!saved) {
         // Nothing goes out: above all not the full study with its personal data.
         Zelk::Utils::Log("The order copy could not be written; no order was sent");
-        UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving model file(s)"));
+        const QString target = QString::fromStdWString(copyPath);
+        ShowFileError(this, tr("Saving error"), tr("Error during saving model file(s)"), target,
+            GetFileWriteProblem(target));
         return;
     }
 

@@ -1,6 +1,7 @@
 // "Generate PDF with six views": a one-page A4 case sheet with six real-size views of the scene under
 // a patient and case block, and the view pictures as JPEG files in a folder beside the PDF. The
 // models wear one colour for the pictures only: a private undo set puts their own colours back.
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -178,9 +179,8 @@ bool MainWindow::WriteSixViewsPdf(const QString& fileName, const QStringList& pa
     const int ru = page.height() / 70;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Zelk::Utils::Log("Six views: %ls cannot be written", fileName.toStdWString().c_str());
-        Zelk::Components::UserDialogs::Current().ShowCritical(
-            this, tr("Error"), tr("The PDF file %1 cannot be written.").arg(fileName));
+        ShowFileError(this, tr("Error"), tr("The PDF file %1 cannot be written.").arg(fileName), fileName,
+            GetFileWriteProblem(fileName));
         return false;
     }
 
@@ -248,8 +248,8 @@ bool MainWindow::WriteSixViewsPdf(const QString& fileName, const QStringList& pa
     painter.drawRect(0, 12 * ru, 32 * cu, 17 * ru);
     painter.drawRect(0, 12 * ru, 32 * cu, 36 * ru);
     if (!painter.end()) {
-        Zelk::Components::UserDialogs::Current().ShowCritical(
-            this, tr("Error"), tr("The PDF file %1 cannot be written.").arg(fileName));
+        ShowFileError(this, tr("Error"), tr("The PDF file %1 cannot be written.").arg(fileName), fileName,
+            GetFileWriteProblem(fileName));
         return false;
     }
     return true;

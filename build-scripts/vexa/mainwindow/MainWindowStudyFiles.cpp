@@ -104,8 +104,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
         NewModelFileActionTrigered();
         return;
     }
-    UserDialogs::Current().ShowCritical(this, tr("Loading error"),
-        tr("Error during loading model file") + QLatin1Char('\n') + DescribeFileProblem(file, reason));
+    ShowFileError(this, tr("Loading error"), tr("Error during loading model file"), file, reason);
 }
 
 bool MainWindow::OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer)
@@ -156,8 +155,8 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
     MainWindowThreadLoadStudy thread(this, study.get(), 0);
     RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext, [this] { PrepareOpeningLayout(); });
     if (!thread.HasLoaded()) {
-        Zelk::Utils::Log("Error during loading study file %s", path.toLocal8Bit().constData());
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+        ShowFileError(this, tr("Loading error"), tr("Error during loading study file"), path,
+            GetLoadProblem(path, study->GetLoadFailure()));
         return false;
     }
     CheckSetupStripping(study.get());
@@ -210,8 +209,9 @@ std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const Q
     RunWorker(&thread, modelFile ? tr("Loading model file") : tr("Loading study file"),
         modelFile ? WorkerGL::Untouched : WorkerGL::HandOverContext);
     if (!thread.HasLoaded()) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
-            modelFile ? tr("Error during loading model file") : tr("Error during loading study file"));
+        ShowFileError(this, tr("Loading error"),
+            modelFile ? tr("Error during loading model file") : tr("Error during loading study file"), path,
+            GetLoadProblem(path, study->GetLoadFailure()));
         return nullptr;
     }
     return study;
@@ -512,8 +512,10 @@ bool MainWindow::RunSave(const std::wstring& path, bool saveAs)
             settings.AddLastOpenedModel(path);
     } else {
         Zelk::Utils::Log("Saving the study failed; the file on disk was left as it was");
-        UserDialogs::Current().ShowCritical(this, tr("Saving error"),
-            saveAs ? tr("Error during saving model file") : tr("Error during saving model file(s)"));
+        const QString target = QString::fromStdWString(path);
+        ShowFileError(this, tr("Saving error"),
+            saveAs ? tr("Error during saving model file") : tr("Error during saving model file(s)"), target,
+            GetFileWriteProblem(target));
     }
     SetApplicationTitle();
     ComponentsChanged();

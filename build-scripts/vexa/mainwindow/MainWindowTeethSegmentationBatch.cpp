@@ -2,6 +2,7 @@
 // result saved as a new study file beside its source.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -112,7 +113,9 @@ bool MainWindow::CheckModelForBatchSegmentation(const std::wstring& path)
     study->ViewOnlyFlag() = true;
     if (!RunStudyLoad(study.get(), tr("Loading model file"), 0, WorkerGL::HandOverContext) || !study->IsLoaded()
         || !study->GetCurrentGeometry()) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
+        const QString file = QString::fromStdWString(path);
+        ShowFileError(this, tr("Loading error"), tr("Error during loading model file"), file,
+            GetLoadProblem(file, study->GetLoadFailure()));
         return false;
     }
     const int state = Zelk::Geometry::Scene::GetModelState(*study->GetCurrentGeometry());

@@ -1,12 +1,18 @@
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 
+#include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/geometry/importers/ObjImporter.h"
 #include "zelk/geometry/importers/PlyImporter.h"
 #include "zelk/geometry/importers/STLImporter.h"
 #include "zelk/geometry/importers/VRMLImporter.h"
 
+#include "zelk/meshlib/StlFile.h"
+
+#include <QString>
+
 #include <algorithm>
+#include <cstring>
 
 namespace Zelk::Geometry::Importers {
 
@@ -40,6 +46,51 @@ Format GetFormat(const std::wstring& path)
         if (EndsWith(lower, suffix.text))
             return suffix.format;
     return Format::None;
+}
+
+// Text STL files up to this size are parsed whole before the import; it takes well under a second.
+constexpr std::size_t kThoroughStlSize = 8u << 20;
+
+bool StartsWithWord(const char* data, std::size_t size, const char* word, bool anyCase)
+{
+    std::size_t i = 0;
+    while (i < size && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+        ++i;
+    const std::size_t length = std::strlen(word);
+    if (size - i < length)
+        return false;
+    for (std::size_t k = 0; k < length; ++k) {
+        char c = data[i + k];
+        if (anyCase && c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != word[k])
+            return false;
+    }
+    return true;
+}
+
+std::string GetStlProblem(const char* data, std::size_t size, bool thorough)
+{
+    if (MeshLib::GetCertainBinaryStlFacetCount(data, size) > 0)
+        return std::string();
+    if (!thorough && size > kThoroughStlSize && StartsWithWord(data, size, "solid", true))
+        return std::string();
+    MeshLib::StlData parsed;
+    std::string reason;
+    if (!MeshLib::ParseStl(data, size, parsed, &reason)) {
+        if (StartsWithWord(data, size, "solid", true))
+            return "the text STL file cannot be read (" + reason + ")";
+        return "not an STL file: no text STL (it does not start with \"solid\") nor a binary one (" + reason + ")";
+    }
+    if (parsed.GetFacetCount() == 0)
+        return "the STL file holds no facet";
+    return std::string();
+}
+
+// Text formats: a file with a zero byte near its start is some other, binary, file.
+bool LooksLikeText(const char* data, std::size_t size)
+{
+    return std::memchr(data, 0, std::min<std::size_t>(size, 4096)) == nullptr;
 }
 
 const ImportOptions& DefaultOptions()
@@ -92,6 +143,35 @@ std::vector<std::wstring> GetImportSuffixes()
     for (const Suffix& suffix : kSuffixes)
         suffixes.emplace_back(suffix.text + 1);
     return suffixes;
+}
+
+std::string GetImportProblem(const std::wstring& path, bool thorough)
+{
+    const Format format = GetFormat(path);
+    if (format == Format::None)
+        return "no importer reads files of this suffix";
+    ImportFile file(QString::fromStdWString(path));
+    if (!file.Open())
+        return "the file could not be opened";
+    const char* data = file.GetData();
+    const std::size_t size = file.GetSize();
+    if (size == 0)
+        return "the file is empty";
+    switch (format) {
+    case Format::Stl:
+        return GetStlProblem(data, size, thorough);
+    case Format::Ply:
+        return StartsWithWord(data, size, "ply", false) ? std::string() : "not a PLY file (it does not start with \"ply\")";
+    case Format::Wrl:
+        return StartsWithWord(data, size, "#VRML V2.0", false)
+            ? std::string()
+            : "not a VRML 2.0 file (it does not start with \"#VRML V2.0\")";
+    case Format::Obj:
+        return LooksLikeText(data, size) ? std::string() : "not an OBJ file (it is not text)";
+    case Format::None:
+        break;
+    }
+    return std::string();
 }
 
 } // namespace Zelk::Geometry::Importers
