@@ -2,6 +2,7 @@
 #include "zelk/components/LineEdit.h"
 #include "zelk/components/ShortcutsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,4 +159,29 @@ TEST_F(ShortcutsDialogTest, ResetReachesTheSettingsOnlyWithOk)
         dialog.GetOkButton()->click();
     }
     EXPECT_EQ(Settings::Instance().GetShortcut(6), QStringLiteral("Ctrl+S"));
+}
+
+// Escape in the new-shortcut field takes back the combination typed there; with nothing typed it
+// closes the dialog and the settings stay.
+TEST_F(ShortcutsDialogTest, EscapeCancelsATypedCombinationAndThenClosesTheDialog)
+{
+    ShortcutsDialog dialog(nullptr, Operation);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.GetNewShortcutEdit()));
+    Select(dialog, 12);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(dialog.GetNewShortcutEdit()->text(), QStringLiteral("Ctrl+K"));
+    ASSERT_TRUE(dialog.GetAssignButton()->isEnabled());
+
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    QTRY_COMPARE(dialog.GetNewShortcutEdit()->text(), QString());
+    EXPECT_TRUE(dialog.isVisible()) << "the first Escape only cancels the edit";
+    EXPECT_FALSE(dialog.GetCtrlBox()->isChecked());
+    EXPECT_FALSE(dialog.GetAssignButton()->isEnabled());
+
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.GetWorkingShortcut(12), Settings::Instance().GetShortcut(12)) << "nothing was assigned";
 }

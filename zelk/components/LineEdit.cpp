@@ -30,6 +30,17 @@ LineEdit::LineEdit(QCheckBox* shift, QCheckBox* ctrl, QCheckBox* alt)
 
 void LineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (text().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        for (QCheckBox* box : { m_shift, m_ctrl, m_alt })
+            if (box)
+                box->setChecked(false);
+        clear();
+        return;
+    }
     if (event->text().isEmpty())
         return;
     QString prefix;

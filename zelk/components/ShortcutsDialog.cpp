@@ -165,6 +165,8 @@ void ShortcutsDialog::AssignLineEditTextChanged(const QString& text)
 {
     if (text.isEmpty()) {
         m_assignButton->setEnabled(false);
+        m_conflictEdit->clear();
+        m_conflict = false;
         return;
     }
     // A modifier without its key cannot be assigned; a lone plus is a key.

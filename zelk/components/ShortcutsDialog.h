@@ -15,8 +15,9 @@ namespace Zelk::Components {
 class LineEdit;
 
 // The editor of the keyboard shortcuts of the settings' table. Edits go to a working copy; Ok
-// writes it to the settings (the window then applies it at once), Cancel, Escape or closing the
-// window keep the settings as they were, "Reset to default" included.
+// writes it to the settings (the window then applies it at once), Escape or closing the window keep
+// the settings as they were, "Reset to default" included. Escape in the new-shortcut field first
+// cancels the combination typed there.
 class ShortcutsDialog : public QDialog {
     Q_OBJECT
 public:
