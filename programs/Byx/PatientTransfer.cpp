@@ -10,6 +10,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -95,6 +96,10 @@ bool PatientTransfer::ZipPatient(const QString& patientFolder, const SharedPatie
             error = QStringLiteral("%1 cannot be created").arg(data);
         return false;
     }
+    // The programs' temporary files (the old program's turned pictures, a save's scratch copy) stay home.
+    QDirIterator temporary(data, {QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (temporary.hasNext())
+        QFile::remove(temporary.next());
     QFile::remove(archivePath);
     Older::ZipPackOptions options;
     options.comment = Comment(patient);

@@ -309,3 +309,34 @@ TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("Morvik_Help.htm"))) << m_dialogs.warnings[0].toStdString();
 }
+
+// After the scroll bar or the mouse wheel moved the drawing, a click lands where the pointer is: the
+// mark is placed at the point of the drawing under it.
+TEST_F(ByxOldAlignmentTest, ClicksAfterScrollingPlaceTheMarkUnderThePointer)
+{
+    const SharedObjects& o = W().objects;
+    QScrollBar* bar = Window().VScroll();
+    ASSERT_TRUE(bar->isEnabled()) << "the stacked pictures are taller than the window";
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bar->value(), 0);
+    // The wheel scrolls the drawing down.
+    const QPoint centre = Window().Picture1()->rect().center();
+    QWheelEvent wheel(QPointF(centre), QPointF(Window().Picture1()->mapToGlobal(centre)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Window().Picture1(), &wheel);
+    QTRY_VERIFY(bar->value() > 0);
+    const int wheeled = bar->value();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), wheeled);
+    ASSERT_LT(W().baseView.y0, 0) << "the drawing's origin follows the bar";
+    // Clicked on the screen where the lower picture's middle now is.
+    const Zoom zoom = CurrentZoom();
+    const double y = W().lower->Y;
+    const QPointF at(zoom.Times(800 + W().baseView.x0) / 15.0, zoom.Times(y + W().baseView.y0) / 15.0);
+    ASSERT_TRUE(Window().Picture1()->rect().contains(at.toPoint())) << "the lower picture is in sight";
+    QTest::mouseClick(Window().Picture1(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    EXPECT_FALSE(o.lowerIncisalOcclusal->visibile) << "the lower picture waits for the second pair";
+    Click(812.4, W().upper->Y);
+    EXPECT_TRUE(o.upperIncisalOcclusal->visibile) << "the upper picture is scrolled out of sight, its mark still placed";
+}

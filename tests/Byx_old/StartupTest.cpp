@@ -284,3 +284,23 @@ TEST_F(ByxOldStartupTest, TheProgramStartsInTheLanguageByxRunsIn)
     QFile::remove(ini);
     TextTable::SetOffset(0);
 }
+
+// The turned pictures cached in the case folder are the program's temporary files: they go when it
+// ends, the user closing its window.
+TEST_F(ByxOldStartupTest, TheCachedPicturesGoWhenTheProgramEnds)
+{
+    const QStringList names = { QStringLiteral("Bitmap1.tmp"), QStringLiteral("Bitmap2.tmp"), QStringLiteral("Bitmap3.tmp") };
+    {
+        FakeUserDialogs dialogs;
+        Startup startup;
+        ASSERT_TRUE(startup.Run(m_handOver));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(startup.Window()));
+        for (const QString& name : names)
+            EXPECT_TRUE(QFileInfo::exists(QDir(m_case).filePath(name))) << qPrintable(name);
+        dialogs.nextYes = true;
+        startup.Window()->close();
+    }
+    for (const QString& name : names)
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_case).filePath(name))) << qPrintable(name);
+    EXPECT_TRUE(QFileInfo::exists(QDir(m_case).filePath(QStringLiteral("Project.OU0")))) << "the case's own files stay";
+}

@@ -296,6 +296,21 @@ TEST_F(PatientTransferTest, ExportToFileAndImportTwiceMakesTwoNewPatients)
     EXPECT_TRUE(m_dialogs.informations.last().endsWith(Byx::Messages::Get(Byx::Msg::TransferCompleted)));
 }
 
+// The programs' temporary files left in the patient's folders stay out of the exported archive.
+TEST_F(PatientTransferTest, TheExportLeavesTemporaryFilesOut)
+{
+    const QString folder = QDir(m_dir.Path()).relativeFilePath(m_archive.PatientFolder(QStringLiteral("00001")));
+    for (const char* name : {"Bitmap1.tmp", "Bitmap3.TMP", "Byx.tmp"})
+        m_dir.WriteFile(folder + QStringLiteral("/Radio00001/Brylan00001/") + QLatin1String(name), QByteArray(4096, 'x'));
+    const QString file = ExportToFile();
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    const QString listing = RunTool(QStringLiteral("unzip"), {QStringLiteral("-l"), file});
+    EXPECT_TRUE(listing.contains(QStringLiteral("Casi.ini"))) << listing.toStdString();
+    EXPECT_FALSE(listing.contains(QStringLiteral(".tmp"), Qt::CaseInsensitive)) << listing.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_dir.FilePath(folder + QStringLiteral("/Radio00001/Brylan00001/Bitmap1.tmp"))))
+        << "the patient's own folder is left as it is";
+}
+
 TEST_F(PatientTransferTest, WithoutAnOpenPatientOnlyImportIsOffered)
 {
     ReceivingArchive empty;

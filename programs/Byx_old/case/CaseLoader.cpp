@@ -169,6 +169,14 @@ bool CaseLoader::Cache_Immagini_Valida(const QString& caseFolder, const QStringL
     return valid;
 }
 
+void CaseLoader::RemoveCache(const QString& caseFolder)
+{
+    if (caseFolder.isEmpty())
+        return;
+    for (const char* name : kCacheNames)
+        QFile::remove(CaseFile(caseFolder, QString::fromLatin1(name)));
+}
+
 CaseLoader::Result CaseLoader::Carica_Progetto(Workspace& w, const QString& handOver, const WaitRunner& wait, const Notice& notice)
 {
     Result result;

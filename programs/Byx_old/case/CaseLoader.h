@@ -34,6 +34,8 @@ public:
     // True when the three cached pictures exist and none is older than the project files and the
     // pictures; otherwise they are removed.
     static bool Cache_Immagini_Valida(const QString& caseFolder, const QStringList& sources);
+    // Removes the cached pictures: they are the program's temporary files, gone when it ends.
+    static void RemoveCache(const QString& caseFolder);
 };
 
 } // namespace ByxOld

@@ -42,7 +42,10 @@
 namespace ByxOld {
 
 Startup::Startup() = default;
-Startup::~Startup() = default;
+Startup::~Startup()
+{
+    CaseLoader::RemoveCache(m_workspace.caseFolder);
+}
 
 int32_t Startup::Leggi_Lingua()
 {
