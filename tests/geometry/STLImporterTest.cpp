@@ -4,6 +4,7 @@
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/meshlib/MeshFile.h"
+#include "zelk/meshlib/StlFile.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -441,4 +443,80 @@ TEST(STLImporterRealFiles, ImportThenExportKeepsFacetsAndSignedVolume)
         EXPECT_NEAR(back.volume, source.volume, 1e-5 * std::max(1.0, std::abs(source.volume)));
         EXPECT_EQ(back.parts, source.parts);
     }
+}
+
+// ASCII facets are read one at a time as the welder needs them; the object must be the one the
+// binary file of the same facets gives, bit for bit, and text that is not STL to its end must still
+// go the whole reader's way.
+TEST_F(STLImporterLog, TextReadFacetByFacetGivesTheObjectOfItsBinaryFile)
+{
+    const char* const facet = "facet normal 0 0 1\n outer loop\n  vertex %1 0 0\n  vertex 1 %1 0\n  vertex 0 1 %2\n"
+                              " endloop\nendfacet\n";
+    QByteArray many = "solid many\n";
+    for (int i = 0; i < 5000; ++i)
+        many += QString::fromLatin1(facet).arg(i % 97).arg(-0.5 * (i % 13)).toLatin1();
+    many += "endsolid many\n";
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        { "one facet", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 2 0 0\nvertex 0 2 -0\n"
+                       "endloop\nendfacet\nendsolid a\n" },
+        { "CR LF, capitals and two solids",
+            "SOLID a\r\nFacet Normal 0 0 -1\r\nOuter Loop\r\nVertex 0 0 0\r\nVertex 0 3 0\r\nVertex 3 0 0\r\nEndLoop\r\n"
+            "EndFacet\r\nendsolid\r\nsolid b\r\nfacet normal 1 0 0 outer loop vertex 0 0 0 vertex 0 1 0 vertex 0 0 1 "
+            "endloop endfacet\r\nendsolid b\r\n" },
+        { "cut after a whole facet", "solid c\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                                     "vertex 0 1 0\nendloop\nendfacet\n" },
+        { "more facets than the sample the table is sized from", many },
+    };
+    for (const bool makeNormals : { false, true }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (makeNormals ? ", made normals" : ""));
+            MeshLib::StlData stl;
+            ASSERT_TRUE(MeshLib::ParseStl(c.text.constData(), std::size_t(c.text.size()), stl));
+            std::ostringstream binary;
+            ASSERT_TRUE(MeshLib::WriteBinaryStl(binary, stl));
+            const QString textPath = m_dir.WriteFile("text.stl", c.text);
+            const QString binaryPath = m_dir.WriteFile("binary.stl", QByteArray::fromStdString(binary.str()));
+            ImportOptions options;
+            options.makeNormals = makeNormals;
+            const Imported fromText = Import(m_scene, textPath, options);
+            const Imported fromBinary = Import(m_scene, binaryPath, options);
+            ASSERT_NE(fromText.First(), nullptr);
+            ASSERT_NE(fromBinary.First(), nullptr);
+            const GeometryObject& a = *fromText.First();
+            const GeometryObject& b = *fromBinary.First();
+            ASSERT_EQ(a.GetVertexCount(), b.GetVertexCount());
+            ASSERT_EQ(a.GetFaceCount(), b.GetFaceCount());
+            for (unsigned v = 0; v < a.GetVertexCount(); ++v) {
+                const auto& p = a.GetVertices()[v];
+                const auto& q = b.GetVertices()[v];
+                EXPECT_EQ(std::memcmp(&p.position, &q.position, sizeof p.position), 0) << v;
+                EXPECT_EQ(std::memcmp(&p.normal, &q.normal, sizeof p.normal), 0) << v;
+            }
+            EXPECT_EQ(std::memcmp(a.GetFaces(), b.GetFaces(), a.GetFaceCount() * sizeof *a.GetFaces()), 0);
+        }
+    }
+}
+
+TEST_F(STLImporterLog, TextThatFailsPartWayIsReadWhole)
+{
+    // A binary file whose header begins with "solid" and which has bytes after its records: its
+    // header does not read as facets, so the whole reader takes it as binary.
+    QByteArray padded = BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 } }) + QByteArray(3, '\n');
+    padded.replace(0, 6, "solid ");
+    const QString paddedPath = m_dir.WriteFile("padded.stl", padded);
+    const Imported binary = Import(m_scene, paddedPath);
+    ASSERT_NE(binary.First(), nullptr);
+    EXPECT_EQ(binary.First()->GetFaceCount(), 1u);
+    // Text broken after a good facet is refused, with the reader's reason.
+    const QString brokenPath = m_dir.WriteFile("broken.stl",
+        "solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n"
+        "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 zero 0\n");
+    EXPECT_TRUE(Import(m_scene, brokenPath).objects.empty());
+    const QByteArray log = ReadLog();
+    EXPECT_EQ(log.count("Geometry::LoadSTLFile Not valid STL file"), 1);
+    EXPECT_EQ(log.count("bytes after the last facet ignored: 3"), 1);
 }

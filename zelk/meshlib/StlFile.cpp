@@ -135,49 +135,71 @@ bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::strin
     return true;
 }
 
-bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error)
+AsciiStlReader::AsciiStlReader(const char* data, std::size_t size) : m_scanner(data, size) { }
+
+bool AsciiStlReader::Next(float normal[3], float corners[9])
 {
-    TextScanner scanner(data, size);
-    StlData result;
-    bool inSolid = false;
-    bool sawSolid = false;
+    if (m_failed)
+        return false;
+    const auto fail = [this](const char* reason) {
+        m_failed = true;
+        m_error = reason;
+        return false;
+    };
     for (;;) {
-        const std::string_view word = scanner.NextWord();
+        const std::string_view word = m_scanner.NextWord();
         if (word.empty())
-            break;
-        if (EqualsNoCase(word, "solid") && !inSolid) {
-            inSolid = sawSolid = true;
-            scanner.TakeLine(); // the solid's name
+            return false;
+        if (EqualsNoCase(word, "solid") && !m_inSolid) {
+            m_inSolid = m_sawSolid = true;
+            m_scanner.TakeLine(); // the solid's name
             continue;
         }
-        if (!inSolid)
-            return Fail(error, "text outside a solid");
+        if (!m_inSolid)
+            return fail("text outside a solid");
         if (EqualsNoCase(word, "endsolid")) {
-            inSolid = false;
-            scanner.TakeLine();
+            m_inSolid = false;
+            m_scanner.TakeLine();
             continue;
         }
         if (!EqualsNoCase(word, "facet"))
-            return Fail(error, "facet expected");
-        float normal[3] = {0.0f, 0.0f, 0.0f};
-        float corners[9];
-        if (!EqualsNoCase(scanner.NextWord(), "normal") || !ReadNumbers(scanner, normal, 3))
-            return Fail(error, "bad facet normal");
-        if (!EqualsNoCase(scanner.NextWord(), "outer") || !EqualsNoCase(scanner.NextWord(), "loop"))
-            return Fail(error, "outer loop expected");
+            return fail("facet expected");
+        normal[0] = normal[1] = normal[2] = 0.0f;
+        if (!EqualsNoCase(m_scanner.NextWord(), "normal") || !ReadNumbers(m_scanner, normal, 3))
+            return fail("bad facet normal");
+        if (!EqualsNoCase(m_scanner.NextWord(), "outer") || !EqualsNoCase(m_scanner.NextWord(), "loop"))
+            return fail("outer loop expected");
         for (int c = 0; c < 3; ++c) {
-            if (!EqualsNoCase(scanner.NextWord(), "vertex") || !ReadNumbers(scanner, corners + 3 * c, 3))
-                return Fail(error, "bad vertex");
+            if (!EqualsNoCase(m_scanner.NextWord(), "vertex") || !ReadNumbers(m_scanner, corners + 3 * c, 3))
+                return fail("bad vertex");
         }
-        if (!EqualsNoCase(scanner.NextWord(), "endloop") || !EqualsNoCase(scanner.NextWord(), "endfacet"))
-            return Fail(error, "facet end expected");
-        result.AddFacet(normal, corners, 0);
+        if (!EqualsNoCase(m_scanner.NextWord(), "endloop") || !EqualsNoCase(m_scanner.NextWord(), "endfacet"))
+            return fail("facet end expected");
+        return true;
     }
-    if (!sawSolid)
+}
+
+bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error)
+{
+    AsciiStlReader reader(data, size);
+    StlData result;
+    float normal[3];
+    float corners[9];
+    while (reader.Next(normal, corners))
+        result.AddFacet(normal, corners, 0);
+    if (reader.IsFailed())
+        return Fail(error, reader.GetError().c_str());
+    if (!reader.SawSolid())
         return Fail(error, "no solid");
     // Files cut short after a complete facet still end inside a solid; what they hold is whole.
     stl = std::move(result);
     return true;
+}
+
+bool StartsWithSolid(const char* data, std::size_t size)
+{
+    TextScanner scanner(data, size);
+    return EqualsNoCase(scanner.NextWord(), "solid");
 }
 
 bool WriteBinaryStl(std::ostream& stream, const StlData& stl)

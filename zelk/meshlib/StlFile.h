@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/meshlib/TextScanner.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -32,6 +34,31 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
 std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size);
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
+
+// True when the first word is "solid" in any case: the bytes may be ASCII STL (or a binary file
+// whose header begins so).
+bool StartsWithSolid(const char* data, std::size_t size);
+
+// The facets of an ASCII STL text one at a time, as ParseAsciiStl reads them, for a reader that keeps
+// no copy of them all.
+class AsciiStlReader {
+public:
+    AsciiStlReader(const char* data, std::size_t size);
+    // The next facet; false at the end of the text or at a fault (IsFailed, with its reason).
+    bool Next(float normal[3], float corners[9]);
+    bool IsFailed() const { return m_failed; }
+    const std::string& GetError() const { return m_error; }
+    bool SawSolid() const { return m_sawSolid; }
+    // Bytes of the text read so far.
+    std::size_t GetOffset() const { return m_scanner.GetOffset(); }
+
+private:
+    TextScanner m_scanner;
+    bool m_inSolid = false;
+    bool m_sawSolid = false;
+    bool m_failed = false;
+    std::string m_error;
+};
 
 // 80 zero bytes, the facet count and the 50-byte records, little-endian.
 bool WriteBinaryStl(std::ostream& stream, const StlData& stl);

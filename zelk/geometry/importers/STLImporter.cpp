@@ -60,13 +60,14 @@ public:
         std::uint64_t hash;
     };
 
-    bool Reserve(std::size_t corners)
+    // Room for the positions of this many corners, and a table sized for the corners expected.
+    bool Reserve(std::size_t corners, std::size_t expectedCorners)
     {
         m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners)));
         if (!m_positions)
             return false;
         m_capacity = corners;
-        return MakeTable(std::max<std::size_t>(1024, corners / 2 + 1));
+        return MakeTable(std::max<std::size_t>(1024, expectedCorners / 2 + 1));
     }
 
     // -0 and +0 are the same position: the vertex gets +0.
@@ -245,6 +246,27 @@ private:
     Utils::LargeArray<Math::Vector> m_sums;
 };
 
+// The fewest bytes an ASCII facet takes: 21 words, 65 letters and digits at the least, and a blank
+// after each.
+constexpr std::size_t kLeastTextFacetBytes = 85;
+
+// The facets a text of this size holds, from the bytes its first facets take: what the welder's
+// table is sized for. A few too many cost little; too few make the table grow.
+std::uint64_t EstimateTextFacets(const char* data, std::size_t size)
+{
+    MeshLib::AsciiStlReader reader(data, size);
+    constexpr std::uint64_t kSample = 4096;
+    std::uint64_t count = 0;
+    float normal[3];
+    float corners[9];
+    while (count < kSample && reader.Next(normal, corners))
+        ++count;
+    if (count < kSample || reader.GetOffset() == 0)
+        return std::max<std::uint64_t>(count, 1);
+    const double bytesPerFacet = double(reader.GetOffset()) / double(count);
+    return static_cast<std::uint64_t>(1.05 * double(size) / bytesPerFacet) + 16;
+}
+
 } // namespace
 
 std::vector<GeometryObject*> STLImporter::Import()
@@ -275,6 +297,17 @@ bool STLImporter::ImportInto(GeometryObject* target)
 
 bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
 {
+    bool textRefused = false;
+    if (ReadFrom(object, allSmooth, true, textRefused))
+        return true;
+    // Text that does not read as STL to its end may still be a binary file; the reader's full parse
+    // tells, or gives the reason.
+    return textRefused && ReadFrom(object, allSmooth, false, textRefused);
+}
+
+bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamText, bool& textRefused)
+{
+    textRefused = false;
     // Resources are read straight through the Qt file layer: no temporary copy.
     ImportFile file(QString::fromStdWString(GetPath()));
     const bool opened = file.Open();
@@ -288,16 +321,24 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     const char* data = file.GetData();
     const std::size_t size = file.GetSize();
 
-    // Binary records are read in place; anything else goes through the reader's full parse.
+    // Binary records are read in place and text facet by facet as the finds need them; anything
+    // else goes through the reader's full parse.
     const std::uint64_t binaryFacets = MeshLib::GetCertainBinaryStlFacetCount(data, size);
+    const bool text = streamText && binaryFacets == 0 && MeshLib::StartsWithSolid(data, size);
     MeshLib::StlData parsed;
     std::string reason;
-    if (binaryFacets == 0 && !MeshLib::ParseStl(data, size, parsed, &reason)) {
+    if (binaryFacets == 0 && !text && !MeshLib::ParseStl(data, size, parsed, &reason)) {
         Utils::Log("Geometry::LoadSTLFile Not valid STL file");
         Utils::Log("Geometry::LoadSTLFile '%ls': %s", GetPath().c_str(), reason.c_str());
         return false;
     }
-    const std::uint64_t facets = binaryFacets ? binaryFacets : parsed.GetFacetCount();
+    // A text's facets are counted only at its end: the arrays are reserved for the most it can hold,
+    // which costs address space, not memory, as only the pages filled are ever touched.
+    constexpr std::uint64_t kMostFacets = (std::numeric_limits<std::uint32_t>::max() - 2) / 3;
+    std::uint64_t facets = binaryFacets ? binaryFacets
+        : text                          ? std::min<std::uint64_t>(size / kLeastTextFacetBytes + 1, kMostFacets)
+                                        : parsed.GetFacetCount();
+    const std::uint64_t expectedFacets = text ? std::min(facets, EstimateTextFacets(data, size)) : facets;
     if (facets == 0 || 3 * facets > std::numeric_limits<std::uint32_t>::max() - 1) {
         Utils::Log("Geometry::LoadSTLFile Not valid STL file");
         return false;
@@ -310,14 +351,27 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
 
     const ImportOptions& options = GetOptions();
     CornerWelder welder;
-    if (!welder.Reserve(3 * facets)) {
+    if (!welder.Reserve(3 * facets, 3 * expectedFacets)) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
     const std::uint64_t bytesPerFacet = binaryFacets ? kRecordSize : size / facets;
+    // The text's facets from the one keyed last back to the one being finished.
+    constexpr std::uint64_t kTextRing = 32;
+    struct TextFacet {
+        float normal[3];
+        float corners[9];
+    };
+    TextFacet textFacets[kTextRing];
+    MeshLib::AsciiStlReader textReader(data, size);
+    std::uint64_t textEnd = facets; // the first facet the text does not hold, once known
     const auto readFacet = [&](std::uint64_t i, float normal[3], Math::Point p[3]) {
         float corners[9];
-        if (binaryFacets) {
+        if (text) {
+            const TextFacet& facet = textFacets[i % kTextRing];
+            std::memcpy(normal, facet.normal, sizeof facet.normal);
+            std::memcpy(corners, facet.corners, sizeof corners);
+        } else if (binaryFacets) {
             const char* record = data + kHeaderSize + i * kRecordSize;
             for (int k = 0; k < 3; ++k)
                 normal[k] = LoadFloat(record + 4 * k);
@@ -337,14 +391,23 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     // The corners of a facet this many ahead are keyed and their slots fetched now; the finds
     // themselves run in file order, on the keys kept in a ring until then.
     constexpr std::uint64_t kAhead = 16;
+    static_assert(2 * kAhead <= kTextRing, "a text facet lives from its keying to its finish");
     constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
     struct AheadFacet {
         CornerWelder::Corner corners[3];
     };
     AheadFacet ahead[kAhead];
     const auto prepare = [&](std::uint64_t i) {
-        if (i >= facets)
+        if (i >= textEnd)
             return;
+        if (text) {
+            // Called for each facet in turn, kAhead before its find.
+            TextFacet& facet = textFacets[i % kTextRing];
+            if (!textReader.Next(facet.normal, facet.corners)) {
+                textEnd = i;
+                return;
+            }
+        }
         float unused[3];
         Math::Point p[3];
         readFacet(i, unused, p);
@@ -396,7 +459,10 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
         prepare(i + kAhead);
         if (i % 1000 == 0)
-            progress.Set(kHeaderSize + (i + 1) * bytesPerFacet);
+            progress.Set(text ? textReader.GetOffset() : kHeaderSize + (i + 1) * bytesPerFacet);
+        // The text before the reader is parsed into the ring.
+        if (text && i % 4096 == 0)
+            file.ReleaseBefore(textReader.GetOffset());
         // The records read so far (by both cores) need no memory of this process any more.
         if (binaryFacets && i % kReleaseFacets == 0 && i > kAhead) {
             const std::uint64_t finished = facesFinished.load(std::memory_order_acquire);
@@ -410,7 +476,7 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         return false;
     }
     std::thread finishing;
-    if (facets >= 16 * kSumBlock && Utils::GetUsableCoreCount() >= 2) {
+    if (!text && facets >= 16 * kSumBlock && Utils::GetUsableCoreCount() >= 2) {
         try {
             finishing = std::thread([&]() {
                 std::uint64_t finished = 0;
@@ -440,11 +506,22 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         facesFound.store(facets, std::memory_order_release);
         finishing.join();
     } else {
-        for (std::uint64_t i = 0; i < facets; ++i) {
+        for (std::uint64_t i = 0; i < textEnd; ++i) {
             RenderableFace* face = new (&faces[i]) RenderableFace;
             finishFace(i, *face);
             facesFinished.store(i + 1, std::memory_order_relaxed);
             findCorners(i, *face);
+        }
+        if (text) {
+            // Only a text read whole to its end without a fault, holding facets, is taken here.
+            float normal[3];
+            float corners[9];
+            if (textReader.IsFailed() || !textReader.SawSolid() || textEnd == 0
+                || (textEnd == facets && textReader.Next(normal, corners))) {
+                textRefused = true;
+                return false;
+            }
+            facets = textEnd;
         }
         if (makeNormals)
             sums.AddFaces(faces.get(), 0, facets);

@@ -4,7 +4,8 @@
 
 namespace Zelk::Geometry::Importers {
 
-// STL files, binary or ASCII (read by the mesh library's reader). One object per file; corners at
+// STL files, binary or ASCII (binary records and ASCII facets read in place,
+// anything else by the mesh library's reader). One object per file; corners at
 // identical positions become one vertex, so the object is a shared-vertex mesh. Each face keeps the
 // normal stored in the file (unless the options ask for made normals) and is smooth when its area is
 // below 1.
@@ -21,6 +22,8 @@ public:
 
 private:
     bool ReadInto(GeometryObject& object, bool allSmooth);
+    // streamText: ASCII text is read facet by facet; textRefused when it did not read so whole.
+    bool ReadFrom(GeometryObject& object, bool allSmooth, bool streamText, bool& textRefused);
 };
 
 } // namespace Zelk::Geometry::Importers
