@@ -40,6 +40,11 @@ protected:
 QDate DatePickerWindow::ReadDate(const QString& text)
 {
     static const QRegularExpression dayMonthYear(QStringLiteral("^\\s*(\\d{1,2})[/.\\-](\\d{1,2})[/.\\-](\\d{2}|\\d{4})\\s*$"));
+    // The date field's short form: six or eight digits, day, month and year without separators.
+    static const QRegularExpression digitsOnly(QStringLiteral("^\\s*(\\d{2})(\\d{2})(\\d{2}|\\d{4})\\s*$"));
+    const QRegularExpressionMatch digits = digitsOnly.match(text);
+    if (digits.hasMatch())
+        return ReadDate(digits.captured(1) + QLatin1Char('/') + digits.captured(2) + QLatin1Char('/') + digits.captured(3));
     const QRegularExpressionMatch match = dayMonthYear.match(text);
     if (match.hasMatch()) {
         int year = match.captured(3).toInt();

@@ -285,12 +285,8 @@ void Uctxt::txt_LostFocus()
     case Date: {
         if (text.isEmpty())
             break;
-        QDate date = DatePickerWindow::ReadDate(text);
-        bool digits = !text.isEmpty();
-        for (const QChar c : text)
-            digits = digits && c.isDigit();
-        if (!date.isValid() && digits && (text.size() == 6 || text.size() == 8))
-            date = DatePickerWindow::ReadDate(text.mid(0, 2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4));
+        // Both forms: "01/06/2025" and "01062025".
+        const QDate date = DatePickerWindow::ReadDate(text);
         if (date.isValid()) {
             m_text->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
             break;

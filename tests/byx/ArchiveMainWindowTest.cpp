@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,4 +294,37 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
         << qPrintable(m_dialogs.warnings[2]);
     qputenv("XDG_DATA_HOME", dataHome);
     qputenv("XDG_DATA_DIRS", dataDirs);
+}
+
+// The date of birth is taken as typed in either form of the date field, with or without its slashes.
+TEST_F(ArchiveMainWindowTest, TheDateOfBirthIsTakenWithOrWithoutSlashes)
+{
+    auto window = Shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const struct {
+        const char* typed;
+        const char* surname;
+    } cases[] = {{"01062025", "Bianchi"}, {"01/06/2025", "Neri"}, {"010625", "Gialli"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        bool enabled = false;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* form = static_cast<Byx::PatientRecordWindow*>(dialog);
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            QTest::keyClicks(form->Surname(), QLatin1String(c.surname));
+            QTest::keyClicks(form->FirstName(), QStringLiteral("Eva"));
+            auto* date = form->BirthDate()->findChild<QLineEdit*>();
+            ASSERT_NE(date, nullptr);
+            QTest::keyClicks(date, QLatin1String(c.typed));
+            enabled = form->SaveButton()->isEnabled();
+            if (enabled)
+                QTest::mouseClick(form->SaveButton(), Qt::LeftButton);
+        };
+        window->Button("cmdPazienteNuovo")->click();
+        m_dialogs.beforeAccept = nullptr;
+        EXPECT_TRUE(enabled) << "the save button waits for a date";
+        EXPECT_TRUE(window->PatientReport()->toPlainText().contains(QLocale().toString(QDate(2025, 6, 1), QLocale::ShortFormat)))
+            << window->PatientReport()->toPlainText().toStdString();
+    }
 }
