@@ -74,6 +74,8 @@ void ModelAlignmentStepWindow::Command(int index)
             Button(index)->SetSelected(true);
             m_control->SetVistaAttiva(tool.view);
             ShowHint(QString::fromLatin1(tool.hint));
+            // A view shown with its default axis or plane has set it: the steps after it are open.
+            AbilitazioneDeiPulsanti();
         }
 }
 

@@ -327,15 +327,19 @@ TEST_F(ModelAlignmentStepWindowTest, ToolsAreEnabledOneAfterTheOther)
     EXPECT_FALSE(window->Button(4)->isEnabled());
     EXPECT_FALSE(window->Button(1)->isEnabled());
 
+    // Shown with its default axis, the symmetry axis is placed: the occlusal plane is open, Next not yet.
     QTest::mouseClick(window->Button(3), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(window->Control()->VistaAttiva(), ModelAlignmentControl::ViewSymmetryAxis);
-    EXPECT_FALSE(window->Button(4)->isEnabled()); // the default axis is not placed yet
+    EXPECT_TRUE(window->Button(4)->isEnabled());
+    EXPECT_FALSE(window->Button(1)->isEnabled());
     ZelkTest::DragWithLeftButton(window->Control()->UpperPicture(), QPointF(60, 40), QPointF(64, 40));
     EXPECT_TRUE(window->Button(4)->isEnabled());
     EXPECT_FALSE(window->Button(1)->isEnabled());
 
+    // The occlusal plane shown with its default: Next is open at once, and stays so after a drag.
     QTest::mouseClick(window->Button(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(window->Control()->VistaAttiva(), ModelAlignmentControl::ViewOcclusalPlane);
+    EXPECT_TRUE(window->Button(1)->isEnabled());
     ZelkTest::DragWithLeftButton(window->Control()->UpperPicture(), QPointF(50, 160), QPointF(52, 150));
     EXPECT_TRUE(window->Button(1)->isEnabled());
 }
@@ -348,6 +352,7 @@ TEST_F(ModelAlignmentStepWindowTest, ModelProjectStartsOnTheSymmetryAxis)
     EXPECT_FALSE(window->Button(2)->isVisible());
     EXPECT_TRUE(window->Button(3)->IsSelected());
     EXPECT_EQ(window->Control()->VistaAttiva(), ModelAlignmentControl::ViewSymmetryAxis);
+    EXPECT_TRUE(window->Button(4)->isEnabled()) << "the axis opens with its default, the next step open";
     // The column starts with the symmetry axis.
     EXPECT_LT(window->Button(3)->y(), window->Button(4)->y());
     EXPECT_LE(window->Button(3)->y(), 4);
