@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -313,4 +314,22 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         Older::HelpViewer::Window()->close();
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// The first click on another bar button right after Save reaches it: the pointer hovering Save held
+// the mouse, and the click landed on Save instead.
+TEST_F(AcquisitionStepWindowTest, TheFirstClickAfterSaveIsNotSwallowed)
+{
+    AcquisitionStepWindow& window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int prints = 0;
+    window.printRequested = [&] { ++prints; };
+    QWindow* handle = window.windowHandle();
+    const auto at = [&](int index) { return window.Button(index)->mapTo(&window, window.Button(index)->rect().center()); };
+    QTest::mouseMove(handle, at(11));
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at(11));
+    QTest::mouseMove(handle, at(11) + QPoint(1, 0));
+    // Straight to Print, as a quick hand or a pointer that jumps does.
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at(5));
+    QTRY_COMPARE(prints, 1);
 }

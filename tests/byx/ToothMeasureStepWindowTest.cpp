@@ -362,3 +362,24 @@ TEST(BoltonReportTest, IndicesAndAdviceFromTheWidths)
 }
 
 } // namespace
+
+// A tooth measured with the mouse leaves its red dimension line on the arch's picture, on screen.
+TEST_F(ToothMeasureStepWindowTest, AMeasuredToothLeavesItsMarkOnThePicture)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget* surface = m_window->Canvas()->Surface();
+    ASSERT_TRUE(surface->isVisible());
+    const auto redPixels = [&] {
+        const QImage shown = surface->grab().toImage();
+        int red = 0;
+        for (int x = 20; x < 110; ++x) {
+            const QColor c = shown.pixelColor(x, 40);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    ZelkTest::DragWithLeftButton(surface, QPointF(10, 40), QPointF(120, 40));
+    ASSERT_GT(m_record.dente[18].mis, 0.f);
+    QTRY_VERIFY2(redPixels() > 60, "the dimension line of tooth 18 is not on the picture");
+}
