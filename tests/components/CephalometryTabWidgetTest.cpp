@@ -3,6 +3,7 @@
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/ViewPictureWidget.h"
 
@@ -205,8 +206,13 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
         }
         EXPECT_EQ(m_scene->IsCephalometryCompareMode(), row.page == 2);
         ASSERT_EQ(m_tab.GetPointList()->count(), static_cast<int>(row.rows.size()));
-        for (std::size_t i = 0; i < row.rows.size(); ++i)
-            EXPECT_EQ(m_tab.GetPointList()->item(int(i))->foreground().color(), row.rows[i]) << i;
+        // Green, red and the text colour, made readable on the list's ground.
+        const QColor ground = m_tab.GetPointList()->palette().color(QPalette::Base);
+        for (std::size_t i = 0; i < row.rows.size(); ++i) {
+            const QColor shown = m_tab.GetPointList()->item(int(i))->foreground().color();
+            EXPECT_EQ(shown, Zelk::Components::ReadableColour(row.rows[i], ground)) << i;
+            EXPECT_GE(Zelk::Components::ContrastRatio(shown, ground), 4.5) << i;
+        }
         EXPECT_FALSE(m_tab.IsUpdating());
     }
 }

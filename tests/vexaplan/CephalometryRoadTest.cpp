@@ -12,6 +12,7 @@
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/PictureWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/geometry/Geometry.h"
@@ -44,6 +45,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -236,6 +238,32 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 0);
 
+    // The points still to place read in both skins: the next one, the others.
+    QListWidget* pointList = tab->GetPointList();
+    ASSERT_GT(pointList->count(), 1);
+    const auto worstContrast = [pointList] {
+        double worst = 21.0;
+        const QColor ground = pointList->palette().color(QPalette::Base);
+        for (int row = 0; row < pointList->count(); ++row)
+            worst = std::min(worst, Zelk::Components::ContrastRatio(pointList->item(row)->foreground().color(), ground));
+        return worst;
+    };
+    QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
+    ASSERT_NE(skins, nullptr);
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        QAction* entry = nullptr;
+        for (QAction* action : skins->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
+                entry = action;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return worstContrast() >= 4.5; }, 5000)) << worstContrast();
+        if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+            m_window->grab().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
+                + QStringLiteral("cephalometry-list-%1.png").arg(QLatin1String(skin)));
+    }
+
     // The one view shows the picture: the cube's red, although the objects are hidden.
     ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
     Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
@@ -248,6 +276,8 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
             red += qRed(shown.pixel(x, y)) > 150 && qGreen(shown.pixel(x, y)) < 90;
     EXPECT_GT(red, counted / 20) << "the picture is drawn";
 
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        view->ScreenShot().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-first-point.png"));
     // Right clicks on the picture place the points in their order.
     const int w = view->width(), h = view->height();
     const QPoint places[] = { QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3),
@@ -261,6 +291,19 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
         EXPECT_TRUE(analysis->GetPoint(i)->placed);
     }
     EXPECT_TRUE(analysis->AreAllPointsPlaced());
+    // The markers are large enough to see: each placed point covers a patch of its green.
+    const QImage traced = view->ScreenShot();
+    int green = 0;
+    for (int y = 0; y < traced.height(); ++y)
+        for (int x = 0; x < traced.width(); ++x)
+            green += qGreen(traced.pixel(x, y)) > 150 && qRed(traced.pixel(x, y)) < 100 && qBlue(traced.pixel(x, y)) < 100;
+    EXPECT_GT(green, 4 * 40) << "four markers of the placed points";
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        traced.save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-view.png"));
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS")) {
+        QApplication::processEvents();
+        m_window->grab().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-traced.png"));
+    }
 
     // "Results": the values of the traced analysis come up in their table (the offer of a results
     // picture declined). S-N is the distance of the first two points, which the clicks put apart.

@@ -220,13 +220,15 @@ void Cephalometry::Paint(const Math::Matrix& picture, bool comparison, bool line
     glMultMatrixd(picture.Data());
     const float pointSize = static_cast<float>(m_scene ? m_scene->GetPointSize() : 100);
     const float textSize = static_cast<float>(m_scene ? m_scene->GetTextSize() : 100);
-    const float radius = pointSize / 100.0f * 0.5f;
     const bool labels
         = m_scene && ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showNameCephalometryPoint;
     float halfWidth = 0.0f;
     float halfHeight = 0.0f;
     if (m_scene)
         m_scene->GetPictureHalfSize(halfWidth, halfHeight);
+    // Half a millimetre is a dot of two pixels on a whole skull fitted to the view: a marker is at
+    // least a hundredth of the picture's larger half, so it reads at any calibration.
+    const float radius = pointSize / 100.0f * std::max(0.5f, 0.01f * std::max(halfWidth, halfHeight));
     CephalometryEvaluation evaluation(*this);
     const auto place = [&](const Math::Point& p) {
         return comparison ? (p * m_comparisonMatrix) + m_comparisonOffset : p;

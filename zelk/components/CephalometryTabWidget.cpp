@@ -5,6 +5,7 @@
 #include "zelk/cephalometry/CephalometryDefinitionFiles.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryWizard.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/IconWithDisabledState.h"
@@ -19,6 +20,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,6 +298,15 @@ void CephalometryTabWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // A new skin: the points list takes colours readable on its new ground once it is restyled.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) && !m_recolourPending) {
+        m_recolourPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_recolourPending = false;
+            if (Geometry::Geometry* scene = GetScene(); scene && m_toolBox->currentIndex() == 1)
+                RefreshTracingPage(scene);
+        });
+    }
     TabVisibility::changeEvent(event);
 }
 
@@ -424,13 +435,19 @@ void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
     const int current = analysis->GetCurrentPointIndex();
     const int count = static_cast<int>(points.size());
     int currentRow = -1;
+    // Placed green, the next one red, the rest in the list's own text colour, each readable on the
+    // skin's ground.
+    const QColor ground = m_pointList->palette().color(QPalette::Base);
+    const QColor placedColour = ReadableColour(QColor(0, 180, 0), ground);
+    const QColor currentColour = ReadableColour(QColor(Qt::red), ground);
+    const QColor otherColour = ReadableColour(m_pointList->palette().color(QPalette::Text), ground);
     for (int i = 0; i < count; ++i) {
         const Cephalometry::CephalometryPoint& point = points[std::size_t(i)];
         if (point.function >= 1)
             continue;
         auto* item = new QListWidgetItem(QString::fromStdWString(point.name + L" [ " + point.sign + L" ]"));
         item->setToolTip(QString::fromStdWString(point.description));
-        item->setForeground(point.placed ? QColor(0, 180, 0) : i == current ? QColor(Qt::red) : QColor(Qt::black));
+        item->setForeground(point.placed ? placedColour : i == current ? currentColour : otherColour);
         m_pointList->addItem(item);
         if (i == current)
             currentRow = m_pointList->count() - 1;

@@ -208,6 +208,7 @@ private:
     ListWidget* m_helpLineList = nullptr;
 
     QAction* m_addAction = nullptr;
+    bool m_recolourPending = false;
     QAction* m_editAction = nullptr;
     QAction* m_drawSoftTissue = nullptr;
     QAction* m_eraseSoftTissue = nullptr;

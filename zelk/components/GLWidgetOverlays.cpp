@@ -1,6 +1,7 @@
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
@@ -189,6 +190,16 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
             line(Label("You can't pick more than one point on the same side of the 'y' axis at the same time"));
         } else if (tool == Geometry::PickTool::DrillGuideRegionPoints && m_showPickHints)
             line(Label("Right mouse click to pick drill guide points"));
+        else if ((tool == Geometry::PickTool::None || tool == Geometry::PickTool::CephalometricStepPoint)
+            && scene.IsCephalometryMode()) {
+            // The landmark the next click places, by its name and sign.
+            const Cephalometry::Cephalometry* analysis = scene.GetCurrentCephalometry();
+            const Cephalometry::CephalometryPoint* next
+                = analysis ? analysis->GetPoint(analysis->GetCurrentPointIndex()) : nullptr;
+            if (next)
+                line(Label("Right mouse click to pick cephalometry point %1 [ %2 ]")
+                         .arg(QString::fromStdWString(next->name), QString::fromStdWString(next->sign)));
+        }
         if (collisionsShown)
             line(Label("Collision detected"));
     }
