@@ -1,6 +1,8 @@
 // Loads the DICOM series of a folder into a volume, as the program does, once, and prints
-// ONCE<TAB>seconds<TAB>peak RSS bytes<TAB>N slices, files X MB, chk=s1:s2
-// Built with DCMTK, it then decodes the same files with DCMTK's library on as many threads (each file
+// ONCE<TAB>seconds<TAB>peak RSS bytes<TAB>N slices, files X MB, chk=s1:s2, peak over the volume
+// (the process's peak over the volume's samples). Without THREADS the loader and DCMTK take as many
+// workers as the CPUs the process may run on. Built with DCMTK, it then decodes the same files with
+// DCMTK's library on as many threads (each file
 // read, its pixels brought to the native form and kept, as a volume keeps them) and prints
 // DCMTK<TAB>seconds<TAB>peak growth bytes<TAB>ratio to it, chk=s1:s2
 // The checksum runs over the stored 16-bit patterns (sample - 8000H) of the files in file-name order:
@@ -12,6 +14,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerDICOMLoader.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #ifdef ZELK_BENCH_DCMTK
 #include <dcmtk/dcmdata/dctk.h>
@@ -134,13 +137,17 @@ int main(int argc, char** argv)
         }
         ++slice;
     }
-    std::printf("ONCE\t%.3f\t%" PRIu64 "\t%zu slices, files %.1f MB, chk=%" PRIu64 ":%" PRIu64 "\n", seconds, peak,
-        depth, megabytes, s1, s2);
+    std::uint64_t volumeBytes = 0;
+    for (std::size_t z = 0; z < depth; ++z)
+        volumeBytes += 2 * std::uint64_t(volume.GetLayer(z)->GetSamples().size());
+    std::printf("ONCE\t%.3f\t%" PRIu64 "\t%zu slices, files %.1f MB, chk=%" PRIu64 ":%" PRIu64
+                ", peak over the volume %.2fx\n",
+        seconds, peak, depth, megabytes, s1, s2, double(peak) / double(std::max<std::uint64_t>(volumeBytes, 1)));
 #ifdef ZELK_BENCH_DCMTK
     std::vector<std::string> paths;
     for (const QString& name : names)
         paths.push_back(QDir(folder).filePath(name).toLocal8Bit().toStdString());
-    const int dcmtkThreads = threads > 0 ? threads : int(std::thread::hardware_concurrency());
+    const int dcmtkThreads = threads > 0 ? threads : int(Zelk::Utils::GetUsableCoreCount());
     DJDecoderRegistration::registerCodecs();
     // A new peak from the memory the volume above holds.
     if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
