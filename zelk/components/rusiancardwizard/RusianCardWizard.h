@@ -588,7 +588,7 @@ public:
 
     // The rows in tree order, each before its children.
     enum Row {
-#define ZELK_CARD_ROW_ENUM(name, depth, label, tooltip, state) name##Row,
+#define ZELK_CARD_ROW_ENUM(name, depth, label, tooltip, state, build, save) name##Row,
         ZELK_CARD_ROWS(ZELK_CARD_ROW_ENUM)
 #undef ZELK_CARD_ROW_ENUM
             RowCount
@@ -617,7 +617,7 @@ public:
     bool showColors = false;
     std::vector<QTreeWidgetItem*> treeItems;
     Studies::Study* study = nullptr;
-#define ZELK_CARD_ROW_MEMBER(name, depth, label, tooltip, state) QTreeWidgetItem* name##TreeItem = nullptr;
+#define ZELK_CARD_ROW_MEMBER(name, depth, label, tooltip, state, build, save) QTreeWidgetItem* name##TreeItem = nullptr;
     ZELK_CARD_ROWS(ZELK_CARD_ROW_MEMBER)
 #undef ZELK_CARD_ROW_MEMBER
 
@@ -896,10 +896,17 @@ public:
     void SaveItem19_10();
 
 private:
+    // Each row's label, state, page builder and save step, in tree order.
+    struct RowInfo;
+    static const RowInfo kRows[];
     QWidget* BuildRowPage(int row, QWidget* parent);
     void SaveRowPage(int row);
     // The save steps of items 1 to 18, shared by the whole card and the passport part.
     void SavePassportPart();
+    // The whole card's: items 1 to 28.
+    void SaveMedicalCardPage();
+    // The tooth formula and the diary write each click into the record themselves.
+    void NothingToSave();
     // A page of exclusive check boxes, one below the other, in the given box.
     void AddChoices(ChoicePage& choice, RussianGroupBox* box, std::initializer_list<const char*> texts);
     static void ShowChoice(const ChoicePage& choice, const int* codes, std::int32_t value);
@@ -919,8 +926,6 @@ private:
     static void SaveTeethArea(const TeethAreaPage& area, std::wstring& teeth, bool& none);
     static void LipRowClicked(const LipRow& row, QAbstractButton* button);
     void SaveCephalogramPage(const CephalogramPage& page);
-    // A page that so far shows only its item's title.
-    QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();
     int RowOf(const QTreeWidgetItem* item) const;
     void MakeCurrent(std::size_t index);
