@@ -12,11 +12,14 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
 
-#include <initializer_list>
+#include <cstddef>
 #include <new>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace Zelk::Studies {
 
@@ -25,324 +28,331 @@ using Utils::ChunkOutput;
 
 namespace {
 
-constexpr std::uint32_t kCardOldest = StudyChunkIds::kClinicalCardFirst;
 constexpr std::uint32_t kCard = StudyChunkIds::kClinicalCard;
 
-// "(n)" and the unclosed "(n" that some fields log.
-std::string Closed(int n)
+// The name of a field in the reader's log line: "(n)", the unclosed "(n" that some fields log, or a
+// text of its own. A date takes three numbers from n, a date and time six.
+struct Bracket {
+    int number;
+    bool closed;
+    const char* text;
+};
+constexpr Bracket Closed(int n) { return { n, true, nullptr }; }
+constexpr Bracket Open(int n) { return { n, false, nullptr }; }
+constexpr Bracket Literal(const char* text) { return { 0, true, text }; }
+
+// How the brackets of a run of array elements go on from the first.
+enum class Numbering : std::uint8_t {
+    Counting, // one number per value
+    Same, // all the first's
+    AnomalyRow, // the anomaly table's row
+    ToothSurface, // "(180.t" for the surfaces of the t-th tooth
+};
+
+template <class T> using FieldOf = T& (*)(RusianData& card, std::size_t i);
+using AnyField = std::variant<FieldOf<std::wstring>, FieldOf<std::int32_t>, FieldOf<float>, FieldOf<bool>,
+    FieldOf<QDate>, FieldOf<QDateTime>, FieldOf<Images::StoredPhoto>>;
+
+// One field of the card, or a run of elements of one of its arrays, as the chunk holds it.
+struct CardField {
+    AnyField field;
+    Bracket bracket;
+    std::size_t count = 1;
+    Numbering numbering = Numbering::Counting;
+    std::size_t first = 0;
+    // The oldest chunk id that holds it.
+    std::uint32_t since = 0;
+};
+
+template <auto Member> auto& MemberOf(RusianData& card, std::size_t) { return card.*Member; }
+template <auto Member> auto& ElementOf(RusianData& card, std::size_t i) { return (card.*Member)[i]; }
+
+template <auto Member> constexpr CardField F(Bracket bracket, std::uint32_t since = 0)
 {
-    return "(" + std::to_string(n) + ")";
+    return { &MemberOf<Member>, bracket, 1, Numbering::Counting, 0, since };
 }
-std::string Open(int n)
+template <auto Member> constexpr std::size_t SizeOf()
 {
-    return "(" + std::to_string(n);
+    return std::tuple_size<std::remove_reference_t<decltype(std::declval<RusianData&>().*Member)>>::value;
 }
+template <auto Member>
+constexpr CardField Run(Bracket bracket, Numbering numbering = Numbering::Counting, std::uint32_t since = 0)
+{
+    return { &ElementOf<Member>, bracket, SizeOf<Member>(), numbering, 0, since };
+}
+template <auto Member> constexpr CardField Part(Bracket bracket, std::size_t first, std::size_t count)
+{
+    return { &ElementOf<Member>, bracket, count, Numbering::Counting, first, 0 };
+}
+
+// Column by column.
+std::int32_t& AnomalyCode(RusianData& card, std::size_t i) { return card.toothAnomalyCodes[i % 12][i / 12]; }
 
 // The order in which the diary's marks are stored.
 constexpr int kDiaryOrder[48]
     = { 0, 1, 2, 36, 37, 38, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
           25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 39, 40, 41, 42, 43, 44, 45, 46, 47 };
+bool& DiaryMark(RusianData& card, std::size_t i) { return card.diaryMarks[std::size_t(kDiaryOrder[i])]; }
 
-// The fields of the card in file order for the chunk id. Stops at the first field the visitor
-// refuses. The brackets name the failing field in the reader's log line.
-template <class V> bool VisitCard(V& v, RusianData& c, std::uint32_t id)
-{
-    const auto texts = [&v](std::initializer_list<std::wstring*> fields, int bracket, bool closed) {
-        for (std::wstring* field : fields) {
-            if (!v.Text(*field, closed ? Closed(bracket) : Open(bracket)))
-                return false;
-            ++bracket;
-        }
-        return true;
-    };
-    const auto ints = [&v](std::initializer_list<std::int32_t*> fields, int bracket) {
-        for (std::int32_t* field : fields)
-            if (!v.I32(*field, Closed(bracket++)))
-                return false;
-        return true;
-    };
-    const auto floats = [&v](float* first, int count, int bracket) {
-        for (int i = 0; i < count; ++i)
-            if (!v.Float(first[i], Closed(bracket + i)))
-                return false;
-        return true;
-    };
-    const auto flags = [&v](std::initializer_list<bool*> fields, int bracket) {
-        for (bool* field : fields)
-            if (!v.Flag(*field, Closed(bracket++)))
-                return false;
-        return true;
-    };
-    const auto flagsOneBracket = [&v](std::initializer_list<bool*> fields, int bracket) {
-        for (bool* field : fields)
-            if (!v.Flag(*field, Closed(bracket)))
-                return false;
-        return true;
-    };
-    const auto date = [&v](QDate& value, int bracket) {
-        return v.Date(value, Closed(bracket), Closed(bracket + 1), Closed(bracket + 2));
-    };
+using C = RusianData;
 
+// The fields of the card in file order.
+const CardField kCardFields[] = {
     // Passport part.
-    if (!texts({ &c.firstName, &c.surname, &c.patronymic }, 1, true) || !v.I32(c.sex, Closed(4))
-        || !date(c.birthDate, 5) || !v.Text(c.addressRegion, Closed(8))
-        || !texts({ &c.addressDistrict, &c.addressCity, &c.addressSettlement, &c.addressStreet,
-                      &c.addressHouse, &c.addressFlat, &c.addressPhone },
-            8, true))
-        return false;
-    if (!v.I32(c.locality, Closed(15)) || !v.I32(c.maritalStatus, Closed(16))
-        || !v.I32(c.education, Closed(17)) || !v.I32(c.employment, Closed(18)))
-        return false;
-    if (!v.Text(c.workplace, Closed(19))
-        || !texts({ &c.insurancePolicySeries, &c.insurancePolicyNumber }, 20, true)
-        || !v.Text(c.snils, Closed(22)) || !v.Text(c.insuranceCompanyName, Closed(23))
-        || !texts({ &c.identityDocumentSeries, &c.identityDocumentNumber }, 24, true)
-        || !v.Text(c.identityDocumentIssuedBy, Open(26)))
-        return false;
-    if (!v.I32(c.paymentKind, Closed(27)) || !v.Text(c.benefitCategoryCode, Open(28))
-        || !v.Text(c.spareText2, Open(29)) || !v.I32(c.spareInt1, Closed(30))
-        || !v.Flag(c.referredWithDiagnosis, Closed(31)) || !v.Text(c.referralMainDiagnosis, Open(32))
-        || !v.Text(c.referralComplicationDiagnosis, Open(33))
-        || !v.I32(c.referralMainDiagnosisCode, Closed(34)))
-        return false;
+    F<&C::firstName>(Closed(1)), F<&C::surname>(Closed(2)), F<&C::patronymic>(Closed(3)),
+    F<&C::sex>(Closed(4)), F<&C::birthDate>(Closed(5)), F<&C::addressRegion>(Closed(8)),
+    F<&C::addressDistrict>(Closed(8)), F<&C::addressCity>(Closed(9)), F<&C::addressSettlement>(Closed(10)),
+    F<&C::addressStreet>(Closed(11)), F<&C::addressHouse>(Closed(12)), F<&C::addressFlat>(Closed(13)),
+    F<&C::addressPhone>(Closed(14)), F<&C::locality>(Closed(15)), F<&C::maritalStatus>(Closed(16)),
+    F<&C::education>(Closed(17)), F<&C::employment>(Closed(18)), F<&C::workplace>(Closed(19)),
+    F<&C::insurancePolicySeries>(Closed(20)), F<&C::insurancePolicyNumber>(Closed(21)),
+    F<&C::snils>(Closed(22)), F<&C::insuranceCompanyName>(Closed(23)),
+    F<&C::identityDocumentSeries>(Closed(24)), F<&C::identityDocumentNumber>(Closed(25)),
+    F<&C::identityDocumentIssuedBy>(Open(26)), F<&C::paymentKind>(Closed(27)),
+    F<&C::benefitCategoryCode>(Open(28)), F<&C::spareText2>(Open(29)), F<&C::spareInt1>(Closed(30)),
+    F<&C::referredWithDiagnosis>(Closed(31)), F<&C::referralMainDiagnosis>(Open(32)),
+    F<&C::referralComplicationDiagnosis>(Open(33)), F<&C::referralMainDiagnosisCode>(Closed(34)),
 
     // Complaints and anamnesis.
-    if (!v.Flag(c.aestheticComplaints, Closed(35)) || !v.Flag(c.morphologicalComplaints, Closed(36))
-        || !flags({ &c.functionalComplaints, &c.lipIncompetence, &c.mouthBreathing, &c.infantileSwallowing,
-                      &c.bruxism, &c.speechSoundDisorder, &c.sluggishChewing, &c.habitualMandibleShift,
-                      &c.mandibleShiftForward, &c.mandibleShiftSideways, &c.tmjDysfunction },
-            37)
-        || !v.Text(c.functionalComplaintsAdditional, Open(48))
-        || !v.Text(c.speechSoundDisorderDetails, Open(49)))
-        return false;
-    if (!v.I32(c.motherHealthTrimester, Closed(50)) || !v.I32(c.birthTerm, Closed(51))
-        || !ints({ &c.feedingKind, &c.artificialFeedingMonths }, 52)
-        || !v.I32(c.firstPrimaryToothMonths, Closed(54)) || !v.I32(c.frontTeethChangeYears, Closed(55)))
-        return false;
-    if (!flags({ &c.harmfulHabits, &c.habitFingerSucking, &c.habitUpperLipSucking, &c.habitLowerLipSucking,
-                   &c.habitTongueSucking, &c.habitObjectSucking },
-            56)
-        || !flags({ &c.relativesAnomalies, &c.anomaliesInParents, &c.anomaliesInBrothers,
-                      &c.anomaliesInSisters, &c.anomaliesInOtherRelatives },
-            62)
-        || !flags({ &c.pastDiseases, &c.diseaseDyspepsia, &c.diseaseRickets, &c.diseaseChickenpox,
-                      &c.diseaseHepatitis, &c.diseaseDiphtheria, &c.diseaseMumps, &c.diseaseMeasles,
-                      &c.diseaseRubella, &c.diseaseScarlatina, &c.diseaseTrauma, &c.diseaseEnt,
-                      &c.diseaseMusculoskeletal, &c.diseaseAllergy },
-            67)
-        || !v.Text(c.allergyDetails, "(80.1")
-        || !flags(
-            { &c.diseaseEndocrine, &c.diseaseDigestiveLiverKidney, &c.diseaseHeart, &c.diseaseNervousSystem,
-                &c.diseaseImmunodeficiency, &c.diseaseMultipleCaries, &c.diseaseOther },
-            81)
-        || !v.Text(c.otherDiseasesDetails, Open(92)) || !v.Flag(c.previousOrthodonticTreatment, Closed(88))
-        || !v.I32(c.previousTreatmentYears, Closed(89)) || !v.I32(c.previousApplianceKind, Closed(90)))
-        return false;
+    F<&C::aestheticComplaints>(Closed(35)), F<&C::morphologicalComplaints>(Closed(36)),
+    F<&C::functionalComplaints>(Closed(37)), F<&C::lipIncompetence>(Closed(38)),
+    F<&C::mouthBreathing>(Closed(39)), F<&C::infantileSwallowing>(Closed(40)), F<&C::bruxism>(Closed(41)),
+    F<&C::speechSoundDisorder>(Closed(42)), F<&C::sluggishChewing>(Closed(43)),
+    F<&C::habitualMandibleShift>(Closed(44)), F<&C::mandibleShiftForward>(Closed(45)),
+    F<&C::mandibleShiftSideways>(Closed(46)), F<&C::tmjDysfunction>(Closed(47)),
+    F<&C::functionalComplaintsAdditional>(Open(48)), F<&C::speechSoundDisorderDetails>(Open(49)),
+    F<&C::motherHealthTrimester>(Closed(50)), F<&C::birthTerm>(Closed(51)), F<&C::feedingKind>(Closed(52)),
+    F<&C::artificialFeedingMonths>(Closed(53)), F<&C::firstPrimaryToothMonths>(Closed(54)),
+    F<&C::frontTeethChangeYears>(Closed(55)), F<&C::harmfulHabits>(Closed(56)),
+    F<&C::habitFingerSucking>(Closed(57)), F<&C::habitUpperLipSucking>(Closed(58)),
+    F<&C::habitLowerLipSucking>(Closed(59)), F<&C::habitTongueSucking>(Closed(60)),
+    F<&C::habitObjectSucking>(Closed(61)), F<&C::relativesAnomalies>(Closed(62)),
+    F<&C::anomaliesInParents>(Closed(63)), F<&C::anomaliesInBrothers>(Closed(64)),
+    F<&C::anomaliesInSisters>(Closed(65)), F<&C::anomaliesInOtherRelatives>(Closed(66)),
+    F<&C::pastDiseases>(Closed(67)), F<&C::diseaseDyspepsia>(Closed(68)), F<&C::diseaseRickets>(Closed(69)),
+    F<&C::diseaseChickenpox>(Closed(70)), F<&C::diseaseHepatitis>(Closed(71)),
+    F<&C::diseaseDiphtheria>(Closed(72)), F<&C::diseaseMumps>(Closed(73)),
+    F<&C::diseaseMeasles>(Closed(74)), F<&C::diseaseRubella>(Closed(75)),
+    F<&C::diseaseScarlatina>(Closed(76)), F<&C::diseaseTrauma>(Closed(77)), F<&C::diseaseEnt>(Closed(78)),
+    F<&C::diseaseMusculoskeletal>(Closed(79)), F<&C::diseaseAllergy>(Closed(80)),
+    F<&C::allergyDetails>(Literal("(80.1")), F<&C::diseaseEndocrine>(Closed(81)),
+    F<&C::diseaseDigestiveLiverKidney>(Closed(82)), F<&C::diseaseHeart>(Closed(83)),
+    F<&C::diseaseNervousSystem>(Closed(84)), F<&C::diseaseImmunodeficiency>(Closed(85)),
+    F<&C::diseaseMultipleCaries>(Closed(86)), F<&C::diseaseOther>(Closed(87)),
+    F<&C::otherDiseasesDetails>(Open(92)), F<&C::previousOrthodonticTreatment>(Closed(88)),
+    F<&C::previousTreatmentYears>(Closed(89)), F<&C::previousApplianceKind>(Closed(90)),
+
     // The medical history questionnaire: each answer, followed by its text where it has one.
-    {
-        struct Question {
-            std::int32_t* answer;
-            std::wstring* text;
-        };
-        const Question questions[] = { { &c.seriousIllnessAnswer, &c.seriousIllnessDetails },
-            { &c.hospitalisedAnswer, &c.hospitalisationReason }, { &c.underDoctorCareAnswer, nullptr },
-            { &c.takingMedicinesAnswer, &c.medicinesDetails }, { &c.listedDiseasesAnswer, nullptr },
-            { &c.cardiovascularDiseaseAnswer, &c.cardiovascularDiseaseDetails },
-            { &c.hypertensionAnswer, &c.hypertensionDetails }, { &c.diabetesAnswer, nullptr },
-            { &c.viralHepatitisAnswer, nullptr }, { &c.gastritisUlcerAnswer, nullptr },
-            { &c.rheumaticDiseaseAnswer, nullptr }, { &c.kidneyDiseaseAnswer, nullptr },
-            { &c.visionProblemsAnswer, nullptr }, { &c.bloodDiseaseAnswer, nullptr },
-            { &c.nervousDisordersAnswer, nullptr }, { &c.asthmaAnswer, nullptr },
-            { &c.otherDiseasesAnswer, &c.otherDiseasesAnswerDetails },
-            { &c.drugAllergyAnswer, &c.drugAllergyDetails },
-            { &c.anaesthesiaSideEffectsAnswer, &c.anaesthesiaSideEffectsDetails },
-            { &c.bleedingTendencyAnswer, nullptr }, { &c.haematomaTendencyAnswer, nullptr },
-            { &c.infectionSusceptibilityAnswer, nullptr }, { &c.smokingAnswer, &c.cigarettesPerDay },
-            { &c.pregnancyAnswer, nullptr }, { &c.contraceptivesAnswer, nullptr },
-            { &c.bloodTestsAnswer, &c.bloodTestsDetails } };
-        // The brackets run on from 91, one per field; the last text logs 122 again.
-        int bracket = 91;
-        for (const Question& question : questions) {
-            if (!v.I32(*question.answer, Closed(bracket++)))
-                return false;
-            if (question.text
-                && !v.Text(*question.text, Open(question.text == &c.bloodTestsDetails ? 122 : bracket++)))
-                return false;
-        }
-    }
+    F<&C::seriousIllnessAnswer>(Closed(91)), F<&C::seriousIllnessDetails>(Open(92)),
+    F<&C::hospitalisedAnswer>(Closed(93)), F<&C::hospitalisationReason>(Open(94)),
+    F<&C::underDoctorCareAnswer>(Closed(95)), F<&C::takingMedicinesAnswer>(Closed(96)),
+    F<&C::medicinesDetails>(Open(97)), F<&C::listedDiseasesAnswer>(Closed(98)),
+    F<&C::cardiovascularDiseaseAnswer>(Closed(99)), F<&C::cardiovascularDiseaseDetails>(Open(100)),
+    F<&C::hypertensionAnswer>(Closed(101)), F<&C::hypertensionDetails>(Open(102)),
+    F<&C::diabetesAnswer>(Closed(103)), F<&C::viralHepatitisAnswer>(Closed(104)),
+    F<&C::gastritisUlcerAnswer>(Closed(105)), F<&C::rheumaticDiseaseAnswer>(Closed(106)),
+    F<&C::kidneyDiseaseAnswer>(Closed(107)), F<&C::visionProblemsAnswer>(Closed(108)),
+    F<&C::bloodDiseaseAnswer>(Closed(109)), F<&C::nervousDisordersAnswer>(Closed(110)),
+    F<&C::asthmaAnswer>(Closed(111)), F<&C::otherDiseasesAnswer>(Closed(112)),
+    F<&C::otherDiseasesAnswerDetails>(Open(113)), F<&C::drugAllergyAnswer>(Closed(114)),
+    F<&C::drugAllergyDetails>(Open(115)), F<&C::anaesthesiaSideEffectsAnswer>(Closed(116)),
+    F<&C::anaesthesiaSideEffectsDetails>(Open(117)), F<&C::bleedingTendencyAnswer>(Closed(118)),
+    F<&C::haematomaTendencyAnswer>(Closed(119)), F<&C::infectionSusceptibilityAnswer>(Closed(120)),
+    F<&C::smokingAnswer>(Closed(121)), F<&C::cigarettesPerDay>(Open(122)),
+    F<&C::pregnancyAnswer>(Closed(123)), F<&C::contraceptivesAnswer>(Closed(124)),
+    F<&C::bloodTestsAnswer>(Closed(125)), F<&C::bloodTestsDetails>(Open(122)),
 
     // Face and mouth.
-    if (!v.Picture(c.frontalFacePhoto, false) || !v.I32(c.faceWidthZyZy, Closed(129))
-        || !ints({ &c.faceHeightNMe, &c.faceHeightNSn, &c.faceHeightSnMe }, 130)
-        || !v.I32(c.faceSymmetric, Closed(133)) || !v.I32(c.chinShift, Closed(134))
-        || !v.I32(c.mentalFoldMarked, Closed(135)) || !v.I32(c.lipsClosed, Closed(136))
-        || !v.I32(c.gummySmile, Closed(137)))
-        return false;
-    if (!v.Picture(c.profileFacePhoto, true) || !v.I32(c.profileType, Closed(141))
-        || !v.I32(c.upperLipPosition, Closed(142)) || !v.I32(c.lowerLipPosition, Closed(143))
-        || !v.I32(c.chinPosition, Closed(144)))
-        return false;
-    if (!flagsOneBracket({ &c.upperLipFrenulumShort, &c.upperLipFrenulumWide, &c.upperLipFrenulumLow,
-                             &c.upperLipFrenulumNormal },
-            145)
-        || !flagsOneBracket({ &c.lowerLipFrenulumShort, &c.lowerLipFrenulumWide, &c.lowerLipFrenulumLow,
-                                &c.lowerLipFrenulumNormal },
-            146)
-        || !flagsOneBracket({ &c.tongueFrenulumShort, &c.tongueFrenulumWide, &c.tongueFrenulumNormal }, 147)
-        || !v.I32(c.tongueSize, Closed(148)) || !v.I32(c.vestibuleDepth, Closed(149))
-        || !flags({ &c.mucosaHyperaemic, &c.mucosaOedematous, &c.mucosaHypertrophied, &c.mucosaAphthae,
-                      &c.mucosaUlcers, &c.mucosaAngularCheilitis, &c.mucosaNormal },
-            150)
-        || !v.I32(c.dentitionStage, Closed(157)) || !v.I32(c.oralHygiene, Closed(158)))
-        return false;
+    F<&C::frontalFacePhoto>(Closed(128)), F<&C::faceWidthZyZy>(Closed(129)),
+    F<&C::faceHeightNMe>(Closed(130)), F<&C::faceHeightNSn>(Closed(131)),
+    F<&C::faceHeightSnMe>(Closed(132)), F<&C::faceSymmetric>(Closed(133)), F<&C::chinShift>(Closed(134)),
+    F<&C::mentalFoldMarked>(Closed(135)), F<&C::lipsClosed>(Closed(136)), F<&C::gummySmile>(Closed(137)),
+    F<&C::profileFacePhoto>(Closed(140)), F<&C::profileType>(Closed(141)),
+    F<&C::upperLipPosition>(Closed(142)), F<&C::lowerLipPosition>(Closed(143)),
+    F<&C::chinPosition>(Closed(144)), F<&C::upperLipFrenulumShort>(Closed(145)),
+    F<&C::upperLipFrenulumWide>(Closed(145)), F<&C::upperLipFrenulumLow>(Closed(145)),
+    F<&C::upperLipFrenulumNormal>(Closed(145)), F<&C::lowerLipFrenulumShort>(Closed(146)),
+    F<&C::lowerLipFrenulumWide>(Closed(146)), F<&C::lowerLipFrenulumLow>(Closed(146)),
+    F<&C::lowerLipFrenulumNormal>(Closed(146)), F<&C::tongueFrenulumShort>(Closed(147)),
+    F<&C::tongueFrenulumWide>(Closed(147)), F<&C::tongueFrenulumNormal>(Closed(147)),
+    F<&C::tongueSize>(Closed(148)), F<&C::vestibuleDepth>(Closed(149)),
+    F<&C::mucosaHyperaemic>(Closed(150)), F<&C::mucosaOedematous>(Closed(151)),
+    F<&C::mucosaHypertrophied>(Closed(152)), F<&C::mucosaAphthae>(Closed(153)),
+    F<&C::mucosaUlcers>(Closed(154)), F<&C::mucosaAngularCheilitis>(Closed(155)),
+    F<&C::mucosaNormal>(Closed(156)), F<&C::dentitionStage>(Closed(157)), F<&C::oralHygiene>(Closed(158)),
     // The anomaly table column by column.
-    for (int column = 0; column < 16; ++column)
-        for (int row = 0; row < 12; ++row)
-            if (!v.I32(c.toothAnomalyCodes[std::size_t(row)][std::size_t(column)], Closed(159 + row)))
-                return false;
+    { &AnomalyCode, Closed(159), 16 * 12, Numbering::AnomalyRow },
 
     // X-ray dates and picture choices (their first copy), tooth formula and dental arches.
-    bool* const pictureChoices[]
-        = { &c.occlusionPictureChoice1, &c.occlusionPictureChoice2, &c.occlusionPictureChoice3,
-              &c.growthPictureChoice1, &c.growthPictureChoice2, &c.growthPictureChoice3 };
-    const auto choices = [&](int bracket) {
-        for (bool* field : pictureChoices)
-            if (!v.Flag(*field, Closed(bracket++)))
-                return false;
-        return true;
-    };
-    if (!date(c.panoramicDate, 171) || !v.I32(c.panoramicAge, Closed(174)) || !date(c.lateralCephDate, 175)
-        || !v.I32(c.lateralCephAge, Closed(174)) || !choices(175))
-        return false;
-    {
-        std::size_t at = 0;
-        for (int tooth = 0; tooth < RusianData::kToothCount; ++tooth) {
-            const std::string bracket = "(180." + std::to_string(tooth + 1);
-            for (int i = 0; i < RusianData::ToothSurfaceCount(RusianData::ToothNumber(tooth)); ++i)
-                if (!v.Text(c.toothSurfaces[at++], bracket))
-                    return false;
-        }
-    }
-    if (!floats(c.dentalArchSizes.data(), 12, 181) || !v.Flag(c.spareFlag1, Closed(193))
-        || !ints({ &c.upperArchForm, &c.lowerArchForm }, 194)
-        || !v.Flag(c.adjacentContactsNormal, Closed(196)) || !v.Flag(c.upperDiastema, Closed(197))
-        || !v.Float(c.upperDiastemaWidth, Closed(198)) || !v.Flag(c.lowerDiastema, Closed(199))
-        || !v.Float(c.lowerDiastemaWidth, Closed(200))
-        || !flags({ &c.tremas, &c.tremasUpper, &c.tremasLower }, 201) || !v.Flag(c.crowding, Closed(204)))
-        return false;
-    for (std::size_t i = 0; i < c.crowdingSites.size(); ++i)
-        if (!v.Flag(c.crowdingSites[i], Closed(205 + int(i))))
-            return false;
-    if (!v.Flag(c.sequencePreserved, Closed(211)) || !v.Flag(c.sequenceDisturbed, Closed(212))
-        || !v.Text(c.sequenceDisturbanceDetails, Open(213)) || !v.Flag(c.symmetryPreserved, Closed(214))
-        || !v.Flag(c.symmetryDisturbed, Closed(215)) || !v.Text(c.symmetryDisturbanceDetails, Open(216)))
-        return false;
+    F<&C::panoramicDate>(Closed(171)), F<&C::panoramicAge>(Closed(174)),
+    F<&C::lateralCephDate>(Closed(175)), F<&C::lateralCephAge>(Closed(174)),
+    F<&C::occlusionPictureChoice1>(Closed(175)), F<&C::occlusionPictureChoice2>(Closed(176)),
+    F<&C::occlusionPictureChoice3>(Closed(177)), F<&C::growthPictureChoice1>(Closed(178)),
+    F<&C::growthPictureChoice2>(Closed(179)), F<&C::growthPictureChoice3>(Closed(180)),
+    Run<&C::toothSurfaces>(Open(180), Numbering::ToothSurface),
+    Run<&C::dentalArchSizes>(Closed(181)),
+    F<&C::spareFlag1>(Closed(193)), F<&C::upperArchForm>(Closed(194)), F<&C::lowerArchForm>(Closed(195)),
+    F<&C::adjacentContactsNormal>(Closed(196)), F<&C::upperDiastema>(Closed(197)),
+    F<&C::upperDiastemaWidth>(Closed(198)), F<&C::lowerDiastema>(Closed(199)),
+    F<&C::lowerDiastemaWidth>(Closed(200)), F<&C::tremas>(Closed(201)), F<&C::tremasUpper>(Closed(202)),
+    F<&C::tremasLower>(Closed(203)), F<&C::crowding>(Closed(204)),
+    Run<&C::crowdingSites>(Closed(205)),
+    F<&C::sequencePreserved>(Closed(211)), F<&C::sequenceDisturbed>(Closed(212)),
+    F<&C::sequenceDisturbanceDetails>(Open(213)), F<&C::symmetryPreserved>(Closed(214)),
+    F<&C::symmetryDisturbed>(Closed(215)), F<&C::symmetryDisturbanceDetails>(Open(216)),
 
     // Occlusion.
-    if (!flags({ &c.molarClassIRight, &c.molarClassIIRight, &c.molarClassIIIRight, &c.molarClassILeft,
-                   &c.molarClassIILeft, &c.molarClassIIILeft },
-            217)
-        || !ints({ &c.molarClosureDisturbanceLeft, &c.molarClosureDisturbanceRight }, 223)
-        || !v.Flag(c.anteriorSagittalNormal, "(224.1)") || !v.Flag(c.sagittalIncisorDisocclusion, "(224.2)")
-        || !v.Float(c.sagittalIncisorGap, "(224.3)") || !v.Flag(c.reverseIncisorOcclusion, "(224.4)")
-        || !v.Flag(c.reverseIncisorDisocclusion, "(224.5)") || !v.Float(c.reverseIncisorGap, "(224.6)"))
-        return false;
-    if (!flags({ &c.canineClassIRight, &c.canineClassIIRight, &c.canineClassIIIRight, &c.canineClassILeft,
-                   &c.canineClassIILeft, &c.canineClassIIILeft },
-            225))
-        return false;
-    {
-        int part = 1;
-        for (bool* field : { &c.lateralSagittalNormal, &c.distalOcclusionRight, &c.distalOcclusionLeft,
-                 &c.mesialOcclusionRight, &c.mesialOcclusionLeft })
-            if (!v.Flag(*field, "(230." + std::to_string(part++) + ")"))
-                return false;
-    }
-    if (!v.Flag(c.incisorSagittalGap, Closed(231)) || !v.I32(c.incisorSagittalGapMm, Closed(232))
-        || !v.Flag(c.incisorReverseOcclusion, Closed(233))
-        || !v.Flag(c.incisorReverseSagittalGap, Closed(234))
-        || !v.I32(c.incisorReverseSagittalGapMm, Closed(235)) || !v.Flag(c.incisorClosureNormal, Closed(236)))
-        return false;
-    if (!v.Flag(c.verticalIncisorDisocclusion, Closed(237))
-        || !ints({ &c.verticalGapMm, &c.verticalGapTeeth }, 238)
-        || !flags({ &c.edgeToEdgeIncisorOcclusion, &c.deepIncisorOcclusion, &c.deepOverlapOverHalf,
-                      &c.deepOverlapOverThird, &c.deepIncisorDisocclusion, &c.traumaticOcclusion,
-                      &c.verticalAnteriorNormal },
-            240)
-        || !flags({ &c.lateralDisocclusion, &c.verticalLateralNormal, &c.lateralDisocclusionRight,
-                      &c.lateralDisocclusionLeft },
-            247)
-        || !flags({ &c.midlineShift, &c.transversalAnteriorNormal, &c.upperMidlineShiftLeft,
-                      &c.lowerMidlineShiftLeft, &c.lowerMidlineShiftRight, &c.upperMidlineShiftRight },
-            251)
-        || !ints({ &c.upperMidlineShiftMm, &c.lowerMidlineShiftMm }, 257)
-        || !flags({ &c.palatoocclusionLeft, &c.linguoocclusionLeft, &c.upperVestibuloocclusionLeft,
-                      &c.lowerVestibuloocclusionLeft, &c.palatoocclusionRight, &c.linguoocclusionRight,
-                      &c.upperVestibuloocclusionRight, &c.lowerVestibuloocclusionRight },
-            259))
-        return false;
+    F<&C::molarClassIRight>(Closed(217)), F<&C::molarClassIIRight>(Closed(218)),
+    F<&C::molarClassIIIRight>(Closed(219)), F<&C::molarClassILeft>(Closed(220)),
+    F<&C::molarClassIILeft>(Closed(221)), F<&C::molarClassIIILeft>(Closed(222)),
+    F<&C::molarClosureDisturbanceLeft>(Closed(223)), F<&C::molarClosureDisturbanceRight>(Closed(224)),
+    F<&C::anteriorSagittalNormal>(Literal("(224.1)")),
+    F<&C::sagittalIncisorDisocclusion>(Literal("(224.2)")), F<&C::sagittalIncisorGap>(Literal("(224.3)")),
+    F<&C::reverseIncisorOcclusion>(Literal("(224.4)")),
+    F<&C::reverseIncisorDisocclusion>(Literal("(224.5)")), F<&C::reverseIncisorGap>(Literal("(224.6)")),
+    F<&C::canineClassIRight>(Closed(225)), F<&C::canineClassIIRight>(Closed(226)),
+    F<&C::canineClassIIIRight>(Closed(227)), F<&C::canineClassILeft>(Closed(228)),
+    F<&C::canineClassIILeft>(Closed(229)), F<&C::canineClassIIILeft>(Closed(230)),
+    F<&C::lateralSagittalNormal>(Literal("(230.1)")), F<&C::distalOcclusionRight>(Literal("(230.2)")),
+    F<&C::distalOcclusionLeft>(Literal("(230.3)")), F<&C::mesialOcclusionRight>(Literal("(230.4)")),
+    F<&C::mesialOcclusionLeft>(Literal("(230.5)")), F<&C::incisorSagittalGap>(Closed(231)),
+    F<&C::incisorSagittalGapMm>(Closed(232)), F<&C::incisorReverseOcclusion>(Closed(233)),
+    F<&C::incisorReverseSagittalGap>(Closed(234)), F<&C::incisorReverseSagittalGapMm>(Closed(235)),
+    F<&C::incisorClosureNormal>(Closed(236)), F<&C::verticalIncisorDisocclusion>(Closed(237)),
+    F<&C::verticalGapMm>(Closed(238)), F<&C::verticalGapTeeth>(Closed(239)),
+    F<&C::edgeToEdgeIncisorOcclusion>(Closed(240)), F<&C::deepIncisorOcclusion>(Closed(241)),
+    F<&C::deepOverlapOverHalf>(Closed(242)), F<&C::deepOverlapOverThird>(Closed(243)),
+    F<&C::deepIncisorDisocclusion>(Closed(244)), F<&C::traumaticOcclusion>(Closed(245)),
+    F<&C::verticalAnteriorNormal>(Closed(246)), F<&C::lateralDisocclusion>(Closed(247)),
+    F<&C::verticalLateralNormal>(Closed(248)), F<&C::lateralDisocclusionRight>(Closed(249)),
+    F<&C::lateralDisocclusionLeft>(Closed(250)), F<&C::midlineShift>(Closed(251)),
+    F<&C::transversalAnteriorNormal>(Closed(252)), F<&C::upperMidlineShiftLeft>(Closed(253)),
+    F<&C::lowerMidlineShiftLeft>(Closed(254)), F<&C::lowerMidlineShiftRight>(Closed(255)),
+    F<&C::upperMidlineShiftRight>(Closed(256)), F<&C::upperMidlineShiftMm>(Closed(257)),
+    F<&C::lowerMidlineShiftMm>(Closed(258)), F<&C::palatoocclusionLeft>(Closed(259)),
+    F<&C::linguoocclusionLeft>(Closed(260)), F<&C::upperVestibuloocclusionLeft>(Closed(261)),
+    F<&C::lowerVestibuloocclusionLeft>(Closed(262)), F<&C::palatoocclusionRight>(Closed(263)),
+    F<&C::linguoocclusionRight>(Closed(264)), F<&C::upperVestibuloocclusionRight>(Closed(265)),
+    F<&C::lowerVestibuloocclusionRight>(Closed(266)),
 
     // X-ray findings; the panoramic and lateral X-ray dates and ages come a second time.
-    if (!date(c.panoramicDate, 267) || !v.I32(c.panoramicAge, Closed(270))
-        || !flags({ &c.asymmetryUpperJaw, &c.asymmetryLowerJaw, &c.asymmetryTmj, &c.asymmetryNone }, 271)
-        || !flags({ &c.cleftNone, &c.alveolarCleft, &c.palateCleft, &c.cleftRightSided, &c.cleftLeftSided,
-                      &c.cleftBilateral },
-            275)
-        || !v.Flag(c.boneDestructionAbsent, Closed(281)) || !v.Text(c.boneDestructionTeeth, Open(282))
-        || !v.Flag(c.septalAtrophyAbsent, Closed(283)) || !v.Text(c.septalAtrophyTeeth, Open(284))
-        || !date(c.lateralCephDate, 285) || !v.I32(c.lateralCephAge, Closed(288))
-        || !floats(c.cephValues1to36.data(), 36, 289))
-        return false;
-    if (!flags({ &c.upperLipOnEline, &c.upperLipAnterior, &c.upperLipPosterior }, 325)
-        || !v.Float(c.upperLipAnteriorMm, Closed(328)) || !v.Float(c.upperLipPosteriorMm, Closed(329))
-        || !flags({ &c.lowerLipOnEline, &c.lowerLipAnterior, &c.lowerLipPosterior }, 330)
-        || !v.Float(c.lowerLipAnteriorMm, Closed(333)) || !v.Float(c.lowerLipPosteriorMm, Closed(334))
-        || !v.Float(c.nasolabialAngle, Closed(335)) || !choices(336))
-        return false;
-    if (id > kCardOldest)
-        for (float& value : c.cephValues40to45)
-            if (!v.Float(value, "(342_moreceph)"))
-                return false;
-    if (!floats(c.kAnalysisValues.data(), 7, 342) || !floats(c.occlusionHarmonyValues.data(), 6, 349)
-        || !date(c.frontalCephDate, 175))
-        return false;
+    F<&C::panoramicDate>(Closed(267)), F<&C::panoramicAge>(Closed(270)),
+    F<&C::asymmetryUpperJaw>(Closed(271)), F<&C::asymmetryLowerJaw>(Closed(272)),
+    F<&C::asymmetryTmj>(Closed(273)), F<&C::asymmetryNone>(Closed(274)), F<&C::cleftNone>(Closed(275)),
+    F<&C::alveolarCleft>(Closed(276)), F<&C::palateCleft>(Closed(277)), F<&C::cleftRightSided>(Closed(278)),
+    F<&C::cleftLeftSided>(Closed(279)), F<&C::cleftBilateral>(Closed(280)),
+    F<&C::boneDestructionAbsent>(Closed(281)), F<&C::boneDestructionTeeth>(Open(282)),
+    F<&C::septalAtrophyAbsent>(Closed(283)), F<&C::septalAtrophyTeeth>(Open(284)),
+    F<&C::lateralCephDate>(Closed(285)), F<&C::lateralCephAge>(Closed(288)),
+    Run<&C::cephValues1to36>(Closed(289)),
+    F<&C::upperLipOnEline>(Closed(325)), F<&C::upperLipAnterior>(Closed(326)),
+    F<&C::upperLipPosterior>(Closed(327)), F<&C::upperLipAnteriorMm>(Closed(328)),
+    F<&C::upperLipPosteriorMm>(Closed(329)), F<&C::lowerLipOnEline>(Closed(330)),
+    F<&C::lowerLipAnterior>(Closed(331)), F<&C::lowerLipPosterior>(Closed(332)),
+    F<&C::lowerLipAnteriorMm>(Closed(333)), F<&C::lowerLipPosteriorMm>(Closed(334)),
+    F<&C::nasolabialAngle>(Closed(335)), F<&C::occlusionPictureChoice1>(Closed(336)),
+    F<&C::occlusionPictureChoice2>(Closed(337)), F<&C::occlusionPictureChoice3>(Closed(338)),
+    F<&C::growthPictureChoice1>(Closed(339)), F<&C::growthPictureChoice2>(Closed(340)),
+    F<&C::growthPictureChoice3>(Closed(341)),
+    Run<&C::cephValues40to45>(Literal("(342_moreceph)"), Numbering::Same, StudyChunkIds::kClinicalCardSecond),
+    Run<&C::kAnalysisValues>(Closed(342)),
+    Run<&C::occlusionHarmonyValues>(Closed(349)),
+    F<&C::frontalCephDate>(Closed(175)),
 
     // Functional tests.
-    if (!v.I32(c.eschlerBitnerProfile, Closed(355))
-        || !ints({ &c.mandibleRetrusionTest, &c.midlineOnOpening }, 356)
-        || !v.I32(c.lipClosureTest, Closed(358)) || !v.Float(c.incisorGapMaxOpening, Closed(359))
-        || !v.Float(c.incisorGapAtRest, Closed(360)))
-        return false;
-    for (std::wstring& cell : c.emgValues)
-        if (!v.Text(cell, Open(370)))
-            return false;
-    for (std::size_t i = 0; i < c.myotonometryValues.size(); ++i)
-        if (!v.Text(c.myotonometryValues[i], Open(387 + int(i))))
-            return false;
-    for (int i = 0; i < 6; ++i)
-        if (!date(c.periotestDates[std::size_t(i)], 405 + 3 * i))
-            return false;
-    for (int i = 0; i < 72; ++i)
-        if (!v.Text(c.periotestValues[std::size_t(i)], 423 + i == 467 ? Closed(467) : Open(423 + i)))
-            return false;
+    F<&C::eschlerBitnerProfile>(Closed(355)), F<&C::mandibleRetrusionTest>(Closed(356)),
+    F<&C::midlineOnOpening>(Closed(357)), F<&C::lipClosureTest>(Closed(358)),
+    F<&C::incisorGapMaxOpening>(Closed(359)), F<&C::incisorGapAtRest>(Closed(360)),
+    Run<&C::emgValues>(Open(370), Numbering::Same),
+    Run<&C::myotonometryValues>(Open(387)),
+    Run<&C::periotestDates>(Closed(405)),
+    // One periotest value closes its bracket.
+    Part<&C::periotestValues>(Open(423), 0, 44),
+    Part<&C::periotestValues>(Closed(467), 44, 1),
+    Part<&C::periotestValues>(Open(468), 45, 27),
 
     // Additional methods, diagnosis, plans, consent and diary.
-    if (!v.Text(c.additionalExaminations, Open(495)) || !v.Text(c.spareText4, Open(496))
-        || !v.Text(c.mainDiseaseDiagnosis, Open(497)) || !v.Text(c.spareText5, Open(498))
-        || !v.Text(c.concomitantDiseases, Open(499)) || !v.Text(c.spareText6, Open(500))
-        || !v.I32(c.mainDiseaseCode, Closed(501)) || !v.Text(c.examinationPlan, Open(502))
-        || !v.Text(c.treatmentPlan, Open(503)) || !v.DateTime(c.consentDateTime, 504)
-        || !v.Flag(c.consentGiven, Closed(509)) || !v.Flag(c.consentRefused, Closed(509)))
-        return false;
-    for (int i = 0; i < 48; ++i)
-        if (!v.Flag(c.diaryMarks[std::size_t(kDiaryOrder[i])], Closed(510 + i)))
-            return false;
-    for (std::wstring& text : c.posturalValues)
-        if (!v.Text(text, Open(284)))
-            return false;
-    if (id < kCard)
-        return true;
-    return date(c.fillDate, 5);
+    F<&C::additionalExaminations>(Open(495)), F<&C::spareText4>(Open(496)),
+    F<&C::mainDiseaseDiagnosis>(Open(497)), F<&C::spareText5>(Open(498)),
+    F<&C::concomitantDiseases>(Open(499)), F<&C::spareText6>(Open(500)),
+    F<&C::mainDiseaseCode>(Closed(501)), F<&C::examinationPlan>(Open(502)), F<&C::treatmentPlan>(Open(503)),
+    F<&C::consentDateTime>(Closed(504)), F<&C::consentGiven>(Closed(509)),
+    F<&C::consentRefused>(Closed(509)),
+    { &DiaryMark, Closed(510), 48 },
+    Run<&C::posturalValues>(Open(284), Numbering::Same),
+    F<&C::fillDate>(Closed(5), StudyChunkIds::kClinicalCard),
+};
+
+// The bracket of a field, or of the i-th value of a run, made only when the reader logs it.
+class FieldName {
+public:
+    FieldName(const CardField& field, std::size_t i)
+        : m_field(field)
+        , m_i(i)
+    {
+    }
+
+    // The bracket of the value's part at that offset (a date's month is 1).
+    std::string Part(int offset = 0) const
+    {
+        const Bracket& bracket = m_field.bracket;
+        if (bracket.text)
+            return bracket.text;
+        int number = bracket.number;
+        switch (m_field.numbering) {
+        case Numbering::Counting:
+            number += int(m_i) * Width() + offset;
+            break;
+        case Numbering::Same:
+            number += offset;
+            break;
+        case Numbering::AnomalyRow:
+            number += int(m_i % 12);
+            break;
+        case Numbering::ToothSurface:
+            return "(180." + std::to_string(ToothOfSurface(m_i) + 1);
+        }
+        return "(" + std::to_string(number) + (bracket.closed ? ")" : "");
+    }
+
+private:
+    int Width() const
+    {
+        if (std::holds_alternative<FieldOf<QDate>>(m_field.field))
+            return 3;
+        return std::holds_alternative<FieldOf<QDateTime>>(m_field.field) ? 6 : 1;
+    }
+    static int ToothOfSurface(std::size_t surface)
+    {
+        std::size_t end = 0;
+        for (int tooth = 0; tooth < RusianData::kToothCount; ++tooth) {
+            end += std::size_t(RusianData::ToothSurfaceCount(RusianData::ToothNumber(tooth)));
+            if (surface < end)
+                return tooth;
+        }
+        return RusianData::kToothCount - 1;
+    }
+
+    const CardField& m_field;
+    std::size_t m_i;
+};
+
+// Each field of the card held by the chunk id, in file order, handed to the visitor with its name.
+// Stops at the first field the visitor refuses.
+template <class V> bool VisitCard(V& v, RusianData& card, std::uint32_t id)
+{
+    for (const CardField& field : kCardFields) {
+        if (id < field.since)
+            continue;
+        for (std::size_t i = 0; i < field.count; ++i) {
+            const FieldName name(field, i);
+            const bool visited = std::visit(
+                [&](auto fieldOf) { return v.Visit(fieldOf(card, field.first + i), name); }, field.field);
+            if (!visited)
+                return false;
+        }
+    }
+    return true;
 }
 
 class CardReader {
@@ -352,56 +362,53 @@ public:
     {
     }
 
-    bool Text(std::wstring& value, const std::string& bracket)
-    {
-        return m_in.ReadText(value) || Fail(bracket);
-    }
-    bool I32(std::int32_t& value, const std::string& bracket) { return m_in.ReadI32(value) || Fail(bracket); }
-    bool Float(float& value, const std::string& bracket) { return m_in.ReadFloat(value) || Fail(bracket); }
-    bool Flag(bool& value, const std::string& bracket) { return m_in.ReadFlagByte(value) || Fail(bracket); }
+    bool Visit(std::wstring& value, const FieldName& name) { return m_in.ReadText(value) || Fail(name.Part()); }
+    bool Visit(std::int32_t& value, const FieldName& name) { return m_in.ReadI32(value) || Fail(name.Part()); }
+    bool Visit(float& value, const FieldName& name) { return m_in.ReadFloat(value) || Fail(name.Part()); }
+    bool Visit(bool& value, const FieldName& name) { return m_in.ReadFlagByte(value) || Fail(name.Part()); }
     // Day, month, year; an impossible combination is a null date.
-    bool Date(QDate& value, const std::string& day, const std::string& month, const std::string& year)
+    bool Visit(QDate& value, const FieldName& name)
     {
-        std::int32_t d = 0;
-        std::int32_t m = 0;
-        std::int32_t y = 0;
-        if (!I32(d, day) || !I32(m, month) || !I32(y, year))
-            return false;
-        value = QDate(y, m, d);
+        std::int32_t parts[3] = {};
+        for (int i = 0; i < 3; ++i)
+            if (!m_in.ReadI32(parts[i]))
+                return Fail(name.Part(i));
+        value = QDate(parts[2], parts[1], parts[0]);
         return true;
     }
     // Day, month, year, hour, minute, second of a local date and time.
-    bool DateTime(QDateTime& value, int bracket)
+    bool Visit(QDateTime& value, const FieldName& name)
     {
         std::int32_t parts[6] = {};
         for (int i = 0; i < 6; ++i)
-            if (!I32(parts[i], Closed(bracket + i)))
-                return false;
+            if (!m_in.ReadI32(parts[i]))
+                return Fail(name.Part(i));
         value = QDateTime(
             QDate(parts[2], parts[1], parts[0]), QTime(parts[3], parts[4], parts[5], 0), Qt::LocalTime);
         return true;
     }
     // A byte count and that many bytes of an encoded picture, kept as read; bytes that do not
-    // decode give a null picture and are written back as they came.
-    bool Picture(Images::StoredPhoto& value, bool profile)
+    // decode give a null picture and are written back as they came. A memory error is logged with
+    // the number before the picture's.
+    bool Visit(Images::StoredPhoto& value, const FieldName& name)
     {
         std::uint32_t size = 0;
         // No test of its own: a failed count shows at the next read.
         (void)m_in.ReadU32(size);
         if (size > m_in.GetRemaining()) {
             // Checked before anything is allocated for it.
-            Utils::Log("Study::LoadRusianData read error %s", profile ? "(140)" : "(128)");
+            Utils::Log("Study::LoadRusianData read error %s", name.Part().c_str());
             return false;
         }
         std::string bytes;
         try {
             bytes.resize(size);
         } catch (const std::bad_alloc&) {
-            Utils::Log("Study::LoadRusianData memory error %s", profile ? "(139)" : "(127)");
+            Utils::Log("Study::LoadRusianData memory error %s", name.Part(-1).c_str());
             return false;
         }
         if (size != 0 && !m_in.ReadBytes(bytes.data(), size)) {
-            Utils::Log("Study::LoadRusianData read error %s", profile ? "(140)" : "(128)");
+            Utils::Log("Study::LoadRusianData read error %s", name.Part().c_str());
             return false;
         }
         value.SetBytes(std::move(bytes));
@@ -425,33 +432,33 @@ public:
     {
     }
 
-    bool Text(std::wstring& value, const std::string&)
+    bool Visit(std::wstring& value, const FieldName&)
     {
         m_out.WriteText(value);
         return true;
     }
-    bool I32(std::int32_t& value, const std::string&)
+    bool Visit(std::int32_t& value, const FieldName&)
     {
         m_out.WriteI32(value);
         return true;
     }
-    bool Float(float& value, const std::string&)
+    bool Visit(float& value, const FieldName&)
     {
         m_out.WriteFloat(value);
         return true;
     }
-    bool Flag(bool& value, const std::string&)
+    bool Visit(bool& value, const FieldName&)
     {
         m_out.WriteFlagByte(value);
         return true;
     }
-    bool Date(QDate& value, const std::string&, const std::string&, const std::string&)
+    bool Visit(QDate& value, const FieldName&)
     {
         StudyChunkEncoding::WriteDate(m_out, value);
         return true;
     }
     // Milliseconds are not kept; an invalid value is 0, 0, 0, -1, -1, -1.
-    bool DateTime(QDateTime& value, int)
+    bool Visit(QDateTime& value, const FieldName&)
     {
         const bool valid = value.isValid();
         const QDate date = value.date();
@@ -462,7 +469,7 @@ public:
         return true;
     }
     // The photo's bytes as it holds them; no photo is a zero count.
-    bool Picture(Images::StoredPhoto& value, bool)
+    bool Visit(Images::StoredPhoto& value, const FieldName&)
     {
         const std::string& bytes = value.Bytes();
         m_out.WriteU32(static_cast<std::uint32_t>(bytes.size()));
