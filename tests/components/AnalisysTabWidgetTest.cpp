@@ -20,12 +20,12 @@ using Zelk::Geometry::PickTool;
 
 namespace {
 
-const QString kSkippedLook = QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: url(none);");
+const QString kSkippedLook = QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: none;");
 const QString kActiveLook = QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);");
 const QString kActiveSkippedLook = QStringLiteral("background:none;background-color: rgb(192, 0, 0);border-width: 2px;"
-                                                  "border-color: rgb(64, 64, 255);background-image: url(none);");
-const QString kOrange = QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
-const QString kMagenta = QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: url(none);");
+                                                  "border-color: rgb(64, 64, 255);background-image: none;");
+const QString kOrange = QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: none;");
+const QString kMagenta = QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: none;");
 
 class AnalisysTabWidgetTest : public TabFixture { };
 

@@ -46,7 +46,7 @@ protected:
     }
     static QString Style(int r, int g, int b)
     {
-        return QStringLiteral("background-color: rgb(%1, %2, %3);background-image: url(none);").arg(r).arg(g).arg(b);
+        return QStringLiteral("background-color: rgb(%1, %2, %3);background-image: none;").arg(r).arg(g).arg(b);
     }
     static void OpenOnPage(ApplicationSettingsDialog& dialog, const QString& page)
     {

@@ -494,7 +494,7 @@ TEST_F(Objects3DTabWidgetTest, PropertiesOfABoxAndItsInversion)
     const int before = Undos();
     m_tab->GetAction("Properties")->trigger();
     EXPECT_EQ(shown, QStringList({ "Object propeties", "Box", "2200", "6000", "12",
-                          "background-image: url(none); background-color: rgb(255, 255, 255);" }));
+                          "background-image: none; background-color: rgb(255, 255, 255);" }));
     EXPECT_EQ(Undos(), before + 1) << "the inversion";
     EXPECT_NEAR(box->GetVolume(), 6000.0, 1e-3) << "the volume keeps its sign";
     EXPECT_NE(box->GetFaces()[0].indices[0], corners[0]);

@@ -44,13 +44,13 @@ namespace Zelk::Components {
 
 namespace {
 
-const char* const kSkippedLook = "background:none;background-color: rgb(192, 0, 0);background-image: url(none);";
+const char* const kSkippedLook = "background:none;background-color: rgb(192, 0, 0);background-image: none;";
 const char* const kActiveLook = "border-width: 2px;border-color: rgb(64, 64, 255);";
 const char* const kActiveSkippedLook
     = "background:none;background-color: rgb(192, 0, 0);border-width: 2px;border-color: rgb(64, 64, 255);"
-      "background-image: url(none);";
-const char* const kDarkHighlight = "background:none;background-color: rgb(204, 51, 130);background-image: url(none);";
-const char* const kLightHighlight = "background:none;background-color: rgb(255, 125, 12);background-image: url(none);";
+      "background-image: none;";
+const char* const kDarkHighlight = "background:none;background-color: rgb(204, 51, 130);background-image: none;";
+const char* const kLightHighlight = "background:none;background-color: rgb(255, 125, 12);background-image: none;";
 
 // A style sheet repolishes the widget even when it is the same text; the refresh runs on every
 // change of the study, so it sets only what differs.

@@ -77,7 +77,7 @@ void AnalisysTabWidget::CreateBoltonPage()
         }
     }
     auto* separator = new QWidget(m_boltonPage);
-    separator->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);background-image: url(none);"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);background-image: none;"));
     separator->setFixedSize(175, 1);
     layout->addWidget(separator, 6, 0, 1, 6, Qt::AlignHCenter);
     m_bolton.verdict = new QTextEdit(m_boltonPage);

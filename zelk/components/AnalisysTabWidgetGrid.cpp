@@ -103,7 +103,7 @@ int ToothNumber(int id) { return (id / 8 + 1) * 10 + id % 8 + 1; }
 
 bool IsSkippable(int id) { return id <= 31 || (id >= 54 && id <= 107); }
 
-const char* const kSeparatorLook = "background-color: rgb(64, 64, 64);background-image: url(none);";
+const char* const kSeparatorLook = "background-color: rgb(64, 64, 64);background-image: none;";
 
 // Tab and Backtab from a field go round the shown fields in the grid's own order, so the user can
 // measure tooth after tooth without leaving the chart.

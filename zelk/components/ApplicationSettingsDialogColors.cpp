@@ -74,7 +74,7 @@ int ToByte(float component) { return static_cast<int>(component * 255.0f); }
 
 void ShowSwatch(QWidget* swatch, const Math::Color& color)
 {
-    swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: url(none);")
+    swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: none;")
                               .arg(ToByte(color.r))
                               .arg(ToByte(color.g))
                               .arg(ToByte(color.b)));

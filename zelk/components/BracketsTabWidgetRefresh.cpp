@@ -160,7 +160,7 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
             m_chart->GetPictureEdit(i)->setEnabled(usable);
             if (number->GetId() == current) {
                 number->setStyleSheet(QStringLiteral(
-                    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);"));
+                    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;"));
                 m_chart->GetCurrentToothLabel()->setText(number->GetName());
                 if (bracket) {
                     m_angulationEdit->SetValue(bracket->GetSettings().GetAngulation());

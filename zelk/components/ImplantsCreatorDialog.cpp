@@ -164,7 +164,7 @@ void ImplantsCreatorDialog::SetDefinition(Implants::ImplantDefinition* definitio
 
 void ImplantsCreatorDialog::ShowColor(int red, int green, int blue)
 {
-    m_swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: url(none);")
+    m_swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: none;")
                                 .arg(red)
                                 .arg(green)
                                 .arg(blue));

@@ -99,7 +99,7 @@ void MotionTabWidget::UpdateComponents(Studies::Study* study)
         if (number->GetId() != current)
             continue;
         number->setStyleSheet(
-            QStringLiteral("border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);"));
+            QStringLiteral("border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;"));
         m_chart->GetCurrentToothLabel()->setText(number->GetName());
         if (motion) {
             m_angulationEdit->SetValue(motion->GetSettings().GetAngulation());

@@ -21,7 +21,7 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(Geometry::GeometryObject* object,
 {
     setWindowTitle(tr("Object propeties"));
     const Geometry::Color& colour = object->GetObjectParameters().color;
-    m_swatch->setStyleSheet(QStringLiteral("background-image: url(none); background-color: rgb(%1, %2, %3);")
+    m_swatch->setStyleSheet(QStringLiteral("background-image: none; background-color: rgb(%1, %2, %3);")
                                 .arg(static_cast<int>(colour.r * 255.0f))
                                 .arg(static_cast<int>(colour.g * 255.0f))
                                 .arg(static_cast<int>(colour.b * 255.0f)));

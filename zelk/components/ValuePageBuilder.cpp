@@ -67,7 +67,7 @@ void ValuePageBuilder::Separator(int row, int columnSpan)
     auto* line = new QWidget(m_page);
     line->setMinimumSize(1, 1);
     line->setMaximumSize(10000, 1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);background-image: url(none);"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);background-image: none;"));
     m_layout->addWidget(line, row, 0, 1, columnSpan);
 }
 
