@@ -272,19 +272,21 @@ void GLWidget::paintGL()
 {
     if (GetUpdateCounter() > 0 || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
+    if (QWindow* window = windowHandle(); window && window != m_watchedWindow) {
+        window->installEventFilter(this);
+        m_watchedWindow = window;
+    }
     SwapFirstBackground();
     const qint64 started = WindowEventArrivals::Now();
+    m_painting = true;
     RenderFrame();
+    m_painting = false;
     // Tiles are read from the back buffer, so a tiled frame is not swapped.
     if (OpenGL::IsTiledRendering())
         return;
     swapBuffers();
     m_shownFrameStart = started;
     m_shownFrameSize = QSize(ToDevicePixels(width()), ToDevicePixels(height()));
-    if (QWindow* window = windowHandle(); window && window != m_watchedWindow) {
-        window->installEventFilter(this);
-        m_watchedWindow = window;
-    }
 }
 
 bool GLWidget::IsExposeAlreadyDrawn() const
@@ -300,6 +302,8 @@ bool GLWidget::IsExposeAlreadyDrawn() const
 
 bool GLWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose && m_painting)
+        return true;
     if (watched == m_watchedWindow && event->type() == QEvent::Expose && windowHandle() == m_watchedWindow
         && m_watchedWindow->isExposed() && IsExposeAlreadyDrawn())
         return true;

@@ -378,6 +378,9 @@ private:
     qint64 m_shownFrameStart = -1;
     QSize m_shownFrameSize;
     QPointer<QWindow> m_watchedWindow;
+    // A frame can wait on a progress dialog (the volume's textures): an expose of the view that
+    // arrives meanwhile is drawn by that whole frame, swapped after the wait, not by a paint inside it.
+    bool m_painting = false;
     bool m_showAnnotations = false;
     bool m_showSuperimpositionPointsA = false;
     bool m_showSuperimpositionPointsB = false;
