@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ActiveWindow.h"
+#include "support/ConsoleFaultWatch.h"
 #include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
@@ -39,6 +40,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        EXPECT_TRUE(m_console.Faults().isEmpty()) << m_console.Faults().join('\n').toStdString();
         History().Clear();
         Settings& settings = Settings::Instance();
         settings.SetSecretStore(nullptr);
@@ -105,6 +107,8 @@ protected:
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
 
+    // Made first, so that it sees the window from its making to its end.
+    ConsoleFaultWatch m_console;
     ZelkTest::TempDir m_dir;
     Zelk::ApplicationSettings::MemorySecretStore m_secrets;
     FakeUserDialogs m_dialogs;
