@@ -23,6 +23,7 @@ TARGETS=(
   "zelk_study_reader_fuzzer study zelk_studies_tests StudyFuzzSeedsTest.*"
   "zelk_clinical_card_reader_fuzzer card zelk_studies_tests StudyClinicalCardChunk.FuzzSeeds*"
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
+  "zelk_mesh_import_fuzzer meshimport zelk_geometry_import_tests MeshImportFuzzSeeds.*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
   "zelk_scan_body_catalogue_fuzzer scanbodies zelk_implants_tests ScanBodyCatalogueFuzzSeeds.*"
