@@ -3,6 +3,7 @@
 #include "ImplantJobFixtures.h"
 
 #include "support/Admesh.h"
+#include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
@@ -176,6 +177,32 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
     for (unsigned v = 0; v < guide->GetVertexCount(); ++v)
         zmax = std::max(zmax, guide->GetVertices()[v].position.z);
     EXPECT_GT(zmax, 6.5f);
+}
+
+// The range is the scene's objects and the build's steps; the values never go past it and end on it.
+TEST_F(GeometryJobCreateDrillGuideTest, ProgressRunsOverTheStepsToItsEnd)
+{
+    AddInsertImplant(10.0f)->layers[4] = MakeCylinder(2.0f, 3.0f, 8.0f);
+    const int objects = int(m_scene.GetObjects().size());
+    const struct Case {
+        bool withSleeves;
+        int range;
+    } cases[] = { { false, objects + 38 }, { true, objects + 71 } };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.withSleeves);
+        ZelkTest::RecordingProgress progress;
+        GeometryJobCreateDrillGuide job(&m_scene);
+        job.SetParameters(m_region, row.withSleeves, false);
+        job.Run(&progress, L"Creating drill guide...");
+        EXPECT_TRUE(ObjectPtr(job.TakeGuide()));
+        ASSERT_EQ(progress.ranges.size(), 1u);
+        EXPECT_EQ(progress.ranges[0], std::make_pair(0, row.range));
+        ASSERT_FALSE(progress.values.empty());
+        for (int value : progress.values)
+            EXPECT_LE(value, row.range);
+        EXPECT_EQ(progress.values.back(), row.range);
+        EXPECT_EQ(progress.GetValue(), row.range);
+    }
 }
 
 // A sleeve that cannot be joined (a flat triangle) leaves the job a guide and its problem flag; the

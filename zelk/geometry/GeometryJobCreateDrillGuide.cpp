@@ -272,51 +272,105 @@ bool GeometryJobCreateDrillGuide::Execute()
     return built && guide;
 }
 
-bool GeometryJobCreateDrillGuide::Build()
-{
-    Geometry* scene = GetScene();
-    const float H = height;
-    const float A = additionalHeight;
-    const float T = thickness;
-    const int range = static_cast<int>(Scene::GetObjects(*scene).size()) + 38 + (bWithSleeves ? 33 : 0);
-    const auto guard = StartProgress(range);
-    int value = 0;
-    const auto advance = [this, &value](int by) {
-        value += by;
-        if (GetProgress())
-            GetProgress()->SetValue(value);
-    };
-    if (points.size() < 6) {
-        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob region needs three plane and three outline points");
-        return false;
-    }
-
-    // Frame and grid.
-    Math::Plane base;
-    base.SetByPoints(points[0], points[1], points[2]);
+// What the steps of one build hand on to the next.
+struct GeometryJobCreateDrillGuide::Work {
+    Geometry* scene = nullptr;
+    float H = 0.0f;
+    float A = 0.0f;
+    float T = 0.0f;
+    int progress = 0;
     Frame frame;
-    frame.n = base.normal;
-    frame.y = Math::Vector(points[0] - points[1]);
-    frame.y.Normalize();
-    frame.x = frame.y.Cross(frame.n);
-    frame.x.Normalize();
-    frame.origin = points[1] - frame.n * A;
-    const Math::Point mean = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
+    Math::Point mean;
     Math::Plane cutPlane;
-    const Math::Vector lift = frame.n * (H - A - 0.5f);
-    cutPlane.SetByPoints(points[2] + lift, points[1] + lift, points[0] + lift);
-
-    const GeometryObjectIndirectMatrix indirect(
-        Scene::ObjectSceneOf(scene), GeometryObjectIndirectMatrix::Full);
-    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
-    Math::Matrix inverseGlobal = global;
-    if (!inverseGlobal.Invert())
-        inverseGlobal = Math::Matrix();
+    Math::Matrix inverseGlobal;
     struct Visible {
         GeometryObject* object;
         Math::Matrix world;
     };
     std::vector<Visible> visible;
+    Math::Point gridOrigin;
+    std::uint32_t width = 0;
+    std::uint32_t rows = 0;
+    // The model surface and the sleeves' floor, nearest first within their bands over the region,
+    // and the filter: first the region, then the shell's lower side.
+    ZBuffer surface, sleeveGrid, filter;
+    float sleeveEmpty = 0.0f;
+    std::size_t pixels = 0;
+    // Of the booleans still to come.
+    double tolerance = 1e-4;
+
+    Math::Point ToGrid(const Math::Point& f) const
+    {
+        return Math::Point((f.x - gridOrigin.x) * kCellsPerUnit, (f.y - gridOrigin.y) * kCellsPerUnit, f.z);
+    }
+};
+
+// The build's steps in order, each with the progress values it adds (the surface one per scene
+// object, besides); the guard fills the sleeve holes' five as the build returns.
+const GeometryJobCreateDrillGuide::BuildStep GeometryJobCreateDrillGuide::kBuildSteps[] = {
+    { &GeometryJobCreateDrillGuide::FrameAndGrid, 0, false },
+    { &GeometryJobCreateDrillGuide::AllocateGrids, 0, false },
+    { &GeometryJobCreateDrillGuide::DrawRegion, 0, false },
+    { &GeometryJobCreateDrillGuide::DrawSurface, 0, false },
+    { &GeometryJobCreateDrillGuide::MakeSleeveCut, 23, true },
+    { &GeometryJobCreateDrillGuide::MakeShell, 23, false },
+    { &GeometryJobCreateDrillGuide::JoinSleeves, 10, true },
+    { &GeometryJobCreateDrillGuide::CutHoles, 10, false },
+    { &GeometryJobCreateDrillGuide::CutSleeveHoles, 5, false },
+};
+
+void GeometryJobCreateDrillGuide::Advance(Work& work, int by)
+{
+    work.progress += by;
+    if (GetProgress())
+        GetProgress()->SetValue(work.progress);
+}
+
+bool GeometryJobCreateDrillGuide::Build()
+{
+    Work work;
+    work.scene = GetScene();
+    work.H = height;
+    work.A = additionalHeight;
+    work.T = thickness;
+    int range = static_cast<int>(Scene::GetObjects(*work.scene).size());
+    for (const BuildStep& step : kBuildSteps)
+        if (bWithSleeves || !step.sleevesOnly)
+            range += step.progress;
+    const auto guard = StartProgress(range);
+    if (points.size() < 6) {
+        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob region needs three plane and three outline points");
+        return false;
+    }
+    for (const BuildStep& step : kBuildSteps)
+        if ((bWithSleeves || !step.sleevesOnly) && !(this->*step.run)(work))
+            return false;
+    return true;
+}
+
+// The guide's frame on its plane, the visible models in it and the grid over them.
+bool GeometryJobCreateDrillGuide::FrameAndGrid(Work& work)
+{
+    Geometry* scene = work.scene;
+    Math::Plane base;
+    base.SetByPoints(points[0], points[1], points[2]);
+    Frame& frame = work.frame;
+    frame.n = base.normal;
+    frame.y = Math::Vector(points[0] - points[1]);
+    frame.y.Normalize();
+    frame.x = frame.y.Cross(frame.n);
+    frame.x.Normalize();
+    frame.origin = points[1] - frame.n * work.A;
+    work.mean = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
+    const Math::Vector lift = frame.n * (work.H - work.A - 0.5f);
+    work.cutPlane.SetByPoints(points[2] + lift, points[1] + lift, points[0] + lift);
+
+    const GeometryObjectIndirectMatrix indirect(
+        Scene::ObjectSceneOf(scene), GeometryObjectIndirectMatrix::Full);
+    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
+    work.inverseGlobal = global;
+    if (!work.inverseGlobal.Invert())
+        work.inverseGlobal = Math::Matrix();
     for (Moveable* item : Scene::GetObjects(*scene)) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object || !object->IsVisible())
@@ -327,11 +381,11 @@ bool GeometryJobCreateDrillGuide::Build()
         Math::Matrix world = indirect.GetMatrix(object);
         world.Multiply(global);
         world.Multiply(object->GetModelMatrix());
-        visible.push_back({ object, world });
+        work.visible.push_back({ object, world });
     }
     Math::Point lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0.0f);
     Math::Point hi(-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0.0f);
-    for (const Visible& v : visible) {
+    for (const Work::Visible& v : work.visible) {
         const RenderableVertex* vertices = v.object->GetVertices();
         for (unsigned i = 0; i < v.object->GetVertexCount(); ++i) {
             const Math::Point f = frame.To(vertices[i].position * v.world);
@@ -347,39 +401,46 @@ bool GeometryJobCreateDrillGuide::Build()
     }
     lo = lo - Math::Point(kGridMargin, kGridMargin, 0.0f);
     hi = hi + Math::Point(kGridMargin, kGridMargin, 0.0f);
-    const Math::Point gridOrigin(lo.x, lo.y, 0.0f);
-    const auto width = static_cast<std::uint32_t>((hi.x - lo.x) * kCellsPerUnit);
-    const auto rows = static_cast<std::uint32_t>((hi.y - lo.y) * kCellsPerUnit);
-    const auto toGrid = [&](const Math::Point& f) {
-        return Math::Point((f.x - gridOrigin.x) * kCellsPerUnit, (f.y - gridOrigin.y) * kCellsPerUnit, f.z);
-    };
+    work.gridOrigin = Math::Point(lo.x, lo.y, 0.0f);
+    work.width = static_cast<std::uint32_t>((hi.x - lo.x) * kCellsPerUnit);
+    work.rows = static_cast<std::uint32_t>((hi.y - lo.y) * kCellsPerUnit);
+    return true;
+}
 
-    // The model surface and the sleeves' floor, nearest first within their bands over the region,
-    // and the filter: first the region, then the shell's lower side.
-    ZBuffer surface, sleeveGrid, filter;
-    if (!surface.Allocate(int(width), int(rows), true) || !surface.HasWrittenMask()) {
+bool GeometryJobCreateDrillGuide::AllocateGrids(Work& work)
+{
+    const int width = int(work.width);
+    const int rows = int(work.rows);
+    if (!work.surface.Allocate(width, rows, true) || !work.surface.HasWrittenMask()) {
         Utils::Log("Memory error during creation of ZBuffer");
         return false;
     }
-    if (!sleeveGrid.Allocate(int(width), int(rows), true) || !sleeveGrid.HasWrittenMask()) {
+    if (!work.sleeveGrid.Allocate(width, rows, true) || !work.sleeveGrid.HasWrittenMask()) {
         Utils::Log("Memory error during creation of sleeve cut ZBuffer");
         return false;
     }
-    if (!filter.Allocate(int(width), int(rows), true) || !filter.HasWrittenMask()) {
+    if (!work.filter.Allocate(width, rows, true) || !work.filter.HasWrittenMask()) {
         Utils::Log("Memory error during creation of filter ZBuffer");
         return false;
     }
-    const float sleeveEmpty = float(H + 1.0f) + 5.0f;
-    surface.Clear(H + 5.0f, -A - T);
-    surface.SetLimits(H, -A - T);
-    sleeveGrid.Clear(sleeveEmpty, -A - T);
-    sleeveGrid.SetLimits(H + 1.0f, -A - T);
+    const float H = work.H;
+    const float bottom = -work.A - work.T;
+    work.sleeveEmpty = float(H + 1.0f) + 5.0f;
+    work.surface.Clear(H + 5.0f, bottom);
+    work.surface.SetLimits(H, bottom);
+    work.sleeveGrid.Clear(work.sleeveEmpty, bottom);
+    work.sleeveGrid.SetLimits(H + 1.0f, bottom);
+    return true;
+}
 
-    // Region polygon in frame coordinates at depth 0.5.
+// The region polygon in frame coordinates at depth 0.5, drawn into the filter, whose cells become
+// the region of the surface and sleeve grids.
+bool GeometryJobCreateDrillGuide::DrawRegion(Work& work)
+{
     std::vector<Math::Point> outline;
     std::list<int> ring;
     for (std::size_t i = DrillGuideRegion::kFirstOutlinePoint; i < points.size(); ++i) {
-        Math::Point f = frame.To(points[i]);
+        Math::Point f = work.frame.To(points[i]);
         f.z = 0.5f;
         ring.push_back(static_cast<int>(outline.size()));
         outline.push_back(f);
@@ -395,30 +456,36 @@ bool GeometryJobCreateDrillGuide::Build()
             return false;
         }
     }
+    ZBuffer& filter = work.filter;
     filter.Clear(0.0f, 1.0f);
     for (std::size_t t = 0; t + 2 < polygon.size(); t += 3)
-        DrawAtCentres(filter, toGrid(outline[polygon[t]]), toGrid(outline[polygon[t + 1]]),
-            toGrid(outline[polygon[t + 2]]), false, false);
-    if (!surface.MakeClipMask(filter, 0.4f, 0.6f) || !sleeveGrid.MakeClipMask(filter, 0.4f, 0.6f)) {
+        DrawAtCentres(filter, work.ToGrid(outline[polygon[t]]), work.ToGrid(outline[polygon[t + 1]]),
+            work.ToGrid(outline[polygon[t + 2]]), false, false);
+    if (!work.surface.MakeClipMask(filter, 0.4f, 0.6f) || !work.sleeveGrid.MakeClipMask(filter, 0.4f, 0.6f)) {
         Utils::Log("Memory error during creation of the region mask");
         return false;
     }
-    const std::size_t pixels = filter.depths.size();
-    const auto regionCells = std::count(surface.clipMask.begin(), surface.clipMask.end(), std::uint8_t(1));
+    work.pixels = filter.depths.size();
+    const auto regionCells
+        = std::count(work.surface.clipMask.begin(), work.surface.clipMask.end(), std::uint8_t(1));
     if (regionCells == 0) {
         Utils::Log("Create filter error");
         return false;
     }
+    return true;
+}
 
-    // The model surface seen from the guide's side.
+// The model surface seen from the guide's side.
+bool GeometryJobCreateDrillGuide::DrawSurface(Work& work)
+{
     int objectsDone = 0;
-    for (const Visible& v : visible) {
+    for (const Work::Visible& v : work.visible) {
         const RenderableVertex* vertices = v.object->GetVertices();
         const RenderableFace* faces = v.object->GetFaces();
         for (unsigned f = 0; f < v.object->GetFaceCount(); ++f) {
             Math::Point c[3];
             for (int k = 0; k < 3; ++k)
-                c[k] = toGrid(frame.To(vertices[faces[f].indices[k]].position * v.world));
+                c[k] = work.ToGrid(work.frame.To(vertices[faces[f].indices[k]].position * v.world));
             // Only the faces turned towards the guide, whose outward normal points against the
             // frame's n; the meshes are wound counter-clockwise seen from outside.
             const Math::Vector u(c[0] - c[1]);
@@ -426,43 +493,62 @@ bool GeometryJobCreateDrillGuide::Build()
             if (u.Cross(w).z <= 0.0f)
                 continue;
             // A surface below the band takes the cell out of the region.
-            DrawAtCentres(surface, c[0], c[1], c[2], true, true);
-            DrawAtCentres(sleeveGrid, c[0], c[1], c[2], true, true);
+            DrawAtCentres(work.surface, c[0], c[1], c[2], true, true);
+            DrawAtCentres(work.sleeveGrid, c[0], c[1], c[2], true, true);
         }
-        value = ++objectsDone;
+        work.progress = ++objectsDone;
         if (GetProgress())
-            GetProgress()->SetValue(value);
+            GetProgress()->SetValue(work.progress);
     }
     // What CreateObjectFromZTopAndBottomZBuffers reads as empty and as the far end.
-    surface.SetLimits(H + 5.0f, -A - T - 5.0f);
-    sleeveGrid.SetLimits(sleeveEmpty, -A - T - 5.0f);
+    const float farEnd = -work.A - work.T - 5.0f;
+    work.surface.SetLimits(work.H + 5.0f, farEnd);
+    work.sleeveGrid.SetLimits(work.sleeveEmpty, farEnd);
+    return true;
+}
 
-    if (bWithSleeves) {
-        filter.Clear(-A - T - 5.0f, H + 1.0f + 5.0f);
-        for (std::size_t i = 0; i < pixels; ++i) {
-            if (!sleeveGrid.clipMask[i] || !sleeveGrid.writtenMask[i])
-                continue;
-            filter.depths[i] = sleeveGrid.depths[i] + 0.05f;
-            filter.writtenMask[i] = 1;
-            sleeveGrid.depths[i] = H + 1.0f;
-        }
-        for (std::size_t i = 0; i < pixels; ++i)
-            if (!sleeveGrid.clipMask[i] || !filter.writtenMask[i])
-                sleeveGrid.depths[i] = sleeveEmpty;
-        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(sleeveGrid, filter, kCell, kCell, kCell, scene);
-        if (!sleeveCut)
-            return false;
-        PlaceSolid(*sleeveCut, frame, gridOrigin, inverseGlobal);
-        advance(1);
-        sleeveCut->OptimizeTriangles(0.3f, 5.0f, GetProgress());
-        advance(22);
-        for (unsigned f = 0; f < sleeveCut->GetFaceCount(); ++f)
-            sleeveCut->GetFaces()[f].flags = 0;
+// The solid the sleeves' holes are cut with: from the sleeve grid's surface up to its top.
+bool GeometryJobCreateDrillGuide::MakeSleeveCut(Work& work)
+{
+    ZBuffer& filter = work.filter;
+    ZBuffer& sleeveGrid = work.sleeveGrid;
+    const float H = work.H;
+    filter.Clear(-work.A - work.T - 5.0f, H + 1.0f + 5.0f);
+    for (std::size_t i = 0; i < work.pixels; ++i) {
+        if (!sleeveGrid.clipMask[i] || !sleeveGrid.writtenMask[i])
+            continue;
+        filter.depths[i] = sleeveGrid.depths[i] + 0.05f;
+        filter.writtenMask[i] = 1;
+        sleeveGrid.depths[i] = H + 1.0f;
     }
+    for (std::size_t i = 0; i < work.pixels; ++i)
+        if (!sleeveGrid.clipMask[i] || !filter.writtenMask[i])
+            sleeveGrid.depths[i] = work.sleeveEmpty;
+    sleeveCut
+        = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(sleeveGrid, filter, kCell, kCell, kCell, work.scene);
+    if (!sleeveCut)
+        return false;
+    PlaceSolid(*sleeveCut, work.frame, work.gridOrigin, work.inverseGlobal);
+    Advance(work, 1);
+    sleeveCut->OptimizeTriangles(0.3f, 5.0f, GetProgress());
+    Advance(work, 22);
+    for (unsigned f = 0; f < sleeveCut->GetFaceCount(); ++f)
+        sleeveCut->GetFaces()[f].flags = 0;
+    return true;
+}
 
-    // The shell's outer side: flat at the frame plane, or the surface offset by the thickness.
-    filter.Clear(-A - T - 5.0f, H + 5.0f);
-    const long columns = static_cast<long>(width);
+// The shell's outer side: flat at the frame plane, or the surface offset by the thickness; the
+// guide is the solid between it and the surface.
+bool GeometryJobCreateDrillGuide::MakeShell(Work& work)
+{
+    ZBuffer& filter = work.filter;
+    ZBuffer& surface = work.surface;
+    const float H = work.H;
+    const float T = work.T;
+    const std::size_t pixels = work.pixels;
+    filter.Clear(-work.A - T - 5.0f, H + 5.0f);
+    const long columns = static_cast<long>(work.width);
+    const long rows = static_cast<long>(work.rows);
     if (bFlatBottom) {
         for (std::size_t i = 0; i < pixels; ++i)
             if (surface.clipMask[i] && !filter.writtenMask[i]) {
@@ -483,7 +569,7 @@ bool GeometryJobCreateDrillGuide::Build()
                 if (d2 <= T * T)
                     disc.push_back({ dx, dy, std::sqrt(T * T - d2) });
             }
-        for (long y = 0; y < static_cast<long>(rows); ++y)
+        for (long y = 0; y < rows; ++y)
             for (long x = 0; x < columns; ++x) {
                 const std::size_t u = static_cast<std::size_t>(y * columns + x);
                 if (!surface.clipMask[u])
@@ -491,7 +577,7 @@ bool GeometryJobCreateDrillGuide::Build()
                 float best = std::numeric_limits<float>::max();
                 for (const Offset& o : disc) {
                     const long wx = x + o.dx, wy = y + o.dy;
-                    if (wx < 0 || wy < 0 || wx >= columns || wy >= static_cast<long>(rows))
+                    if (wx < 0 || wy < 0 || wx >= columns || wy >= rows)
                         continue;
                     const std::size_t w = static_cast<std::size_t>(wy * columns + wx);
                     if (surface.writtenMask[w])
@@ -506,82 +592,93 @@ bool GeometryJobCreateDrillGuide::Build()
     for (std::size_t i = 0; i < pixels; ++i)
         if (surface.clipMask[i] && filter.writtenMask[i] && !surface.writtenMask[i])
             surface.depths[i] = H;
-    guide = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(surface, filter, kCell, kCell, kCell, scene);
+    guide = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(surface, filter, kCell, kCell, kCell, work.scene);
     if (!guide)
         return false;
-    PlaceSolid(*guide, frame, gridOrigin, inverseGlobal);
-    advance(1);
+    PlaceSolid(*guide, work.frame, work.gridOrigin, work.inverseGlobal);
+    Advance(work, 1);
     guide->OptimizeTriangles(0.15f, 3.0f, GetProgress());
-    advance(22);
+    Advance(work, 22);
+    return true;
+}
 
-    double tolerance = 1e-4;
-    if (bWithSleeves) {
-        Utils::Log("Creating sleeves");
-        GeometryObject* sleeves = GetAllImplantLayersObject(4, 1e-4);
-        if (sleeves) {
-            // Only the part of the sleeves on the guide's side of the cut plane stays.
-            const Math::Point c0 = cutPlane.ProjectPoint(mean);
-            Math::Plane pa, pb;
-            pa.SetByPointAndNormal(c0, frame.y);
-            pb.SetByPointAndNormal(c0, frame.y.Cross(cutPlane.normal));
-            double a0 = std::numeric_limits<double>::max(), a1 = -a0, b0 = a0, b1 = -a0;
-            for (unsigned i = 0; i < sleeves->GetVertexCount(); ++i) {
-                const Math::Point& p = sleeves->GetVertices()[i].position;
-                a0 = std::min(a0, pa.GetSignedDistance(p));
-                a1 = std::max(a1, pa.GetSignedDistance(p));
-                b0 = std::min(b0, pb.GetSignedDistance(p));
-                b1 = std::max(b1, pb.GetSignedDistance(p));
-            }
-            Utils::Log("Creating cut box values %.2f %.2f and %.2f %.2f", a0, a1, b0, b1);
-            auto* box = new (std::nothrow) GeometryObject(scene, false);
-            bool ran = false;
-            if (box) {
-                const Math::Point corner = c0 + pb.normal * float(b0 - 1.0) + pa.normal * float(a0 - 1.0);
-                box->CreateBox(corner, cutPlane.normal * -40.0f, pa.normal * float(std::fabs(a1 - a0) + 2.0),
-                    pb.normal * float(std::fabs(b1 - b0) + 2.0));
-                box->Moveable::SetMatrix(inverseGlobal);
-                Utils::Log("Creating cut box");
-                GeometryObject* cut = RunBoolean(scene, sleeves, box, GeometryJobBoolean::Difference, 1e-5, ran);
-                if (cut) {
-                    Release(sleeves);
-                    sleeves = cut;
-                } else {
-                    Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve cut problem");
-                }
-                Utils::Log("Creating cut box finished %s", cut ? "true" : " false");
-                ReleaseGeometryObject(box);
-            }
-            tolerance = ran ? 1e-6 : 1e-5;
-            GeometryObject* joined = RunBoolean(scene, guide, sleeves, GeometryJobBoolean::Union, tolerance, ran);
-            if (joined) {
-                Release(guide);
-                guide = joined;
-            } else {
-                Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve plus drill guide problem");
-                bProblem = true;
-            }
-            if (ran)
-                tolerance /= 10.0;
+// The sleeves joined to the guide, cut first to the guide's side of the cut plane. A failed join
+// keeps the guide without them and sets the problem flag.
+bool GeometryJobCreateDrillGuide::JoinSleeves(Work& work)
+{
+    Geometry* scene = work.scene;
+    Utils::Log("Creating sleeves");
+    GeometryObject* sleeves = GetAllImplantLayersObject(4, 1e-4);
+    if (sleeves) {
+        // Only the part of the sleeves on the guide's side of the cut plane stays.
+        const Math::Plane& cutPlane = work.cutPlane;
+        const Math::Point c0 = cutPlane.ProjectPoint(work.mean);
+        Math::Plane pa, pb;
+        pa.SetByPointAndNormal(c0, work.frame.y);
+        pb.SetByPointAndNormal(c0, work.frame.y.Cross(cutPlane.normal));
+        double a0 = std::numeric_limits<double>::max(), a1 = -a0, b0 = a0, b1 = -a0;
+        for (unsigned i = 0; i < sleeves->GetVertexCount(); ++i) {
+            const Math::Point& p = sleeves->GetVertices()[i].position;
+            a0 = std::min(a0, pa.GetSignedDistance(p));
+            a1 = std::max(a1, pa.GetSignedDistance(p));
+            b0 = std::min(b0, pb.GetSignedDistance(p));
+            b1 = std::max(b1, pb.GetSignedDistance(p));
         }
-        Utils::Log("Creating sleeves finished %s", sleeves ? "true" : " false");
-        Release(sleeves);
-        advance(10);
+        Utils::Log("Creating cut box values %.2f %.2f and %.2f %.2f", a0, a1, b0, b1);
+        auto* box = new (std::nothrow) GeometryObject(scene, false);
+        bool ran = false;
+        if (box) {
+            const Math::Point corner = c0 + pb.normal * float(b0 - 1.0) + pa.normal * float(a0 - 1.0);
+            box->CreateBox(corner, cutPlane.normal * -40.0f, pa.normal * float(std::fabs(a1 - a0) + 2.0),
+                pb.normal * float(std::fabs(b1 - b0) + 2.0));
+            box->Moveable::SetMatrix(work.inverseGlobal);
+            Utils::Log("Creating cut box");
+            GeometryObject* cut = RunBoolean(scene, sleeves, box, GeometryJobBoolean::Difference, 1e-5, ran);
+            if (cut) {
+                Release(sleeves);
+                sleeves = cut;
+            } else {
+                Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve cut problem");
+            }
+            Utils::Log("Creating cut box finished %s", cut ? "true" : " false");
+            ReleaseGeometryObject(box);
+        }
+        work.tolerance = ran ? 1e-6 : 1e-5;
+        GeometryObject* joined = RunBoolean(scene, guide, sleeves, GeometryJobBoolean::Union, work.tolerance, ran);
+        if (joined) {
+            Release(guide);
+            guide = joined;
+        } else {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve plus drill guide problem");
+            bProblem = true;
+        }
+        if (ran)
+            work.tolerance /= 10.0;
     }
+    Utils::Log("Creating sleeves finished %s", sleeves ? "true" : " false");
+    Release(sleeves);
+    Advance(work, 10);
+    return true;
+}
 
+// The implants' holes; a guide that lacks one must not go out.
+bool GeometryJobCreateDrillGuide::CutHoles(Work& work)
+{
     Utils::Log("Creating holes");
     const bool problemBefore = bProblem;
-    GeometryObject* holes = GetAllImplantLayersObject(5, tolerance);
+    GeometryObject* holes = GetAllImplantLayersObject(5, work.tolerance);
     if (bProblem && !problemBefore) {
         // The holes could not be gathered: a guide without them must not go out.
         Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob holes could not be made");
         return false;
     }
     if (holes) {
-        tolerance /= 10.0;
+        work.tolerance /= 10.0;
         bool ran = false;
-        GeometryObject* cut = RunBoolean(scene, guide, holes, GeometryJobBoolean::Difference, tolerance, ran);
+        GeometryObject* cut
+            = RunBoolean(work.scene, guide, holes, GeometryJobBoolean::Difference, work.tolerance, ran);
         if (ran)
-            tolerance /= 10.0;
+            work.tolerance /= 10.0;
         Utils::Log("Creating holes finished %s", cut ? "true" : " false");
         Release(holes);
         if (!cut) {
@@ -591,23 +688,29 @@ bool GeometryJobCreateDrillGuide::Build()
         Release(guide);
         guide = cut;
     }
-    advance(10);
+    Advance(work, 10);
+    return true;
+}
 
-    if (bWithSleeves && sleeveCut) {
-        Utils::Log("Cutting holes");
-        bool ran = false;
-        GeometryObject* cut
-            = RunBoolean(scene, guide, sleeveCut, GeometryJobBoolean::DifferenceDroppingUnreached, tolerance / 10.0, ran);
-        if (!cut) {
-            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob cut inserts problem");
-            bProblem = true;
-        }
-        Utils::Log("Cutting holes finished %s (%d %d)", cut ? "true" : " false",
-            static_cast<int>(guide->GetFaceCount()), static_cast<int>(sleeveCut->GetFaceCount()));
-        if (cut) {
-            Release(guide);
-            guide = cut;
-        }
+// The sleeve cut taken out of the guide, the cells it does not reach left whole; a failure keeps
+// the guide and sets the problem flag.
+bool GeometryJobCreateDrillGuide::CutSleeveHoles(Work& work)
+{
+    if (!bWithSleeves || !sleeveCut)
+        return true;
+    Utils::Log("Cutting holes");
+    bool ran = false;
+    GeometryObject* cut = RunBoolean(
+        work.scene, guide, sleeveCut, GeometryJobBoolean::DifferenceDroppingUnreached, work.tolerance / 10.0, ran);
+    if (!cut) {
+        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob cut inserts problem");
+        bProblem = true;
+    }
+    Utils::Log("Cutting holes finished %s (%d %d)", cut ? "true" : " false",
+        static_cast<int>(guide->GetFaceCount()), static_cast<int>(sleeveCut->GetFaceCount()));
+    if (cut) {
+        Release(guide);
+        guide = cut;
     }
     return true;
 }

@@ -43,7 +43,26 @@ protected:
     bool Execute() override;
 
 private:
+    struct Work;
+    // A step of the build; false ends it.
+    struct BuildStep {
+        bool (GeometryJobCreateDrillGuide::*run)(Work& work);
+        int progress;
+        bool sleevesOnly;
+    };
+    static const BuildStep kBuildSteps[];
+
     bool Build();
+    bool FrameAndGrid(Work& work);
+    bool AllocateGrids(Work& work);
+    bool DrawRegion(Work& work);
+    bool DrawSurface(Work& work);
+    bool MakeSleeveCut(Work& work);
+    bool MakeShell(Work& work);
+    bool JoinSleeves(Work& work);
+    bool CutHoles(Work& work);
+    bool CutSleeveHoles(Work& work);
+    void Advance(Work& work, int by);
 
     std::vector<Math::Point> points;
     float height = 0.0f;
