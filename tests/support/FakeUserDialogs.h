@@ -62,6 +62,14 @@ public:
         questions << title + QStringLiteral(" / ") + text;
         return nextAnswer;
     }
+    // With realYesDefaultQuestions the program's own box comes up, for a test that answers it.
+    Answer AskYesNoCancelDefaultYes(QWidget* parent, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        if (realYesDefaultQuestions)
+            return Zelk::Components::UserDialogs::AskYesNoCancelDefaultYes(parent, title, text);
+        return nextAnswer;
+    }
 
     QString GetItem(QWidget*, const QString& title, const QString&, const QStringList& items, bool, bool* ok) override
     {
@@ -138,6 +146,7 @@ public:
     void ShowDialog(QDialog* dialog) override { shownDialogs << dialog; }
 
     QString nextFile;
+    bool realYesDefaultQuestions = false;
     // The answer to the next choice of several files; empty: cancelled.
     QStringList nextFiles;
     // Answers of the next open-file questions, in order, before nextFile is used.

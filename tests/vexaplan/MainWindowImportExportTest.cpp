@@ -22,6 +22,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,6 +99,47 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
     Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
     EXPECT_TRUE(m_dialogs.questions.filter(QStringLiteral("Found")).isEmpty());
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
+}
+
+// The folder question as the program asks it: Return takes its default, Yes, and the series loads;
+// a slice of the folder that does not belong to the stack is left out and the import says so.
+TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionTakesReturnAndTellsWhatWasLeftOut)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("series"));
+    ASSERT_TRUE(WriteDicomSeries(m_dir, folder, 4, true)) << "python3-pydicom from scripts/install-deps.sh";
+    // The fourth slice lies beside the stack, off the chosen slice's normal.
+    QJsonObject aside;
+    aside["path"] = QDir(folder).filePath(QStringLiteral("slice3.dcm"));
+    aside["rows"] = 3;
+    aside["columns"] = 4;
+    aside["bits"] = 16;
+    aside["seed"] = 3;
+    aside["instance"] = 4;
+    aside["patient"] = QStringLiteral("Kowalski,Jan");
+    aside["position"] = QJsonArray { 40.0, 0.0, 3.0 };
+    ASSERT_TRUE(ZelkTest::MakeDicomFiles(QJsonDocument(QJsonArray { aside }).toJson(QJsonDocument::Compact), m_dir));
+    m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("slice1.dcm"));
+    m_dialogs.realYesDefaultQuestions = true;
+    QString asked;
+    auto* answer = new QTimer(m_window.get());
+    QObject::connect(answer, &QTimer::timeout, [answer, &asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer->stop();
+        asked = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer->start(20);
+    Trigger("ImportDICOMFilesAction");
+    m_dialogs.realYesDefaultQuestions = false;
+    EXPECT_EQ(asked, QStringLiteral("Found 4 DICOM files"));
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / 1 of 4 slices of the series were left out: "
+                                                         "they do not lie along the chosen slice's normal"));
 }
 
 TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)

@@ -68,6 +68,13 @@ UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& 
     return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
+UserDialogs::Answer UserDialogs::AskYesNoCancelDefaultYes(QWidget* parent, const QString& title, const QString& text)
+{
+    const auto button = QMessageBox::question(
+        parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 bool UserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

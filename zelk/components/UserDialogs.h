@@ -30,6 +30,9 @@ public:
     enum class Answer { Yes, No, Cancel };
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
+    // The same with Yes the default button, which Return presses: for questions whose Yes is the usual
+    // way on.
+    virtual Answer AskYesNoCancelDefaultYes(QWidget* parent, const QString& title, const QString& text);
     // One of the items, the first one offered first; ok false when the user cancelled.
     virtual QString GetItem(QWidget* parent, const QString& title, const QString& label,
         const QStringList& items, bool editable, bool* ok);

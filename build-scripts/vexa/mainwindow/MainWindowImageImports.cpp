@@ -122,8 +122,8 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
                                  .arg(QString::fromStdString(header.GetNameBeforeComma()),
                                      QString::fromStdString(header.GetNameAfterComma()))
             + tr("Do you want to import all files from directory ?");
-        const UserDialogs::Answer answer
-            = UserDialogs::Current().AskYesNoCancel(this, tr("Found %1 DICOM files").arg(fileCount), text);
+        const UserDialogs::Answer answer = UserDialogs::Current().AskYesNoCancelDefaultYes(
+            this, tr("Found %1 DICOM files").arg(fileCount), text);
         if (answer == UserDialogs::Answer::Cancel)
             return;
         if (answer == UserDialogs::Answer::Yes)
@@ -147,8 +147,12 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
             GetLoadProblem(m_dicomImportPath, study->GetLoadFailure()));
         return;
     }
+    // A series that lost files on the way says so: how many and why.
+    const QString notice = QString::fromStdWString(study->GetLoadNotice());
     SetCurrentStudy(study.release(), 0);
     ShowVolumeLayout();
+    if (!notice.isEmpty())
+        UserDialogs::Current().ShowWarning(this, tr("Loading warning"), notice);
 }
 
 void MainWindow::ImportXRayFileActionTriggered()
