@@ -9,6 +9,7 @@
 #include "programs/Byx/PatientRecordWindow.h"
 #include "programs/Byx/PatientTransferWindow.h"
 #include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/RecordWindow.h"
@@ -21,7 +22,9 @@
 #include "programs/older/FileVersion.h"
 #include "programs/older/ProcedureGuard.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/RunError.h"
 #include "programs/older/SettingsFolder.h"
+#include "programs/plexa/IPlexaX.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
@@ -188,6 +191,14 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     m_viewer = new ViewerPanel(QCoreApplication::applicationDirPath(), records);
     recordGrid->addWidget(m_viewer, 0, 2);
     m_viewer->ShowToolbar();
+    // The names of the models in the record's and the case's model file, beside the viewer.
+    for (int i = 0; i < 2; ++i) {
+        m_modelLists[i] = new QListWidget(i == 0 ? records : cases);
+        m_modelLists[i]->setObjectName(QStringLiteral("lstModelli%1").arg(i));
+        m_modelLists[i]->setMaximumHeight(90);
+        (i == 0 ? recordGrid : caseGrid)->addWidget(m_modelLists[i], 1, 2);
+        connect(m_modelLists[i], &QListWidget::itemClicked, this, [this, i] { Show_3D_model(i); });
+    }
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::TabChanged);
 
     connect(m_search, &QLineEdit::textChanged, this, [this] { FillListPazienti(-1); });
@@ -456,6 +467,37 @@ void MainWindow::RecordClicked()
         + QLatin1Char(' ') + date + QLatin1Char(' ') + radio.caption);
     Button("cmdModel3DOpen")->setEnabled(radio.oggetto != QLatin1String("Radio"));
     m_record.model3D.isModel3D = radio.oggetto == QLatin1String("3DModel") ? -1 : 0;
+    FillModelList(0, radio.path);
+}
+
+void MainWindow::FillModelList(int list, const QString& folder)
+{
+    QListWidget* names = m_modelLists[list];
+    names->clear();
+    const QString file = GeneralHelpers::FindModelFile(folder);
+    if (file.isEmpty())
+        return;
+    Older::RunError error;
+    if (!ProjectHelpers::ElencaModelli(file, *names, error))
+        Zelk::Utils::Log("Byx: the models of %s cannot be listed: %s", qPrintable(file), qPrintable(error.description));
+}
+
+void MainWindow::Show_3D_model(int list)
+{
+    m_viewer->Disable();
+    // Only a record of the laboratory model format has a model the viewer reads.
+    if (m_record.model3D.isModel3D == 0)
+        return;
+    const QString file = GeneralHelpers::FindModelFile(list == 1 ? m_record.caso.path : m_record.radio.path);
+    const int model = m_modelLists[list]->currentRow();
+    if (file.isEmpty() || model < 0)
+        return;
+    int loaded = 0;
+    if (!m_viewer->Invoke(Plexa::kPlxLoadObject, {file.toStdWString(), model}, &loaded) || loaded == 0) {
+        Zelk::Utils::Log("Byx: the viewer does not show model %d of %s", model, qPrintable(file));
+        return;
+    }
+    m_viewer->Invoke(Plexa::kPlxEnable, {});
 }
 
 void MainWindow::RecordDoubleClicked()
@@ -517,6 +559,7 @@ void MainWindow::CaseClicked()
     Button("cmdProgettoBloccaSiNo")->setText(
         Messages::Get(m_record.concluso ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
     Button("cmdProgettoDuplica")->setEnabled(true);
+    FillModelList(1, caso.path);
     SetWorkflowButtons();
 }
 

@@ -111,6 +111,10 @@ private:
     void OpenDigitalModels();
     // Opens the file with the desktop's program; a missing file or program is said.
     void OpenOnDesktop(const QString& file);
+    // The model names of the folder's model file in the records' (0) or the cases' (1) list.
+    void FillModelList(int list, const QString& folder);
+    // The model chosen in that list shown in the viewer, its tool bar enabled.
+    void Show_3D_model(int list);
     // Workflow button i: steps 0 to 4 open their window, 5 the overall picture, 6 the case's model.
     void RunWorkflow(int index);
     void OpenOldVersion();
@@ -144,6 +148,7 @@ private:
     QString m_protetto;
     int m_mode = 2;
     ViewerPanel* m_viewer = nullptr;
+    QListWidget* m_modelLists[2] = {};
     QString m_downloadPage;
     bool m_mainProgramUpdated = true;
     QGridLayout* m_recordGrid = nullptr;

@@ -18,6 +18,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
 #include "programs/Byx/StepWindowFrame.h"
+#include "programs/Byx/ViewerPanel.h"
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
@@ -36,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -246,3 +249,50 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
 }
 
 } // namespace
+
+// The Models tab's viewer shows the model chosen in the record's list of model names, its tool bar
+// enabled; the Brylans tab's does the same for the case's model.
+TEST_F(FiveStepCaseTest, TheModelsTabShowsTheChosenModelInItsViewer)
+{
+    auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
+    window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->FillListPazienti(-1);
+    Click(window->Patients(), 0);
+    window->Tabs()->setCurrentIndex(1);
+    Click(window->Records(), 0);
+    Byx::ViewerPanel* viewer = window->Viewer();
+    ASSERT_TRUE(viewer->HasControl()) << "the viewer library stands beside the program";
+    auto* names = window->findChild<QListWidget*>(QStringLiteral("lstModelli0"));
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(names->isVisible());
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("one"));
+    auto* tools = viewer->findChild<QToolBar*>();
+    ASSERT_NE(tools, nullptr);
+    const auto toolsEnabled = [&] {
+        for (QAction* action : tools->actions())
+            if (!action->isSeparator() && !action->isEnabled())
+                return false;
+        return !tools->actions().isEmpty();
+    };
+    EXPECT_FALSE(toolsEnabled()) << "grey until a model is chosen";
+    auto* gl = viewer->findChild<QOpenGLWidget*>();
+    ASSERT_NE(gl, nullptr);
+    const QImage before = gl->grabFramebuffer();
+    Click(names, 0);
+    QTRY_VERIFY(toolsEnabled());
+    const QImage after = gl->grabFramebuffer();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (int y = 0; y < after.height(); y += 2)
+        for (int x = 0; x < after.width(); x += 2)
+            changed += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 200) << "the model is drawn";
+
+    // Choosing the record again greys the viewer until a model is chosen.
+    Click(window->Records(), 0);
+    EXPECT_FALSE(toolsEnabled());
+}
