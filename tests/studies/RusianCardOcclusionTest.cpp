@@ -133,11 +133,13 @@ TEST(RusianCardOcclusionTest, CrossbiteSidesAreCrossedInTheirColumns)
             &card.lowerVestibuloocclusionLeft, &card.palatoocclusionRight, &card.linguoocclusionRight,
             &card.upperVestibuloocclusionRight, &card.lowerVestibuloocclusionRight },
         { true, false, true, false, false, true, false, true });
+    // The crossbite itself, ticked, is crossed in the item's box.
+    card.crossbite = true;
     ASSERT_TRUE(study.Generate());
     CardPdf pdf(study.CardPath());
     EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 5,
-        { ZelkTest::Cross(3423, 3013), ZelkTest::Cross(3423, 3286), ZelkTest::Cross(2887, 3152),
-            ZelkTest::Cross(2887, 3377) }));
+        { ZelkTest::Cross(2263, 2611), ZelkTest::Cross(3423, 3013), ZelkTest::Cross(3423, 3286),
+            ZelkTest::Cross(2887, 3152), ZelkTest::Cross(2887, 3377) }));
 }
 
 TEST(RusianCardOcclusionTest, XrayFindingsAndDates)

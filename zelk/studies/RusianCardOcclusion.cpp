@@ -75,6 +75,8 @@ void PaintTransversal(RusianCardPainter& marks, const Studies::RusianData& card)
         if (card.upperMidlineShiftLeft || card.upperMidlineShiftRight)
             marks.BoxText(3080, 2515, 170, 60, CardNumber(card.upperMidlineShiftMm), Align::Centre);
     }
+    // The item's own box: a crossbite was found.
+    marks.CrossIf(card.crossbite, 2263, 2611);
     // Left side first in the record, then the right; the form's right column is the nearer one.
     const bool left[4] = { card.palatoocclusionLeft, card.linguoocclusionLeft,
         card.upperVestibuloocclusionLeft, card.lowerVestibuloocclusionLeft };
