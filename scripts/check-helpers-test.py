@@ -17,6 +17,8 @@ double Half() { return Zelk::Math::kPi / 2.0 + Zelk::Math::kEpsilonD; }
 float Length(const Math::Vector& v) { return std::sqrt(v.Dot(v)); }
 void Cross(int arms);
 float UnitPrice(float total);
+bool IsBetween(const Math::Point& x, const Math::Point& a, const Math::Point& b);
+Math::Vector d = Between(a, b);
 }
 """
 
@@ -60,6 +62,9 @@ class CheckHelpers(unittest.TestCase):
             ("static float Dot(const Math::Point& a, const Math::Vector& b);", "own Dot()"),
             ("Math::VectorD Cross(const Math::VectorD& a, const Math::VectorD& b)", "own Cross()"),
             ("Vector Normalized(const Vector& v)", "own Normalized()"),
+            ("Math::Vector Between(const Math::Point& to, const Math::Point& from)", "own Between()"),
+            ("VectorD Between(const PointD& from, const PointD& to) { return VectorD(to - from); }",
+             "own Between()"),
             ("scene.GetParameters().pickTool = 0;", "written through GetParameters()"),
             ("m_scene->GetParameters().clip[2].on |= true;", "written through GetParameters()"),
             ("++scene.GetParameters().steps;", "written through GetParameters()"),

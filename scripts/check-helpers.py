@@ -2,10 +2,11 @@
 """Checks that the shared constants and vector helpers stay the only ones.
 
 Outside zelk/math, code must not write pi or the double tolerance as a number (Math::kPi and its cut
-forms, Math::kEpsilonD in zelk/math/MathConstants.h), nor declare its own Unit, Normalized, Cross or
-Dot function beside zelk/math/ValueForms.h and the methods of Vector and VectorD. Outside the scene's
-own files (those that define members of Geometry), nothing writes through Geometry::GetParameters();
-that rule holds once the scene hands out its parameter block read-only (until then it only counts).
+forms, Math::kEpsilonD in zelk/math/MathConstants.h), nor declare its own Unit, Normalized, Cross,
+Dot or Between function beside zelk/math/ValueForms.h and the methods of Vector and VectorD. Outside
+the scene's own files (those that define members of Geometry), nothing writes through
+Geometry::GetParameters(); that rule holds once the scene hands out its parameter block read-only
+(until then it only counts).
 
 Usage: scripts/check-helpers.py [--root DIR]
 Exit status 1 lists every offending line as path:line: reason.
@@ -27,7 +28,7 @@ TOLERANCE = re.compile(r"(?<![\w.])(2\.22044\d*[eE]-16[fFlL]?)(?![\w.])")
 HELPER = re.compile(
     r"^(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?"
     r"(?:(?:Zelk::)?(?:Math::)?(?:Vector|VectorD|Point|PointD)|float|double|auto)[\s*&]+"
-    r"(Unit|Normalized|Normalised|Cross|Dot)\s*\(")
+    r"(Unit|Normalized|Normalised|Cross|Dot|Between)\s*\(")
 PARAMETER_WRITE = re.compile(
     r"GetParameters\(\)\s*\.\s*[A-Za-z_][\w.]*(?:\[[^\]]*\])*(?:\.[A-Za-z_]\w*(?:\[[^\]]*\])*)*\s*"
     r"(?:=(?!=)|\+=|-=|\*=|/=|%=|\|=|&=|\^=|<<=|>>=|\+\+|--)"

@@ -2,6 +2,7 @@
 #include "zelk/contours/ContourClipPlane.h"
 
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -15,7 +16,7 @@ namespace {
 using Math::PointD;
 using Math::VectorD;
 
-VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+using Math::Between;
 
 VectorD UnitDirection(const ContourClipPlane& record)
 {

@@ -5,6 +5,7 @@
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -22,12 +23,7 @@ using History::Contours::HistoryCommandToothContourPoint;
 constexpr int kPointChanged = 0;
 constexpr int kPointHeld = 1;
 
-Math::VectorD Between(const Math::PointD& from, const Math::PointD& to)
-{
-    Math::VectorD v;
-    v.SetFromPoints(to, from);
-    return v;
-}
+using Math::Between;
 
 // The tooth's axis vector from its bracket record; false without one.
 bool GetAxisVector(ContourScene* scene, int toothIndex, Math::VectorD& axis)

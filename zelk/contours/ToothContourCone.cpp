@@ -5,6 +5,7 @@
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -26,7 +27,7 @@ constexpr int kSides = 36;
 constexpr int kRings = 4;
 constexpr double kRingStep = 0.2;
 
-VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+using Math::Between;
 
 std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const PointD& position)
 {

@@ -3,6 +3,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/VertexConnections.h"
@@ -22,7 +23,7 @@ using Geometry::WorkingVertexD;
 using Math::PointD;
 using Math::VectorD;
 
-VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+using Math::Between;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -35,7 +36,7 @@ constexpr double kSingleMouth = 0.5;
 // long as before, so the repetition needs a bound.
 constexpr std::size_t kClosingsPerEdge = 4;
 
-VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+using Math::Between;
 
 const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i) { return vertices[i].vertex.position; }
 

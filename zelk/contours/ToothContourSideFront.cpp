@@ -36,7 +36,7 @@ constexpr double kChordMargin = 0.05;
 // long as before, so the repetition needs a bound.
 constexpr std::size_t kClosingsPerEdge = 8;
 
-VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+using Math::Between;
 
 const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i) { return vertices[i].vertex.position; }
 

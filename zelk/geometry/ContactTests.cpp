@@ -5,6 +5,7 @@
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,10 +24,7 @@ struct Limits {
 constexpr Limits kOcclusion { 1.5f, 0.7 };
 constexpr Limits kSearch { 1.2f, 0.3 };
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to)
-{
-    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
-}
+using Math::Between;
 
 // Calls leaf for every pair of overlapping leaves below the two nodes. Inner nodes are never
 // compared element by element: the root lists every vertex of its object, and comparing it would

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
 
 #include <cmath>
@@ -17,10 +18,7 @@ constexpr float kHandleReach = 0.01f;
 constexpr float kRingReach = 0.03f;
 constexpr float kRingRadius = 5.0f;
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to)
-{
-    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
-}
+using Math::Between;
 
 float ScreenDistance(const Math::Point& a, const Math::Point& b, const Math::Matrix& view)
 {

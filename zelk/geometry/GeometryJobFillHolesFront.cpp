@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFaceBudget = 500000;
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to) { return Math::Vector(to - from); }
+using Math::Between;
 
 using EdgeLoop = GeometryJobFillHoles::EdgeLoop;
 

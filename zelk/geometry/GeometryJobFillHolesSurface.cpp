@@ -21,7 +21,7 @@ constexpr int kGridSmoothing = 50;
 constexpr float kGridSpacing = 0.5f;
 constexpr double kStrictParallel = 0.9986295104026794;
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to) { return Math::Vector(to - from); }
+using Math::Between;
 
 using EdgeLoop = GeometryJobFillHoles::EdgeLoop;
 

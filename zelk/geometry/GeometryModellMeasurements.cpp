@@ -8,6 +8,7 @@
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ToothCodes.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/mesh/Mesh.h"
@@ -27,10 +28,7 @@ struct ModellTooth {
     const Mesh::Mesh* mesh = nullptr;
 };
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to)
-{
-    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
-}
+using Math::Between;
 
 Math::Plane PlaneOf(const Math::Point& p, const Math::Vector& n)
 {

@@ -43,10 +43,7 @@ std::wstring Translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text).toStdWString();
 }
 
-Math::Vector Between(const Math::Point& a, const Math::Point& b)
-{
-    return Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z);
-}
+using Math::Between;
 
 // Both sides of a quad, so culling never hides a wall.
 void DoubleSidedQuad(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)

@@ -22,8 +22,6 @@ constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
 // A stored distance below the minimum would stall the walk along the curve.
 float CutStep(float distance) { return distance >= 0.1f ? distance : 0.1f; }
 
-Math::Vector Between(const Math::Point& to, const Math::Point& from) { return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z); }
-
 Math::Point Midpoint(const Math::Point& a, const Math::Point& b) { return (a + b) * 0.5f; }
 
 // Walks the projected curve as a polyline and hands every cut (from K to I) to the visitor; a
@@ -37,7 +35,7 @@ void WalkCuts(const std::vector<Math::Point>& samples, float step, double& arc, 
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Math::Point& w = samples[i - 1];
         const Math::Point& v = samples[i];
-        const Math::Vector along = Between(v, w);
+        const Math::Vector along = Math::Between(w, v);
         const double d = along.Length();
         while (arc + d > cut + step) {
             const Math::Point cutPoint = w + Math::Unit(along) * float(cut + step - arc);
@@ -122,7 +120,7 @@ void LayerContainer::RenderPanoramicImage(
     double arc = 0.0, cut = 0.0;
     Math::Point k;
     WalkCuts(samples, step, arc, cut, k, [&](const Math::Point& from, const Math::Point& to) {
-        const Math::Vector s = Math::Unit(Between(to, from));
+        const Math::Vector s = Math::Unit(Math::Between(from, to));
         const int width = perStrip + ideal - float(placed) - float(narrow) >= 1.0f ? narrow + 1 : narrow;
         if (startColumn + placed + width != 0)
             strips.push_back({ s, n, Midpoint(from, to), Math::Point(0, 0, 0), startColumn + placed, rowOffset, width, height });
@@ -181,7 +179,7 @@ void LayerContainer::RenderPanoramicSlices(Images::ImageBuffer* out, float scale
     double arc = 0.0, cut = 0.0;
     Math::Point k;
     WalkCuts(samples, CutStep(viewState.slicesDistance), arc, cut, k, [&](const Math::Point& from, const Math::Point& to) {
-        const Math::Vector a = Math::Unit(Math::Unit(Between(to, from)).Cross(n));
+        const Math::Vector a = Math::Unit(Math::Unit(Math::Between(from, to)).Cross(n));
         const Math::Vector e = a.Cross(n);
         const Math::Vector g = a * std::cos(theta) - e * std::sin(theta);
         const Math::Vector t = Math::Unit(g.Cross(n)) * viewState.slicesThickness;
@@ -299,8 +297,8 @@ std::uint32_t LayerContainer::OffsetPanoramicCurve(float distance, bool addHisto
     const Math::Vector m = curve.planeVectorB.Cross(curve.planeVectorA);
     const std::vector<Math::Point> before = points;
     for (std::size_t k = 0; k < before.size(); ++k) {
-        const Math::Vector back = k > 0 ? Math::Unit(Between(before[k - 1], before[k])) : Math::Vector();
-        const Math::Vector ahead = k + 1 < before.size() ? Math::Unit(Between(before[k], before[k + 1])) : Math::Vector();
+        const Math::Vector back = k > 0 ? Math::Unit(Math::Between(before[k], before[k - 1])) : Math::Vector();
+        const Math::Vector ahead = k + 1 < before.size() ? Math::Unit(Math::Between(before[k + 1], before[k])) : Math::Vector();
         points[k] += Math::Unit(m.Cross(Math::Unit(back + ahead))) * distance;
     }
     curves.CalculateTeethPositions();

@@ -41,10 +41,7 @@ Math::Point ToPoint(const Vec& v) { return Math::Point(float(v.x), float(v.y), f
 // Turned 180 degrees about y, as volume and scene coordinates differ.
 Math::Vector Mirrored(const Math::Vector& v) { return Math::Vector(-v.x, v.y, -v.z); }
 
-Math::Vector Between(const Math::Point& from, const Math::Point& to)
-{
-    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
-}
+using Math::Between;
 
 float SignedDistance(const Math::Point& p, const Math::Point& planePoint, const Math::Vector& unitNormal)
 {

@@ -2,6 +2,7 @@
 
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/PointD.h"
 #include "zelk/math/Vector.h"
 #include "zelk/math/VectorD.h"
 
@@ -39,6 +40,18 @@ inline VectorD Unit(VectorD v)
 {
     v.Normalize();
     return v;
+}
+
+// The vector from one point to the other.
+inline Vector Between(const Point& from, const Point& to)
+{
+    return Vector(to - from);
+}
+
+inline VectorD Between(const PointD& from, const PointD& to)
+{
+    const PointD d = to - from;
+    return VectorD(d.x, d.y, d.z);
 }
 
 } // namespace Zelk::Math
