@@ -129,3 +129,67 @@ TEST_F(BestOcclusionTest, TheSceneJobMovesTheJawAndShowsTheOcclusion)
     EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.0f, 1e-5f);
     EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 1);
 }
+
+namespace {
+
+// The score's reading of a value: every value below -0.1 counts alike.
+bool SameForTheScore(float a, float b)
+{
+    return (a < -0.1f && b < -0.1f) || a == b;
+}
+
+} // namespace
+
+TEST(BestOcclusionSearchField, GivesTheMovingSideTheValuesOfThePairwiseSearch)
+{
+    using Zelk::Geometry::ContactSide;
+    using Zelk::Geometry::ContactVertex;
+    namespace ContactTests = Zelk::Geometry::ContactTests;
+    struct Case {
+        const char* name;
+        float z;   // the moving sheet's height under the fixed one
+        float dx;  // and its shift
+        float tilt;
+        bool movingIsUpper;
+    };
+    const Case cases[] = {
+        { "a gap all over", 0.5f, 0.0f, 0.0f, false },
+        { "shifted into each other", 0.2f, 0.6f, 0.0f, false },
+        { "tilted through each other", 0.0f, 0.3f, 0.25f, false },
+        { "the upper one moving", 0.4f, -0.4f, 0.1f, true },
+        { "out of reach", 5.0f, 0.0f, 0.0f, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Geometry scene;
+        GeometryObject* fixed = WavyJawFixtures::AddJaw(scene, c.movingIsUpper ? 0x10000 : 0);
+        GeometryObject* moving = WavyJawFixtures::AddJaw(scene, c.movingIsUpper ? 0 : 0x10000);
+        WavyJawFixtures::FillWavySheet(*fixed, 50, 5.0f, c.movingIsUpper ? 0.0f : c.z, c.movingIsUpper);
+        WavyJawFixtures::FillWavySheet(*moving, 45, 5.0f, c.movingIsUpper ? c.z : 0.0f, !c.movingIsUpper);
+        Matrix place;
+        place.Translate(c.dx, 0.0f, 0.0f);
+        place.RotateY(c.tilt);
+        std::vector<ContactVertex> fixedList, pairwiseList, fieldList;
+        ContactSide fixedSide, pairwiseSide, fieldSide;
+        ContactTests::PrepareSide(fixedSide, fixedList, *fixed, Matrix(), 10.0f);
+        ContactTests::PrepareSide(pairwiseSide, pairwiseList, *moving, place, 10.0f);
+        ContactTests::PrepareSide(fieldSide, fieldList, *moving, place, 10.0f);
+        // Upper first, as the search pairs them.
+        if (c.movingIsUpper)
+            ContactTests::AccumulateSearchContactsFirst(pairwiseSide, fixedSide);
+        else
+            ContactTests::AccumulateSearchContactsSecond(fixedSide, pairwiseSide);
+        ContactTests::SearchField field;
+        field.Build(fixedSide);
+        field.UpdateMoving(fieldSide);
+        int touched = 0;
+        for (std::size_t i = 0; i < fieldList.size(); ++i) {
+            ASSERT_TRUE(SameForTheScore(fieldList[i].value, pairwiseList[i].value))
+                << "vertex " << i << ": " << fieldList[i].value << " against " << pairwiseList[i].value;
+            touched += pairwiseList[i].value < 10.0f ? 1 : 0;
+        }
+        if (c.z < 5.0f) {
+            EXPECT_GT(touched, 0) << "the case reaches no pair";
+        }
+    }
+}

@@ -140,9 +140,11 @@ void BestOcclusionSearch::Prepare()
     }
     // The objects that stay are placed once for every trial.
     for (Scored& s : m_scored)
-        if (s.member < 0)
+        if (s.member < 0) {
             ContactTests::PrepareSide(
                 s.side, s.vertices, *s.object, ContactMaps::GetWorldMatrix(m_scene, *s.object, nullptr), kNoContact);
+            s.field.Build(s.side);
+        }
 }
 
 void BestOcclusionSearch::PrepareRecord(BestOcclusionStep& step) const
@@ -171,15 +173,13 @@ void BestOcclusionSearch::SingleStepFindBestOcclusion(BestOcclusionStep& step) c
         for (const Scored& r : m_scored) {
             if (r.upper || (q.member < 0 && r.member < 0))
                 continue;
-            // The sides of objects that stay are shared by the workers and only read.
-            ContactSide fixedQ = q.side;
-            ContactSide fixedR = r.side;
+            // The objects that stay are shared by the workers and only read.
             if (q.member >= 0 && r.member >= 0)
                 ContactTests::AccumulateSearchContactsBoth(sides[q.member], sides[r.member]);
             else if (q.member >= 0)
-                ContactTests::AccumulateSearchContactsFirst(sides[q.member], fixedR);
+                r.field.UpdateMoving(sides[q.member]);
             else
-                ContactTests::AccumulateSearchContactsSecond(fixedQ, sides[r.member]);
+                q.field.UpdateMoving(sides[r.member]);
         }
     }
     double sum = 0.0;

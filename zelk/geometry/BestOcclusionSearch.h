@@ -55,6 +55,7 @@ private:
         int member = -1; // index of its list in a record, -1 when it stays
         std::vector<ContactVertex> vertices;
         ContactSide side;
+        ContactTests::SearchField field; // of an object that stays, for every trial
     };
 
     bool IsMember(const GeometryObject& object) const;

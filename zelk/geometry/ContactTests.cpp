@@ -8,6 +8,7 @@
 #include "zelk/math/ValueForms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_set>
 
@@ -317,6 +318,151 @@ void AccumulateSearchContactsFirst(ContactSide& a, ContactSide& b)
 void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b)
 {
     Search(a, b, false, true);
+}
+
+void SearchField::Build(const ContactSide& fixed)
+{
+    m_starts.clear();
+    m_positions.clear();
+    m_normals.clear();
+    m_valid.clear();
+    m_nx = m_ny = m_nz = 0;
+    Math::Point low, high;
+    if (!fixed.object || !fixed.vertices || !WorldBox(*fixed.vertices, low, high))
+        return;
+    const std::vector<ContactVertex>& list = *fixed.vertices;
+    const double ex = std::max(1e-3, double(high.x - low.x));
+    const double ey = std::max(1e-3, double(high.y - low.y));
+    const double ez = std::max(1e-3, double(high.z - low.z));
+    double cell = kSearch.distance / 3.0;
+    while ((ex / cell + 1) * (ey / cell + 1) * (ez / cell + 1) > double(1u << 22))
+        cell *= 2.0;
+    m_low = low;
+    m_cell = static_cast<float>(cell);
+    m_nx = static_cast<int>(ex / cell) + 1;
+    m_ny = static_cast<int>(ey / cell) + 1;
+    m_nz = static_cast<int>(ez / cell) + 1;
+    const auto cellOf = [&](const Math::Point& p) {
+        const auto at = [&](float v, float origin, int n) {
+            const double c = std::floor(double(v - origin) / cell);
+            return c < 0.0 ? 0 : (c >= n ? n - 1 : static_cast<int>(c));
+        };
+        return (std::size_t(at(p.z, low.z, m_nz)) * std::size_t(m_ny) + std::size_t(at(p.y, low.y, m_ny)))
+            * std::size_t(m_nx)
+            + std::size_t(at(p.x, low.x, m_nx));
+    };
+    const std::size_t cells = std::size_t(m_nx) * std::size_t(m_ny) * std::size_t(m_nz);
+    std::vector<std::uint32_t> cellOfVertex(list.size());
+    m_starts.assign(cells + 1, 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::size_t c = cellOf(list[i].world);
+        cellOfVertex[i] = static_cast<std::uint32_t>(c);
+        ++m_starts[c + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c)
+        m_starts[c + 1] += m_starts[c];
+    std::vector<std::uint32_t> fill(m_starts.begin(), m_starts.end() - 1);
+    m_positions.resize(list.size());
+    m_normals.resize(list.size());
+    m_valid.assign(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::uint32_t e = fill[cellOfVertex[i]]++;
+        m_positions[e] = list[i].world;
+        if (!IsVertex(fixed, static_cast<int>(i)))
+            continue;
+        m_valid[e] = 1;
+        m_normals[e] = -WorldNormal(fixed, static_cast<int>(i));
+    }
+}
+
+void SearchField::UpdateMoving(ContactSide& moving) const
+{
+    if (!moving.object || !moving.vertices || m_positions.empty())
+        return;
+    std::vector<ContactVertex>& list = *moving.vertices;
+    const float limit = kSearch.distance;
+    const double threshold = -kSearch.cosine;
+    // A pair whose squared distance is at least this is certainly not nearer than the limit; the
+    // cells are skipped by the same bound, a little widened.
+    const float farSquared = static_cast<float>(double(limit) * double(limit) * (1.0 + 1e-5));
+    const double reach = double(limit) * (1.0 + 1e-5);
+    const double cell = m_cell;
+    const auto range = [&](float v, float origin, int n, int& from, int& to) {
+        const double lo = std::floor((double(v) - reach - double(origin)) / cell);
+        const double hi = std::floor((double(v) + reach - double(origin)) / cell);
+        from = lo < 0.0 ? 0 : (lo >= n ? n : static_cast<int>(lo));
+        to = hi < 0.0 ? -1 : (hi >= n ? n - 1 : static_cast<int>(hi));
+    };
+    // The square of the gap between v and a cell's span along one axis.
+    const auto gap = [&](float v, float origin, int i) {
+        const double lo = double(origin) + double(i) * cell, hi = lo + cell;
+        const double d = double(v) < lo ? lo - double(v) : (double(v) > hi ? double(v) - hi : 0.0);
+        return d * d;
+    };
+    for (std::size_t gi = 0; gi < list.size(); ++gi) {
+        ContactVertex& cg = list[gi];
+        const Math::Point p = cg.world;
+        const int g = static_cast<int>(gi);
+        if (!IsVertex(moving, g))
+            continue;
+        int x0, x1, y0, y1, z0, z1;
+        range(p.x, m_low.x, m_nx, x0, x1);
+        range(p.y, m_low.y, m_ny, y0, y1);
+        range(p.z, m_low.z, m_nz, z0, z1);
+        Math::Vector nA;
+        bool normalReady = false;
+        bool settled = false;
+        for (int z = z0; z <= z1 && !settled; ++z) {
+            const double gz = gap(p.z, m_low.z, z);
+            if (gz >= reach * reach)
+                continue;
+            for (int y = y0; y <= y1 && !settled; ++y) {
+                const double gyz = gz + gap(p.y, m_low.y, y);
+                if (gyz >= reach * reach)
+                    continue;
+                const std::size_t row = (std::size_t(z) * std::size_t(m_ny) + std::size_t(y)) * std::size_t(m_nx);
+                int xa = x0, xb = x1;
+                while (xa <= xb && gyz + gap(p.x, m_low.x, xa) >= reach * reach)
+                    ++xa;
+                while (xb >= xa && gyz + gap(p.x, m_low.x, xb) >= reach * reach)
+                    --xb;
+                if (xa > xb)
+                    continue;
+                const std::uint32_t end = m_starts[row + std::size_t(xb) + 1];
+                for (std::uint32_t e = m_starts[row + std::size_t(xa)]; e < end; ++e) {
+                    if (!m_valid[e])
+                        continue;
+                    const Math::Point& q = m_positions[e];
+                    const float squared = p.SquaredDistance(q);
+                    if (squared >= farSquared)
+                        continue;
+                    const float d = std::sqrt(squared);
+                    if (!(d < limit))
+                        continue;
+                    if (!normalReady) {
+                        nA = WorldNormal(moving, g);
+                        normalReady = true;
+                    }
+                    Math::Vector u = Between(p, q);
+                    u.Normalize();
+                    const float cA = nA.Dot(u);
+                    const float cB = m_normals[e].Dot(u);
+                    float value;
+                    if (cA >= threshold && cB >= threshold)
+                        value = d;
+                    else if (cA < threshold && cB < threshold)
+                        value = -d;
+                    else
+                        continue;
+                    cg.value = std::min(cg.value, value);
+                    if (cg.value < -0.1f) {
+                        settled = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,

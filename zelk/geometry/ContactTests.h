@@ -3,6 +3,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,28 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
 // first or only the second. Reads the objects and the lists only otherwise, so workers with lists
 // of their own may run it at once.
 void AccumulateSearchContactsBoth(ContactSide& a, ContactSide& b);
+// The side that stays put during a best-occlusion search, entered in a grid once for every trial,
+// with its world normals.
+class SearchField {
+public:
+    void Build(const ContactSide& fixed);
+    // The moving side's values from its pairs with this side, as AccumulateSearchContactsFirst
+    // gives them with the moving side first (or ...Second with it second: the pair rules do not
+    // depend on the order). A vertex stops looking once its value lies below -0.1: the search's
+    // score counts every such value alike.
+    void UpdateMoving(ContactSide& moving) const;
+
+private:
+    // Cells of a third of the reach, so a query reads little beyond the sphere of the reach; the
+    // entries sorted by cell, with one start per cell and one more.
+    Math::Point m_low;
+    float m_cell = 1.0f;
+    int m_nx = 0, m_ny = 0, m_nz = 0;
+    std::vector<std::uint32_t> m_starts;
+    std::vector<Math::Point> m_positions; // per entry
+    std::vector<Math::Vector> m_normals;  // per entry, turned about
+    std::vector<std::uint8_t> m_valid;
+};
 void AccumulateSearchContactsFirst(ContactSide& a, ContactSide& b);
 void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b);
 // The triangle corners next to where faces of the two objects cross, in world coordinates, each
