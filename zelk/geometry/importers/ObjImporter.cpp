@@ -8,6 +8,7 @@
 #include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/ObjFile.h"
 #include "zelk/meshlib/TextScanner.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -224,23 +225,27 @@ std::vector<ObjPart> SplitParts(const MeshLib::ObjData& obj, const QString& fold
 
 namespace {
 
-// One object of triangles without materials, read into the object's arrays as the lines come, with
-// the file's pages let go behind them. Anything else stops the reading: a polygon, a material, an
-// object line after the first vertex, more lines than counted.
+// One object of triangles without materials, read into arrays for the counted lines as the lines
+// come, with the file's pages let go behind them; an element is made as it is read, so a file that
+// fails part way has touched only the memory of what it held. Anything else stops the reading: a
+// polygon, a material, an object line after the first vertex, more lines than counted.
 class TriangleReceiver : public MeshLib::ObjReceiver {
 public:
-    TriangleReceiver(GeometryObject& object, const ImportOptions& options, ImportFile& file, ByteProgress& progress,
+    TriangleReceiver(const ImportOptions& options, ImportFile& file, ByteProgress& progress, std::size_t vertexCapacity,
         std::size_t faceCapacity)
-        : m_object(object), m_options(options), m_file(file), m_progress(progress),
-          m_vertexCapacity(object.GetVertexCount()), m_faceCapacity(faceCapacity)
+        : m_options(options), m_file(file), m_progress(progress), m_vertexCapacity(vertexCapacity),
+          m_faceCapacity(faceCapacity)
     {
+        m_vertices.reset(
+            static_cast<RenderableVertex*>(Utils::AllocateLargeBlock(vertexCapacity * sizeof(RenderableVertex))));
+        m_failed = !m_vertices;
     }
 
     bool AddVertex(const double* p, const double* color) override
     {
-        if (m_vertexCount == m_vertexCapacity)
+        if (m_failed || m_vertexCount == m_vertexCapacity)
             return false;
-        RenderableVertex& vertex = m_object.GetVertices()[m_vertexCount++];
+        RenderableVertex& vertex = *new (&m_vertices[m_vertexCount++]) RenderableVertex;
         vertex.position = Math::Point(static_cast<float>(-p[0] * m_options.scale + m_options.offset.x),
             static_cast<float>(p[1] * m_options.scale + m_options.offset.y),
             static_cast<float>(p[2] * m_options.scale + m_options.offset.z));
@@ -254,18 +259,20 @@ public:
     bool AddTextureCoordinate(const float*) override { return true; }
     bool AddFace(const std::uint32_t* vertices, const std::uint32_t*, std::size_t corners) override
     {
-        if (corners != 3 || m_faceCount == m_faceCapacity)
+        if (m_failed || corners != 3 || m_faceCount == m_faceCapacity)
             return false;
         if (m_faceCount == 0) {
             // With every vertex read, their check needs no table beside the faces' array.
-            m_positionsDistinct = m_vertexCount == m_vertexCapacity
-                && ArePositionsDistinct(m_object.GetVertices(), m_vertexCount);
-            if (!m_object.CreateFaces(static_cast<unsigned>(m_faceCapacity))) {
+            m_positionsDistinct
+                = m_vertexCount == m_vertexCapacity && ArePositionsDistinct(m_vertices.get(), m_vertexCount);
+            m_faces.reset(
+                static_cast<RenderableFace*>(Utils::AllocateLargeBlock(m_faceCapacity * sizeof(RenderableFace))));
+            if (!m_faces) {
                 m_failed = true;
                 return false;
             }
         }
-        RenderableFace& face = m_object.GetFaces()[m_faceCount++];
+        RenderableFace& face = *new (&m_faces[m_faceCount++]) RenderableFace;
         for (int c = 0; c < 3; ++c)
             face.indices[m_options.flipWinding ? 2 - c : c] = vertices[c];
         return true;
@@ -286,13 +293,21 @@ public:
     }
 
     // True when the file was read whole into arrays of exactly the counted size.
-    bool IsWhole() const { return m_vertexCount == m_vertexCapacity && m_faceCount == m_faceCapacity && m_faceCount > 0; }
+    bool IsWhole() const
+    {
+        return !m_failed && m_vertexCount == m_vertexCapacity && m_faceCount == m_faceCapacity && m_faceCount > 0;
+    }
+    // The arrays go to the object.
+    void HandTo(GeometryObject& object)
+    {
+        object.AdoptArrays(std::move(m_vertices), static_cast<unsigned>(m_vertexCount), std::move(m_faces),
+            static_cast<unsigned>(m_faceCount));
+    }
     bool IsFailed() const { return m_failed; }
     bool ArePositionsDistinctKnown() const { return m_positionsDistinct; }
     const std::string& GetName() const { return m_name; }
 
 private:
-    GeometryObject& m_object;
     const ImportOptions& m_options;
     ImportFile& m_file;
     ByteProgress& m_progress;
@@ -300,6 +315,8 @@ private:
     std::size_t m_faceCapacity;
     std::size_t m_vertexCount = 0;
     std::size_t m_faceCount = 0;
+    Utils::LargeArray<RenderableVertex> m_vertices;
+    Utils::LargeArray<RenderableFace> m_faces;
     std::size_t m_released = 0;
     bool m_positionsDistinct = false;
     bool m_named = false;
@@ -338,15 +355,16 @@ std::vector<GeometryObject*> ObjImporter::ImportTriangles(ImportFile& file, Byte
     if (vertexCount == 0 || faceCount == 0 || vertexCount > 0xFFFFFFFFu || faceCount > 0xFFFFFFFFu)
         return {};
     std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
-    if (!object || !object->CreateVertices(static_cast<unsigned>(vertexCount)))
+    if (!object)
         return {};
-    TriangleReceiver receiver(*object, GetOptions(), file, progress, faceCount);
+    TriangleReceiver receiver(GetOptions(), file, progress, vertexCount, faceCount);
     MeshLib::ObjReadCounts counts;
     std::string error;
     const bool read = MeshLib::ReadObj(file.GetData(), file.GetSize(), receiver, counts, &error);
     file.ReleaseRange(0, file.GetSize());
     if (read && receiver.IsWhole()) {
         otherKind = false;
+        receiver.HandTo(*object);
         if (counts.badTextureCorners > 0)
             Utils::Log("ObjImporter: %d corners with a bad texture number are left untextured",
                 static_cast<int>(counts.badTextureCorners));

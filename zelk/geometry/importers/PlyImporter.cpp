@@ -6,6 +6,7 @@
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/PLYFile.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -101,13 +102,13 @@ std::vector<GeometryObject*> PlyImporter::Import()
     const auto vertexCount = static_cast<std::size_t>(vertices ? std::max(vertices->count, 0) : 0);
 
     std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
-    if (!object || (readVertices && !object->CreateVertices(static_cast<unsigned>(vertexCount))))
+    if (!object)
         return Fail("Memory error", GetPath());
     std::vector<float> vertexCoordinates; // s, t per vertex, for faces that take theirs
-    if (readVertices && vertexUV)
-        vertexCoordinates.resize(2 * vertexCount);
     const ImportOptions& options = GetOptions();
-    RenderableVertex* out = object->GetVertices();
+    // Each vertex is made as its row is read: rows the file does not hold touch no memory.
+    Utils::LargeArray<RenderableVertex> out;
+    bool memoryFailed = false;
     const auto first = [](const MeshLib::PLYElement::Span& span) { return span.size ? span[0].AsFloat() : 0.0f; };
     std::size_t row = 0;
     std::size_t elementStart = bodyOffset;
@@ -124,6 +125,22 @@ std::vector<GeometryObject*> PlyImporter::Import()
     };
     const auto readVertex = [&](const MeshLib::PLYRow& values, std::size_t offset) {
         const std::size_t v = row++;
+        // Made at the first row, once the reader has found the declared rows can fit the bytes.
+        if (v == 0) {
+            try {
+                if (vertexUV)
+                    vertexCoordinates.resize(2 * vertexCount);
+            } catch (const std::bad_alloc&) {
+                memoryFailed = true;
+                return false;
+            }
+            out.reset(static_cast<RenderableVertex*>(Utils::AllocateLargeBlock(vertexCount * sizeof(RenderableVertex))));
+            if (!out) {
+                memoryFailed = true;
+                return false;
+            }
+        }
+        new (&out[v]) RenderableVertex;
         const float x = first(values.Get(*vertices, std::size_t(px)));
         const float y = first(values.Get(*vertices, std::size_t(py)));
         const float z = first(values.Get(*vertices, std::size_t(pz)));
@@ -183,11 +200,14 @@ std::vector<GeometryObject*> PlyImporter::Import()
         std::size_t consumed = 0;
         if (!MeshLib::ReadPLYRows(ply.encoding, element, data + elementStart, size - elementStart, visit, consumed,
                 &error))
-            return Fail(error.empty() ? std::string("Malformed file") : error, GetPath());
+            return Fail(memoryFailed ? std::string("Memory error")
+                    : error.empty()  ? std::string("Malformed file")
+                                     : error,
+                GetPath());
         elementStart += consumed;
         // Known before the faces' arrays are made, so its table is not held beside them.
         if (&element == vertices && readVertices)
-            m_positionsDistinct = ArePositionsDistinct(out, vertexCount);
+            m_positionsDistinct = ArePositionsDistinct(out.get(), vertexCount);
     }
 
     if (!faces || faces->count <= 0)
@@ -200,6 +220,7 @@ std::vector<GeometryObject*> PlyImporter::Import()
         return Fail("Vertex indices of face must be list", GetPath());
     if (!faceFault.empty())
         return Fail(faceFault, GetPath());
+    object->AdoptArrays(std::move(out), static_cast<unsigned>(vertexCount), Utils::LargeArray<RenderableFace>(), 0);
     if (!object->CreateFaces(static_cast<unsigned>(triangleCount)))
         return Fail("Memory error", GetPath());
     if ((faceUV || vertexUV) && !object->CreateTextureCooridnates(static_cast<unsigned>(triangleCount)))
