@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -393,4 +394,43 @@ TEST_F(MainWindowLookTest, TabButtonMarksTheShownTab)
     m_dialogs.acceptDialogs = true;
     setup->trigger();
     EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Setup") });
+}
+
+// Every label of every tab and of the tool bars reads on its own ground in both skins, with a case
+// open as the user works on it.
+TEST_F(MainWindowLookTest, EveryLabelOfTheTabsAndToolBarsReadsInEachSkin)
+{
+    OpenCase();
+    const char* const skins[] = { "Dark", "Light" };
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        QStringList unreadable;
+        const auto check = [&unreadable](QLabel* label, const QString& where) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty() || label->width() < 4 || label->height() < 4)
+                return;
+            const QImage picture = label->grab().toImage();
+            const Ink ink = InkOf(picture, picture.rect());
+            const double contrast = Contrast(ink.text, ink.ground);
+            if (contrast < 4.5)
+                unreadable << QStringLiteral("%1: \"%2\" %3 on %4 (%5)")
+                                  .arg(where, label->text().left(40), ink.text.name(), ink.ground.name())
+                                  .arg(contrast, 0, 'f', 2);
+        };
+        for (QAction* action : m_window->GetTabSelector()->actions()) {
+            if (!action->isVisible() || !action->isEnabled() || action->text().isEmpty())
+                continue;
+            action->trigger();
+            QApplication::processEvents();
+            QWidget* page = m_window->GetTabStack()->currentWidget();
+            if (!page)
+                continue;
+            for (QLabel* label : page->findChildren<QLabel*>())
+                check(label, action->text());
+        }
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>())
+            for (QLabel* label : bar->findChildren<QLabel*>())
+                check(label, bar->windowTitle());
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join('\n').toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -29,6 +30,10 @@
 namespace Zelk::Components {
 
 namespace {
+
+// The X, Y and Z labels of the rotation and panning boxes, and the colour each asks for.
+constexpr char kAxisLabelName[] = "AxisLabel";
+constexpr char kAxisColourProperty[] = "axisColour";
 
 // The tab's own actions: English text (also the object name GetAction finds them by) and slot.
 struct OwnAction {
@@ -128,13 +133,14 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
         auto* form = new QFormLayout(box);
         form->setContentsMargins(TabVisibility::GetContentsMargins());
         form->setSpacing(TabVisibility::GetSpacing());
-        const char* styles[] = { "color: rgb(255, 128, 128)", "color: rgb(255, 255, 128)", "color: rgb(128, 128, 255)" };
+        const QColor colours[] = { QColor(255, 128, 128), QColor(255, 255, 128), QColor(128, 128, 255) };
         const char* names[] = { "X", "Y", "Z" };
         const bool rotation = box == m_rotationGroupBox;
         const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
         for (int axis = 0; axis < 3; ++axis) {
             auto* label = new QLabel(QLatin1String(names[axis]), box);
-            label->setStyleSheet(QLatin1String(styles[axis]));
+            label->setObjectName(QLatin1String(kAxisLabelName));
+            label->setProperty(kAxisColourProperty, colours[axis]);
             auto* spin = new DoubleSpinBox(box);
             spin->setRange(-500.0, 500.0);
             spin->SetValue(0.0);
@@ -148,6 +154,7 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
         }
         rowLayout->addWidget(box, 0, Qt::AlignTop);
     }
+    ColourAxisLabels();
     layout->addWidget(row);
     m_resetTransformationButton = new QPushButton(content);
     m_resetTransformationButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -256,6 +263,24 @@ void Objects3DTabWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     TabVisibility::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        ColourAxisLabels();
+}
+
+void Objects3DTabWidget::ColourAxisLabels()
+{
+    // Each axis keeps its hue, as dark or as light as the skin's ground needs to be read.
+    for (QLabel* label : findChildren<QLabel*>(QLatin1String(kAxisLabelName))) {
+        const QWidget* box = label->parentWidget() ? label->parentWidget() : label;
+        const QColor ground = box->palette().color(box->backgroundRole());
+        // The skin may paint the box a shade off its palette: the colour reads on that shade too.
+        const QColor shade = ground.lightness() > 128 ? ground.darker(110) : ground.lighter(110);
+        const QColor colour
+            = ReadableColour(ReadableColour(label->property(kAxisColourProperty).value<QColor>(), ground), shade);
+        const QString style = QStringLiteral("color: %1").arg(colour.name());
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
+    }
 }
 
 Geometry::Geometry* Objects3DTabWidget::Scene() const

@@ -169,6 +169,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The axis labels in their colours made readable on the skin's ground.
+    void ColourAxisLabels();
     // Keys that reach the tab stay here.
     void keyPressEvent(QKeyEvent*) override { }
 
