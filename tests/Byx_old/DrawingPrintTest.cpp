@@ -5,6 +5,7 @@
 #include "programs/Byx_old/windows/PrintSettings.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
 
+#include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 #include "support/PrintDialogSteps.h"
@@ -184,8 +185,7 @@ TEST_F(ByxOldDrawingPrintTest, ThePrinterSetUpTheUserChoseIsKeptAndAFailedPrintS
             }
             auto* settings = dynamic_cast<PrintSettings*>(dialog);
             ASSERT_TRUE(settings);
-            settings->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+            ASSERT_TRUE(ZelkTest::ShowActive(settings));
             if (!file.isEmpty())
                 QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
             QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command1_0")), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ protected:
         TextTable::SetOffset(0);
         ASSERT_TRUE(m_startup.Run(m_handOver));
         m_window = m_startup.Window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window, ZelkTest::kEffectWaitMs));
     }
     void TearDown() override
     {
@@ -129,8 +130,8 @@ TEST_F(ByxOldMainWindowTest, EachPickerKeepsItsOwnSelection)
     ToothPicker* upper = m_window->UpperPicker();
     ToothPicker* lower = m_window->LowerPicker();
     // The last stage shows both pickers.
-    upper->show();
-    lower->show();
+    ASSERT_TRUE(ZelkTest::ShowActive(upper));
+    ASSERT_TRUE(ZelkTest::ShowActive(lower));
     std::vector<std::tuple<bool, int, bool>> selected;
     m_window->selectTooth = [&](bool isUpper, int i, bool on) { selected.emplace_back(isUpper, i, on); };
     QTest::mouseClick(upper, Qt::LeftButton, Qt::NoModifier, upper->Area(1).center());
@@ -151,7 +152,7 @@ TEST_F(ByxOldMainWindowTest, EachPickerKeepsItsOwnSelection)
 TEST_F(ByxOldMainWindowTest, TheWidthTableTakesDigitsAndAPointOnly)
 {
     QTableWidget* grid = m_window->Grid1();
-    grid->show();
+    ASSERT_TRUE(ZelkTest::ShowActive(grid));
     std::vector<std::pair<int, int>> reset;
     m_window->widthChanged = [&](int tooth, int arch) { reset.emplace_back(tooth, arch); };
     grid->setFocus();

@@ -376,7 +376,7 @@ TEST_F(ByxOldSuperimposedLowerTest, ASegmentOnTheLowerArchMakesTheOwnCurveCyan)
     // The main window taking the focus closes it.
     window.activateWindow();
     Window().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !window.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !window.isVisible(); }, ZelkTest::kEffectWaitMs));
     EXPECT_TRUE(window.FinalLower().curve->vertici.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "programs/Byx_old/windows/StageDialog.h"
 #include "programs/older/IniFile.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ protected:
         }
         m_startup = std::make_unique<Startup>();
         ASSERT_TRUE(m_startup->Run(m_handOver));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_startup->Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_startup->Window(), ZelkTest::kEffectWaitMs));
     }
     Workspace& W() { return m_startup->State(); }
     MainWindow& Window() { return *m_startup->Window(); }
@@ -97,7 +98,7 @@ protected:
     {
         m_dialogs.beforeAccept = [=](QDialog* dialog) {
             auto* stages = static_cast<StageDialog*>(dialog);
-            stages->show();
+            ASSERT_TRUE(ZelkTest::ShowActive(stages));
             if (enabled)
                 for (int i = 0; i < 7; ++i)
                     enabled->push_back(stages->StageButton(i)->isEnabled());

@@ -10,6 +10,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "studies/ArchModelStudy.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -57,7 +58,7 @@ protected:
     {
         auto window = std::make_unique<Byx::AcquisitionStepWindow>(m_record, m_dir.FilePath(QStringLiteral("Byx.ini")),
             QString::fromStdWString(Zelk::Hubs::GetProgramDirectory()));
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         return window;
     }
     void Acquire(Byx::AcquisitionStepWindow& window, const QString& resolution)

@@ -11,6 +11,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
@@ -68,7 +69,7 @@ protected:
     {
         m_window = std::make_unique<AcquisitionStepWindow>(m_record, m_ini, QString());
         m_window->resize(1100, 700);
-        m_window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(m_window));
         return *m_window;
     }
     void Click(int index)

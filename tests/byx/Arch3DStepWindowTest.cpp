@@ -11,6 +11,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -69,7 +70,7 @@ protected:
         window->LoadProject();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), ZelkTest::kEffectWaitMs));
         return window;
     }
     // A click on a row of one of the window's lists, where the user sees it.

@@ -11,6 +11,7 @@
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -55,7 +56,7 @@ protected:
         window->LoadProject();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), ZelkTest::kEffectWaitMs));
         return window;
     }
 

@@ -16,6 +16,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -48,7 +49,7 @@ protected:
     std::unique_ptr<Byx::MainWindow> Shown()
     {
         auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         window->FillListPazienti(-1);
         return window;
     }

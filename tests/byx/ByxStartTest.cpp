@@ -11,6 +11,7 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 
+#include "support/ActiveWindow.h"
 #include "support/UrlRecorder.h"
 
 #include "support/FakeUserDialogs.h"
@@ -40,7 +41,7 @@ TEST(SplashWindowTest, EscapeOrAClickClosesIt)
     for (const char* language : {"EN", "IT"}) {
         SCOPED_TRACE(language);
         Byx::SplashWindow splash(QString::fromLatin1(language), QStringLiteral("Street 1\r\nwww.example.org"));
-        splash.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&splash));
         EXPECT_EQ(splash.EnglishArea()->isVisibleTo(&splash), QLatin1String(language) == QLatin1String("EN"));
         EXPECT_TRUE(splash.Version()->text().startsWith(QStringLiteral("Ver. ")));
         QTest::keyClick(&splash, Qt::Key_A);
@@ -48,7 +49,7 @@ TEST(SplashWindowTest, EscapeOrAClickClosesIt)
         EXPECT_TRUE(splash.isVisible()) << "other keys leave it open";
         QTest::keyClick(&splash, Qt::Key_Escape);
         EXPECT_FALSE(splash.isVisible());
-        splash.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&splash));
         QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
         EXPECT_FALSE(splash.isVisible()) << "a click on the picture closes it";
     }
@@ -56,7 +57,7 @@ TEST(SplashWindowTest, EscapeOrAClickClosesIt)
     Byx::SplashWindow splash(QStringLiteral("EN"), QString());
     int opened = 0;
     splash.openReleaseNotes = [&] { ++opened; };
-    splash.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&splash));
     QTest::mouseClick(splash.ReleaseNotes(), Qt::LeftButton);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(splash.isVisible());
@@ -72,7 +73,7 @@ protected:
         AddPatient(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("00003"), QStringLiteral("1985-02-01"),
             QStringLiteral("F"));
         m_window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
-        m_window->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window));
         m_window->FillListPazienti(-1);
     }
 

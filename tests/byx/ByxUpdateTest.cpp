@@ -7,6 +7,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
@@ -143,7 +144,7 @@ TEST_F(ByxUpdateTest, QuestionsAndTheDownloadWindowSpeakTheProgramsLanguage)
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         auto* window = qobject_cast<Older::DownloadWindow*>(dialog);
         ASSERT_TRUE(window);
-        window->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(window));
         updateCaption = window->ActionButton(Older::DownloadWindow::ButtonUpdate)->text();
         QTest::mouseClick(window->ActionButton(Older::DownloadWindow::ButtonUpdate), Qt::LeftButton);
     };

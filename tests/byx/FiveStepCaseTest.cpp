@@ -25,6 +25,7 @@
 #include "programs/older/SettingsFolder.h"
 
 #include "studies/ArchModelStudy.h"
+#include "support/ActiveWindow.h"
 #include "support/PointerDrag.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ protected:
     {
         auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
         window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         window->FillListPazienti(-1);
         Click(window->Patients(), 0);
         window->Tabs()->setCurrentIndex(1);
@@ -125,7 +126,7 @@ protected:
     // The viewer's picture while its window is shown.
     static QImage ViewerPicture(QDialog* dialog)
     {
-        dialog->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(dialog));
         dialog->resize(640, 480);
         QApplication::processEvents();
         auto* gl = dialog->findChild<QOpenGLWidget*>();
@@ -143,7 +144,7 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
     Byx::WorkflowLauncher& workflow = *window->Workflow();
     m_dialogs.beforeAccept = [](QDialog* dialog) {
         auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
-        caseWindow.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&caseWindow));
         QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
         QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
         caseWindow.hide();

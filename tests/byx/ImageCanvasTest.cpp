@@ -10,6 +10,7 @@
 #include "programs/older/ImageEdit.h"
 #include "programs/older/LanguageTable.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/ObjectPickerSteps.h"
@@ -61,7 +62,7 @@ protected:
     {
         m_canvas = std::make_unique<ImageCanvas>(m_record);
         m_canvas->SetVistaAttiva(1);
-        m_canvas->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_canvas));
     }
 
     void Show(const QImage& picture)
@@ -403,7 +404,7 @@ TEST_F(ImageCanvasTest, ScannedPictureReplacesTheViewsPictureUnlessCancelled)
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"));
         if (!list)
             return;
-        dialog->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     };
     Click(ImageCanvas::ToolScanner);

@@ -5,6 +5,7 @@
 #include "programs/Byx/PamAuthenticator.h"
 #include "programs/older/LoginSwitch.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -130,7 +131,7 @@ TEST_F(LoginWindowTest, AWrongPasswordKeepsTheWindowOpenTheRightOneConfirms)
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         auto* window = static_cast<LoginWindow*>(dialog);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, ZelkTest::kEffectWaitMs));
         EXPECT_TRUE(window->Password()->echoMode() == QLineEdit::Password);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->Password()->hasFocus(); }));
         EXPECT_EQ(window->windowTitle(), QStringLiteral(" - Login - "));

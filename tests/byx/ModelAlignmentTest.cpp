@@ -7,6 +7,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 #include "support/TempDir.h"
@@ -50,7 +51,7 @@ protected:
         m_record.allinea.pxPerMm = 10.f;
         m_control = std::make_unique<ModelAlignmentControl>(m_record, m_options);
         m_control->resize(1000, 700);
-        m_control->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_control));
     }
     void Click(int tool)
     {
@@ -307,7 +308,7 @@ protected:
     {
         auto window = std::make_unique<Byx::ModelAlignmentStepWindow>(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), QString());
         window->resize(1100, 700);
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         return window;
     }
 

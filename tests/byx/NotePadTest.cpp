@@ -3,6 +3,7 @@
 // rows and an RTF that holds more than the bar offers.
 #include "programs/Byx/NotePad.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -32,7 +33,7 @@ protected:
         m_pad.resize(560, 300);
         m_pad.show();
         m_pad.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pad));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pad, ZelkTest::kEffectWaitMs));
         m_pad.Box()->setFocus();
     }
 

@@ -12,6 +12,7 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
@@ -246,7 +247,7 @@ TEST_F(PatientArchiveTest, RecordWindowFilesTheModelAndItsData)
         EXPECT_TRUE(window.SaveButton()->isEnabled());
         window.Notes()->setPlainText(QStringLiteral("one\ntwo\nthree"));
         // Leaving the date rewrites it and gives the age in calendar years.
-        window.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
         QApplication::setActiveWindow(&window);
         window.DateField()->setFocus();
         window.Notes()->setFocus();

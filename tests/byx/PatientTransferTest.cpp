@@ -15,6 +15,7 @@
 #include "zelk/utils/Log.h"
 
 #include "ftp/FtpTestServer.h"
+#include "support/ActiveWindow.h"
 #include "support/ReadFile.h"
 #include "utils/net/PythonServer.h"
 
@@ -122,7 +123,7 @@ protected:
     {
         auto window = std::make_unique<Byx::MainWindow>(archive, db, m_record, m_options);
         window->SetSharing(m_ini, &m_secrets);
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         window->FillListPazienti(-1);
         return window;
     }
@@ -139,7 +140,7 @@ protected:
         m_dialogs.beforeAccept = [&](QDialog* dialog) {
             auto* transfer = qobject_cast<PatientTransferWindow*>(dialog);
             ASSERT_NE(transfer, nullptr);
-            transfer->show();
+            ASSERT_TRUE(ZelkTest::ShowActive(transfer));
             work = transfer->WorkFolder();
             EXPECT_TRUE(QFileInfo(work).isDir());
             act(*transfer);

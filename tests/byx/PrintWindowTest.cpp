@@ -9,6 +9,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/RtfText.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PrintDialogSteps.h"
 #include "support/PdfProbe.h"
@@ -86,14 +87,14 @@ protected:
             m_print->Display();
         };
         m_step->LoadProject();
-        m_step->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(m_step));
         Older::IconToolButton* print = m_step->Button(5);
         EXPECT_TRUE(print->isVisible() && print->isEnabled());
         QTest::mouseClick(print, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(m_dialogs.shownDialogs.size(), 1);
         if (toFile)
             Older::PrinterSetup::SetOutputFile(m_pdf);
-        m_print->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(m_print));
         return m_print.get();
     }
 
@@ -385,7 +386,7 @@ TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillime
 TEST_F(PrintWindowTest, ActionButtonsShowPicturesAndSayWhatTheyDo)
 {
     Byx::PrintWindow* window = Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
     const char* tips[] = {"Print all", "Print Work Notes and Diagnosis", "Print Brylan", "Export image"};
     for (int i = 0; i < 4; ++i) {
         QToolButton* button = window->ActionButton(i);
@@ -411,7 +412,7 @@ TEST_F(PrintWindowTest, ThePrinterSetUpTheUserChoseIsKeptWithItsFile)
 {
     Older::PrinterSetup::SetOutputFile(QString());
     Byx::PrintWindow* window = Open(false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         QTest::mouseClick(window->CommandButton(0), Qt::LeftButton);
         ASSERT_EQ(m_dialogs.criticals.size(), 1);

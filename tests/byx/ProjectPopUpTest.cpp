@@ -8,6 +8,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/RtfText.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -34,7 +35,7 @@ protected:
     {
         m_dialogs.beforeAccept = [turn](QDialog* dialog) {
             auto& popUp = static_cast<ProjectPopUp&>(*dialog);
-            popUp.show();
+            ASSERT_TRUE(ZelkTest::ShowActive(&popUp));
             turn(popUp);
             popUp.hide();
         };
@@ -133,7 +134,7 @@ TEST_F(ProjectPopUpTest, ConfOpensTheNotesAndOkKeepsTheirFormats)
     m_record.nota.lavoro = Older::RtfText::Write(stored);
     Byx::ArchDiagramStepWindow window(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), QString());
     window.LoadProject();
-    window.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     m_record.modificato = false;
     WhileOpen([](ProjectPopUp& popUp) {
         EXPECT_EQ(popUp.windowTitle(), QStringLiteral("Notepad"));

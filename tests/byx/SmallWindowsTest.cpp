@@ -2,6 +2,7 @@
 #include "programs/Byx/TextEditPopup.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +23,7 @@ TEST(IconToolButtonTest, HoverSelectionAndClicks)
     bar.resize(400, 100);
     auto* button = new IconToolButton(3, &bar);
     button->setGeometry(10, 10, 120, 40);
-    bar.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&bar));
     QSignalSpy clicks(button, &IconToolButton::ClickSignal);
     EXPECT_EQ(button->Caption(), QStringLiteral("Opzioni"));
 

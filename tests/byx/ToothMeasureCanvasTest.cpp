@@ -1,5 +1,6 @@
 // The tooth-measurement canvas driven with the mouse: the length shown while dragging across a tooth,
 // the segment it reports, and its zoom steps.
+#include "support/ActiveWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ToothMeasureCanvas.h"
 #include "programs/older/IconToolButton.h"
@@ -25,7 +26,7 @@ protected:
         m_picture.fill(Qt::lightGray);
         m_canvas = std::make_unique<ToothMeasureCanvas>(m_record);
         m_canvas->SetPicture(&m_picture);
-        m_canvas->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_canvas));
     }
     void Click(int tool)
     {

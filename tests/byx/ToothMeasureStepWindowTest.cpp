@@ -12,6 +12,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 #include "support/TempDir.h"
@@ -58,7 +59,7 @@ protected:
             m_record.dente[std::size_t(tooth)].enabled = 1;
         m_window = std::make_unique<ToothMeasureStepWindow>(m_record, m_options, m_ini, QString());
         m_window->resize(1100, 760);
-        m_window->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window));
     }
     void Click(int index)
     {

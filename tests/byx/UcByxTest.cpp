@@ -6,6 +6,7 @@
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ protected:
     {
         auto control = std::make_unique<UcByx>(m_record, m_options);
         control->resize(width, height);
-        control->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(control));
         return control;
     }
 

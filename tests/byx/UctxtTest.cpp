@@ -2,6 +2,7 @@
 #include "programs/Byx/DatePickerWindow.h"
 #include "programs/Byx/Uctxt.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ struct Form {
         other = new QLineEdit(&window);
         layout->addWidget(field);
         layout->addWidget(other);
-        window.show();
+        EXPECT_TRUE(ZelkTest::ShowActive(&window));
         QApplication::setActiveWindow(&window);
         field->SetFocusMe();
     }
@@ -173,7 +174,7 @@ TEST(UctxtTest, RetryOnANonDateKeepsTheTextAndTheFocus)
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("non è una data")));
     EXPECT_EQ(form.field->Text(), QStringLiteral("99"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.field->TextBox()->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.field->TextBox()->hasFocus(); }, ZelkTest::kEffectWaitMs));
 }
 
 TEST(UctxtTest, DateButtonOpensThePickerOnTheFieldsDate)
@@ -230,7 +231,7 @@ TEST(DatePickerWindowTest, InsertWantsADateAndCancelGivesNothing)
 {
     FakeUserDialogs dialogs;
     DatePickerWindow picker;
-    picker.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&picker));
     picker.DateField()->setText(QStringLiteral("not a date"));
     picker.InsertButton()->click();
     EXPECT_TRUE(picker.isVisible());
@@ -248,7 +249,7 @@ TEST(DatePickerWindowTest, InsertWantsADateAndCancelGivesNothing)
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(picker.Text(), QStringLiteral("02/03/2011"));
 
-    picker.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&picker));
     picker.CancelButton()->click();
     EXPECT_FALSE(picker.isVisible());
     EXPECT_TRUE(picker.Text().isEmpty());

@@ -3,6 +3,7 @@
 // hidden meanwhile and back afterwards.
 #include "ArchiveFixture.h"
 
+#include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
 
 #include "programs/Byx/ArchDiagramStepWindow.h"
@@ -87,7 +88,7 @@ protected:
     {
         auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
         window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
-        window->show();
+        EXPECT_TRUE(ZelkTest::ShowActive(window));
         window->FillListPazienti(-1);
         Click(window->Patients(), 0);
         window->Tabs()->setCurrentIndex(1);
@@ -297,7 +298,7 @@ TEST_F(WorkflowLauncherTest, TheLockButtonSetsTheStageOrFinishesTheProject)
         auto window = OnTheCase();
         m_dialogs.beforeAccept = [&c](QDialog* dialog) {
             auto& popUp = static_cast<ProjectPopUp&>(*dialog);
-            popUp.show();
+            ASSERT_TRUE(ZelkTest::ShowActive(&popUp));
             EXPECT_FALSE(popUp.PasswordBox()->isVisible()) << "no data protection, no password";
             EXPECT_TRUE(popUp.Stage(1)->isChecked()) << "the step the case has reached";
             QTest::mouseClick(popUp.Stage(c.stage), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
@@ -329,7 +330,7 @@ TEST_F(WorkflowLauncherTest, AWrongPasswordKeepsTheLockDialogOpen)
     const QString casi = QDir(m_recordFolder).filePath(QStringLiteral("Casi.ini"));
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         auto& popUp = static_cast<ProjectPopUp&>(*dialog);
-        popUp.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&popUp));
         ASSERT_TRUE(popUp.PasswordBox()->isVisible());
         EXPECT_TRUE(popUp.PasswordBox()->text().isEmpty());
         QTest::mouseClick(popUp.Stage(5), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
@@ -379,7 +380,7 @@ TEST_F(WorkflowLauncherTest, AnEarlierVersionOpensInTheFirstStep)
     auto window = OnTheCase();
     m_dialogs.beforeAccept = [this](QDialog* dialog) {
         auto* picker = static_cast<Byx::OldProjectsPicker*>(dialog);
-        picker->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(picker));
         ASSERT_EQ(picker->List()->count(), 1);
         Click(picker->List(), 0);
         ASSERT_TRUE(picker->OpenButton()->isEnabled());

@@ -7,6 +7,7 @@
 #include "zelk/utils/ChunkOutput.h"
 
 #include "ftp/FtpTestServer.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/StudyFileBuilder.h"
 #include "support/TempDir.h"
@@ -144,7 +145,7 @@ protected:
     // Logs in and waits until the aligner table holds rows.
     void OpenWithAligners(AccountDialog& dialog, int rows = 5)
     {
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         dialog.findChild<QLineEdit*>(QStringLiteral("loginLineEdit"))->setText(QStringLiteral("dr@example.com"));
         dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"))->setText(QString::fromUtf8("p&ss=+word \xc5\xbc"));
         dialog.findChild<QPushButton*>(QStringLiteral("loginPushButton"))->click();
@@ -284,7 +285,7 @@ TEST_F(AccountDialogAlignersTest, DownloadsNormallyOrReadOnly)
     QFile::remove(temporary);
 
     // Any other model is saved where the user says, under its recorded name.
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     const QString chosen = m_target.FilePath(QStringLiteral("jan-saved.vexa"));
     m_dialogs.nextSaveFile = chosen;
     QSignalSpy open(&dialog, &AccountDialog::OpenModel);
@@ -347,7 +348,7 @@ TEST_F(AccountDialogAlignersTest, UserWithoutIdOrModelsKeepsTheTabDisabled)
         m_files.WriteFile(QStringLiteral("userinfo.json"), row.info);
         StartOrderService();
         AccountDialog dialog(nullptr, false);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QSignalSpy info(dialog.findChild<Zelk::Utils::APIUtils*>(), &Zelk::Utils::APIUtils::UserInfoAvailable);
         dialog.findChild<QLineEdit*>(QStringLiteral("loginLineEdit"))->setText(QStringLiteral("dr@example.com"));
         dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"))->setText(QString::fromUtf8("p&ss=+word \xc5\xbc"));

@@ -4,6 +4,7 @@
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/utils/APIUtils.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
@@ -117,7 +118,7 @@ protected:
     // Logs in and waits for the order list of the account page.
     void OpenAccountPage(AccountDialog& dialog)
     {
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QSignalSpy list(Api(dialog), &Zelk::Utils::APIUtils::ModelListAvaiable);
         QSignalSpy success(Api(dialog), &Zelk::Utils::APIUtils::LogInSuccess);
         LogInAs(dialog, QString::fromLatin1(kAccountEmail), kAccountPassword, false);
@@ -237,7 +238,7 @@ TEST_F(AccountDialogTest, LogInRemembersTheFlagAtOnceAndTheLoginOnlyAfterSuccess
         m_dialogs.criticals.clear();
         m_dialogs.informations.clear();
         AccountDialog dialog(nullptr, false);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QSignalSpy success(Api(dialog), &Zelk::Utils::APIUtils::LogInSuccess);
         QSignalSpy failure(Api(dialog), &Zelk::Utils::APIUtils::LogInFailure);
         LogInAs(dialog, QString::fromLatin1(kAccountEmail), row.password, row.remember);
@@ -459,7 +460,7 @@ TEST_F(AccountDialogTest, FailedOrderListSaysSo)
     m_files.WriteFile(QStringLiteral("models.status"), "500");
     StartService();
     AccountDialog dialog(nullptr, false);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QSignalSpy failed(Api(dialog), &Zelk::Utils::APIUtils::ModelListUnavailable);
     LogInAs(dialog, QString::fromLatin1(kAccountEmail), kAccountPassword, false);
     ASSERT_TRUE(failed.wait(20000));

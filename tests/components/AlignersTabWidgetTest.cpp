@@ -3,6 +3,7 @@
 // current step, the step table read from the staging and edited into step layouts, and the
 // placements keyed by treatment step.
 #include "geometry/SceneFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
@@ -63,7 +64,7 @@ protected:
         ASSERT_EQ(staged.lowerPositions, 3);
         m_tab = std::make_unique<AlignersTabWidget>(QStringLiteral("Aligners"), nullptr, Qt::WindowFlags());
         m_tab->resize(400, 900);
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_tab->SetStudy(&m_study);
     }
     void TearDown() override

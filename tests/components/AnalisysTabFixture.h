@@ -85,7 +85,7 @@ protected:
         ASSERT_GE(row, 0) << text.toStdString();
         chooser->showPopup();
         QAbstractItemView* list = chooser->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), ZelkTest::kEffectWaitMs));
         const QRect item = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
         QApplication::processEvents();
@@ -94,13 +94,13 @@ protected:
     void PointAt(QWidget* widget)
     {
         QTest::mouseMove(widget);
-        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, ZelkTest::kEffectWaitMs));
         QApplication::processEvents();
     }
     void PointAway(QWidget* from)
     {
         QTest::mouseMove(tab.get(), QPoint(1, 1));
-        EXPECT_TRUE(QTest::qWaitFor([from] { return !from->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([from] { return !from->underMouse(); }, ZelkTest::kEffectWaitMs));
         QApplication::processEvents();
     }
     QString Current() const

@@ -1,5 +1,6 @@
 // The PAR index page and its five windows, used the way the user does: rows clicked on the page,
 // radio buttons and list entries chosen in the windows, Apply and Cancel pressed.
+#include "support/ActiveWindow.h"
 #include "AnalisysTabFixture.h"
 
 #include "zelk/components/LabelWidget.h"
@@ -117,7 +118,7 @@ protected:
     {
         list->showPopup();
         QAbstractItemView* view = list->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), ZelkTest::kEffectWaitMs));
         const QRect item = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
         QApplication::processEvents();
@@ -571,7 +572,7 @@ TEST_F(AnalisysTabPARIndexTest, APictureOfThePageWithItsOpenOverjetForm)
     Refresh();
     ClickRow(8);
     auto* form = tab->GetPARIndexOverjetWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form, ZelkTest::kEffectWaitMs));
     PickEntry(form->GetMeasurementList(), 1);
     Check(form, QStringLiteral("One or more teeth edge to edge"));
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 // The analysis option window: its rows choose the bracket measurement the scene draws, one at a
 // time, and show the values handed in.
+#include "support/ActiveWindow.h"
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -23,7 +24,7 @@ TEST(AnalysisFloatingWindowTest, CheckingARowWritesItsNumberAndTheGroupKeepsOne)
     Zelk::History::HistoryManager::Instance().Clear();
     Zelk::Geometry::Geometry scene;
     AnalysisFloatingWindow window(&scene, nullptr);
-    window.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     EXPECT_EQ(scene.GetBracketDisplayMode(), 0) << "untouched until a row is checked";
     QTest::mouseClick(window.GetCheckBox(D1), Qt::LeftButton);
     EXPECT_EQ(scene.GetBracketDisplayMode(), 5);
@@ -40,7 +41,7 @@ TEST(AnalysisFloatingWindowTest, CheckingARowWritesItsNumberAndTheGroupKeepsOne)
 TEST(AnalysisFloatingWindowTest, WithoutASceneOnlyTheWindowChanges)
 {
     AnalysisFloatingWindow window(nullptr, nullptr);
-    window.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     QTest::mouseClick(window.GetCheckBox(E), Qt::LeftButton);
     EXPECT_TRUE(window.GetCheckBox(E)->isChecked());
     // Handing in a scene later makes the next change reach it.

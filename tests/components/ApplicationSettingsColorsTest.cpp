@@ -7,6 +7,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/XmlLint.h"
 
@@ -50,7 +51,7 @@ protected:
     }
     static void OpenOnPage(ApplicationSettingsDialog& dialog, const QString& page)
     {
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QTabWidget* tabs = dialog.GetTabs();
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabText(i) == page)

@@ -3,6 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
@@ -100,7 +101,7 @@ TEST_F(SettingsPicturesPageTest, ThresholdsShowACommaAndReadBothSeparators)
         SettingsSingleton::Instance().SetGeneralDefaults();
         SettingsSingleton::Instance().SetDecimalSeparator(locale.dot);
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_EQ(Field(dialog, "IncisorsExtrusionWarning")->GetLineEdit()->text(), QStringLiteral("2,5"));
         EXPECT_EQ(Field(dialog, "UpperCentralIncisorsAndLowerIncisorsWarning")->GetLineEdit()->text(), QStringLiteral("40"));
         Type(Field(dialog, "RootMovementWarning")->GetLineEdit(), QStringLiteral("1.5"));
@@ -147,7 +148,7 @@ TEST_F(SettingsPicturesPageTest, TagNamesAndFlagsReachTheSettingsOnlyThroughOk)
 {
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         QCheckBox* use = Tag(dialog, 1)->findChild<QCheckBox*>();
         EXPECT_TRUE(use->isChecked());
         EXPECT_EQ(Tag(dialog, 1)->findChild<QLineEdit*>()->text(), QStringLiteral("Set_Me_In_Settings"));
@@ -164,7 +165,7 @@ TEST_F(SettingsPicturesPageTest, TagNamesAndFlagsReachTheSettingsOnlyThroughOk)
     EXPECT_EQ(values.userPictureTag[2], L"");
 
     ApplicationSettingsDialog dialog(nullptr, nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QCheckBox* use = Tag(dialog, 1)->findChild<QCheckBox*>();
     QTest::mouseClick(use, Qt::LeftButton, {}, QPoint(5, use->height() / 2));
     QTest::mouseClick(Tag(dialog, 3)->findChild<QCheckBox*>(), Qt::LeftButton, {}, QPoint(5, use->height() / 2));
@@ -182,7 +183,7 @@ TEST_F(SettingsPicturesPageTest, PickedIconIsWrittenAtOnceAndStaysAfterCancel)
     ASSERT_TRUE(QFile::exists(kRealPicture));
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_TRUE(Icon(dialog, 1)->pixmap(Qt::ReturnByValue).isNull()) << "no icon yet";
         m_dialogs.nextFiles = QStringList({ kRealPicture, QStringLiteral("/nonexistent/second.png") });
         QTest::mouseClick(PickIcon(dialog, 1), Qt::LeftButton);
@@ -212,7 +213,7 @@ TEST_F(SettingsPicturesPageTest, PickedIconIsWrittenAtOnceAndStaysAfterCancel)
         return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
     }();
     ApplicationSettingsDialog dialog(nullptr, nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_EQ(Icon(dialog, 1)->pixmap(Qt::ReturnByValue).size(), QSize(75, 100));
     m_dialogs.nextFiles = QStringList({ broken });
     QTest::mouseClick(PickIcon(dialog, 1), Qt::LeftButton);

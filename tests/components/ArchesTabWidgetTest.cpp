@@ -1,5 +1,6 @@
 // The arches tab over a study: the user's axes, the wire-form list, lengths and widths, the undo
 // steps of its edits, the positioning buttons and the copy into the clinical card.
+#include "support/ActiveWindow.h"
 #include "../geometry/BracketFixtures.h"
 
 #include "zelk/arches/Arch.h"
@@ -71,7 +72,7 @@ protected:
         Scene().SetJawsVisibility(true, true);
         m_tab = std::make_unique<ArchesTabWidget>(QStringLiteral("Arches"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
@@ -149,7 +150,7 @@ TEST_F(BaseViewWidgetTest, ScreenShotOfTheLayoutHasTheAskedSize)
 {
     m_layout.resize(300, 200);
     m_layout.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout, ZelkTest::kEffectWaitMs));
     std::unique_ptr<QImage> image(m_layout.ScreenShot(600, 400));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), QSize(600, 400));
@@ -175,7 +176,7 @@ TEST(FixedLayoutsTest, SplittersShareTheSpaceAndViewNumbersStayInside)
         SCOPED_TRACE(row.layout->objectName().toStdString());
         row.layout->resize(1000, 600);
         row.layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(row.layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(row.layout, ZelkTest::kEffectWaitMs));
         row.layout->EnsureViews();
         row.layout->SetStudy(nullptr);
         QTest::qWait(20);

@@ -165,11 +165,11 @@ TEST(RusianCheckBoxTest, MarksItsLabelRedWhileTheMouseIsOverIt)
     ASSERT_TRUE(ZelkTest::ShowActive(&page));
     for (RusianCheckBox* box : { left, right }) {
         QTest::mouseMove(box);
-        ASSERT_TRUE(QTest::qWaitFor([box] { return box->underMouse(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->underMouse(); }, ZelkTest::kEffectWaitMs));
         EXPECT_EQ(label->styleSheet(), QStringLiteral("background-color: red;"));
         EXPECT_FALSE(box->isChecked()) << "hovering changes nothing of the box";
         QTest::mouseMove(away);
-        ASSERT_TRUE(QTest::qWaitFor([box] { return !box->underMouse(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return !box->underMouse(); }, ZelkTest::kEffectWaitMs));
         EXPECT_EQ(label->styleSheet(), QStringLiteral("background-color: none;"));
     }
 }
@@ -190,7 +190,7 @@ protected:
     void Focus()
     {
         box->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return box->hasFocus(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return box->hasFocus(); }, ZelkTest::kEffectWaitMs));
     }
     QRect UpArrow() const
     {
@@ -248,7 +248,7 @@ TEST_F(SpinBoxTest, ValueSetByTheProgramIsNeverReported)
     Focus();
     box->SetValue(3.0);
     other->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return other->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return other->hasFocus(); }, ZelkTest::kEffectWaitMs));
     EXPECT_EQ(spy.count(), 0);
     EXPECT_DOUBLE_EQ(box->value(), 3.0);
 }

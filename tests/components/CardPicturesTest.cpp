@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/RussianCardPictureBoxes.h"
 #include "zelk/components/RussianCardPictures.h"
 #include "zelk/studies/RusianData.h"
@@ -74,7 +75,7 @@ TEST(CardPicturesTest, BoxesHitUpToTheirFarCornerAndNoFurther)
                 picture = std::make_unique<RussianCephalometryPicture>(&card, nullptr);
             else
                 picture = std::make_unique<RussianJurnalPicture>(&card, nullptr);
-            picture->show();
+            ASSERT_TRUE(ZelkTest::ShowActive(picture));
             Press(*picture, inside ? hit.box.x2 : hit.box.x2 + 1, hit.box.y2);
             EXPECT_EQ(hit.marked(card), inside) << hit.name << " box at " << hit.box.x1 << "," << hit.box.y1
                                                  << (inside ? " pressed at its corner" : " pressed beside it");
@@ -89,7 +90,7 @@ TEST(CardPicturesTest, DiaryGroupsThirteenAndFourteenKeepTheRecordOrder)
 {
     RusianData card;
     RussianJurnalPicture diary(&card, nullptr);
-    diary.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&diary));
     Press(diary, 436, 268); // y 264-273 of column 0
     Press(diary, 436, 238); // y 233-244 of column 0
     for (std::size_t mark = 0; mark < card.diaryMarks.size(); ++mark)
@@ -105,7 +106,7 @@ TEST(CardPicturesTest, ArchFormsFollowTheNoFormBox)
     QCheckBox noForm;
     noForm.setChecked(true);
     RussianArcPicture arcs(&card, &noForm, 0, nullptr);
-    arcs.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&arcs));
     ASSERT_EQ(card.upperArchForm, -1);
     Press(arcs, 5, 5); // outside every box
     EXPECT_FALSE(noForm.isChecked()) << "a form not filled yet counts as one";
@@ -134,7 +135,7 @@ TEST(CardPicturesTest, ChoiceOfThreeKeepsAtMostOneMark)
 {
     RusianData card;
     RussianOcclusionPicture occlusion(&card, nullptr);
-    occlusion.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&occlusion));
     const auto pressBox = [&occlusion](int n) {
         const Boxes::Box& box = Boxes::kOcclusionBoxes[n];
         Press(occlusion, box.x1 + 2, box.y1 + 2);
@@ -147,7 +148,7 @@ TEST(CardPicturesTest, ChoiceOfThreeKeepsAtMostOneMark)
     EXPECT_FALSE(CrossAt(occlusion, Boxes::kOcclusionBoxes[0]));
 
     RussianCephalometryPicture growth(&card, nullptr);
-    growth.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&growth));
     const Boxes::Box& box = Boxes::kGrowthBoxes[1];
     Press(growth, box.x1 + 2, box.y1 + 2);
     ASSERT_TRUE(card.growthPictureChoice2);

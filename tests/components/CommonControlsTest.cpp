@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/ClickableLabel.h"
 #include "zelk/components/GroupBox.h"
@@ -186,7 +187,7 @@ TEST(CommonControlsTest, LabelsAndListsEmitTheirMouseEvents)
     picture.fill(Qt::red);
     list.addItem(new QListWidgetItem(QIcon(picture), QStringLiteral("first")));
     list.addItem(new QListWidgetItem(QIcon(picture), QStringLiteral("second")));
-    list.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&list));
     QListWidgetItem* second = list.item(1);
     const QRect icon = GetItemDecorationRect(&list, second);
     const QRect row = list.visualItemRect(second);

@@ -3,6 +3,7 @@
 // while held), the rotation and transparency sliders, the smile simulation and the soft tissue's
 // switch and sliders.
 #include "geometry/SceneFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -81,7 +82,7 @@ protected:
         auto* pictures = Find<QComboBox>("SetupPictureComboBox");
         pictures->showPopup();
         QAbstractItemView* list = pictures->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), ZelkTest::kEffectWaitMs));
         const QRect row = list->visualRect(list->model()->index(item, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
         ASSERT_EQ(pictures->currentIndex(), item);

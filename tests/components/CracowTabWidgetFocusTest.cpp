@@ -1,5 +1,6 @@
 // The Cracow tab in a real window: its measurement fields are tall enough to read and click, and
 // clicking one gives it the focus, which starts that measurement in the scene and marks the field.
+#include "support/ActiveWindow.h"
 #include "CracowTabFixture.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ TEST_F(CracowTabWidgetFocusTest, AFocusedFieldStartsItsMeasurement)
     m_tab->resize(300, 800);
     m_tab->show();
     m_tab->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get(), ZelkTest::kEffectWaitMs));
     for (int row = 0; row < 8; ++row) {
         const Zelk::Components::MeasurementEdit* field = m_tab->GetMeasurementField(row);
         EXPECT_GE(field->height(), field->fontMetrics().height()) << row;

@@ -1,5 +1,6 @@
 // The custom view follows the study's record: picture, note and model panes, the pane commands as
 // undo steps, and the panes given up while the layout is hidden.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 
@@ -127,7 +128,7 @@ protected:
         // Exposed, not activated: the clicks go straight to the panes, and an activation would hand the
         // focus to the first view, whose becoming the active view is an undo step.
         m_layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_layout.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_layout.get(), ZelkTest::kEffectWaitMs));
         m_relay = std::make_unique<LayoutRelay>(m_layout.get());
         m_study->AddObserver(m_relay.get());
     }

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/DICOMViewWidget.h"
@@ -59,7 +60,7 @@ protected:
         FillVolume(study);
         layout.resize(800, 600);
         layout.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout, ZelkTest::kEffectWaitMs));
         layout.EnsureViews();
         layout.SetStudy(&study);
         QTest::qWait(20);

@@ -130,7 +130,7 @@ TEST(ViewPicturesListFloatingDialogTest, ArrowKeysStepOncePerPressAndEscapeDoesN
         ViewPicturesListFloatingDialog dialog(list.pictures, 0, &owner);
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, ZelkTest::kEffectWaitMs));
         QTest::keyClick(&dialog, Qt::Key_Right);
         EXPECT_EQ(dialog.GetCurrentIndex(), 1);
         QTest::keyClick(&dialog, Qt::Key_Left);

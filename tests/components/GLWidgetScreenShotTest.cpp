@@ -1,5 +1,6 @@
 #include "ViewFixtures.h"
 
+#include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -50,7 +51,7 @@ protected:
         m_view = std::make_unique<GLWidget>(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
         m_view->resize(kWidth, kHeight);
         m_view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get(), ZelkTest::kEffectWaitMs));
         m_view->SetStudy(&m_study, GLWidget::Front);
         m_view->SetViewMouseMode(0, false);
     }

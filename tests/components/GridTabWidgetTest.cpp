@@ -1,4 +1,5 @@
 // The grid tab over a study, offscreen: the user's axes, the show-grid rule and the plane switches.
+#include "support/ActiveWindow.h"
 #include "../geometry/NullGeometryObserver.h"
 
 #include "zelk/components/DoubleSpinBox.h"
@@ -50,7 +51,7 @@ protected:
         Scene().SetGridShown(true);
         m_tab = std::make_unique<GridTabWidget>(QStringLiteral("Grid"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 // The guide tab in a window that hosts it, offscreen: choosing a step's page prepares the step
 // through the window's commands (found by object name, whatever their texts read) and tabs.
+#include "support/ActiveWindow.h"
 #include "support/NullStudyObserver.h"
 
 #include "zelk/components/GuideTabWidget.h"
@@ -52,7 +53,7 @@ protected:
         tab = new GuideTabWidget(QStringLiteral("Guide"), &window, {});
         tab->UpdateComponents(study);
         window.setCentralWidget(tab);
-        window.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
     }
     // A click on the page's tab, as the user chooses a step.
     void Choose(int page)
@@ -128,7 +129,7 @@ TEST(GuideTabAlone, DoesNothingWithoutAHost)
     auto* tab = new GuideTabWidget(QStringLiteral("Guide"), &window, {});
     tab->UpdateComponents(&study);
     window.setCentralWidget(tab);
-    window.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     tab->GetPages()->setCurrentIndex(7);
     QTest::mouseClick(tab->GetButton(GuideTabWidget::Occlusion), Qt::LeftButton);
     EXPECT_EQ(triggered, 0);

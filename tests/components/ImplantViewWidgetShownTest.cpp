@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/GLWidget.h"
@@ -24,7 +25,7 @@ TEST(ImplantLayoutShown, PlacesTheThreeViewsAndMakesNoPicture)
     ImplantViewWidget layout { false };
     layout.resize(900, 600);
     layout.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout, ZelkTest::kEffectWaitMs));
     layout.SetStudy(&study);
     layout.OnShow();
     QTest::qWait(20);

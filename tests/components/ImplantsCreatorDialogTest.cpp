@@ -1,5 +1,6 @@
 // The implant creator: the part chosen is edited as a stack of segments beside its drawing, and
 // Save checks the entries in order before it accepts.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -256,7 +257,7 @@ TEST_F(CreatorDialog, ColourAndEnterKey)
     EXPECT_FLOAT_EQ(definition.color.a, 1.0f);
     EXPECT_TRUE(dialog.GetColorSwatch()->styleSheet().contains(QStringLiteral("rgb(10, 20, 30)")));
 
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     QApplication::setActiveWindow(&dialog);
     dialog.GetNameEdit()->setFocus();
     QTest::keyClick(dialog.GetNameEdit(), Qt::Key_Return);

@@ -2,6 +2,7 @@
 // library: its list, the list's menu and double clicks, the size steps, the implants lock, the
 // upload of one part and the abutment and scan-body editors. After each gesture the test refreshes
 // the tab the way the main window does when the study reports changed components.
+#include "support/ActiveWindow.h"
 #include "support/Admesh.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
@@ -730,7 +731,7 @@ TEST_F(ImplantsTab, ScanBodyChosenInTheLibraryBecomesTheImplantsScanBody)
         ASSERT_FALSE(answers.shownDialogs.isEmpty());
         auto* dialog = qobject_cast<Zelk::Components::ScanBodiesLibraryDialog*>(answers.shownDialogs.last().data());
         ASSERT_NE(dialog, nullptr);
-        dialog->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
         QSortFilterProxyModel* rows = dialog->GetProxy();
         for (int row = 0; row < rows->rowCount(); ++row) {
             if (rows->index(row, Zelk::Components::ScanBodiesLibraryDialog::NameColumn).data().toString() != name)

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/components/TextureQualityDialog.h"
 
@@ -29,7 +30,7 @@ void TypeInto(QDoubleSpinBox* box, const QString& text)
 TEST(STLImportDialogTest, GettersFollowTheUsersChoices)
 {
     STLImportDialog dialog(nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_EQ(dialog.size(), QSize(300, 150));
     EXPECT_TRUE(dialog.GetCenterGeometry());
     EXPECT_FALSE(dialog.GetInvertGeometry());
@@ -68,18 +69,18 @@ TEST(STLImportDialogTest, GettersFollowTheUsersChoices)
 TEST(STLImportDialogTest, ClosingRejectsAndKeepsTheChoices)
 {
     STLImportDialog dialog(nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     dialog.GetInvertCheckBox()->click();
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_TRUE(dialog.GetInvertGeometry());
 }
 
 TEST(TextureQualityDialogTest, OneLevelAtATime)
 {
     TextureQualityDialog dialog(nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     const auto levels = [&] {
         return QVector<bool> { dialog.IsLowQuality(), dialog.IsStandardQuality(), dialog.IsHighQuality() };
     };
@@ -97,7 +98,7 @@ TEST(TextureQualityDialogTest, OneLevelAtATime)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     TextureQualityDialog closed(nullptr);
-    closed.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&closed));
     closed.close();
     EXPECT_EQ(closed.result(), QDialog::Rejected);
 }

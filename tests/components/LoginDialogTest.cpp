@@ -52,7 +52,7 @@ TEST_F(LoginDialogTest, PrefilledFromTheRememberedLogin)
         Settings::Instance().SetRememberedLogin(L"dr.nowak");
         LoginDialog dialog(nullptr);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, ZelkTest::kEffectWaitMs));
         auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("userLineEdit"));
         auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"));
         EXPECT_EQ(user->text(), remember ? QStringLiteral("dr.nowak") : QString());

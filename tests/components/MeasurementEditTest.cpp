@@ -89,13 +89,13 @@ TEST_F(MeasurementEditTest, PointerInAndOutIsReportedOnceEachAlsoReadOnly)
         QSignalSpy enter(field, &MeasurementEdit::HoverEnter);
         QSignalSpy leave(field, &MeasurementEdit::HoverLeave);
         QTest::mouseMove(field, field->rect().center());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return field->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return field->underMouse(); }, ZelkTest::kEffectWaitMs));
         QTest::mouseMove(field, field->rect().center() + QPoint(3, 0));
         QTest::qWait(20);
         EXPECT_EQ(enter.count(), 1);
         EXPECT_EQ(leave.count(), 0);
         QTest::mouseMove(&parent, QPoint(2, 2));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !field->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !field->underMouse(); }, ZelkTest::kEffectWaitMs));
         EXPECT_EQ(enter.count(), 1);
         ASSERT_EQ(leave.count(), 1);
         EXPECT_EQ(leave.at(0).at(0).value<MeasurementEdit*>(), field);

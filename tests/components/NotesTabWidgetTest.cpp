@@ -1,5 +1,6 @@
 // The notes tab as a user works it: the note dialog's colours, the rows of the lists, the commands on
 // a two-model study with their undo steps, attachments, text export and printing.
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"
@@ -105,7 +106,7 @@ protected:
         m_study->AddGeometry(std::make_shared<Geometry>());
         m_tab = std::make_unique<NotesTabWidget>(QStringLiteral("Notes"), nullptr, Qt::WindowFlags());
         m_tab->resize(400, 800);
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_window.tab = m_tab.get();
         m_window.study = m_study.get();
         m_study->AddObserver(&m_window);
@@ -163,7 +164,7 @@ TEST_F(NoteInfoDialogTest, ColourReadBack)
 {
     Zelk::Components::ColorPickWidget::SetColorChooser(&ChooseNothing);
     NoteInfoDialog dialog(nullptr);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Note information"));
     EXPECT_EQ(dialog.size(), QSize(800, 600));
     EXPECT_FALSE(dialog.GetColor().isValid());

@@ -2,6 +2,7 @@
 // the way a user does: rows clicked and ticked, menus opened over a row, dialogs answered.
 #include "geometry/ImplantJobFixtures.h"
 #include "implants/ImplantFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/StlFiles.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
@@ -105,7 +106,7 @@ protected:
         m_study = std::make_unique<Zelk::Studies::Study>(true);
         m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags());
         m_tab->resize(320, 800);
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_window.tab = m_tab.get();
         m_window.study = m_study.get();
         m_study->AddObserver(&m_window);
@@ -171,7 +172,7 @@ protected:
     {
         m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags(), true, true);
         m_tab->resize(320, 800);
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_window.tab = m_tab.get();
     }
     static QString UploadFolder()
@@ -1045,7 +1046,7 @@ TEST(HowAddNewModelDialogTest, EachButtonEndsWithItsCode)
         HowAddNewModelDialog dialog(nullptr);
         EXPECT_EQ(dialog.minimumSize(), QSize(300, 150));
         EXPECT_EQ(dialog.maximumSize(), QSize(300, 150));
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         (merge ? dialog.GetMergeButton() : dialog.GetAddOnlyButton())->click();
         EXPECT_EQ(dialog.result(), merge ? 9999 : 9998);
         EXPECT_FALSE(dialog.isVisible());

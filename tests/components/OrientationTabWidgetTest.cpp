@@ -1,6 +1,7 @@
 // The orientation tab used as a user does, offscreen: the method chosen, picking started, four
 // points picked on a model in the view, Done or Cancel, with the test refreshing the tab as the
 // window does after each change.
+#include "support/ActiveWindow.h"
 #include "geometry/SceneFixtures.h"
 
 #include "zelk/components/OrientationTabWidget.h"
@@ -37,7 +38,7 @@ protected:
         SceneFixtures::FillCube(*SceneFixtures::AddObject(*Scene(), 0), 20.0f, Point(0, 0, 0));
         m_tab = std::make_unique<OrientationTabWidget>(QStringLiteral("Orientation"), nullptr, Qt::WindowFlags());
         m_tab->resize(320, 700);
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_tab->UpdateComponents(m_study.get());
     }
     void TearDown() override

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "PanoramicFixture.h"
 
 #include "zelk/components/DICOMWidget.h"
@@ -30,7 +31,7 @@ protected:
             return;
         layout.resize(800, 600);
         layout.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout, ZelkTest::kEffectWaitMs));
         layout.EnsureViews();
         layout.SetStudy(&study);
         QTest::qWait(20);
@@ -147,7 +148,7 @@ TEST_F(PanoramicLayout, ViewPointsStayWithTheViewThatBeganThePolygon)
     PanoramicViewWidget other(true, true);
     other.resize(400, 300);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, ZelkTest::kEffectWaitMs));
     other.EnsureViews();
     other.SetStudy(&study);
     Zelk::Components::GLWidget* mine = layout.Get3DView();

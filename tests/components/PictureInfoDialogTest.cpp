@@ -7,6 +7,7 @@
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/images/InternalImage.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ TEST_F(PictureInfoDialogTest, TypeButtonsNameThePicture)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         PictureInfoDialog dialog(nullptr, InfoPicture(40, 30), true);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         SetAppend(dialog, row.append);
         dialog.SetPrefix(QString::fromLatin1(row.prefix));
         if (row.baseName)
@@ -100,7 +101,7 @@ TEST_F(PictureInfoDialogTest, TypeButtonsNameThePicture)
 TEST_F(PictureInfoDialogTest, OnlyTheXRayTypesMarkAnXRay)
 {
     PictureInfoDialog dialog(nullptr, InfoPicture(40, 30), true);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     ASSERT_TRUE(dialog.GetTypeButton(15)->isVisible()) << "the first user tag is on by default";
     EXPECT_FALSE(dialog.GetTypeButton(16)->isVisible());
     for (int type : { 7, 1, 8, 15, 9, 10, 2, 3, 4, 5, 6, 11, 12, 13, 14 }) {
@@ -115,7 +116,7 @@ TEST_F(PictureInfoDialogTest, OnlyTheXRayTypesMarkAnXRay)
 TEST_F(PictureInfoDialogTest, TheConfirmButtonFollowsTheName)
 {
     PictureInfoDialog dialog(nullptr, InfoPicture(40, 30), false);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
     QTest::keyClicks(dialog.GetPrefixEdit(), QStringLiteral("A"));
     EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled()) << "a prefix alone is enough";
@@ -135,7 +136,7 @@ TEST_F(PictureInfoDialogTest, ButtonsAndResults)
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.confirm);
         PictureInfoDialog dialog(nullptr, InfoPicture(40, 30), layout.isLast);
-        dialog.show();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         EXPECT_EQ(dialog.GetConfirmButton()->text(), QString::fromLatin1(layout.confirm));
         EXPECT_EQ(dialog.GetConfirmButton()->x(), 175);
         EXPECT_EQ(dialog.GetCancelButton()->x(), layout.cancelX);
@@ -165,7 +166,7 @@ TEST_F(PictureInfoDialogTest, ButtonsAndResults)
 TEST_F(PictureInfoDialogTest, AppendNameIsSavedAtOnce)
 {
     PictureInfoDialog dialog(nullptr, InfoPicture(40, 30), true);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     for (bool on : { true, false }) {
         SetAppend(dialog, on);
         // Reading the settings back gives what the box showed.
@@ -200,7 +201,7 @@ TEST_F(PictureInfoDialogTest, ACalibrationChangesTheWorkingCopyOnly)
 {
     const QImage source = InfoPicture(200, 100);
     PictureInfoDialog dialog(nullptr, source, true);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
     EXPECT_FALSE(dialog.IsCalibrated());
     Press(dialog.GetCalibrateButton());
     Zelk::Components::ViewPictureWidget* view = dialog.GetCalibrationView();
@@ -230,7 +231,7 @@ TEST_F(PictureInfoDialogTest, CropAndRotateChangeTheWorkingCopyAsTheirPreviewsSh
 {
     FakeUserDialogs dialogs;
     PictureInfoDialog dialog(nullptr, InfoPicture(600, 400), true);
-    dialog.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
 
     // Cancelled: the picture stays.
     dialogs.acceptDialogs = false;
@@ -243,7 +244,7 @@ TEST_F(PictureInfoDialogTest, CropAndRotateChangeTheWorkingCopyAsTheirPreviewsSh
     dialogs.beforeAccept = [&cropped](QDialog* crop) {
         auto* cropper = crop->findChild<ImageCropper*>();
         ASSERT_NE(cropper, nullptr);
-        crop->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(crop));
         cropper->grab();
         cropped = cropper->getCroppedImage().size();
     };

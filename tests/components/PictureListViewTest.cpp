@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_F(PictureList, SelectionIsAPositionMarkedOnItsItem)
     EXPECT_EQ(list.GetInnerWidget()->minimumHeight(), 800);
     EXPECT_EQ(list.GetInnerWidget()->maximumHeight(), 800);
     list.resize(300, 400);
-    list.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&list));
     QSignalSpy doubleClicks(&list, &PictureListView::mouseDoubleClicked);
 
     QTest::mouseClick(list.GetItem(0), Qt::LeftButton);
@@ -179,7 +180,7 @@ TEST_F(PictureList, ItemsPaintTheirPicture)
     list.AddPicture(0);
     list.UpdateLayout();
     list.resize(200, 220);
-    list.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&list));
     EXPECT_EQ(redPixels(list.GetItem(0)->grab().toImage()), 0) << "without a picture-file list: the background only";
     EXPECT_EQ(list.GetItem(0)->GetCaption(), QString());
 
@@ -214,7 +215,7 @@ TEST_F(PictureList, PictureFilesFollowTheCasePictures)
     list.AddPicture(4);
     list.UpdateLayout();
     list.resize(200, 220);
-    list.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&list));
     const QImage shot = list.GetItem(0)->grab().toImage();
     int blue = 0;
     for (int y = 0; y < shot.height(); ++y)

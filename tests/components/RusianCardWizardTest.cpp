@@ -258,7 +258,7 @@ TEST_F(CardWizardTest, TheNamePageRenamesTheWindowAndChainsItsFields)
     wizard->surnameLineEdit->setText(QStringLiteral("Петрова"));
     wizard->firstNameLineEdit->setText(QStringLiteral("Ольга"));
     wizard->patronymicLineEdit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->patronymicLineEdit->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->patronymicLineEdit->hasFocus(); }, ZelkTest::kEffectWaitMs));
     QTest::keyClick(wizard->patronymicLineEdit, Qt::Key_Tab);
     EXPECT_TRUE(wizard->surnameLineEdit->hasFocus()) << "the chain closes on the surname";
     Show(*wizard, RusianCardWizard::item11Row);
@@ -543,7 +543,7 @@ TEST_F(CardWizardTest, QuestionnaireLoadsAndStoresItsAnswers)
     EXPECT_EQ(grid->itemAtPosition(33, 5)->widget(), wizard.item19_10Details[8].edit);
     ASSERT_TRUE(ZelkTest::ShowActive(page));
     QTest::mouseMove(q[4].no);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q[4].no->underMouse(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q[4].no->underMouse(); }, ZelkTest::kEffectWaitMs));
     EXPECT_EQ(q[4].label->styleSheet(), QStringLiteral("background-color: red;"));
     q[4].yes->setChecked(true);
     q[0].yes->setChecked(false);
@@ -1313,7 +1313,7 @@ TEST_F(CardWizardTest, ReadingPagesStoreTextsAsTypedAtTheirIndex)
 
         QLineEdit* from = EditAt(grid, p.tabFrom.row, p.tabFrom.column);
         from->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }, ZelkTest::kEffectWaitMs));
         QTest::keyClick(from, Qt::Key_Tab);
         EXPECT_TRUE(EditAt(grid, p.tabTo.row, p.tabTo.column)->hasFocus());
     }
@@ -2034,10 +2034,10 @@ TEST_F(CardWizardTest, CephalogramFieldsTakeTheFocusInCreationOrder)
     for (const auto& [build, steps] : pages) {
         EarlierPage page(*wizard, build);
         page.host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.host));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.host, ZelkTest::kEffectWaitMs));
         for (const auto& [from, to] : steps(*wizard)) {
             from->setFocus();
-            ASSERT_TRUE(QTest::qWaitFor([from = from] { return from->hasFocus(); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([from = from] { return from->hasFocus(); }, ZelkTest::kEffectWaitMs));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_TRUE(to->hasFocus()) << to->metaObject()->className();
         }

@@ -55,7 +55,7 @@ protected:
         // Taking the focus by the keyboard makes the first cell current, as it would for a user
         // who tabs in; what the tests count starts after that.
         table->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(table.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(table.get(), ZelkTest::kEffectWaitMs));
         table->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         g_menusRun = 0;

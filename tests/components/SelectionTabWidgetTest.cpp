@@ -1,5 +1,6 @@
 // The selection tab driven through its buttons and brush-size box, offscreen, with the test as the
 // owner that refreshes it after each change; and the floating object position window.
+#include "support/ActiveWindow.h"
 #include "geometry/SceneFixtures.h"
 
 #include "zelk/components/Object3DPositionHelper.h"
@@ -32,7 +33,7 @@ protected:
         m_study = std::make_unique<Zelk::Studies::Study>(true);
         SceneFixtures::FillCube(*SceneFixtures::AddObject(*Scene(), 0x100), 1.0f, SceneFixtures::Point(0, 0, 0));
         m_tab = std::make_unique<SelectionTabWidget>(QStringLiteral("Selection"), nullptr, Qt::WindowFlags());
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
         m_tab->UpdateComponents(m_study.get());
     }
     void TearDown() override
@@ -155,7 +156,7 @@ TEST_F(SelectionTabTest, HidingTheTabStopsARunningBrushInOneStep)
 TEST(Object3DPositionHelperTest, ButtonsSendTheTypedValuesWithinTheirRanges)
 {
     Zelk::Components::Object3DPositionHelper window;
-    window.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Object position"));
     EXPECT_EQ(window.size(), QSize(300, 200));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -1,6 +1,7 @@
 // The six-view layout shown with a study: where each view stands and what it looks at, the cutting
 // polygon kept to the view it was begun in, the picture composed of the six views, and the jaw and
 // grid switches reaching the active view only.
+#include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 
 #include "zelk/components/GLWidget.h"
@@ -50,7 +51,7 @@ protected:
         // Exposed, not activated: the clicks go straight to the views, and an activation would hand the
         // focus, and with it the active view, to the first view.
         m_layout.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout, ZelkTest::kEffectWaitMs));
         m_layout.EnsureViews();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // lays the moved model back onto the other, and the common transformation couples the cameras.
 #include "ViewFixtures.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 
@@ -127,7 +128,7 @@ protected:
         // Exposed, not activated: the clicks go straight to the views, and an activation would hand the
         // focus, and with it the active view, to the first view.
         m_layout.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_layout, ZelkTest::kEffectWaitMs));
         m_layout.EnsureViews();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

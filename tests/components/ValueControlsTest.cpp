@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/Slider.h"
@@ -199,7 +200,7 @@ protected:
         m_slider->setRange(0, 100);
         m_window.show();
         m_window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window, ZelkTest::kEffectWaitMs));
     }
     // The handle's centre for a value, in slider coordinates.
     QPoint HandleAt(int value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ActiveWindow.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -61,8 +62,7 @@ public:
     {
         Zelk::History::HistoryManager::Instance().Clear();
         layout.resize(width, height);
-        layout.show();
-        exposed = QTest::qWaitForWindowExposed(&layout);
+        exposed = static_cast<bool>(ZelkTest::ShowActive(&layout));
         layout.EnsureViews();
         view = layout.GetViews().front();
         view->resize(width, height);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,7 @@ TEST(PictureWidgetTest, WithoutHostNoDragAndNoFittedPicture)
     PictureWidget hosted(&host);
     host.setWidget(&hosted);
     hosted.SetImage(Picture(400, 400));
-    host.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&host));
     host.horizontalScrollBar()->setValue(50);
     QTest::mousePress(&hosted, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QMouseEvent move(QEvent::MouseMove, QPointF(80, 100), QPointF(hosted.mapToGlobal(QPoint(80, 100))), Qt::NoButton,
@@ -253,7 +254,7 @@ TEST(ViewPictureWidgetTest, CephalometryChoiceShowsTheNoseDirection)
 {
     ViewPictureWidget viewer(nullptr, true, true);
     viewer.SetCalibrationMode(true);
-    viewer.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
     QGroupBox* nose = Panel(&viewer, QStringLiteral("Nose direction"));
     ASSERT_NE(nose, nullptr);
     EXPECT_TRUE(nose->isVisible());
@@ -272,7 +273,7 @@ TEST(ViewPictureWidgetTest, AdjustmentsMirrorThePictureBeforeCalibration)
     viewer.SetCalibrationMode(true);
     const QImage source = Picture(60, 30);
     viewer.SetImage(source);
-    viewer.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
     QGroupBox* adjustments = Panel(&viewer, QStringLiteral("Adjustments"));
     ASSERT_NE(adjustments, nullptr);
     EXPECT_FALSE(adjustments->isVisible());
@@ -331,9 +332,9 @@ TEST(ViewPictureWidgetTest, ButtonsAndClicksHideTheRightWindows)
         viewer.SetImage(Picture(100, 100));
         QSignalSpy done(&viewer, &ViewPictureWidget::CalibrationDone);
         if (c.holder) {
-            holder.show();
+            ASSERT_TRUE(ZelkTest::ShowActive(&holder));
         } else {
-            viewer.show();
+            ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
         }
         if (c.calibrationMode) {
             viewer.PickPoint(QPointF(0, 0));
@@ -362,7 +363,7 @@ TEST(ViewPictureWidgetTest, ACalibrationBeyondThePictureLimitsIsRefusedAndSaidSo
     ViewPictureWidget viewer(nullptr, true, false);
     viewer.SetCalibrationMode(true);
     viewer.SetImage(Picture(1000, 800));
-    viewer.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
     QPushButton* calibrate = Button(&viewer, QStringLiteral("Calibrate"));
     QPushButton* ok = Button(&viewer, QStringLiteral("Ok"));
     QSpinBox* length = viewer.findChild<QSpinBox*>();

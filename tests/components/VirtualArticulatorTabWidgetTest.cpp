@@ -1,6 +1,7 @@
 // The articulator tab over a study's second model, offscreen: its value boxes used from the
 // keyboard, the refresh rules, the device's condyle points, the pictures and the animation dialog.
 #include "geometry/SceneFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 
 #include "zelk/components/ArticulatorAnimationWidget.h"
@@ -46,7 +47,7 @@ protected:
         m_tab->resize(320, 900);
         m_tab->show();
         m_tab->activateWindow();
-        (void)QTest::qWaitForWindowActive(m_tab.get());
+        (void)QTest::qWaitForWindowActive(m_tab.get(), ZelkTest::kEffectWaitMs);
         Refresh();
         HistoryManager::Instance().Clear();
     }

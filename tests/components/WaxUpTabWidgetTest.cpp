@@ -1,5 +1,6 @@
 // The wax-up tab's tooth grid and what a click on a tooth adds to the current model, offscreen,
 // with stand-in tooth shapes in a folder of the test's own.
+#include "support/ActiveWindow.h"
 #include "support/Admesh.h"
 #include "support/StlFiles.h"
 #include "support/TempDir.h"
@@ -46,7 +47,7 @@ TEST(ToothSelectionWidgetTest, ButtonsStandAsTheArches)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), QRect(row.at, QSize(32, 27)));
     }
-    grid.show();
+    ASSERT_TRUE(ZelkTest::ShowActive(&grid));
     QSignalSpy clicked(&grid, SIGNAL(ToothButtonClicked(QString)));
     QTest::mouseClick(grid.GetButton(QStringLiteral("36")), Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 1);
@@ -63,7 +64,7 @@ protected:
         Study::SetWaxUpMeshFolder((m_dir.Path() + QStringLiteral("/")).toStdWString());
         m_study = std::make_unique<Study>(true);
         m_tab = std::make_unique<WaxUpTabWidget>(QStringLiteral("Wax-up"), nullptr, Qt::WindowFlags());
-        m_tab->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // no file (and the file that was there untouched); an untrusted certificate fails with its reason.
 #include "programs/older/DownloadWindow.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
@@ -56,7 +57,7 @@ protected:
     {
         m_dialogs.beforeAccept = [this, during](QDialog* dialog) {
             auto* window = static_cast<DownloadWindow*>(dialog);
-            window->show();
+            ASSERT_TRUE(ZelkTest::ShowActive(window));
             EXPECT_FALSE(window->ActionButton(DownloadWindow::ButtonStop)->isVisible());
             if (during)
                 during(*window);
@@ -182,7 +183,7 @@ TEST_F(DownloadWindowTest, CancelAndTheBrowserButton)
     UrlRecorder browser(QStringLiteral("https"));
     m_dialogs.beforeAccept = [](QDialog* dialog) {
         auto* window = static_cast<DownloadWindow*>(dialog);
-        window->show();
+        ASSERT_TRUE(ZelkTest::ShowActive(window));
         QTest::mouseClick(window->ActionButton(DownloadWindow::ButtonBrowser), Qt::LeftButton);
         EXPECT_TRUE(window->isVisible());
         QTest::mouseClick(window->ActionButton(DownloadWindow::ButtonCancel), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "programs/older/Scanner.h"
 #include "programs/older/ScannerDialogs.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/SaneTestDevice.h"
@@ -141,7 +142,7 @@ protected:
     void AnswerDialogs(const QString& device, const QString& resolution)
     {
         m_dialogs.beforeAccept = [device, resolution](QDialog* dialog) {
-            dialog->show();
+            ASSERT_TRUE(ZelkTest::ShowActive(dialog));
             if (auto* source = qobject_cast<Older::ScannerSourceDialog*>(dialog)) {
                 QListWidget* list = source->List();
                 const QList<QListWidgetItem*> items = list->findItems(device, Qt::MatchContains);

@@ -1,6 +1,7 @@
 #include "programs/older/UpdateCheck.h"
 #include "programs/older/ZipArchive.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -60,7 +61,7 @@ protected:
         // The user presses Update in the download window.
         m_dialogs.beforeAccept = [](QDialog* dialog) {
             if (auto* window = qobject_cast<Older::DownloadWindow*>(dialog)) {
-                window->show();
+                ASSERT_TRUE(ZelkTest::ShowActive(window));
                 QTest::mouseClick(window->ActionButton(Older::DownloadWindow::ButtonUpdate), Qt::LeftButton);
             }
         };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ActiveWindow.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void WhenShownOf(const std::function<void(Dialog&)>& act, const std::function<vo
             return;
         acted = true;
         poll.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_TRUE(ZelkTest::ShowActive(dialog));
         act(*dialog);
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the dialog stayed open";

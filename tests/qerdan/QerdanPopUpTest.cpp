@@ -104,7 +104,7 @@ protected:
                 return;
             acted = true;
             poll.stop();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, ZelkTest::kEffectWaitMs));
             EXPECT_EQ(dialog->CurrentPage(), page);
             act(*dialog);
             if (dialog->isVisible()) {

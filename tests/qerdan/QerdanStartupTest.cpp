@@ -5,6 +5,7 @@
 #include "programs/older/SingleInstance.h"
 #include "programs/older/UpdateCheck.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
@@ -277,7 +278,7 @@ TEST_F(QerdanInProcess, TheProgramEndsWhenItsMainWindowCloses)
     Qerdan::QerdanStartup startup;
     ASSERT_TRUE(startup.Run({}));
     Qerdan::QerdanMainWindow* window = startup.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
     // The window manager's close button.
     QTimer::singleShot(0, window, [window] { window->close(); });
@@ -291,7 +292,7 @@ TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)
     Qerdan::QerdanStartup startup;
     ASSERT_TRUE(startup.Run({}));
     Qerdan::QerdanMainWindow* window = startup.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
     // Cancel keeps the program running; the second "close_app" is answered No and ends it.
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
     const auto later = [](const QString& line) {

@@ -203,8 +203,7 @@ TEST(MainWindowPages, TopBarButtonsShowPicturesAndMarkTheShownPage)
     Qerdan::QerdanMainWindow window;
     window.SetProject(&project);
     window.resize(1200, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     struct Case {
         int form;
         QStringList switches; // the page switches, in order

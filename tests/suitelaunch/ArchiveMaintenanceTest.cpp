@@ -159,8 +159,7 @@ TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
     const QByteArray digest = Digest(database);
     Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::LauncherWindow::ArchivePage);
     m_dialogs.yesQueue = { true };
     ASSERT_TRUE(Press(window, "cmdAction3"));
@@ -178,8 +177,7 @@ TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
 TEST_F(ArchiveMaintenanceTest, TheConversionFillsItsProgressStripAndTheFoldersJoinCleanly)
 {
     Suite::LauncherWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     Suite::ProgressStrip* strip = window.Progress();
     ASSERT_NE(strip, nullptr);
     // A folder written with its separator at the end, as the program folder is: the report joins once.

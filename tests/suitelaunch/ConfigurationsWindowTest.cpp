@@ -31,7 +31,7 @@ TEST_F(ConfigurationsWindowTest, ASlotTakesTheArchiveFolderAndIsApplied)
     QStringList names;
     ASSERT_TRUE(OpenConfigurations(window, [&](Suite::ConfigurationsWindow& configurations) {
         configurations.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&configurations));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&configurations, ZelkTest::kEffectWaitMs));
         for (int n = 0; n < Suite::ConfigurationsWindow::kSlots; ++n)
             names << configurations.findChild<QLineEdit*>(QStringLiteral("txtDescrizione%1").arg(n))->text();
         auto* slot = configurations.findChild<QRadioButton*>(QStringLiteral("opt2"));

@@ -185,8 +185,7 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
         SCOPED_TRACE(language);
         m_context.language = QString::fromLatin1(language);
         Suite::LauncherWindow window(m_context);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
         auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
         EXPECT_TRUE(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2010_GuidaUtilityManager.htm").arg(m_context.language)));
         EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Suitelaunch")));

@@ -7,6 +7,7 @@
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/ReadFile.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/UpdatePackage.h"
@@ -158,7 +159,7 @@ TEST_F(UpdaterDownloadWindowTest, TheHelpLinkRefreshesAndStartsTheUpdaterAndClos
     WriteList(Entry("2.10.00", ""));
     Suite::LauncherWindow window(m_context);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ZelkTest::kEffectWaitMs));
     bool refreshShown = false;
     WhileModal<Suite::UpdaterDownloadWindow>([&] { ClickFirstLink(window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"))); },
         [&](Suite::UpdaterDownloadWindow& download) {

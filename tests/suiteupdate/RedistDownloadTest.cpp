@@ -145,8 +145,7 @@ TEST_F(RedistDownloadTest, AMissingFolderIsToldAndNothingIsFetched)
 TEST_F(RedistDownloadTest, ATamperedPackageIsRefusedByNameAndLeavesTheFormerSetWhole)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     Download(window);
     ASSERT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));

@@ -178,8 +178,7 @@ TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAny
 TEST_F(WebUpdateWindowTest, AListThatIsNoListIsToldAndClearsTheReport)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::WebPage);
     ASSERT_TRUE(Press(window, "cmdVerify"));
     ASSERT_TRUE(Report(window).contains(QStringLiteral("News page")));
@@ -201,8 +200,7 @@ TEST_F(WebUpdateWindowTest, AListThatIsNoListIsToldAndClearsTheReport)
 TEST_F(WebUpdateWindowTest, TheRedistributablePageShowsAndChecksTheFolderItReads)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     auto* read = window.findChild<QLabel*>(QStringLiteral("lblRedistRead"));
     ASSERT_NE(read, nullptr);
@@ -244,8 +242,7 @@ TEST_F(WebUpdateWindowTest, TheRedistributablePageShowsAndChecksTheFolderItReads
 TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhereTheSettingsAre)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::OptionsPage);
     auto* file = window.findChild<QLabel*>(QStringLiteral("lblOptionsFile"));
     ASSERT_NE(file, nullptr);
@@ -259,8 +256,7 @@ TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhereTheSettingsAre)
 TEST_F(WebUpdateWindowTest, ATamperedPackageIsRefusedByNameAndReplacesNothing)
 {
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::WebPage);
     ASSERT_TRUE(Press(window, "cmdVerify"));
     // Between the check and the installation the package on the site changes, its length kept.
@@ -301,8 +297,7 @@ TEST_F(WebUpdateWindowTest, APlainHttpSiteIsRefusedByName)
     QString error;
     ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("program")), QString(), m_context, error));
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::WebPage);
     ASSERT_TRUE(Press(window, "cmdVerify"));
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
@@ -322,8 +317,7 @@ TEST_F(WebUpdateWindowTest, WithAKeySetTheRedistributableSetCarriesItsSignatures
     ASSERT_TRUE(Older::IniFile::Write(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
         QStringLiteral("PublicKey"), publicKey));
     Suite::UpdaterWindow window(m_context);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     ASSERT_TRUE(Press(window, "cmdDownload"));
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();

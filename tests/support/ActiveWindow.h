@@ -5,6 +5,8 @@
 #include <QTest>
 #include <Qt>
 
+#include <memory>
+
 class QWidget;
 class QWindow;
 
@@ -28,7 +30,12 @@ void WaitForEffect(Condition condition, int timeoutMs = kEffectWaitMs)
 // window manager nothing gives a new window the focus; on the offscreen platform it comes with the
 // next turn of the event loop; on a loaded machine either can take seconds. The failure names the
 // window and the step it never reached.
-::testing::AssertionResult ShowActive(QWidget* widget, int timeoutMs = 20000);
+::testing::AssertionResult ShowActive(QWidget* widget, int timeoutMs = kEffectWaitMs);
+template <typename Window>
+::testing::AssertionResult ShowActive(const std::unique_ptr<Window>& window, int timeoutMs = kEffectWaitMs)
+{
+    return ShowActive(window.get(), timeoutMs);
+}
 
 // Sends a key click to the widget's top-level window, as a key press arrives from the window
 // system, once that window is exposed and active.

@@ -2,6 +2,8 @@
 
 // The printer dialog the user's way: "Print to File (PDF)" chosen in its printer list, the file name
 // typed, then its Print button. For FakeUserDialogs::beforeAccept.
+#include "support/ActiveWindow.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,8 +19,7 @@ namespace ZelkTest {
 inline void PrintToPdfFile(QDialog* dialog, const QString& path)
 {
     ASSERT_NE(dialog, nullptr);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(ZelkTest::ShowActive(dialog));
     auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(printers, nullptr) << "the dialog has no printer list";
     const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);

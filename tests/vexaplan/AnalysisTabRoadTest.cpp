@@ -52,15 +52,17 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
     }
-    // The user picks the entry in the chooser's list; under load the list may open late, and the
-    // user then opens it again.
+    // The user picks the entry in the chooser's list; under load the list may open late or close
+    // before the window system shows it, and the user then opens it again.
     static void Choose(QComboBox* chooser, const QString& text)
     {
         for (int attempt = 0; attempt < 3 && chooser->currentText() != text; ++attempt) {
             chooser->showPopup();
             QAbstractItemView* list = chooser->view();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-            (void)QTest::qWaitFor([list] { return list->isVisible(); }, 2000);
+            if (!QTest::qWaitForWindowExposed(list->window(), ZelkTest::kEffectWaitMs) || !list->isVisible()) {
+                chooser->hidePopup();
+                continue;
+            }
             const QRect item = list->visualRect(list->model()->index(chooser->findText(text), 0));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
             QApplication::processEvents();
@@ -92,19 +94,8 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     EXPECT_TRUE(tab->FindGridField(0)->isVisible());
     EXPECT_TRUE(tab->GetBoltonPage()->isVisible());
 
-    // The user picks "PAR Index" in the chooser's list; under load the list may open late, and the
-    // user then opens it again.
-    for (int attempt = 0; attempt < 3 && chooser->currentText() != QStringLiteral("PAR Index"); ++attempt) {
-        chooser->showPopup();
-        QAbstractItemView* list = chooser->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        (void)QTest::qWaitFor([list] { return list->isVisible(); }, 2000);
-        const QRect item = list->visualRect(list->model()->index(chooser->findText(QStringLiteral("PAR Index")), 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        QApplication::processEvents();
-        if (list->isVisible())
-            chooser->hidePopup();
-    }
+    // The user picks "PAR Index" in the chooser's list.
+    Choose(chooser, QStringLiteral("PAR Index"));
     EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
     EXPECT_EQ(Model().GetParameters().toothMeasurementId, 54);
     EXPECT_EQ(chooser->currentText(), QStringLiteral("PAR Index"));
@@ -175,7 +166,7 @@ TEST_F(AnalysisTabRoadTest, ThePARIndexPageOpensTheBuccalOcclusionFormOverTheWin
     const QPoint at(2, row->GetTextRect().height() / 2);
     QTest::mouseMove(tab, QPoint(1, 1));
     QTest::mouseMove(row, at);
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->IsHovered(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->IsHovered(); }, ZelkTest::kEffectWaitMs));
     const int steps = Zelk::History::HistoryManager::Instance().GetUndoCount();
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();

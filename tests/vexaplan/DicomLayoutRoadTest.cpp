@@ -268,7 +268,7 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     import->trigger();
     auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window(), ZelkTest::kEffectWaitMs));
     QPushButton* calibrate = nullptr;
     QPushButton* ok = nullptr;
     for (QPushButton* button : viewer->findChildren<QPushButton*>()) {

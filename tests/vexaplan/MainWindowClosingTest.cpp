@@ -39,7 +39,7 @@ protected:
     static bool ShowAndClose(MainWindow& window, const QSize& size)
     {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, ZelkTest::kEffectWaitMs))
             return false;
         window.resize(size);
         QTest::qWait(50);
@@ -81,7 +81,7 @@ TEST_F(MainWindowClosingTest, LayoutIsKeptBetweenRunsAndResetSkipsItOnce)
         EXPECT_EQ(second.size(), QSize(1010, 790));
         // The reset saves the settings with its flag before the program would start again.
         second.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, ZelkTest::kEffectWaitMs));
         second.GetAction(MainWindow::Action::ResetSoftwareGUI)->trigger();
         EXPECT_TRUE(second.IsRestartRequested());
     }

@@ -255,7 +255,7 @@ TEST_F(MainWindowLookTest, SetUpDialogsLibraryListIsReadableInEachSkin)
             if (!qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog))
                 return;
             dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
+            if (!QTest::qWaitForWindowExposed(dialog, ZelkTest::kEffectWaitMs))
                 return;
             for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
                 if (combo->count() == 0)

@@ -428,8 +428,7 @@ TEST_F(MainWindowPicturesTabTest, AFloatingListOpensAtTheSelectedPicture)
     closeWhenUp();
     QWidget* item = m_list->GetItem(0);
     QTest::mouseDClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
-    for (int i = 0; i < 100 && shownAt < 0; ++i)
-        QTest::qWait(10);
+    ZelkTest::WaitForEffect([&] { return shownAt >= 0; });
     EXPECT_EQ(shownAt, 0) << "a double click opens the filtered list at its item";
 }
 

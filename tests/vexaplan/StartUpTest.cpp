@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, FirstStartShowsLanguageThenSplashThenTheMaximisedWindow)
     EXPECT_EQ(window->GetLayout(MainWindow::OneView)->GetViews().size(), 1u);
     EXPECT_TRUE(window->GetLayout(MainWindow::SixView)->GetViews().empty());
 
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
     const QString artefacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts");
     QDir().mkpath(artefacts);
     EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("/vexaplan-first-start.png")));
