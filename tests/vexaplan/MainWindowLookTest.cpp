@@ -434,3 +434,29 @@ TEST_F(MainWindowLookTest, EveryLabelOfTheTabsAndToolBarsReadsInEachSkin)
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join('\n').toStdString();
     }
 }
+
+// A tool bar with no room for all its commands offers the rest behind its extension button, which
+// stands out from its ground in both skins.
+TEST_F(MainWindowLookTest, ToolBarsShowTheirOverflowButtonInEachSkin)
+{
+    m_window->resize(900, 760);
+    OpenCase();
+    const char* const skins[] = { "Dark", "Light" };
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        int shown = 0;
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+            auto* button = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            if (!bar->isVisible() || !button || !button->isVisible())
+                continue;
+            ++shown;
+            const QImage picture = button->grab().toImage();
+            const Ink ink = InkOf(picture, picture.rect());
+            EXPECT_GE(Contrast(ink.text, ink.ground), 3.0)
+                << bar->windowTitle().toStdString() << ": " << ink.text.name().toStdString() << " on "
+                << ink.ground.name().toStdString();
+        }
+        EXPECT_GT(shown, 0) << "at this width some tool bar has no room for all its commands";
+    }
+}

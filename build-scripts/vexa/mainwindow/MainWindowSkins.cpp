@@ -8,8 +8,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace Vexa {
 
@@ -63,6 +68,37 @@ QPalette DarkPalette()
     return palette;
 }
 
+// Two chevrons in the ink of the skin's buttons, pointing along the bar.
+QIcon ExtensionIcon(const QColor& ink, Qt::Orientation orientation)
+{
+    QPixmap picture(12, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.6));
+    for (const int offset : { 1, 6 }) {
+        const QPointF points[3] = { { offset + 0.5, 2.5 }, { offset + 4.0, 6.0 }, { offset + 0.5, 9.5 } };
+        if (orientation == Qt::Horizontal) {
+            painter.drawPolyline(points, 3);
+        } else {
+            const QPointF turned[3] = { { points[0].y(), points[0].x() }, { points[1].y(), points[1].x() },
+                { points[2].y(), points[2].x() } };
+            painter.drawPolyline(turned, 3);
+        }
+    }
+    return QIcon(picture);
+}
+
+// The button that offers the commands a tool bar has no room for: the style draws it in a fixed
+// dark grey, lost on a dark skin.
+void PaintToolBarExtensions(QWidget* window)
+{
+    const QColor ink = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (auto* button = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            button->setIcon(ExtensionIcon(ink, bar->orientation()));
+}
+
 } // namespace
 
 void MainWindow::ApplySkinPalette(int skin)
@@ -97,6 +133,7 @@ void MainWindow::ApplySkin(int skin)
 void MainWindow::ApplySkinIcons()
 {
     UpdateSkin();
+    PaintToolBarExtensions(this);
     QFile file(Settings::GetStyleSheetPath(Settings::Instance().GetLayout()));
     if (!file.open(QIODevice::ReadOnly))
         return;
