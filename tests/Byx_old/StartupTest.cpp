@@ -13,6 +13,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 
@@ -275,7 +276,7 @@ TEST_F(ByxOldStartupTest, TheProgramStartsInTheLanguageByxRunsIn)
         ASSERT_TRUE(startup.Run(m_handOver));
         MainWindow* window = startup.Window();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
         EXPECT_TRUE(window->windowTitle().startsWith(QLatin1String(c.title))) << window->windowTitle().toStdString();
         EXPECT_EQ(window->Key(QStringLiteral("Toolbar1"), QStringLiteral("Open"))->toolTip(), QString::fromUtf8(c.openTip));
         dialogs.nextYes = true;
@@ -294,7 +295,7 @@ TEST_F(ByxOldStartupTest, TheCachedPicturesGoWhenTheProgramEnds)
         FakeUserDialogs dialogs;
         Startup startup;
         ASSERT_TRUE(startup.Run(m_handOver));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(startup.Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(startup.Window(), ZelkTest::kEffectWaitMs));
         for (const QString& name : names)
             EXPECT_TRUE(QFileInfo::exists(QDir(m_case).filePath(name))) << qPrintable(name);
         dialogs.nextYes = true;

@@ -293,8 +293,7 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         SCOPED_TRACE(language.code);
         Older::LanguageTable::SetCode(QLatin1String(language.code));
         m_window = std::make_unique<AcquisitionStepWindow>(m_record, m_ini, ZelkTest::ProgramDir());
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
         auto* hints = m_window->findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
         ASSERT_NE(hints, nullptr);
         ASSERT_TRUE(hints->isVisible());
@@ -322,7 +321,7 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
 TEST_F(AcquisitionStepWindowTest, TheFirstClickAfterSaveIsNotSwallowed)
 {
     AcquisitionStepWindow& window = Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ZelkTest::kEffectWaitMs));
     int prints = 0;
     window.printRequested = [&] { ++prints; };
     QWindow* handle = window.windowHandle();

@@ -266,7 +266,7 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
     ASSERT_TRUE(picture.save(QDir(caseFolder).filePath(QStringLiteral("ALL.BMP")), "BMP"));
 
     auto window = Shown();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ZelkTest::kEffectWaitMs));
     Click(window->Patients(), 0);
     window->Tabs()->setCurrentIndex(1);
     Click(window->Records(), 0);
@@ -301,7 +301,7 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
 TEST_F(ArchiveMainWindowTest, TheDateOfBirthIsTakenWithOrWithoutSlashes)
 {
     auto window = Shown();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ZelkTest::kEffectWaitMs));
     const struct {
         const char* typed;
         const char* surname;
@@ -311,8 +311,7 @@ TEST_F(ArchiveMainWindowTest, TheDateOfBirthIsTakenWithOrWithoutSlashes)
         bool enabled = false;
         m_dialogs.beforeAccept = [&](QDialog* dialog) {
             auto* form = static_cast<Byx::PatientRecordWindow*>(dialog);
-            form->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            ASSERT_TRUE(ZelkTest::ShowActive(form));
             QTest::keyClicks(form->Surname(), QLatin1String(c.surname));
             QTest::keyClicks(form->FirstName(), QStringLiteral("Eva"));
             auto* date = form->BirthDate()->findChild<QLineEdit*>();

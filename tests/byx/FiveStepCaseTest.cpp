@@ -258,8 +258,7 @@ TEST_F(FiveStepCaseTest, TheModelsTabShowsTheChosenModelInItsViewer)
     auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
     window->InizializzaInterfaccia(m_dir.FilePath(QStringLiteral("Byx.ini")));
     window->resize(1200, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(ZelkTest::ShowActive(window.get()));
     window->FillListPazienti(-1);
     Click(window->Patients(), 0);
     window->Tabs()->setCurrentIndex(1);

@@ -367,7 +367,7 @@ TEST(BoltonReportTest, IndicesAndAdviceFromTheWidths)
 // A tooth measured with the mouse leaves its red dimension line on the arch's picture, on screen.
 TEST_F(ToothMeasureStepWindowTest, AMeasuredToothLeavesItsMarkOnThePicture)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), ZelkTest::kEffectWaitMs));
     QWidget* surface = m_window->Canvas()->Surface();
     ASSERT_TRUE(surface->isVisible());
     const auto redPixels = [&] {

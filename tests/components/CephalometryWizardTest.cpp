@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "CephalometryTabFixture.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
@@ -461,7 +462,7 @@ TEST(CephalometryTabWizard, EditOpensTheChosenDefinitionAndCancelWritesNothing)
 // enabled on, and no button of a page is blank.
 TEST_F(Wizard, TheMouseStepsThroughThePagesAndEveryButtonSaysWhatItDoes)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_wizard, ZelkTest::kEffectWaitMs));
     const auto blankButtons = [this] {
         QStringList blank;
         for (QAbstractButton* button : m_wizard.currentPage()->findChildren<QAbstractButton*>())
@@ -498,8 +499,7 @@ TEST(CephalometryTabWizard, FinishListsTheNewAnalysisAtOnce)
     FillDefinitions({ { QStringLiteral("lateral.xml"), ZelkTest::ReadDataFile("cephalometry/lateral.xml") } });
     Zelk::Components::CephalometryTabWidget tab(QStringLiteral("Cephalometry"), nullptr, Qt::WindowFlags());
     tab.SetStudy(nullptr);
-    tab.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_TRUE(ZelkTest::ShowActive(&tab));
     ASSERT_EQ(tab.GetDefinitionsBox()->count(), 1);
     FakeUserDialogs dialogs;
     const QString folder

@@ -1,3 +1,4 @@
+#include "support/ActiveWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/LineEdit.h"
 #include "zelk/components/ShortcutsDialog.h"
@@ -167,7 +168,7 @@ TEST_F(ShortcutsDialogTest, EscapeCancelsATypedCombinationAndThenClosesTheDialog
 {
     ShortcutsDialog dialog(nullptr, Operation);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, ZelkTest::kEffectWaitMs));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.GetNewShortcutEdit()));
     Select(dialog, 12);
     QTest::keyClick(dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);

@@ -1,5 +1,6 @@
 // The viewer control's library as a host meets it: loaded by absolute path from the program folder,
 // its factory, its count of live controls, its per-user record and its exported names.
+#include "support/ActiveWindow.h"
 #include "programs/plexa/PlexaServer.h"
 
 #include "related_projects/hubframe/DllLib.h"
@@ -223,8 +224,7 @@ TEST_F(PlexaServerTest, WhatASinkThrowsGoesToTheExceptionCallbackAndTheNextSinkI
     host.resize(400, 300);
     IPlexaXControl* control = factory->CreateInstance(&host);
     ASSERT_NE(control, nullptr);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(ZelkTest::ShowActive(&host));
     ThrowingSink throwing;
     KeySink after;
     control->Connect(&throwing);

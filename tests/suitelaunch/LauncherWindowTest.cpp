@@ -122,8 +122,7 @@ TEST_F(LauncherFixture, TheInstallationsSwitchShowsOnAndCannotBeCleared)
     Suite::LauncherWindow::WriteLoginSwitch(QStringLiteral("0"));
     {
         Suite::LauncherWindow window(m_context);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
         ClickColumn(window, Suite::LauncherWindow::OptionsPage);
         auto* box = window.findChild<QCheckBox*>(QStringLiteral("chkSicurezza"));
         QTRY_VERIFY(box->isVisible());

@@ -174,8 +174,7 @@ TEST_F(RedistDownloadTest, WithoutAFolderSetTheSetGoesToTheUsersOwnFolder)
         QStringLiteral("[Siti]\r\n0=https://127.0.0.1:%1/files/\r\n").arg(m_server->Port()).toLocal8Bit());
     {
         Suite::UpdaterWindow window(m_context);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
         ClickColumn(window, Suite::UpdaterWindow::RedistPage);
         EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"))->text(), cache.FilePath(QStringLiteral("TByx/")));
         Download(window);
