@@ -64,6 +64,9 @@ bool FuzzMeshImport(const std::uint8_t* data, std::size_t size)
             return true;
         file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
+    // The window's checks before and after an import read the same bytes.
+    Zelk::Geometry::Importers::GetImportProblem(path.toStdWString(), false);
+    Zelk::Geometry::Importers::GetImportProblem(path.toStdWString(), true);
     Zelk::Geometry::Geometry scene;
     Zelk::Geometry::Importers::ImportOptions options;
     options.makeNormals = true;
