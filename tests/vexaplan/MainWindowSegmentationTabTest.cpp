@@ -102,16 +102,20 @@ TEST_F(MainWindowSegmentationTabTest, SetupOffersTheModeThenTheFirstTip)
     EXPECT_EQ(m_modeDialogs, 1);
 }
 
-TEST_F(MainWindowSegmentationTabTest, ANewStudyWhileTheTabIsOpenIsAskedAgain)
+// A new study opened while the tab is open comes up on the objects tab: the set-up tab asks its
+// question when the user goes back to it, not over the opening.
+TEST_F(MainWindowSegmentationTabTest, ANewStudyWhileTheTabIsOpenIsAskedWhenTheUserComesBack)
 {
     OpenCase("first.vexa");
     Press("Setup");
     ASSERT_EQ(m_modeDialogs, 1);
     OpenCase("second.vexa");
-    EXPECT_EQ(m_modeDialogs, 2);
+    EXPECT_EQ(m_modeDialogs, 1) << "nothing asked over the opening";
     EXPECT_EQ(Tab()->GetStudy(), m_window->GetStudy());
     // A study opens on the objects tab.
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::Objects3DTab));
+    Press("Setup");
+    EXPECT_EQ(m_modeDialogs, 2);
 }
 
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)

@@ -345,10 +345,8 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     for (TabVisibility* tab : m_tabs)
         if (tab)
             tab->SetStudy(m_study.get());
-    // Opened while the set-up tab is in front, the study is asked for its mode at once.
-    if (auto* contour = dynamic_cast<Zelk::Components::ContourTabWidget*>(m_tabs[SegmentationTab]))
-        if (m_study && contour->IsTabVisible() && !m_study->IsComparison())
-            contour->ShowSegmentationModeDialog(m_study.get(), nullptr);
+    // The set-up tab asks the new study for its segmentation mode when the user goes to it: the
+    // study comes up on the objects tab, and an opening or an import is no moment for that question.
     ViewsChanged();
     VolumeChanged();
     {
