@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QIcon>
 #include <QMenu>
@@ -427,6 +428,18 @@ TEST_F(MainWindowLookTest, EveryLabelOfTheTabsAndToolBarsReadsInEachSkin)
                 continue;
             for (QLabel* label : page->findChildren<QLabel*>())
                 check(label, action->text());
+            // The headers of the tab's lists and trees, as their words are drawn.
+            for (QHeaderView* header : page->findChildren<QHeaderView*>()) {
+                if (!header->isVisible() || header->width() < 4 || header->height() < 4)
+                    continue;
+                const QImage picture = header->grab().toImage();
+                const Ink ink = InkOf(picture, picture.rect().adjusted(2, 2, -2, -2));
+                const double contrast = Contrast(ink.text, ink.ground);
+                if (contrast < 4.5)
+                    unreadable << QStringLiteral("%1: a list header %2 on %3 (%4)")
+                                      .arg(action->text(), ink.text.name(), ink.ground.name())
+                                      .arg(contrast, 0, 'f', 2);
+            }
         }
         for (QToolBar* bar : m_window->findChildren<QToolBar*>())
             for (QLabel* label : bar->findChildren<QLabel*>())

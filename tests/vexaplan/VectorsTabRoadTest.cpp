@@ -501,7 +501,8 @@ TEST_F(VectorsTabRoadTest, ACoupleCutsTheJawFromItsRows)
             if (auto* label = qobject_cast<QLabel*>(tree->itemWidget(Row(0)->child(k), 0)))
                 shown = label;
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->styleSheet() == QStringLiteral("color: orange"), orange) << distance;
+        // Orange, as dark or light as the skin's ground needs.
+        EXPECT_EQ(shown->styleSheet().startsWith(QStringLiteral("color: #")), orange) << distance;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "zelk/components/Object3DPositionHelper.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
 #include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,7 +86,7 @@ VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_tree->setFont(font);
     m_tree->setIconSize(QSize(32, 32));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setStyleSheet(QStringLiteral("QTreeWidget QHeaderView::section{font-size: 16pt; height: 50px; color: red; }"));
+    ColourTreeHeader();
     connect(m_tree, &QWidget::customContextMenuRequested, this, &VectorsTabWidget::CustomListContextMenuRequestedSlot);
     connect(m_tree, &QTreeWidget::itemChanged, this, &VectorsTabWidget::TreeItemChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &VectorsTabWidget::TreeItemClicked);
@@ -264,8 +266,30 @@ void VectorsTabWidget::AddCoupleRows(QTreeWidgetItem* row, Math::GavartVectors& 
     auto* distance = new QLabel(tr("Distance to plane from second POA")
         + QString::number(static_cast<double>(c.secondPointDistance)));
     if (c.secondPointDistance > 2.0f)
-        distance->setStyleSheet(QStringLiteral("color: orange"));
+        distance->setStyleSheet(QStringLiteral("color: %1")
+                                    .arg(ReadableColour(QColor(255, 165, 0), m_tree->palette().color(QPalette::Base)).name()));
     m_tree->setItemWidget(distanceRow, 0, distance);
+}
+
+void VectorsTabWidget::changeEvent(QEvent* event)
+{
+    TabVisibility::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        ColourTreeHeader();
+}
+
+void VectorsTabWidget::ColourTreeHeader()
+{
+    if (!m_tree)
+        return;
+    const QColor ground = m_tree->header()->palette().color(QPalette::Button);
+    // The skin may paint the sections a shade off the palette: the red reads on that shade too.
+    const QColor shade = ground.lightness() > 128 ? ground.darker(120) : ground.lighter(130);
+    const QColor red = ReadableColour(ReadableColour(QColor(Qt::red), ground), shade);
+    const QString style
+        = QStringLiteral("QTreeWidget QHeaderView::section{font-size: 16pt; height: 50px; color: %1; }").arg(red.name());
+    if (m_tree->styleSheet() != style)
+        m_tree->setStyleSheet(style);
 }
 
 void VectorsTabWidget::ShowPositionWindowFor(const Geometry::GeometryObject* object)

@@ -66,7 +66,12 @@ public slots:
     void ShowVectorCoordinatesActionTriggered();
     void ShowVectorLinesStateChanged(int state);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The tree's header in red made readable on the skin's header ground.
+    void ColourTreeHeader();
     void RowClicked(bool calculation, const QVariant& value);
     void RowBoxToggled(bool calculation, int value);
     Geometry::Geometry* Scene() const;
