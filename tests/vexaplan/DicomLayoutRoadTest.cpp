@@ -9,11 +9,17 @@
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantViewWidget.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
+#include "zelk/components/ImplantsTabWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantLayer.h"
+#include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -33,6 +39,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -429,3 +437,180 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
 }
 
 } // namespace
+
+namespace {
+
+// A library implant of producer P, line One, 4 mm wide and that long.
+Zelk::Implants::ImplantDefinition LibraryImplant(double length)
+{
+    Zelk::Implants::ImplantDefinition definition;
+    definition.producer = L"P";
+    definition.line = L"One";
+    definition.name = L"P" + std::to_wstring(int(length));
+    Zelk::Implants::ImplantLayer& body = *definition.GetLayer(0);
+    body.SetHeightVector({ length });
+    body.SetRadiusVector({ 2.0, 2.0 });
+    return definition;
+}
+
+// Picks the library row of that model and presses "Use".
+void UseLibraryRow(Zelk::Components::ImplantsLibraryDialog* dialog, const QString& model)
+{
+    ASSERT_NE(dialog, nullptr);
+    const QSortFilterProxyModel* rows = dialog->GetProxy();
+    bool found = false;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString() == model) {
+            dialog->GetView()->selectionModel()->select(
+                rows->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            found = true;
+        }
+    ASSERT_TRUE(found) << model.toStdString();
+    ASSERT_TRUE(dialog->GetUseButton()->isEnabled());
+    QTest::mouseClick(dialog->GetUseButton(), Qt::LeftButton);
+}
+
+} // namespace
+
+// Implants are planned on a CT series: the implants tab, the panoramic and the implant layouts wait
+// for a volume, then take the user from the curve to an implant that the case keeps.
+TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
+{
+    using Zelk::Implants::ImplantsLibrary;
+    // The library file is sealed with the installation's key.
+    const QByteArray key = qgetenv("ZELK_ARCHIVE_KEY");
+    qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
+    ImplantsLibrary::Instance()->OpenLibrary(m_dir.FilePath(QStringLiteral("Implants.il")).toStdWString());
+    for (double length : { 8.0, 10.0 })
+        ASSERT_TRUE(ImplantsLibrary::Instance()->AddDefinition(LibraryImplant(length)));
+    struct LibraryBack {
+        QString idle;
+        QByteArray key;
+        ~LibraryBack()
+        {
+            ImplantsLibrary::Instance()->OpenLibrary(idle.toStdWString());
+            if (key.isEmpty())
+                qunsetenv("ZELK_ARCHIVE_KEY");
+            else
+                qputenv("ZELK_ARCHIVE_KEY", key);
+        }
+    } libraryBack { m_dir.FilePath(QStringLiteral("Idle.il")), key };
+
+    QAction* panoramic = m_window->GetAction(MainWindow::Action::PanoramicView);
+    QAction* implantView = m_window->GetAction(MainWindow::Action::ImplantView);
+    ASSERT_NE(panoramic, nullptr);
+    ASSERT_NE(implantView, nullptr);
+    // Beside the DICOM layout in the View menu and on the Views tool bar.
+    QMenu* view = MenuTitled(m_window->menuBar(), QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    const int dicomPlace = view->actions().indexOf(m_window->GetAction(MainWindow::Action::DicomView));
+    EXPECT_EQ(view->actions().indexOf(panoramic), dicomPlace + 1);
+    EXPECT_EQ(view->actions().indexOf(implantView), dicomPlace + 2);
+    QToolBar* views = ToolBarTitled(m_window.get(), QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    EXPECT_TRUE(views->actions().contains(panoramic));
+    EXPECT_TRUE(views->actions().contains(implantView));
+
+    // A case of models only has no volume to plan in.
+    m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
+    QAction* implantsButton = TabSelectorAction(QStringLiteral("Implants"));
+    ASSERT_NE(implantsButton, nullptr);
+    EXPECT_TRUE(implantsButton->isVisible());
+    EXPECT_FALSE(implantsButton->isEnabled());
+    EXPECT_FALSE(panoramic->isEnabled());
+    EXPECT_FALSE(implantView->isEnabled());
+
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(panoramic->isEnabled());
+    EXPECT_TRUE(implantView->isEnabled());
+    auto* tab = ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(QStringLiteral("Implants"), MainWindow::ImplantsTab);
+    ASSERT_NE(tab, nullptr) << "the implants tab comes with its button";
+    EXPECT_TRUE(tab->isEnabled());
+    EXPECT_TRUE(implantsButton->isChecked());
+
+    // The panoramic layout from its tool-bar button.
+    auto* panoramicButton = qobject_cast<QToolButton*>(views->widgetForAction(panoramic));
+    ASSERT_NE(panoramicButton, nullptr);
+    QTest::mouseClick(panoramicButton, Qt::LeftButton);
+    auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(panoramic->isChecked());
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::DicomView)->isChecked());
+    QTRY_VERIFY(layout->isVisible());
+    EXPECT_TRUE(tab->isVisible()) << "the implants tab stands beside the layout";
+
+    // The curve: with the pick tool, clicks on the layout's slice view lay its points.
+    DICOMWidget* slice = layout->GetSliceView();
+    ASSERT_NE(slice, nullptr);
+    QTRY_VERIFY(slice->isVisible() && slice->width() > 100);
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const auto points = [&] { return volume.viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(); };
+    QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, QPoint(slice->width() / 2, slice->height() / 2));
+    Trigger(MainWindow::Action::PickPoint);
+    const std::size_t before = points();
+    for (const QPoint& at : { QPoint(slice->width() / 3, slice->height() / 3), QPoint(slice->width() / 2, slice->height() * 2 / 3),
+             QPoint(slice->width() * 2 / 3, slice->height() / 3) })
+        QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(points(), before + 3);
+    EXPECT_GT(volume.GetPanoramicCurveLength(), 0.0f);
+
+    // An implant from the library, by the tab's "Add implant".
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    QAction* add = tab->GetAction("Add implant");
+    ASSERT_NE(add, nullptr);
+    auto* addButton = qobject_cast<QToolButton*>(tab->GetMainToolBar()->widgetForAction(add));
+    ASSERT_NE(addButton, nullptr);
+    ASSERT_TRUE(addButton->isEnabled());
+    QTest::mouseClick(addButton, Qt::LeftButton);
+    UseLibraryRow(tab->GetLibraryDialog(), QStringLiteral("P10"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(scene.GetImplants().size(), 1u);
+    auto* implant = static_cast<Zelk::Implants::Implant*>(scene.GetImplants().front());
+    EXPECT_DOUBLE_EQ(implant->GetBodyLength(false), 10.0);
+
+    // The properties bar follows it; its length button gives it the library's other length.
+    scene.SetSelectedImplant(0, nullptr);
+    QToolBar* bar = m_window->findChild<QToolBar*>(QStringLiteral("ImplantPropertiesToolbar"));
+    ASSERT_NE(bar, nullptr);
+    QTRY_VERIFY(bar->isEnabled());
+    QToolButton* length = nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->toolTip() == QStringLiteral("Length"))
+            length = button;
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->text(), QStringLiteral("10"));
+    QTest::mouseClick(length, Qt::LeftButton);
+    Zelk::Components::ImplantsLibraryDialog* lengths = nullptr;
+    QTRY_VERIFY((lengths = bar->findChild<Zelk::Components::ImplantsLibraryDialog*>()) && lengths->isVisible());
+    UseLibraryRow(lengths, QStringLiteral("P8"));
+    ASSERT_FALSE(HasFatalFailure());
+    QTRY_COMPARE(length->text(), QStringLiteral("8"));
+    ASSERT_EQ(scene.GetImplants().size(), 1u);
+
+    // Saved and opened again, the case has its implant and its curve.
+    const std::size_t curve = points();
+    const QString saved = m_dir.FilePath(QStringLiteral("implant.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
+    Trigger(MainWindow::Action::CloseStudy);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000));
+    m_dialogs.nextFile = saved;
+    Trigger(MainWindow::Action::OpenStudy);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, 20000));
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const Zelk::Geometry::Geometry& reopened = *m_window->GetStudy()->GetCurrentGeometry();
+    ASSERT_EQ(reopened.GetImplants().size(), 1u);
+    EXPECT_DOUBLE_EQ(static_cast<Zelk::Implants::Implant*>(reopened.GetImplants().front())->GetBodyLength(false), 8.0);
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(), curve);
+    EXPECT_TRUE(TabSelectorAction(QStringLiteral("Implants"))->isEnabled());
+
+    // The implant layout shows the reopened case from the View menu.
+    view->actions().at(view->actions().indexOf(implantView))->trigger();
+    EXPECT_NE(qobject_cast<Zelk::Components::ImplantViewWidget*>(m_window->GetCurrentLayout()), nullptr);
+    EXPECT_TRUE(implantView->isChecked());
+    EXPECT_FALSE(panoramic->isChecked());
+}

@@ -105,7 +105,8 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
                    "Delete cefalometry,|,Exit" },
         { "&Edit", "Undo,Redo,Clear history" },
         { "M&ovement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },
-        { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,DICOM view,|,"
+        { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,DICOM view,"
+                   "Panoramic view,Implant view,|,"
                    "Perspective view,Stereo view,|,<Current view>,|,Show Grid,Show both jaws,Show Maxilla,"
                    "Show Mandible,Hide bases,Hide left side,Hide right side,Show RTG" },
         { "&Planes", "Horizontal plane,Sagittal plane,Frontal plane,|,Move current plane anteriorly (+1),"
@@ -148,7 +149,8 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     ASSERT_TRUE(edit && views && models) << "tool bars keep untranslated object names";
     EXPECT_EQ(edit->windowTitle(), "Edit");
     EXPECT_EQ(Entries(views->actions()),
-        "Superimposition view,Custom views,Six views,Four views,Two views,One view,DICOM view,|,Occlusion view,Show occlusion,"
+        "Superimposition view,Custom views,Six views,Four views,Two views,One view,DICOM view,Panoramic view,Implant view,|,"
+        "Occlusion view,Show occlusion,"
         "Show collisions,|,Hide bases,Hide left side,Hide right side,Show both jaws,Show Maxilla,Show Mandible,"
         "Show orginal colors,Hide not orginal");
     EXPECT_TRUE(Entries(edit->actions()).startsWith("Open model file,Open model file for comparison,Save model file,Undo,Redo,Rotate"));
@@ -161,10 +163,10 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     // Without a study there are no aligner data, so the aligners button is hidden; without a motion
     // pack beside the test program the MotionBar button is hidden too.
     EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,"
-                               "Cefalometry,RUS,IPA,Vectors,Interview,Guide,Surgery,Wafer");
+                               "Cefalometry,RUS,IPA,Vectors,Interview,Guide,Surgery,Wafer,Implants");
 
     const QStackedWidget* stack = m_window->GetTabStack();
-    ASSERT_EQ(stack->count(), 20);
+    ASSERT_EQ(stack->count(), 21);
     EXPECT_EQ(stack->widget(0)->windowTitle(), "Objects 3D");
     EXPECT_EQ(stack->widget(10)->windowTitle(), "Clinical card") << "after the cephalometry tab";
     EXPECT_EQ(stack->widget(13)->windowTitle(), "Interview") << "after the automatic set-up";
@@ -174,6 +176,7 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     EXPECT_EQ(stack->widget(18)->windowTitle(), "Wafer");
     // The filters tab has no button: it comes with the DICOM layout.
     EXPECT_EQ(stack->widget(19)->windowTitle(), "Filters");
+    EXPECT_EQ(stack->widget(20)->windowTitle(), "Implants");
 
     // A selector button brings its tab to the front; the others turn off.
     QAction* notes = m_window->GetTabSelector()->actions().at(2);

@@ -20,6 +20,7 @@
 #include "zelk/components/FourViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
+#include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
@@ -251,6 +252,8 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
         each->SetRenderingEnabled(each == layout);
     if (m_panoramicLayout)
         m_panoramicLayout->SetRenderingEnabled(m_panoramicLayout == layout);
+    if (m_implantLayout)
+        m_implantLayout->SetRenderingEnabled(m_implantLayout == layout);
     // A hidden custom layout keeps no pictures and draws no view.
     auto* custom = static_cast<Zelk::Components::CustomViewWidget*>(m_layouts[CustomView]);
     if (m_currentLayout.shown == custom && custom != layout)

@@ -36,6 +36,7 @@ class BaseViewWidget;
 class ViewPictureWidget;
 class DICOMWidget;
 class PanoramicViewWidget;
+class ImplantViewWidget;
 class ChooseModelForSuperimpositionDialog;
 class MenageModelWidget;
 class SendFeedbackDialog;
@@ -112,6 +113,7 @@ public:
         DetectCollisions,
         DicomView,
         PanoramicView,
+        ImplantView,
         SixView,
         CustomView,
         SuperimpositionView,
@@ -273,7 +275,7 @@ public:
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
         MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, InterviewTab,
-        GuideTab, FilterTab, SurgeryTab, WaferTab, TabCount };
+        GuideTab, FilterTab, SurgeryTab, WaferTab, ImplantsTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
@@ -529,6 +531,7 @@ public slots:
     void LowerJawActionTriggered();
     void BothJawActionTriggered();
     void PanoramicViewActionTriggered();
+    void ImplantViewActionTriggered();
     void DicomViewActionTriggered();
     void ShortcutsSettingsActionTriggered();
     // Help documents and the questions of background transfers (MainWindowQuestions.cpp).
@@ -830,6 +833,14 @@ private:
     void UpdateFilterTab();
     // The panoramic layout's bars follow the volume; with no such layout nothing happens.
     void UpdatePanoramicLayout();
+    // The volume layouts made on first use; null while the case holds no volume.
+    Zelk::Components::PanoramicViewWidget* EnsurePanoramicLayout();
+    Zelk::Components::ImplantViewWidget* EnsureImplantLayout();
+    void AddVolumeLayout(Zelk::Components::BaseViewWidget* layout);
+    void SwitchToLayout(Zelk::Components::BaseViewWidget* layout);
+    bool HasVolume() const;
+    void CreateImplantsTab();
+    void UpdateImplantsTab();
     // The drill guide report's layout: made when the study has a volume and none exists, then shown
     // with its switch recorded into set.
     void ShowPanoramicLayoutForReport(Zelk::History::HistorySet& set);
@@ -914,6 +925,7 @@ private:
     // Made by the drill guide report for a study with a volume, then a page of the central stack for
     // the session; null until then.
     Zelk::Components::PanoramicViewWidget* m_panoramicLayout = nullptr;
+    Zelk::Components::ImplantViewWidget* m_implantLayout = nullptr;
     // What the drill guide dialog gave last: the client lines and the implants of the upper jaw.
     QString m_drillGuideClientName;
     QString m_drillGuideClientReference;

@@ -9,6 +9,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/MotionTabWidget.h"
+#include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
@@ -85,6 +86,7 @@ void MainWindow::ComponentsChanged()
         card->SetControlsEnabled(study != nullptr);
     UpdateImplantProperties();
     UpdateFilterTab();
+    UpdateImplantsTab();
     UpdatePanoramicLayout();
     if (auto* superimposition = qobject_cast<Zelk::Components::SuperimpositionViewWidget*>(m_layouts[SuperimpositionView]))
         superimposition->UpdateActions();
@@ -331,8 +333,9 @@ void MainWindow::UpdateLayoutActions(const BaseViewWidget* layout, bool /*cephSh
         { Action::CustomView, CustomView },
         { Action::DicomView, DicomView },
     };
-    // The group is exclusive: checking one unchecks the others; panoramic stays off.
-    SetChecked(*this, Action::PanoramicView, false);
+    // The group is exclusive: checking one unchecks the others.
+    SetChecked(*this, Action::PanoramicView, m_panoramicLayout && layout == m_panoramicLayout);
+    SetChecked(*this, Action::ImplantView, m_implantLayout && layout == m_implantLayout);
     for (const auto& entry : layouts)
         SetChecked(*this, entry.action, m_layouts[entry.index] == layout);
 }

@@ -161,26 +161,8 @@ void MainWindow::ShowPanoramicLayoutForReport(Zelk::History::HistorySet& set)
 {
     if (!m_study)
         return;
-    if (!m_panoramicLayout) {
-        // Made once, on the plane of the DICOM layout's slice view, and kept for the session.
-        if (m_study->GetLayerContainer().GetLayerCount() == 0)
-            return;
-        m_panoramicLayout = new Zelk::Components::PanoramicViewWidget(true, true, nullptr);
-        connect(m_panoramicLayout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
-        connect(m_panoramicLayout, &BaseViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
-        m_panoramicLayout->SetRenderingEnabled(false);
-        m_centralStack->addWidget(m_panoramicLayout);
-        m_panoramicLayout->SetStudy(m_study.get());
-        // The slice view the user worked in last, else the axial one, where the curve is drawn.
-        auto* dicom = static_cast<Zelk::Components::DICOMViewWidget*>(m_layouts[DicomView]);
-        auto* slice = qobject_cast<Zelk::Components::DICOMWidget*>(dicom->GetViewState().activeImageWidget);
-        if (!slice)
-            slice = dicom->GetAxialView();
-        if (slice) {
-            Zelk::History::CommandsSet scope(false);
-            m_panoramicLayout->SetSliceAxes(slice->GetViewState().axisU, slice->GetViewState().axisV, &scope);
-        }
-    }
+    if (!EnsurePanoramicLayout())
+        return;
     if (m_panoramicLayout == m_currentLayout.shown)
         return;
     set.AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(&set, this, 1));

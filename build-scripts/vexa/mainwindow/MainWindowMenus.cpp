@@ -15,6 +15,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ImplantPropertiesActionsGenerator.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
+#include "zelk/components/ImplantsTabWidget.h"
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/components/MotionTabWidget.h"
 #include "zelk/components/MyDockWidget.h"
@@ -113,6 +114,7 @@ void MainWindow::CreateTabs()
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
+    CreateImplantsTab();
 }
 
 void MainWindow::CreateMenus()
@@ -156,7 +158,8 @@ void MainWindow::CreateMenus()
 
     QMenu* view = addMenu(bar, tr("&View"), "ViewMenu");
     AddEntries(view, *this, { Action::SixView, Action::CustomView, Action::SuperimpositionView, Action::FourView,
-        Action::OneView, Action::OcclusionView, Action::DoubleView, Action::DicomView, kSeparator,
+        Action::OneView, Action::OcclusionView, Action::DoubleView, Action::DicomView, Action::PanoramicView,
+        Action::ImplantView, kSeparator,
         Action::PerspectiveOrIsometricView,
         Action::StereoView, kSeparator });
     AddEntries(addMenu(view, tr("Current view"), "CurrentViewMenu"), *this, { Action::ResetView, Action::FrontView,
@@ -225,7 +228,8 @@ void MainWindow::CreateToolBars()
         AddEntries(m_editToolBar, *this, { Action::LoadZELKFile, Action::LoadZELKFileForComparison });
     AddEntries(m_editToolBar, *this, { Action::SaveStudy, Action::Undo, Action::Redo });
     AddEntries(m_viewsToolBar, *this, { Action::SuperimpositionView, Action::CustomView, Action::SixView,
-        Action::FourView, Action::DoubleView, Action::OneView, Action::DicomView, kSeparator, Action::OcclusionView,
+        Action::FourView, Action::DoubleView, Action::OneView, Action::DicomView, Action::PanoramicView,
+        Action::ImplantView, kSeparator, Action::OcclusionView,
         Action::ShowOclussion, Action::ShowCollision, kSeparator, Action::HideBases, Action::HideLeft,
         Action::HideRight, Action::BothJaw, Action::UpperJaw, Action::LowerJaw, Action::ShowOrginalColors,
         Action::HideNotOrginal });
@@ -296,6 +300,7 @@ void MainWindow::CreateToolBars()
         { QT_TR_NOOP("Guide"), "tab_guide", "help-contents", GuideTab, &MainWindow::ShowTabGuideActionTriggered },
         { QT_TR_NOOP("Surgery"), "tab_surgery", "", SurgeryTab, &MainWindow::ShowTabActionTriggered },
         { QT_TR_NOOP("Wafer"), "tab_wafer", "", WaferTab, &MainWindow::ShowTabActionTriggered },
+        { QT_TR_NOOP("Implants"), "tab_implants", "", ImplantsTab, &MainWindow::ShowTabActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -310,14 +315,23 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion, Rus, Interview, Guide, Surgery, Wafer };
+        Aligners, Cefalometry, IPA, Motion, Rus, Interview, Guide, Surgery, Wafer, Implants };
     m_tabActions[AutoSetup]->setVisible(false);
+    // The implants tab moves its implants with the window's object tools and prints the drill guide.
+    if (auto* implants = qobject_cast<ImplantsTabWidget*>(m_tabs[ImplantsTab])) {
+        std::vector<QAction*> commands;
+        for (const Action id : { Action::RotateObject, Action::TranslateObject, Action::TranslatePivot,
+                 Action::PrintDrillGuide })
+            if (QAction* action = GetAction(id))
+                commands.push_back(action);
+        implants->AddToolBarActions(commands);
+    }
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview, Guide, Surgery, Wafer })
+             Cefalometry, Rus, IPA, Vectors, AutoSetup, Interview, Guide, Surgery, Wafer, Implants })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, Rus, IPA, Interview, Guide, Surgery, Wafer })
+             Setup, Aligners, Cefalometry, Rus, IPA, Interview, Guide, Surgery, Wafer, Implants })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);

@@ -10,6 +10,7 @@
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
@@ -383,6 +384,8 @@ std::vector<Zelk::Components::BaseViewWidget*> MainWindow::LayoutsInDetachOrder(
     // The panoramic layout works on the volume's slices: it lets go first.
     if (m_panoramicLayout)
         layouts.push_back(m_panoramicLayout);
+    if (m_implantLayout)
+        layouts.push_back(m_implantLayout);
     for (int index : { DicomView, SixView, CustomView, SuperimpositionView, OneView, FourView, DoubleView, OcclusionView })
         if (m_layouts[index])
             layouts.push_back(m_layouts[index]);

@@ -59,8 +59,6 @@ void MainWindow::OneViewActionTriggered() { SwitchLayout(OneView); }
 void MainWindow::FourViewActionTriggered() { SwitchLayout(FourView); }
 void MainWindow::DoubleViewActionTriggered() { SwitchLayout(DoubleView); }
 
-// This build has no panoramic layout: the command keeps the layout on screen.
-void MainWindow::PanoramicViewActionTriggered() { ComponentsChanged(); }
 
 void MainWindow::OcclusionViewActionTriggered()
 {
