@@ -6,6 +6,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/measurements/Symetry.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -170,6 +171,13 @@ TEST_F(AnalisysTabLundstromSymetryTest, SymmetryListsThePairsAgainstTheAxis)
     ASSERT_TRUE(tab->GetSymetryPage()->isVisible());
     QTableWidget* free = tab->GetSymetryFreeTable();
     EXPECT_EQ(free->rowCount(), 0) << "no axis yet";
+    // Every column is as wide as its header's text: "dx [mm]", not "dx [m".
+    for (QTableWidget* table : { free, tab->GetSymetryTeethTable() })
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 4)
+                << text.toStdString();
+        }
 
     int steps = History().GetUndoCount();
     Click(Button(QStringLiteral("Axis from grid")));

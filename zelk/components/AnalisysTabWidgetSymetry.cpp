@@ -33,8 +33,11 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& headers)
     auto* table = new QTableWidget(1, headers.size(), parent);
     table->setMinimumHeight(100);
     table->setHorizontalHeaderLabels(headers);
+    // At least 50 pixels, and never narrower than the column's header ("dx [mm]"), which a fixed
+    // width cut.
+    QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column)
-        table->setColumnWidth(column, 50);
+        table->setColumnWidth(column, std::max(50, header->sectionSizeHint(column)));
     table->setRowHeight(0, 24);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
