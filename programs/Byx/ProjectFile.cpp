@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdio>
 
@@ -139,9 +140,13 @@ void ProjectFile::Load(ProjectRecord& record, const QString& extension)
 
 QString ProjectFile::NextRevision(const QString& folder)
 {
+    // The folder is listed once: a lookup per number would list it up to ten thousand times.
+    QSet<QString> taken;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        taken.insert(entry.toLower());
     for (int i = 0; i <= 9999; ++i) {
         const QString name = QStringLiteral("Byx.%1").arg(i, 4, 10, QLatin1Char('0'));
-        if (!QFileInfo::exists(InFolder(folder, name)))
+        if (!taken.contains(name.toLower()))
             return name;
     }
     return QString();
