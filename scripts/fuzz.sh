@@ -38,6 +38,7 @@ TARGETS=(
   "older_ini_fuzzer ini older_tests OlderFuzzSeeds.IniFiles"
   "older_registry_fuzzer registry older_tests OlderFuzzSeeds.RegistryFiles"
   "older_update_reply_fuzzer updatereply older_tests OlderFuzzSeeds.UpdateReplies"
+  "older_metafile_fuzzer metafile older_tests OlderFuzzSeeds.Metafiles"
   "zelk_jaw_motion_fuzzer jawmotion zelk_zebris_tests JawMotionFuzzSeeds.*"
   "plexa_model_file_fuzzer plexamodel plexa_tests PlexaModelFileFuzzSeeds.*"
   "byx_objects_fuzzer byxobjects byx_tests ElementiTest.FuzzSeeds*"

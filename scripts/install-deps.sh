@@ -25,6 +25,7 @@ PACKAGES=(
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
   libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
+  libwmf-dev  # Windows metafile pictures
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check

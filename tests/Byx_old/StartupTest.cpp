@@ -7,12 +7,14 @@
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/model/Rounding.h"
+#include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 
+#include "older/MetafileBytes.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
@@ -304,4 +306,30 @@ TEST_F(ByxOldStartupTest, TheCachedPicturesGoWhenTheProgramEnds)
     for (const QString& name : names)
         EXPECT_FALSE(QFileInfo::exists(QDir(m_case).filePath(name))) << qPrintable(name);
     EXPECT_TRUE(QFileInfo::exists(QDir(m_case).filePath(QStringLiteral("Project.OU0")))) << "the case's own files stay";
+}
+
+// A case whose X-ray is a Windows metafile opens with the picture drawn on the canvas.
+TEST_F(ByxOldStartupTest, AMetafileXrayIsShownOnTheCanvas)
+{
+    Write("xray.wmf", ZelkTest::MetafileRectangle(0, 0, 200, 100, 0x00FF00u));
+    WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.wmf\",12.5\r\n");
+    FakeUserDialogs dialogs;
+    Startup startup;
+    ASSERT_TRUE(startup.Run(m_handOver));
+    MainWindow* window = startup.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    EXPECT_EQ(startup.State().xray->Originale().size(), QSize(200, 100));
+    const auto green = [&] {
+        const QImage shown = window->Picture1()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2) {
+                const QColor c = shown.pixelColor(x, y);
+                count += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+            }
+        return count;
+    };
+    QTRY_VERIFY2(green() > 100, "the metafile's green rectangle is not on the canvas");
+    dialogs.nextYes = true;
+    window->close();
 }

@@ -1,5 +1,6 @@
 // The files the older programs' fuzz targets start from, made by the programs' own writers, and the
 // targets' promises on each of them. With ZELK_FUZZ_SEEDS set they are written for scripts/fuzz.sh.
+#include "MetafileBytes.h"
 #include "OlderFuzzTargets.h"
 
 #include "programs/older/IniFile.h"
@@ -186,4 +187,14 @@ TEST(OlderFuzzSeeds, UpdateReplies)
         EXPECT_TRUE(Older::UpdateCheck::ParseReply(seed, marker, version, text, zip, program)) << seed.constData();
     }
     ExpectPromisesAndWrite("updatereply", seeds, ZelkTest::FuzzUpdateReply);
+}
+
+TEST(OlderFuzzSeeds, Metafiles)
+{
+    std::vector<QByteArray> seeds;
+    seeds.push_back(ZelkTest::MetafileRectangle(50, 20, 150, 80, 0x0000FFu));
+    seeds.push_back(ZelkTest::MetafileRectangle(0, 0, 200, 100, 0x00FF00u));
+    // The standard header alone, without the placeable one.
+    seeds.push_back(ZelkTest::MetafileRectangle(10, 10, 20, 20, 0xFF0000u).mid(22));
+    ExpectPromisesAndWrite("metafile", seeds, ZelkTest::FuzzMetafile);
 }

@@ -4,6 +4,7 @@
 #include "programs/Byx_old/model/Rounding.h"
 #include "programs/Byx_old/model/Surface.h"
 #include "programs/Byx_old/model/Zoom.h"
+#include "programs/older/MetafilePicture.h"
 #include "programs/older/PictureSurface.h"
 
 #include "zelk/utils/Log.h"
@@ -40,10 +41,9 @@ void Bitmap2D::ClearCopy()
 void Bitmap2D::SetNomeFile(const QString& path)
 {
     ClearCopy();
-    QImageReader reader(path);
-    // Cached copies carry no picture suffix: the reader goes by the content.
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
+    // Any picture format, metafiles included; cached copies carry no picture suffix.
+    QString error;
+    const QImage picture = Older::MetafilePicture::Load(path, error);
     if (picture.isNull()) {
         m_original = QImage();
         m_path.clear();
