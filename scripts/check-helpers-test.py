@@ -58,6 +58,11 @@ class CheckHelpers(unittest.TestCase):
             ("const float half = 3.14159265f / 2;", "pi written as 3.14159265f"),
             ("double a = M_PI;", "pi written as M_PI"),
             ("if (d < 2.220446049250313e-16) return;", "tolerance written as 2.220446049250313e-16"),
+            ("constexpr float kEps = 1.1920929e-7f;", "tolerance written as 1.1920929e-7f"),
+            ("MeshBoolean boolean(1.1920928955078125e-07);", "tolerance written as 1.1920928955078125e-07"),
+            ("const float quarter = 1.5707964f;", "pi/2 written as 1.5707964f"),
+            ("return angle + 1.570796326794895;", "pi/2 written as 1.570796326794895"),
+            ("double degrees = radians * 57.29577951308232;", "180/pi written as 57.29577951308232"),
             ("Math::Vector Unit(Math::Vector v) { v.Normalize(); return v; }", "own Unit()"),
             ("static float Dot(const Math::Point& a, const Math::Vector& b);", "own Dot()"),
             ("Math::VectorD Cross(const Math::VectorD& a, const Math::VectorD& b)", "own Cross()"),
@@ -74,6 +79,18 @@ class CheckHelpers(unittest.TestCase):
                 status, out = self.run_on({"plugins/a/A.cpp": "#include <cmath>\n\n" + line + "\n"})
                 self.assertEqual(status, 1, out)
                 self.assertIn("plugins/a/A.cpp:3: " + reason, out)
+
+    def test_the_older_programs_and_the_benchmarks_are_read(self):
+        for path in ("programs/Old/Draw.cpp", "bench/old/DrawBench.cpp"):
+            with self.subTest(path=path):
+                status, out = self.run_on({path: "#include <cmath>\n\ndouble a = 2.0 * M_PI;\n"})
+                self.assertEqual(status, 1, out)
+                self.assertIn(path + ":3: pi written as M_PI", out)
+
+    def test_helpers_over_other_types_may_keep_their_names(self):
+        status, out = self.run_on({"programs/Old/Plane.cpp": "double Cross(const QPointF& a, const QPointF& b);\n"
+                                   "double Dot(const CMyVector& a, const CMyPoint& p);\n"})
+        self.assertEqual(status, 0, out)
 
     def test_math_area_may_spell_its_constants(self):
         status, out = self.run_on({"zelk/math/Angles.cpp": "double k = 180.0 / 3.14159265358979323846;\n"})

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks that the shared constants and vector helpers stay the only ones.
 
-Outside zelk/math, code must not write pi or the double tolerance as a number (Math::kPi and its cut
-forms, Math::kEpsilonD in zelk/math/MathConstants.h), nor declare its own Unit, Normalized, Cross,
-Dot or Between function beside zelk/math/ValueForms.h and the methods of Vector and VectorD. Outside
+Outside zelk/math, code must not write pi, pi/2, 180/pi or the float and double tolerances as a
+number (Math::kPi, kHalfPi, kRadiansToDegrees and their cut forms, kEpsilonF and kEpsilonD in
+zelk/math/MathConstants.h), nor declare its own Unit, Normalized, Cross, Dot or Between function
+over the math types beside zelk/math/ValueForms.h and the methods of Vector and VectorD. Outside
 the scene's own files (those that define members of Geometry), nothing writes through
 Geometry::GetParameters(); that rule holds once the scene hands out its parameter block read-only
 (until then it only counts).
@@ -17,14 +18,17 @@ import re
 import subprocess
 import sys
 
-FOLDERS = ("zelk", "related_projects", "plugins", "build-scripts")
+FOLDERS = ("zelk", "related_projects", "plugins", "build-scripts", "programs", "bench")
 EXEMPT = "zelk/math/"
 SOURCES = (".cpp", ".h", ".cc", ".hpp", ".cxx")
 
 PI = re.compile(r"(?<![\w.])(3\.14\d*(?:[eE][+-]?\d+)?[fFlL]?|M_PI(?:_2|_4)?)(?![\w.])")
-TOLERANCE = re.compile(r"(?<![\w.])(2\.22044\d*[eE]-16[fFlL]?)(?![\w.])")
-# A function of that name declared or defined at file level: a return type, the name, its parameters.
-# A function of that name over the math types declared or defined at file level.
+TOLERANCE = re.compile(r"(?<![\w.])(2\.22044\d*[eE]-16[fFlL]?|1\.19209\d*[eE]-0?7[fFlL]?)(?![\w.])")
+HALF_PI = re.compile(r"(?<![\w.])(1\.5707\d*(?:[eE][+-]?\d+)?[fFlL]?)(?![\w.])")
+DEGREES = re.compile(r"(?<![\w.])(57\.2957\d*(?:[eE][+-]?\d+)?[fFlL]?)(?![\w.])")
+# A function of that name declared or defined at file level: a return type, the name, its parameters;
+# it counts when the math types stand in the return type or the parameters.
+MATH_TYPE = re.compile(r"\b(?:Vector|VectorD|Point|PointD)\b")
 HELPER = re.compile(
     r"^(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?"
     r"(?:(?:Zelk::)?(?:Math::)?(?:Vector|VectorD|Point|PointD)|float|double|auto)[\s*&]+"
@@ -144,9 +148,16 @@ def check(root):
                 for match in PI.finditer(line):
                     problems.append("%s pi written as %s; use Math::kPi (or its cut forms)" % (where, match.group(1)))
                 for match in TOLERANCE.finditer(line):
-                    problems.append("%s tolerance written as %s; use Math::kEpsilonD" % (where, match.group(1)))
+                    problems.append("%s tolerance written as %s; use Math::kEpsilonF or Math::kEpsilonD"
+                                    % (where, match.group(1)))
+                for match in HALF_PI.finditer(line):
+                    problems.append("%s pi/2 written as %s; use Math::kHalfPi (or its cut forms)"
+                                    % (where, match.group(1)))
+                for match in DEGREES.finditer(line):
+                    problems.append("%s 180/pi written as %s; use Math::kRadiansToDegrees (or its cut forms)"
+                                    % (where, match.group(1)))
                 helper = HELPER.match(line)
-                if helper:
+                if helper and MATH_TYPE.search(line):
                     problems.append("%s own %s(); use zelk/math/ValueForms.h or the Vector methods"
                                     % (where, helper.group(1)))
             write = None if scene_file else PARAMETER_WRITE.search(line)

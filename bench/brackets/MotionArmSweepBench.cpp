@@ -3,6 +3,7 @@
 // every face.
 #include "zelk/brackets/JawDistanceIndex.h"
 #include "zelk/brackets/ToothSurface.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,7 @@ using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = Zelk::Math::kPiF;
 
 // A closed ellipsoid standing in for the jaw, outward-wound, with rings x segments x 2 faces.
 ToothSurface MakeJaw(int rings, int segments)

@@ -7,6 +7,7 @@
 
 #include "zelk/brackets/JawDistanceIndex.h"
 #include "zelk/brackets/Motion.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ using Zelk::Brackets::ToothSurface;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = Zelk::Math::kPiF;
 
 // The gum: an outward-wound half torus over the arch, above the crowns' necks, rings x segments x 2 faces.
 ToothSurface MakeGum(int rings, int segments)

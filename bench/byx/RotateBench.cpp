@@ -2,6 +2,7 @@
 // `bench-bin/byx_rotate_bench [degrees]`. Both read a BMP file, turn it and write a BMP file; the
 // turn alone is timed too. Prints the times and our time over ImageMagick's.
 #include "programs/older/PictureTransform.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
         turned.fill(Qt::green);
         QElapsedTimer turnTimer;
         turnTimer.start();
-        Older::PictureTransform::RotateImage(picture, turned, degrees * M_PI / 180.0, 0.0, 0.0);
+        Older::PictureTransform::RotateImage(picture, turned, degrees * Zelk::Math::kPi / 180.0, 0.0, 0.0);
         turnOnly = std::min(turnOnly, turnTimer.nsecsElapsed() / 1e9);
         turned.save(QDir(dir.path()).filePath(QStringLiteral("ours.bmp")), "BMP");
         ours = std::min(ours, timer.nsecsElapsed() / 1e9);

@@ -3,6 +3,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/utils/ChunkReader.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/Log.h"
@@ -23,7 +24,7 @@ Zelk::Geometry::LabObject MakeJaw(int type, unsigned n, float z)
     object.type = type;
     for (unsigned y = 0; y < n; ++y)
         for (unsigned x = 0; x < n; ++x) {
-            const float angle = 3.14159f * float(x) / float(n - 1);
+            const float angle = Zelk::Math::kPiTo5PlacesF * float(x) / float(n - 1);
             object.vertices.push_back(30.0f * std::cos(angle));
             object.vertices.push_back(25.0f * std::sin(angle) + 0.01f * float(y));
             object.vertices.push_back(z + 0.02f * float(y));

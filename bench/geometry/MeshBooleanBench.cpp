@@ -2,6 +2,7 @@
 // and on all cores.
 #include "tests/geometry/BooleanMeshes.h"
 #include "zelk/geometry/MeshBoolean.h"
+#include "zelk/math/MathConstants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ void BM_UnionOfTwoSpheres(benchmark::State& state)
     const Mesh& a = SphereA();
     const Mesh& b = SphereB();
     for (auto _ : state) {
-        Zelk::Geometry::MeshBoolean boolean(1.1920928955078125e-07);
+        Zelk::Geometry::MeshBoolean boolean(Zelk::Math::kEpsilonF);
         boolean.SetThreadCount(static_cast<int>(state.range(0)));
         boolean.SetOperand(0, a.positions, a.faces);
         boolean.SetOperand(1, b.positions, b.faces);

@@ -1,4 +1,5 @@
 #include "bench/support/ProcessMemory.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/FileBytes.h"
 #include "zelk/meshlib/FileNumbers.h"
 #include "zelk/meshlib/FillMinAngles.h"
@@ -178,7 +179,7 @@ void BM_FillMinAnglesHole(benchmark::State& state)
         MeshLib::Mesh mesh;
         std::vector<MeshLib::Vertex*> rim;
         for (std::size_t i = 0; i < edges; ++i) {
-            const double angle = 2.0 * M_PI * double(i) / double(edges);
+            const double angle = 2.0 * Zelk::Math::kPi * double(i) / double(edges);
             const double radius = 10.0 + std::sin(7.0 * angle);
             rim.push_back(mesh.AddVertex(radius * std::cos(angle), radius * std::sin(angle), std::sin(3.0 * angle)));
         }

@@ -7,6 +7,7 @@
 // writes the shuffled torus as ASCII STL or ASCII PLY.
 #include "LoadReport.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/PLYFormat.h"
@@ -31,9 +32,9 @@ bool Generate(const std::string& path, std::size_t triangles, bool shuffled, boo
     std::vector<float> positions;
     positions.reserve(3 * n * m);
     for (std::size_t i = 0; i < n; ++i) {
-        const double u = 2.0 * M_PI * double(i) / double(n);
+        const double u = 2.0 * Zelk::Math::kPi * double(i) / double(n);
         for (std::size_t j = 0; j < m; ++j) {
-            const double v = 2.0 * M_PI * double(j) / double(m);
+            const double v = 2.0 * Zelk::Math::kPi * double(j) / double(m);
             const double r = 40.0 + 12.0 * std::cos(v);
             positions.insert(positions.end(), {float(r * std::cos(u)), float(r * std::sin(u)), float(12.0 * std::sin(v))});
         }

@@ -1,3 +1,4 @@
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Triangulate.h"
 
@@ -15,7 +16,7 @@ void BM_TriangulateStar(benchmark::State& state)
     MeshLib::Mesh mesh;
     std::vector<MeshLib::Vertex*> outline;
     for (int i = 0; i < corners; ++i) {
-        const double angle = 2.0 * M_PI * i / corners;
+        const double angle = 2.0 * Zelk::Math::kPi * i / corners;
         const double radius = i % 2 == 0 ? 10.0 : 9.0;
         outline.push_back(mesh.AddVertex(radius * std::cos(angle), radius * std::sin(angle), 0.0));
     }

@@ -8,6 +8,7 @@
 #include "programs/plexa/PlexaX.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
             teeth.insert(teeth.end(), { t, t + 10, t + 20 + 256, t + 30 + 256 });
         teeth.insert(teeth.end(), { 18, 28 });
         for (std::size_t i = 0; i < teeth.size() && i < 30; ++i) {
-            const double a = 2.0 * M_PI * double(i) / 30.0;
+            const double a = 2.0 * Zelk::Math::kPi * double(i) / 30.0;
             ZelkBench::TorusShape tooth { 3.0f, 1.5f, float(25 * std::cos(a)), float(25 * std::sin(a)), false };
             Zelk::Geometry::GeometryObject* object = ZelkBench::AddObject(model, teeth[i] * 256);
             object->GetObjectParameters().lowerJaw = teeth[i] >= 256;

@@ -1,6 +1,7 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -49,7 +50,7 @@ struct Scene {
             Elemento* outline = unit->Add(Elemento::kCurve);
             outline->StartPoint(cx + 60.f, cy);
             for (int i = 1; i < 13; ++i) {
-                const double a = i * 2 * 3.14159265358979 / 13;
+                const double a = i * 2 * Zelk::Math::kPiTo14Places / 13;
                 outline->NewPoint(static_cast<float>(cx + 60 * std::cos(a)), static_cast<float>(cy + 90 * std::sin(a)));
             }
             unit->traslaX = static_cast<float>((u % 5) * 4 - 8);

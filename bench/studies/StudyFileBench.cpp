@@ -3,6 +3,7 @@
 #include "bench/support/ProcessMemory.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Compression.h"
@@ -40,7 +41,7 @@ Zelk::Geometry::GeometryObject* AddScan(Zelk::Geometry::Geometry& model, unsigne
     auto* vertices = object->GetVertices();
     for (unsigned y = 0; y < n; ++y)
         for (unsigned x = 0; x < n; ++x) {
-            const float angle = 3.14159f * float(x) / float(n - 1);
+            const float angle = Zelk::Math::kPiTo5PlacesF * float(x) / float(n - 1);
             vertices[y * n + x].position = Zelk::Math::Point(
                 30.0f * std::cos(angle), 25.0f * std::sin(angle) + 0.01f * float(y), 0.02f * float(y));
         }

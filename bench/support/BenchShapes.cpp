@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneAccess.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,7 +53,7 @@ void FillSheet(Zelk::Geometry::GeometryObject& object, unsigned n, const SheetSh
 void FillSphere(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, float r,
     const Zelk::Math::Point& centre)
 {
-    const double pi = 3.14159265358979;
+    const double pi = Zelk::Math::kPiTo14Places;
     object.CreateVertices((rings + 1) * segments);
     auto* v = object.GetVertices();
     for (unsigned j = 0; j <= rings; ++j) {
@@ -85,9 +86,9 @@ void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned 
     object.CreateFaces(rings * segments * 2);
     auto* vertices = object.GetVertices();
     for (unsigned i = 0; i < rings; ++i) {
-        const double u = 2.0 * M_PI * i / rings;
+        const double u = 2.0 * Zelk::Math::kPi * i / rings;
         for (unsigned j = 0; j < segments; ++j) {
-            const double v = 2.0 * M_PI * j / segments;
+            const double v = 2.0 * Zelk::Math::kPi * j / segments;
             const double r = shape.radius + shape.tube * std::cos(v);
             vertices[i * segments + j].position = Zelk::Math::Point(float(shape.cx + r * std::cos(u)),
                 float(shape.cy + r * std::sin(u)), float(shape.tube * std::sin(v)));

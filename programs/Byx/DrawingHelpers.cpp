@@ -2,6 +2,7 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PlaneGeometry.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
-constexpr float kQuarter = 1.5707964f;
+constexpr float kQuarter = Zelk::Math::kHalfPiF;
 
 void Line(QPainter& painter, float x1, float y1, float x2, float y2, uint32_t colour)
 {

@@ -3,6 +3,7 @@
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/older/BezierSampler.h"
 #include "programs/older/IniFile.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -110,7 +111,7 @@ PuntoXY Elemento::Rotate(PuntoXY p, PuntoXY c, float a)
 float Elemento::VectorAngle(float x, float y)
 {
     const float denominator = std::sqrt(x * x + y * y) + x;
-    return denominator == 0.f ? 3.1415927f : 2.f * std::atan(y / denominator);
+    return denominator == 0.f ? Zelk::Math::kPiF : 2.f * std::atan(y / denominator);
 }
 
 bool Elemento::OnSegment(PuntoXY a, PuntoXY b, float x, float y)
@@ -434,8 +435,8 @@ void Elemento::Draw(QPainter& painter, float drawZoom)
             total += Length(punti[i], punti[i + 1]);
         }
         if (tipo == MeasuredPath && n >= 2) {
-            EndBars(painter, punti[1], punti[0], zoom, 4.f, 1.5707964f, coloreLinea);
-            EndBars(painter, punti[n - 2], punti[n - 1], zoom, 4.f, 1.5707964f, coloreLinea);
+            EndBars(painter, punti[1], punti[0], zoom, 4.f, Zelk::Math::kHalfPiF, coloreLinea);
+            EndBars(painter, punti[n - 2], punti[n - 1], zoom, 4.f, Zelk::Math::kHalfPiF, coloreLinea);
             DrawLabel(painter, punti[n - 1], number(total) + QLatin1Char(' ') + text);
         }
         break;
@@ -485,7 +486,7 @@ void Elemento::Draw(QPainter& painter, float drawZoom)
             painter.drawEllipse(Screen(punti[0], zoom), 15.0, 15.0);
             const float a = std::fabs(VectorAngle(punti[2].x - punti[0].x, punti[2].y - punti[0].y)
                                 - VectorAngle(punti[1].x - punti[0].x, punti[1].y - punti[0].y))
-                * 180.f / 3.1415927f;
+                * 180.f / Zelk::Math::kPiF;
             DrawLabel(painter, punti[3], number(a) + QString(QChar(0x00B0)) + QLatin1Char(' ') + text);
         }
         break;
@@ -536,8 +537,8 @@ void Elemento::Draw(QPainter& painter, float drawZoom)
     case Distance:
         if (n >= 3) {
             line(punti[0], punti[1]);
-            EndBars(painter, punti[1], punti[0], zoom, 4.f, 1.5707964f, coloreLinea);
-            EndBars(painter, punti[0], punti[1], zoom, 4.f, 1.5707964f, coloreLinea);
+            EndBars(painter, punti[1], punti[0], zoom, 4.f, Zelk::Math::kHalfPiF, coloreLinea);
+            EndBars(painter, punti[0], punti[1], zoom, 4.f, Zelk::Math::kHalfPiF, coloreLinea);
             DrawLabel(painter, punti[2], number(Length(punti[0], punti[1])) + QLatin1Char(' ') + text);
         }
         break;

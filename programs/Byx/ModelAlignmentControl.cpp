@@ -11,6 +11,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -402,7 +403,7 @@ void ModelAlignmentControl::Drag(bool upper, const QPointF& at)
             a.as1 = end;
         else if (m_grabbed == 2)
             a.as2 = end;
-        a.asAlfa = float(PlaneGeometry::C2Pt(a.as2.x - a.as1.x, a.as1.y - a.as2.y) + 1.570796326794895);
+        a.asAlfa = float(PlaneGeometry::C2Pt(a.as2.x - a.as1.x, a.as1.y - a.as2.y) + Zelk::Math::kHalfPiTo15Places);
         emit PointsChanged();
         Paint();
         return;

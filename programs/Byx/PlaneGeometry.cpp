@@ -1,5 +1,6 @@
 #include "programs/Byx/PlaneGeometry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/utils/Log.h"
 
 #include <QLocale>
@@ -10,7 +11,7 @@ namespace Byx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Zelk::Math::kPiTo14Places;
 
 } // namespace
 
@@ -34,7 +35,7 @@ double PlaneGeometry::C2Pt(float dx, float dy)
     if (dy == 0.f && dx >= 0.f)
         return 0.0;
     if (dx == 0.f && dy > 0.f)
-        return 1.570796326794895;
+        return Zelk::Math::kHalfPiTo15Places;
     if (dy == 0.f && dx < 0.f)
         return kPi;
     if (dx == 0.f && dy < 0.f)
@@ -67,7 +68,7 @@ float PlaneGeometry::RuotaY(float x, float y, float cx, float cy, float a)
 float PlaneGeometry::Arcsin(float x)
 {
     if (x == 1.f)
-        return 1.5707964f;
+        return Zelk::Math::kHalfPiF;
     if (x == -1.f)
         return 4.712389f;
     return static_cast<float>(std::atan(x / std::sqrt(1.0 - static_cast<double>(x) * x)));

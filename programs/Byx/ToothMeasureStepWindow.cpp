@@ -9,6 +9,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ constexpr int kAreaHeight = 14;
 constexpr int kMarkerSide = 8;
 constexpr int kColumnTop = 4;
 constexpr int kToolHeight = 56;
-constexpr double kHalfPi = 1.570796326794895;
+constexpr double kHalfPi = Zelk::Math::kHalfPiTo15Places;
 
 // The tooth after the one just measured: each quadrant from its last tooth to its first or back,
 // 18 to 28 above, 48 to 38 below, then round again.

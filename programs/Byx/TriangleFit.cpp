@@ -1,6 +1,7 @@
 #include "programs/Byx/TriangleFit.h"
 
 #include "programs/Byx/PlaneGeometry.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ TriangleFitResult TriangleFit::Fit(const std::array<PointXYZ, 4>& upper, const s
         direction[i] = PlaneGeometry::C2Pt(x, y);
     }
     float best = 1e16f;
-    for (float t = kFirstAngle; t <= 3.1415927f; t += kStep) {
+    for (float t = kFirstAngle; t <= Zelk::Math::kPiF; t += kStep) {
         float sum = 0.f;
         for (std::size_t i = 0; i < 3; ++i) {
             const float x = float(radius[i] * std::cos(direction[i] + double(t)) + double(ux));
@@ -40,6 +41,6 @@ TriangleFitResult TriangleFit::Fit(const std::array<PointXYZ, 4>& upper, const s
     return result;
 }
 
-double TriangleFit::Degrees(float radians) { return double(radians) * 180.0 / 3.14159265358979323846; }
+double TriangleFit::Degrees(float radians) { return double(radians) * 180.0 / Zelk::Math::kPi; }
 
 } // namespace Byx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/Byx/ProjectRecord.h"
+#include "zelk/math/MathConstants.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ struct TriangleFitResult {
 
 class TriangleFit {
 public:
-    static constexpr float kFirstAngle = -3.1415927f;
+    static constexpr float kFirstAngle = -Zelk::Math::kPiF;
     static constexpr float kStep = 0.0017453292f;
 
     // upper and lower hold the corners in elements 1 to 3, as the alignment record does.

@@ -5,6 +5,7 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/BezierSampler.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -79,7 +80,7 @@ void Elemento::DisegnaMomento(Older::PictureSurface& pic, const DrawContext& con
         DisegnaLinea(pic, z, { x + 15, y + 6 }, { x + 12, y - 3 }, colour);
     } else { // the lower left quarter left out, the head down at the left end
         pic.Arc(centre * z, 15.0 * z, 4.7122, 6.28318, colour);
-        pic.Arc(centre * z, 15.0 * z, 0.0, 3.14159, colour);
+        pic.Arc(centre * z, 15.0 * z, 0.0, Zelk::Math::kPiTo5Places, colour);
         DisegnaLinea(pic, z, { x - 15, y + 6 }, { x - 18, y - 3 }, colour);
         DisegnaLinea(pic, z, { x - 15, y + 6 }, { x - 12, y - 3 }, colour);
     }

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QLocale>
 
@@ -17,7 +18,7 @@ constexpr int32_t kWireBlue = 0xFF0000;
 constexpr int32_t kWireGreen = 0x00FF00;
 constexpr int32_t kWireMagenta = 0xFF00FF;
 constexpr int32_t kWireYellow = 0x00FFFF;
-constexpr double kWireDegreesPerRadian = 57.2957795130824;
+constexpr double kWireDegreesPerRadian = Zelk::Math::kRadiansToDegreesTo13Places;
 
 int WireWhole(double value) { return static_cast<int>(std::nearbyint(value)); }
 

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -206,7 +207,7 @@ void Oggetto::Analizza(Older::PictureSurface& pic, const AnalysisContext& contex
     ReportWriter::ReportValore(QStringLiteral("Root"), lunghezzaRadice, QStringLiteral("mm"), ReportWriter::kNone);
     ReportWriter::ReportValore(QStringLiteral("Translate X"), traslaX / scale, QStringLiteral("mm"), ReportWriter::kNone);
     ReportWriter::ReportValore(QStringLiteral("Translate Y"), traslaY / scale, QStringLiteral("mm"), ReportWriter::kNone);
-    ReportWriter::ReportValore(QStringLiteral("Rotate"), ruota / 3.14159265358979 * 180.0, QStringLiteral("\u00B0"),
+    ReportWriter::ReportValore(QStringLiteral("Rotate"), ruota / Zelk::Math::kPiTo14Places * 180.0, QStringLiteral("\u00B0"),
         ReportWriter::kNone);
     const QPointF cr = CentroResistenza();
     for (const auto& element : m_elements)

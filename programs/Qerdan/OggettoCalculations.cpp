@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -82,7 +83,7 @@ double Oggetto::CarryMoment(const CalcContext& context, float moment, QPointF& f
     const QPointF p = from, q = to;
     const double grams = Geometry::Distanza(p, q) / Geometry::NonZero(context.vettoriScala);
     const double mf = moment / Geometry::NonZero(static_cast<float>(grams));
-    const double phi = Geometry::AngoloDirezione(p, q) / 180.0 * 3.14159265358979 + 1.570796326794895;
+    const double phi = Geometry::AngoloDirezione(p, q) / 180.0 * Zelk::Math::kPiTo14Places + Zelk::Math::kHalfPiTo15Places;
     from = QPointF(p.x() + mf * context.scalaImmagine * std::cos(phi), p.y() - mf * context.scalaImmagine * std::sin(phi));
     to = from + (q - p);
     return mf;
@@ -256,9 +257,9 @@ void Oggetto::SostituzioneDellaCoppia(Older::PictureSurface& pic, const CalcCont
     if (length < 0.01)
         return;
     const QPointF e = (q2 - q1) / length;
-    const QPointF nrm(Geometry::RuotaPuntoX(e.x(), e.y(), 0, 0, 1.5707964), Geometry::RuotaPuntoY(e.x(), e.y(), 0, 0, 1.5707964));
+    const QPointF nrm(Geometry::RuotaPuntoX(e.x(), e.y(), 0, 0, Zelk::Math::kHalfPiTo7Places), Geometry::RuotaPuntoY(e.x(), e.y(), 0, 0, Zelk::Math::kHalfPiTo7Places));
     const double d = length / Geometry::NonZero(context.scalaImmagine);
-    const double t = 3.14159265358979 * context.angoloCoppia / 180.0;
+    const double t = Zelk::Math::kPiTo14Places * context.angoloCoppia / 180.0;
     const double k = m / d * context.vettoriScala;
     DisegnaMisura(pic, context, q1, q1 + k * nrm + k * std::tan(t) * e + force, kBlue, QStringLiteral("Rep1"));
     DisegnaMisura(pic, context, q2, q2 - k * nrm - k * std::tan(t) * e, kBlue, QStringLiteral("Rep2"));

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/Elemento.h"
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QApplication>
 
@@ -114,8 +115,8 @@ void Oggetto::Disegna(Older::PictureSurface& pic, float zoom, int kind, float x,
 void Oggetto::DrawMom(Older::PictureSurface& pic, float zoom, float x, float y, float sense, int32_t colour)
 {
     const bool clockwise = sense >= 0.f;
-    const double start = clockwise ? 0.0 : 3.1415;
-    const double end = clockwise ? 3.1415 : 0.0;
+    const double start = clockwise ? 0.0 : Zelk::Math::kPiTo4Places;
+    const double end = clockwise ? Zelk::Math::kPiTo4Places : 0.0;
     // The head's tip 6 below the arc's end for the clockwise sense, 6 above for the other.
     const float tipDy = clockwise ? 6.f : -6.f;
     const float barbDy = clockwise ? -3.f : 3.f;

@@ -3,6 +3,7 @@
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Elemento.h"
 #include "programs/Qerdan/Progetto.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ namespace Qerdan {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2957795130824;
+constexpr double kDegreesPerRadian = Zelk::Math::kRadiansToDegreesTo13Places;
 
 // The pages' Ok and Cancel buttons by the window's button numbers.
 constexpr int kOkButton[QerdanPopUp::kPageCount] = { 0, 2, 5, 8, 10, 12, 13, 15 };

@@ -5,6 +5,7 @@
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/Qerdan/WireTable.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -23,7 +24,7 @@ namespace Qerdan {
 namespace {
 
 const QString kSpringTitle = QStringLiteral("Wire property");
-constexpr double kSpringPi = 3.14159; // the program's own pi
+constexpr double kSpringPi = Zelk::Math::kPiTo5Places; // the program's own pi
 
 double SpringRadians(double degrees) { return degrees * kSpringPi / 180.0; }
 double SpringDegrees(double radians) { return radians * 180.0 / kSpringPi; }

@@ -7,6 +7,7 @@
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/Qerdan/WireTable.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,7 +24,7 @@ namespace Qerdan {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159 / 180.0; // the program's own pi
+constexpr double kRadiansPerDegree = Zelk::Math::kPiTo5Places / 180.0; // the program's own pi
 
 const QString kWireTitle = QStringLiteral("Wire property");
 

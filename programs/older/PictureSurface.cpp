@@ -1,4 +1,5 @@
 #include "programs/older/PictureSurface.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +13,7 @@ namespace Older {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr double kDegreesPerRadian = 180.0 / Zelk::Math::kPi;
 
 QFont SurfaceFont(int pointSize)
 {
@@ -135,7 +136,7 @@ void PictureSurface::Arc(const QPointF& centre, double radius, double start, dou
         return;
     double span = end - start;
     while (span <= 0.0)
-        span += 2.0 * 3.14159265358979323846;
+        span += 2.0 * Zelk::Math::kPi;
     QPainter painter(&Target());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Colour(colour), std::max(1, drawWidth)));

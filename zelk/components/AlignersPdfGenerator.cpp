@@ -1,6 +1,7 @@
 #include "zelk/components/AlignersPdfGenerator.h"
 
 #include "zelk/components/AlignerArchPicture.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
@@ -274,7 +275,7 @@ void AlignersPdfGenerator::DrawChart(QPainter& painter, const Page& page, bool u
             painter.setFont(valueFont);
             painter.drawText(box, QString::number(static_cast<double>(s), 'f', 2), CentreOption());
         } else if (d >= kEpsilon) {
-            const bool warn = static_cast<double>(d) - 0.49 >= 1.1920928955078125e-07;
+            const bool warn = static_cast<double>(d) - 0.49 >= Math::kEpsilonF;
             painter.setFont(warn ? boldValueFont : valueFont);
             painter.setPen(warn ? Qt::red : Qt::black);
             painter.drawText(box, QStringLiteral("S %1").arg(static_cast<double>(d), 0, 'f', 2), CentreOption());

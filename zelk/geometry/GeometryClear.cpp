@@ -3,6 +3,7 @@
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
 #include <map>
@@ -57,7 +58,7 @@ void Geometry::ClearPickMode()
 
 bool Geometry::HasLowerToothMovementAtStage(const int& stage) const
 {
-    constexpr float kEpsilon = 1.1920929e-7f;
+    constexpr float kEpsilon = Math::kEpsilonF;
     if (stage < 0)
         return false;
     const auto at = [stage](const std::map<int, float>& values) {

@@ -5,6 +5,7 @@
 #include "zelk/geometry/ImplantLayerObject.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/utils/Log.h"
@@ -19,7 +20,7 @@ namespace Zelk::Geometry {
 namespace {
 
 // 2^-23: the parts and the object are single-precision meshes.
-constexpr double kTolerance = 1.1920928955078125e-7;
+constexpr double kTolerance = Math::kEpsilonF;
 
 } // namespace
 

@@ -25,7 +25,7 @@ namespace Zelk::Geometry::GeometryObjectJobs {
 namespace {
 
 // The boolean job's own tolerance for the union and difference of whole objects (2^-23).
-constexpr double kBooleanTolerance = 1.1920928955078125e-7;
+constexpr double kBooleanTolerance = Math::kEpsilonF;
 
 std::wstring Translated(const char* text)
 {

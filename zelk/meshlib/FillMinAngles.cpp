@@ -1,3 +1,4 @@
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/FillMinAngles.h"
 
 #include "zelk/meshlib/Logging.h"
@@ -19,7 +20,7 @@ double CornerAngle(const Vertex* a, const Vertex* b, const Vertex* c)
     const glm::vec3 u(b->GetPosition() - a->GetPosition());
     const glm::vec3 w(b->GetPosition() - c->GetPosition());
     const float cosine = glm::dot(u, w) / (glm::length(u) * glm::length(w));
-    return static_cast<double>(std::acos(cosine)) * 57.29577951308232;
+    return static_cast<double>(std::acos(cosine)) * Zelk::Math::kRadiansToDegrees;
 }
 
 } // namespace

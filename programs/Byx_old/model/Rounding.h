@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/math/MathConstants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +24,7 @@ inline int32_t RoundToInt32(double value)
     return static_cast<int32_t>(std::clamp(RoundEven(value), -2147483648.0, 2147483647.0));
 }
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Zelk::Math::kPiTo14Places;
 
 inline double Radians(double degrees)
 {

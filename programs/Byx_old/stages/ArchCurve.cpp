@@ -1,4 +1,5 @@
 #include "programs/Byx_old/stages/ArchCurve.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ namespace ByxOld::ArchCurve {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Zelk::Math::kPiTo14Places;
 
 int Sign(double v)
 {

@@ -1,6 +1,7 @@
 #include "programs/Byx_old/windows/ToothPicker.h"
 
 #include "programs/Byx_old/case/TextTable.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,7 +60,7 @@ QString ToothPicker::Tag(int i) const
 QRect ToothPicker::Area(int i) const
 {
     // The teeth along a half ellipse, incisors at the open side's far end.
-    const double t = 3.14159265358979 * (i + 0.5) / 14.0;
+    const double t = Zelk::Math::kPiTo14Places * (i + 0.5) / 14.0;
     const double cx = kWidth / 2.0 - std::cos(t) * (kWidth / 2.0 - 18);
     const double along = std::sin(t) * (kHeight - 36);
     const double cy = m_upper ? kHeight - 18 - along : 18 + along;
