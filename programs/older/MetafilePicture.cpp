@@ -53,6 +53,17 @@ QImage MetafilePicture::Read(const QByteArray& bytes, QString& error)
         error = QStringLiteral("not a Windows metafile");
         return QImage();
     }
+    // libwmf sizes its record buffer from the header's largest record, whatever the file holds.
+    const int standard = Little32(bytes, 0) == 0x9AC6CDD7u ? 22 : 0;
+    if (bytes.size() < standard + 18) {
+        error = QStringLiteral("the metafile's header is cut short");
+        return QImage();
+    }
+    const qint64 largestRecord = qint64(Little32(bytes, standard + 12)) * 2;
+    if (largestRecord > bytes.size() - standard - 18 || largestRecord < 6) {
+        error = QStringLiteral("the metafile's header claims records larger than the file");
+        return QImage();
+    }
     wmfAPI_Options options;
     std::memset(&options, 0, sizeof options);
     options.function = wmf_svg_function;

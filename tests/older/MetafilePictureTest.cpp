@@ -43,11 +43,16 @@ TEST(MetafilePictureTest, WhatIsNoPlayableMetafileIsRefusedWithItsReason)
         {"enhanced metafile", enhanced, "not a Windows metafile"},
         {"header alone", metafile.left(40), ""},
         {"cut in a record", metafile.left(metafile.size() - 9), ""},
+        // A standard header whose largest record is said to be some 3 GB.
+        {"huge record claimed", QByteArray::fromBase64("AQAJAAADKAAAAAEAAAwCZADIAAcAAED8AgAAAAD/AAEABBsEFAAUAAoACgADAAAAAAA="),
+            "records larger than the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
         const QImage picture = MetafilePicture::Read(c.bytes, error);
+        if (!picture.isNull() && !QByteArray(c.reason).isEmpty())
+            ADD_FAILURE() << "read";
         if (!picture.isNull())
             continue; // libwmf may draw what it could read of a cut file
         EXPECT_FALSE(error.isEmpty());
