@@ -7,6 +7,7 @@
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <GL/gl.h>
@@ -201,9 +202,16 @@ void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int h
     }
     float x = 0.0f;
     int value = 0;
+    // Far out (an empty case) the major ticks stand closer than their numbers are wide: a number is
+    // written only where the one before it has ended.
+    float free = 0.0f;
+    const int gap = painter ? painter->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0;
     while (x <= width - 30) {
-        if (painter)
-            painter->drawText(static_cast<int>(x), 30, value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value));
+        if (painter && x >= free) {
+            const QString text = value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value);
+            painter->drawText(static_cast<int>(x), 30, text);
+            free = x + painter->fontMetrics().horizontalAdvance(text) + gap;
+        }
         value += step;
         const float next = pixelsPerUnit * value;
         if (!painter) {
