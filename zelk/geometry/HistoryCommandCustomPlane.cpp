@@ -1,7 +1,6 @@
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 
 #include "zelk/geometry/SceneAccess.h"
-#include "zelk/history/HistoryListEntry.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -10,14 +9,9 @@ namespace Zelk::Geometry {
 
 HistoryCommandCustomPlane::HistoryCommandCustomPlane(
     History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::CustomPlane> plane)
-    : HistoryCommand(set)
-    , m_kind(kind)
+    : HistoryListEntryCommand(set, kind, std::move(plane), Scene::GetCustomPlanes(*scene))
     , m_scene(scene)
-    , m_plane(std::move(plane))
-    , m_stored(*m_plane)
 {
-    if (m_kind == Removed)
-        Scene::GetCustomPlaneIndex(*m_scene, m_plane.get(), m_index);
 }
 
 void HistoryCommandCustomPlane::Prepare()
@@ -25,23 +19,17 @@ void HistoryCommandCustomPlane::Prepare()
     Scene::UpdateCounterOf(*m_scene).Increment();
 }
 
-void HistoryCommandCustomPlane::SwapState()
+HistoryCommandCustomPlane::List& HistoryCommandCustomPlane::GetList()
 {
-    if (m_kind == State) {
-        const int mode = m_plane->mode;
-        std::swap(*m_plane, m_stored);
-        m_plane->mode = mode;
-        m_stored.mode = mode;
-        return;
-    }
-    auto& list = Scene::GetCustomPlanes(*m_scene);
-    if (m_kind == Removed) {
-        History::PutBackListEntry(list, m_plane, m_index);
-        m_kind = Added;
-    } else {
-        m_index = History::TakeOutListEntry(list, m_plane.get());
-        m_kind = Removed;
-    }
+    return Scene::GetCustomPlanes(*m_scene);
+}
+
+void HistoryCommandCustomPlane::SwapEntry(Measurements::CustomPlane& live, Measurements::CustomPlane& stored)
+{
+    const int mode = live.mode;
+    std::swap(live, stored);
+    live.mode = mode;
+    stored.mode = mode;
 }
 
 void HistoryCommandCustomPlane::Finish()
