@@ -4,11 +4,9 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/PerToothWorkers.h"
+#include "zelk/geometry/RunPerToothUndoStep.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryCommand.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -62,15 +60,7 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
     if (!scene)
         return false;
     m_errors.clear();
-    std::unique_ptr<History::HistorySet> own;
-    History::HistorySet* set = m_set;
-    if (!set) {
-        own = std::make_unique<History::HistorySet>();
-        set = own.get();
-    }
     const auto guard = StartProgress(kTeeth);
-    Scene::RestoreUncutObjects(*scene, set, true);
-
     std::vector<int> teeth;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
         const bool upper = tooth < 16;
@@ -79,13 +69,11 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
             continue;
         teeth.push_back(tooth);
     }
-    m_errors = RunPerToothWorkers(
-        teeth, m_threadCount, [this](int tooth, ToothWorkResult& result) { ApplyToTooth(tooth, result); },
-        [this]() { StepProgress(); }, *set);
+    m_errors = RunPerToothUndoStep(
+        *scene, m_set, teeth, m_threadCount,
+        [this](int tooth, ToothWorkResult& result) { ApplyToTooth(tooth, result); }, [this]() { StepProgress(); });
     for (const std::wstring& error : m_errors)
         Utils::Log("GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob %ls", error.c_str());
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
     return m_errors.empty();
 }
 

@@ -5,10 +5,8 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/PerToothWorkers.h"
+#include "zelk/geometry/RunPerToothUndoStep.h"
 #include "zelk/geometry/SceneAccess.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -77,15 +75,7 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
     if (!scene)
         return false;
     m_errorText.clear();
-    std::unique_ptr<History::HistorySet> own;
-    History::HistorySet* set = m_set;
-    if (!set) {
-        own = std::make_unique<History::HistorySet>();
-        set = own.get();
-    }
     const auto guard = StartProgress(kMolars);
-    Scene::RestoreUncutObjects(*scene, set, true);
-
     std::vector<int> molars;
     if (m_upper)
         molars.insert(molars.end(), { 5, 13 });
@@ -101,15 +91,13 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
                 m_lengths[std::size_t(i)].push_back(length);
         }
     }
-    const std::vector<std::wstring> errors = RunPerToothWorkers(
-        molars, m_threadCount, [this](int tooth, ToothWorkResult& result) { ApplyToMolar(tooth, result); },
-        [this]() { StepProgress(); }, *set);
+    const std::vector<std::wstring> errors = RunPerToothUndoStep(
+        *scene, m_set, molars, m_threadCount,
+        [this](int tooth, ToothWorkResult& result) { ApplyToMolar(tooth, result); }, [this]() { StepProgress(); });
     for (const std::wstring& error : errors)
         m_errorText += error;
     if (!m_errorText.empty())
         Utils::Log("GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob %ls", m_errorText.c_str());
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
     return true;
 }
 
