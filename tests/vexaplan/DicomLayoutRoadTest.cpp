@@ -8,6 +8,7 @@
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/DrillGuideDialog.h"
+#include "zelk/components/FilterTabWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
@@ -613,4 +614,25 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     EXPECT_NE(qobject_cast<Zelk::Components::ImplantViewWidget*>(m_window->GetCurrentLayout()), nullptr);
     EXPECT_TRUE(implantView->isChecked());
     EXPECT_FALSE(panoramic->isChecked());
+}
+
+// The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the
+// surface of the volume window into the case, one undo step.
+TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* filters = m_window->findChild<Zelk::Components::FilterTabWidget*>();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([filters] { return filters->isVisible(); }, 20000)) << "the import shows the Filters tab";
+    QPushButton* create = filters->GetCreateButton();
+    ASSERT_TRUE(create->isVisible());
+    ASSERT_TRUE(create->isEnabled());
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    const std::size_t before = scene.GetObjects().size();
+    const int criticalsBefore = m_dialogs.criticals.size();
+    QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.GetObjects().size() == before + 1; }, 20000))
+        << scene.GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
 }
