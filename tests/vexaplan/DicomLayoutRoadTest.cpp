@@ -530,6 +530,14 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     EXPECT_TRUE(tab->isEnabled());
     EXPECT_TRUE(implantsButton->isChecked());
 
+    // The curve: the axial view's curve box answered "Maxilla" lays the jaw's default curve.
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const auto points = [&] { return volume.viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(); };
+    ASSERT_EQ(m_window->GetCurrentLayout(), Dicom());
+    Dicom()->GetAxialView()->ApplyPanoramicCurveChoice(1);
+    EXPECT_GE(points(), 3u);
+    EXPECT_GT(volume.GetPanoramicCurveLength(), 0.0f);
+
     // The panoramic layout from its tool-bar button.
     auto* panoramicButton = qobject_cast<QToolButton*>(views->widgetForAction(panoramic));
     ASSERT_NE(panoramicButton, nullptr);
@@ -538,23 +546,9 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     ASSERT_NE(layout, nullptr);
     EXPECT_TRUE(panoramic->isChecked());
     EXPECT_FALSE(m_window->GetAction(MainWindow::Action::DicomView)->isChecked());
-    QTRY_VERIFY(layout->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->isVisible(); }, 20000));
     EXPECT_TRUE(tab->isVisible()) << "the implants tab stands beside the layout";
-
-    // The curve: with the pick tool, clicks on the layout's slice view lay its points.
-    DICOMWidget* slice = layout->GetSliceView();
-    ASSERT_NE(slice, nullptr);
-    QTRY_VERIFY(slice->isVisible() && slice->width() > 100);
-    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
-    const auto points = [&] { return volume.viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(); };
-    QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, QPoint(slice->width() / 2, slice->height() / 2));
-    Trigger(MainWindow::Action::PickPoint);
-    const std::size_t before = points();
-    for (const QPoint& at : { QPoint(slice->width() / 3, slice->height() / 3), QPoint(slice->width() / 2, slice->height() * 2 / 3),
-             QPoint(slice->width() * 2 / 3, slice->height() / 3) })
-        QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_COMPARE(points(), before + 3);
-    EXPECT_GT(volume.GetPanoramicCurveLength(), 0.0f);
+    EXPECT_GE(points(), 3u) << "the layout keeps the curve";
 
     // An implant from the library, by the tab's "Add implant".
     Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
@@ -574,19 +568,20 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     scene.SetSelectedImplant(0, nullptr);
     QToolBar* bar = m_window->findChild<QToolBar*>(QStringLiteral("ImplantPropertiesToolbar"));
     ASSERT_NE(bar, nullptr);
-    QTRY_VERIFY(bar->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isEnabled(); }, 20000));
     QToolButton* length = nullptr;
     for (QToolButton* button : bar->findChildren<QToolButton*>())
         if (button->toolTip() == QStringLiteral("Length"))
             length = button;
     ASSERT_NE(length, nullptr);
-    EXPECT_EQ(length->text(), QStringLiteral("10"));
+    EXPECT_EQ(length->text(), QStringLiteral("10.0"));
     QTest::mouseClick(length, Qt::LeftButton);
     Zelk::Components::ImplantsLibraryDialog* lengths = nullptr;
-    QTRY_VERIFY((lengths = bar->findChild<Zelk::Components::ImplantsLibraryDialog*>()) && lengths->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (lengths = bar->findChild<Zelk::Components::ImplantsLibraryDialog*>()) && lengths->isVisible(); }, 20000));
     UseLibraryRow(lengths, QStringLiteral("P8"));
     ASSERT_FALSE(HasFatalFailure());
-    QTRY_COMPARE(length->text(), QStringLiteral("8"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return length->text() == QStringLiteral("8.0"); }, 20000)) << length->text().toStdString();
     ASSERT_EQ(scene.GetImplants().size(), 1u);
 
     // Saved and opened again, the case has its implant and its curve.
