@@ -465,18 +465,17 @@ void SearchField::UpdateMoving(ContactSide& moving) const
     }
 }
 
-void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
-    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb,
-    std::vector<std::pair<Math::Point, Math::Point>>& segments)
+namespace {
+
+// Every pair of a face of a and a face of b whose cells meet, once each (a face crossing several
+// cells is listed in each), with both faces' corners in the world.
+template <class Visit>
+void ForEachFacePair(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
+    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb, Visit visit)
 {
     ContactSide sa { &a, ma, nullptr };
     ContactSide sb { &b, mb, nullptr };
-    // Where the edges of other pass through self, inside it.
-    const auto crossings = [](const Math::Point self[3], const Math::Point other[3], std::vector<Math::Point>& out) {
-        ForEachEdgeCrossing(self, other, [&out](int, const Math::Point& hit) { out.push_back(hit); });
-    };
     std::unordered_set<std::uint64_t> judged;
-    std::vector<Math::Point> hits;
     Walk(sa, nodeA, sb, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
         Math::Point ta[3], tb[3];
         for (int e : la.faces) {
@@ -487,53 +486,54 @@ void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& n
                     | static_cast<std::uint32_t>(f);
                 if (!judged.insert(key).second || !FaceCorners(b, mb, f, tb))
                     continue;
-                hits.clear();
-                crossings(ta, tb, hits);
-                crossings(tb, ta, hits);
-                // Two faces that cross meet along one stretch: its ends are the two farthest apart.
-                if (hits.size() < 2)
-                    continue;
-                std::pair<Math::Point, Math::Point> longest(hits[0], hits[1]);
-                double best = -1.0;
-                for (std::size_t i = 0; i < hits.size(); ++i)
-                    for (std::size_t k = i + 1; k < hits.size(); ++k) {
-                        const double d = Between(hits[i], hits[k]).Length();
-                        if (d > best) {
-                            best = d;
-                            longest = { hits[i], hits[k] };
-                        }
-                    }
-                segments.push_back(longest);
+                visit(ta, tb);
             }
         }
+    });
+}
+
+} // namespace
+
+void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
+    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb,
+    std::vector<std::pair<Math::Point, Math::Point>>& segments)
+{
+    // Where the edges of other pass through self, inside it.
+    const auto crossings = [](const Math::Point self[3], const Math::Point other[3], std::vector<Math::Point>& out) {
+        ForEachEdgeCrossing(self, other, [&out](int, const Math::Point& hit) { out.push_back(hit); });
+    };
+    std::vector<Math::Point> hits;
+    ForEachFacePair(a, nodeA, ma, b, nodeB, mb, [&](const Math::Point ta[3], const Math::Point tb[3]) {
+        hits.clear();
+        crossings(ta, tb, hits);
+        crossings(tb, ta, hits);
+        // Two faces that cross meet along one stretch: its ends are the two farthest apart.
+        if (hits.size() < 2)
+            return;
+        std::pair<Math::Point, Math::Point> longest(hits[0], hits[1]);
+        double best = -1.0;
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            for (std::size_t k = i + 1; k < hits.size(); ++k) {
+                const double d = Between(hits[i], hits[k]).Length();
+                if (d > best) {
+                    best = d;
+                    longest = { hits[i], hits[k] };
+                }
+            }
+        segments.push_back(longest);
     });
 }
 
 void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
     const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb, std::vector<Math::Point>& points)
 {
-    ContactSide sa { &a, ma, nullptr };
-    ContactSide sb { &b, mb, nullptr };
     // The first corner of every edge of other that crosses self's plane inside self.
     const auto collect = [&points](const Math::Point self[3], const Math::Point other[3]) {
         ForEachEdgeCrossing(self, other, [&](int i, const Math::Point&) { points.push_back(other[i]); });
     };
-    // A face crossing several cells is listed in each: every pair gives its points once.
-    std::unordered_set<std::uint64_t> judged;
-    Walk(sa, nodeA, sb, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
-        Math::Point ta[3], tb[3];
-        for (int e : la.faces) {
-            if (!FaceCorners(a, ma, e, ta))
-                continue;
-            for (int f : lb.faces) {
-                const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
-                    | static_cast<std::uint32_t>(f);
-                if (!judged.insert(key).second || !FaceCorners(b, mb, f, tb))
-                    continue;
-                collect(ta, tb);
-                collect(tb, ta);
-            }
-        }
+    ForEachFacePair(a, nodeA, ma, b, nodeB, mb, [&](const Math::Point ta[3], const Math::Point tb[3]) {
+        collect(ta, tb);
+        collect(tb, ta);
     });
 }
 
