@@ -255,6 +255,8 @@ TEST_F(ContourTabSegmentation, RefreshShowsTheStep)
         EXPECT_EQ(m_tab->findChild<QWidget*>(QStringLiteral("ChangeContoursGroupBox"))->isVisibleTo(m_tab.get()),
             step <= 4);
         EXPECT_EQ(m_tab->windowTitle(), QStringLiteral("Teeth Segmentation"));
+        EXPECT_TRUE(m_tab->findChild<QLabel*>(QStringLiteral("StepLabel"))->text().trimmed().startsWith(
+            QStringLiteral("Step %1: ").arg(step)));
     }
 }
 
@@ -296,20 +298,44 @@ TEST_F(ContourTabSegmentation, PreviousFromTheLastStepGoesBackToTheCones)
     EXPECT_EQ(Scene().GetContourStep(), 6);
 }
 
-TEST_F(ContourTabSegmentation, CancelStartsAgainWithTheModeDialog)
+// Cancel ends the run without a question: the jaws whole and both in sight, no contour, the model
+// as before the run, one undo step; in step 0 there is no run and no Cancel.
+TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
 {
-    for (int step : { 2, 4, 6 }) {
+    for (int step : { 1, 2, 4, 6, 7 }) {
         SCOPED_TRACE(step);
-        OpenAt(step, step == 6 ? 3 : 2, 0.0f, { k42, k41, k31 });
+        if (step < 7) {
+            OpenAt(step, step >= 5 ? 3 : 2, 0.0f, { k42, k41, k31 });
+        } else {
+            // The teeth clipped out of the jaw.
+            OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+            ASSERT_EQ(ClickNext(6).count, 0);
+            ASSERT_EQ(Scene().GetContourStep(), 7);
+            HistoryManager::Instance().Clear();
+        }
+        const int objects = static_cast<int>(Scene().GetObjects().size());
         const ShownBoxes shown = Click(Button("CancelButton"));
-        EXPECT_EQ(shown.modeDialogs, 1);
+        EXPECT_EQ(shown.modeDialogs, 0);
+        EXPECT_EQ(shown.count, 0) << shown.text.toStdString();
         EXPECT_EQ(Scene().GetContourStep(), 0);
-        EXPECT_EQ(Scene().GetModelState() == 1 || Scene().GetModelState() == 2, true);
+        EXPECT_EQ(Scene().GetModelState(), 0);
         EXPECT_EQ(Scene().GetToothContourOfIndex(k31), nullptr);
+        EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr)
+            << "the jaw is whole again";
+        if (step != 7) {
+            EXPECT_EQ(static_cast<int>(Scene().GetObjects().size()), objects);
+        }
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        m_tab->SetStudy(m_study.get());
+        EXPECT_FALSE(Button("CancelButton")->isVisibleTo(m_tab.get()));
+        EXPECT_TRUE(NextButton(1)->isVisibleTo(m_tab.get()));
         HistoryManager::Instance().Undo();
         EXPECT_EQ(Scene().GetContourStep(), step);
-        EXPECT_NE(Scene().GetToothContourOfIndex(k31), nullptr);
+        if (step < 7) {
+            EXPECT_NE(Scene().GetToothContourOfIndex(k31), nullptr);
+        } else {
+            EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr);
+        }
     }
 }
 

@@ -57,6 +57,8 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         EXPECT_EQ(fresh.GetWorkMode(), WorkMode::Segmentation);
         EXPECT_EQ(fresh.GetModelState(), row.modelState);
         EXPECT_EQ(fresh.GetParameters().currentContourTooth, row.tooth);
+        // The picking steps take clicks as contour points at once.
+        EXPECT_EQ(fresh.GetParameters().pickTool, row.step <= 2 ? PickTool::ToothContour : PickTool::None);
         ASSERT_GE(events.events.size(), 2u);
         EXPECT_EQ(events.events[0], row.jaws);
         EXPECT_EQ(events.events[1], "Camera");
@@ -70,6 +72,7 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         EXPECT_EQ(fresh.GetContourStep(), 0);
         EXPECT_EQ(fresh.GetModelState(), 0);
         EXPECT_EQ(fresh.GetParameters().currentContourTooth, Geometry::kNoTooth);
+        EXPECT_EQ(fresh.GetParameters().pickTool, PickTool::None);
         HistoryManager::Instance().Clear();
     }
 }

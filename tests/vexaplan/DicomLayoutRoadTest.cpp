@@ -5,6 +5,7 @@
 #include "layers/DicomTestSupport.h"
 #include "support/PdfProbe.h"
 
+#include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/DrillGuideDialog.h"
@@ -252,6 +253,36 @@ TEST_F(DicomLayoutRoadTest, AnImportedSeriesShowsInEveryView)
         for (int x = drawn.width() * 2 / 5; x < drawn.width() * 3 / 5; x += 2, ++counted)
             changed += Grey(drawn.pixel(x, y)) > Grey(empty.pixel(x, y)) + 10;
     EXPECT_GT(changed, counted / 2) << "the volume covers the middle of the 3D view";
+}
+
+// The set-up tab in front asks its segmentation question when the user goes to it, not over an
+// import made from the File menu: the series comes in with no question and the volume is drawn.
+TEST_F(DicomLayoutRoadTest, AnImportWhileTheSetupTabIsInFrontAsksNoSegmentationQuestion)
+{
+    int modeDialogs = 0;
+    m_dialogs.beforeAccept = [&modeDialogs](QDialog* dialog) {
+        if (qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
+            ++modeDialogs;
+            dialog->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+        }
+    };
+    m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
+    QAction* setup = TabSelectorAction(QStringLiteral("Setup"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isVisible() && setup->isEnabled());
+    setup->trigger();
+    ASSERT_TRUE(m_window->GetTab(MainWindow::SegmentationTab)->isVisible());
+    const int asked = modeDialogs;
+
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(modeDialogs, asked);
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Dicom()->isVisible(); }, 10000));
+    // Going to the set-up tab is the user's act in it: the question comes then.
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    EXPECT_EQ(modeDialogs, asked + 1);
 }
 
 TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)

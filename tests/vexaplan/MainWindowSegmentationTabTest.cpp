@@ -1,13 +1,17 @@
 // The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
-// segmentation mode and its first tip, a new study opened while it is in front is asked again,
-// leaving it goes back to the one-view layout, its set-up page lays a second model over the current
-// one once the Measurements menu's "Setup superimposition" is on, and a staged case shows the
-// aligners tab, which a new staging and closing the case empty.
+// segmentation mode and its first tip, a new study opened while it is in front is asked only when
+// the user comes back to the tab, manual segmentation shows the jaw a step asks for and takes its
+// points, Cancel ends the run, leaving it goes back to the one-view layout, its set-up page lays a
+// second model over the current one once the Measurements menu's "Setup superimposition" is on,
+// and a staged case shows the aligners tab, which a new staging and closing the case empty.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/images/InternalImage.h"
 #include "support/SceneParameters.h"
@@ -19,7 +23,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolBox>
@@ -27,6 +33,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,11 +48,11 @@ protected:
         MainWindowFixture::SetUp();
         m_tips = Settings::Instance().GetShowTips();
         Settings::Instance().SetShowTips(true);
-        // The user looks at the mode dialog and puts it off; its text is kept.
+        // The user looks at the mode dialog and puts it off, unless the test chooses a mode.
         m_dialogs.beforeAccept = [this](QDialog* dialog) {
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
                 ++m_modeDialogs;
-                mode->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                mode->findChild<QPushButton*>(QLatin1String(m_modeButton))->click();
             }
         };
         OpenWindow();
@@ -53,10 +62,12 @@ protected:
         MainWindowFixture::TearDown();
         Settings::Instance().SetShowTips(m_tips);
     }
-    void OpenCase(const char* name)
+    void OpenCase(const char* name, bool withLowerJaw = false)
     {
         const QString path = m_dir.FilePath(QLatin1String(name));
-        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        ModelFileFixtures::Cube cube;
+        cube.withLowerJaw = withLowerJaw;
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, cube));
         m_window->OpenStudyFile(path.toStdWString());
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         ASSERT_NE(m_window->GetStudy(), nullptr);
@@ -74,8 +85,26 @@ protected:
         return qobject_cast<Zelk::Components::ContourTabWidget*>(m_window->GetTab(MainWindow::SegmentationTab));
     }
 
+    // The jaws each shown view of the layout draws: upper, lower.
+    std::vector<std::pair<bool, bool>> ShownJaws() const
+    {
+        std::vector<std::pair<bool, bool>> jaws;
+        for (auto* view : m_window->GetCurrentLayout()->findChildren<Zelk::Components::GLWidget*>())
+            if (view->isVisible())
+                jaws.emplace_back(view->GetCameraState().upperJawShown, view->GetCameraState().lowerJawShown);
+        return jaws;
+    }
+    static void RightClick(QWidget* view, const QPoint& at)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        QApplication::sendEvent(view, &release);
+    }
+
     bool m_tips = false;
     int m_modeDialogs = 0;
+    const char* m_modeButton = "CancelButton";
 };
 
 } // namespace
@@ -116,6 +145,54 @@ TEST_F(MainWindowSegmentationTabTest, ANewStudyWhileTheTabIsOpenIsAskedWhenTheUs
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::Objects3DTab));
     Press("Setup");
     EXPECT_EQ(m_modeDialogs, 2);
+}
+
+// Manual segmentation of a case with both jaws: the first step shows the upper jaw alone in every
+// view of the layout, right clicks on it place the step's points and the view says so; Cancel in
+// the step panel ends the run with no question and both jaws back in sight.
+TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClicksPlacePointsAndCancelEndsIt)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    OpenCase("jaws.vexa", true);
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    Zelk::Geometry::Geometry& model = Model();
+    ASSERT_EQ(model.GetContourStep(), 1);
+    EXPECT_EQ(Tab()->findChild<QLabel*>(QStringLiteral("StepLabel"))->text().trimmed(),
+        QStringLiteral("Step 1: Select points on upper teeth"));
+    ASSERT_FALSE(ShownJaws().empty());
+    for (const auto& [upper, lower] : ShownJaws()) {
+        EXPECT_TRUE(upper);
+        EXPECT_FALSE(lower);
+    }
+    EXPECT_EQ(model.GetPickTool(), Zelk::Geometry::PickTool::ToothContour);
+    EXPECT_TRUE(model.IsCurrentToolAvailable()) << "the view shows the pick hint";
+    const int tooth = model.GetParameters().currentContourTooth;
+    ASSERT_GE(tooth, 0);
+    ASSERT_LT(tooth, 16) << "an upper tooth";
+
+    auto* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint centre(view->width() / 2, view->height() / 2);
+    RightClick(view, centre);
+    QTRY_VERIFY(model.GetToothContourOfIndex(tooth) != nullptr);
+    EXPECT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), 1u);
+    RightClick(view, centre + QPoint(12, 6));
+    QTRY_COMPARE(model.GetToothContourOfIndex(tooth)->GetPoints().size(), std::size_t(2));
+
+    auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+    ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(m_modeDialogs, 1) << "no question after Cancel";
+    EXPECT_EQ(model.GetContourStep(), 0);
+    EXPECT_EQ(model.GetToothContourOfIndex(tooth), nullptr);
+    for (const auto& [upper, lower] : ShownJaws()) {
+        EXPECT_TRUE(upper);
+        EXPECT_TRUE(lower);
+    }
+    EXPECT_FALSE(cancel->isVisible());
 }
 
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)

@@ -72,6 +72,7 @@ public:
     // negative step.
     void ShowStepButtons(int step);
     void UpdateStepList(int step, bool visible);
+    void RetranslateStepLabel();
     void RetranslateUi();
 
     // The mode dialog runs once per arrival in step 0 of a model that is not segmented yet.
@@ -294,6 +295,9 @@ private:
     // True while the tab sets its own controls: their signals change nothing.
     bool m_filling = false;
     bool m_modeDialogShown = false;
+    // The model state when the mode dialog last started a run, which Cancel gives back; -1: none
+    // started here, and Cancel leaves the model not analysed.
+    int m_modelStateBeforeRun = -1;
     bool m_tabsReordering = false;
     int m_lastSegmentationStep = -1;
     int m_focusedToothIndex = -1;

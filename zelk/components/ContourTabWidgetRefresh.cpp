@@ -151,6 +151,8 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
     UpdateToolBarActions(false, true);
 
     const int step = Geometry::Scene::GetContourStep(*scene);
+    // The label names the step the scene is in, which undo and the steps change.
+    RetranslateStepLabel();
     if (step == 0) {
         ShowStepButtons(0);
         if (step != m_lastSegmentationStep && IsTabVisible()) {
@@ -247,8 +249,9 @@ void ContourTabWidget::ShowStepButtons(int step)
     QPushButton* next = m_nextButtons[step == 0 ? 0 : step - 1];
     next->show();
     next->setEnabled(true);
-    m_cancelButton->show();
-    m_cancelButton->setEnabled(true);
+    // Before the first step no run is under way for Cancel to end.
+    m_cancelButton->setVisible(step > 0);
+    m_cancelButton->setEnabled(step > 0);
     m_previousButton->show();
     m_previousButton->setEnabled(step >= 2);
 }
@@ -337,7 +340,7 @@ void ContourTabWidget::RetranslateSelection()
     m_setupSelectedLabel->setText(text);
 }
 
-void ContourTabWidget::RetranslateUi()
+void ContourTabWidget::RetranslateStepLabel()
 {
     static const char* const kStepTexts[] = {
         QT_TR_NOOP("Step 0: Choose segmentation method"),
@@ -352,6 +355,11 @@ void ContourTabWidget::RetranslateUi()
     if (const Geometry::Geometry* scene = GetStudy() ? GetStudy()->FindSetupGeometry() : nullptr)
         if (Geometry::Scene::GetContourStep(*scene) >= 0 && Geometry::Scene::GetContourStep(*scene) <= kLastSegmentationStep)
             m_stepLabel->setText(tr(kStepTexts[Geometry::Scene::GetContourStep(*scene)]));
+}
+
+void ContourTabWidget::RetranslateUi()
+{
+    RetranslateStepLabel();
     RetranslateSelection();
 
     static const char* const kStepListTexts[] = {

@@ -21,6 +21,7 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <memory>
 
 namespace Zelk::Components {
@@ -228,13 +229,18 @@ void ContourTabWidget::CancelClickedSlot()
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->FindSetupGeometry() : nullptr;
-    if (!scene)
+    if (!scene || Geometry::Scene::GetContourStep(*scene) == 0)
         return;
+    // The run ends here: the case goes back to how it was before it, with both jaws in sight, and
+    // nothing is asked; Next starts a new run.
     auto set = std::make_unique<History::HistorySet>();
     Steps::ResetSegmentation(*scene, set.get());
-    m_modeDialogShown = false;
-    ShowSegmentationModeDialog(study, set.get());
+    Geometry::Scene::SetModelState(*scene, std::max(m_modelStateBeforeRun, 0), set.get());
+    Geometry::Scene::SetManualSegmentation(*scene, false, set.get());
+    Geometry::Scene::SetJawsVisibility(*scene, true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
+    m_modeDialogShown = true;
+    m_lastSegmentationStep = 0;
     study->GeometryChanged();
     study->ComponentsChanged();
 }
@@ -250,6 +256,7 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     }
     if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth() || Geometry::Scene::GetContourStep(*scene) > 0)
         return;
+    m_modelStateBeforeRun = Geometry::Scene::GetModelState(*scene);
     Jobs::RunModelAnalysis(*scene);
     auto dialog = std::make_unique<AnalyseSemiProDialog>(Geometry::Scene::GetModelState(*scene), m_ownerMainWindow);
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -259,6 +266,10 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         own = std::make_unique<History::HistorySet>();
         set = own.get();
     }
+    // Each step turns the camera and shows its jaw in the active view; the other views of a
+    // many-view layout would keep showing both jaws, so the run is worked in one view.
+    if (dialog->GetSelectedMode() != 0 && m_ownerMainWindow)
+        QMetaObject::invokeMethod(m_ownerMainWindow, "OneViewActionTriggered");
     switch (dialog->GetSelectedMode()) {
     case 1:
         Geometry::Scene::SetManualSegmentation(*scene, false, set);

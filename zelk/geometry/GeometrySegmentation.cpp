@@ -62,6 +62,9 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
         SetCameraXYZ(Math::Vector(0, 0, 0), view.rotation, kSegmentationZoom, s);
         if (view.firstTooth >= 0)
             SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
+        // The picking steps take the user's clicks at once as points of the tooth shown.
+        if (view.startContour)
+            m_parameters.pickTool = PickTool::ToothContour;
     } else if (step == 8) {
         // The set-up starts from fresh stages; this reset is not undoable.
         m_segmentationEditing = true;
