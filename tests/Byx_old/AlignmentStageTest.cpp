@@ -16,6 +16,7 @@
 
 #include "support/FakeUserDialogs.h"
 #include "support/UrlRecorder.h"
+#include "support/ActiveWindow.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -325,7 +326,8 @@ TEST_F(ByxOldAlignmentTest, ClicksAfterScrollingPlaceTheMarkUnderThePointer)
     QWheelEvent wheel(QPointF(centre), QPointF(Window().Picture1()->mapToGlobal(centre)), QPoint(), QPoint(0, -120),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Window().Picture1(), &wheel);
-    QTRY_VERIFY(bar->value() > 0);
+    ZelkTest::WaitForEffect([&] { return bool(bar->value() > 0); });
+    ASSERT_TRUE(bar->value() > 0);
     const int wheeled = bar->value();
     bar->setValue(bar->maximum());
     ASSERT_GT(bar->value(), wheeled);

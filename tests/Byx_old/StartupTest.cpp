@@ -329,7 +329,8 @@ TEST_F(ByxOldStartupTest, AMetafileXrayIsShownOnTheCanvas)
             }
         return count;
     };
-    QTRY_VERIFY2(green() > 100, "the metafile's green rectangle is not on the canvas");
+    ZelkTest::WaitForEffect([&] { return bool(green() > 100); });
+    ASSERT_TRUE(green() > 100) << "the metafile's green rectangle is not on the canvas";
     dialogs.nextYes = true;
     window->close();
 }

@@ -298,7 +298,8 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         ASSERT_NE(hints, nullptr);
         ASSERT_TRUE(hints->isVisible());
         Click(3);
-        QTRY_VERIFY2(hints->toPlainText().contains(QLatin1String(language.hint)), qPrintable(hints->toPlainText()));
+        ZelkTest::WaitForEffect([&] { return bool(hints->toPlainText().contains(QLatin1String(language.hint))); });
+        ASSERT_TRUE(hints->toPlainText().contains(QLatin1String(language.hint))) << qPrintable(hints->toPlainText());
         const QString folder = Byx::GeneralHelpers::HelpFolder(ZelkTest::ProgramDir(), QLatin1String(language.code));
         for (const char* key : {"AcquisizioneImmagini", "EleborazioneImmagini", "Modello3D", "MisureDenti", "AllineaModelli",
                  "AsseSimmetria", "PianoOcclusale", "AllineamentoVerticale", "DisegnaIncisivi", "DisegnaBasiOssee",
@@ -309,7 +310,8 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         // Help opens the program's page.
         Click(98);
         ASSERT_NE(Older::HelpViewer::Window(), nullptr);
-        QTRY_VERIFY(Older::HelpViewer::Window()->isVisible());
+        ZelkTest::WaitForEffect([&] { return bool(Older::HelpViewer::Window()->isVisible()); });
+        ASSERT_TRUE(Older::HelpViewer::Window()->isVisible());
         EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("Byx")));
         Older::HelpViewer::Window()->close();
     }
@@ -331,5 +333,6 @@ TEST_F(AcquisitionStepWindowTest, TheFirstClickAfterSaveIsNotSwallowed)
     QTest::mouseMove(handle, at(11) + QPoint(1, 0));
     // Straight to Print, as a quick hand or a pointer that jumps does.
     QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at(5));
-    QTRY_COMPARE(prints, 1);
+    ZelkTest::WaitForEffect([&] { return prints == 1; });
+    ASSERT_EQ(prints, 1);
 }

@@ -286,7 +286,8 @@ TEST_F(Arch3DExportModelTest, AnOlderModelFileIsRenamedAndOpenedInThePlanningPro
     ASSERT_EQ(m_dialogs.informations.size(), 1);
     EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::ObsoleteModelLong()));
     EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);
+    ASSERT_TRUE(QFile::exists(recorded));
     EXPECT_EQ(ExportFileBytes(recorded), "1\n" + QFile::encodeName(renamed) + "\n");
 }
 
@@ -335,7 +336,8 @@ TEST_F(Arch3DExportModelTest, AnswerFortyNineOpensTheModelInThePlanningProgram)
     EXPECT_TRUE(m_dialogs.informations[0].endsWith(Byx::Messages::ObsoleteModelLong()));
     EXPECT_EQ(m_dialogs.dialogsRun, 0) << "no viewer";
     // The planning program beside Byx is started on the record's model, its one argument.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);
+    ASSERT_TRUE(QFile::exists(recorded));
     EXPECT_EQ(ExportFileBytes(recorded), "1\n" + QFile::encodeName(m_model) + "\n");
 }
 

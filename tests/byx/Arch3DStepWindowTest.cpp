@@ -228,7 +228,8 @@ TEST_F(Arch3DStepWindowTest, TheQerdanButtonHandsTheViewOverWithItsNameAtOneHund
     Press(*window, Arch3DStepWindow::ToolFront);
     Press(*window, Arch3DStepWindow::ToolZoomIn);
     Press(*window, Arch3DStepWindow::ToolQerdan);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);
+    ASSERT_TRUE(QFile::exists(recorded));
     QFile arguments(recorded);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(arguments.readAll(), QByteArray("1\nOpenNewProject\n"));

@@ -321,7 +321,8 @@ TEST_F(ArchDiagramStepWindowTest, TheQerdanButtonHandsTheViewOverAndStartsThePro
     const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Qerdan"));
     ASSERT_FALSE(recorded.isEmpty());
     QTest::mouseClick(qerdan, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);
+    ASSERT_TRUE(QFile::exists(recorded));
     QFile arguments(recorded);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(arguments.readAll(), QByteArray("1\nOpenNewProject\n"));

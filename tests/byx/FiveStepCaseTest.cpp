@@ -283,7 +283,8 @@ TEST_F(FiveStepCaseTest, TheModelsTabShowsTheChosenModelInItsViewer)
     ASSERT_NE(gl, nullptr);
     const QImage before = gl->grabFramebuffer();
     Click(names, 0);
-    QTRY_VERIFY(toolsEnabled());
+    ZelkTest::WaitForEffect([&] { return bool(toolsEnabled()); });
+    ASSERT_TRUE(toolsEnabled());
     const QImage after = gl->grabFramebuffer();
     ASSERT_EQ(after.size(), before.size());
     int changed = 0;

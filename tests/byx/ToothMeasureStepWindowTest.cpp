@@ -382,5 +382,6 @@ TEST_F(ToothMeasureStepWindowTest, AMeasuredToothLeavesItsMarkOnThePicture)
     EXPECT_EQ(redPixels(), 0);
     ZelkTest::DragWithLeftButton(surface, QPointF(10, 40), QPointF(120, 40));
     ASSERT_GT(m_record.dente[18].mis, 0.f);
-    QTRY_VERIFY2(redPixels() > 60, "the dimension line of tooth 18 is not on the picture");
+    ZelkTest::WaitForEffect([&] { return bool(redPixels() > 60); });
+    ASSERT_TRUE(redPixels() > 60) << "the dimension line of tooth 18 is not on the picture";
 }

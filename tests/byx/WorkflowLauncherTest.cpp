@@ -417,7 +417,8 @@ TEST_F(WorkflowLauncherTest, AnOldFormatCaseGoesToTheOlderProgramWithItsDescript
     ASSERT_TRUE(window->Button("cmdEseguiOld")->isEnabled());
     window->Button("cmdEseguiOld")->click();
     EXPECT_TRUE(window->isVisible()) << "the main window stays";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+    ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);
+    ASSERT_TRUE(QFile::exists(recorded));
     QFile arguments(recorded);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("1\n") + QDir(boot).absolutePath() + QLatin1Char('\n'));

@@ -169,20 +169,24 @@ TEST_F(ShortcutsDialogTest, EscapeCancelsATypedCombinationAndThenClosesTheDialog
     ShortcutsDialog dialog(nullptr, Operation);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, ZelkTest::kEffectWaitMs));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.GetNewShortcutEdit()));
+    ZelkTest::WaitForEffect([&] { return QApplication::focusWidget() == static_cast<QWidget*>(dialog.GetNewShortcutEdit()); });
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog.GetNewShortcutEdit()));
     Select(dialog, 12);
     QTest::keyClick(dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
-    QTRY_COMPARE(dialog.GetNewShortcutEdit()->text(), QStringLiteral("Ctrl+K"));
+    ZelkTest::WaitForEffect([&] { return dialog.GetNewShortcutEdit()->text() == QStringLiteral("Ctrl+K"); });
+    ASSERT_EQ(dialog.GetNewShortcutEdit()->text(), QStringLiteral("Ctrl+K"));
     ASSERT_TRUE(dialog.GetAssignButton()->isEnabled());
 
     QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
-    QTRY_COMPARE(dialog.GetNewShortcutEdit()->text(), QString());
+    ZelkTest::WaitForEffect([&] { return dialog.GetNewShortcutEdit()->text() == QString(); });
+    ASSERT_EQ(dialog.GetNewShortcutEdit()->text(), QString());
     EXPECT_TRUE(dialog.isVisible()) << "the first Escape only cancels the edit";
     EXPECT_FALSE(dialog.GetCtrlBox()->isChecked());
     EXPECT_FALSE(dialog.GetAssignButton()->isEnabled());
 
     QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!dialog.isVisible());
+    ZelkTest::WaitForEffect([&] { return bool(!dialog.isVisible()); });
+    ASSERT_TRUE(!dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.GetWorkingShortcut(12), Settings::Instance().GetShortcut(12)) << "nothing was assigned";
 }

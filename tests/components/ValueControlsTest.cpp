@@ -151,11 +151,13 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     // A held step button reports every repeat; only the first of a new visit carries the flag.
     QApplication::setActiveWindow(&box);
     box.setFocus();
-    QTRY_VERIFY(box.hasFocus());
+    ZelkTest::WaitForEffect([&] { return bool(box.hasFocus()); });
+    ASSERT_TRUE(box.hasFocus());
     spy.clear();
     const QPoint up = box.UpButton().center();
     QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, up);
-    QTRY_VERIFY(spy.size() >= 3);
+    ZelkTest::WaitForEffect([&] { return bool(spy.size() >= 3); });
+    ASSERT_TRUE(spy.size() >= 3);
     QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, up);
     const int reports = spy.size();
     for (int i = 0; i < reports; ++i)

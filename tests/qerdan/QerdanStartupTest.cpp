@@ -301,7 +301,8 @@ TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)
         EXPECT_TRUE(copy->HandedOver());
     };
     later(QStringLiteral("close_app"));
-    QTRY_COMPARE(m_dialogs.questions.size(), 1);
+    ZelkTest::WaitForEffect([&] { return m_dialogs.questions.size() == 1; });
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_TRUE(window->isVisible());
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
     QTimer::singleShot(0, [&] { later(QStringLiteral("close_app")); });

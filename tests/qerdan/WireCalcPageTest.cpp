@@ -296,7 +296,8 @@ TEST_F(WireCalcPageTest, BracketsAlmostOnOneAnotherGiveNoForce)
     NewBracket(QPoint(103, 200), QStringLiteral("12"));
     NewWire([](WireDialog& dialog) { Ok(dialog); });
     ASSERT_EQ(Wires().size(), 1);
-    QTRY_VERIFY(Report().contains(QStringLiteral("No force")));
+    ZelkTest::WaitForEffect([&] { return bool(Report().contains(QStringLiteral("No force"))); });
+    ASSERT_TRUE(Report().contains(QStringLiteral("No force")));
     EXPECT_TRUE(Report().contains(QStringLiteral("closer than 0.5 mm a wire gives no meaningful force")))
         << qPrintable(Report());
     EXPECT_FALSE(Report().contains(QStringLiteral("  Moment:"))) << qPrintable(Report());

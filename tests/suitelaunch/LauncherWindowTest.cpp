@@ -125,7 +125,8 @@ TEST_F(LauncherFixture, TheInstallationsSwitchShowsOnAndCannotBeCleared)
         ASSERT_TRUE(ZelkTest::ShowActive(&window));
         ClickColumn(window, Suite::LauncherWindow::OptionsPage);
         auto* box = window.findChild<QCheckBox*>(QStringLiteral("chkSicurezza"));
-        QTRY_VERIFY(box->isVisible());
+        ZelkTest::WaitForEffect([&] { return bool(box->isVisible()); });
+        ASSERT_TRUE(box->isVisible());
         EXPECT_TRUE(box->isChecked());
         EXPECT_FALSE(box->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
@@ -190,7 +191,8 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
         EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Suitelaunch")));
         EXPECT_TRUE(browser->toPlainText().contains(m_context.language == QLatin1String("EN") ? QStringLiteral("Program Update") : QStringLiteral("Aggiornamento programmi")));
         ClickFirstLink(browser);
-        QTRY_VERIFY(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2020_Aggiornamento.htm").arg(m_context.language)));
+        ZelkTest::WaitForEffect([&] { return bool(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2020_Aggiornamento.htm").arg(m_context.language))); });
+        ASSERT_TRUE(browser->source().toString().endsWith(QStringLiteral("Byx_%1/2020_Aggiornamento.htm").arg(m_context.language)));
         const QString page = browser->toHtml();
         EXPECT_TRUE(page.contains(QStringLiteral("action.file.ridistribuibili")));
         EXPECT_TRUE(page.contains(QStringLiteral("01TestConnessioneOK")));

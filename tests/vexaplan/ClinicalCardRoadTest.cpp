@@ -10,6 +10,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/PdfProbe.h"
+#include "support/ActiveWindow.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -100,8 +101,8 @@ TEST_F(ClinicalCardRoadTest, PrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThe
 
     QTest::mouseClick(print, Qt::LeftButton);
     const QString pdf = m_dir.FilePath(QStringLiteral("kowalski_card.pdf"));
-    QTRY_COMPARE(m_dialogs.informations,
-        QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n") + pdf });
+    ZelkTest::WaitForEffect([&] { return m_dialogs.informations == QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n") + pdf }; });
+    ASSERT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n") + pdf });
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QStringLiteral("Pages:"))) << "a PDF poppler reads";
 }

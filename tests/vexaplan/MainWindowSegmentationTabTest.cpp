@@ -20,6 +20,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/history/HistorySet.h"
+#include "support/ActiveWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -177,10 +178,12 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     const QPoint centre(view->width() / 2, view->height() / 2);
     RightClick(view, centre);
-    QTRY_VERIFY(model.GetToothContourOfIndex(tooth) != nullptr);
+    ZelkTest::WaitForEffect([&] { return bool(model.GetToothContourOfIndex(tooth) != nullptr); });
+    ASSERT_TRUE(model.GetToothContourOfIndex(tooth) != nullptr);
     EXPECT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), 1u);
     RightClick(view, centre + QPoint(12, 6));
-    QTRY_COMPARE(model.GetToothContourOfIndex(tooth)->GetPoints().size(), std::size_t(2));
+    ZelkTest::WaitForEffect([&] { return model.GetToothContourOfIndex(tooth)->GetPoints().size() == std::size_t(2); });
+    ASSERT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), std::size_t(2));
 
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace ByxOld {
 
@@ -86,6 +87,14 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (doubleClick)
         doubleClick();
+}
+
+void DrawingArea::wheelEvent(QWheelEvent* event)
+{
+    if (wheel)
+        wheel(event);
+    else
+        event->ignore();
 }
 
 } // namespace ByxOld

@@ -22,6 +22,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y)> mouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y)> mouseMove;
     std::function<void()> doubleClick;
+    // The wheel over the drawing, for the window to scroll it; ignored (passed up) when unset.
+    std::function<void(QWheelEvent*)> wheel;
 
     // Draws the views again on the next paint.
     void Invalidate();
@@ -38,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

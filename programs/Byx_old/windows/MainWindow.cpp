@@ -32,6 +32,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <QWheelEvent>
 
 namespace ByxOld {
 
@@ -124,6 +125,15 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     m_hScroll->setObjectName(QStringLiteral("HScroll1"));
     m_vScroll = new QScrollBar(Qt::Vertical, m_centre);
     m_vScroll->setObjectName(QStringLiteral("VScroll1"));
+    // The wheel over the drawing scrolls it as the bars do: down and up, sideways with Shift.
+    m_picture->wheel = [this](QWheelEvent* event) {
+        const bool sideways = (event->modifiers() & Qt::ShiftModifier) || event->angleDelta().y() == 0;
+        QScrollBar* bar = sideways ? m_hScroll : m_vScroll;
+        if (bar->isVisible() && bar->isEnabled())
+            QApplication::sendEvent(bar, event);
+        else
+            event->ignore();
+    };
     connect(m_hScroll, &QScrollBar::valueChanged, this, &MainWindow::Scroll);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &MainWindow::Scroll);
 
