@@ -87,6 +87,13 @@ class CheckHelpers(unittest.TestCase):
                 self.assertEqual(status, 1, out)
                 self.assertIn(path + ":3: pi written as M_PI", out)
 
+    def test_tests_wait_through_gtest_checks(self):
+        status, out = self.run_on({"tests/a/ATest.cpp": "#include <QTest>\n\n    QTRY_VERIFY(shown);\n"
+                                   "// QTRY_COMPARE(a, b) in a comment is no wait\n"})
+        self.assertEqual(status, 1, out)
+        self.assertIn("tests/a/ATest.cpp:3: a QTRY wait fails no gtest test", out)
+        self.assertNotIn("ATest.cpp:4:", out)
+
     def test_helpers_over_other_types_may_keep_their_names(self):
         status, out = self.run_on({"programs/Old/Plane.cpp": "double Cross(const QPointF& a, const QPointF& b);\n"
                                    "double Dot(const CMyVector& a, const CMyPoint& p);\n"})

@@ -7,7 +7,8 @@ zelk/math/MathConstants.h), nor declare its own Unit, Normalized, Cross, Dot or 
 over the math types beside zelk/math/ValueForms.h and the methods of Vector and VectorD. Outside
 the scene's own files (those that define members of Geometry), nothing writes through
 Geometry::GetParameters(); that rule holds once the scene hands out its parameter block read-only
-(until then it only counts).
+(until then it only counts). Tests never wait through QtTest's QTRY macros: inside a gtest test a
+failing one returns from the test without failing it.
 
 Usage: scripts/check-helpers.py [--root DIR]
 Exit status 1 lists every offending line as path:line: reason.
@@ -21,6 +22,8 @@ import sys
 FOLDERS = ("zelk", "related_projects", "plugins", "build-scripts", "programs", "bench")
 EXEMPT = "zelk/math/"
 SOURCES = (".cpp", ".h", ".cc", ".hpp", ".cxx")
+TESTS = "tests"
+QTRY = re.compile(r"\bQTRY_[A-Z_0-9]+\s*\(")
 
 PI = re.compile(r"(?<![\w.])(3\.14\d*(?:[eE][+-]?\d+)?[fFlL]?|M_PI(?:_2|_4)?)(?![\w.])")
 TOLERANCE = re.compile(r"(?<![\w.])(2\.22044\d*[eE]-16[fFlL]?|1\.19209\d*[eE]-0?7[fFlL]?)(?![\w.])")
@@ -93,14 +96,14 @@ def code_lines(text):
     return "".join(buf).split("\n")
 
 
-def tracked_files(root):
+def tracked_files(root, folders=FOLDERS):
     try:
         listed = subprocess.run(
-            ["git", "-C", root, "ls-files", "--cached", "--others", "--exclude-standard", "--", *FOLDERS],
+            ["git", "-C", root, "ls-files", "--cached", "--others", "--exclude-standard", "--", *folders],
             capture_output=True, text=True, check=True).stdout.split("\n")
     except (OSError, subprocess.CalledProcessError):
         listed = []
-        for folder in FOLDERS:
+        for folder in folders:
             for base, _, names in os.walk(os.path.join(root, folder)):
                 listed += [os.path.relpath(os.path.join(base, name), root) for name in names]
     return sorted(p for p in listed if p.endswith(SOURCES) and os.path.isfile(os.path.join(root, p)))
@@ -164,6 +167,13 @@ def check(root):
             field = re.search(r"GetParameters\(\)\s*\.\s*([A-Za-z_]\w*)", line) if write else None
             if write and (fields is None or field is None or field.group(1) in fields):
                 writes.append("%s written through GetParameters(); use the scene's setter" % where)
+    for path in tracked_files(root, (TESTS,)):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            lines = code_lines(f.read())
+        for number, line in enumerate(lines, 1):
+            if QTRY.search(line):
+                problems.append("%s:%d: a QTRY wait fails no gtest test; use ZelkTest::WaitForEffect and a check"
+                                % (path, number))
     if parameters_read_only(root):
         problems += writes
     elif writes:
