@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using Zelk::Geometry::PickTool;
 
 using namespace SceneFixtures;
@@ -56,6 +58,33 @@ TEST(GeometryPicking, NearestOfTwoStackedSquaresWins)
         EXPECT_EQ(any.objectType, row.expectedType);
         EXPECT_NEAR(depth, 0.1f * std::min(row.firstZ, row.secondZ), 1e-5);
     }
+}
+
+// The lower jaw in front of the upper one, as when the upper teeth are looked at from below: a view
+// that hides the lower jaw gets the upper one under the click; showing both, the nearer catches it.
+TEST(GeometryPicking, AJawTheViewHidesLetsTheClickThroughToTheJawBehind)
+{
+    Geometry scene;
+    FillSquare(*AddObject(scene, 0x10000), 5.0f, 0.0f, 0.0f, -2.0f);
+    FillSquare(*AddObject(scene, 0), 5.0f, 0.0f, 0.0f, 3.0f);
+    struct Row {
+        bool upper, lower;
+        bool hit;
+        int type;
+    };
+    for (const Row row : { Row { true, false, true, 0 }, Row { false, true, true, 0x10000 },
+             Row { true, true, true, 0x10000 }, Row { false, false, false, -1 } }) {
+        SCOPED_TRACE(std::to_string(row.upper) + std::to_string(row.lower));
+        GeometryObjectPoint hit;
+        ASSERT_EQ(scene.PickShownGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes, row.upper, row.lower),
+            row.hit);
+        if (row.hit) {
+            EXPECT_EQ(hit.objectType, row.type);
+        }
+    }
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
+    EXPECT_EQ(hit.objectType, 0x10000) << "without a view, both jaws";
 }
 
 TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)

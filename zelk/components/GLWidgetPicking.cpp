@@ -135,7 +135,11 @@ void GLWidget::PickAtPress(const QPoint& position)
     Math::GeometryObjectPoint objectPoint;
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    bool objectHit = objects && scene->PickGeometryObjectPoint(nx, ny, view, objectPoint, first, last);
+    // This view's jaws: a jaw it hides (the lower one before the upper teeth seen from below) must
+    // not catch the click meant for the jaw it shows.
+    bool objectHit = objects
+        && scene->PickShownGeometryObjectPoint(
+            nx, ny, view, objectPoint, first, last, m_camera.upperJawShown, m_camera.lowerJawShown);
     const bool volumeShown = m_owner && m_owner->IsVolumeShownIn(this);
     Math::VolumePoint volumePoint;
     bool volumeHit = volumeShown && PickVolumePoint(nx, ny, view, volumePoint);

@@ -1226,6 +1226,10 @@ public:
     bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const;
     bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         unsigned firstType, unsigned lastType);
+    // The same as a view with its own jaws sees it: a jaw it hides takes no click, which goes on to
+    // the jaw behind.
+    bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
+        unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown);
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out);
     // Whether the nearest visible surface under (x, y) belongs to the selection (an object, or an
     // object of the selected group).

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -48,6 +49,12 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
 bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
     Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
 {
+    return PickShownGeometryObjectPoint(x, y, view, out, firstType, lastType, true, true);
+}
+
+bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+    Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown)
+{
     if (m_motionTabShown || (m_bracketsTabShown && m_toothMeasurementMode == 0)
         || (m_archesTabShown && !m_archPositioning[0] && !m_archPositioning[1])
         || (m_parameters.bracketsShown && m_parameters.contourTabVisible))
@@ -66,6 +73,10 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             continue;
         const Moveable* owner = object->IsInGroup() ? GetOutermostGroup(object) : object;
         if (!owner || !owner->IsVisible() || !object->IsVisible())
+            continue;
+        const int code = object->GetType();
+        if ((!upperShown && GeometryObjectTypes::IsUpperJawType(code) && !GeometryObjectTypes::IsLowerJawType(code))
+            || (!lowerShown && GeometryObjectTypes::IsLowerJawType(code) && !GeometryObjectTypes::IsUpperJawType(code)))
             continue;
         if (object->PickPoint(x, y, depth, GetPickMatrix(view, object), out, filter))
             found = true;
