@@ -1,6 +1,7 @@
 // A repaint of the arch diagram's upper-arch view with both arches, their teeth and the handles over
 // a 4000 x 3000 picture at zoom 0.25, 0.5 and 1: `bench-bin/byx_arch_repaint_bench`. The picture is
 // scaled once when the view is shown; the repaint draws the diagram only. Target: median below 16 ms.
+#include "bench/support/BenchMain.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/UcByx.h"
@@ -67,11 +68,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ZelkBench::RunWithApplication<QApplication>(argc, argv);
 }

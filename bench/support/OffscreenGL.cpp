@@ -1,5 +1,7 @@
 #include "bench/support/OffscreenGL.h"
 
+#include "bench/support/BenchMain.h"
+
 #include "zelk/opengl/Extensions.h"
 
 #include <QGuiApplication>
@@ -45,13 +47,7 @@ OffscreenGL::~OffscreenGL()
 
 int RunWithGuiApplication(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithApplication<QGuiApplication>(argc, argv);
 }
 
 } // namespace ZelkBench

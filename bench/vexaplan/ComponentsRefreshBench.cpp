@@ -1,5 +1,6 @@
 // The refresh of every command's state runs after each command and layout signal: its cost with no
 // study and with an opened study of two models.
+#include "bench/support/BenchMain.h"
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -49,11 +50,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ZelkBench::RunWithApplication<QApplication>(argc, argv);
 }

@@ -87,6 +87,25 @@ bool WorldBox(const std::vector<ContactVertex>& list, Math::Point& low, Math::Po
     return true;
 }
 
+// The value of a pair d apart, from a at p (normal nA) to b at q (normal turned about nB): the gap
+// where the surfaces face each other, minus the distance where both are turned away; false when
+// only one is.
+bool PairValue(const Math::Point& p, const Math::Point& q, float d, const Math::Vector& nA,
+    const Math::Vector& nB, double threshold, float& value)
+{
+    Math::Vector u = Between(p, q);
+    u.Normalize();
+    const float cA = nA.Dot(u);
+    const float cB = nB.Dot(u);
+    if (cA >= threshold && cB >= threshold)
+        value = d;
+    else if (cA < threshold && cB < threshold)
+        value = -d;
+    else
+        return false;
+    return true;
+}
+
 // Every vertex pair nearer than the limit, found through a grid over B's positions in reach of A.
 // Our meshes' normals point out of the surface, so two surfaces facing across a gap have normals
 // pointing along u and at each other; the gap counts as the distance, surfaces through each other
@@ -138,16 +157,8 @@ void CompareVertices(ContactSide& a, ContactSide& b, const Limits& limits, bool 
                 nA = WorldNormal(a, g);
                 normalReady = true;
             }
-            Math::Vector u = Between(p, ch.world);
-            u.Normalize();
-            const float cA = nA.Dot(u);
-            const float cB = normalsB[e].Dot(u);
             float value;
-            if (cA >= threshold && cB >= threshold)
-                value = d;
-            else if (cA < threshold && cB < threshold)
-                value = -d;
-            else
+            if (!PairValue(p, ch.world, d, nA, normalsB[e], threshold, value))
                 return;
             if (updateA)
                 cg.value = std::min(cg.value, value);
@@ -443,16 +454,8 @@ void SearchField::UpdateMoving(ContactSide& moving) const
                         nA = WorldNormal(moving, g);
                         normalReady = true;
                     }
-                    Math::Vector u = Between(p, q);
-                    u.Normalize();
-                    const float cA = nA.Dot(u);
-                    const float cB = m_normals[e].Dot(u);
                     float value;
-                    if (cA >= threshold && cB >= threshold)
-                        value = d;
-                    else if (cA < threshold && cB < threshold)
-                        value = -d;
-                    else
+                    if (!PairValue(p, q, d, nA, m_normals[e], threshold, value))
                         continue;
                     cg.value = std::min(cg.value, value);
                     if (cg.value < -0.1f) {
