@@ -342,14 +342,18 @@ void RusianCardWizard::NothingToSave() { }
 QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
 {
     static_assert(sizeof(kRows) / sizeof(kRows[0]) == RowCount, "one entry per row");
-    return (this->*kRows[row].build)(parent);
+    // The entry first, then its member: GCC's bounds sanitizer misreads the index of a call made
+    // through a member pointer read straight out of the array.
+    const RowInfo& info = kRows[row];
+    return (this->*info.build)(parent);
 }
 
 void RusianCardWizard::SaveRowPage(int row)
 {
     if (g_saveHook)
         g_saveHook(row);
-    (this->*kRows[row].save)();
+    const RowInfo& info = kRows[row];
+    (this->*info.save)();
 }
 
 } // namespace Zelk::Components
