@@ -684,7 +684,7 @@ public slots:
     void ImportDICOMFilesActionTriggered();
     void ImportDICOMFilesActionTriggeredStep2();
     void ImportXRayFileActionTriggered();
-    void ImportXRayFileActionTriggeredStep2();
+    void ImportXRayFileActionTriggeredStep2(const QImage& read);
     void ImportXRayFileCalibrationDoneSlot();
     void ImportCefalometryActionTiggered();
     void ImportCefalometryActionTiggeredStep2();

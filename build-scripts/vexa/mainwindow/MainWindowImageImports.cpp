@@ -173,19 +173,12 @@ void MainWindow::ImportXRayFileActionTriggered()
     }
     if (!CanCloseStudy())
         return;
-    ImportXRayFileActionTriggeredStep2();
+    ImportXRayFileActionTriggeredStep2(picture);
 }
 
-void MainWindow::ImportXRayFileActionTriggeredStep2()
+// The picture as read before the case was closed: the file is read once.
+void MainWindow::ImportXRayFileActionTriggeredStep2(const QImage& read)
 {
-    if (m_xrayImportPath.isEmpty())
-        return;
-    QImage picture;
-    const QString problem = ReadPicture(m_xrayImportPath, picture);
-    if (!problem.isEmpty()) {
-        ShowFileError(this, tr("Loading error"), tr("Can not open selected image file"), m_xrayImportPath, problem);
-        return;
-    }
     delete m_xrayViewer;
     delete m_xrayFrame;
     // A window of its own, owned by the main window so that it goes with it.
@@ -198,7 +191,7 @@ void MainWindow::ImportXRayFileActionTriggeredStep2()
         &MainWindow::ImportXRayFileCalibrationDoneSlot);
     m_xrayViewer->SetCalibrationMode(true);
     m_xrayViewer->ShowAdjustments(true);
-    m_xrayViewer->SetImage(picture);
+    m_xrayViewer->SetImage(read);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const int width = m_xrayViewer->width() > desktop.width() ? desktop.width() - 100 : m_xrayViewer->width();
