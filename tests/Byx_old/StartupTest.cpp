@@ -216,11 +216,15 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
     ZelkTest::TempDir system;
     const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", system.Path().toLocal8Bit());
+    // A hand-over naming a folder without the project files.
+    ZelkTest::TempDir empty;
+    WriteHandOver(empty.Path());
+    const QString folder = QDir::toNativeSeparators(empty.Path() + QLatin1Char('/'));
     struct Case {
         const char* defLanguage;
         QString text;
-    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto\n/\nProject.OU0 cannot be opened") },
-        { "hex(4):10270000", QStringLiteral("Error! / Error loading project file\n/\nProject.OU0 cannot be opened") } };
+    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") },
+        { "hex(4):10270000", QStringLiteral("Error! / Error loading project file\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defLanguage ? c.defLanguage : "none");
         if (c.defLanguage) {
@@ -230,7 +234,7 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
         }
         FakeUserDialogs dialogs;
         Startup startup;
-        EXPECT_FALSE(startup.Run(QString()));
+        EXPECT_FALSE(startup.Run(m_handOver));
         EXPECT_EQ(dialogs.criticals, QStringList { c.text });
         EXPECT_EQ(startup.Window(), nullptr);
     }

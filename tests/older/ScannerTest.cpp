@@ -221,9 +221,16 @@ TEST_F(ScannerTest, CancelsAndFailuresReturnOne)
     EXPECT_FALSE(QFileInfo::exists(bitmap));
     // A device that fails while reading writes no file either.
     m_dialogs.acceptDialogs = true;
-    SetTestDevice("read-status-code \"SANE_STATUS_JAMMED\"\n");
+    ZelkTest::UseTestScannerDevices();
+    WriteConfig(QStringLiteral("dll.conf"), "jammed\n");
     EXPECT_EQ(Older::Scanner::TwainAcquire(bitmap, nullptr), 1);
     EXPECT_FALSE(QFileInfo::exists(bitmap));
+    {
+        QImage jammed;
+        QString why;
+        EXPECT_FALSE(Scan(QStringLiteral("jammed:0"), {}, jammed, why));
+        EXPECT_EQ(why, QStringLiteral("the scan stopped: Document feeder jammed"));
+    }
     // No device at all: no dialog is shown.
     WriteConfig(QStringLiteral("dll.conf"), "");
     const int shown = m_dialogs.dialogsRun;

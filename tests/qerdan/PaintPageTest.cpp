@@ -322,13 +322,14 @@ protected:
     void SetUp() override
     {
         PaintPageTest::SetUp();
-        SaneConfig().WriteFile(QStringLiteral("dll.conf"), "test\n");
+        ZelkTest::UseTestScannerDevices();
+        SaneConfig().WriteFile(QStringLiteral("dll.conf"), "test\njammed\n");
         m_previous = qgetenv("SANE_CONFIG_DIR");
         qputenv("SANE_CONFIG_DIR", QFile::encodeName(SaneConfig().Path()));
-        m_dialogs.beforeAccept = [](QDialog* dialog) {
+        m_dialogs.beforeAccept = [this](QDialog* dialog) {
             dialog->show();
             if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"))) {
-                const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("test:0"), Qt::MatchContains);
+                const QList<QListWidgetItem*> items = list->findItems(m_source, Qt::MatchContains);
                 ASSERT_EQ(items.size(), 1);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(items[0]).center());
             } else if (auto* field = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("resolution"))) {
@@ -362,6 +363,7 @@ protected:
     }
 
     QByteArray m_previous;
+    QString m_source = QStringLiteral("test:0"); // picked in the source list
 };
 
 TEST_F(PaintPageScanTest, AcquiredPictureEqualsScanimagesForTheSameSettings)
@@ -402,16 +404,14 @@ TEST_F(PaintPageScanTest, CancelledOrFailedScanChangesNothing)
     const struct {
         const char* name;
         bool accept;
-        QByteArray device;
+        const char* source;
     } cases[] = {
-        { "source choice cancelled", false, "" },
-        // A small area: the library's reader has written it all before the jam is cancelled (a
-        // reader cancelled while it still writes can hang in the test device).
-        { "device jams while reading", true, "read-status-code \"SANE_STATUS_JAMMED\"\nbr_x 5.0\nbr_y 5.0\n" },
+        { "source choice cancelled", false, "test:0" },
+        { "device jams while reading", true, "jammed:0" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetDevice("mode Color\n" + c.device);
+        m_source = QString::fromLatin1(c.source);
         m_dialogs.acceptDialogs = c.accept;
         const int shown = m_dialogs.dialogsRun;
         Click("image_acquire");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <QByteArray>
+#include <QFile>
 
 #include <string>
 
@@ -32,6 +35,17 @@ inline QByteArray SaneTestDeviceSettings(const QByteArray& lines)
            "read-delay false\nread-status-code \"Default\"\nfuzzy-parameters false\nppl-loss 0\nnon-blocking false\n"
            "select-fd false\nenable-test-options false\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"
         + lines;
+}
+
+// Adds the tests' own devices to those the scanner library can load: "jammed:0", whose every read
+// fails with a jam. The library's test device cannot stand in for it: it cancels its reader thread
+// asynchronously, and a cancel that lands inside the reader's malloc deadlocks the scan's end.
+inline void UseTestScannerDevices()
+{
+    const QByteArray folder = QFile::encodeName(ScannerDeviceDir());
+    const QByteArray path = qgetenv("LD_LIBRARY_PATH");
+    if (!path.split(':').contains(folder))
+        qputenv("LD_LIBRARY_PATH", path.isEmpty() ? folder : folder + ':' + path);
 }
 
 } // namespace ZelkTest

@@ -30,6 +30,8 @@ private:
 QString DataDir();
 // The build's program folder, where the programs stand with the files shipped beside them.
 QString ProgramDir();
+// The tests' own scanner devices (see SaneTestDevice.h).
+QString ScannerDeviceDir();
 QString DataFile(const QString& name);
 QByteArray ReadDataFile(const QString& name);
 
