@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -56,6 +57,28 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
+
+// The first pick on a mesh never picked before, as right after an import: the whole face tree is
+// built then. 1M and 2M triangles.
+void BM_FirstPickOfNewMesh(benchmark::State& state)
+{
+    const unsigned n = static_cast<unsigned>(state.range(0));
+    Zelk::Math::Matrix view;
+    view.Scale(0.09f, 0.09f, 0.09f);
+    Zelk::Math::GeometryObjectPoint hit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Geometry>();
+        FillSheet(*AddObject(*scene, 0), n, 0.0f);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["faces"] = 2.0 * n * n;
+}
+BENCHMARK(BM_FirstPickOfNewMesh)->Arg(708)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The first hover pick after an edit of a 1M / 2M-triangle object (a region raised, the normals
 // made again as the end of an edit does), against a hover pick on a built tree.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace SceneTest;
@@ -69,33 +70,61 @@ Matrix ViewMatrix(bool perspective, float yaw, float pitch)
 
 } // namespace
 
+// Every face's copies share one centre, more of them than a leaf holds.
+void RepeatFaces(TestItem& item, unsigned copies)
+{
+    const std::vector<Zelk::Geometry::RenderableFace> once(item.GetFaces(), item.GetFaces() + item.GetFaceCount());
+    ASSERT_TRUE(item.CreateFaces(static_cast<unsigned>(once.size()) * copies));
+    for (unsigned c = 0; c < copies; ++c)
+        for (std::size_t i = 0; i < once.size(); ++i)
+            item.GetFaces()[i * copies + c] = once[i];
+}
+
 TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
 {
-    TestItem item;
-    MakeSphere(item, 48, 96, 10.0f);
-    ASSERT_GE(item.GetFaceCount(), 4096u);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
-    int hits = 0;
-    for (bool perspective : { false, true }) {
-        for (int trial = 0; trial < 200; ++trial) {
-            const Matrix m = ViewMatrix(perspective, angle(random), angle(random));
-            const float x = screen(random), y = screen(random);
-            unsigned expectedFace = 0;
-            Point expectedAt;
-            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
-            float depth = 1e30f;
-            Zelk::Geometry::Renderable::PickHit hit;
-            const bool found = item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; });
-            ASSERT_EQ(found, expected) << perspective << " " << trial;
-            if (!found)
-                continue;
-            ++hits;
-            EXPECT_EQ(hit.faceIndex, expectedFace);
-            EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+    const struct {
+        const char* name;
+        std::function<void(TestItem&)> make;
+    } meshes[] = {
+        { "sphere", [](TestItem& item) { MakeSphere(item, 48, 96, 10.0f); } },
+        { "faces of one centre", [](TestItem& item) {
+             MakeSphere(item, 12, 24, 10.0f);
+             RepeatFaces(item, 12);
+         } },
+        { "flat disc", [](TestItem& item) {
+             MakeSphere(item, 48, 96, 10.0f);
+             for (unsigned i = 0; i < item.GetVertexCount(); ++i)
+                 item.GetVertices()[i].position.z = 0.0f;
+         } },
+    };
+    for (const auto& mesh : meshes) {
+        SCOPED_TRACE(mesh.name);
+        TestItem item;
+        mesh.make(item);
+        ASSERT_GE(item.GetFaceCount(), 4096u);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
+        int hits = 0;
+        for (bool perspective : { false, true }) {
+            for (int trial = 0; trial < 200; ++trial) {
+                const Matrix m = ViewMatrix(perspective, angle(random), angle(random));
+                const float x = screen(random), y = screen(random);
+                unsigned expectedFace = 0;
+                Point expectedAt;
+                const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
+                float depth = 1e30f;
+                Zelk::Geometry::Renderable::PickHit hit;
+                const bool found = item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; });
+                ASSERT_EQ(found, expected) << perspective << " " << trial;
+                if (!found)
+                    continue;
+                ++hits;
+                EXPECT_EQ(hit.faceIndex, expectedFace);
+                EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+            }
         }
+        EXPECT_GT(hits, 50) << "many screen points meet the mesh";
     }
-    EXPECT_GT(hits, 100) << "most screen points meet the sphere";
 }
 
 TEST(PickTreeTest, MovedVerticesArePickedWhereTheyAreNow)

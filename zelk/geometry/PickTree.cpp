@@ -48,38 +48,89 @@ void PickTree::Clear()
     m_builtLeafExtent = 0.0;
 }
 
+namespace {
+
+// The bits of a 10-bit number spread to every third bit.
+std::uint32_t Spread(std::uint32_t v)
+{
+    v = (v | (v << 16)) & 0x030000FFu;
+    v = (v | (v << 8)) & 0x0300F00Fu;
+    v = (v | (v << 4)) & 0x030C30C3u;
+    v = (v | (v << 2)) & 0x09249249u;
+    return v;
+}
+
+// Stable sort by the code in the high half, 10 bits a pass; the face index below it keeps its order.
+void SortByCode(std::vector<std::uint64_t>& keys)
+{
+    std::vector<std::uint64_t> other(keys.size());
+    for (int shift = 32; shift < 62; shift += 10) {
+        std::uint32_t counts[1025] = {};
+        for (const std::uint64_t key : keys)
+            ++counts[((key >> shift) & 1023u) + 1];
+        for (int b = 0; b < 1024; ++b)
+            counts[b + 1] += counts[b];
+        for (const std::uint64_t key : keys)
+            other[counts[(key >> shift) & 1023u]++] = key;
+        keys.swap(other);
+    }
+}
+
+} // namespace
+
 void PickTree::Build(
     const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
 {
     Clear();
     if (!vertices || !faces || faceCount == 0)
         return;
-    // Per-face boxes and centres, once; the split works on indices only.
-    std::vector<Box> boxes(faceCount);
-    std::vector<float> centres(3 * static_cast<std::size_t>(faceCount));
-    Box all;
-    float growth = 0.0f;
-    for (unsigned i = 0; i < faceCount; ++i) {
-        Box& box = boxes[i];
-        for (std::uint32_t index : faces[i].indices) {
-            // A face pointing past the vertex array is left to the exact test to refuse.
+    // A face's box from its corners; a face pointing past the vertex array is left to the exact
+    // test to refuse.
+    const auto faceBox = [&](const RenderableFace& face) {
+        Box box;
+        for (std::uint32_t index : face.indices) {
             const Math::Point& p = vertices[index < vertexCount ? index : 0].position;
             const float q[3] = { p.x, p.y, p.z };
             box.Add(q);
         }
-        for (int k = 0; k < 3; ++k)
-            centres[3 * i + k] = 0.5f * (box.min[k] + box.max[k]);
-        all.Add(box);
+        return box;
+    };
+    // The curve's cells span the vertices: every centre a face can have lies among them.
+    Box cells;
+    for (unsigned i = 0; i < vertexCount; ++i) {
+        const Math::Point& p = vertices[i].position;
+        const float q[3] = { p.x, p.y, p.z };
+        cells.Add(q);
     }
-    for (int k = 0; k < 3; ++k)
-        growth = std::max(growth, all.max[k] - all.min[k]);
-    // Grown a little, so rounding never loses a face that the exact test would take.
-    growth = growth * 1e-5f + 1e-6f;
 
+    // Faces ordered along a space-filling curve through their centres: faces near each other in
+    // space lie near each other in the order, and a range of the order splits where its codes'
+    // highest differing bit changes. No per-level scans of the faces, no comparisons sorting.
+    float scale[3];
+    for (int k = 0; k < 3; ++k) {
+        const float extent = cells.max[k] - cells.min[k];
+        scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
+    }
+    std::vector<std::uint64_t> keys(faceCount);
+    for (unsigned i = 0; i < faceCount; ++i) {
+        const Box box = faceBox(faces[i]);
+        std::uint32_t code = 0;
+        for (int k = 0; k < 3; ++k) {
+            const float t = (0.5f * (box.min[k] + box.max[k]) - cells.min[k]) * scale[k];
+            // Written so that a NaN corner lands at 0.
+            const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
+            code |= Spread(static_cast<std::uint32_t>(cell)) << k;
+        }
+        keys[i] = (static_cast<std::uint64_t>(code) << 32) | i;
+    }
+    SortByCode(keys);
     m_faceOrder.resize(faceCount);
     for (unsigned i = 0; i < faceCount; ++i)
-        m_faceOrder[i] = i;
-    m_nodes.reserve(2 * (faceCount / kLeafSize + 1));
+        m_faceOrder[i] = static_cast<std::uint32_t>(keys[i]);
+    const auto code = [&keys](std::uint32_t i) { return static_cast<std::uint32_t>(keys[i] >> 32); };
+
+    // Splits at the codes' bits leave leaves of fewer faces than a median split would.
+    m_nodes.reserve(faceCount / 2 + 2);
     m_nodes.push_back(Node {});
     struct Pending {
         std::uint32_t node, first, count;
@@ -89,57 +140,45 @@ void PickTree::Build(
     while (!stack.empty()) {
         const Pending work = stack.back();
         stack.pop_back();
-        Box box, centreBox;
-        for (std::uint32_t i = work.first; i < work.first + work.count; ++i) {
-            const std::uint32_t face = m_faceOrder[i];
-            box.Add(boxes[face]);
-            centreBox.Add(&centres[3 * static_cast<std::size_t>(face)]);
-        }
-        Node& node = m_nodes[work.node];
-        for (int k = 0; k < 3; ++k) {
-            node.min[k] = box.min[k] - growth;
-            node.max[k] = box.max[k] + growth;
-        }
-        int axis = 0;
-        for (int k = 1; k < 3; ++k)
-            if (centreBox.max[k] - centreBox.min[k] > centreBox.max[axis] - centreBox.min[axis])
-                axis = k;
-        if (work.count <= kLeafSize || centreBox.max[axis] <= centreBox.min[axis]) {
-            node.first = work.first;
-            node.count = work.count;
+        if (work.count <= kLeafSize) {
+            m_nodes[work.node].first = work.first;
+            m_nodes[work.node].count = work.count;
+            m_leavesInFaceOrder.push_back(work.node);
             continue;
         }
-        // Median split along the longest extent of the centres.
-        const std::uint32_t half = work.count / 2;
-        auto begin = m_faceOrder.begin() + work.first;
-        std::nth_element(begin, begin + half, begin + work.count, [&](std::uint32_t a, std::uint32_t b) {
-            return centres[3 * static_cast<std::size_t>(a) + axis] < centres[3 * static_cast<std::size_t>(b) + axis];
-        });
+        const std::uint32_t last = work.first + work.count - 1;
+        const std::uint32_t differing = code(work.first) ^ code(last);
+        std::uint32_t split = work.count / 2; // faces of one code: halves
+        if (differing != 0) {
+            // The first face of the range with the highest differing bit set.
+            // Halving without branches: which way it goes cannot be foreseen.
+            const std::uint32_t bit = 1u << (31 - __builtin_clz(differing));
+            std::uint32_t low = work.first, length = work.count;
+            while (length > 1) {
+                const std::uint32_t half = length / 2;
+                low = (code(low + half - 1) & bit) ? low : low + half;
+                length -= half;
+            }
+            split = low - work.first;
+        }
         const auto left = static_cast<std::uint32_t>(m_nodes.size());
-        node.first = left;
-        node.count = 0;
+        m_nodes[work.node].first = left;
+        m_nodes[work.node].count = 0;
         m_nodes.push_back(Node {});
         m_nodes.push_back(Node {});
-        stack.push_back({ left, work.first, half });
-        stack.push_back({ left + 1, work.first + half, work.count - half });
+        // Right first, so the left range comes off the stack first and the leaves come in face order.
+        stack.push_back({ left + 1, work.first + split, work.count - split });
+        stack.push_back({ left, work.first, split });
     }
     m_vertices = vertices;
     m_faces = faces;
     m_vertexCount = vertexCount;
     m_faceCount = faceCount;
-    double leafExtent = 0.0;
-    for (std::uint32_t n = 0; n < m_nodes.size(); ++n)
-        if (m_nodes[n].count > 0) {
-            const Node& node = m_nodes[n];
-            leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
-            m_leavesInFaceOrder.push_back(n);
-        }
-    std::sort(m_leavesInFaceOrder.begin(), m_leavesInFaceOrder.end(),
-        [this](std::uint32_t a, std::uint32_t b) { return m_nodes[a].first < m_nodes[b].first; });
-    m_builtLeafExtent = leafExtent;
+    m_builtLeafExtent = FitBoxes();
+    m_builtLeafExtent += Grow();
 }
 
-double PickTree::FitBoxes(float growth)
+double PickTree::FitBoxes()
 {
     const RenderableVertex* vertices = m_vertices;
     const RenderableFace* faces = m_faces;
@@ -170,8 +209,8 @@ double PickTree::FitBoxes(float growth)
             }
         }
         for (int k = 0; k < 3; ++k) {
-            node.min[k] = box.min[k] - growth;
-            node.max[k] = box.max[k] + growth;
+            node.min[k] = box.min[k];
+            node.max[k] = box.max[k];
         }
         leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
     }
@@ -190,16 +229,10 @@ double PickTree::FitBoxes(float growth)
     return leafExtent;
 }
 
-bool PickTree::Refit(
-    const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
+double PickTree::Grow()
 {
-    if (!HasShapeFor(vertices, vertexCount, faces, faceCount)) {
-        Clear();
-        return false;
-    }
-    // Fitted tight first; the margin then comes from the root, the extent of every face's corners,
-    // as a build takes it, and widens every box alike.
-    double leafExtent = FitBoxes(0.0f);
+    // The margin comes from the root, the extent of every face's corners, and widens every box
+    // alike, so rounding never loses a face that the exact test would take.
     const Node& root = m_nodes.front();
     float growth = 0.0f;
     for (int k = 0; k < 3; ++k)
@@ -210,7 +243,20 @@ bool PickTree::Refit(
             node.min[k] -= growth;
             node.max[k] += growth;
         }
-    leafExtent += 6.0 * double(growth) * double(m_leavesInFaceOrder.size());
+    return 6.0 * double(growth) * double(m_leavesInFaceOrder.size());
+}
+
+bool PickTree::Refit(
+    const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
+{
+    if (!HasShapeFor(vertices, vertexCount, faces, faceCount)) {
+        Clear();
+        return false;
+    }
+    // Fitted tight first; the margin then comes from the root, the extent of every face's corners,
+    // as a build takes it, and widens every box alike.
+    double leafExtent = FitBoxes();
+    leafExtent += Grow();
     // Faces moved apart from their leaf mates make wide boxes that every pick enters.
     if (!(leafExtent <= 2.0 * m_builtLeafExtent + 1e-3)) {
         Clear();

@@ -42,8 +42,10 @@ private:
         return IsBuilt() && vertices == m_vertices && faces == m_faces && vertexCount == m_vertexCount
             && faceCount == m_faceCount;
     }
-    // Leaf boxes from the faces, inner boxes from their children; the sum of the leaves' extents.
-    double FitBoxes(float growth);
+    // Leaf boxes from the faces, tight, inner boxes from their children; the sum of the leaves' extents.
+    double FitBoxes();
+    // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
+    double Grow();
 
     struct Node {
         float min[3];
