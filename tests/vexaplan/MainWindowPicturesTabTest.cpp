@@ -21,6 +21,7 @@
 #include "zelk/geometry/PictureEdits.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureSideFile.h"
+#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
@@ -269,7 +270,7 @@ TEST_F(MainWindowPicturesTabTest, TheMenuFollowsTheSelection)
     EXPECT_EQ(RightClickAndPick(-1, QString()),
         (QStringList { "Change picture name and description", "Export picture", "Remove picture",
             "Crop picture", "Rotate", "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly",
-            "Adjustments" }))
+            "Adjustments", "Compare with model" }))
         << "a picture file's menu";
 }
 
@@ -902,4 +903,48 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsThePictureBesideTheModel)
     EXPECT_EQ(History().GetUndoCount(), 5);
     EXPECT_EQ(pane->GetCaption(), QStringLiteral("pano"));
     EXPECT_EQ(m_window->GetCurrentLayout(), layout);
+}
+
+// A picture file has no number in the study: "Compare with model" shows the file itself beside the
+// model and leaves the study's record of the second view as it was.
+TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsAPictureFileBesideTheModel)
+{
+    const QString beach = PutPictureFile(QStringLiteral("beach"), 1, QString());
+    ASSERT_FALSE(beach.isEmpty());
+    ShowFiles();
+    ASSERT_EQ(Names().value(5), QStringLiteral("beach"));
+    const Zelk::Components::CustomViewWidgetLayout before = m_window->GetStudy()->GetCustomViewLayout();
+
+    Run(5, QStringLiteral("Compare with model"));
+    auto* layout = dynamic_cast<Zelk::Components::DoubleViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    QTRY_VERIFY(layout->isVisible());
+    EXPECT_TRUE(m_window->GetAction(Action::DoubleView)->isChecked());
+    EXPECT_EQ(layout->GetShownPage(0), Zelk::Components::DoubleViewWidget::ViewPage);
+    EXPECT_EQ(layout->GetShownPage(1), Zelk::Components::DoubleViewWidget::PicturePage);
+    const Zelk::Components::CustomPictureWidget* pane = layout->GetPicturePane(1);
+    EXPECT_EQ(pane->GetPictureNumber(), -1);
+    EXPECT_EQ(pane->GetCaption(), QStringLiteral("beach"));
+    QTRY_VERIFY(pane->isVisible());
+    EXPECT_FALSE(pane->GetShownPicture().isNull());
+    EXPECT_EQ(Zelk::Components::CustomViewPanes::GetPaneKind(m_window->GetStudy()->GetCustomViewLayout(), 2),
+        Zelk::Components::CustomViewPanes::GetPaneKind(before, 2));
+    // The layout switch and the two passes.
+    EXPECT_EQ(History().GetUndoCount(), 3);
+
+    // The layout's picture holds the file's photograph, fitted into the right half.
+    std::unique_ptr<QImage> shot(layout->ScreenShot(400, 200));
+    ASSERT_NE(shot, nullptr);
+    const QImage fitted = QImage(beach).scaled(200, 200, Qt::KeepAspectRatio);
+    const QRect inHalf(
+        200 + (200 - fitted.width()) / 2, (200 - fitted.height()) / 2, fitted.width(), fitted.height());
+    EXPECT_LT(LargestCellDifference(PictureCells(shot->copy(inHalf.adjusted(4, 4, -4, -4))),
+                  PictureCells(fitted.copy(QRect(QPoint(), fitted.size()).adjusted(4, 4, -4, -4)))),
+        48);
+
+    // A study picture compared next takes the pane back from the file.
+    Run(1, QStringLiteral("Compare with model")); // pano, of model A
+    QTRY_COMPARE(pane->GetCaption(), QStringLiteral("pano"));
+    EXPECT_EQ(pane->GetPictureNumber(), Model().GetInternalImages()[1]->GetNumber());
+    EXPECT_TRUE(pane->GetFilePicture().isNull());
 }

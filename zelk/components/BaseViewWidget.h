@@ -113,6 +113,9 @@ public:
     // The study's layout record or a pane's view direction changed; only layouts made of panes
     // have anything to do.
     virtual void UpdateLayoutFromStudy() {}
+    // Shows a picture file in the picture page of the record's pane until the layout next reads the
+    // record; false where the layout has no such pane.
+    virtual bool ShowFilePicture(int /*pane*/, const QImage& /*picture*/, const QString& /*caption*/) { return false; }
     virtual void ApplyPaneViewDirection(int /*pane*/) {}
     virtual void RetranslateUi() {}
 

@@ -55,10 +55,20 @@ QAction* CustomPictureWidget::GetAction(int index) const { return m_menu->GetAct
 void CustomPictureWidget::SetPictureNumber(int number)
 {
     m_pictureNumber = number;
+    m_filePicture = QImage();
     if (number == -1) {
         m_caption.clear();
         m_shownPicture = QImage();
     }
+    RefreshPicture();
+    repaint();
+}
+
+void CustomPictureWidget::ShowFilePicture(const QImage& picture, const QString& caption)
+{
+    m_pictureNumber = -1;
+    m_filePicture = picture;
+    m_caption = caption;
     RefreshPicture();
     repaint();
 }
@@ -79,6 +89,8 @@ void CustomPictureWidget::RefreshPicture()
         // A picture that does not decode leaves the one shown before.
         if (!decoded.isNull())
             m_shownPicture = decoded.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    } else if (!m_filePicture.isNull()) {
+        m_shownPicture = m_filePicture.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation);
     }
     m_canvas->SetImage(m_shownPicture);
 }

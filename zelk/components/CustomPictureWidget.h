@@ -30,8 +30,11 @@ public:
     CustomPictureWidget(QWidget* parent, int paneIndex);
     ~CustomPictureWidget() override;
 
-    // -1 empties the caption and the picture.
+    // -1 empties the caption and the picture, and forgets a picture file shown before.
     void SetPictureNumber(int number);
+    // A picture file, which has no number in the study: shown until the pane is given a number.
+    void ShowFilePicture(const QImage& picture, const QString& caption);
+    const QImage& GetFilePicture() const { return m_filePicture; }
     int GetPictureNumber() const { return m_pictureNumber; }
     void SetCaption(const QString& caption);
     const QString& GetCaption() const { return m_caption; }
@@ -73,6 +76,7 @@ protected:
 
 private:
     QImage m_shownPicture;
+    QImage m_filePicture;
     QString m_caption;
     CustomViewPaneMenu* m_menu = nullptr;
     int m_paneIndex;

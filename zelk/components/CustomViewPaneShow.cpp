@@ -54,9 +54,15 @@ void PaintPanePicture(QPainter& painter, Studies::Study& study, int pictureNumbe
     const Images::InternalImage* picture = study.GetInternalImageByNumber(pictureNumber);
     // Decoded within the size limits and cached by the picture.
     const QImage* decoded = picture ? picture->GetImage() : nullptr;
-    if (!decoded)
+    if (decoded)
+        PaintFittedPicture(painter, *decoded, target);
+}
+
+void PaintFittedPicture(QPainter& painter, const QImage& picture, const QRect& target)
+{
+    if (picture.isNull())
         return;
-    const QImage scaled = decoded->scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QImage scaled = picture.scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
     painter.fillRect(target, Qt::black);
     painter.drawImage(target.x() + (target.width() - scaled.width()) / 2,
         target.y() + (target.height() - scaled.height()) / 2, scaled);

@@ -2,6 +2,7 @@
 
 #include "zelk/studies/CustomViewWidgetLayout.h"
 
+class QImage;
 class QPainter;
 class QRect;
 
@@ -24,5 +25,7 @@ CustomViewWidgetLayout::ContentKind ShowPaneFromRecord(
 // The study picture with the number fitted into the target on black, for a layout's screenshot;
 // nothing when the study has no such picture or cannot decode it.
 void PaintPanePicture(QPainter& painter, Studies::Study& study, int pictureNumber, const QRect& target);
+// A picture fitted into the target on black; nothing for a null picture.
+void PaintFittedPicture(QPainter& painter, const QImage& picture, const QRect& target);
 
 } // namespace Zelk::Components

@@ -166,6 +166,18 @@ void DoubleViewWidget::UpdateLayoutFromStudy()
     RepaintViews();
 }
 
+bool DoubleViewWidget::ShowFilePicture(int pane, const QImage& picture, const QString& caption)
+{
+    for (int half = 0; half < 2; ++half)
+        if (pane == kHalfPane[half] && !picture.isNull()) {
+            m_pictures[half]->ShowFilePicture(picture, caption);
+            ShowPage(half, PicturePage);
+            HideOtherPages();
+            return true;
+        }
+    return false;
+}
+
 void DoubleViewWidget::ApplyPaneViewDirection(int pane)
 {
     Studies::Study* study = GetStudy();
@@ -209,7 +221,10 @@ QImage* DoubleViewWidget::ScreenShot(int width, int height)
             rect.width() * width / naturalWidth, rect.height() * height / naturalHeight);
         const Page page = GetShownPage(half);
         if (page == PicturePage) {
-            PaintPanePicture(painter, *study, m_pictures[half]->GetPictureNumber(), target);
+            if (m_pictures[half]->GetPictureNumber() < 0)
+                PaintFittedPicture(painter, m_pictures[half]->GetFilePicture(), target);
+            else
+                PaintPanePicture(painter, *study, m_pictures[half]->GetPictureNumber(), target);
         } else if (page == NotePage) {
             QPixmap note(m_stacks[half]->size());
             m_stacks[half]->render(

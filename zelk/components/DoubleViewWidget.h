@@ -27,6 +27,7 @@ public:
     bool CanShowPlanes() const override { return false; }
     void RepaintViews() override;
     void UpdateLayoutFromStudy() override;
+    bool ShowFilePicture(int pane, const QImage& picture, const QString& caption) override;
     void ApplyPaneViewDirection(int pane) override;
     void OnShow() override;
     // The two halves in one picture, a shown picture in place of its half's view.

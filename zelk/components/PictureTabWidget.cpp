@@ -267,7 +267,7 @@ QList<QAction*> PictureTabWidget::GetContextActions() const
             m_planes[3], m_resetPlanes };
     if (GetSelectedFile())
         return { m_info, m_export, m_remove, m_crop, m_rotate, m_rotateLeft, m_rotateRight,
-            m_mirrorHorizontally, m_mirrorVertically, m_adjust };
+            m_mirrorHorizontally, m_mirrorVertically, m_adjust, m_compare };
     return { m_generateCephalometry };
 }
 

@@ -5,11 +5,13 @@
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QImage>
 
 #include <memory>
 
@@ -41,20 +43,27 @@ void PictureTabWidget::ComparePictureWithModel()
             return;
         study->NumberInternalImages();
         const Images::InternalImage* picture = GetSelectedPicture();
+        Images::ExternalImage* file = picture ? nullptr : GetSelectedFile();
+        const QImage* decodedFile = file ? file->GetImage() : nullptr;
         QWidget* window = GetMainWindow();
         // By object name: the texts change with the language.
         QAction* twoViews = window ? window->findChild<QAction*>(QStringLiteral("Two views")) : nullptr;
-        if (!picture || !twoViews)
+        if ((!picture && !decodedFile) || !twoViews)
             return;
         twoViews->trigger();
         CustomViewWidgetLayout& record = study->GetCustomViewLayout();
         CustomViewPanes::SetPaneModel(record, 0, CustomViewPanes::GetPaneViewDirection(record, 0),
             static_cast<int>(study->GetCurrentGeometryIndex()));
-        CustomViewPanes::SetPanePicture(record, 2, picture->GetNumber());
+        // A picture file has no number in the study: the record keeps its pane, and the layout
+        // shows the file there until it next reads the record.
+        if (picture)
+            CustomViewPanes::SetPanePicture(record, 2, picture->GetNumber());
         BaseViewWidget* layout = FindShownLayout(window);
         if (!layout)
             return;
         layout->UpdateLayoutFromStudy();
+        if (decodedFile)
+            layout->ShowFilePicture(2, *decodedFile, QString::fromStdWString(file->GetName()));
         auto set = std::make_unique<History::HistorySet>();
         layout->ResetViews(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
