@@ -918,14 +918,15 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsAPictureFileBesideTheModel
     Run(5, QStringLiteral("Compare with model"));
     auto* layout = dynamic_cast<Zelk::Components::DoubleViewWidget*>(m_window->GetCurrentLayout());
     ASSERT_NE(layout, nullptr);
-    QTRY_VERIFY(layout->isVisible());
+    const Zelk::Components::CustomPictureWidget* pane = layout->GetPicturePane(1);
+    ZelkTest::WaitForEffect([&] { return layout->isVisible() && pane->isVisible(); });
+    ASSERT_TRUE(layout->isVisible());
     EXPECT_TRUE(m_window->GetAction(Action::DoubleView)->isChecked());
     EXPECT_EQ(layout->GetShownPage(0), Zelk::Components::DoubleViewWidget::ViewPage);
     EXPECT_EQ(layout->GetShownPage(1), Zelk::Components::DoubleViewWidget::PicturePage);
-    const Zelk::Components::CustomPictureWidget* pane = layout->GetPicturePane(1);
     EXPECT_EQ(pane->GetPictureNumber(), -1);
     EXPECT_EQ(pane->GetCaption(), QStringLiteral("beach"));
-    QTRY_VERIFY(pane->isVisible());
+    EXPECT_TRUE(pane->isVisible());
     EXPECT_FALSE(pane->GetShownPicture().isNull());
     EXPECT_EQ(Zelk::Components::CustomViewPanes::GetPaneKind(m_window->GetStudy()->GetCustomViewLayout(), 2),
         Zelk::Components::CustomViewPanes::GetPaneKind(before, 2));
@@ -944,7 +945,8 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsAPictureFileBesideTheModel
 
     // A study picture compared next takes the pane back from the file.
     Run(1, QStringLiteral("Compare with model")); // pano, of model A
-    QTRY_COMPARE(pane->GetCaption(), QStringLiteral("pano"));
+    ZelkTest::WaitForEffect([&] { return pane->GetCaption() == QStringLiteral("pano"); });
+    EXPECT_EQ(pane->GetCaption(), QStringLiteral("pano"));
     EXPECT_EQ(pane->GetPictureNumber(), Model().GetInternalImages()[1]->GetNumber());
     EXPECT_TRUE(pane->GetFilePicture().isNull());
 }
