@@ -2,7 +2,11 @@
 // finds it.
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/Motion.h"
+#include "zelk/brackets/MotionFitScene.h"
 #include "zelk/brackets/MotionShape.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,50 @@ TEST(MotionPackApplianceTest, AcceptingHidesTheHandles)
     motion.SetAccepted(false);
     EXPECT_TRUE(
         s.IsShowXAxis() && s.IsShowYAxis() && s.IsShowZAxis() && s.IsShowRing() && motion.IsRingShown());
+}
+
+// Picks the head where its first face lies on screen (the view is the identity): true on a hit.
+bool PicksHeadAt(Motion& motion, float x, float y)
+{
+    float depth = 10000.0f;
+    Zelk::Math::GeometryObjectPoint out;
+    return motion.PickPoint(x, y, depth, Zelk::Math::Matrix(), out, nullptr);
+}
+
+// An undo writes the settings back without the appliance: the next pick must find the head where
+// the undone settings place it, not where the cached head of the undone length lay.
+TEST(MotionPackApplianceTest, UndoingALengthChangePicksTheHeadWhereItIsDrawnAgain)
+{
+    Zelk::History::HistoryManager& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    Motion motion(nullptr, 5, 0);
+    BracketSettings& s = motion.GetSettings();
+    for (int i = 0; i < 4; ++i)
+        s.SetReferencePoint(Zelk::Math::GeometryObjectPoint(i % 2 ? 2.0f : -2.0f, i < 2 ? 2.0f : -2.0f, 1.0f), i);
+    motion.SetUp(5, 4, 23, 0, true, true);
+    // No position points: the appliance frame is the identity, and the head lies as the pack gives it.
+    BracketMesh head;
+    ASSERT_TRUE(MotionShape::ReadHead(s, head));
+    ASSERT_GE(head.faces.size(), 3u);
+    const Zelk::Math::Point& a = head.points[head.faces[0]];
+    const Zelk::Math::Point& b = head.points[head.faces[1]];
+    const Zelk::Math::Point& c = head.points[head.faces[2]];
+    const float x = (a.x + b.x + c.x) / 3.0f, y = (a.y + b.y + c.y) / 3.0f;
+    ASSERT_TRUE(PicksHeadAt(motion, x, y));
+
+    // The length change with its undo step, and a refit that moves the appliance 20 mm along x.
+    history.AddCommand(motion.NewSettingsCommand(nullptr));
+    motion.SetLength(25, nullptr, Zelk::Brackets::MotionFitScene());
+    for (Zelk::Math::GeometryObjectPoint& p : s.positionPoints)
+        p.position.x += 20.0f;
+    EXPECT_TRUE(PicksHeadAt(motion, x + 20.0f, y));
+    EXPECT_FALSE(PicksHeadAt(motion, x, y));
+
+    history.Undo();
+    EXPECT_EQ(s.GetBracketNr(), 23);
+    EXPECT_TRUE(PicksHeadAt(motion, x, y)) << "the head is back at its undone place";
+    EXPECT_FALSE(PicksHeadAt(motion, x + 20.0f, y));
+    history.Clear();
 }
 
 } // namespace

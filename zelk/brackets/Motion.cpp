@@ -293,12 +293,33 @@ bool Motion::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
     return true;
 }
 
+bool Motion::PickSource::operator==(const PickSource& other) const
+{
+    return library == other.library && length == other.length && variation == other.variation
+        && right == other.right && upper == other.upper && position == other.position;
+}
+
+Motion::PickSource Motion::GetPickSource() const
+{
+    PickSource source;
+    source.library = m_settings.library;
+    source.length = m_settings.type;
+    source.variation = m_settings.motionKind;
+    source.right = m_settings.motionOption1;
+    source.upper = m_settings.motionOption2;
+    source.position = GetPositionMatrix();
+    return source;
+}
+
 bool Motion::PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
     const std::function<bool(const Math::Point&)>& filter)
 {
     if (!HasAllReferencePoints())
         return false;
-    if (!m_pickMesh.built) {
+    const PickSource source = GetPickSource();
+    if (!m_pickMesh.built || !(source == m_pickSource)) {
+        m_pickMesh.Reset();
+        m_pickSource = source;
         m_pickMesh.built = true;
         BracketMesh head;
         m_pickMesh.present = BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type,

@@ -167,6 +167,15 @@ private:
     float m_maxBracketOffset = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Motion };
     PickMeshCache m_pickMesh;
+    // What the cached pick head was built from: an undo writes the settings without the appliance,
+    // so a pick rebuilds the head whenever these differ from the settings.
+    struct PickSource {
+        int library = 0, length = 0, variation = 0, right = 0, upper = 0;
+        Math::Matrix position;
+        bool operator==(const PickSource& other) const;
+    };
+    PickSource GetPickSource() const;
+    PickSource m_pickSource;
     // Cuts the tooth as a bracket would, with the appliance's reach.
     ToothBracket m_cut;
 };
