@@ -231,8 +231,9 @@ TEST_F(ArticulatorTabTest, DeviceGivesTheCondylePointsInOneStep)
         { "coarse", -50.0f, 50.0f, 5, 10.0f, false, Point(50, 0, 0), Point(-50, 0, 0), false },
         // 207 vertices and one face above 0.1: it is skipped and the points move 2 inwards.
         { "fine", -50.0f, 50.0f, 50, 0.05f, true, Point(48, 0, 0), Point(-48, 0, 0), false },
-        // Only positive x: the left point stays where it was, and the user is told.
-        { "one side", 10.0f, 30.0f, 5, 10.0f, false, Point(30, 0, 0), Point(-45, 25, 36), true },
+        // Only positive x: the left search finds nothing below the middle, so the left point goes
+        // to the middle, the user is told and Undo brings the old point back.
+        { "one side", 10.0f, 30.0f, 5, 10.0f, false, Point(30, 0, 0), Point(0, 0, 0), true },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -250,6 +251,7 @@ TEST_F(ArticulatorTabTest, DeviceGivesTheCondylePointsInOneStep)
         EXPECT_NEAR(Values().rightCondylePoint.x, row.right.x, 1e-4f);
         EXPECT_NEAR(Values().leftCondylePoint.x, row.left.x, 1e-4f);
         EXPECT_NEAR(Values().leftCondylePoint.y, row.left.y, 1e-4f);
+        EXPECT_NEAR(Values().leftCondylePoint.z, row.left.z, 1e-4f);
         EXPECT_EQ(m_dialogs.informations.size(), row.message ? 1 : 0);
         EXPECT_EQ(Undos(), 1);
         HistoryManager::Instance().Undo();

@@ -607,29 +607,26 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
                 continue;
             }
             for (const std::uint32_t corner : device->GetFaces()[f].indices) {
+                // Both searches start at the middle: a side without vertices keeps its point there.
                 const Math::Point& p = device->GetVertices()[corner].position;
-                if (p.x > (hasRight ? right.x : 0.0f)) {
+                if (p.x > right.x) {
                     right = p;
                     hasRight = true;
                 }
-                if (p.x < (hasLeft ? left.x : 0.0f)) {
+                if (p.x < left.x) {
                     left = p;
                     hasLeft = true;
                 }
             }
         }
-        if (hasRight || hasLeft) {
-            scene->AddParametersToHistory(nullptr);
-            if (hasRight)
-                scene->SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
-            if (hasLeft)
-                scene->SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
-        }
+        scene->AddParametersToHistory(nullptr);
+        scene->SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
+        scene->SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
         if (!hasRight || !hasLeft)
             UserDialogs::Current().ShowInformation(this, tr("Duzirurud"),
-                hasRight ? tr("The device has no vertex left of the middle: the left condyle point stays.")
-                         : hasLeft ? tr("The device has no vertex right of the middle: the right condyle point stays.")
-                                   : tr("The device has no vertex off the middle: the condyle points stay."));
+                hasRight ? tr("The device has no vertex left of the middle: the left condyle point is put at the middle.")
+                         : hasLeft ? tr("The device has no vertex right of the middle: the right condyle point is put at the middle.")
+                                   : tr("The device has no vertex off the middle: both condyle points are put at the middle."));
     }
     RetranslateUi();
     study->Repaint();
