@@ -108,12 +108,12 @@ TEST(ActionsGenerator, SmallGeneratorsTables)
     for (const char* name : { "Create new implant", "Edit implant", "Remove implant", "Import library", "Export library" })
         ASSERT_NE(library.GetAction(name), nullptr) << name;
     ImplantsTabActionsGeneratorImpl implants(&parent, true);
-    EXPECT_EQ(implants.GetActionCount(), 21u);
+    EXPECT_EQ(implants.GetActionCount(), 22u);
     ASSERT_NE(implants.GetAction("Import scan bodies"), nullptr);
     EXPECT_FALSE(implants.GetAction("Import scan bodies")->isCheckable());
     // Without the scan-body group its three commands are not made.
     ImplantsTabActionsGeneratorImpl plain(&parent, false);
-    EXPECT_EQ(plain.GetActionCount(), 18u);
+    EXPECT_EQ(plain.GetActionCount(), 19u);
     for (const char* name : { "Import scan bodies", "Add scan body", "Remove scan body" })
         EXPECT_EQ(plain.GetAction(name), nullptr) << name;
 }

@@ -12,6 +12,7 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ActionsGenerator.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
 #include "zelk/components/ListWidget.h"
@@ -36,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFocusEvent>
@@ -269,7 +271,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
     Refresh();
     const QStringList plain = Menu();
     EXPECT_EQ(plain,
-        (QStringList { "Change name", "Remove", "Change color", "Replace", "Edit", "Export visible insert to STL",
+        (QStringList { "Change name", "Remove", "Change color", "Replace", "Replace by name", "Edit", "Export visible insert to STL",
             "Import selected implant to library", "Upload sleeve", "Upload insert", "Add scan body", "Set as mandibular",
             "Set leading", "Set leading (Abutment)" }));
 
@@ -641,6 +643,66 @@ TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
     ASSERT_EQ(Scene().GetImplants().size(), 1u);
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 8.0);
     EXPECT_EQ(At(0)->GetImplantParameters().name, L"P8x40");
+}
+
+// "Replace by name" picks a model of the library by its name: Ok gives the selected implant that
+// model in one undo step, Cancel changes nothing, and each opening lists the library as it is then.
+TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
+{
+    AddImplant(L"Front");
+    Scene().StoreSelectedImplant(0);
+    Refresh();
+    Menu(QStringLiteral("Replace by name"));
+    Zelk::Components::ImplantReplaceDialog* dialog = tab->GetReplaceDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(answers.shownDialogs.size(), 1);
+    EXPECT_EQ(answers.shownDialogs.last(), dialog);
+    QComboBox* names = dialog->GetNames();
+    const auto listed = [names] {
+        QStringList texts;
+        for (int i = 0; i < names->count(); ++i)
+            texts << names->itemText(i);
+        return texts;
+    };
+    // In library order.
+    const auto library = [] {
+        QStringList texts;
+        const ImplantsLibrary& implants = *ImplantsLibrary::Instance();
+        for (std::size_t i = 0; i < implants.GetDefinitionCount(); ++i)
+            texts << QString::fromStdWString(implants.PeekDefinition(i)->name);
+        return texts;
+    };
+    EXPECT_EQ(listed(), library());
+    EXPECT_EQ(listed().size(), 3);
+
+    names->setCurrentIndex(names->findText(QStringLiteral("P12x40")));
+    QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
+    Refresh();
+    EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 12.0);
+    EXPECT_EQ(At(0)->GetImplantParameters().name, L"P12x40");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 10.0);
+    EXPECT_EQ(At(0)->GetImplantParameters().name, L"Front");
+
+    // Cancel leaves the implant as it is; a model added meanwhile is offered at the next opening.
+    ASSERT_TRUE(ImplantsLibrary::Instance()->AddDefinition(Body(14.0, 2.0)));
+    Menu(QStringLiteral("Replace by name"));
+    EXPECT_EQ(tab->GetReplaceDialog(), dialog) << "one dialog, opened again";
+    EXPECT_EQ(listed(), library());
+    EXPECT_TRUE(listed().contains(QStringLiteral("P14x40")));
+    names->setCurrentIndex(names->findText(QStringLiteral("P8x40")));
+    QTest::mouseClick(dialog->GetCancelButton(), Qt::LeftButton);
+    Refresh();
+    EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 10.0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    // Without a selected implant the command opens nothing.
+    Scene().StoreSelectedImplant(-1);
+    Refresh();
+    const int shown = answers.shownDialogs.size();
+    tab->GetAction("Replace by name")->trigger();
+    EXPECT_EQ(answers.shownDialogs.size(), shown);
 }
 
 // Copying into the library: a model the library holds is overwritten under the implant's own name

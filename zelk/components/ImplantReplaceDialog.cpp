@@ -42,10 +42,19 @@ ImplantReplaceDialog::~ImplantReplaceDialog() = default;
 void ImplantReplaceDialog::FillImplantNames()
 {
     m_names->clear();
+    m_libraryIndices.clear();
     const Implants::ImplantsLibrary& library = *Implants::ImplantsLibrary::Instance();
     for (std::size_t i = 0; i < library.GetDefinitionCount(); ++i)
-        if (const Implants::ImplantDefinition* definition = library.PeekDefinition(i))
+        if (const Implants::ImplantDefinition* definition = library.PeekDefinition(i)) {
             m_names->addItem(QString::fromStdWString(definition->name));
+            m_libraryIndices.push_back(static_cast<int>(i));
+        }
+}
+
+int ImplantReplaceDialog::GetSelectedImplantIndex() const
+{
+    const int row = m_names->currentIndex();
+    return row >= 0 && row < static_cast<int>(m_libraryIndices.size()) ? m_libraryIndices[std::size_t(row)] : -1;
 }
 
 std::wstring ImplantReplaceDialog::GetSelectedImplantName() const { return m_names->currentText().toStdWString(); }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -19,6 +20,8 @@ public:
     // The names of the library's definitions, in library order.
     void FillImplantNames();
     std::wstring GetSelectedImplantName() const;
+    // The library index of the chosen name (names may repeat across producers); -1 for none.
+    int GetSelectedImplantIndex() const;
 
     QComboBox* GetNames() const { return m_names; }
     QPushButton* GetOkButton() const { return m_ok; }
@@ -32,6 +35,7 @@ private:
     QComboBox* m_names;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    std::vector<int> m_libraryIndices;
 };
 
 } // namespace Zelk::Components

@@ -20,6 +20,7 @@ const TabAction kActions[] = {
     { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Remove"), SLOT(RemoveImplantFromListActionTriggered()) },
     { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Change color"), SLOT(ChangeImplantColorActionTriggered()) },
     { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Replace"), SLOT(ReplaceImplantFromListActionTriggered()) },
+    { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Replace by name"), SLOT(ReplaceImplantByNameActionTriggered()) },
     { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Edit"), SLOT(EditImplantFromListActionTriggered()) },
     { QT_TRANSLATE_NOOP("ImplantsTabActionsGenerator", "Export visible insert to STL"),
         SLOT(ExportVisibleInsertToSTLActionTriggered()) },

@@ -33,6 +33,7 @@ class ImplantLayer;
 namespace Zelk::Components {
 
 class DoubleSpinBox;
+class ImplantReplaceDialog;
 class ImplantsCreatorDialog;
 class ImplantsLibraryDialog;
 class ListWidget;
@@ -86,6 +87,7 @@ public:
     QWidget* GetSpinBox(Editor editor) const { return m_spinBoxes[editor]; }
     ImplantsLibraryDialog* GetLibraryDialog() const { return m_libraryDialog; }
     ImplantsCreatorDialog* GetCreatorDialog() const { return m_creatorDialog; }
+    ImplantReplaceDialog* GetReplaceDialog() const { return m_replaceDialog; }
     ScanBodiesLibraryDialog* GetScanBodiesDialog() const { return m_scanBodiesDialog; }
 
     // The list row's text: tooth, name with row, diameters and length, leading mark.
@@ -105,6 +107,9 @@ public slots:
     void ChangeImplantNameFromListActionTriggered();
     void ChangeImplantColorActionTriggered();
     void ReplaceImplantFromListActionTriggered();
+    // The short pick of a library name, for a user who knows the model by name.
+    void ReplaceImplantByNameActionTriggered();
+    void ImplantReplaceDialogAccepted();
     void EditImplantFromListActionTriggered();
     void OpenImplantsLibraryActionTriggered();
     void ImplantsItemChanged(QListWidgetItem* item);
@@ -191,6 +196,7 @@ private:
     // Why the library dialog was opened: 0 browse, 1 add, 2 replace.
     int m_libraryPurpose = 0;
     ImplantsCreatorDialog* m_creatorDialog = nullptr;
+    ImplantReplaceDialog* m_replaceDialog = nullptr;
     std::unique_ptr<Implants::ImplantDefinition> m_editedDefinition;
     QString m_disclaimer;
 };

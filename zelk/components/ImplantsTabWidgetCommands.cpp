@@ -81,7 +81,7 @@ void ImplantsTabWidget::ImplantsCustomContextMenuRequestedSlot(const QPoint& pos
     if (!scene || Geometry::Scene::GetImplants(*scene).empty())
         return;
     QMenu menu(this);
-    for (const char* name : { "Change name", "Remove", "Change color", "Replace", "Edit", "Export visible insert to STL",
+    for (const char* name : { "Change name", "Remove", "Change color", "Replace", "Replace by name", "Edit", "Export visible insert to STL",
              "Import selected implant to library" })
         if (QAction* action = GetAction(name))
             menu.addAction(action);

@@ -4,6 +4,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/InstallationIdentifier.h"
+#include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImportScanBodiesDialog.h"
@@ -84,6 +85,30 @@ void ImplantsTabWidget::ImplantsLibraryDialogTriggered()
     } else if (SelectedImplant() && Implants::SceneImplants::ReplaceSelectedImplantDefinition(*scene, *chosen)) {
         NotifyChanged();
     }
+}
+
+void ImplantsTabWidget::ReplaceImplantByNameActionTriggered()
+{
+    if (!SelectedImplant())
+        return;
+    if (!m_replaceDialog) {
+        m_replaceDialog = new ImplantReplaceDialog(GetMainWindow() ? GetMainWindow() : this);
+        m_replaceDialog->setModal(false);
+        connect(m_replaceDialog, &QDialog::accepted, this, &ImplantsTabWidget::ImplantReplaceDialogAccepted);
+    }
+    // The library may have changed since the last opening.
+    m_replaceDialog->FillImplantNames();
+    UserDialogs::Current().ShowDialog(m_replaceDialog);
+}
+
+void ImplantsTabWidget::ImplantReplaceDialogAccepted()
+{
+    Geometry::Geometry* scene = Scene();
+    const int index = m_replaceDialog ? m_replaceDialog->GetSelectedImplantIndex() : -1;
+    const Implants::ImplantDefinition* chosen
+        = index >= 0 ? Implants::ImplantsLibrary::Instance()->GetDefinition(std::size_t(index)) : nullptr;
+    if (scene && chosen && SelectedImplant() && Implants::SceneImplants::ReplaceSelectedImplantDefinition(*scene, *chosen))
+        NotifyChanged();
 }
 
 void ImplantsTabWidget::EditImplantFromListActionTriggered()
