@@ -153,9 +153,12 @@ TEST_F(ToolbarTest, ShowsTheSelectedImplantAndClearsWithoutOne)
     Scene().StoreSelectedImplant(-1);
     Refresh();
     EXPECT_FALSE(properties->toolBar->isEnabled());
-    for (auto control : { ImplantPropertiesToolbar::Brand, ImplantPropertiesToolbar::Diameter,
-             ImplantPropertiesToolbar::Length, ImplantPropertiesToolbar::CrownLength })
-        EXPECT_EQ(Shown(control), QStringLiteral("-"));
+    // The model buttons name what they hold, the value buttons show their pictures alone.
+    EXPECT_EQ(Shown(ImplantPropertiesToolbar::Brand), QStringLiteral("Brand"));
+    EXPECT_EQ(Shown(ImplantPropertiesToolbar::Type), QStringLiteral("Type"));
+    for (auto control : { ImplantPropertiesToolbar::Diameter, ImplantPropertiesToolbar::Length,
+             ImplantPropertiesToolbar::CrownLength })
+        EXPECT_EQ(Shown(control), QString());
 }
 
 // The gestures of the tool bar's editors, each one undo step.

@@ -100,7 +100,7 @@ TEST_F(MainWindowImplantProperties, FollowsTheSelectedImplantWithPicturesAndComm
     ASSERT_EQ(labels.size(), 3);
     for (const QLabel* label : labels)
         EXPECT_FALSE(label->pixmap(Qt::ReturnByValue).isNull()) << "section pictures";
-    EXPECT_EQ(Shown(QStringLiteral("Brand")), QStringLiteral("-"));
+    EXPECT_EQ(Shown(QStringLiteral("Brand")), QStringLiteral("Brand"));
 
     AddImplant(L"P", L"One", 2.0, 0.0f);
     Implant* implant = AddImplant(L"Q", L"Two", 1.75, 20.0f);
@@ -136,7 +136,7 @@ TEST_F(MainWindowImplantProperties, FollowsTheSelectedImplantWithPicturesAndComm
     ASSERT_EQ(Model().GetImplants().size(), 1u);
     EXPECT_NE(Model().GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(implant));
     EXPECT_FALSE(bar->isEnabled()) << "the selected one is gone";
-    EXPECT_EQ(Shown(QStringLiteral("Brand")), QStringLiteral("-"));
+    EXPECT_EQ(Shown(QStringLiteral("Brand")), QStringLiteral("Brand"));
     for (const char* name : kCommands)
         EXPECT_FALSE(Command(name)->isEnabled()) << name;
 }

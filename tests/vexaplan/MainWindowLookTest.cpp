@@ -20,11 +20,13 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -84,6 +86,38 @@ Ink InkOf(const QImage& image, const QRect& area)
             ink.text = QColor(entry.first);
         }
     return ink;
+}
+
+// The columns of the area that hold ink standing out from its ground, first to last; 0 when there is
+// none.
+int InkWidth(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    const Ink ink = InkOf(image, inside);
+    int first = -1, last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (Contrast(QColor(image.pixel(x, y)), ink.ground) > 1.4) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// How wide the text's ink is when it is drawn whole in that font and those colours.
+int WholeTextInkWidth(const QFont& font, const QString& text, const Ink& colours)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(colours.ground);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(colours.text);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    return InkWidth(image, image.rect());
 }
 
 QMenu* TopMenu(const MainWindow& window, const char* name) { return window.findChild<QMenu*>(QLatin1String(name)); }
@@ -471,5 +505,72 @@ TEST_F(MainWindowLookTest, ToolBarsShowTheirOverflowButtonInEachSkin)
                 << ink.ground.name().toStdString();
         }
         EXPECT_GT(shown, 0) << "at this width some tool bar has no room for all its commands";
+    }
+}
+
+// A tool-bar button that shows a name shows all of it, pressed or not, and none stands in "-" for a
+// value there is not.
+TEST_F(MainWindowLookTest, ToolBarButtonsShowWholeNamesAndNoStandInValues)
+{
+    const char* const skins[] = { "Dark", "Light" };
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        // The name's part of the button, without its menu arrow.
+        const auto nameArea = [](QToolButton* button) {
+            QStyleOptionToolButton option;
+            option.initFrom(button);
+            option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+            option.features = button->popupMode() == QToolButton::MenuButtonPopup ? QStyleOptionToolButton::MenuButtonPopup
+                                                                                     : QStyleOptionToolButton::None;
+            option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
+            QRect area = button->rect().adjusted(3, 3, -3, -3);
+            if (button->popupMode() == QToolButton::MenuButtonPopup)
+                area.setRight(button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button).left() - 1);
+            return area;
+        };
+        const auto check = [&nameArea](QToolButton* button, QStringList& cut) {
+            const QImage picture = button->grab().toImage();
+            const QRect area = nameArea(button);
+            const int shown = InkWidth(picture, area);
+            const int whole = WholeTextInkWidth(button->font(), button->text(), InkOf(picture, area));
+            if (shown + 2 < whole)
+                cut << QStringLiteral("\"%1\"%2: %3 of %4 pixels")
+                           .arg(button->text(), button->isChecked() ? QStringLiteral(" (checked)") : QString())
+                           .arg(shown)
+                           .arg(whole);
+        };
+        QStringList cut;
+        QToolButton* pan = nullptr;
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+            if (!bar->isVisible() || bar == m_window->GetTabSelector())
+                continue;
+            for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+                if (!button->isVisible() || button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                    continue;
+                EXPECT_NE(button->text(), QStringLiteral("-")) << "a stand-in for a value, " << button->toolTip().toStdString();
+                if (button->defaultAction() && button->defaultAction()->objectName() == QLatin1String("Pan"))
+                    pan = button;
+                const bool namesOnly = button->icon().isNull() || button->toolButtonStyle() == Qt::ToolButtonTextOnly;
+                if (namesOnly && !button->text().isEmpty())
+                    check(button, cut);
+            }
+        }
+        ASSERT_NE(pan, nullptr);
+        if (!pan->isChecked()) {
+            QTest::mouseClick(pan, Qt::LeftButton, Qt::NoModifier, nameArea(pan).center());
+            QTRY_VERIFY(pan->isChecked());
+        }
+        check(pan, cut);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+
+        // With no implant chosen the model buttons name what they hold.
+        auto* implants = m_window->findChild<QToolBar*>(QStringLiteral("ImplantPropertiesToolbar"));
+        ASSERT_NE(implants, nullptr);
+        QStringList named;
+        for (QToolButton* button : implants->findChildren<QToolButton*>(QStringLiteral("implantProp")))
+            if (button->icon().isNull())
+                named << button->text();
+        EXPECT_EQ(named, (QStringList { QStringLiteral("Brand"), QStringLiteral("Type") }));
     }
 }

@@ -40,7 +40,8 @@ namespace {
 
 const QColor kCanvas(QStringLiteral("#DDDEE0"));
 const QColor kInk(QStringLiteral("#385e7d"));
-const QString kDash = QStringLiteral("-");
+// A value the selected implant does not have: its picture alone, no text drawn on it.
+const QString kNoValue;
 
 QString Number(double value) { return QString::number(value, 'f', 1); }
 QString Degrees(double value) { return QString::number(value, 'f', 0) + QChar(0x00B0); }
@@ -62,6 +63,24 @@ const char* const kPictures[ImplantPropertiesToolbar::ControlCount] = { nullptr,
     "toolbar/crownlength_bg.png", nullptr, "toolbar/length2_bg.png", "toolbar/distance_bg.png",
     "toolbar/diameter_bg.png", "toolbar/rotation_bg.png", "toolbar/distance_bg.png" };
 
+// What the buttons are for, their tool tips; a model button without a model shows its own name.
+const char* const kNames[ImplantPropertiesToolbar::ControlCount] = {
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Brand"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Type"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Diameter"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Length"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Angle"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Rotation"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Gingival length"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Crown length"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Guiding type"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Guiding length"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Cylinder distance"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Inner diameter"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Rotation"),
+    QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Height above implant"),
+};
+
 } // namespace
 
 ImplantPropertiesToolbar::ImplantPropertiesToolbar() { RegisterImplantToolbarPictures(); }
@@ -72,31 +91,15 @@ void ImplantPropertiesToolbar::CreateControls()
 {
     if (!toolBar)
         return;
-    static const char* const names[ControlCount] = {
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Brand"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Type"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Diameter"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Length"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Angle"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Rotation"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Gingival length"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Crown length"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Guiding type"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Guiding length"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Cylinder distance"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Inner diameter"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Rotation"),
-        QT_TRANSLATE_NOOP("ImplantPropertiesToolbar", "Height above implant"),
-    };
     for (int control = 0; control < ControlCount; ++control) {
         auto* button = new QToolButton(toolBar);
         button->setObjectName(QStringLiteral("implantProp"));
-        button->setToolTip(QCoreApplication::translate("ImplantPropertiesToolbar", names[control]));
+        button->setToolTip(Translate(kNames[control]));
         button->setPopupMode(QToolButton::InstantPopup);
         m_controls[control] = button;
     }
-    m_controls[Brand]->setText(kDash);
-    m_controls[Type]->setText(kDash);
+    ShowModel(Brand, kNoValue);
+    ShowModel(Type, kNoValue);
     connect(m_controls[Brand], &QToolButton::clicked, this, &ImplantPropertiesToolbar::ChangeImplantBrand);
     connect(m_controls[Type], &QToolButton::clicked, this, &ImplantPropertiesToolbar::ChangeImplantType);
     connect(m_controls[Diameter], &QToolButton::clicked, this, &ImplantPropertiesToolbar::ChangeImplantDiameter);
@@ -159,8 +162,8 @@ void ImplantPropertiesToolbar::CreateControls()
 
     for (int control = Diameter; control < ControlCount; ++control)
         if (control != GuidingType && control != Length)
-            RenderValueIcon(Control(control), kDash, Resource(kPictures[control]));
-    RenderLengthIcon(kDash);
+            RenderValueIcon(Control(control), kNoValue, Resource(kPictures[control]));
+    RenderLengthIcon(kNoValue);
 }
 
 void ImplantPropertiesToolbar::RenderValueIcon(Control control, const QString& text, const QString& picture)
@@ -186,13 +189,20 @@ void ImplantPropertiesToolbar::RenderValueIcon(Control control, const QString& t
     button->setText(text);
 }
 
+void ImplantPropertiesToolbar::ShowModel(Control control, const QString& text)
+{
+    if (QToolButton* button = m_controls[control])
+        button->setText(text.isEmpty() ? Translate(kNames[control]) : text);
+}
+
 void ImplantPropertiesToolbar::RenderLengthIcon(const QString& text)
 {
     QToolButton* button = m_controls[Length];
     if (!button)
         return;
     const QFontMetrics metrics(button->font());
-    const int textWidth = metrics.horizontalAdvance(text);
+    // Room for a usual length also without one, so the bar keeps its place when an implant is chosen.
+    const int textWidth = std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(QStringLiteral("00.0")));
     QPixmap canvas(textWidth + 10, 32);
     canvas.fill(kCanvas);
     {
@@ -234,11 +244,11 @@ void ImplantPropertiesToolbar::ClearControls()
     if (!toolBar)
         return;
     toolBar->setEnabled(false);
-    m_controls[Brand]->setText(kDash);
-    m_controls[Type]->setText(kDash);
+    ShowModel(Brand, kNoValue);
+    ShowModel(Type, kNoValue);
     for (Control control : { Diameter, AbutmentAngle, AbutmentRotation, GingivalLength, CrownLength })
-        RenderValueIcon(control, kDash, Resource(kPictures[control]));
-    RenderLengthIcon(kDash);
+        RenderValueIcon(control, kNoValue, Resource(kPictures[control]));
+    RenderLengthIcon(kNoValue);
     toolBar->update();
 }
 
@@ -248,8 +258,8 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
         return;
     toolBar->setEnabled(true);
     const Implants::ImplantDefinition& definition = *implant->GetDefinition();
-    m_controls[Brand]->setText(QString::fromStdWString(definition.producer));
-    m_controls[Type]->setText(QString::fromStdWString(definition.line));
+    ShowModel(Brand, QString::fromStdWString(definition.producer));
+    ShowModel(Type, QString::fromStdWString(definition.line));
     const Implants::ImplantLayer* body = definition.GetLayer(0);
     RenderValueIcon(Diameter, Number(body ? 2.0 * body->GetFirstRadius() : 0.0), Resource(kPictures[Diameter]));
     RenderLengthIcon(Number(Implants::GetBodyLength(*implant, false)));
@@ -261,8 +271,8 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
         SetEditorValue(AbutmentRotation, int(abutment->rotationAngle));
         const std::vector<double>& h = abutment->heightVector;
         if (abutment->numberOfSegments == 0 || h.empty()) {
-            RenderValueIcon(GingivalLength, kDash, Resource(kPictures[GingivalLength]));
-            RenderValueIcon(CrownLength, kDash, Resource(kPictures[CrownLength]));
+            RenderValueIcon(GingivalLength, kNoValue, Resource(kPictures[GingivalLength]));
+            RenderValueIcon(CrownLength, kNoValue, Resource(kPictures[CrownLength]));
         } else {
             RenderValueIcon(
                 GingivalLength, Number(abutment->GetLength() - h[0]), Resource(kPictures[GingivalLength]));
@@ -273,14 +283,14 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
         }
     } else {
         for (Control control : { AbutmentAngle, AbutmentRotation, GingivalLength, CrownLength })
-            RenderValueIcon(control, kDash, Resource(kPictures[control]));
+            RenderValueIcon(control, kNoValue, Resource(kPictures[control]));
     }
 
     if (auto* guiding = dynamic_cast<Implants::GuidingLayer*>(definition.GetLayer(9))) {
         UpdateGuidingControls(*guiding);
     } else {
         for (Control control : { GuidingLength, GuidingRotation, CylinderDistance })
-            RenderValueIcon(control, kDash, Resource(kPictures[control]));
+            RenderValueIcon(control, kNoValue, Resource(kPictures[control]));
     }
     if (lockImplantsAction)
         lockImplantsAction->setIcon(Picture(implant->IsMovementLocked() ? "toolbar/lock2.png" : "toolbar/unlock2.png"));
@@ -300,7 +310,7 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
     const std::vector<float> distances = guiding.GetCylinderDistances();
     if (distances.empty()) {
         m_controls[CylinderDistance]->setEnabled(false);
-        RenderValueIcon(CylinderDistance, kDash, Resource(kPictures[CylinderDistance]));
+        RenderValueIcon(CylinderDistance, kNoValue, Resource(kPictures[CylinderDistance]));
     } else {
         m_controls[CylinderDistance]->setEnabled(true);
         const QSignalBlocker blocker(m_distances);
@@ -314,7 +324,7 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
     auto* diameter = qobject_cast<QAbstractSlider*>(m_editors[InnerDiameter]);
     if (guiding.radiusVector.empty()) {
         SetEditorValue(InnerDiameter, 0);
-        RenderValueIcon(InnerDiameter, kDash, Resource(kPictures[InnerDiameter]));
+        RenderValueIcon(InnerDiameter, kNoValue, Resource(kPictures[InnerDiameter]));
     } else {
         const std::vector<float> range = guiding.GetInnerDiameterRange();
         {
@@ -334,9 +344,9 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
     const std::vector<float> above = guiding.GetHeightAboveImplantRange();
     if (guiding.heightVector.empty()) {
         SetEditorValue(HeightAboveImplant, int(above[0] * 10.0f + 0.5f));
-        RenderValueIcon(HeightAboveImplant, kDash, Resource(kPictures[HeightAboveImplant]));
+        RenderValueIcon(HeightAboveImplant, kNoValue, Resource(kPictures[HeightAboveImplant]));
         SetEditorValue(GuidingLength, int(general.sleevesCylinderHeight * 10.0f + 0.5f));
-        RenderValueIcon(GuidingLength, kDash, Resource(kPictures[GuidingLength]));
+        RenderValueIcon(GuidingLength, kNoValue, Resource(kPictures[GuidingLength]));
         return;
     }
     RenderValueIcon(GuidingLength, Number(guiding.heightVector.front()), Resource(kPictures[GuidingLength]));

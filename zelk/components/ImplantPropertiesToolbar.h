@@ -56,7 +56,7 @@ public:
     // The owner calls it when the study, its scene or the selected implant changes.
     void SetStudy(Studies::Study* study);
     void UpdateFromImplant(Implants::Implant* implant);
-    // "-" on every value and the tool bar disabled.
+    // No value on any button, the model buttons showing their names, and the tool bar disabled.
     void ClearControls();
 
     QToolBar* toolBar = nullptr;
@@ -103,6 +103,8 @@ private:
     // when record is set (the implant then holds a fresh copy, so the part is looked up again).
     Implants::ImplantLayer* EditedLayer(unsigned layerType, bool record);
     void UpdateGuidingControls(Implants::GuidingLayer& guiding);
+    // The brand or type, or the button's name when there is none.
+    void ShowModel(Control control, const QString& text);
     void RenderValueIcon(Control control, const QString& text, const QString& picture);
     void RenderLengthIcon(const QString& text);
     void SetEditorValue(Control control, int value);
