@@ -559,7 +559,8 @@ TEST_F(MainWindowLookTest, ToolBarButtonsShowWholeNamesAndNoStandInValues)
         ASSERT_NE(pan, nullptr);
         if (!pan->isChecked()) {
             QTest::mouseClick(pan, Qt::LeftButton, Qt::NoModifier, nameArea(pan).center());
-            QTRY_VERIFY(pan->isChecked());
+            ZelkTest::WaitForEffect([pan] { return pan->isChecked(); });
+            ASSERT_TRUE(pan->isChecked());
         }
         check(pan, cut);
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
