@@ -10,7 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Zelk::Geometry::ContactTests {
 
@@ -334,9 +339,8 @@ void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b)
 void SearchField::Build(const ContactSide& fixed)
 {
     m_starts.clear();
-    m_positions.clear();
-    m_normals.clear();
-    m_valid.clear();
+    for (std::vector<float>* column : { &m_x, &m_y, &m_z, &m_normalX, &m_normalY, &m_normalZ })
+        column->clear();
     m_nx = m_ny = m_nz = 0;
     Math::Point low, high;
     if (!fixed.object || !fixed.vertices || !WorldBox(*fixed.vertices, low, high))
@@ -363,39 +367,115 @@ void SearchField::Build(const ContactSide& fixed)
             + std::size_t(at(p.x, low.x, m_nx));
     };
     const std::size_t cells = std::size_t(m_nx) * std::size_t(m_ny) * std::size_t(m_nz);
-    std::vector<std::uint32_t> cellOfVertex(list.size());
+    constexpr std::uint32_t kNone = ~0u;
+    std::vector<std::uint32_t> cellOfVertex(list.size(), kNone);
     m_starts.assign(cells + 1, 0);
+    std::size_t entries = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!IsVertex(fixed, static_cast<int>(i)))
+            continue;
         const std::size_t c = cellOf(list[i].world);
         cellOfVertex[i] = static_cast<std::uint32_t>(c);
         ++m_starts[c + 1];
+        ++entries;
     }
     for (std::size_t c = 0; c < cells; ++c)
         m_starts[c + 1] += m_starts[c];
     std::vector<std::uint32_t> fill(m_starts.begin(), m_starts.end() - 1);
-    m_positions.resize(list.size());
-    m_normals.resize(list.size());
-    m_valid.assign(list.size(), 0);
+    // Three more, so the last four entries of any run can be read at once.
+    for (std::vector<float>* column : { &m_x, &m_y, &m_z, &m_normalX, &m_normalY, &m_normalZ })
+        column->assign(entries + 3, 0.0f);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::uint32_t e = fill[cellOfVertex[i]]++;
-        m_positions[e] = list[i].world;
-        if (!IsVertex(fixed, static_cast<int>(i)))
+        if (cellOfVertex[i] == kNone)
             continue;
-        m_valid[e] = 1;
-        m_normals[e] = -WorldNormal(fixed, static_cast<int>(i));
+        const std::uint32_t e = fill[cellOfVertex[i]]++;
+        m_x[e] = list[i].world.x;
+        m_y[e] = list[i].world.y;
+        m_z[e] = list[i].world.z;
+        const Math::Vector n = -WorldNormal(fixed, static_cast<int>(i));
+        m_normalX[e] = n.x;
+        m_normalY[e] = n.y;
+        m_normalZ[e] = n.z;
     }
+}
+
+float SearchField::PairMinimum(const Math::Point& p, const Math::Vector& n, std::uint32_t begin, std::uint32_t end) const
+{
+    const float limit = kSearch.distance;
+    const double threshold = -kSearch.cosine;
+    const float farSquared = static_cast<float>(double(limit) * double(limit) * (1.0 + 1e-5));
+    constexpr float kNoPair = std::numeric_limits<float>::infinity();
+    std::uint32_t e = begin;
+#if defined(__SSE2__)
+    // The pair rule four entries at a time, with the operations of the one-pair test in the same
+    // order and precision, so each value is the one that test gives. The cosines are compared with
+    // the smallest float not below the threshold, which is what comparing them as doubles does.
+    float lowest = static_cast<float>(threshold);
+    if (double(lowest) < threshold)
+        lowest = std::nextafter(lowest, kNoPair);
+    const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
+    const __m128 ax = _mm_set1_ps(n.x), ay = _mm_set1_ps(n.y), az = _mm_set1_ps(n.z);
+    const __m128 far = _mm_set1_ps(farSquared), reach = _mm_set1_ps(limit), cosine = _mm_set1_ps(lowest);
+    const __m128 none = _mm_set1_ps(kNoPair), zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
+    const __m128d one = _mm_set1_pd(1.0);
+    __m128 least4 = none;
+    const __m128i lane = _mm_set_epi32(3, 2, 1, 0);
+    for (; e < end; e += 4) {
+        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(&m_x[e]));
+        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(&m_y[e]));
+        const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(&m_z[e]));
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+        // Lanes past the end of the run are out of reach.
+        const __m128 inRun = _mm_castsi128_ps(_mm_cmplt_epi32(lane, _mm_set1_epi32(static_cast<int>(end - e))));
+        __m128 inReach = _mm_and_ps(inRun, _mm_cmplt_ps(squared, far));
+        if (_mm_movemask_ps(inReach) == 0)
+            continue;
+        const __m128 d = _mm_sqrt_ps(squared);
+        inReach = _mm_and_ps(inReach, _mm_cmplt_ps(d, reach));
+        // The unit vector from p to the entry: 1 / length in double, rounded to float.
+        const __m128 low = _mm_cvtpd_ps(_mm_div_pd(one, _mm_cvtps_pd(d)));
+        const __m128 high = _mm_cvtpd_ps(_mm_div_pd(one, _mm_cvtps_pd(_mm_movehl_ps(d, d))));
+        const __m128 factor = _mm_and_ps(_mm_movelh_ps(low, high), _mm_cmpneq_ps(d, zero));
+        const __m128 ux = _mm_mul_ps(_mm_xor_ps(dx, sign), factor);
+        const __m128 uy = _mm_mul_ps(_mm_xor_ps(dy, sign), factor);
+        const __m128 uz = _mm_mul_ps(_mm_xor_ps(dz, sign), factor);
+        const __m128 cA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, ux), _mm_mul_ps(ay, uy)), _mm_mul_ps(az, uz));
+        const __m128 cB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&m_normalX[e]), ux),
+                                         _mm_mul_ps(_mm_loadu_ps(&m_normalY[e]), uy)),
+            _mm_mul_ps(_mm_loadu_ps(&m_normalZ[e]), uz));
+        const __m128 facing = _mm_and_ps(_mm_cmpge_ps(cA, cosine), _mm_cmpge_ps(cB, cosine));
+        const __m128 through = _mm_and_ps(_mm_cmplt_ps(cA, cosine), _mm_cmplt_ps(cB, cosine));
+        __m128 value = _mm_or_ps(_mm_and_ps(facing, d), _mm_and_ps(through, _mm_xor_ps(d, sign)));
+        const __m128 counts = _mm_and_ps(inReach, _mm_or_ps(facing, through));
+        value = _mm_or_ps(_mm_and_ps(counts, value), _mm_andnot_ps(counts, none));
+        least4 = _mm_min_ps(least4, value);
+    }
+    least4 = _mm_min_ps(least4, _mm_movehl_ps(least4, least4));
+    least4 = _mm_min_ss(least4, _mm_shuffle_ps(least4, least4, 1));
+    float least = _mm_cvtss_f32(least4);
+#else
+    float least = kNoPair;
+#endif
+    for (; e < end; ++e) {
+        const Math::Point q(m_x[e], m_y[e], m_z[e]);
+        const float squared = p.SquaredDistance(q);
+        if (squared >= farSquared)
+            continue;
+        const float d = std::sqrt(squared);
+        float value;
+        if (d < limit && PairValue(p, q, d, n, Math::Vector(m_normalX[e], m_normalY[e], m_normalZ[e]), threshold, value))
+            least = std::min(least, value);
+    }
+    return least;
 }
 
 void SearchField::UpdateMoving(ContactSide& moving) const
 {
-    if (!moving.object || !moving.vertices || m_positions.empty())
+    if (!moving.object || !moving.vertices || m_x.empty())
         return;
     std::vector<ContactVertex>& list = *moving.vertices;
     const float limit = kSearch.distance;
-    const double threshold = -kSearch.cosine;
-    // A pair whose squared distance is at least this is certainly not nearer than the limit; the
-    // cells are skipped by the same bound, a little widened.
-    const float farSquared = static_cast<float>(double(limit) * double(limit) * (1.0 + 1e-5));
+    // The cells are skipped by the reach, a little widened.
     const double reach = double(limit) * (1.0 + 1e-5);
     const double cell = m_cell;
     const auto range = [&](float v, float origin, int n, int& from, int& to) {
@@ -410,6 +490,7 @@ void SearchField::UpdateMoving(ContactSide& moving) const
         const double d = double(v) < lo ? lo - double(v) : (double(v) > hi ? double(v) - hi : 0.0);
         return d * d;
     };
+    constexpr std::uint32_t kBatch = 64;
     for (std::size_t gi = 0; gi < list.size(); ++gi) {
         ContactVertex& cg = list[gi];
         const Math::Point p = cg.world;
@@ -440,28 +521,14 @@ void SearchField::UpdateMoving(ContactSide& moving) const
                 if (xa > xb)
                     continue;
                 const std::uint32_t end = m_starts[row + std::size_t(xb) + 1];
-                for (std::uint32_t e = m_starts[row + std::size_t(xa)]; e < end; ++e) {
-                    if (!m_valid[e])
-                        continue;
-                    const Math::Point& q = m_positions[e];
-                    const float squared = p.SquaredDistance(q);
-                    if (squared >= farSquared)
-                        continue;
-                    const float d = std::sqrt(squared);
-                    if (!(d < limit))
-                        continue;
+                for (std::uint32_t e = m_starts[row + std::size_t(xa)]; e < end && !settled; e += kBatch) {
                     if (!normalReady) {
                         nA = WorldNormal(moving, g);
                         normalReady = true;
                     }
-                    float value;
-                    if (!PairValue(p, q, d, nA, m_normals[e], threshold, value))
-                        continue;
-                    cg.value = std::min(cg.value, value);
-                    if (cg.value < -0.1f) {
-                        settled = true;
-                        break;
-                    }
+                    // Every value below -0.1 counts alike in the score: one ends the look.
+                    cg.value = std::min(cg.value, PairMinimum(p, nA, e, e + std::min(kBatch, end - e)));
+                    settled = cg.value < -0.1f;
                 }
             }
         }

@@ -64,13 +64,18 @@ public:
 private:
     // Cells of a third of the reach, so a query reads little beyond the sphere of the reach; the
     // entries sorted by cell, with one start per cell and one more.
+    // Only the vertices a pair can use are entered, their coordinates in arrays of their own so
+    // that four entries are compared at once.
+    // The least pair value of the point, with its normal n, against the entries [begin, end):
+    // +infinity when none is in reach or counts.
+    float PairMinimum(const Math::Point& p, const Math::Vector& n, std::uint32_t begin, std::uint32_t end) const;
+
     Math::Point m_low;
     float m_cell = 1.0f;
     int m_nx = 0, m_ny = 0, m_nz = 0;
     std::vector<std::uint32_t> m_starts;
-    std::vector<Math::Point> m_positions; // per entry
-    std::vector<Math::Vector> m_normals;  // per entry, turned about
-    std::vector<std::uint8_t> m_valid;
+    std::vector<float> m_x, m_y, m_z; // per entry
+    std::vector<float> m_normalX, m_normalY, m_normalZ; // per entry, the normal turned about
 };
 void AccumulateSearchContactsFirst(ContactSide& a, ContactSide& b);
 void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b);
