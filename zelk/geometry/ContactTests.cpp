@@ -417,7 +417,7 @@ float SearchField::PairMinimum(const Math::Point& p, const Math::Vector& n, std:
     const __m128 ax = _mm_set1_ps(n.x), ay = _mm_set1_ps(n.y), az = _mm_set1_ps(n.z);
     const __m128 far = _mm_set1_ps(farSquared), reach = _mm_set1_ps(limit), cosine = _mm_set1_ps(lowest);
     const __m128 none = _mm_set1_ps(kNoPair), zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
-    const __m128d one = _mm_set1_pd(1.0);
+    const __m128 one = _mm_set1_ps(1.0f);
     __m128 least4 = none;
     const __m128i lane = _mm_set_epi32(3, 2, 1, 0);
     for (; e < end; e += 4) {
@@ -432,10 +432,10 @@ float SearchField::PairMinimum(const Math::Point& p, const Math::Vector& n, std:
             continue;
         const __m128 d = _mm_sqrt_ps(squared);
         inReach = _mm_and_ps(inReach, _mm_cmplt_ps(d, reach));
-        // The unit vector from p to the entry: 1 / length in double, rounded to float.
-        const __m128 low = _mm_cvtpd_ps(_mm_div_pd(one, _mm_cvtps_pd(d)));
-        const __m128 high = _mm_cvtpd_ps(_mm_div_pd(one, _mm_cvtps_pd(_mm_movehl_ps(d, d))));
-        const __m128 factor = _mm_and_ps(_mm_movelh_ps(low, high), _mm_cmpneq_ps(d, zero));
+        // The unit vector from p to the entry. 1 / length divided in double and rounded to float
+        // is 1 / length divided in float: a double holds more than twice a float's digits, so the
+        // second rounding never changes the first.
+        const __m128 factor = _mm_and_ps(_mm_div_ps(one, d), _mm_cmpneq_ps(d, zero));
         const __m128 ux = _mm_mul_ps(_mm_xor_ps(dx, sign), factor);
         const __m128 uy = _mm_mul_ps(_mm_xor_ps(dy, sign), factor);
         const __m128 uz = _mm_mul_ps(_mm_xor_ps(dz, sign), factor);
@@ -490,7 +490,14 @@ void SearchField::UpdateMoving(ContactSide& moving) const
         const double d = double(v) < lo ? lo - double(v) : (double(v) > hi ? double(v) - hi : 0.0);
         return d * d;
     };
+    // Cells are at least a third of the reach wide, so a range spans at most eight of them.
+    constexpr int kSpan = 16;
+    const auto gaps = [&](float v, float origin, int from, int to, double* out) {
+        for (int i = from; i <= to; ++i)
+            out[i - from] = gap(v, origin, i);
+    };
     constexpr std::uint32_t kBatch = 64;
+    const double reachSquared = reach * reach;
     for (std::size_t gi = 0; gi < list.size(); ++gi) {
         ContactVertex& cg = list[gi];
         const Math::Point p = cg.world;
@@ -501,22 +508,27 @@ void SearchField::UpdateMoving(ContactSide& moving) const
         range(p.x, m_low.x, m_nx, x0, x1);
         range(p.y, m_low.y, m_ny, y0, y1);
         range(p.z, m_low.z, m_nz, z0, z1);
+        if (x1 - x0 >= kSpan || y1 - y0 >= kSpan || z1 - z0 >= kSpan)
+            continue;
+        double gx[kSpan], gy[kSpan], gz[kSpan];
+        gaps(p.x, m_low.x, x0, x1, gx);
+        gaps(p.y, m_low.y, y0, y1, gy);
+        gaps(p.z, m_low.z, z0, z1, gz);
         Math::Vector nA;
         bool normalReady = false;
         bool settled = false;
         for (int z = z0; z <= z1 && !settled; ++z) {
-            const double gz = gap(p.z, m_low.z, z);
-            if (gz >= reach * reach)
+            if (gz[z - z0] >= reachSquared)
                 continue;
             for (int y = y0; y <= y1 && !settled; ++y) {
-                const double gyz = gz + gap(p.y, m_low.y, y);
-                if (gyz >= reach * reach)
+                const double gyz = gz[z - z0] + gy[y - y0];
+                if (gyz >= reachSquared)
                     continue;
                 const std::size_t row = (std::size_t(z) * std::size_t(m_ny) + std::size_t(y)) * std::size_t(m_nx);
                 int xa = x0, xb = x1;
-                while (xa <= xb && gyz + gap(p.x, m_low.x, xa) >= reach * reach)
+                while (xa <= xb && gyz + gx[xa - x0] >= reachSquared)
                     ++xa;
-                while (xb >= xa && gyz + gap(p.x, m_low.x, xb) >= reach * reach)
+                while (xb >= xa && gyz + gx[xb - x0] >= reachSquared)
                     --xb;
                 if (xa > xb)
                     continue;
