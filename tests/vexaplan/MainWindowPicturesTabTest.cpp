@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -949,4 +950,56 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsAPictureFileBesideTheModel
     EXPECT_EQ(pane->GetCaption(), QStringLiteral("pano"));
     EXPECT_EQ(pane->GetPictureNumber(), Model().GetInternalImages()[1]->GetNumber());
     EXPECT_TRUE(pane->GetFilePicture().isNull());
+}
+
+// The information dialog shows every name whole in both skins: the kinds' pictures keep their
+// words inside their frames and the picture tools are as wide as their names need.
+TEST_F(MainWindowPicturesTabTest, TheInformationDialogShowsItsNamesWholeInEachSkin)
+{
+    for (const Action skin : { Action::SkinDark, Action::SkinLight }) {
+        Trigger(skin);
+        SCOPED_TRACE(skin == Action::SkinDark ? "Dark" : "Light");
+        QStringList cut;
+        int kinds = 0;
+        m_dialogs.acceptDialogs = false;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* info = qobject_cast<Zelk::Components::PictureInfoDialog*>(dialog);
+            ASSERT_NE(info, nullptr);
+            info->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(info, ZelkTest::kEffectWaitMs));
+            for (QPushButton* button : info->findChildren<QPushButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                if (!button->text().isEmpty()) {
+                    if (button->width() < button->sizeHint().width())
+                        cut << QStringLiteral("\"%1\" %2 of %3 pixels").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+                    continue;
+                }
+                // A kind's picture: its frame's inner edge stays clear of the words.
+                const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+                if (icon.isNull())
+                    continue;
+                ++kinds;
+                const QRgb ground = icon.pixel(icon.width() / 2, 1);
+                for (const int x : { 1, 2, icon.width() - 3, icon.width() - 2 })
+                    for (int y = 1; y < icon.height() - 1; ++y)
+                        if (icon.pixel(x, y) != ground) {
+                            cut << QStringLiteral("%1: words reach the frame").arg(button->toolTip().isEmpty() ? QString::number(kinds) : button->toolTip());
+                            y = icon.height();
+                        }
+            }
+            for (QLabel* label : info->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty() && label->width() < label->sizeHint().width())
+                    cut << QStringLiteral("\"%1\"").arg(label->text());
+            info->hide();
+        };
+        Run(3, QStringLiteral("Change picture name and description"));
+        EXPECT_EQ(m_dialogs.dialogsRun, 1);
+        m_dialogs.dialogsRun = 0;
+        EXPECT_EQ(kinds, 14);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
+    // The other tests run without a skin.
+    qApp->setStyleSheet(QString());
+    MainWindow::ApplySkinPalette(1);
 }

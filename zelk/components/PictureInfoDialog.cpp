@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -73,12 +76,18 @@ QIcon TypeIcon(const PictureType& type)
     QPainter painter(&pixmap);
     painter.setPen(type.xray ? Qt::white : Qt::black);
     painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    // One word a line, each whole: the font shrinks until the longest word fits inside the frame.
+    const QString label = QCoreApplication::translate("PictureInfoDialog", type.name).replace(QLatin1Char('_'), QLatin1Char('\n'));
+    const QRect room = pixmap.rect().adjusted(3, 3, -3, -3);
     QFont font = painter.font();
-    font.setPixelSize(9);
+    for (int size = 9; size >= 5; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter, label);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
     painter.setFont(font);
-    QString label = QString::fromLatin1(type.name);
-    label.replace(QLatin1Char('_'), QLatin1Char('\n'));
-    painter.drawText(pixmap.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
+    painter.drawText(room, Qt::AlignCenter, label);
     painter.end();
     return QIcon(pixmap);
 }
@@ -93,12 +102,29 @@ QPushButton* TypeButton(QWidget* parent, const QIcon& icon, QPoint at)
     return button;
 }
 
-QPushButton* ToolButton(QWidget* parent, const QString& text, int x)
+QPushButton* ToolButton(QWidget* parent, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QStringLiteral("picture"));
-    button->setGeometry(x, 410, 80, 30);
     return button;
+}
+
+// The picture tools in a row under the preview, each at least as wide as its name needs in the
+// skin's style; a row too long for the dialog starts further left.
+void PlaceToolButtons(std::initializer_list<QPushButton*> buttons)
+{
+    constexpr int kLeft = 355, kGap = 2, kMinWidth = 80;
+    int total = -kGap;
+    for (QPushButton* button : buttons) {
+        button->ensurePolished();
+        total += std::max(kMinWidth, button->sizeHint().width()) + kGap;
+    }
+    int x = std::min(kLeft, kWidth - 4 - total);
+    for (QPushButton* button : buttons) {
+        const int width = std::max(kMinWidth, button->sizeHint().width());
+        button->setGeometry(x, 410, width, 30);
+        x += width + kGap;
+    }
 }
 
 QLabel* Label(QWidget* parent, const QString& text, const QRect& at)
@@ -164,10 +190,11 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
     for (int type = 1; type <= kTypeCount; ++type)
         connect(m_typeButtons[std::size_t(type - 1)], &QPushButton::clicked, this, [this, type] { SelectPictureType(type); });
 
-    m_calibrateButton = ToolButton(page, tr("Calibrate"), 355);
-    m_cropButton = ToolButton(page, QLatin1Char(' ') + tr("Crop") + QLatin1Char(' '), 437);
-    m_rotateButton = ToolButton(page, QLatin1Char(' ') + tr("Rotate") + QLatin1Char(' '), 519);
-    m_adjustmentButton = ToolButton(page, QLatin1Char(' ') + tr("Adjustment") + QLatin1Char(' '), 601);
+    m_calibrateButton = ToolButton(page, tr("Calibrate"));
+    m_cropButton = ToolButton(page, QLatin1Char(' ') + tr("Crop") + QLatin1Char(' '));
+    m_rotateButton = ToolButton(page, QLatin1Char(' ') + tr("Rotate") + QLatin1Char(' '));
+    m_adjustmentButton = ToolButton(page, QLatin1Char(' ') + tr("Adjustment") + QLatin1Char(' '));
+    PlaceToolButtons({ m_calibrateButton, m_cropButton, m_rotateButton, m_adjustmentButton });
 
     const QString confirm = isLast ? tr("Finish") : tr("Next");
     m_confirm = new QPushButton(QLatin1Char(' ') + confirm + QLatin1Char(' '), page);
