@@ -37,6 +37,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -988,6 +989,9 @@ TEST_F(MainWindowPicturesTabTest, TheInformationDialogShowsItsNamesWholeInEachSk
                             y = icon.height();
                         }
             }
+            for (QDateEdit* date : info->findChildren<QDateEdit*>())
+                if (date->width() < date->sizeHint().width())
+                    cut << QStringLiteral("the date, %1 of %2 pixels").arg(date->width()).arg(date->sizeHint().width());
             for (QLabel* label : info->findChildren<QLabel*>())
                 if (label->isVisible() && !label->text().isEmpty() && label->width() < label->sizeHint().width())
                     cut << QStringLiteral("\"%1\"").arg(label->text());

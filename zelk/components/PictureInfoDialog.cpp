@@ -161,8 +161,10 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
     m_name->setGeometry(80, 30, 262, 30);
     Label(page, tr("Date"), QRect(180, 10, 100, 20));
     m_date = new QDateEdit(QDate::currentDate(), page);
-    m_date->setGeometry(230, 10, 100, 20);
     m_date->setCalendarPopup(true);
+    // The whole date in the skin's style, the year's last digit too.
+    m_date->ensurePolished();
+    m_date->setGeometry(230, 8, std::max(100, m_date->sizeHint().width()), std::max(20, m_date->sizeHint().height()));
     Label(page, tr("Description"), QRect(2, 60, 200, 20));
     m_append = new QCheckBox(tr("Append name"), page);
     m_append->setGeometry(80, 60, 200, 20);
