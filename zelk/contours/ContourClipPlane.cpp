@@ -7,6 +7,7 @@
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Contours {
@@ -60,19 +61,45 @@ void ContourClipPlane::FindNearestFaces(
         return false;
     };
     // The samples run out along the segment's line by i L^2 / 2, so longer segments look further.
+    PointD samples[9];
     for (int i = 0; i < 5; ++i) {
         const double factor = static_cast<float>(i * length * 0.5);
         const VectorD offset = v * factor;
-        const PointD forward = middle + offset;
-        for (unsigned f : candidates) {
+        samples[2 * i] = middle + offset;
+        if (i > 0)
+            samples[2 * i - 1] = middle - offset;
+    }
+    // Only faces with a corner in the box of the samples grown by the radius (and a little more,
+    // for rounding) can be near one; the others are left out of the passes.
+    PointD low = samples[0], high = samples[0];
+    for (const PointD& sample : samples) {
+        low = PointD(std::min(low.x, sample.x), std::min(low.y, sample.y), std::min(low.z, sample.z));
+        high = PointD(std::max(high.x, sample.x), std::max(high.y, sample.y), std::max(high.z, sample.z));
+    }
+    const double margin = radius * (1.0 + 1e-9) + 1e-12;
+    low = PointD(low.x - margin, low.y - margin, low.z - margin);
+    high = PointD(high.x + margin, high.y + margin, high.z + margin);
+    std::vector<unsigned> near;
+    near.reserve(candidates.size() / 8 + 16);
+    for (unsigned f : candidates)
+        for (std::uint32_t corner : faces[f].face.indices) {
+            const auto& q = vertices[corner].vertex.position;
+            if (q.x >= low.x && q.x <= high.x && q.y >= low.y && q.y <= high.y && q.z >= low.z && q.z <= high.z) {
+                near.push_back(f);
+                break;
+            }
+        }
+    for (int i = 0; i < 5; ++i) {
+        const PointD& forward = samples[2 * i];
+        for (unsigned f : near) {
             Geometry::WorkingFace& face = faces[f];
             if (!face.removed && face.mark == 0 && isClose(face, forward))
                 face.mark = 1;
         }
         if (i == 0)
             continue;
-        const PointD backward = middle - offset;
-        for (unsigned f : candidates) {
+        const PointD& backward = samples[2 * i - 1];
+        for (unsigned f : near) {
             Geometry::WorkingFace& face = faces[f];
             if (face.mark == 0 && isClose(face, backward))
                 face.mark = 1;

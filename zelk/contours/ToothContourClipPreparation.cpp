@@ -10,6 +10,7 @@
 #include "zelk/math/WorkingVertexD.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -76,15 +77,42 @@ void ToothContour::AnchorPointsToFaces(
 {
     std::vector<Math::GeometryObjectPoint> kept;
     kept.reserve(m_points.size());
+    // A point takes a face with a corner nearer than 3: only faces with a corner in the box of the
+    // points grown by 3 are looked at, in their order.
+    std::vector<std::uint32_t> near;
+    if (!m_points.empty()) {
+        Math::PointD low(m_points.front().position), high = low;
+        for (const Math::GeometryObjectPoint& point : m_points) {
+            const Math::PointD p(point.position);
+            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+        const double reach = 3.0 + 1e-9;
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            for (std::uint32_t corner : faces[f].face.indices) {
+                const Math::PointD& q = vertices[corner].vertex.position;
+                if (q.x > low.x - reach && q.x < high.x + reach && q.y > low.y - reach && q.y < high.y + reach
+                    && q.z > low.z - reach && q.z < high.z + reach) {
+                    near.push_back(static_cast<std::uint32_t>(f));
+                    break;
+                }
+            }
+    }
     for (const Math::GeometryObjectPoint& point : m_points) {
         const Math::PointD p(point.position);
         int best = -1;
         double bestDistance = 1000.0;
-        for (std::size_t f = 0; f < faces.size(); ++f) {
+        for (const std::uint32_t f : near) {
             const std::uint32_t* c = faces[f].face.indices;
             const Math::VectorD n(faces[f].face.normal);
             for (int k = 0; k < 3; ++k) {
-                const double d = p.Distance(vertices[c[k]].vertex.position);
+                // A corner whose squared distance reaches 9 lies at 3 or more: no root taken.
+                const Math::PointD& q = vertices[c[k]].vertex.position;
+                const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+                const double squared = dx * dx + dy * dy + dz * dz;
+                if (!(squared < 9.0))
+                    continue;
+                const double d = std::sqrt(squared);
                 if (!(d < bestDistance) || !(d < 3.0))
                     continue;
                 bool inside = true;
