@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace Older {
 
@@ -21,20 +22,39 @@ constexpr quint32 kStateMark = 0x51534931; // "QSI1"
 // The bytes of one line that hold pixels, whatever padding the picture's lines carry.
 qint64 LineBytes(const QImage& picture) { return (qint64(picture.width()) * picture.depth() + 7) / 8; }
 
+bool WriteStateBytes(QFile& out, const QImage& picture)
+{
+    QDataStream stream(&out);
+    stream << kStateMark << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format());
+    const qint64 line = LineBytes(picture);
+    // Rows without padding go in one write: a write a row costs more than the copy itself.
+    if (picture.bytesPerLine() == line) {
+        const qint64 size = line * picture.height();
+        if (out.write(reinterpret_cast<const char*>(picture.constBits()), size) != size)
+            return false;
+    } else {
+        for (int y = 0; y < picture.height(); ++y)
+            if (out.write(reinterpret_cast<const char*>(picture.constScanLine(y)), line) != line)
+                return false;
+    }
+    return stream.status() == QDataStream::Ok && out.flush();
+}
+
+// The history is private to the program's run: a state replaces the one there whole (written
+// beside it, then renamed over it) but is not forced to the disk, which took longer than the write.
 bool WriteState(const QString& file, const QImage& given)
 {
     // A picture with a colour table is kept in true colour: same pixels, no table to store.
     const QImage picture = given.colorCount() > 0 ? given.convertToFormat(QImage::Format_ARGB32) : given;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&out);
-    stream << kStateMark << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format());
-    const qint64 line = LineBytes(picture);
-    for (int y = 0; y < picture.height(); ++y)
-        if (out.write(reinterpret_cast<const char*>(picture.constScanLine(y)), line) != line)
-            return false;
-    return stream.status() == QDataStream::Ok && out.commit();
+    const QString part = file + QStringLiteral(".part");
+    QFile out(part);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && WriteStateBytes(out, picture);
+    out.close();
+    written = written && out.error() == QFileDevice::NoError
+        && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) == 0;
+    if (!written)
+        QFile::remove(part);
+    return written;
 }
 
 bool ReadState(const QString& file, QImage& picture)
@@ -58,9 +78,15 @@ bool ReadState(const QString& file, QImage& picture)
     if (read.isNull())
         return false;
     const qint64 line = LineBytes(read);
-    for (int y = 0; y < height; ++y)
-        if (in.read(reinterpret_cast<char*>(read.scanLine(y)), line) != line)
+    if (read.bytesPerLine() == line) {
+        const qint64 size = line * height;
+        if (in.read(reinterpret_cast<char*>(read.bits()), size) != size)
             return false;
+    } else {
+        for (int y = 0; y < height; ++y)
+            if (in.read(reinterpret_cast<char*>(read.scanLine(y)), line) != line)
+                return false;
+    }
     picture = read;
     return true;
 }

@@ -1,6 +1,8 @@
 // The image canvas's undo and redo history, per view, in a private folder.
 #include "programs/older/ImageHistory.h"
 
+#include "support/LockedFolder.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -122,4 +124,25 @@ TEST(ImageHistoryTest, ADamagedStateIsRefusedAndThePictureKept)
     EXPECT_FALSE(history.Undo(0, picture));
     EXPECT_EQ(picture, before);
     EXPECT_EQ(history.UndoDepth(0), 1);
+}
+
+TEST(ImageHistoryTest, AStepThatCannotBeWrittenKeepsTheStatesThere)
+{
+    ImageHistory history(1);
+    ASSERT_TRUE(history.Add(0, Picture(Qt::red)));
+    QImage picture = Picture(Qt::blue);
+    {
+        ZelkTest::LockedFolder locked(history.Folder());
+        if (!locked.IsLocked())
+            GTEST_SKIP() << "the folder cannot be locked here";
+        EXPECT_FALSE(history.Add(0, picture));
+        EXPECT_FALSE(history.Undo(0, picture));
+        EXPECT_EQ(picture, Picture(Qt::blue));
+        EXPECT_EQ(history.UndoDepth(0), 1);
+    }
+    EXPECT_EQ(QDir(history.Folder()).entryList(QDir::Files).size(), 1) << "no part of a state is left";
+    ASSERT_TRUE(history.Undo(0, picture));
+    EXPECT_EQ(picture, Picture(Qt::red));
+    ASSERT_TRUE(history.Redo(0, picture));
+    EXPECT_EQ(picture, Picture(Qt::blue));
 }
