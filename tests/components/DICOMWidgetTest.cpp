@@ -479,3 +479,40 @@ TEST_F(SliceView, BrushPaintsTheVoxelUnderTheClick)
         EXPECT_FALSE(bits->Get(std::size_t(at.y() - 24) * kW + std::size_t(at.x() - 31)));
     }
 }
+
+// The curve a study comes with: the current jaw's, or the other jaw's when only that one has a
+// curve, shown in the panoramic section without an undo step; one point is no curve.
+TEST_F(SliceView, AStoredCurveIsShownInThePanoramicSection)
+{
+    const struct {
+        const char* name;
+        int jaw;
+        std::size_t points;
+        const char* shown;
+        int currentJaw;
+    } rows[] = {
+        { "maxilla", 0, 3, "Panoramic curve: Maxilla", 0 },
+        { "mandible only", 1, 2, "Panoramic curve: Mandible", 1 },
+        { "one point is no curve", 0, 1, "Panoramic curve: Off", 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zelk::Studies::Study other { false };
+        auto& curves = other.GetLayerContainer().viewState.panoramicCurves;
+        curves.SetCurrentJaw(row.jaw);
+        for (std::size_t i = 0; i < row.points; ++i)
+            curves.AddPoint(Point(-10.0f + 10.0f * float(i), float(i % 2), 0));
+        curves.SetCurrentJaw(0);
+        DICOMWidget shown { Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, &layout, true, true, 6 };
+        shown.SetShowPanoramicCurveText(true);
+        shown.SetStudy(&other);
+        EXPECT_EQ(shown.GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off")) << "not before it is asked";
+        shown.ShowStoredPanoramicCurve();
+        EXPECT_EQ(shown.GetPanoramicCurveText(), QString::fromLatin1(row.shown));
+        EXPECT_EQ(curves.GetCurrentJaw(), row.currentJaw);
+        EXPECT_EQ(curves.enabled, shown.GetViewState().usePanoramicSection);
+        EXPECT_EQ(shown.GetViewState().showCrossLines, !shown.GetViewState().usePanoramicSection);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+        shown.SetStudy(nullptr);
+    }
+}

@@ -194,6 +194,9 @@ TEST_F(PanoramicLayout, SelectingAnImplantMovesTheSectionsToIt)
 {
     Zelk::Implants::Implant* implant = AddImplant();
     Volume().viewState.slicesDistance = 2.0f;
+    // The slice view shows the free section: the curve the study comes with is switched off.
+    layout.GetSliceView()->ApplyPanoramicCurveChoice(0);
+    HistoryManager::Instance().Clear();
     layout.ImplantSelectedSlot(implant);
     EXPECT_FLOAT_EQ(Volume().viewState.slicesPaneSize, 45.0f);
     // The slice view is centred on the implant's body.
@@ -255,4 +258,25 @@ TEST_F(PanoramicLayout, ScreenShotDrawsEveryViewAtTwiceItsSize)
     ASSERT_TRUE(picture);
     EXPECT_NE(picture->pixel(barX, 10), qRgb(255, 255, 255));
     EXPECT_EQ(layout.ScreenShot(0, 10), nullptr);
+}
+
+// The phantom's study comes with a curve: the layout's slice view shows it from the start. Switched
+// off by the user it stays off while the layout keeps that study, and shows again for a study
+// handed anew (as when the case is opened again).
+TEST_F(PanoramicLayout, TheSliceViewShowsTheCurveTheStudyComesWith)
+{
+    Zelk::Components::DICOMWidget* slice = layout.GetSliceView();
+    ASSERT_GE(Volume().viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(), 2u);
+    const QString shown = Volume().viewState.panoramicCurves.GetCurrentJaw() == 0
+        ? QStringLiteral("Panoramic curve: Maxilla")
+        : QStringLiteral("Panoramic curve: Mandible");
+    EXPECT_EQ(slice->GetPanoramicCurveText(), shown);
+    EXPECT_TRUE(Volume().viewState.panoramicCurves.enabled);
+    slice->ApplyPanoramicCurveChoice(0);
+    EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off"));
+    layout.SetStudy(&study);
+    EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off"));
+    layout.SetStudy(nullptr);
+    layout.SetStudy(&study);
+    EXPECT_EQ(slice->GetPanoramicCurveText(), shown);
 }

@@ -18,6 +18,7 @@
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/layers/PanoramicCurves.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -661,4 +664,147 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     EXPECT_TRUE(QTest::qWaitFor([&] { return scene.GetObjects().size() == before + 1; }, 20000))
         << scene.GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
+}
+
+namespace {
+
+// Answers the next modal item choice with the item, once the window system shows it.
+void AnswerItemChoice(const QString& item)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, item] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setTextValue(item);
+        dialog->accept();
+        poll->deleteLater();
+    });
+    poll->start(20);
+}
+
+// Right-clicks the view at the point and runs the entry of the menu that opens there.
+QStringList RightClickAndPick(QWidget* view, const QPoint& at, const QString& entry)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&offered, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->text() == entry)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+    return offered;
+}
+
+// The action's button on a tool bar, a shown one first.
+QToolButton* ToolButtonFor(QWidget* window, QAction* action)
+{
+    QToolButton* found = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            if (!found || (button->isVisible() && !found->isVisible()))
+                found = button;
+    return found;
+}
+
+} // namespace
+
+// The panoramic layout's slice view: its "Panoramic curve" text answered "Maxilla" lays the jaw's
+// default curve, "Remove all points" clears it and the pick tool's clicks place a curve of the
+// user's own. Saved and opened again, the case shows that curve and the text says so.
+TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* panoramic = m_window->GetAction(MainWindow::Action::PanoramicView);
+    const auto showPanoramic = [&]() -> Zelk::Components::PanoramicViewWidget* {
+        QToolButton* button = ToolButtonFor(m_window.get(), panoramic);
+        if (!button || !button->isEnabled())
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+        if (layout)
+            ZelkTest::WaitForEffect([&] {
+                return layout->isVisible() && !layout->GetSliceView()->GetPanoramicCurveTextRect().isEmpty();
+            });
+        return layout;
+    };
+    Zelk::Components::PanoramicViewWidget* layout = showPanoramic();
+    ASSERT_NE(layout, nullptr);
+    DICOMWidget* slice = layout->GetSliceView();
+    ASSERT_FALSE(slice->GetPanoramicCurveTextRect().isEmpty());
+    EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off"));
+
+    const auto curve = [this]() -> const Zelk::Layers::PanoramicCurves& {
+        return m_window->GetStudy()->GetLayerContainer().viewState.panoramicCurves;
+    };
+    AnswerItemChoice(QStringLiteral("Maxilla"));
+    QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, slice->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return slice->GetPanoramicCurveText() == QStringLiteral("Panoramic curve: Maxilla"); });
+    EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
+    EXPECT_EQ(curve().GetCurrentJaw(), 0);
+    EXPECT_EQ(curve().GetCurve(0).controlPoints.size(), 5u) << "the default curve";
+
+    const QPoint middle(slice->width() / 2, slice->height() / 2);
+    const QStringList offered = RightClickAndPick(slice, QPoint(middle.x(), slice->height() - 10), QStringLiteral("Remove all points"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Remove all points"))) << offered.join(", ").toStdString();
+    ASSERT_TRUE(curve().GetCurve(0).controlPoints.empty());
+
+    QToolButton* pick = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PickPoint));
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(pick->isEnabled());
+    QTest::mouseClick(pick, Qt::LeftButton);
+    ASSERT_EQ(slice->GetViewState().viewTool, int(Zelk::Components::ImageWidget::PickPoint));
+    const int undos = History().GetUndoCount();
+    const QPoint clicks[] = { middle + QPoint(-slice->width() / 4, 0), middle + QPoint(0, -slice->height() / 5),
+        middle + QPoint(slice->width() / 4, 0) };
+    for (const QPoint& at : clicks)
+        QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(curve().GetCurve(0).controlPoints.size(), 3u);
+    EXPECT_EQ(History().GetUndoCount(), undos + 3) << "one step per point";
+    EXPECT_EQ(slice->GetPanoramicPointMarks().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(slice->GetPanoramicPointMarks()[i].x, clicks[i].x(), 1.5) << i;
+        EXPECT_NEAR(slice->GetPanoramicPointMarks()[i].y, clicks[i].y(), 1.5) << i;
+    }
+    EXPECT_GT(m_window->GetStudy()->GetLayerContainer().GetPanoramicCurveLength(), 0.0f);
+    Trigger(MainWindow::Action::Undo);
+    EXPECT_EQ(curve().GetCurve(0).controlPoints.size(), 2u);
+    Trigger(MainWindow::Action::Redo);
+    ASSERT_EQ(curve().GetCurve(0).controlPoints.size(), 3u);
+    const std::vector<Zelk::Math::Point> placed = curve().GetCurve(0).controlPoints;
+
+    const QString saved = m_dir.FilePath(QStringLiteral("curve.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(saved); });
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    Trigger(MainWindow::Action::CloseStudy);
+    ZelkTest::WaitForEffect([this] { return m_window->GetStudy() == nullptr; });
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+    m_dialogs.nextFile = saved;
+    Trigger(MainWindow::Action::OpenStudy);
+    ZelkTest::WaitForEffect(
+        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; });
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_EQ(curve().GetCurve(0).controlPoints, placed);
+
+    if (m_window->GetCurrentLayout() != layout || !layout->isVisible()) {
+        ASSERT_EQ(showPanoramic(), layout);
+    }
+    slice->update();
+    ZelkTest::WaitForEffect([&] { return slice->GetPanoramicPointMarks().size() == 3u; });
+    EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
+    EXPECT_EQ(slice->GetPanoramicPointMarks().size(), 3u) << "the reopened curve is drawn";
 }

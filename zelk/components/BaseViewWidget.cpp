@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
+#include "zelk/components/ImageWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
@@ -207,14 +208,19 @@ bool BaseViewWidget::IsObjectToolAvailable() const { return m_viewState.activeGL
 bool BaseViewWidget::IsTranslateObjectAvailable() const { return m_viewState.activeGLWidget != nullptr; }
 bool BaseViewWidget::IsTranslatePivotAvailable() const { return m_viewState.activeGLWidget != nullptr; }
 
+// The main window's tools reach the active 3D view, or else the active slice or panoramic view.
 int BaseViewWidget::GetViewMouseMode() const
 {
-    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().viewMouseMode : 0;
+    if (m_viewState.activeGLWidget)
+        return m_viewState.activeGLWidget->GetCameraState().viewMouseMode;
+    return m_viewState.activeImageWidget ? m_viewState.activeImageWidget->GetViewTool() : 0;
 }
 
 int BaseViewWidget::GetObjectMouseMode() const
 {
-    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().objectMouseMode : 0;
+    if (m_viewState.activeGLWidget)
+        return m_viewState.activeGLWidget->GetCameraState().objectMouseMode;
+    return m_viewState.activeImageWidget ? m_viewState.activeImageWidget->GetObjectTool() : 0;
 }
 
 
@@ -222,6 +228,8 @@ void BaseViewWidget::SetObjectMouseMode(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
         view->SetObjectMouseMode(mode, true);
+    else if (ImageWidget* image = m_viewState.activeImageWidget)
+        image->SetObjectTool(mode);
 }
 
 void BaseViewWidget::SetObjectMouseModeNoHistory(int mode)
@@ -234,6 +242,8 @@ void BaseViewWidget::SetViewMouseMode(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
         view->SetViewMouseMode(mode, true);
+    else if (ImageWidget* image = m_viewState.activeImageWidget)
+        image->SetViewTool(mode);
 }
 
 void BaseViewWidget::SetViewMouseModeNoHistory(int mode)

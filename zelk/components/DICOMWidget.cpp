@@ -109,6 +109,25 @@ void DICOMWidget::SetStudy(Studies::Study* study)
     }
 }
 
+void DICOMWidget::ShowStoredPanoramicCurve()
+{
+    Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    Layers::PanoramicCurves& curves = volume->viewState.panoramicCurves;
+    const int current = curves.GetCurrentJaw();
+    for (const int jaw : { current, 1 - current }) {
+        if (curves.GetCurve(jaw).controlPoints.size() < 2)
+            continue;
+        curves.SetCurrentJaw(jaw);
+        curves.enabled = true;
+        m_state.usePanoramicSection = true;
+        m_state.showCrossLines = false;
+        UpdateImage();
+        return;
+    }
+}
+
 void DICOMWidget::ResetView(History::HistorySet* set)
 {
     RecordViewStateInto(set);

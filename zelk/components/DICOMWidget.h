@@ -93,9 +93,15 @@ public:
     void SetAxes(Math::Vector u, Math::Vector v, History::HistorySet* set);
     void SetUsePanoramicSection(bool use);
     void ShowPanoramicJaw(int jaw);
+    // The study's curve of the current jaw, else of the other jaw, in the panoramic section, without
+    // an undo step; nothing when neither jaw has a curve.
+    void ShowStoredPanoramicCurve();
     void SetShowCrossLines(bool now, bool saved);
     void SetShowCrossLines(bool both) { SetShowCrossLines(both, both); }
     void SetShowPanoramicCurveText(bool show);
+    // The "Panoramic curve" text as the view draws it, and where; the text is clicked for the choice.
+    QString GetPanoramicCurveText() const;
+    QRect GetPanoramicCurveTextRect() const { return m_panoramicCurveTextRect; }
     void SetButtonsVisible(bool layoutButtons, bool oneByTwoButton);
     void SaveCrossPointOffset();
     void RestoreCrossPointOffset(bool record, History::HistorySet* set);

@@ -409,12 +409,17 @@ void DICOMWidget::DrawButtonsAndTexts(QPainter* painter)
         m_state.sharpenFactor != 0 ? tr("Sharpen") + QStringLiteral(": x ") + QString::number(m_state.sharpenFactor)
                                    : tr("Sharpen") + QStringLiteral(": ") + tr("Off"),
         &m_sharpenTextRect);
-    if (m_showPanoramicCurveText) {
-        QString state = tr("Off");
-        if (m_state.usePanoramicSection && volume)
-            state = volume->viewState.panoramicCurves.GetCurrentJaw() == 0 ? tr("Maxilla") : tr("Mandible");
-        text(y0 + 64, tr("Panoramic curve") + QStringLiteral(": ") + state, &m_panoramicCurveTextRect);
-    }
+    if (m_showPanoramicCurveText)
+        text(y0 + 64, GetPanoramicCurveText(), &m_panoramicCurveTextRect);
+}
+
+QString DICOMWidget::GetPanoramicCurveText() const
+{
+    const Layers::LayerContainer* volume = GetVolume();
+    QString state = tr("Off");
+    if (m_state.usePanoramicSection && volume)
+        state = volume->viewState.panoramicCurves.GetCurrentJaw() == 0 ? tr("Maxilla") : tr("Mandible");
+    return tr("Panoramic curve") + QStringLiteral(": ") + state;
 }
 
 void DICOMWidget::DrawOrientationCubeFace(

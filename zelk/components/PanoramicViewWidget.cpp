@@ -213,12 +213,17 @@ bool PanoramicViewWidget::HasActiveViewGeometry() const
 
 void PanoramicViewWidget::SetStudy(Studies::Study* study)
 {
+    const bool otherStudy = study != GetStudy();
     BaseViewWidget::SetStudy(study);
     m_slicesPositionBar->setEnabled(study != nullptr);
     const int w = width(), h = height();
     m_topSplitter->setSizes({ 2 * w / 5, 3 * w / 5 });
     m_mainSplitter->setSizes({ h / 2, h / 2 });
     m_sliceView->SetStudy(study);
+    // The study file keeps the curves but not whether they were switched on: a study that comes
+    // with a curve shows it. The same study handed again keeps the user's choice.
+    if (study && otherStudy)
+        m_sliceView->ShowStoredPanoramicCurve();
     m_panoramicView->SetStudy(study);
     m_slicesView->SetStudy(study);
 }
