@@ -36,19 +36,29 @@ void PictureTabWidget::ResetPicturePlanesClickedSlot()
 
 void PictureTabWidget::ComparePictureWithModel()
 {
+    // A picture file is taken by copy: the layout switch rebuilds the list of files, and with it the
+    // selected entry.
+    QImage filePicture;
+    QString fileName;
+    if (!GetSelectedPicture()) {
+        Images::ExternalImage* file = GetSelectedFile();
+        const QImage* decoded = file ? file->GetImage() : nullptr;
+        if (!decoded)
+            return;
+        filePicture = *decoded;
+        fileName = QString::fromStdWString(file->GetName());
+    }
     // Two passes, each its own undo step of the two cameras.
     for (int pass = 0; pass < 2; ++pass) {
         Studies::Study* study = GetStudy();
         if (!study)
             return;
         study->NumberInternalImages();
-        const Images::InternalImage* picture = GetSelectedPicture();
-        Images::ExternalImage* file = picture ? nullptr : GetSelectedFile();
-        const QImage* decodedFile = file ? file->GetImage() : nullptr;
+        const Images::InternalImage* picture = filePicture.isNull() ? GetSelectedPicture() : nullptr;
         QWidget* window = GetMainWindow();
         // By object name: the texts change with the language.
         QAction* twoViews = window ? window->findChild<QAction*>(QStringLiteral("Two views")) : nullptr;
-        if ((!picture && !decodedFile) || !twoViews)
+        if ((!picture && filePicture.isNull()) || !twoViews)
             return;
         twoViews->trigger();
         CustomViewWidgetLayout& record = study->GetCustomViewLayout();
@@ -62,8 +72,8 @@ void PictureTabWidget::ComparePictureWithModel()
         if (!layout)
             return;
         layout->UpdateLayoutFromStudy();
-        if (decodedFile)
-            layout->ShowFilePicture(2, *decodedFile, QString::fromStdWString(file->GetName()));
+        if (!filePicture.isNull())
+            layout->ShowFilePicture(2, filePicture, fileName);
         auto set = std::make_unique<History::HistorySet>();
         layout->ResetViews(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
