@@ -111,14 +111,34 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
     if (!renderer.CreateTarget(kPenetrationImageSize, DepthRenderer::Channels::Rgb))
         return DepthResult();
 
-    std::vector<float> corners;
-    corners.reserve(9 * static_cast<std::size_t>(std::max(first.mesh->GetTriangleArraySize(), second.mesh->GetTriangleArraySize())));
+    std::vector<float> firstCorners, secondCorners;
+    AppendCorners(*first.mesh, &first.matrix, firstCorners);
+    AppendCorners(*second.mesh, &second.matrix, secondCorners);
+    // Only pixels both objects cover count, and no triangle reaches beyond its corners: the
+    // rectangle of the first object's corners on the image (a pixel wider for rounding) holds every
+    // pixel that can count, and the rest of the image is neither cleared, drawn nor read.
+    float low[2] = { 1.0f, 1.0f }, high[2] = { -1.0f, -1.0f };
+    for (std::size_t i = 0; i + 2 < firstCorners.size(); i += 3) {
+        const Math::Point p = Math::FloatMatrix::TransformPoint(
+            matrix, Math::Point(firstCorners[i], firstCorners[i + 1], firstCorners[i + 2]));
+        const float xy[2] = { p.x, p.y };
+        for (int k = 0; k < 2; ++k) {
+            low[k] = std::min(low[k], xy[k]);
+            high[k] = std::max(high[k], xy[k]);
+        }
+    }
+    const auto pixel = [](float ndc) { return (ndc + 1.0f) * 0.5f * static_cast<float>(kPenetrationImageSize); };
+    if (low[0] <= high[0] && low[1] <= high[1]) {
+        const int x = static_cast<int>(std::floor(pixel(std::max(low[0], -1.0f)))) - 2;
+        const int y = static_cast<int>(std::floor(pixel(std::max(low[1], -1.0f)))) - 2;
+        renderer.SetWindow(x, y, static_cast<int>(std::ceil(pixel(std::min(high[0], 1.0f)))) + 2 - x,
+            static_cast<int>(std::ceil(pixel(std::min(high[1], 1.0f)))) + 2 - y);
+    } else {
+        renderer.SetWindow(0, 0, 0, 0);
+    }
     std::vector<float> nearest, farthest;
-    AppendCorners(*first.mesh, &first.matrix, corners);
-    renderer.Render(corners, true, nearest);
-    corners.clear();
-    AppendCorners(*second.mesh, &second.matrix, corners);
-    renderer.Render(corners, false, farthest);
+    renderer.Render(firstCorners, true, nearest);
+    renderer.Render(secondCorners, false, farthest);
     renderer.ReportErrors();
     return LeastDifference(nearest, farthest);
 }

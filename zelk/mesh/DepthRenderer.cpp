@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QOpenGLFunctions>
 
+#include <algorithm>
+
 namespace Zelk::Mesh {
 
 namespace {
@@ -36,6 +38,8 @@ DepthRenderer::DepthRenderer(QOpenGLFunctions* gl) : m_gl(gl)
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &m_savedArrayBuffer);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, m_savedClearColor);
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &m_savedClearDepth);
+    m_savedScissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, m_savedScissorBox);
 }
 
 DepthRenderer::~DepthRenderer()
@@ -59,6 +63,11 @@ DepthRenderer::~DepthRenderer()
         m_gl->glDeleteProgram(m_program);
     glClearColor(m_savedClearColor[0], m_savedClearColor[1], m_savedClearColor[2], m_savedClearColor[3]);
     glClearDepth(static_cast<GLclampd>(m_savedClearDepth));
+    glScissor(m_savedScissorBox[0], m_savedScissorBox[1], m_savedScissorBox[2], m_savedScissorBox[3]);
+    if (m_savedScissorTest)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
 }
 
 GLuint DepthRenderer::LinkProgram(QOpenGLFunctions* gl, const char* vertexSource, const char* fragmentSource, bool bindAttribute0)
@@ -110,6 +119,8 @@ bool DepthRenderer::BuildProgram(const char* vertexSource, const char* fragmentS
 bool DepthRenderer::CreateTarget(int size, Channels channels)
 {
     m_size = size;
+    m_window[0] = m_window[1] = 0;
+    m_window[2] = m_window[3] = size;
     const auto setParameters = [] {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -151,8 +162,22 @@ bool DepthRenderer::CreateTarget(int size, Channels channels)
 
 GLint DepthRenderer::GetUniformLocation(const char* name) const { return m_gl->glGetUniformLocation(m_program, name); }
 
+void DepthRenderer::SetWindow(int x, int y, int width, int height)
+{
+    const int x0 = std::clamp(x, 0, m_size), y0 = std::clamp(y, 0, m_size);
+    const int x1 = std::clamp(x + std::max(width, 0), 0, m_size), y1 = std::clamp(y + std::max(height, 0), 0, m_size);
+    m_window[0] = x0;
+    m_window[1] = y0;
+    m_window[2] = x1 - x0;
+    m_window[3] = y1 - y0;
+}
+
 void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image)
 {
+    const int x = m_window[0], y = m_window[1], width = m_window[2], height = m_window[3];
+    // The clear and the drawing stay inside the window; nothing outside it is read.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
     const float clear = keepNearest ? 1e6f : -1e6f;
     glDepthFunc(keepNearest ? GL_LESS : GL_GREATER);
     glClearColor(clear, clear, clear, keepNearest ? 1.0f : -1.0f);
@@ -171,8 +196,9 @@ void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, 
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 3));
     glFinish();
 
-    image.resize(static_cast<std::size_t>(m_size) * static_cast<std::size_t>(m_size));
-    glReadPixels(0, 0, m_size, m_size, GL_RED, GL_FLOAT, image.data());
+    image.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!image.empty())
+        glReadPixels(x, y, width, height, GL_RED, GL_FLOAT, image.data());
 }
 
 void DepthRenderer::ReportErrors()

@@ -8,7 +8,7 @@ namespace Zelk::Mesh {
 
 // Draws triangle lists into an off-screen float image and reads one channel back. Every GL object
 // it makes lives only as long as the renderer; the destructor also puts back the caller's
-// framebuffer, program, array buffer and clear values. Needs the context current on this thread.
+// framebuffer, program, array buffer, clear values and scissor. Needs the context current on this thread.
 class DepthRenderer {
 public:
     enum class Channels { Rgb, Red };
@@ -28,8 +28,13 @@ public:
     bool CreateTarget(int size, Channels channels);
     int GetUniformLocation(const char* name) const;
 
+    // Limits the clear, the drawing and the read of Render to a rectangle of the target, in pixels
+    // from its lower left corner (clamped to the target); the whole target until set.
+    void SetWindow(int x, int y, int width, int height);
+
     // Draws the corners (three floats each) keeping the nearest surface (GL_LESS, image cleared to
-    // 1e6) or the farthest (GL_GREATER, cleared to -1e6) and reads the red channel into image.
+    // 1e6) or the farthest (GL_GREATER, cleared to -1e6) and reads the red channel of the window
+    // into image, row by row from the bottom.
     void Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image);
     // Writes every pending GL error to the debug output.
     void ReportErrors();
@@ -41,6 +46,7 @@ private:
     QOpenGLFunctions* m_gl;
     VertexInput m_input = VertexInput::FixedArray;
     int m_size = 0;
+    int m_window[4] = { 0, 0, 0, 0 }; // x, y, width, height
     unsigned int m_program = 0;
     unsigned int m_colorTexture = 0;
     unsigned int m_depthTexture = 0;
@@ -51,6 +57,8 @@ private:
     int m_savedArrayBuffer = 0;
     float m_savedClearColor[4] = { 0, 0, 0, 0 };
     float m_savedClearDepth = 1.0f;
+    unsigned char m_savedScissorTest = 0;
+    int m_savedScissorBox[4] = { 0, 0, 0, 0 };
 };
 
 } // namespace Zelk::Mesh
