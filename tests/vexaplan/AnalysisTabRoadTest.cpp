@@ -1,25 +1,38 @@
 // The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
-// from the tab buttons and choose an analysis in its chooser; and the
-// analysis tab's tip while the window moves tabs.
+// from the tab buttons and choose an analysis in its chooser; measure tooth widths from the grid with
+// right clicks on the model and read them on the pages and in the printed report; and the analysis
+// tab's tip while the window moves tabs.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/LabelWidget.h"
-#include "zelk/components/PARIndexBuccalOcclusionWidget.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/PARIndexBuccalOcclusionWidget.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
@@ -52,6 +65,89 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
     }
+    // The tab in front after a click on its button.
+    AnalisysTabWidget* ShowAnalysisTab()
+    {
+        ClickTabButton(QStringLiteral("Analysis"));
+        return qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
+    }
+    Zelk::Components::GLWidget* ShownView() const
+    {
+        return m_window->GetCurrentLayout() ? m_window->GetCurrentLayout()->GetViewState().activeGLWidget : nullptr;
+    }
+    // Where the view's pick ray through the pixel meets the jaws the view shows, in world
+    // coordinates.
+    bool SurfacePoint(Zelk::Components::GLWidget* view, const QPoint& at, Zelk::Math::Point& out) const
+    {
+        const float nx = float(at.x() - view->width() / 2) / float(view->width() / 2);
+        const float ny = float(view->height() / 2 - at.y()) / float(view->height() / 2);
+        Zelk::Math::Matrix matrix;
+        view->GetViewMatrix(matrix, true, true, true);
+        Zelk::Math::GeometryObjectPoint hit;
+        if (!Model().PickShownGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu,
+                view->GetCameraState().upperJawShown, view->GetCameraState().lowerJawShown))
+            return false;
+        out = hit.position * Model().GetGeometryObjectMatrix(hit.objectType);
+        return true;
+    }
+    // A right click on the view as the window system delivers it.
+    static void RightClick(Zelk::Components::GLWidget* view, const QPoint& at)
+    {
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+    }
+    // Two right clicks on the jaw in sight, as near the view's centre as it allows, the second
+    // spread pixels to the right of the first; the distance between the surface points they hit, 0
+    // when the view shows no jaw there.
+    float PickWidth(Zelk::Components::GLWidget* view, int spread)
+    {
+        const QPoint centre(view->width() / 2, view->height() / 2);
+        for (int ring = 0; ring < view->width() / 2; ring += 8) {
+            for (int dx = -ring; dx <= ring; dx += 8) {
+                for (int dy : { -ring, ring }) {
+                    const QPoint first = centre + QPoint(dx, dy);
+                    const QPoint second = first + QPoint(spread, spread / 3);
+                    Zelk::Math::Point a, b;
+                    if (!SurfacePoint(view, first, a) || !SurfacePoint(view, second, b))
+                        continue;
+                    RightClick(view, first);
+                    RightClick(view, second);
+                    return a.Distance(b);
+                }
+            }
+        }
+        return 0.0f;
+    }
+    // The tab's scroll area moved so that the widget is in sight, as the user scrolls to it.
+    static void ScrollTo(AnalisysTabWidget* tab, QWidget* widget)
+    {
+        auto* area = tab->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        area->ensureWidgetVisible(widget, 20, 20);
+        ZelkTest::WaitForEffect([widget] { return !widget->visibleRegion().isEmpty(); });
+        ASSERT_EQ(widget->visibleRegion(), QRegion(widget->rect()));
+    }
+    // The user scrolls to the grid field of the id, clicks it and picks the width on the model with
+    // two right clicks; the picked distance, 0 when the measurement did not start or a click missed.
+    float MeasureFromGrid(AnalisysTabWidget* tab, int id)
+    {
+        Zelk::Components::MeasurementEdit* field = tab->FindGridField(id);
+        if (!field || !field->isVisible())
+            return 0.0f;
+        ScrollTo(tab, field);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        ZelkTest::WaitForEffect([&] { return Model().GetParameters().toothMeasurementId == id; });
+        Zelk::Components::GLWidget* view = ShownView();
+        if (Model().GetParameters().toothMeasurementId != id || !view)
+            return 0.0f;
+        // The camera turned towards the tooth; the view draws the new side before the clicks.
+        view->repaint();
+        // Each tooth its own width: the clicks spread more for the later teeth.
+        const float width = PickWidth(view, view->width() / 40 + (id % 8) * 3);
+        ZelkTest::WaitForEffect([&] { return std::abs(FieldValue(field) - width) < 0.06; });
+        return width;
+    }
+    static double FieldValue(const QLineEdit* field) { return QLocale().toDouble(field->text()); }
     // The user picks the entry in the chooser's list; under load the list may open late or close
     // before the window system shows it, and the user then opens it again.
     static void Choose(QComboBox* chooser, const QString& text)
@@ -194,4 +290,113 @@ TEST_F(AnalysisTabRoadTest, TheChooserShowsTheLundstromAndSymmetryPages)
     EXPECT_TRUE(tab->GetSymetryPage()->isVisible());
     EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::SymmetryPoints);
     EXPECT_NE(tab->FindGridField(32), nullptr) << "the general segments are back";
+}
+
+TEST_F(AnalysisTabRoadTest, AGridFieldsFocusStartsTheWidthAndTwoRightClicksOnTheModelGiveIt)
+{
+    AnalisysTabWidget* tab = ShowAnalysisTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->GetAnalysisChooser()->currentText(), QStringLiteral("Bolton"));
+    Zelk::Components::MeasurementEdit* tooth16 = tab->FindGridField(5);
+    ASSERT_TRUE(tooth16->isVisible());
+
+    // The user scrolls the grid into sight and clicks the field of tooth 16: the scene measures that
+    // width.
+    ScrollTo(tab, tooth16);
+    // Without a window manager nothing gives the window back its activation after the open
+    // study's progress window closed; the user's click would.
+    ASSERT_TRUE(ShowWindow());
+    QTest::mouseClick(tooth16, Qt::LeftButton, Qt::NoModifier, tooth16->rect().center());
+    ZelkTest::WaitForEffect([&] { return Model().GetParameters().toothMeasurementId == 5; });
+    ASSERT_EQ(Model().GetParameters().toothMeasurementId, 5);
+    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    ZelkTest::WaitForEffect([&] { return tab->GetActiveMeasurementLabel()->text() == QStringLiteral("Tooth 16"); });
+    EXPECT_EQ(tab->GetActiveMeasurementLabel()->text(), QStringLiteral("Tooth 16"));
+    EXPECT_TRUE(Model().IsCurrentToolAvailable());
+
+    Zelk::Components::GLWidget* view = ShownView();
+    ASSERT_NE(view, nullptr);
+    ModelFileFixtures::WaitForSteadySize(*view);
+    const float width = PickWidth(view, view->width() / 30);
+    ASSERT_GT(width, 0.5f) << "both clicks on the model";
+    ZelkTest::WaitForEffect([&] { return std::abs(FieldValue(tooth16) - width) < 0.06; });
+    EXPECT_NEAR(FieldValue(tooth16), width, 0.06) << tooth16->text().toStdString();
+}
+
+TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurementsReport)
+{
+    // Both jaws: the lower teeth are measured from below with the upper jaw hidden.
+    const QString path = m_dir.FilePath(QStringLiteral("jaws.vexa"));
+    ModelFileFixtures::Cube jaws;
+    jaws.withLowerJaw = true;
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, jaws));
+    m_dialogs.nextFile = path;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    AnalisysTabWidget* tab = ShowAnalysisTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ShowWindow());
+    ASSERT_EQ(tab->GetAnalysisChooser()->currentText(), QStringLiteral("Bolton"));
+
+    // The twelve teeth of each jaw from first molar to first molar.
+    float upper6 = 0.0f, lower6 = 0.0f, upper12 = 0.0f, lower12 = 0.0f;
+    for (int id : { 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 29 }) {
+        SCOPED_TRACE(id);
+        const float width = MeasureFromGrid(tab, id);
+        ASSERT_GT(width, 0.5f) << "the width of tooth " << tab->FindGridField(id)->GetName().toStdString();
+        EXPECT_NEAR(FieldValue(tab->FindGridField(id)), width, 0.06);
+        const bool upper = id < 16;
+        const bool anterior = id % 8 <= 2;
+        (upper ? upper12 : lower12) += width;
+        if (anterior)
+            (upper ? upper6 : lower6) += width;
+    }
+
+    // The Bolton page reads the sums and indices of the picked widths.
+    ZelkTest::WaitForEffect([&] { return tab->GetBoltonPage()->isVisible(); });
+    const auto boltonValues = tab->GetBoltonPage()->findChildren<QLineEdit*>();
+    auto shows = [](const QList<QLineEdit*>& fields, double value, double tolerance) {
+        for (const QLineEdit* field : fields)
+            if (std::abs(QLocale().toDouble(field->text()) - value) <= tolerance)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(boltonValues, lower6 * 100.0 / upper6, 0.15)) << "partial index";
+    EXPECT_TRUE(shows(boltonValues, lower12 * 100.0 / upper12, 0.15)) << "entire index";
+    EXPECT_TRUE(shows(boltonValues, upper12, 0.15)) << "upper sum";
+    EXPECT_TRUE(shows(boltonValues, lower12, 0.15)) << "lower sum";
+
+    // The Tonn page takes the same incisors.
+    Choose(tab->GetAnalysisChooser(), QStringLiteral("Tonn"));
+    ASSERT_TRUE(tab->GetTonnPage()->isVisible());
+    const float upperIncisors = [&] {
+        float sum = 0.0f;
+        for (int id : { 0, 1, 8, 9 })
+            sum += static_cast<float>(FieldValue(tab->FindGridField(id)));
+        return sum;
+    }();
+    EXPECT_TRUE(shows(tab->GetTonnPage()->findChildren<QLineEdit*>(), upperIncisors, 0.25)) << "upper incisors sum";
+
+    // The measurements report prints the widths and the Bolton indices of the picks.
+    const QString pdf = m_dir.FilePath(QStringLiteral("measurements.pdf"));
+    m_dialogs.beforeAccept = [&pdf](QDialog* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        emit preview->paintRequested(preview->printer());
+    };
+    Trigger(MainWindow::Action::PrintMeasurements);
+    m_dialogs.beforeAccept = nullptr;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString tooth11 = tab->FindGridField(0)->text();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Tooth 11\\D*") + QRegularExpression::escape(tooth11.left(3)))))
+        << text.toStdString();
+    const QRegularExpression bolton(QStringLiteral("Bolton entire index: ([0-9.]+) %"));
+    const QRegularExpressionMatch match = bolton.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), lower12 * 100.0 / upper12, 0.15);
 }
