@@ -8,12 +8,14 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AccountDialog.h"
+#include "zelk/components/MyDockWidget.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -573,5 +577,46 @@ TEST_F(MainWindowLookTest, ToolBarButtonsShowWholeNamesAndNoStandInValues)
             if (button->icon().isNull())
                 named << button->text();
         EXPECT_EQ(named, (QStringList { QStringLiteral("Brand"), QStringLiteral("Type") }));
+    }
+}
+
+// The window comes back on a second start with the tabs' panel wide enough for its page, nothing of
+// it clipped behind a horizontal scroll bar, also when the window first shows at its normal size and
+// is then maximised.
+TEST_F(MainWindowLookTest, SecondStartShowsTheTabsPanelWhole)
+{
+    for (const int skin : { 0, 1 }) {
+        SCOPED_TRACE(skin == 0 ? "Dark" : "Light");
+        Settings& settings = Settings::Instance();
+        settings.SetLayout(skin);
+        // As the program starts: the skin's sheet, then the window.
+        const auto start = [this, &settings](const QSize& shownAt) {
+            m_window.reset();
+            MainWindow::ApplySkinPalette(settings.GetLayout());
+            QFile sheet(Settings::GetStyleSheetPath(settings.GetLayout()));
+            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+            m_window = std::make_unique<MainWindow>();
+            m_window->resize(shownAt);
+            ASSERT_TRUE(ShowWindow());
+        };
+        const auto clipped = [this] {
+            QStringList found;
+            for (QScrollArea* area : m_window->GetTabDock()->findChildren<QScrollArea*>())
+                if (area->isVisible() && area->horizontalScrollBar()->isVisible())
+                    found << QString::fromLatin1(area->parentWidget()->metaObject()->className());
+            return found;
+        };
+        const QSize large(1200, 900), normal(850, 700);
+        ASSERT_NO_FATAL_FAILURE(start(large));
+        ZelkTest::WaitForEffect([&clipped] { return clipped().isEmpty(); });
+        EXPECT_EQ(clipped(), QStringList()) << "first start";
+        // Closed as the user closes it, which keeps the layout for the next start.
+        m_window->close();
+        ASSERT_NO_FATAL_FAILURE(start(normal));
+        m_window->resize(large);
+        ZelkTest::WaitForEffect([this, &clipped] { return m_window->size() == QSize(1200, 900) && clipped().isEmpty(); });
+        EXPECT_EQ(clipped(), QStringList()) << "second start, the panel " << m_window->GetTabDock()->width() << " wide";
+        m_window->close();
     }
 }

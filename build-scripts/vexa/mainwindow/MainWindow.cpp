@@ -49,8 +49,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTabBar>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Vexa {
 
@@ -177,6 +182,34 @@ void MainWindow::RestoreWindowState()
     const QByteArray state = store->value(QStringLiteral("state")).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, &MainWindow::WidenTabDock);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->size().width() > event->oldSize().width())
+        QTimer::singleShot(0, this, &MainWindow::WidenTabDock);
+}
+
+void MainWindow::WidenTabDock()
+{
+    if (!m_tabDock || !m_tabDock->isVisible() || m_tabDock->isFloating() || !isVisible())
+        return;
+    const int needed = m_tabDock->sizeHint().width();
+    const int current = m_tabDock->width();
+    if (current >= needed)
+        return;
+    const QWidget* views = centralWidget();
+    const int spare = views ? std::max(0, views->width() - views->minimumSizeHint().width()) : 0;
+    const int width = std::min(needed, current + spare);
+    if (width > current)
+        resizeDocks({ m_tabDock }, { width }, Qt::Horizontal);
 }
 
 void MainWindow::StartUpdater()

@@ -801,6 +801,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The print preview frame the print commands share.
@@ -898,6 +900,9 @@ private:
     void OpenLastOpenedModel(unsigned position);
     void ApplySkin(int skin);
     void RestoreWindowState();
+    // A layout restored at a size other than the shown one squeezes the tabs' panel: once the
+    // window has room, the panel gets back the width its page needs, taken from the 3D views.
+    void WidenTabDock();
     void StartUpdater();
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
