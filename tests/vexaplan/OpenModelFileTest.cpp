@@ -13,15 +13,16 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -274,4 +275,63 @@ TEST_F(OpenModelFileTest, LeftDragTurnsTheCameraOneDegreePerPixel)
     const Zelk::Math::Matrix& after = view->GetCameraState().rotation;
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(after[i], expected[i], 1e-5) << i;
+}
+
+// The one view fits each case opened, whatever the user zoomed to on the case before.
+TEST_F(OpenModelFileTest, OneViewFitsTheNewCaseInsteadOfKeepingTheOldZoom)
+{
+    QAction* oneView = m_window->findChild<QAction*>(QStringLiteral("One view"));
+    ASSERT_NE(oneView, nullptr);
+    const auto showOneView = [this, oneView] {
+        ASSERT_TRUE(oneView->isEnabled());
+        oneView->trigger();
+        ZelkTest::WaitForEffect([this] { return ShownView() && ShownView()->isVisible(); });
+        ASSERT_NE(ShownView(), nullptr);
+        ModelFileFixtures::WaitForSteadySize(*ShownView());
+    };
+    // The cube takes a good part of the view and leaves its corner free.
+    const auto expectFitted = [this](const char* when) {
+        GLWidget* view = ShownView();
+        const QImage image = view->ScreenShot();
+        ASSERT_FALSE(image.isNull());
+        const PixelRect rect = ProjectSceneBox(*view, image);
+        EXPECT_GT(std::max(rect.right - rect.left, rect.bottom - rect.top), std::min(image.width(), image.height()) / 3) << when;
+        EXPECT_FALSE(IsCubeColour(image.pixel(2, 2))) << when;
+    };
+
+    ModelFileFixtures::Cube small;
+    small.half = 5.0f;
+    const QString first = m_dir.FilePath(QStringLiteral("small.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(first, small));
+    OpenFromFileMenu(first);
+    ASSERT_NO_FATAL_FAILURE(showOneView());
+    expectFitted("the first case");
+    // The user zooms in on it with the wheel.
+    GLWidget* view = ShownView();
+    const float fitted = view->GetCameraState().zoom;
+    const QPoint centre(view->width() / 2, view->height() / 2);
+    for (int step = 0; step < 5; ++step) {
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    ASSERT_NE(view->GetCameraState().zoom, fitted);
+
+    ModelFileFixtures::Cube large;
+    large.half = 40.0f;
+    large.centre = Zelk::Math::Point(30.0f, 0.0f, 0.0f);
+    const QString second = m_dir.FilePath(QStringLiteral("large.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(second, large));
+    OpenFromFileMenu(second);
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(showOneView());
+    expectFitted("the second case");
+    // As the view's own reset frames it.
+    const float shown = ShownView()->GetCameraState().zoom;
+    QAction* reset = m_window->findChild<QAction*>(QStringLiteral("Reset view"));
+    ASSERT_NE(reset, nullptr);
+    ASSERT_TRUE(reset->isEnabled());
+    reset->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(shown, ShownView()->GetCameraState().zoom, 1e-3);
 }
