@@ -94,9 +94,9 @@ inline void ClickCheckBox(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Right-clicks the widget and chooses the entry at the path ("Set note", "Set newest note"), or
-// none for an empty path; the texts of the top menu, empty when no menu opened.
-inline QStringList RightClickMenu(QWidget* target, const QStringList& path)
+// Right-clicks the widget (at the point) and chooses the entry at the path ("Set note", "Set newest
+// note"), or none for an empty path; the texts of the top menu, empty when no menu opened.
+inline QStringList RightClickMenu(QWidget* target, const QStringList& path, const QPoint& at = QPoint(20, 20))
 {
     QStringList texts;
     QTimer::singleShot(0, [&] {
@@ -121,7 +121,7 @@ inline QStringList RightClickMenu(QWidget* target, const QStringList& path)
         if (chosen && !chosen->menu())
             chosen->trigger();
     });
-    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
+#include "support/ListUserActions.h"
 #include "support/PdfProbe.h"
 
 #include "zelk/components/AnalyseSemiProDialog.h"
@@ -683,28 +684,6 @@ void AnswerItemChoice(const QString& item)
     poll->start(20);
 }
 
-// Right-clicks the view at the point and runs the entry of the menu that opens there.
-QStringList RightClickAndPick(QWidget* view, const QPoint& at, const QString& entry)
-{
-    QStringList offered;
-    QTimer::singleShot(0, [&offered, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered << action->text();
-            if (action->text() == entry)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    });
-    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
-    return offered;
-}
-
 // The action's button on a tool bar, a shown one first.
 QToolButton* ToolButtonFor(QWidget* window, QAction* action)
 {
@@ -755,7 +734,7 @@ TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
     EXPECT_EQ(curve().GetCurve(0).controlPoints.size(), 5u) << "the default curve";
 
     const QPoint middle(slice->width() / 2, slice->height() / 2);
-    const QStringList offered = RightClickAndPick(slice, QPoint(middle.x(), slice->height() - 10), QStringLiteral("Remove all points"));
+    const QStringList offered = ZelkTest::RightClickMenu(slice, { QStringLiteral("Remove all points") }, QPoint(middle.x(), slice->height() - 10));
     EXPECT_TRUE(offered.contains(QStringLiteral("Remove all points"))) << offered.join(", ").toStdString();
     ASSERT_TRUE(curve().GetCurve(0).controlPoints.empty());
 

@@ -231,6 +231,19 @@ int LargestCellDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// A 400 x 200 shot of the two-view layout holds the picture fitted into its right half.
+void ExpectPictureInRightHalf(Zelk::Components::DoubleViewWidget& layout, const QImage& picture)
+{
+    std::unique_ptr<QImage> shot(layout.ScreenShot(400, 200));
+    ASSERT_NE(shot, nullptr);
+    const QImage fitted = picture.scaled(200, 200, Qt::KeepAspectRatio);
+    const QRect inHalf(
+        200 + (200 - fitted.width()) / 2, (200 - fitted.height()) / 2, fitted.width(), fitted.height());
+    EXPECT_LT(LargestCellDifference(PictureCells(shot->copy(inHalf.adjusted(4, 4, -4, -4))),
+                  PictureCells(fitted.copy(QRect(QPoint(), fitted.size()).adjusted(4, 4, -4, -4)))),
+        48);
+}
+
 TEST_F(MainWindowPicturesTabTest, TheTabListsEveryModelsPicturesAndFiltersThemByName)
 {
     EXPECT_EQ(Captions(),
@@ -890,14 +903,7 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsThePictureBesideTheModel)
     EXPECT_EQ(History().GetUndoCount(), 3);
 
     // The layout's picture holds the photograph, fitted into the right half.
-    std::unique_ptr<QImage> shot(layout->ScreenShot(400, 200));
-    ASSERT_NE(shot, nullptr);
-    const QImage fitted = side->GetImage()->scaled(200, 200, Qt::KeepAspectRatio);
-    const QRect inHalf(
-        200 + (200 - fitted.width()) / 2, (200 - fitted.height()) / 2, fitted.width(), fitted.height());
-    EXPECT_LT(LargestCellDifference(PictureCells(shot->copy(inHalf.adjusted(4, 4, -4, -4))),
-                  PictureCells(fitted.copy(QRect(QPoint(), fitted.size()).adjusted(4, 4, -4, -4)))),
-        48);
+    ExpectPictureInRightHalf(*layout, *side->GetImage());
 
     // Again from the two-view layout: another picture, the two passes' steps only.
     Run(1, QStringLiteral("Compare with model")); // pano, of model A
@@ -936,14 +942,7 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsAPictureFileBesideTheModel
     EXPECT_EQ(History().GetUndoCount(), 3);
 
     // The layout's picture holds the file's photograph, fitted into the right half.
-    std::unique_ptr<QImage> shot(layout->ScreenShot(400, 200));
-    ASSERT_NE(shot, nullptr);
-    const QImage fitted = QImage(beach).scaled(200, 200, Qt::KeepAspectRatio);
-    const QRect inHalf(
-        200 + (200 - fitted.width()) / 2, (200 - fitted.height()) / 2, fitted.width(), fitted.height());
-    EXPECT_LT(LargestCellDifference(PictureCells(shot->copy(inHalf.adjusted(4, 4, -4, -4))),
-                  PictureCells(fitted.copy(QRect(QPoint(), fitted.size()).adjusted(4, 4, -4, -4)))),
-        48);
+    ExpectPictureInRightHalf(*layout, QImage(beach));
 
     // A study picture compared next takes the pane back from the file.
     Run(1, QStringLiteral("Compare with model")); // pano, of model A
