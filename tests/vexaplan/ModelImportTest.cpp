@@ -7,6 +7,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -446,4 +448,32 @@ TEST_F(ModelImportTest, ViewFitsTheImportedModel)
         EXPECT_LE(box.bottom(), 1.2);
         EXPECT_GT(std::max(box.width(), box.height()), 1.0) << "the model fills the view";
     }
+}
+
+// After an import the object lists read as a working part of the window, as they do when the tab is
+// shown again: enabled, each entry in the list's active text colour.
+TEST_F(ModelImportTest, ObjectListsAreNotDimmedAfterAnImport)
+{
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+        chosen.scale = 40.0f;
+        options->SetOptions(chosen);
+    };
+    Import(MainWindow::ModelImport, kWuson);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    auto* tab = qobject_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
+    ASSERT_NE(tab, nullptr);
+    ZelkTest::WaitForEffect([tab] { return tab->isVisible(); });
+    ASSERT_TRUE(tab->isVisible());
+    int entries = 0;
+    EXPECT_TRUE(tab->isEnabled());
+    for (Zelk::Components::ListWidget* list : { tab->GetMaxillaList(), tab->GetMandibleList() }) {
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_TRUE(list->viewport()->isEnabled());
+        entries += list->count();
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_TRUE(list->item(row)->flags() & Qt::ItemIsEnabled) << list->item(row)->text().toStdString();
+    }
+    EXPECT_GT(entries, 0);
 }

@@ -193,6 +193,8 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         return;
     if (study->IsMeshImported()) {
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
+        // A new case holds a model now: the tabs that work on models are offered at once.
+        study->SetEmptyStudy(false);
         Zelk::Geometry::Scene::NotifyModified(*scene);
         ComponentsChanged();
         FitViewsToScene();
