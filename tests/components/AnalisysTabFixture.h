@@ -17,6 +17,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,20 @@
 #include <string>
 
 namespace AnalisysTabTest {
+
+// Whether the field's text fits between its frame and margins, so none of it is scrolled away.
+inline bool ShowsWholeText(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    const QMargins margins = field.textMargins();
+    // The line edit keeps two pixels free on either side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return field.fontMetrics().horizontalAdvance(field.text()) <= room;
+}
 
 // Plays the main window: every change of the study's components refreshes the tab.
 class Relay final : public NullStudyObserver {

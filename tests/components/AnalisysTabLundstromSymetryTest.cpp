@@ -171,13 +171,31 @@ TEST_F(AnalisysTabLundstromSymetryTest, SymmetryListsThePairsAgainstTheAxis)
     ASSERT_TRUE(tab->GetSymetryPage()->isVisible());
     QTableWidget* free = tab->GetSymetryFreeTable();
     EXPECT_EQ(free->rowCount(), 0) << "no axis yet";
-    // Every column is as wide as its header's text: "dx [mm]", not "dx [m".
-    for (QTableWidget* table : { free, tab->GetSymetryTeethTable() })
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QString text = table->horizontalHeaderItem(column)->text();
-            EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 4)
-                << text.toStdString();
+    // Every column is as wide as its header's text: "dx [mm]", not "dx [m"; also in a skin that
+    // comes after the page was built and gives the headers a larger font.
+    for (const QString& skin : { QString(), QStringLiteral("QHeaderView::section { font-size: 17px; padding: 0px 6px; }") }) {
+        SCOPED_TRACE(skin.toStdString());
+        tab->setStyleSheet(skin);
+        for (QTableWidget* table : { free, tab->GetSymetryTeethTable() }) {
+            QHeaderView* header = table->horizontalHeader();
+            header->ensurePolished();
+            ZelkTest::WaitForEffect([&] {
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (table->columnWidth(column) < header->sectionSizeHint(column))
+                        return false;
+                return true;
+            });
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString text = table->horizontalHeaderItem(column)->text();
+                EXPECT_GE(table->columnWidth(column), header->fontMetrics().horizontalAdvance(text) + 4)
+                    << text.toStdString();
+                EXPECT_GE(table->columnWidth(column), header->sectionSizeHint(column))
+                    << text.toStdString();
+                EXPECT_GE(table->columnWidth(column), 50);
+            }
         }
+    }
+    tab->setStyleSheet(QString());
 
     int steps = History().GetUndoCount();
     Click(Button(QStringLiteral("Axis from grid")));

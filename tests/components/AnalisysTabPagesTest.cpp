@@ -85,6 +85,23 @@ TEST_F(AnalisysTabPagesTest, BoltonShowsIndicesSumsExpectationsAndTheVerdict)
     EXPECT_EQ(Texts(tab->GetBoltonPage()), expected);
 }
 
+TEST_F(AnalisysTabPagesTest, BoltonShowsAnIndexAbove100Whole)
+{
+    // Lower teeth wider than the upper ones: both indices above 100 %.
+    MeasureBothSides({ { 0, 5.0f }, { 1, 5.0f }, { 2, 5.0f }, { 3, 5.0f }, { 4, 5.0f }, { 5, 5.0f } });
+    MeasureBothSides({ { 16, 6.0f }, { 17, 6.0f }, { 18, 6.0f }, { 19, 6.0f }, { 20, 6.0f }, { 21, 6.0f } });
+    Refresh();
+    const QStringList texts = Texts(tab->GetBoltonPage());
+    ASSERT_EQ(texts.size(), 18);
+    EXPECT_EQ(texts[0], QStringLiteral("120.0"));
+    EXPECT_EQ(texts[9], QStringLiteral("120.0"));
+    for (QLineEdit* field : tab->GetBoltonPage()->findChildren<QLineEdit*>()) {
+        if (field->isVisible()) {
+            EXPECT_TRUE(AnalisysTabTest::ShowsWholeText(*field)) << field->text().toStdString();
+        }
+    }
+}
+
 TEST_F(AnalisysTabPagesTest, BoltonWithAWidthMissingShowsDashesAndNoVerdict)
 {
     MeasureBothSides({ { 0, 8.5f }, { 1, 6.5f }, { 2, 8.0f }, { 3, 7.0f }, { 4, 6.5f }, { 5, 8.5f } });

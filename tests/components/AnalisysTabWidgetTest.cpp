@@ -189,6 +189,22 @@ TEST_F(AnalisysTabWidgetTest, EveryVisibleFieldTakesTheLookOfItsSceneState)
     EXPECT_EQ(tab->GetActiveMeasurementLabel()->text(), QStringLiteral("Tooth 14"));
 }
 
+TEST_F(AnalisysTabWidgetTest, AChartFieldShowsItsWholeWidthInTheSkinAndWithTheActiveBorder)
+{
+    // The skins frame every line edit; the widest widths of a chart are two digits and a decimal.
+    tab->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #555b64; }"));
+    Measure(5, 13.625f);
+    Measure(13, 26.125f);
+    Measure(29, 88.75f);
+    Scene().StartToothMeasurement(13, nullptr);
+    for (int id : { 5, 13, 29 }) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Field(id)->isVisible());
+        EXPECT_TRUE(AnalisysTabTest::ShowsWholeText(*Field(id))) << Field(id)->text().toStdString();
+    }
+    EXPECT_EQ(Field(13)->styleSheet(), kActiveLook);
+}
+
 TEST_F(AnalisysTabWidgetTest, TabWalksTheTeethAsTheyAreMeasured)
 {
     const struct {

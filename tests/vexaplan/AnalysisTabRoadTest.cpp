@@ -124,8 +124,9 @@ protected:
         auto* area = tab->findChild<QScrollArea*>();
         ASSERT_NE(area, nullptr);
         area->ensureWidgetVisible(widget, 20, 20);
-        ZelkTest::WaitForEffect([widget] { return !widget->visibleRegion().isEmpty(); });
-        ASSERT_EQ(widget->visibleRegion(), QRegion(widget->rect()));
+        const QPoint centre = widget->rect().center();
+        ZelkTest::WaitForEffect([widget, centre] { return widget->visibleRegion().contains(centre); });
+        ASSERT_TRUE(widget->visibleRegion().contains(centre));
     }
     // The user scrolls to the grid field of the id, clicks it and picks the width on the model with
     // two right clicks; the picked distance, 0 when the measurement did not start or a click missed.

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Components {
@@ -67,7 +68,9 @@ void AnalisysTabWidget::CreateBoltonPage()
                 value = new QLineEdit(m_boltonPage);
                 value->setReadOnly(true);
             }
-            value->setMinimumSize(35, 20);
+            // Wide enough for an index above 100 %, which a 35-pixel field showed without its first
+            // digit.
+            value->setMinimumSize(std::max(35, value->fontMetrics().horizontalAdvance(QStringLiteral("-100.0")) + 12), 20);
             layout->addWidget(value, row + 1, column * 2);
             m_bolton.values.push_back(value);
             const bool percent = row == 0 || row == 7;

@@ -5,6 +5,7 @@
 #include "zelk/components/MeasurementEdit.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
@@ -152,9 +153,16 @@ void AnalisysTabWidget::CreateGrid()
         separator->setStyleSheet(QLatin1String(kSeparatorLook));
     }
 
-    auto add = [this](int id, int x, int y) {
+    // A chart field is 30 pixels wide: the page font, centred, keeps a width such as "13.6" whole
+    // where the skin's larger font cut its first digit.
+    QFont small;
+    small.setPixelSize(10);
+    auto add = [this, &small](int id, int x, int y) {
         auto* field = new MeasurementEdit(QString(), id, m_grid);
         field->setGeometry(x, y, 30, 20);
+        field->setFont(small);
+        field->setAlignment(Qt::AlignCenter);
+        field->setTextMargins(0, 0, 0, 0);
         field->setText(QStringLiteral("0.0"));
         field->setReadOnly(true);
         connect(field, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);

@@ -33,11 +33,12 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& headers)
     auto* table = new QTableWidget(1, headers.size(), parent);
     table->setMinimumHeight(100);
     table->setHorizontalHeaderLabels(headers);
-    // At least 50 pixels, and never narrower than the column's header ("dx [mm]"), which a fixed
-    // width cut.
+    // At least 50 pixels, and never narrower than the column's header ("dx [mm]"): the columns follow
+    // their headers, so a skin's font set after the page is built widens them instead of cutting the
+    // header.
     QHeaderView* header = table->horizontalHeader();
-    for (int column = 0; column < headers.size(); ++column)
-        table->setColumnWidth(column, std::max(50, header->sectionSizeHint(column)));
+    header->setMinimumSectionSize(50);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setRowHeight(0, 24);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
