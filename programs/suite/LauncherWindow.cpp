@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -69,27 +68,15 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     const QString version = LauncherVersionText();
     setWindowTitle(QStringLiteral("Corvane: Suitelaunch") + (version.isEmpty() ? QString() : QStringLiteral(" - Rel. ") + version));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(6);
-    QWidget* column = MakeButtonColumn(this, 165);
-    layout->addWidget(column);
+    QWidget* column = m_pages.Create(this, 165);
     BuildButtons(column);
-
-    m_pages = new QStackedWidget(this);
-    layout->addWidget(m_pages, 1);
-    const std::pair<int, QWidget*> pages[] = {
+    m_pages.Add({
         { HelpPage, BuildHelpPage() },
         { ArchivePage, BuildArchivePage() },
         { OptionsPage, BuildOptionsPage() },
         { ConversionPage, BuildConversionPage() },
-    };
-    for (const auto& [index, page] : pages) {
-        page->setAutoFillBackground(true);
-        page->setPalette(column->palette());
-        m_pageByIndex.insert(index, page);
-        m_pages->addWidget(page);
-    }
+        },
+        column);
 
     OnButton(HelpPage);
     ApplyLanguage();
@@ -150,7 +137,7 @@ QLabel* LauncherWindow::Label(LauncherText text, QWidget* page, int pointSize, b
     auto* label = new QLabel(page);
     label->setFont(QFont(QStringLiteral("Verdana"), pointSize, bold ? QFont::Bold : QFont::Normal));
     label->setWordWrap(true);
-    m_labels.insert(label, text);
+    m_texts.Add(label, text);
     return label;
 }
 
@@ -158,7 +145,7 @@ QPushButton* LauncherWindow::Button(const char* name, LauncherText text, QWidget
 {
     auto* button = new QPushButton(page);
     button->setObjectName(QString::fromLatin1(name));
-    m_pushButtons.insert(button, text);
+    m_texts.Add(button, text);
     return button;
 }
 
@@ -341,29 +328,15 @@ void LauncherWindow::ApplyLanguage()
     };
     for (const auto& [index, text] : captions)
         m_buttons.value(index)->SetCaption(Text(text));
-    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
-        it.key()->setText(Text(it.value()));
-    for (auto it = m_pushButtons.cbegin(); it != m_pushButtons.cend(); ++it)
-        it.key()->setText(Text(it.value()));
+    m_texts.Apply([this](LauncherText text) { return Text(text); });
     m_archiveNote->setPlainText(Text(LauncherText::ArchivePositionNote));
     m_configurationNote->setPlainText(Text(LauncherText::MultipleConfigurationsNote));
     m_login->setText(Text(LauncherText::EnableLoginForm));
 }
 
-int LauncherWindow::CurrentPage() const
-{
-    if (!m_pages->isVisible() && isVisible())
-        return -1;
-    return m_pageByIndex.key(m_pages->currentWidget(), -1);
-}
+int LauncherWindow::CurrentPage() const { return m_pages.Current(this); }
 
-void LauncherWindow::ShowPage(int index)
-{
-    QWidget* page = m_pageByIndex.value(index);
-    m_pages->setVisible(page != nullptr);
-    if (page)
-        m_pages->setCurrentWidget(page);
-}
+void LauncherWindow::ShowPage(int index) { m_pages.Show(index); }
 
 void LauncherWindow::ShowHelpTopic(const QString& topic)
 {

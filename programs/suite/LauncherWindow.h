@@ -2,6 +2,8 @@
 
 #include "programs/suite/LauncherStartup.h"
 #include "programs/suite/LauncherTexts.h"
+#include "programs/suite/PageStack.h"
+#include "programs/suite/PageTexts.h"
 
 #include <QMap>
 #include <QWidget>
@@ -13,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QTextBrowser;
 class QUrl;
 
@@ -73,11 +74,9 @@ private:
 
     LauncherContext m_context;
     std::unique_ptr<UpdateOptions> m_options;
-    QStackedWidget* m_pages = nullptr;
-    QMap<int, QWidget*> m_pageByIndex;
+    PageStack m_pages;
     QMap<int, Older::IconToolButton*> m_buttons;
-    QMap<QLabel*, LauncherText> m_labels;
-    QMap<QPushButton*, LauncherText> m_pushButtons;
+    PageTexts<LauncherText> m_texts;
     QTextBrowser* m_browser = nullptr;
     QLineEdit* m_archiveFolder = nullptr;
     QLineEdit* m_redistFolder = nullptr;

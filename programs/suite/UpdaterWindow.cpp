@@ -27,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -66,28 +65,16 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(770, 467);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(6);
-    QWidget* column = MakeButtonColumn(this, 230);
-    layout->addWidget(column);
+    QWidget* column = m_pages.Create(this, 230);
     BuildButtons(column);
-
-    m_pages = new QStackedWidget(this);
-    layout->addWidget(m_pages, 1);
-    const std::pair<int, QWidget*> pages[] = {
+    m_pages.Add({
         { WebPage, BuildWebPage() },
         { RedistPage, BuildRedistPage() },
         { RestorePage, BuildRestorePage() },
         { OptionsPage, BuildOptionsPage() },
         { HelpPage, BuildHelpPage() },
-    };
-    for (const auto& [index, page] : pages) {
-        page->setAutoFillBackground(true);
-        page->setPalette(column->palette());
-        m_pageByIndex.insert(index, page);
-        m_pages->addWidget(page);
-    }
+        },
+        column);
     m_monitorBox = m_monitorConnection;
 
     OnButton(HelpPage);
@@ -120,7 +107,7 @@ QLabel* UpdaterWindow::Title(UpdaterText text, QWidget* page)
     auto* label = new QLabel(page);
     label->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
     label->setWordWrap(true);
-    m_labels.insert(label, text);
+    m_texts.Add(label, text);
     return label;
 }
 
@@ -135,8 +122,8 @@ QWidget* UpdaterWindow::BuildWebPage()
     m_apply = new QPushButton(page);
     m_apply->setObjectName(QStringLiteral("cmdApply"));
     m_apply->setEnabled(false);
-    m_pushButtons.insert(m_verify, UpdaterText::Verify);
-    m_pushButtons.insert(m_apply, UpdaterText::Update);
+    m_texts.Add(m_verify, UpdaterText::Verify);
+    m_texts.Add(m_apply, UpdaterText::Update);
     connect(m_verify, &QPushButton::clicked, this, &UpdaterWindow::CheckWebUpdates);
     connect(m_apply, &QPushButton::clicked, this, &UpdaterWindow::ApplyWebUpdates);
     row->addWidget(m_verify);
@@ -162,10 +149,10 @@ QWidget* UpdaterWindow::BuildRedistPage()
         auto* row = new QHBoxLayout;
         auto* subtitle = new QLabel(page);
         subtitle->setFont(subtitleFont);
-        m_labels.insert(subtitle, text);
+        m_texts.Add(subtitle, text);
         button = new QPushButton(page);
         button->setObjectName(QString::fromLatin1(name));
-        m_pushButtons.insert(button, caption);
+        m_texts.Add(button, caption);
         row->addWidget(subtitle, 1);
         row->addWidget(button);
         layout->addLayout(row);
@@ -176,11 +163,11 @@ QWidget* UpdaterWindow::BuildRedistPage()
     connect(m_installRedist, &QPushButton::clicked, this, &UpdaterWindow::ApplyRedistributables);
     auto* location = new QLabel(page);
     location->setFont(subtitleFont);
-    m_labels.insert(location, UpdaterText::RedistributableLocation);
+    m_texts.Add(location, UpdaterText::RedistributableLocation);
     layout->addWidget(location);
     auto* folderRow = new QHBoxLayout;
     auto* pathLabel = new QLabel(page);
-    m_labels.insert(pathLabel, UpdaterText::Path);
+    m_texts.Add(pathLabel, UpdaterText::Path);
     m_redistFolder = new QLineEdit(page);
     m_redistFolder->setObjectName(QStringLiteral("txtRedistFolder"));
     m_chooseFolder = new QPushButton(QStringLiteral("..."), page);
@@ -216,7 +203,7 @@ QWidget* UpdaterWindow::BuildRestorePage()
     m_restore = new QPushButton(page);
     m_restore->setObjectName(QStringLiteral("cmdRipristina"));
     m_restore->setEnabled(false);
-    m_pushButtons.insert(m_restore, UpdaterText::StartRestore);
+    m_texts.Add(m_restore, UpdaterText::StartRestore);
     connect(m_restore, &QPushButton::clicked, this, &UpdaterWindow::RestoreShownSet);
     auto* row = new QHBoxLayout;
     row->addWidget(m_restore);
@@ -292,27 +279,13 @@ void UpdaterWindow::ApplyLanguage()
     };
     for (const auto& [index, text] : captions)
         m_buttons.value(index)->SetCaption(Text(text));
-    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
-        it.key()->setText(Text(it.value()));
-    for (auto it = m_pushButtons.cbegin(); it != m_pushButtons.cend(); ++it)
-        it.key()->setText(Text(it.value()));
+    m_texts.Apply([this](UpdaterText text) { return Text(text); });
     m_optionsFile->setText(Text(UpdaterText::OptionsFile).arg(QDir::toNativeSeparators(m_options->FilePath())));
 }
 
-int UpdaterWindow::CurrentPage() const
-{
-    if (!m_pages->isVisible() && isVisible())
-        return -1;
-    return m_pageByIndex.key(m_pages->currentWidget(), -1);
-}
+int UpdaterWindow::CurrentPage() const { return m_pages.Current(this); }
 
-void UpdaterWindow::ShowPage(int index)
-{
-    QWidget* page = m_pageByIndex.value(index);
-    m_pages->setVisible(page != nullptr);
-    if (page)
-        m_pages->setCurrentWidget(page);
-}
+void UpdaterWindow::ShowPage(int index) { m_pages.Show(index); }
 
 QString UpdaterWindow::HelpPagePath() const
 {

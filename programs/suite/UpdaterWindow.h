@@ -3,6 +3,8 @@
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdaterTexts.h"
+#include "programs/suite/PageStack.h"
+#include "programs/suite/PageTexts.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -14,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QTemporaryDir;
 class QTextBrowser;
 
@@ -79,11 +80,9 @@ private:
 
     UpdaterContext m_context;
     std::unique_ptr<UpdateOptions> m_options;
-    QStackedWidget* m_pages = nullptr;
-    QMap<int, QWidget*> m_pageByIndex;
+    PageStack m_pages;
     QMap<int, Older::IconToolButton*> m_buttons;
-    QMap<QLabel*, UpdaterText> m_labels;
-    QMap<QPushButton*, UpdaterText> m_pushButtons;
+    PageTexts<UpdaterText> m_texts;
     QTextBrowser* m_browser = nullptr;
     QPlainTextEdit* m_monitorReport = nullptr;
     QPlainTextEdit* m_monitorConnection = nullptr;
