@@ -169,6 +169,8 @@ TEST_F(AnalisysTabLundstromSymetryTest, SymmetryListsThePairsAgainstTheAxis)
 {
     Choose(QStringLiteral("Symetry"));
     ASSERT_TRUE(tab->GetSymetryPage()->isVisible());
+    // The symmetry reads no tooth measurement: no empty chart below its tables.
+    EXPECT_FALSE(tab->GetGrid()->isVisible());
     QTableWidget* free = tab->GetSymetryFreeTable();
     EXPECT_EQ(free->rowCount(), 0) << "no axis yet";
     // Every column is as wide as its header's text: "dx [mm]", not "dx [m"; also in a skin that
@@ -254,4 +256,9 @@ TEST_F(AnalisysTabLundstromSymetryTest, SymmetryListsThePairsAgainstTheAxis)
     EXPECT_TRUE(Symetry().axisPoints.empty());
     EXPECT_TRUE(Symetry().upperJawPoints.empty());
     EXPECT_EQ(tab->GetSymetryTeethTable()->rowCount(), 0);
+
+    // Back on an analysis of tooth widths the chart is there again.
+    Choose(QStringLiteral("Bolton"));
+    EXPECT_TRUE(tab->GetGrid()->isVisible());
+    EXPECT_TRUE(Field(0)->isVisible());
 }

@@ -210,7 +210,10 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
     }
     ShowPageOf(*current);
     m_updating = false;
-    UpdateGridFields(*scene);
+    // An analysis that reads no tooth measurement (the symmetry) would show an empty chart under a
+    // stale "current measurement": the chart goes with its last field.
+    if (UpdateGridFields(*scene) == 0)
+        m_grid->hide();
 }
 
 void AnalisysTabWidget::FillChooser(const Geometry::Geometry& scene)
@@ -257,8 +260,9 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
     }
 }
 
-void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
+int AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
 {
+    int shown = 0;
     const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
     const bool measuring = Geometry::Scene::GetPickTool(scene) == Geometry::PickTool::ToothMeasurement;
@@ -274,6 +278,8 @@ void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
         }
         if (field->isHidden())
             field->show();
+        if (field->parentWidget() == m_grid)
+            ++shown;
         // Read without making: a refresh leaves the scene as it found it.
         const Measurements::Measurement* measurement = Geometry::Scene::MeasurementsOf(&scene)->FindToothMeasurement(static_cast<unsigned>(id));
         const float value = measurement ? Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*measurement) : 0.0f;
@@ -288,6 +294,7 @@ void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
             SetLook(field, skipped ? QLatin1String(kSkippedLook) : QString());
         }
     }
+    return shown;
 }
 
 void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)

@@ -150,7 +150,8 @@ private:
     void RetranslateGrid();
     void FillChooser(const Geometry::Geometry& scene);
     void ShowPageOf(const Measurements::Analyse& analyse);
-    void UpdateGridFields(Geometry::Geometry& scene);
+    // The number of the chart's fields the current analysis shows.
+    int UpdateGridFields(Geometry::Geometry& scene);
     // A page with the common frame; its grid layout is returned.
     QWidget* AddPage(QGridLayout*& layout, const QMargins& margins, int spacing);
     // A read-only result field of a page; pointing at it paints the grid fields of the ids.
