@@ -8,6 +8,7 @@
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/ZoomedPicture.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
@@ -245,16 +246,13 @@ void ImageCanvas::SetVistaAttiva(int32_t view) { m_vista = view; }
 
 void ImageCanvas::DisplayPicture(bool reset)
 {
-    const QSize size = m_picture && !m_picture->isNull()
-        ? QSize(int(std::lround(m_picture->width() * m_zoom)), int(std::lround(m_picture->height() * m_zoom)))
-        : QSize(0, 0);
     if (reset)
         m_surface->move(0, 0);
-    m_surface->resize(size);
+    m_surface->resize(ZoomedPicture::Size(m_picture, m_zoom));
     m_surface->showBand = false;
     m_surface->update();
     LayoutControl();
-    m_lblInfo->setText(Messages::Get(Msg::Zoom) + QString::number(std::lround(m_zoom * 100.f)) + QLatin1Char('%'));
+    m_lblInfo->setText(ZoomedPicture::Caption(m_zoom));
 }
 
 void ImageCanvas::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/ZoomedPicture.h"
 #include "programs/Byx/TriangleFit.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
@@ -214,10 +215,7 @@ const QImage* ModelAlignmentControl::SourcePicture(bool upper) const
 
 void ModelAlignmentControl::DisplayPicture()
 {
-    const auto scaled = [this](const QImage* picture) {
-        return picture ? QSize(int(std::lround(picture->width() * m_zoom)), int(std::lround(picture->height() * m_zoom)))
-                       : QSize(0, 0);
-    };
+    const auto scaled = [this](const QImage* picture) { return ZoomedPicture::Size(picture, m_zoom); };
     const QSize upper = scaled(SourcePicture(true));
     m_picSup->setGeometry(QRect(QPoint(0, 0), upper));
     if (m_vista == ViewOcclusalPlane) {
@@ -227,7 +225,7 @@ void ModelAlignmentControl::DisplayPicture()
     }
     m_surface->resize(m_picSup->width() + std::max(0, m_picInf->width()), std::max(m_picSup->height(), m_picInf->height()));
     LayoutControl();
-    m_lblZoom->setText(Messages::Get(Msg::Zoom) + QString::number(std::lround(m_zoom * 100.f)) + QLatin1Char('%'));
+    m_lblZoom->setText(ZoomedPicture::Caption(m_zoom));
 }
 
 void ModelAlignmentControl::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/ZoomedPicture.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 
@@ -120,14 +121,11 @@ void ToothMeasureCanvas::SetVistaAttiva(int32_t view)
 
 void ToothMeasureCanvas::DisplayPicture()
 {
-    const QSize size = m_picture && !m_picture->isNull()
-        ? QSize(int(std::lround(m_picture->width() * m_zoom)), int(std::lround(m_picture->height() * m_zoom)))
-        : QSize(0, 0);
     m_showSegment = false;
-    m_surface->resize(size);
+    m_surface->resize(ZoomedPicture::Size(m_picture, m_zoom));
     m_surface->update();
     LayoutControl();
-    m_lblInfo->setText(Messages::Get(Msg::Zoom) + QString::number(std::lround(m_zoom * 100.f)) + QLatin1Char('%'));
+    m_lblInfo->setText(ZoomedPicture::Caption(m_zoom));
 }
 
 void ToothMeasureCanvas::resizeEvent(QResizeEvent* event)
