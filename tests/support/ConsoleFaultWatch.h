@@ -4,8 +4,9 @@
 #include <QtGlobal>
 
 // Collects, while it lives, the console messages of Qt that each betray a fault of the program: a
-// style sheet or icon naming a picture that is not there, a repaint asked for inside a paint. The
-// messages still reach the handler that was there before.
+// style sheet or icon naming a picture that is not there, a repaint asked for inside a paint, a view
+// swapping a frame while its window is not on screen. The messages still reach the handler that was
+// there before.
 class ConsoleFaultWatch {
 public:
     ConsoleFaultWatch() : m_previous(qInstallMessageHandler(&Handle)), m_outer(s_current) { s_current = this; }
@@ -23,7 +24,8 @@ private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (ConsoleFaultWatch* watch = s_current) {
-            static const char* const kFaults[] = { "Could not create pixmap from", "Recursive repaint detected" };
+            static const char* const kFaults[] = { "Could not create pixmap from", "Recursive repaint detected",
+                "swapBuffers() called with non-exposed window" };
             for (const char* fault : kFaults)
                 if (message.contains(QLatin1String(fault)) && watch->m_faults.size() < 20)
                     watch->m_faults << message;

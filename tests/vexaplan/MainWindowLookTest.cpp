@@ -4,10 +4,14 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
+#include "support/ViewOnScreen.h"
+
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AccountDialog.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 
@@ -34,6 +38,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -618,5 +623,46 @@ TEST_F(MainWindowLookTest, SecondStartShowsTheTabsPanelWhole)
         ZelkTest::WaitForEffect([this, &clipped] { return m_window->size() == QSize(1200, 900) && clipped().isEmpty(); });
         EXPECT_EQ(clipped(), QStringList()) << "second start, the panel " << m_window->GetTabDock()->width() << " wide";
         m_window->close();
+    }
+}
+
+// The first switch from one view to four: each newly shown view shows on screen the picture it
+// draws, never an earlier or unfinished one, in both skins.
+TEST_F(MainWindowLookTest, NewlyShownViewsShowWhatTheyDraw)
+{
+    OpenCase();
+    // The share of pixels that differ clearly between two pictures of the same size.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size() || a.isNull())
+            return 1.0;
+        int count = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                count += std::abs(qRed(p) - qRed(q)) > 40 || std::abs(qGreen(p) - qGreen(q)) > 40
+                    || std::abs(qBlue(p) - qBlue(q)) > 40;
+            }
+        return count / (double(a.width() / 2 + 1) * double(a.height() / 2 + 1));
+    };
+    bool first = true;
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        Trigger(Action::OneView);
+        Trigger(Action::FourView);
+        Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
+        ASSERT_EQ(layout, m_window->GetLayout(MainWindow::FourView));
+        ASSERT_EQ(layout->GetViews().size(), 4u);
+        for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+            ZelkTest::WaitForEffect([view] { return view->isVisible() && view->windowHandle() && view->windowHandle()->isExposed(); });
+            ASSERT_TRUE(view->isVisible() && view->windowHandle() && view->windowHandle()->isExposed());
+            double share = 1.0;
+            ZelkTest::WaitForEffect([&] {
+                share = differing(ZelkTest::GrabFromScreen(view), view->ScreenShot());
+                return share < 0.02;
+            });
+            EXPECT_LT(share, 0.02) << (first ? "first switch, " : "") << "view " << view->objectName().toStdString();
+        }
+        first = false;
     }
 }

@@ -276,17 +276,30 @@ void GLWidget::paintGL()
         window->installEventFilter(this);
         m_watchedWindow = window;
     }
-    SwapFirstBackground();
     const qint64 started = WindowEventArrivals::Now();
+    // Tiles are read from the back buffer, so a tiled frame is not swapped.
+    if (OpenGL::IsTiledRendering()) {
+        m_painting = true;
+        RenderFrame();
+        m_painting = false;
+        return;
+    }
+    // A window not on screen shows no frame: the one drawn when it is exposed is its first.
+    if (!IsOnScreen())
+        return;
+    SwapFirstBackground();
     m_painting = true;
     RenderFrame();
     m_painting = false;
-    // Tiles are read from the back buffer, so a tiled frame is not swapped.
-    if (OpenGL::IsTiledRendering())
-        return;
     swapBuffers();
     m_shownFrameStart = started;
     m_shownFrameSize = QSize(ToDevicePixels(width()), ToDevicePixels(height()));
+}
+
+bool GLWidget::IsOnScreen() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
 }
 
 bool GLWidget::IsExposeAlreadyDrawn() const
@@ -315,8 +328,9 @@ void GLWidget::SwapFirstBackground()
     // The software renderer takes a window's size for its buffers when the context is first made
     // current on it, and again only after a swap: a view made hidden, at a size not its own, would
     // draw its first frame into buffers of that size, unseen. One swap of the background sizes them
-    // anew; made as the view gets its size, before it is shown, it shows nothing.
-    if (m_swapped || OpenGL::IsTiledRendering())
+    // anew; it waits until the window is exposed, where a swap is defined, and the frame drawn
+    // right after it follows at once.
+    if (m_swapped || OpenGL::IsTiledRendering() || !IsOnScreen())
         return;
     SetBackgroundClear();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -334,6 +334,8 @@ private:
     // Once, before the view's first frame.
     void SwapFirstBackground();
     // Whether an expose of the view's window asks for nothing its last shown frame did not draw.
+    // The view's own window is mapped and exposed: a swap shows the frame.
+    bool IsOnScreen() const;
     bool IsExposeAlreadyDrawn() const;
     void RenderFrame();
     void RecordCamera(History::HistorySet* set);
