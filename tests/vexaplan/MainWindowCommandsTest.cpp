@@ -313,6 +313,14 @@ TEST_F(MainWindowCommandsTest, LayoutAndSkinCommandsTakeEffect)
     EXPECT_EQ(Settings::Instance().GetLayout(), 0);
     // Help > About shows the About box; its OK closes it. A beta adds its build and number.
     const QString title = QString::fromStdWString(Settings::Instance().GetProductTitle());
+    // The program's own version comes back after the test, for the tests after it in this process.
+    Settings& settings = Settings::Instance();
+    struct Version {
+        Settings& settings;
+        int major, minor, year, patch;
+        ~Version() { settings.SetVersionNumbers(major, minor, year, patch); }
+    } kept { settings, settings.GetVersionMajor(), settings.GetVersionMinor(), settings.GetVersionYear(),
+        settings.GetVersionPatch() };
     Settings::Instance().SetVersionNumbers(3, 10, 2026, 7);
     QStringList lines;
     bool accepted = false;
