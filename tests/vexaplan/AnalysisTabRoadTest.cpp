@@ -401,3 +401,32 @@ TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurement
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     EXPECT_NEAR(match.captured(1).toDouble(), lower12 * 100.0 / upper12, 0.15);
 }
+
+TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
+{
+    // Shown with nothing to pick, the tab starts the Bolton analysis's first tooth, 17, without an
+    // undo step: two right clicks on the model give its width.
+    const int steps = History().GetUndoCount();
+    AnalisysTabWidget* tab = ShowAnalysisTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ShowWindow());
+    EXPECT_EQ(History().GetUndoCount(), steps);
+    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 6);
+    Zelk::Components::MeasurementEdit* tooth17 = tab->FindGridField(6);
+    EXPECT_EQ(tooth17->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
+    EXPECT_EQ(tab->GetActiveMeasurementLabel()->text(), QStringLiteral("Tooth 17"));
+
+    Zelk::Components::GLWidget* view = ShownView();
+    ASSERT_NE(view, nullptr);
+    ModelFileFixtures::WaitForSteadySize(*view);
+    const float width = PickWidth(view, view->width() / 30);
+    ASSERT_GT(width, 0.5f);
+    ZelkTest::WaitForEffect([&] { return std::abs(FieldValue(tooth17) - width) < 0.06; });
+    EXPECT_NEAR(FieldValue(tooth17), width, 0.06) << tooth17->text().toStdString();
+
+    // Shown again later, the tab goes on with the tooth the user was at.
+    ClickTabButton(QStringLiteral("Notes"));
+    ClickTabButton(QStringLiteral("Analysis"));
+    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 6);
+}

@@ -406,12 +406,29 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
     if (!visible)
         m_tip->hide();
     Geometry::Geometry* scene = study->GetCurrentGeometry();
+    // The tip stays until the user measures a tooth of his own choice: the first tooth of the
+    // analysis, which the tab starts by itself, still gets it.
+    const Measurements::Analyse* shown = scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
+    const int active = scene ? Geometry::Scene::GetParameters(*scene).toothMeasurementId : kNoToothMeasurement;
+    const bool measuring = scene && Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
+        && active != kNoToothMeasurement && !(shown && active == shown->GetStartToothMeasurement());
     if (visible && scene) {
         Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Analysis);
-        if (dynamic_cast<const Measurements::SymetryAnalyse*>(Geometry::Scene::GetParameters(*scene).currentAnalysis)) {
+        const Measurements::Analyse* current = Geometry::Scene::GetParameters(*scene).currentAnalysis;
+        const Geometry::PickTool tool = Geometry::Scene::GetPickTool(*scene);
+        if (dynamic_cast<const Measurements::SymetryAnalyse*>(current)) {
             // Picking goes on where it was: the restart is no step the user could undo.
             History::HistorySet discarded;
             Geometry::Scene::StartSymmetryPoints(*scene, &discarded, false);
+        } else if (current && tool != Geometry::PickTool::ToothMeasurement && tool != Geometry::PickTool::Overjet
+            && tool != Geometry::PickTool::Overbite) {
+            // With nothing to pick, two right clicks on the model gave no width: the shown
+            // analysis measures its first tooth at once, the camera turned towards it, until the
+            // user chooses another in the chart. As the restart above, no step of its own.
+            History::HistorySet discarded;
+            Geometry::Scene::StartToothMeasurement(
+                *scene, static_cast<unsigned>(current->GetStartToothMeasurement()), &discarded);
+            UpdateComponents(study, false);
         }
         study->GeometryChanged();
     }
@@ -421,9 +438,6 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         m_tip->hide();
         return;
     }
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
-    const bool measuring = Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
-        && parameters.toothMeasurementId != kNoToothMeasurement;
     if (!measuring)
         ShowTip(tr("To start analysing please select tooth on a analysis tab."), FindGridField(0));
 }
