@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -429,4 +430,24 @@ TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
     ClickTabButton(QStringLiteral("Notes"));
     ClickTabButton(QStringLiteral("Analysis"));
     EXPECT_EQ(Model().GetParameters().toothMeasurementId, 6);
+}
+
+TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
+{
+    for (const MainWindow::Action skin : { MainWindow::Action::SkinLight, MainWindow::Action::SkinDark }) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        Trigger(skin);
+        AnalisysTabWidget* tab = ShowAnalysisTab();
+        ASSERT_NE(tab, nullptr);
+        Zelk::Components::MeasurementEdit* field = tab->FindGridField(Model().GetParameters().toothMeasurementId);
+        ASSERT_NE(field, nullptr);
+        ScrollTo(tab, field);
+        ASSERT_EQ(field->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
+        // The field as the screen shows it: its left edge in the border's blue.
+        const QImage picture = field->grab().toImage();
+        const QColor edge = picture.pixelColor(0, picture.height() / 2);
+        EXPECT_LT(std::abs(edge.red() - 64) + std::abs(edge.green() - 64) + std::abs(edge.blue() - 255), 40)
+            << edge.name().toStdString();
+        ClickTabButton(QStringLiteral("Notes"));
+    }
 }

@@ -51,6 +51,10 @@ const char* const kActiveSkippedLook
       "background-image: none;";
 const char* const kDarkHighlight = "background:none;background-color: rgb(204, 51, 130);background-image: none;";
 const char* const kLightHighlight = "background:none;background-color: rgb(255, 125, 12);background-image: none;";
+// The name of the tooth being measured in red that reads on the skin's ground: pure red is too dark
+// on the dark skin and too light on the light one.
+const char* const kDarkActiveName = "font: bold; color: rgb(255, 110, 110);";
+const char* const kLightActiveName = "font: bold; color: rgb(192, 0, 0);";
 
 // A style sheet repolishes the widget even when it is the same text; the refresh runs on every
 // change of the study, so it sets only what differs.
@@ -260,8 +264,15 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
     }
 }
 
+void AnalisysTabWidget::UpdateActiveNameLook()
+{
+    const bool dark = ApplicationSettings::ApplicationSettings::Instance().GetLayout() == 0;
+    SetLook(m_activeLabel, QLatin1String(dark ? kDarkActiveName : kLightActiveName));
+}
+
 int AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
 {
+    UpdateActiveNameLook();
     int shown = 0;
     const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
@@ -398,6 +409,8 @@ void AnalisysTabWidget::changeEvent(QEvent* event)
 void AnalisysTabWidget::visibilityChangedSlot(bool visible)
 {
     TabVisibility::visibilityChangedSlot(visible);
+    // The skin may have changed while the tab was hidden.
+    UpdateActiveNameLook();
     Studies::Study* study = GetStudy();
     if (!study)
         return;

@@ -150,6 +150,8 @@ private:
     void RetranslateGrid();
     void FillChooser(const Geometry::Geometry& scene);
     void ShowPageOf(const Measurements::Analyse& analyse);
+    // The colour of the active measurement's name for the skin in use.
+    void UpdateActiveNameLook();
     // The number of the chart's fields the current analysis shows.
     int UpdateGridFields(Geometry::Geometry& scene);
     // A page with the common frame; its grid layout is returned.

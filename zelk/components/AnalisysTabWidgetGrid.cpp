@@ -145,7 +145,7 @@ void AnalisysTabWidget::CreateGrid()
     m_captionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_activeLabel = new QLabel(m_grid);
     m_activeLabel->setGeometry(0, 155, 240, 20);
-    m_activeLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
+    UpdateActiveNameLook();
     m_activeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (const QRect& line : { QRect(30, 153, 180, 1), QRect(120, 40, 1, 93), QRect(120, 173, 1, 93) }) {
         auto* separator = new QWidget(m_grid);
