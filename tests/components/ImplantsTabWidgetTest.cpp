@@ -15,6 +15,7 @@
 #include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/MainActionsGenerator.h"
 #include "zelk/components/PasswordDialog.h"
@@ -209,8 +210,13 @@ TEST_F(ImplantsTab, ListsEachImplantWithItsColourLockAndVisibility)
     const QString times = QString(QChar(0x00D7));
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tooth: 21\nFront (1)\n(4.00 %1 10.00 %1 4.00)").arg(times));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Tooth: -\nBack (2)\n(4.00 %1 10.00 %1 4.00) (Leading)").arg(times));
-    for (int row = 0; row < 2; ++row)
-        EXPECT_EQ(list->item(row)->foreground().color(), QColor(255, 0, 0)) << "red whatever the implant's colour";
+    // Red whatever the implant's colour, readable on the list's ground.
+    const QColor ground = list->palette().color(QPalette::Base);
+    for (int row = 0; row < 2; ++row) {
+        const QColor text = list->item(row)->foreground().color();
+        EXPECT_EQ(text.hslHue(), 0) << row;
+        EXPECT_GE(Zelk::Components::ContrastRatio(text, ground), 4.5) << row;
+    }
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toUInt(), 0xFF0000u);
     EXPECT_FALSE(list->item(0)->data(Qt::UserRole + 1).toBool());
     EXPECT_TRUE(list->item(1)->data(Qt::UserRole + 1).toBool());

@@ -5,6 +5,7 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabActionsGenerator.h"
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
@@ -360,7 +361,8 @@ void ImplantsTabWidget::UpdateImplantsList()
             painter.drawPixmap(65, 1, implant->IsMovementLocked() ? lock : unlock);
         }
         auto* item = new QListWidgetItem(QIcon(picture), GetImplantItemText(*implant, row));
-        item->setForeground(QBrush(QColor(255, 0, 0, 255)));
+        // Red, as dark or light as the skin's ground needs to read.
+        item->setForeground(ReadableColour(QColor(255, 0, 0), m_list->palette().color(QPalette::Base)));
         item->setData(kColorRole, PackedColor(*implant));
         item->setData(kLockedRole, implant->IsMovementLocked());
         item->setCheckState(implant->IsVisible() ? Qt::Checked : Qt::Unchecked);

@@ -6,6 +6,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
@@ -406,7 +407,7 @@ void VirtualArticulatorTabWidget::RefreshObjectList(Geometry::Geometry& scene)
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(row.lower ? Qt::Checked : Qt::Unchecked);
             if (row.group)
-                item->setForeground(QColor(255, 0, 0));
+                item->setForeground(ReadableColour(QColor(255, 0, 0), m_objects->palette().color(QPalette::Base)));
             item->setHidden(row.hidden);
         }
     }
