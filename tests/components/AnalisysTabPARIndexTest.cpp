@@ -9,6 +9,7 @@
 #include "zelk/components/PARIndexOverbiteWidget.h"
 #include "zelk/components/PARIndexOverjetWidget.h"
 #include "zelk/components/PARIndexSegmentSumWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/OverjetMeasurement.h"
@@ -585,4 +586,16 @@ TEST_F(AnalisysTabPARIndexTest, APictureOfThePageWithItsOpenOverjetForm)
     painter.drawPixmap(page.width() + 10, 0, window);
     painter.end();
     EXPECT_TRUE(both.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../par-index-page.png"))));
+}
+
+// The segment table writes its rows readably on their own ground.
+TEST(PARIndexSegmentSumTable, RowsReadOnTheirGround)
+{
+    Zelk::Components::PARIndexSegmentSumWidget table(nullptr);
+    table.AddRow(QStringLiteral("Contact 1"), QStringLiteral("2"));
+    for (int column = 0; column < 2; ++column) {
+        const QTableWidgetItem* item = table.GetTable()->item(0, column);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(Zelk::Components::ContrastRatio(item->foreground().color(), item->background().color()), 4.5) << column;
+    }
 }

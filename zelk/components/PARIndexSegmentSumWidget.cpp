@@ -1,5 +1,7 @@
 #include "zelk/components/PARIndexSegmentSumWidget.h"
 
+#include "zelk/components/ReadableColour.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -39,8 +41,10 @@ void PARIndexSegmentSumWidget::AddRow(const QString& label, const QString& value
     int column = 0;
     for (const QString& text : { label, value }) {
         auto* item = new QTableWidgetItem(text);
-        item->setBackground(QColor(106, 115, 145));
-        item->setForeground(Qt::black);
+        // Black stood at 4.47 against this ground: the readable colour is a near white.
+        const QColor ground(106, 115, 145);
+        item->setBackground(ground);
+        item->setForeground(ReadableColour(Qt::black, ground));
         m_table->setItem(row, column++, item);
     }
 }
