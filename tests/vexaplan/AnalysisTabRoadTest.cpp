@@ -1,7 +1,7 @@
 // The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
 // from the tab buttons and choose an analysis in its chooser; measure tooth widths from the grid with
-// right clicks on the model and read them on the pages and in the printed report; and the analysis
-// tab's tip while the window moves tabs.
+// right clicks on the model and read them on the pages, in the printed report and in the
+// juxtaposition; and the analysis tab's tip while the window moves tabs.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -17,14 +17,17 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -32,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <cmath>
 
@@ -39,6 +43,15 @@ using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
 
 namespace {
+
+// Stands in for the desktop's opener of local files: the written juxtaposition is opened there.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
 
 class AnalysisTabRoadTest : public MainWindowFixture {
 protected:
@@ -401,6 +414,28 @@ TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurement
     const QRegularExpressionMatch match = bolton.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     EXPECT_NEAR(match.captured(1).toDouble(), lower12 * 100.0 / upper12, 0.15);
+
+    // The juxtaposition of the study's models: its Bolton page has the picked upper sums.
+    FileOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
+    // The save remembers its folder; the next tests find the one they knew.
+    const std::wstring workingDirectory = Settings::Instance().GetWorkingDirectory();
+    const QString juxtaposition = m_dir.FilePath(QStringLiteral("juxtaposition.pdf"));
+    m_dialogs.nextSaveFile = juxtaposition;
+    ScrollTo(tab, tab->GetJuxtapositionButton());
+    QTest::mouseClick(tab->GetJuxtapositionButton(), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Settings::Instance().SetWorkingDirectory(workingDirectory);
+    ASSERT_EQ(opener.opened, QList<QUrl> { QUrl::fromLocalFile(juxtaposition) }) << m_dialogs.criticals.join('\n').toStdString();
+    pdftotext.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), juxtaposition, QStringLiteral("-") });
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    QStringList maxilla;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("Maxilla index ")))
+            maxilla << line.trimmed().mid(14).trimmed().section(QLatin1Char(' '), 0, 0);
+    ASSERT_EQ(maxilla.size(), 2) << "the partial and the entire block";
+    EXPECT_NEAR(maxilla[0].toDouble(), upper6, 0.15);
+    EXPECT_NEAR(maxilla[1].toDouble(), upper12, 0.15);
 }
 
 TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
@@ -434,6 +469,10 @@ TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
 
 TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
 {
+    // The skin is the application's: the next tests get the one this test found.
+    const QString styleSheet = qApp->styleSheet();
+    const QPalette palette = QApplication::palette();
+    const int layout = Settings::Instance().GetLayout();
     for (const MainWindow::Action skin : { MainWindow::Action::SkinLight, MainWindow::Action::SkinDark }) {
         SCOPED_TRACE(static_cast<int>(skin));
         Trigger(skin);
@@ -450,4 +489,9 @@ TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
             << edge.name().toStdString();
         ClickTabButton(QStringLiteral("Notes"));
     }
+    qApp->setStyleSheet(styleSheet);
+    QApplication::setPalette(palette);
+    Settings::Instance().SetLayout(layout);
 }
+
+#include "AnalysisTabRoadTest.moc"
