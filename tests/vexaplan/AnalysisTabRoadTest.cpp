@@ -487,6 +487,12 @@ TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
         const QColor edge = picture.pixelColor(0, picture.height() / 2);
         EXPECT_LT(std::abs(edge.red() - 64) + std::abs(edge.green() - 64) + std::abs(edge.blue() - 255), 40)
             << edge.name().toStdString();
+        // The name of the tooth reads in the skin chosen while the tab is in front.
+        const bool dark = skin == MainWindow::Action::SkinDark;
+        Trigger(dark ? MainWindow::Action::SkinLight : MainWindow::Action::SkinDark);
+        ZelkTest::WaitForEffect([&] { return tab->GetActiveMeasurementLabel()->styleSheet().contains(dark ? "192, 0, 0" : "255, 110, 110"); });
+        EXPECT_TRUE(tab->GetActiveMeasurementLabel()->styleSheet().contains(dark ? "192, 0, 0" : "255, 110, 110"))
+            << tab->GetActiveMeasurementLabel()->styleSheet().toStdString();
         ClickTabButton(QStringLiteral("Notes"));
     }
     qApp->setStyleSheet(styleSheet);

@@ -403,6 +403,9 @@ void AnalisysTabWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // A new skin comes as a new style: the measured tooth's name takes its red at once.
+    if (event->type() == QEvent::StyleChange)
+        UpdateActiveNameLook();
     TabVisibility::changeEvent(event);
 }
 
