@@ -205,6 +205,27 @@ TEST_F(AnalisysTabWidgetTest, AChartFieldShowsItsWholeWidthInTheSkinAndWithTheAc
     EXPECT_EQ(Field(13)->styleSheet(), kActiveLook);
 }
 
+TEST_F(AnalisysTabWidgetTest, NoTwoFieldsOfAnAnalysisCoverEachOther)
+{
+    // The places are a dental chart: a field sits where its tooth or gap is, never on another field.
+    for (const char* name : { "Bolton", "Tonn", "Anterio", "Lundstrom", "Pont", "Popovich", "Korkhaus", "Teeth heights",
+             "PAR Index" }) {
+        SCOPED_TRACE(name);
+        const QString analysis = QLatin1String(name);
+        Choose(analysis);
+        ASSERT_EQ(Current(), analysis);
+        std::vector<const MeasurementEdit*> shown;
+        for (const MeasurementEdit* field : tab->GetGridFields())
+            if (field->isVisible())
+                shown.push_back(field);
+        ASSERT_FALSE(shown.empty());
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+                    << shown[a]->GetName().toStdString() << " and " << shown[b]->GetName().toStdString();
+    }
+}
+
 TEST_F(AnalisysTabWidgetTest, TabWalksTheTeethAsTheyAreMeasured)
 {
     const struct {
