@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Zelk::Geometry::ContactTests {
 
@@ -382,9 +385,9 @@ void SearchField::Build(const ContactSide& fixed)
     for (std::size_t c = 0; c < cells; ++c)
         m_starts[c + 1] += m_starts[c];
     std::vector<std::uint32_t> fill(m_starts.begin(), m_starts.end() - 1);
-    // Three more, so the last four entries of any run can be read at once.
+    // Seven more, so the last eight entries of any run can be read at once.
     for (std::vector<float>* column : { &m_x, &m_y, &m_z, &m_normalX, &m_normalY, &m_normalZ })
-        column->assign(entries + 3, 0.0f);
+        column->assign(entries + 7, 0.0f);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (cellOfVertex[i] == kNone)
             continue;
@@ -398,6 +401,69 @@ void SearchField::Build(const ContactSide& fixed)
         m_normalZ[e] = n.z;
     }
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+
+// The four-lane pair rule below on eight lanes, where the processor has them: the same operations
+// in the same order, so the same values (no fused multiply-add is enabled here).
+__attribute__((target("avx2"))) float PairMinimumEight(const float* const columns[6], const Math::Point& p,
+    const Math::Vector& n, std::uint32_t begin, std::uint32_t end, float farSquared, float limit, float lowest)
+{
+    const float *X = columns[0], *Y = columns[1], *Z = columns[2], *NX = columns[3], *NY = columns[4], *NZ = columns[5];
+    const __m256 px = _mm256_set1_ps(p.x), py = _mm256_set1_ps(p.y), pz = _mm256_set1_ps(p.z);
+    const __m256 ax = _mm256_set1_ps(n.x), ay = _mm256_set1_ps(n.y), az = _mm256_set1_ps(n.z);
+    const __m256 far = _mm256_set1_ps(farSquared), reach = _mm256_set1_ps(limit), cosine = _mm256_set1_ps(lowest);
+    const __m256 none = _mm256_set1_ps(std::numeric_limits<float>::infinity()), zero = _mm256_setzero_ps();
+    const __m256 sign = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
+    const __m256i lane = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    __m256 least8 = none;
+    for (std::uint32_t e = begin; e < end; e += 8) {
+        const __m256 dx = _mm256_sub_ps(px, _mm256_loadu_ps(X + e));
+        const __m256 dy = _mm256_sub_ps(py, _mm256_loadu_ps(Y + e));
+        const __m256 dz = _mm256_sub_ps(pz, _mm256_loadu_ps(Z + e));
+        const __m256 squared
+            = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)), _mm256_mul_ps(dz, dz));
+        const __m256 inRun
+            = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(end - e)), lane));
+        __m256 inReach = _mm256_and_ps(inRun, _mm256_cmp_ps(squared, far, _CMP_LT_OQ));
+        if (_mm256_movemask_ps(inReach) == 0)
+            continue;
+        const __m256 d = _mm256_sqrt_ps(squared);
+        inReach = _mm256_and_ps(inReach, _mm256_cmp_ps(d, reach, _CMP_LT_OQ));
+        const __m256 factor = _mm256_and_ps(_mm256_div_ps(one, d), _mm256_cmp_ps(d, zero, _CMP_NEQ_UQ));
+        const __m256 ux = _mm256_mul_ps(_mm256_xor_ps(dx, sign), factor);
+        const __m256 uy = _mm256_mul_ps(_mm256_xor_ps(dy, sign), factor);
+        const __m256 uz = _mm256_mul_ps(_mm256_xor_ps(dz, sign), factor);
+        const __m256 cA
+            = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ax, ux), _mm256_mul_ps(ay, uy)), _mm256_mul_ps(az, uz));
+        const __m256 cB = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(NX + e), ux), _mm256_mul_ps(_mm256_loadu_ps(NY + e), uy)),
+            _mm256_mul_ps(_mm256_loadu_ps(NZ + e), uz));
+        const __m256 facing
+            = _mm256_and_ps(_mm256_cmp_ps(cA, cosine, _CMP_GE_OQ), _mm256_cmp_ps(cB, cosine, _CMP_GE_OQ));
+        const __m256 through
+            = _mm256_and_ps(_mm256_cmp_ps(cA, cosine, _CMP_LT_OQ), _mm256_cmp_ps(cB, cosine, _CMP_LT_OQ));
+        __m256 value = _mm256_or_ps(_mm256_and_ps(facing, d), _mm256_and_ps(through, _mm256_xor_ps(d, sign)));
+        const __m256 counts = _mm256_and_ps(inReach, _mm256_or_ps(facing, through));
+        value = _mm256_or_ps(_mm256_and_ps(counts, value), _mm256_andnot_ps(counts, none));
+        least8 = _mm256_min_ps(least8, value);
+    }
+    __m128 least4 = _mm_min_ps(_mm256_castps256_ps128(least8), _mm256_extractf128_ps(least8, 1));
+    least4 = _mm_min_ps(least4, _mm_movehl_ps(least4, least4));
+    least4 = _mm_min_ss(least4, _mm_shuffle_ps(least4, least4, 1));
+    return _mm_cvtss_f32(least4);
+}
+
+bool HasEightLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+} // namespace
+#define ZELK_PAIR_MINIMUM_EIGHT 1
+#endif
 
 float SearchField::PairMinimum(const Math::Point& p, const Math::Vector& n, std::uint32_t begin, std::uint32_t end) const
 {
@@ -413,6 +479,13 @@ float SearchField::PairMinimum(const Math::Point& p, const Math::Vector& n, std:
     float lowest = static_cast<float>(threshold);
     if (double(lowest) < threshold)
         lowest = std::nextafter(lowest, kNoPair);
+#if defined(ZELK_PAIR_MINIMUM_EIGHT)
+    if (HasEightLanes()) {
+        const float* const columns[6] = { m_x.data(), m_y.data(), m_z.data(), m_normalX.data(), m_normalY.data(),
+            m_normalZ.data() };
+        return PairMinimumEight(columns, p, n, begin, end, farSquared, limit, lowest);
+    }
+#endif
     const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
     const __m128 ax = _mm_set1_ps(n.x), ay = _mm_set1_ps(n.y), az = _mm_set1_ps(n.z);
     const __m128 far = _mm_set1_ps(farSquared), reach = _mm_set1_ps(limit), cosine = _mm_set1_ps(lowest);
