@@ -5,6 +5,7 @@
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
+#include "support/UrlRecorder.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -23,15 +24,6 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-// Stands in for the desktop's opener of local files.
-class FileOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
 QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -46,12 +38,12 @@ protected:
     {
         TabFixture::SetUp();
         ASSERT_TRUE(m_dir.IsValid());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
+        m_opener = std::make_unique<UrlRecorder>(QStringLiteral("file"));
         m_workingDirectory = Settings::Instance().GetWorkingDirectory();
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_opener.reset();
         Settings::Instance().SetWorkingDirectory(m_workingDirectory);
         TabFixture::TearDown();
     }
@@ -75,7 +67,8 @@ protected:
 
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
-    FileOpener m_opener;
+    // Stands in for the desktop's opener of local files.
+    std::unique_ptr<UrlRecorder> m_opener;
     std::wstring m_workingDirectory;
 };
 
@@ -114,8 +107,8 @@ TEST_F(AnalisysTabReportTest, ThreeModelsPrintEightPagesSideBySide)
 
     ASSERT_TRUE(QFile::exists(path)) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(Settings::Instance().GetWorkingDirectory(), m_dir.FilePath(QString()).toStdWString() + L"/");
-    ASSERT_EQ(m_opener.opened.size(), 1);
-    EXPECT_EQ(m_opener.opened[0], QUrl::fromLocalFile(path));
+    ASSERT_EQ(m_opener->opened.size(), 1);
+    EXPECT_EQ(m_opener->opened[0], QUrl::fromLocalFile(path));
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), { path });
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\b")))) << info.toStdString();
@@ -173,7 +166,7 @@ TEST_F(AnalisysTabReportTest, CancelWritesNothingAndAFailureIsNamed)
     Print(QString());
     EXPECT_TRUE(QDir(m_dir.FilePath(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(Settings::Instance().GetWorkingDirectory(), std::wstring(L"/kept/"));
-    EXPECT_TRUE(m_opener.opened.isEmpty());
+    EXPECT_TRUE(m_opener->opened.isEmpty());
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 
     const QString missing = m_dir.FilePath(QStringLiteral("no-such-folder/report.pdf"));
@@ -181,7 +174,5 @@ TEST_F(AnalisysTabReportTest, CancelWritesNothingAndAFailureIsNamed)
     EXPECT_FALSE(QFile::exists(missing));
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_TRUE(m_dialogs.criticals[0].contains(missing)) << m_dialogs.criticals[0].toStdString();
-    EXPECT_TRUE(m_opener.opened.isEmpty());
+    EXPECT_TRUE(m_opener->opened.isEmpty());
 }
-
-#include "AnalisysTabReportTest.moc"

@@ -6,6 +6,7 @@
 #include "support/NullStudyObserver.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
+#include "support/UrlRecorder.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ColorPickWidget.h"
@@ -52,15 +53,6 @@ using ZelkTest::UseMenu;
 namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
-
-// Records what the tab hands to the desktop's opener.
-class FileOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 // Refreshes the tab on every components change, as the main window does.
 class MainWindowStub final : public NullStudyObserver {
@@ -112,11 +104,11 @@ protected:
         m_study->AddObserver(&m_window);
         m_tab->SetStudy(m_study.get());
         m_tab->visibilityChangedSlot(true);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
+        m_opener = std::make_unique<UrlRecorder>(QStringLiteral("file"));
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_opener.reset();
         m_window.tab = nullptr;
         m_tab.reset();
         m_study.reset();
@@ -152,7 +144,8 @@ protected:
 
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
-    FileOpener m_opener;
+    // Records what the tab hands to the desktop's opener.
+    std::unique_ptr<UrlRecorder> m_opener;
     MainWindowStub m_window;
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<NotesTabWidget> m_tab;
@@ -457,9 +450,9 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
         QTest::mouseDClick(m_tab->GetAttachmentsList()->viewport(), Qt::LeftButton, Qt::NoModifier,
             m_tab->GetAttachmentsList()->visualItemRect(m_tab->GetAttachmentsList()->item(row)).center());
     }
-    ASSERT_EQ(m_opener.opened.size(), 2);
-    EXPECT_NE(m_opener.opened[0], m_opener.opened[1]);
-    for (const QUrl& url : m_opener.opened) {
+    ASSERT_EQ(m_opener->opened.size(), 2);
+    EXPECT_NE(m_opener->opened[0], m_opener->opened[1]);
+    for (const QUrl& url : m_opener->opened) {
         EXPECT_TRUE(url.toLocalFile().startsWith(QString::fromStdWString(Settings::Instance().GetTemporaryDirectory())));
         EXPECT_EQ(ReadText(url.toLocalFile()), QStringLiteral("%PDF-1.4 fake"));
     }
@@ -470,12 +463,12 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
     SelectRow(m_tab->GetAttachmentsList(), 2);
     QTest::mouseDClick(m_tab->GetAttachmentsList()->viewport(), Qt::LeftButton, Qt::NoModifier,
         m_tab->GetAttachmentsList()->visualItemRect(m_tab->GetAttachmentsList()->item(2)).center());
-    EXPECT_EQ(m_opener.opened.size(), 2);
+    EXPECT_EQ(m_opener->opened.size(), 2);
     EXPECT_EQ(m_dialogs.warnings.size(), 1);
 
     // A temporary folder that takes no files opens nothing.
     const QString temporary = QString::fromStdWString(Settings::Instance().GetTemporaryDirectory());
-    ASSERT_TRUE(QFile::remove(m_opener.opened[0].toLocalFile()) && QFile::remove(m_opener.opened[1].toLocalFile()));
+    ASSERT_TRUE(QFile::remove(m_opener->opened[0].toLocalFile()) && QFile::remove(m_opener->opened[1].toLocalFile()));
     ASSERT_TRUE(QDir().rmdir(temporary));
     QFile blocker(temporary.chopped(1));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
@@ -483,7 +476,7 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
     SelectRow(m_tab->GetAttachmentsList(), 0);
     QTest::mouseDClick(m_tab->GetAttachmentsList()->viewport(), Qt::LeftButton, Qt::NoModifier,
         m_tab->GetAttachmentsList()->visualItemRect(m_tab->GetAttachmentsList()->item(0)).center());
-    EXPECT_EQ(m_opener.opened.size(), 2);
+    EXPECT_EQ(m_opener->opened.size(), 2);
     EXPECT_EQ(m_dialogs.warnings.size(), 2);
 
     // Removal asks first.
@@ -581,5 +574,3 @@ TEST_F(NotesTabTest, TextFilesBesideTheStudyAreShownInPart)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("only its beginning is shown.]")));
     m_tab->SetStudy(nullptr);
 }
-
-#include "NotesTabWidgetTest.moc"

@@ -14,6 +14,8 @@
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 
+#include "support/UrlRecorder.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -38,20 +40,12 @@
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 
 using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
 
 namespace {
-
-// Stands in for the desktop's opener of local files: the written juxtaposition is opened there.
-class FileOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 class AnalysisTabRoadTest : public MainWindowFixture {
 protected:
@@ -416,17 +410,18 @@ TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurement
     EXPECT_NEAR(match.captured(1).toDouble(), lower12 * 100.0 / upper12, 0.15);
 
     // The juxtaposition of the study's models: its Bolton page has the picked upper sums.
-    FileOpener opener;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
+    // Stands in for the desktop's opener of local files: the written juxtaposition is opened there.
+    auto opener = std::make_unique<UrlRecorder>(QStringLiteral("file"));
     // The save remembers its folder; the next tests find the one they knew.
     const std::wstring workingDirectory = Settings::Instance().GetWorkingDirectory();
     const QString juxtaposition = m_dir.FilePath(QStringLiteral("juxtaposition.pdf"));
     m_dialogs.nextSaveFile = juxtaposition;
     ScrollTo(tab, tab->GetJuxtapositionButton());
     QTest::mouseClick(tab->GetJuxtapositionButton(), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QList<QUrl> opened = opener->opened;
+    opener.reset();
     Settings::Instance().SetWorkingDirectory(workingDirectory);
-    ASSERT_EQ(opener.opened, QList<QUrl> { QUrl::fromLocalFile(juxtaposition) }) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_EQ(opened, QList<QUrl> { QUrl::fromLocalFile(juxtaposition) }) << m_dialogs.criticals.join('\n').toStdString();
     pdftotext.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), juxtaposition, QStringLiteral("-") });
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     QStringList maxilla;
@@ -499,5 +494,3 @@ TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
     QApplication::setPalette(palette);
     Settings::Instance().SetLayout(layout);
 }
-
-#include "AnalysisTabRoadTest.moc"

@@ -137,6 +137,16 @@ protected:
         // The figure fills a part of its box, not all of it.
         EXPECT_GT(covered, inside / 20) << "the model is drawn inside its projected box";
     }
+    // The import options answered with a scale that makes the unit-tall models the size of a jaw.
+    void ScaleImportsToAJaw()
+    {
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+            Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+            chosen.scale = 40.0f;
+            options->SetOptions(chosen);
+        };
+    }
     void ExpectNoDialogOpen() const
     {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -152,12 +162,7 @@ protected:
 TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
 {
     // The model is a unit tall: scaled in the options dialog to the size of a jaw.
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
-        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
-        chosen.scale = 40.0f;
-        options->SetOptions(chosen);
-    };
+    ScaleImportsToAJaw();
     Import(MainWindow::ModelImport, kWuson);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.captions.value(0), QStringLiteral("Import STL file"));
@@ -186,12 +191,7 @@ TEST_F(ModelImportTest, PlyAndObjModelsAreDrawnAndSurviveSaveAndReopen)
 {
     const QString ply = QStringLiteral("/usr/share/assimp/models/PLY/Wuson.ply");
     const QString obj = QStringLiteral("/usr/share/assimp/models/OBJ/WusonOBJ.obj");
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
-        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
-        chosen.scale = 40.0f;
-        options->SetOptions(chosen);
-    };
+    ScaleImportsToAJaw();
     Import(MainWindow::ModelImport, ply);
     EXPECT_TRUE(m_dialogs.filters.value(0).contains(QLatin1String("*.ply")));
     EXPECT_TRUE(m_dialogs.filters.value(0).contains(QLatin1String("*.obj")));
@@ -454,12 +454,7 @@ TEST_F(ModelImportTest, ViewFitsTheImportedModel)
 // shown again: enabled, each entry in the list's active text colour.
 TEST_F(ModelImportTest, ObjectListsAreNotDimmedAfterAnImport)
 {
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
-        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
-        chosen.scale = 40.0f;
-        options->SetOptions(chosen);
-    };
+    ScaleImportsToAJaw();
     Import(MainWindow::ModelImport, kWuson);
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     auto* tab = qobject_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
