@@ -73,18 +73,23 @@ done
 export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Targets that read JSON through Qt: their leak reports need the whole stack to reach the
+# suppression of Qt's own leak.
+FULL_UNWIND="zelk_tooth_palette_fuzzer"
 status=0
 for entry in "${TARGETS[@]}"; do
   read -r fuzzer folder _ _ <<<"$entry"
   binary="$FUZZ_DIR/bin/$fuzzer"
+  asan="abort_on_error=1"
+  [[ " $FULL_UNWIND " == *" $fuzzer "* ]] && asan="$asan:fast_unwind_on_malloc=0"
   if [ "$SECONDS_EACH" -gt 0 ]; then
     corpus="$FUZZ_DIR/corpus/$folder"
     mkdir -p "$corpus" "$FUZZ_DIR/findings/$folder"
-    "$binary" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
+    ASAN_OPTIONS="$asan" "$binary" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
       -artifact_prefix="$FUZZ_DIR/findings/$folder/" "$corpus" "$SEEDS/$folder" || status=1
   else
     # Once over the seeds: catches what only another compiler's build gets wrong.
-    "$binary" -runs=0 "$SEEDS/$folder" || status=1
+    ASAN_OPTIONS="$asan" "$binary" -runs=0 "$SEEDS/$folder" || status=1
   fi
 done
 exit $status
