@@ -448,3 +448,95 @@ TEST_F(CephalometryRoadTest, AnImportedPhotographKeepsItsCalibratedSize)
     ASSERT_EQ(volume.GetLayerCount(), 320u);
     EXPECT_EQ(volume.GetLayer(0)->GetHeight(), 512u);
 }
+
+// The shipped Steiner analysis traced by right clicks on a cephalogram facing right and on its
+// mirror image, a cephalogram of the other side: the results table shows the same ANB, A ahead of
+// B, either way.
+TEST_F(CephalometryRoadTest, TheSteinerValuesDoNotDependOnTheWayTheFaceLooks)
+{
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("Steiner.xml")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELK_SHIPPED_STEINER), QDir(folder).filePath(QStringLiteral("Steiner.xml"))));
+    m_dialogs.nextFile = m_studyPath;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    m_window->GetAction(MainWindow::Action::OneView)->trigger();
+    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+    m_dialogs.acceptDialogs = true;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* take = qobject_cast<Zelk::Components::TakePictureDialog*>(dialog);
+        ASSERT_NE(take, nullptr);
+        take->GetInsideModelButton()->setChecked(true);
+        take->GetNameEdit()->setText(QStringLiteral("Lateral"));
+        take->GetPixelsButton()->setChecked(true);
+    };
+    m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
+    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+
+    TabSelectorAction(QStringLiteral("Cefalometry"))->trigger();
+    auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));
+    ASSERT_NE(tab, nullptr);
+    ZelkTest::WaitForEffect([tab] { return tab->isVisible(); });
+    ASSERT_TRUE(tab->isVisible());
+    const int steiner = tab->GetDefinitionsBox()->findText(QStringLiteral("Steiner"), Qt::MatchStartsWith);
+    ASSERT_GE(steiner, 0);
+    tab->GetDefinitionsBox()->setCurrentIndex(steiner);
+    WhenModal([](QWidget* modal) {
+        auto* list = modal->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        WhenModal([](QWidget* question) { qobject_cast<QMessageBox*>(question)->button(QMessageBox::No)->click(); });
+        ButtonTexted(modal, QStringLiteral("Apply"))->click();
+    });
+    ButtonTexted(tab, QStringLiteral("Start"))->click();
+    Zelk::Cephalometry::Cephalometry* analysis = nullptr;
+    const auto tracingFromTheFirstPoint = [&] {
+        analysis = Model().GetCurrentCephalometry();
+        return analysis && analysis->GetCurrentPointIndex() == 0;
+    };
+    ZelkTest::WaitForEffect(tracingFromTheFirstPoint);
+    ASSERT_TRUE(tracingFromTheFirstPoint());
+    Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+
+    // A skull looking to the right of the screen, in millimetres with z up: S, N, A (SNA 84), B
+    // (SNB 78), Pog, Me, Go, then the incisor tips and apices; Gn is derived.
+    const double kRadians = 3.14159265358979 / 180.0;
+    const auto fromNasion = [kRadians](double angle, double length) {
+        return QPointF(70.0 - length * std::cos(angle * kRadians), -length * std::sin(angle * kRadians));
+    };
+    const QPointF skull[] = { { 0, 0 }, { 70, 0 }, fromNasion(84, 55), fromNasion(78, 100), { 55, -108 },
+        { 45, -115 }, { 5, -75 }, { 66, -70 }, { 58, -45 }, { 63, -68 }, { 48, -92 } };
+    const double scale = 0.35 * view->height() / 115.0;
+    const auto anb = [&](bool facingLeft) -> double {
+        for (const QPointF& p : skull) {
+            const int x = int(std::lround(view->width() / 2 + scale * (p.x() - 35.0)));
+            const int y = int(std::lround(view->height() / 2 - scale * (p.y() + 57.0)));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(facingLeft ? view->width() - x : x, y));
+        }
+        EXPECT_TRUE(analysis->AreAllPointsPlaced());
+        WhenModal([](QWidget* question) { qobject_cast<QMessageBox*>(question)->button(QMessageBox::No)->click(); });
+        ButtonTexted(tab, QStringLiteral("Results"))->click();
+        const auto shown = [tab] { return tab->GetResultsTableWindow() && tab->GetResultsTableWindow()->isVisible(); };
+        ZelkTest::WaitForEffect(shown);
+        EXPECT_TRUE(shown()) << "the results table";
+        Zelk::Components::CephalometryLiveTable* table = tab->GetResultsTableWindow();
+        if (!table)
+            return 0.0;
+        QStandardItemModel* values = table->GetModel();
+        for (int row = 0; row < values->rowCount(); ++row)
+            if (values->index(row, 1).data().toString() == QLatin1String("ANB"))
+                return values->index(row, 3).data().toString().toDouble();
+        ADD_FAILURE() << "no ANB row";
+        return 0.0;
+    };
+    const double right = anb(false);
+    EXPECT_NEAR(right, 6.0, 0.5) << "A ahead of B";
+
+    // Again from the first point, on the picture of the other side.
+    ButtonTexted(tab, QStringLiteral("Start from the beginning"))->click();
+    ZelkTest::WaitForEffect(tracingFromTheFirstPoint);
+    ASSERT_TRUE(tracingFromTheFirstPoint());
+    const double left = anb(true);
+    EXPECT_NEAR(left, right, 0.05);
+}

@@ -5,6 +5,7 @@
 #include "zelk/math/VectorD.h"
 
 #include <cmath>
+#include <map>
 
 namespace Zelk::Cephalometry {
 
@@ -98,11 +99,61 @@ float SegmentDistance(const Math::Point& p0, const Math::Point& p1, const Math::
 
 CephalometryEvaluation::CephalometryEvaluation(const Cephalometry& analysis)
     : m_analysis(analysis)
+    , m_mirrored(IsTracedMirrored(analysis))
     , m_pointState(analysis.GetPoints().size(), State::Open)
     , m_pointPosition(analysis.GetPoints().size())
     , m_functionState(analysis.GetFunctions().size(), State::Open)
     , m_functionValue(analysis.GetFunctions().size(), 0.0f)
 {
+}
+
+bool CephalometryEvaluation::IsTracedMirrored(const Cephalometry& analysis)
+{
+    // Placed points that show their place on a help picture, by picture.
+    std::map<int, std::vector<const CephalometryPoint*>> byPicture;
+    for (const CephalometryPoint& point : analysis.GetPoints())
+        if (point.placed && point.function == 0 && !point.toothPoint && (point.pictureX != 0 || point.pictureY != 0)
+            && IsFinite(point.position))
+            byPicture[point.helpPictureId].push_back(&point);
+    const std::vector<const CephalometryPoint*>* chosen = nullptr;
+    for (const auto& entry : byPicture)
+        if (!chosen || entry.second.size() > chosen->size())
+            chosen = &entry.second;
+    if (!chosen || chosen->size() < 3)
+        return false;
+    // Help pictures run x to the right and y down; the tracing's plane is (y, z) with z up.
+    double hy = 0.0, hz = 0.0, ty = 0.0, tz = 0.0;
+    for (const CephalometryPoint* point : *chosen) {
+        hy += point->pictureX;
+        hz -= point->pictureY;
+        ty += point->position.y;
+        tz += point->position.z;
+    }
+    const double n = static_cast<double>(chosen->size());
+    hy /= n;
+    hz /= n;
+    ty /= n;
+    tz /= n;
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0, help = 0.0, traced = 0.0;
+    for (const CephalometryPoint* point : *chosen) {
+        const double py = point->pictureX - hy, pz = -point->pictureY - hz;
+        const double qy = point->position.y - ty, qz = point->position.z - tz;
+        a += py * qy;
+        b += py * qz;
+        c += pz * qy;
+        d += pz * qz;
+        help += py * py + pz * pz;
+        traced += qy * qy + qz * qz;
+    }
+    // The sign of the determinant of the cross-covariance is the handedness of the fit; one that
+    // vanishes against the spread of both layouts tells nothing.
+    const double determinant = a * d - b * c;
+    return determinant < 0.0 && std::abs(determinant) > 1e-9 * help * traced;
+}
+
+Math::Point CephalometryEvaluation::Facing(const Math::Point& p) const
+{
+    return m_mirrored ? Math::Point(p.x, -p.y, p.z) : p;
 }
 
 void CephalometryEvaluation::Construct(int parallel, Math::Point& a, Math::Point& b)
@@ -157,6 +208,27 @@ const CephalometryPoint* CephalometryEvaluation::PointById(int id, int& index) c
 
 std::optional<Math::Point> CephalometryEvaluation::PointPosition(int id)
 {
+    const std::optional<Math::Point> p = PointIn(id);
+    return p ? std::optional<Math::Point>(Facing(*p)) : std::nullopt;
+}
+
+std::optional<Math::Point> CephalometryEvaluation::StoredOrDerivedPosition(int id)
+{
+    const std::optional<Math::Point> p = StoredOrDerivedIn(id);
+    return p ? std::optional<Math::Point>(Facing(*p)) : std::nullopt;
+}
+
+bool CephalometryEvaluation::LineEnds(int lineIndex, bool withoutSceneKeepsAll, Math::Point& a, Math::Point& b)
+{
+    if (!LineEndsIn(lineIndex, withoutSceneKeepsAll, a, b))
+        return false;
+    a = Facing(a);
+    b = Facing(b);
+    return true;
+}
+
+std::optional<Math::Point> CephalometryEvaluation::PointIn(int id)
+{
     int index = -1;
     if (!PointById(id, index))
         return std::nullopt;
@@ -196,14 +268,14 @@ std::optional<Math::Point> CephalometryEvaluation::PointAtIndex(int index)
     });
 }
 
-std::optional<Math::Point> CephalometryEvaluation::StoredOrDerivedPosition(int id)
+std::optional<Math::Point> CephalometryEvaluation::StoredOrDerivedIn(int id)
 {
     int index = -1;
     const CephalometryPoint* point = PointById(id, index);
     if (!point)
         return std::nullopt;
     if (point->function == 0)
-        return point->position;
+        return Facing(point->position);
     return PointAtIndex(index);
 }
 
@@ -215,7 +287,7 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
             return Math::Point();
         Math::Point p = point.picked.position * scene->GetObjectMatrix(point.picked.objectType);
         p.x = 0.0f;
-        return p;
+        return Facing(p);
     }
     const int arg1 = point.arguments[0];
     const int arg2 = point.arguments[1];
@@ -226,9 +298,9 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
         const CephalometryLine* line = m_analysis.FindLineById(arg1);
         if (!placed || !line)
             return std::nullopt;
-        std::optional<Math::Point> a = StoredOrDerivedPosition(line->firstPointId);
-        std::optional<Math::Point> b = StoredOrDerivedPosition(line->secondPointId);
-        const std::optional<Math::Point> p = StoredOrDerivedPosition(arg2);
+        std::optional<Math::Point> a = StoredOrDerivedIn(line->firstPointId);
+        std::optional<Math::Point> b = StoredOrDerivedIn(line->secondPointId);
+        const std::optional<Math::Point> p = StoredOrDerivedIn(arg2);
         if (!a || !b || !p)
             return std::nullopt;
         if (scene || placed->parallel == 3 || placed->parallel == 4)
@@ -236,8 +308,8 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
         return Foot(*a, *b, *p);
     }
     case 2: {
-        const std::optional<Math::Point> a = StoredOrDerivedPosition(arg1);
-        const std::optional<Math::Point> b = StoredOrDerivedPosition(arg2);
+        const std::optional<Math::Point> a = StoredOrDerivedIn(arg1);
+        const std::optional<Math::Point> b = StoredOrDerivedIn(arg2);
         if (!a || !b)
             return std::nullopt;
         return *a + (*b - *a) * 0.5f;
@@ -247,10 +319,10 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
         const CephalometryLine* second = m_analysis.FindLineById(arg2);
         if (!first || !second)
             return std::nullopt;
-        const std::optional<Math::Point> p1 = StoredOrDerivedPosition(first->firstPointId);
-        const std::optional<Math::Point> p2 = StoredOrDerivedPosition(first->secondPointId);
-        const std::optional<Math::Point> q1 = StoredOrDerivedPosition(second->firstPointId);
-        const std::optional<Math::Point> q2 = StoredOrDerivedPosition(second->secondPointId);
+        const std::optional<Math::Point> p1 = StoredOrDerivedIn(first->firstPointId);
+        const std::optional<Math::Point> p2 = StoredOrDerivedIn(first->secondPointId);
+        const std::optional<Math::Point> q1 = StoredOrDerivedIn(second->firstPointId);
+        const std::optional<Math::Point> q2 = StoredOrDerivedIn(second->secondPointId);
         if (!p1 || !p2 || !q1 || !q2)
             return std::nullopt;
         const double y1 = p1->y, z1 = p1->z, y2 = p2->y, z2 = p2->z;
@@ -264,8 +336,8 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
             static_cast<float>((a * (z3 - z4) - (z1 - z2) * b) / denominator));
     }
     case 4: {
-        const std::optional<Math::Point> centre = PointPosition(arg1);
-        const std::optional<Math::Point> p = PointPosition(arg2);
+        const std::optional<Math::Point> centre = PointIn(arg1);
+        const std::optional<Math::Point> p = PointIn(arg2);
         if (!centre || !p)
             return std::nullopt;
         const double t = double(point.argument3) / kDegrees;
@@ -275,17 +347,17 @@ std::optional<Math::Point> CephalometryEvaluation::DerivePoint(const Cephalometr
             static_cast<float>(centre->z + dy * std::sin(t) + dz * std::cos(t)));
     }
     default:
-        return point.position;
+        return Facing(point.position);
     }
 }
 
-bool CephalometryEvaluation::LineEnds(int lineIndex, bool withoutSceneKeepsAll, Math::Point& a, Math::Point& b)
+bool CephalometryEvaluation::LineEndsIn(int lineIndex, bool withoutSceneKeepsAll, Math::Point& a, Math::Point& b)
 {
     const CephalometryLine* line = m_analysis.GetLine(lineIndex);
     if (!line)
         return false;
-    const std::optional<Math::Point> first = PointPosition(line->firstPointId);
-    const std::optional<Math::Point> second = PointPosition(line->secondPointId);
+    const std::optional<Math::Point> first = PointIn(line->firstPointId);
+    const std::optional<Math::Point> second = PointIn(line->secondPointId);
     if (!first || !second)
         return false;
     a = *first;
@@ -326,8 +398,8 @@ bool CephalometryEvaluation::HasCycle()
 MeasureValue CephalometryEvaluation::Compute(int task, const int (&arguments)[4], bool angle)
 {
     const auto distance = [this](int first, int second) -> std::optional<double> {
-        const std::optional<Math::Point> a = PointPosition(first);
-        const std::optional<Math::Point> b = PointPosition(second);
+        const std::optional<Math::Point> a = PointIn(first);
+        const std::optional<Math::Point> b = PointIn(second);
         if (!a || !b)
             return std::nullopt;
         return double(Math::Distance(*a, *b));
@@ -373,8 +445,8 @@ MeasureValue CephalometryEvaluation::Compute(int task, const int (&arguments)[4]
 MeasureValue CephalometryEvaluation::DistancePointLine(int p, int line, bool isSigned)
 {
     Math::Point l1, l2;
-    const std::optional<Math::Point> point = PointPosition(p);
-    if (!point || !LineEnds(line, false, l1, l2))
+    const std::optional<Math::Point> point = PointIn(p);
+    if (!point || !LineEndsIn(line, false, l1, l2))
         return std::nullopt;
     // Normal of the plane through the line and the picture normal: the line turned by 90 degrees.
     const Math::Point m(0.0f, -(l2.z - l1.z), l2.y - l1.y);
@@ -388,16 +460,16 @@ MeasureValue CephalometryEvaluation::DistancePointLine(int p, int line, bool isS
 MeasureValue CephalometryEvaluation::DistanceLineLine(int line1, int line2)
 {
     Math::Point p0, p1, q0, q1;
-    if (!LineEnds(line1, false, p0, p1) || !LineEnds(line2, false, q0, q1))
+    if (!LineEndsIn(line1, false, p0, p1) || !LineEndsIn(line2, false, q0, q1))
         return std::nullopt;
     return SegmentDistance(p0, p1, q0, q1);
 }
 
 MeasureValue CephalometryEvaluation::AngleThreePoints(int p1, int vertex, int p3, bool angle, bool isSigned)
 {
-    const std::optional<Math::Point> a = PointPosition(p1);
-    const std::optional<Math::Point> o = PointPosition(vertex);
-    const std::optional<Math::Point> c = PointPosition(p3);
+    const std::optional<Math::Point> a = PointIn(p1);
+    const std::optional<Math::Point> o = PointIn(vertex);
+    const std::optional<Math::Point> c = PointIn(p3);
     if (!a || !o || !c)
         return std::nullopt;
     const std::optional<double> between = AngleBetween(*a - *o, *c - *o);
@@ -416,7 +488,7 @@ MeasureValue CephalometryEvaluation::AngleThreePoints(int p1, int vertex, int p3
 MeasureValue CephalometryEvaluation::AngleTwoLines(int line1, int line2, bool angle)
 {
     Math::Point f1, s1, f2, s2;
-    if (!LineEnds(line1, false, f1, s1) || !LineEnds(line2, false, f2, s2))
+    if (!LineEndsIn(line1, false, f1, s1) || !LineEndsIn(line2, false, f2, s2))
         return std::nullopt;
     const std::optional<double> x = AngleBetween(f1 - s1, f2 - s2);
     if (!x)
@@ -427,9 +499,9 @@ MeasureValue CephalometryEvaluation::AngleTwoLines(int line1, int line2, bool an
 MeasureValue CephalometryEvaluation::DistanceAlongLine(int line, int p1, int p2, int reference, bool isSigned)
 {
     Math::Point l1, l2;
-    const std::optional<Math::Point> a = PointPosition(p1);
-    const std::optional<Math::Point> b = PointPosition(p2);
-    if (!a || !b || !LineEnds(line, true, l1, l2))
+    const std::optional<Math::Point> a = PointIn(p1);
+    const std::optional<Math::Point> b = PointIn(p2);
+    if (!a || !b || !LineEndsIn(line, true, l1, l2))
         return std::nullopt;
     const std::optional<Math::Point> footA = Foot(l1, l2, *a);
     const std::optional<Math::Point> footB = Foot(l1, l2, *b);
@@ -438,7 +510,7 @@ MeasureValue CephalometryEvaluation::DistanceAlongLine(int line, int p1, int p2,
     const double v = Math::Distance(*footA, *footB);
     if (!isSigned)
         return static_cast<float>(v);
-    const std::optional<Math::Point> r = PointPosition(reference);
+    const std::optional<Math::Point> r = PointIn(reference);
     if (!r)
         return std::nullopt;
     return static_cast<float>(Math::Distance(*a, *r) < Math::Distance(*b, *r) ? v : -v);

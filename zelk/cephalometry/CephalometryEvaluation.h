@@ -10,9 +10,19 @@ namespace Zelk::Cephalometry {
 // One request for positions or values of an analysis. Derived points and sums are worked out once
 // each per request, so shared references cost nothing twice, and one met again while it is being
 // worked out is a cycle: not available rather than endless recursion.
+//
+// An analysis is written against its help pictures, whose face looks one way; a cephalogram taken
+// of the other side is their mirror image. Such a tracing is worked out mirrored back, so its signed
+// angles and distances and its constructions mean what they mean on the help picture, and the
+// positions it hands out are mirrored again onto the picture as traced.
 class CephalometryEvaluation {
 public:
     explicit CephalometryEvaluation(const Cephalometry& analysis);
+
+    // The placed points lie as the mirror image of their places on their help picture: the
+    // handedness of the best fit between the two layouts, over the help picture most points show.
+    // False with fewer than three such points or when they lie on one line.
+    static bool IsTracedMirrored(const Cephalometry& analysis);
 
     // The position of the point with that ID, derived kinds computed.
     std::optional<Math::Point> PointPosition(int id);
@@ -36,6 +46,11 @@ private:
     template <class T, class Derive>
     std::optional<T> Memoised(State& state, T& stored, Derive derive);
 
+    // A position between the picture as traced and the help pictures' side; its own inverse.
+    Math::Point Facing(const Math::Point& p) const;
+    std::optional<Math::Point> PointIn(int id);
+    std::optional<Math::Point> StoredOrDerivedIn(int id);
+    bool LineEndsIn(int lineIndex, bool withoutSceneKeepsAll, Math::Point& a, Math::Point& b);
     const CephalometryPoint* PointById(int id, int& index) const;
     std::optional<Math::Point> DerivePoint(const CephalometryPoint& point);
     MeasureValue Compute(int task, const int (&arguments)[4], bool angle);
@@ -48,6 +63,7 @@ private:
     MeasureValue Sum(const int (&arguments)[4]);
 
     const Cephalometry& m_analysis;
+    const bool m_mirrored;
     std::vector<State> m_pointState;
     std::vector<Math::Point> m_pointPosition;
     std::vector<State> m_functionState;
