@@ -3,19 +3,33 @@
 // clipping step of the contour job (each crown cut out and separated, the crowns taken out, the
 // contact gaps bridged, the holes filled, cleaned and smoothed) on a generated jaw of 14 teeth, at
 // about 72k faces (arg 0) and about 300k faces (arg 1), with the time of each tooth's cut as a
-// counter ("tooth_NN_ms", FDI number). Run: bench-bin/zelk_contours_bench --benchmark_filter=clip
+// counter ("tooth_NN_ms", FDI number). clip_step_cgal clips each tooth's region (a closed prism over
+// its neck ring) out of the same jaw with CGAL's Polygon_mesh_processing::clip, where CGAL is
+// installed, the yardstick for one tooth's cut. Each prints its own peak memory.
+// Run: bench-bin/zelk_contours_bench --benchmark_filter=clip
 #include "ContourTestScene.h"
 #include "JawClipping.h"
 
 #include "zelk/contours/ContourCreationRun.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/math/MathConstants.h"
+
+#include "bench/support/ProcessMemory.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#ifdef ZELK_BENCH_CGAL
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/clip.h>
+#include <CGAL/Surface_mesh.h>
+#endif
+
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -91,6 +105,17 @@ void clip_bunny_ear(benchmark::State& state)
 }
 BENCHMARK(clip_bunny_ear)->Unit(benchmark::kMillisecond);
 
+// Starts the process's peak resident size afresh, so that each benchmark's own peak is printed.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMiB()
+{
+    return static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+}
+
 const Jaw& GetJaw(bool large)
 {
     // 2 x 6,732 / cell^2 faces: 0.3 gives about 72k, 0.15 about 300k.
@@ -102,6 +127,7 @@ const Jaw& GetJaw(bool large)
 void clip_step(benchmark::State& state)
 {
     const Jaw& jaw = GetJaw(state.range(0) != 0);
+    ResetPeakMemory();
     std::vector<double> seconds;
     for (auto _ : state) {
         state.PauseTiming();
@@ -120,13 +146,93 @@ void clip_step(benchmark::State& state)
         clipping.CloseContactGaps();
         clipping.FillHoles();
         state.counters["crowns_ms"] = crowns * 1000.0;
+        state.counters["tooth_ms"] = crowns * 1000.0 / static_cast<double>(seconds.size());
         for (std::size_t t = 0; t < seconds.size(); ++t) {
             const int fdi = ToothContour::GetFdiNumber(static_cast<unsigned>(clipping.GetTeeth()[t]));
             state.counters["tooth_" + std::to_string(fdi) + "_ms"] = seconds[t] * 1000.0;
         }
     }
     state.counters["faces"] = static_cast<double>(jaw.mesh.faces.size());
+    state.counters["peak_MiB"] = PeakMiB();
 }
 BENCHMARK(clip_step)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifdef ZELK_BENCH_CGAL
+using CgalKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CgalMesh = CGAL::Surface_mesh<CgalKernel::Point_3>;
+
+CgalMesh ToCgalMesh(const ContourTest::TestMesh& mesh)
+{
+    CgalMesh out;
+    out.reserve(static_cast<CgalMesh::size_type>(mesh.vertices.size()),
+        static_cast<CgalMesh::size_type>(mesh.faces.size() * 3 / 2), static_cast<CgalMesh::size_type>(mesh.faces.size()));
+    for (const auto& v : mesh.vertices)
+        out.add_vertex(CgalKernel::Point_3(v.position.x, v.position.y, v.position.z));
+    for (const auto& f : mesh.faces)
+        out.add_face(CgalMesh::Vertex_index(f.indices[0]), CgalMesh::Vertex_index(f.indices[1]),
+            CgalMesh::Vertex_index(f.indices[2]));
+    return out;
+}
+
+// A tooth's region: the closed prism over the ring its contour follows (the same points, 0.5
+// apart), from well below the jaw to well above it, faces turned outwards.
+CgalMesh NeckPrism(const Zelk::Math::Point& centre, double radius)
+{
+    const int count = static_cast<int>(std::ceil(2.0 * Zelk::Math::kPi * radius / 0.5));
+    constexpr double kReach = 50.0;
+    CgalMesh prism;
+    std::vector<CgalMesh::Vertex_index> low, high;
+    for (int k = 0; k < count; ++k) {
+        const double a = 2.0 * Zelk::Math::kPi * k / count + 0.05;
+        const double x = centre.x + radius * std::cos(a), y = centre.y + radius * std::sin(a);
+        low.push_back(prism.add_vertex(CgalKernel::Point_3(x, y, -kReach)));
+        high.push_back(prism.add_vertex(CgalKernel::Point_3(x, y, kReach)));
+    }
+    const auto bottom = prism.add_vertex(CgalKernel::Point_3(centre.x, centre.y, -kReach));
+    const auto top = prism.add_vertex(CgalKernel::Point_3(centre.x, centre.y, kReach));
+    for (int k = 0; k < count; ++k) {
+        const int n = (k + 1) % count;
+        prism.add_face(low[k], low[n], high[n]);
+        prism.add_face(low[k], high[n], high[k]);
+        prism.add_face(top, high[k], high[n]);
+        prism.add_face(bottom, low[n], low[k]);
+    }
+    return prism;
+}
+
+// Each tooth's region clipped out of a fresh copy of the whole jaw; the time is the clips' alone.
+void clip_step_cgal(benchmark::State& state)
+{
+    const Jaw& jaw = GetJaw(state.range(0) != 0);
+    const CgalMesh whole = ToCgalMesh(jaw.mesh);
+    std::vector<CgalMesh> prisms;
+    for (const Zelk::Math::Point& centre : jaw.crownCentres)
+        prisms.push_back(NeckPrism(centre, jaw.neckRadius));
+    ResetPeakMemory();
+    std::size_t crownFaces = 0;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        crownFaces = 0;
+        for (const CgalMesh& prism : prisms) {
+            CgalMesh mesh = whole;
+            CgalMesh clipper = prism;
+            const auto start = std::chrono::steady_clock::now();
+            if (!CGAL::Polygon_mesh_processing::clip(mesh, clipper)) {
+                state.SkipWithError("CGAL did not clip a tooth's region");
+                return;
+            }
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            crownFaces += mesh.number_of_faces();
+        }
+        state.SetIterationTime(seconds);
+        state.counters["tooth_ms"] = seconds * 1000.0 / static_cast<double>(prisms.size());
+    }
+    state.counters["teeth"] = static_cast<double>(prisms.size());
+    state.counters["crown_faces"] = static_cast<double>(crownFaces) / static_cast<double>(prisms.size());
+    state.counters["faces"] = static_cast<double>(jaw.mesh.faces.size());
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(clip_step_cgal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+#endif
 
 } // namespace

@@ -1,6 +1,7 @@
 // The working mesh of a jaw while its teeth are cut out: adjacency lists and face-set editing.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/FindFacePieces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -252,67 +253,17 @@ bool ToothContour::FindClipedTeeth(
     for (WorkingFace& f : faces)
         f.removed = false;
     const std::size_t count = faces.size();
+    // Faces of earlier crowns and pieces (part number not 0) stay out; the cut edges part the rest.
+    std::vector<const std::vector<Geometry::Edge>*> cuts;
+    cuts.reserve(m_clipPlanes.size());
+    for (const ContourClipPlane& clip : m_clipPlanes)
+        cuts.push_back(&clip.Chain);
     std::vector<std::uint32_t> pieceOf;
     std::vector<std::uint32_t> sizes;
-    {
-        ConnectionPool pool(vertices.size());
-        std::vector<VertexConnections>& lists = pool.lists;
-        if (!BuildEdgeFaceConnections(faces, lists, false)) {
-            Utils::Log("ToothContour::FindClipedTeeth Failed 1");
-            return false;
-        }
-        // Faces on the two sides of a cut edge are no longer neighbours.
-        for (const ContourClipPlane& clip : m_clipPlanes) {
-            for (const Geometry::Edge& e : clip.Chain) {
-                const std::uint32_t a = static_cast<std::uint32_t>(e.vertices.first);
-                const std::uint32_t b = static_cast<std::uint32_t>(e.vertices.second);
-                const std::uint32_t low = std::min(a, b), high = std::max(a, b);
-                if (low >= lists.size())
-                    continue;
-                VertexConnections& list = lists[low];
-                for (unsigned i = 0; i + 1 < list.GetCount();) {
-                    if (list[i] == high)
-                        list.Remove(i, 2);
-                    else
-                        i += 2;
-                }
-            }
-        }
-        const std::uint32_t notWalked = std::numeric_limits<std::uint32_t>::max();
-        std::vector<std::uint32_t> parent;
-        try {
-            parent.assign(count, kUnvisited);
-            pieceOf.assign(count, notWalked);
-        } catch (const std::bad_alloc&) {
-            Utils::Log("ToothContour::FindClipedTeeth Failed 1");
-            return false;
-        }
-        const auto across = [&](std::uint32_t current, std::uint32_t a, std::uint32_t b) -> std::uint32_t {
-            const std::uint32_t low = std::min(a, b), high = std::max(a, b);
-            const VertexConnections& list = lists[low];
-            for (unsigned i = 0; i + 1 < list.GetCount(); i += 2)
-                if (list[i] == high && list[i + 1] != current && parent[list[i + 1]] == kUnvisited)
-                    return list[i + 1];
-            return kUnvisited;
-        };
-        // The removed flag marks faces left out by the builder (earlier crowns); the walk keeps
-        // its own record of the faces it entered.
-        for (std::size_t start = 0; start < count; ++start) {
-            if (faces[start].removed || pieceOf[start] != notWalked)
-                continue;
-            const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
-            std::uint32_t size = 0;
-            WalkPiece(faces, static_cast<std::uint32_t>(start), parent, across, [&](std::uint32_t current) {
-                if (pieceOf[current] == notWalked) {
-                    pieceOf[current] = piece;
-                    ++size;
-                }
-            });
-            sizes.push_back(size);
-        }
+    if (!FindFacePieces(faces, vertices.size(), cuts, pieceOf, sizes)) {
+        Utils::Log("ToothContour::FindClipedTeeth Failed 1");
+        return false;
     }
-    for (WorkingFace& f : faces)
-        f.removed = false;
 
     constexpr std::uint32_t kMinPiece = 100;
     std::size_t jaw = sizes.size(), crown = sizes.size();
