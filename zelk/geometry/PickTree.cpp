@@ -2,27 +2,33 @@
 
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
+#include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace Zelk::Geometry {
 
 namespace {
 
-constexpr std::uint32_t kLeafSize = 8;
+constexpr std::uint32_t kLeafSize = 16;
 
 struct Box {
     float min[3] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
         std::numeric_limits<float>::max() };
     float max[3] = { -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
         -std::numeric_limits<float>::max() };
-    void Add(const float p[3])
+    // Any point with x, y and z.
+    template <class P>
+    void Add(const P& p)
     {
+        const float q[3] = { p.x, p.y, p.z };
         for (int k = 0; k < 3; ++k) {
-            min[k] = std::min(min[k], p[k]);
-            max[k] = std::max(max[k], p[k]);
+            min[k] = std::min(min[k], q[k]);
+            max[k] = std::max(max[k], q[k]);
         }
     }
     void Add(const Box& o)
@@ -34,13 +40,30 @@ struct Box {
     }
 };
 
+// The margin every box is widened by, from the extent of every face's corners, so rounding never
+// loses a face that the exact test would take.
+float Growth(const Box& extent)
+{
+    float growth = 0.0f;
+    for (int k = 0; k < 3; ++k)
+        growth = std::max(growth, extent.max[k] - extent.min[k]);
+    return growth * 1e-5f + 1e-6f;
+}
+
+// A position alone, without the rest of a vertex record; trivial, so an array of them starts unset.
+struct Position {
+    float x, y, z;
+};
+
 } // namespace
 
 void PickTree::Clear()
 {
-    m_nodes.clear();
-    m_faceOrder.clear();
-    m_leavesInFaceOrder.clear();
+    m_nodes.reset();
+    m_nodeCount = 0;
+    m_faceOrder.reset();
+    m_leavesInFaceOrder.reset();
+    m_leafCount = 0;
     m_vertices = nullptr;
     m_faces = nullptr;
     m_vertexCount = m_faceCount = 0;
@@ -51,7 +74,7 @@ void PickTree::Clear()
 namespace {
 
 // The bits of a 10-bit number spread to every third bit.
-std::uint32_t Spread(std::uint32_t v)
+constexpr std::uint32_t Spread(std::uint32_t v)
 {
     v = (v | (v << 16)) & 0x030000FFu;
     v = (v | (v << 8)) & 0x0300F00Fu;
@@ -60,48 +83,88 @@ std::uint32_t Spread(std::uint32_t v)
     return v;
 }
 
-// Stable sort by the code in the high half, 10 bits a pass; the face index below it keeps its order.
-void SortByCode(std::vector<std::uint64_t>& keys)
+// Spread of every 10-bit number: three look-ups a face instead of the shifts.
+constexpr std::array<std::uint32_t, 1024> kSpread = [] {
+    std::array<std::uint32_t, 1024> table {};
+    for (std::uint32_t v = 0; v < 1024; ++v)
+        table[v] = Spread(v);
+    return table;
+}();
+
+constexpr int kDigitBits = 10;
+constexpr std::uint32_t kDigits = 1u << kDigitBits;
+constexpr int kCodeShift = 32;
+
+// Stable sort by the code in the high half, 10 bits a pass, from counts made while the keys were
+// written; the face index below the code keeps its order. The result ends in keys.
+void SortByCode(Utils::LargeArray<std::uint64_t>& keys, Utils::LargeArray<std::uint64_t>& other, std::uint32_t count,
+    std::uint32_t (&counts)[3][kDigits])
 {
-    std::vector<std::uint64_t> other(keys.size());
-    for (int shift = 32; shift < 62; shift += 10) {
-        std::uint32_t counts[1025] = {};
-        for (const std::uint64_t key : keys)
-            ++counts[((key >> shift) & 1023u) + 1];
-        for (int b = 0; b < 1024; ++b)
-            counts[b + 1] += counts[b];
-        for (const std::uint64_t key : keys)
-            other[counts[(key >> shift) & 1023u]++] = key;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::uint32_t* starts = counts[pass];
+        // Every key in one bucket: the pass would not move any.
+        bool single = false;
+        std::uint32_t sum = 0;
+        for (std::uint32_t b = 0; b < kDigits; ++b) {
+            single = single || starts[b] == count;
+            const std::uint32_t c = starts[b];
+            starts[b] = sum;
+            sum += c;
+        }
+        if (single)
+            continue;
+        const int shift = kCodeShift + kDigitBits * pass;
+        const std::uint64_t* from = keys.get();
+        std::uint64_t* to = other.get();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint64_t key = from[i];
+            to[starts[(key >> shift) & (kDigits - 1)]++] = key;
+        }
         keys.swap(other);
     }
 }
 
+template <class T>
+Utils::LargeArray<T> NewArray(std::size_t count)
+{
+    return Utils::LargeArray<T>(static_cast<T*>(Utils::AllocateLargeBlock(sizeof(T) * std::max<std::size_t>(count, 1))));
+}
+
 } // namespace
 
-void PickTree::Build(
+bool PickTree::Build(
     const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
 {
     Clear();
     if (!vertices || !faces || faceCount == 0)
-        return;
-    // A face's box from its corners; a face pointing past the vertex array is left to the exact
-    // test to refuse.
-    const auto faceBox = [&](const RenderableFace& face) {
-        Box box;
-        for (std::uint32_t index : face.indices) {
-            const Math::Point& p = vertices[index < vertexCount ? index : 0].position;
-            const float q[3] = { p.x, p.y, p.z };
-            box.Add(q);
-        }
-        return box;
-    };
+        return true;
+    // The positions packed once: the passes below read each several times, and a vertex record
+    // holds far more than its position. Left uninitialised, as every slot is written.
+    auto packed = NewArray<Position>(vertexCount);
+    auto keys = NewArray<std::uint64_t>(faceCount);
+    auto other = NewArray<std::uint64_t>(faceCount);
+    // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
+    m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
+    m_faceOrder = NewArray<std::uint32_t>(faceCount);
+    m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
+    if (!packed || !keys || !other || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+        Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
+        Clear();
+        return false;
+    }
+    packed[0] = { 0.0f, 0.0f, 0.0f };
     // The curve's cells span the vertices: every centre a face can have lies among them.
     Box cells;
     for (unsigned i = 0; i < vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
-        const float q[3] = { p.x, p.y, p.z };
-        cells.Add(q);
+        packed[i] = { p.x, p.y, p.z };
+        cells.Add(p);
     }
+    // A face pointing past the vertex array reads the first vertex; the exact test refuses it.
+    const Position* positions = packed.get();
+    const auto corner = [positions, vertexCount](std::uint32_t index) -> const Position& {
+        return positions[index < vertexCount ? index : 0];
+    };
 
     // Faces ordered along a space-filling curve through their centres: faces near each other in
     // space lie near each other in the order, and a range of the order splits where its codes'
@@ -111,39 +174,49 @@ void PickTree::Build(
         const float extent = cells.max[k] - cells.min[k];
         scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
     }
-    std::vector<std::uint64_t> keys(faceCount);
+    std::uint32_t counts[3][kDigits] = {};
+    // The extent of every face's corners, which sets the margin of the boxes.
+    Box all;
     for (unsigned i = 0; i < faceCount; ++i) {
-        const Box box = faceBox(faces[i]);
+        Box box;
+        for (std::uint32_t index : faces[i].indices)
+            box.Add(corner(index));
+        all.Add(box);
         std::uint32_t code = 0;
         for (int k = 0; k < 3; ++k) {
             const float t = (0.5f * (box.min[k] + box.max[k]) - cells.min[k]) * scale[k];
             // Written so that a NaN corner lands at 0.
             const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
-            code |= Spread(static_cast<std::uint32_t>(cell)) << k;
+            code |= kSpread[static_cast<std::uint32_t>(cell)] << k;
         }
-        keys[i] = (static_cast<std::uint64_t>(code) << 32) | i;
+        keys[i] = (static_cast<std::uint64_t>(code) << kCodeShift) | i;
+        for (int pass = 0; pass < 3; ++pass)
+            ++counts[pass][(code >> (kDigitBits * pass)) & (kDigits - 1)];
     }
-    SortByCode(keys);
-    m_faceOrder.resize(faceCount);
+    SortByCode(keys, other, faceCount, counts);
+    other.reset();
     for (unsigned i = 0; i < faceCount; ++i)
         m_faceOrder[i] = static_cast<std::uint32_t>(keys[i]);
-    const auto code = [&keys](std::uint32_t i) { return static_cast<std::uint32_t>(keys[i] >> 32); };
+    const std::uint64_t* sorted = keys.get();
+    const auto code = [sorted](std::uint32_t i) { return static_cast<std::uint32_t>(sorted[i] >> kCodeShift); };
 
     // Splits at the codes' bits leave leaves of fewer faces than a median split would.
-    m_nodes.reserve(faceCount / 2 + 2);
-    m_nodes.push_back(Node {});
+    Node* nodes = m_nodes.get();
+    std::uint32_t nodeCount = 1;
+    std::uint32_t leafCount = 0;
     struct Pending {
         std::uint32_t node, first, count;
     };
-    std::vector<Pending> stack;
-    stack.push_back({ 0, 0, faceCount });
-    while (!stack.empty()) {
-        const Pending work = stack.back();
-        stack.pop_back();
-        if (work.count <= kLeafSize) {
-            m_nodes[work.node].first = work.first;
-            m_nodes[work.node].count = work.count;
-            m_leavesInFaceOrder.push_back(work.node);
+    // A range splits into two non-empty ones, so a path from the root holds fewer than 64 + 32 bits' splits.
+    Pending stack[128];
+    int top = 0;
+    stack[top++] = { 0, 0, faceCount };
+    while (top > 0) {
+        const Pending work = stack[--top];
+        if (work.count <= kLeafSize || top + 2 > 128) {
+            nodes[work.node].first = work.first;
+            nodes[work.node].count = work.count;
+            m_leavesInFaceOrder[leafCount++] = work.node;
             continue;
         }
         const std::uint32_t last = work.first + work.count - 1;
@@ -161,40 +234,39 @@ void PickTree::Build(
             }
             split = low - work.first;
         }
-        const auto left = static_cast<std::uint32_t>(m_nodes.size());
-        m_nodes[work.node].first = left;
-        m_nodes[work.node].count = 0;
-        m_nodes.push_back(Node {});
-        m_nodes.push_back(Node {});
+        const std::uint32_t left = nodeCount;
+        nodes[work.node].first = left;
+        nodes[work.node].count = 0;
+        nodeCount += 2;
         // Right first, so the left range comes off the stack first and the leaves come in face order.
-        stack.push_back({ left + 1, work.first + split, work.count - split });
-        stack.push_back({ left, work.first, split });
+        stack[top++] = { left + 1, work.first + split, work.count - split };
+        stack[top++] = { left, work.first, split };
     }
+    keys.reset();
+    m_nodeCount = nodeCount;
+    m_leafCount = leafCount;
     m_vertices = vertices;
     m_faces = faces;
     m_vertexCount = vertexCount;
     m_faceCount = faceCount;
-    m_builtLeafExtent = FitBoxes();
-    m_builtLeafExtent += Grow();
+    const float growth = Growth(all);
+    m_builtLeafExtent = FitBoxes(corner, growth);
+    return true;
 }
 
-double PickTree::FitBoxes()
+template <class Corner>
+double PickTree::FitBoxes(const Corner& corner, float growth)
 {
-    const RenderableVertex* vertices = m_vertices;
     const RenderableFace* faces = m_faces;
-    const unsigned vertexCount = m_vertexCount;
-    const std::uint32_t faceCount = static_cast<std::uint32_t>(m_faceOrder.size());
-    const std::uint32_t* order = m_faceOrder.data();
+    const std::uint32_t faceCount = m_faceCount;
+    const std::uint32_t* order = m_faceOrder.get();
     // The faces of the leaves lie anywhere in the arrays: a face's record is asked for well ahead,
     // its corners when it comes nearer.
     constexpr std::uint32_t kFaceAhead = 32;
     constexpr std::uint32_t kCornerAhead = 12;
-    const auto corner = [&](std::uint32_t index) -> const Math::Point& {
-        return vertices[index < vertexCount ? index : 0].position;
-    };
     double leafExtent = 0.0;
-    for (const std::uint32_t n : m_leavesInFaceOrder) {
-        Node& node = m_nodes[n];
+    for (std::uint32_t leaf = 0; leaf < m_leafCount; ++leaf) {
+        Node& node = m_nodes[m_leavesInFaceOrder[leaf]];
         Box box;
         for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
             if (i + kFaceAhead < faceCount)
@@ -202,20 +274,18 @@ double PickTree::FitBoxes()
             if (i + kCornerAhead < faceCount)
                 for (std::uint32_t index : faces[order[i + kCornerAhead]].indices)
                     __builtin_prefetch(&corner(index));
-            for (std::uint32_t index : faces[order[i]].indices) {
-                const Math::Point& p = corner(index);
-                const float q[3] = { p.x, p.y, p.z };
-                box.Add(q);
-            }
+            for (std::uint32_t index : faces[order[i]].indices)
+                box.Add(corner(index));
         }
+        // Growing each box alike keeps a parent's box the union of its children's, to the bit.
         for (int k = 0; k < 3; ++k) {
-            node.min[k] = box.min[k];
-            node.max[k] = box.max[k];
+            node.min[k] = box.min[k] - growth;
+            node.max[k] = box.max[k] + growth;
         }
         leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
     }
     // Children always come after their parent, so one backward pass sees them first.
-    for (std::size_t n = m_nodes.size(); n-- > 0;) {
+    for (std::uint32_t n = m_nodeCount; n-- > 0;) {
         Node& node = m_nodes[n];
         if (node.count > 0)
             continue;
@@ -231,19 +301,21 @@ double PickTree::FitBoxes()
 
 double PickTree::Grow()
 {
-    // The margin comes from the root, the extent of every face's corners, and widens every box
-    // alike, so rounding never loses a face that the exact test would take.
-    const Node& root = m_nodes.front();
-    float growth = 0.0f;
-    for (int k = 0; k < 3; ++k)
-        growth = std::max(growth, root.max[k] - root.min[k]);
-    growth = growth * 1e-5f + 1e-6f;
-    for (Node& node : m_nodes)
+    const Node& root = m_nodes[0];
+    Box extent;
+    for (int k = 0; k < 3; ++k) {
+        extent.min[k] = root.min[k];
+        extent.max[k] = root.max[k];
+    }
+    const float growth = Growth(extent);
+    for (std::uint32_t n = 0; n < m_nodeCount; ++n) {
+        Node& node = m_nodes[n];
         for (int k = 0; k < 3; ++k) {
             node.min[k] -= growth;
             node.max[k] += growth;
         }
-    return 6.0 * double(growth) * double(m_leavesInFaceOrder.size());
+    }
+    return 6.0 * double(growth) * double(m_leafCount);
 }
 
 bool PickTree::Refit(
@@ -255,7 +327,10 @@ bool PickTree::Refit(
     }
     // Fitted tight first; the margin then comes from the root, the extent of every face's corners,
     // as a build takes it, and widens every box alike.
-    double leafExtent = FitBoxes();
+    const auto corner = [vertices, vertexCount](std::uint32_t index) -> const Math::Point& {
+        return vertices[index < vertexCount ? index : 0].position;
+    };
+    double leafExtent = FitBoxes(corner, 0.0f);
     leafExtent += Grow();
     // Faces moved apart from their leaf mates make wide boxes that every pick enters.
     if (!(leafExtent <= 2.0 * m_builtLeafExtent + 1e-3)) {
@@ -269,7 +344,7 @@ bool PickTree::Refit(
 void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const
 {
     out.clear();
-    if (m_nodes.empty())
+    if (!IsBuilt())
         return;
     const float origin[3] = { a.x, a.y, a.z };
     const float direction[3] = { b.x - a.x, b.y - a.y, b.z - a.z };
@@ -296,7 +371,9 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         }
         return true;
     };
-    std::uint32_t stack[64];
+    // Deeper than any path from the root: each level holds one pending node.
+    constexpr int kStack = 128;
+    std::uint32_t stack[kStack];
     int top = 0;
     stack[top++] = 0;
     while (top > 0) {
@@ -304,8 +381,8 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         if (!crosses(node))
             continue;
         if (node.count > 0) {
-            out.insert(out.end(), m_faceOrder.begin() + node.first, m_faceOrder.begin() + node.first + node.count);
-        } else if (top + 2 <= 64) {
+            out.insert(out.end(), m_faceOrder.get() + node.first, m_faceOrder.get() + node.first + node.count);
+        } else if (top + 2 <= kStack) {
             stack[top++] = node.first;
             stack[top++] = node.first + 1;
         }

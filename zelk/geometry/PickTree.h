@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/math/Point.h"
+#include "zelk/utils/LargeBlock.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,12 +15,14 @@ struct RenderableVertex;
 // only the faces whose boxes the pick line crosses instead of every face. Built once per mesh;
 // when the mesh changes the owner marks it stale, and the next pick refits its boxes to the faces
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
-// face indices in leaf order.
+// face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
+// picked, and on fresh small pages most of that time would go to the page faults.
 class PickTree {
 public:
-    void Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
+    // False, with the tree cleared, when the memory for it cannot be had.
+    bool Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
     void Clear();
-    bool IsBuilt() const { return !m_nodes.empty(); }
+    bool IsBuilt() const { return m_nodeCount > 0; }
     // The arrays the tree was built from, so a replaced array is noticed; false while stale.
     bool IsBuiltFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
@@ -42,22 +45,28 @@ private:
         return IsBuilt() && vertices == m_vertices && faces == m_faces && vertexCount == m_vertexCount
             && faceCount == m_faceCount;
     }
-    // Leaf boxes from the faces, tight, inner boxes from their children; the sum of the leaves' extents.
-    double FitBoxes();
+    // Leaf boxes from the faces' corners (corner(index) gives three floats) widened by growth,
+    // inner boxes from their children; the sum of the leaves' extents.
+    template <class Corner>
+    double FitBoxes(const Corner& corner, float growth);
     // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
     double Grow();
 
     struct Node {
+        // Left unset: a build writes every field, and a fresh tree's nodes are many.
+        Node() {}
         float min[3];
         float max[3];
         // Leaf: first index into m_faceOrder and count > 0; inner: left child, count 0 (right = left + 1).
         std::uint32_t first;
         std::uint32_t count;
     };
-    std::vector<Node> m_nodes;
-    std::vector<std::uint32_t> m_faceOrder;
+    Utils::LargeArray<Node> m_nodes;
+    std::uint32_t m_nodeCount = 0;
+    Utils::LargeArray<std::uint32_t> m_faceOrder;
     // The leaves in the order of their faces in m_faceOrder, so a refit reads that order straight through.
-    std::vector<std::uint32_t> m_leavesInFaceOrder;
+    Utils::LargeArray<std::uint32_t> m_leavesInFaceOrder;
+    std::uint32_t m_leafCount = 0;
     const RenderableVertex* m_vertices = nullptr;
     const RenderableFace* m_faces = nullptr;
     unsigned m_vertexCount = 0;

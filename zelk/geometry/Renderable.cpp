@@ -327,12 +327,16 @@ bool Renderable::PickPoint(
     lineB.Transform(inverse);
     const bool lineUsable = invertible && std::isfinite(lineA.x) && std::isfinite(lineA.y) && std::isfinite(lineA.z)
         && std::isfinite(lineB.x) && std::isfinite(lineB.y) && std::isfinite(lineB.z) && !(lineA == lineB);
+    bool treeReady = false;
     if (m_faceCount >= kPickTreeFaceCount && lineUsable) {
         if (!m_pickTree)
             m_pickTree = std::make_unique<PickTree>();
-        if (!m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount)
-            && !m_pickTree->Refit(vertices, m_vertexCount, faces, m_faceCount))
-            m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
+        // A tree that cannot be had leaves the test of every face.
+        treeReady = m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount)
+            || m_pickTree->Refit(vertices, m_vertexCount, faces, m_faceCount)
+            || m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
+    }
+    if (treeReady) {
         m_pickTree->CollectFacesAlongLine(lineA, lineB, m_pickCandidates);
         for (std::uint32_t i : m_pickCandidates) {
             const RenderableFace& face = faces[i];
