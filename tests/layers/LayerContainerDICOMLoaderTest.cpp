@@ -179,6 +179,14 @@ TEST(LayerContainerDICOMLoader, RescaledValues)
         { "12 bits stored, signed, high bits set", { { "signed", true }, { "bits", 12 } },
             { 0xF001, 0x0800, 0x07FF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0 },
             { 32769, 32768 - 2048, 32768 + 2047, 32767, 32768, 32768, 32768, 32768, 32768, 32768, 32768, 32768 } },
+        // Bytes keep their own sign bit and their stored bits below the high bit.
+        { "8 bits, signed", { { "signed", true }, { "bits", 8 } }, { 0, 1, 127, 128, 255, 0, 0, 0, 0, 0, 0, 0 },
+            { 32768, 32769, 32768 + 127, 32768 - 128, 32767, 32768, 32768, 32768, 32768, 32768, 32768, 32768 } },
+        { "6 bits stored in 8 at high bit 7, signed", { { "signed", true }, { "bits", 6 }, { "highbit", 7 } },
+            { 0xFD, 0x04, 0x80, 0x03, 0x7C, 0, 0, 0, 0, 0, 0, 0 },
+            { 32767, 32769, 32768 - 32, 32768, 32768 + 31, 32768, 32768, 32768, 32768, 32768, 32768, 32768 } },
+        { "8 bits stored in 16", { { "bits", 8 }, { "allocated", 16 } }, { 1, 0xFF, 0xFF05, 0x80, 0, 0, 0, 0, 0, 0, 0, 0 },
+            { 32769, 32768 + 255, 32768 + 5, 32768 + 128, 32768, 32768, 32768, 32768, 32768, 32768, 32768, 32768 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

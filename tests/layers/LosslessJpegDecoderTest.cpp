@@ -79,7 +79,7 @@ TEST_F(LosslessJpegFixture, DecodesAsDcmtkDoes)
             for (std::size_t i = 0; i < expected.size(); ++i)
                 differences += std::uint16_t(reader.frames[0].samples[i] - 0x8000) != expected[i];
             EXPECT_EQ(differences, 0u);
-            EXPECT_EQ(reader.bitsStored, bits == 8 ? 16 : bits);
+            EXPECT_EQ(reader.bitsStored, bits);
         }
     }
 }

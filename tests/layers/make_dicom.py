@@ -3,8 +3,9 @@
 
 Reads a JSON list of file descriptions from its first argument. Each file's samples follow
 value(x, y) = (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) mod 2^bits, stored as unsigned words (or
-bytes for 8 bits); with "signed" the value is taken two's complement at "bits"; "noise" adds a fixed
-pseudo-random amount below it."""
+bytes for 8 bits allocated); with "signed" the value is taken two's complement at "bits"; "noise" adds
+a fixed pseudo-random amount below it; "allocated" and "highbit" give other bits allocated and high
+bit."""
 import array
 import json
 import sys
@@ -46,7 +47,7 @@ def write(desc):
     ds.Rows, ds.Columns = rows, cols
     ds.BitsAllocated = desc.get("allocated", 8 if bits <= 8 else 16)
     ds.BitsStored = bits
-    ds.HighBit = bits - 1
+    ds.HighBit = desc.get("highbit", bits - 1)
     ds.PixelRepresentation = 1 if desc.get("signed") else 0
     if "slope" in desc:
         ds.RescaleSlope = desc["slope"]
@@ -63,7 +64,7 @@ def write(desc):
         values = noisy
     if "values" in desc:
         values = desc["values"]
-    if bits <= 8:
+    if ds.BitsAllocated <= 8:
         ds.PixelData = bytes(values)
     else:
         ds.PixelData = array.array("H", values).tobytes()

@@ -58,10 +58,12 @@ public:
     float rescaleIntercept = 0.0f;
     std::uint16_t rows = 0;
     std::uint16_t columns = 0;
+    // As the file gives them: a frame's samples are its stored bytes or words, which the series
+    // loader masks to bitsStored below highBit.
     std::uint16_t bitsAllocated = 0;
     std::uint16_t bitsStored = 0;
     std::uint16_t highBit = 0;
-    // 0 unsigned, 1 two's complement; the value the file gave before any widening of 8-bit data.
+    // 0 unsigned, 1 two's complement.
     std::uint16_t pixelRepresentation = 0;
     std::uint16_t numberOfFrames = 1;
     std::uint16_t samplesPerPixel = 0;

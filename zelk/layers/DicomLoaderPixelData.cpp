@@ -84,7 +84,7 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     const int samples = samplesPerPixel;
     const int bits = bitsStored;
     const bool bytes = bits >= 1 && bits <= 8 && (bitsAllocated == 8 || (bitsAllocated == 0 && bits == 8));
-    const bool words = bits >= 9 && bits <= 16 && (bitsAllocated == 16 || bitsAllocated == 0);
+    const bool words = bits >= 1 && bits <= 16 && (bitsAllocated == 16 || (bitsAllocated == 0 && bits > 8));
     if (samples != 1 && samples != 3) {
         DicomLog("ReadRawPixelData - unsupported SamplesPerPixel (%d)", samples);
         failure = std::to_string(samples) + " samples per pixel are not read";
@@ -144,7 +144,6 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
             for (std::size_t i = 0; i < pixels; ++i)
                 frame.samples[i] = raw[i * step];
         }
-        bitsStored = 16;
     }
     if (!m_stream->Skip(length - needed)) {
         DicomLog("ReadRawPixelData - read error (3)");
@@ -318,9 +317,6 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
         }
         frames[k].samples = decoder.TakeSamples();
     }
-    // 8-bit images are widened like native ones.
-    if (bitsStored <= 8)
-        bitsStored = 16;
     return true;
 }
 

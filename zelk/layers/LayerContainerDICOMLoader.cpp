@@ -596,19 +596,20 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
     const std::wstring& filePath, int firstIndex, SliceClaims* claims, SampleTable& sampleTable,
     std::string& reason) const
 {
-    int bits = 0;
-    if (!IsSupportedBits(reader.bitsStored, bits)) {
+    if (reader.bitsStored < 1 || reader.bitsStored > 16) {
         DicomLog("LayerContainerDICOMLoader::Execute Unknown bits format (%d) in %ls", int(reader.bitsStored),
             filePath.c_str());
         reason = std::to_string(reader.bitsStored) + " bits stored are not read";
         return false;
     }
-    // Stored word -> slice sample: the 8000H the reader added is taken off, the value is masked to
-    // its stored bits (sign-extended for signed data), rescaled and clamped to the sample range.
+    // Stored word -> slice sample: the 8000H the reader added is taken off, the value is shifted down
+    // from its high bit, masked to its stored bits (sign-extended for signed data), rescaled and
+    // clamped to the sample range. Bytes and words alike: an 8-bit sample keeps its own sign bit.
     const double slope = std::fabs(reader.rescaleSlope) < 0.0001f ? 1.0 : double(reader.rescaleSlope);
     const double intercept = reader.rescaleIntercept;
     const int stored = reader.bitsStored;
-    const int shift = reader.highBit + 1 >= stored && reader.highBit < 16 ? reader.highBit + 1 - stored : 0;
+    const int allocated = reader.bitsAllocated == 8 ? 8 : 16;
+    const int shift = reader.highBit + 1 >= stored && reader.highBit < allocated ? reader.highBit + 1 - stored : 0;
     const std::uint32_t mask = stored >= 16 ? 0xFFFFu : (1u << stored) - 1u;
     const bool isSigned = reader.pixelRepresentation == 1;
     if (!sampleTable.made || sampleTable.slope != slope || sampleTable.intercept != intercept
