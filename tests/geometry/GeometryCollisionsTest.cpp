@@ -1,6 +1,10 @@
 #include "SceneFixtures.h"
 
+#include "zelk/geometry/ObjectCollision.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace SceneFixtures;
 using Zelk::Geometry::Color;
@@ -117,4 +121,86 @@ TEST_F(GeometryCollisionsTest, OnlyPlainTeethTakePart)
     m_scene.DetectCollisionsOfObject(m_tooth);
     m_scene.DetectCollisionsOfObject(nullptr);
     EXPECT_EQ(OtherColour().GetRGB(), Color(0.2f, 0.6f, 0.4f, 1).GetRGB());
+}
+
+namespace {
+
+// A closed tube of n rings of n faces pairs, radius 4, 10 long along z, in the shape of a tooth.
+void FillTube(GeometryObject& object, unsigned n)
+{
+    object.CreateVertices(n * (n + 1));
+    object.CreateFaces(2 * n * n);
+    for (unsigned ring = 0; ring <= n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            object.GetVertices()[ring * n + k].position
+                = Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
+        }
+    unsigned f = 0;
+    for (unsigned ring = 0; ring < n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
+            auto* faces = object.GetFaces();
+            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
+            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
+        }
+    object.UpdateAfterMeshChange();
+}
+
+// Every face of a against every face of b, each placed by its matrix.
+bool AnyTrianglePairCollides(const GeometryObject& a, const Matrix& ma, const GeometryObject& b, const Matrix& mb)
+{
+    const auto corners = [](const GeometryObject& o, const Matrix& m, unsigned f, Point out[3]) {
+        for (int k = 0; k < 3; ++k)
+            out[k] = o.GetVertices()[o.GetFaces()[f].indices[k]].position * m;
+    };
+    Point ta[3], tb[3];
+    for (unsigned fa = 0; fa < a.GetFaceCount(); ++fa) {
+        corners(a, ma, fa, ta);
+        for (unsigned fb = 0; fb < b.GetFaceCount(); ++fb) {
+            corners(b, mb, fb, tb);
+            if (Geometry::IsTriangleCollision(ta, tb))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(GeometryCollisions, BoxTreeAgreesWithEveryTrianglePair)
+{
+    // Neighbouring teeth as the aligner steps place them: side by side, pushed in, turned, apart.
+    Geometry scene;
+    GeometryObject* a = AddObject(scene, 0x0B00);
+    GeometryObject* b = AddObject(scene, 0x0C00);
+    FillTube(*a, 16);
+    FillTube(*b, 16);
+    a->CalculateBoundBox();
+    b->CalculateBoundBox();
+    const struct {
+        const char* name;
+        float dx, dy, dz, turnZ, turnX;
+        bool colliding;
+    } rows[] = {
+        { "0.2 into each other", 7.8f, 0, 0, 0, 0, true },
+        { "0.2 apart", 8.2f, 0, 0, 0, 0, false },
+        { "moved and turned as a step does", 7.8f, -0.5f, 0.3f, 12, -5, true },
+        { "tilted by 30 degrees", 7.8f, 0, 0, 0, -30, true },
+        { "crossing at right angles", 0, 0, 0, 0, 90, true },
+        { "turned away", 8.05f, 0, 0, 45, 0, false },
+        { "far apart", 30, 0, 0, 0, 0, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Matrix ma;
+        Matrix mb;
+        mb.Translate(row.dx, row.dy, row.dz);
+        mb.RotateZ(row.turnZ);
+        mb.RotateX(row.turnX);
+        const bool exact = AnyTrianglePairCollides(*a, ma, *b, mb);
+        EXPECT_EQ(exact, row.colliding);
+        EXPECT_EQ(Zelk::Geometry::AreObjectsColliding(*a, ma, *b, mb), exact);
+        EXPECT_EQ(Zelk::Geometry::AreObjectsColliding(*b, mb, *a, ma), exact);
+    }
 }

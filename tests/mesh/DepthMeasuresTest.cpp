@@ -4,6 +4,7 @@
 #include "support/GLContext.h"
 #include "support/Translations.h"
 #include "zelk/mesh/DepthRenderer.h"
+#include "zelk/mesh/DepthRendererStore.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -170,6 +171,44 @@ TEST_F(DepthMeasuresTest, BrokenShadersAreRefused)
     const GLuint good = DepthRenderer::LinkProgram(gl, "#version 120\nvoid main() { gl_Position = gl_Vertex; }", fragment, false);
     EXPECT_NE(good, 0u);
     gl->glDeleteProgram(good);
+}
+
+TEST_F(DepthMeasuresTest, KeepsOneProgramAndImageForTheContext)
+{
+    const Mesh a = MeshFixtures::MakeUnitCube();
+    const Mesh b = MeshFixtures::MakeBox(0.5f, 0, 0, 1.5f, 1, 1);
+    const Mesh far = MeshFixtures::MakeBox(1.3f, 0, 0, 2.3f, 1, 1);
+    const auto measure = [&](const Mesh& first, float x) {
+        return CalculatePenetrationDept({ &first, Matrix(), Point(x, 0.5f, 0.5f) }, { &a, Matrix(), Point(0.5f, 0.5f, 0.5f) });
+    };
+    const DepthResult first = measure(b, 1.0f);
+    ASSERT_EQ(first.status, DepthStatus::Measured);
+    DepthRendererStore* store = DepthRendererStore::OfCurrentContext();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetProgramCount(), 1u);
+    EXPECT_EQ(store->GetTarget().size, 512);
+    // The occlusion's own program and large image come and go between two pairs; the kept image
+    // holds the last pair's depths outside the next pair's window, which is never read.
+    EXPECT_EQ(measure(far, 1.8f).distance, measure(far, 1.8f).distance);
+    EXPECT_EQ(CalculateOcclusion(b, a).status, DepthStatus::Measured);
+    EXPECT_EQ(measure(b, 1.0f).distance, first.distance);
+    EXPECT_NEAR(measure(far, 1.8f).distance, 0.3f, kTolerance);
+    EXPECT_EQ(store->GetProgramCount(), 1u);
+    EXPECT_EQ(DepthRendererStore::OfCurrentContext(), store);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // A second context gets a store of its own, which goes with it.
+    {
+        ZelkTest::GLContext other;
+        ASSERT_TRUE(other.IsValid());
+        EXPECT_EQ(measure(b, 1.0f).distance, first.distance);
+        DepthRendererStore* otherStore = DepthRendererStore::OfCurrentContext();
+        EXPECT_NE(otherStore, store);
+        EXPECT_EQ(otherStore->GetProgramCount(), 1u);
+    }
+    ASSERT_TRUE(m_context.MakeCurrent());
+    EXPECT_EQ(measure(b, 1.0f).distance, first.distance);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(DepthMeasuresTest, NeedsACurrentContext)

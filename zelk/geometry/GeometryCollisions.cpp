@@ -22,7 +22,9 @@ struct TrianglePlanes {
     Math::Plane plane;
     Math::Plane edges[3];
 
-    explicit TrianglePlanes(const Math::Point t[3])
+    TrianglePlanes() = default;
+    explicit TrianglePlanes(const Math::Point t[3]) { Set(t); }
+    void Set(const Math::Point t[3])
     {
         plane.SetByPoints(t[0], t[1], t[2]);
         const Math::Vector& n = plane.normal;
@@ -58,6 +60,20 @@ bool EdgesPierce(const TrianglePlanes& self, const Math::Point other[3], bool& c
             return true;
     }
     return false;
+}
+
+// The triangle test with a's planes made by the caller and b's asked for only when an edge of b
+// crosses a's plane without piercing it.
+template <class PlanesOfB>
+bool TrianglesCollide(const TrianglePlanes& pa, const Math::Point a[3], const Math::Point b[3], PlanesOfB&& planesOfB)
+{
+    bool crossed = false;
+    if (EdgesPierce(pa, b, crossed))
+        return true;
+    if (!crossed)
+        return false;
+    bool unused = false;
+    return EdgesPierce(planesOfB(), a, unused);
 }
 
 Math::Matrix WorldMatrixOf(const Geometry& scene, const GeometryObject* object)
@@ -98,39 +114,70 @@ struct WorldMesh {
     }
 };
 
-bool LeavesIntersect(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb)
+// The planes of the second leaf's triangles, each made once per pair of leaves when first needed;
+// the storage is kept from one pair of leaves to the next.
+struct LeafPlanes {
+    std::vector<TrianglePlanes> planes;
+    std::vector<unsigned char> made;
+
+    void Start(std::size_t faces)
+    {
+        if (planes.size() < faces)
+            planes.resize(faces);
+        made.assign(faces, 0);
+    }
+    const TrianglePlanes& Of(std::size_t k, const Math::Point t[3])
+    {
+        if (!made[k]) {
+            planes[k].Set(t);
+            made[k] = 1;
+        }
+        return planes[k];
+    }
+};
+
+bool LeavesIntersect(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb, LeafPlanes& leaf)
 {
     ma.Build();
     mb.Build();
+    leaf.Start(b.faces.size());
     Math::Point ta[3], tb[3];
+    TrianglePlanes pa;
     for (int fa : a.faces) {
         if (!ma.Corners(fa, ta))
             continue;
-        for (int fb : b.faces) {
-            if (mb.Corners(fb, tb) && Geometry::IsTriangleCollision(ta, tb))
+        bool made = false;
+        for (std::size_t k = 0; k < b.faces.size(); ++k) {
+            if (!mb.Corners(b.faces[k], tb))
+                continue;
+            if (!made) {
+                pa.Set(ta);
+                made = true;
+            }
+            if (TrianglesCollide(pa, ta, tb, [&]() -> const TrianglePlanes& { return leaf.Of(k, tb); }))
                 return true;
         }
     }
     return false;
 }
 
-bool BoxesCollide(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb)
+bool BoxesCollide(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb, LeafPlanes& leaf)
 {
     if (!a.Intersects(ma.matrix, b, mb.matrix))
         return false;
     if (!a.children.empty()) {
         for (const Math::BoundingBox& child : a.children)
-            if (BoxesCollide(child, ma, b, mb))
+            if (BoxesCollide(child, ma, b, mb, leaf))
                 return true;
         return false;
     }
     if (!b.children.empty()) {
         for (const Math::BoundingBox& child : b.children)
-            if (BoxesCollide(a, ma, child, mb))
+            if (BoxesCollide(a, ma, child, mb, leaf))
                 return true;
         return false;
     }
-    return LeavesIntersect(a, ma, b, mb);
+    return LeavesIntersect(a, ma, b, mb, leaf);
 }
 
 // Local vertex nearest to p; p is compared as given, without going into the object's frame.
@@ -226,14 +273,11 @@ Color Geometry::GetContactColour(const CollisionContact& c)
 bool Geometry::IsTriangleCollision(const Math::Point a[3], const Math::Point b[3])
 {
     const TrianglePlanes pa(a);
-    bool crossed = false;
-    if (EdgesPierce(pa, b, crossed))
-        return true;
-    if (!crossed)
-        return false;
-    const TrianglePlanes pb(b);
-    bool unused = false;
-    return EdgesPierce(pb, a, unused);
+    TrianglePlanes pb;
+    return TrianglesCollide(pa, a, b, [&]() -> const TrianglePlanes& {
+        pb.Set(b);
+        return pb;
+    });
 }
 
 bool AreObjectsColliding(
@@ -241,7 +285,8 @@ bool AreObjectsColliding(
 {
     WorldMesh wa { &a, ma, {} };
     WorldMesh wb { &b, mb, {} };
-    return BoxesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb);
+    LeafPlanes leaf;
+    return BoxesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb, leaf);
 }
 
 bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)
@@ -252,7 +297,8 @@ bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)
     b->CalculateBoundBox();
     WorldMesh ma { a, WorldMatrixOf(*this, a), {} };
     WorldMesh mb { b, WorldMatrixOf(*this, b), {} };
-    return BoxesCollide(a->GetBoundBox(), ma, b->GetBoundBox(), mb);
+    LeafPlanes leaf;
+    return BoxesCollide(a->GetBoundBox(), ma, b->GetBoundBox(), mb, leaf);
 }
 
 void Geometry::DetectCollisionsOfObject(GeometryObject* tooth)

@@ -82,7 +82,8 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
     if (!gl || !first.mesh || !second.mesh)
         return DepthResult();
 
-    DepthRenderer renderer(gl);
+    // Measured pair after pair: the program and the small target stay with the context.
+    DepthRenderer renderer(gl, DepthRenderer::Lifetime::Context);
     if (!renderer.BuildProgram(kPenetrationVertexShader, kPenetrationFragmentShader, DepthRenderer::VertexInput::FixedArray))
         return DepthResult();
     const int matrixLocation = renderer.GetUniformLocation("uni_Matrix");

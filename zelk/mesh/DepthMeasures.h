@@ -34,7 +34,7 @@ struct DepthObject {
 // both into a 512 x 512 float image that spans 80 units around the midpoint of the centres, across
 // and along the line (0.15625 units per pixel). Needs a current OpenGL 2.1 compatibility context
 // with float textures and framebuffer objects; leaves the caller's framebuffer, program, buffer
-// binding and clear values as they were.
+// binding and clear values as they were. The program and the image are made once per context.
 DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject& second);
 
 // The least gap of the first mesh above the second along z, in the meshes' own coordinates, from a

@@ -1,5 +1,7 @@
 #include "zelk/mesh/DepthRenderer.h"
 
+#include "zelk/mesh/DepthRendererStore.h"
+
 #include <QDebug>
 #include <QOpenGLFunctions>
 
@@ -31,7 +33,8 @@ GLuint CompileStage(QOpenGLFunctions* gl, GLenum type, const char* source, const
 
 } // namespace
 
-DepthRenderer::DepthRenderer(QOpenGLFunctions* gl) : m_gl(gl)
+DepthRenderer::DepthRenderer(QOpenGLFunctions* gl, Lifetime lifetime)
+    : m_gl(gl), m_store(lifetime == Lifetime::Context ? DepthRendererStore::OfCurrentContext() : nullptr)
 {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_savedFramebuffer);
     glGetIntegerv(GL_CURRENT_PROGRAM, &m_savedProgram);
@@ -51,6 +54,15 @@ DepthRenderer::~DepthRenderer()
     m_gl->glUseProgram(static_cast<GLuint>(m_savedProgram));
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_savedFramebuffer));
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(m_savedArrayBuffer));
+    // What the store keeps is not the renderer's to delete.
+    if (m_store) {
+        if (m_store->GetTarget().framebuffer == m_framebuffer)
+            m_colorTexture = m_depthTexture = m_framebuffer = 0;
+        if (m_store->GetBuffer() == m_buffer)
+            m_buffer = 0;
+        if (m_program && m_store->FindProgram(m_vertexSource, m_fragmentSource, m_input == VertexInput::Attribute0) == m_program)
+            m_program = 0;
+    }
     if (m_colorTexture)
         glDeleteTextures(1, &m_colorTexture);
     if (m_depthTexture)
@@ -109,9 +121,17 @@ GLuint DepthRenderer::LinkProgram(QOpenGLFunctions* gl, const char* vertexSource
 bool DepthRenderer::BuildProgram(const char* vertexSource, const char* fragmentSource, VertexInput input)
 {
     m_input = input;
-    m_program = LinkProgram(m_gl, vertexSource, fragmentSource, input == VertexInput::Attribute0);
-    if (!m_program)
-        return false;
+    const bool attribute0 = input == VertexInput::Attribute0;
+    m_program = m_store ? m_store->FindProgram(vertexSource, fragmentSource, attribute0) : 0;
+    if (!m_program) {
+        m_program = LinkProgram(m_gl, vertexSource, fragmentSource, attribute0);
+        if (!m_program)
+            return false;
+        if (m_store)
+            m_store->KeepProgram(vertexSource, fragmentSource, attribute0, m_program);
+    }
+    m_vertexSource = vertexSource;
+    m_fragmentSource = fragmentSource;
     m_gl->glUseProgram(m_program);
     return true;
 }
@@ -121,6 +141,37 @@ bool DepthRenderer::CreateTarget(int size, Channels channels)
     m_size = size;
     m_window[0] = m_window[1] = 0;
     m_window[2] = m_window[3] = size;
+    const bool rgb = channels == Channels::Rgb;
+    const bool kept = m_store && m_store->GetTarget().size == size && m_store->GetTarget().rgb == rgb;
+    if (kept) {
+        m_colorTexture = m_store->GetTarget().colorTexture;
+        m_depthTexture = m_store->GetTarget().depthTexture;
+        m_framebuffer = m_store->GetTarget().framebuffer;
+        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    } else if (!MakeTarget(size, rgb)) {
+        return false;
+    }
+
+    if (m_store && !m_store->GetBuffer())
+        m_store->KeepBuffer(MakeBuffer());
+    m_buffer = m_store ? m_store->GetBuffer() : MakeBuffer();
+    glViewport(0, 0, size, size);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    return true;
+}
+
+unsigned int DepthRenderer::MakeBuffer()
+{
+    GLuint buffer = 0;
+    m_gl->glGenBuffers(1, &buffer);
+    return buffer;
+}
+
+bool DepthRenderer::MakeTarget(int size, bool rgb)
+{
     const auto setParameters = [] {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -130,7 +181,7 @@ bool DepthRenderer::CreateTarget(int size, Channels channels)
     glGenTextures(1, &m_colorTexture);
     glBindTexture(GL_TEXTURE_2D, m_colorTexture);
     setParameters();
-    if (channels == Channels::Rgb)
+    if (rgb)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, size, size, 0, GL_RGB, GL_FLOAT, nullptr);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
@@ -148,15 +199,17 @@ bool DepthRenderer::CreateTarget(int size, Channels channels)
     const GLenum status = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         qDebug() << "Depth framebuffer incomplete:" << status;
-        return false;
+        return false; // the renderer deletes what it made
     }
-
-    m_gl->glGenBuffers(1, &m_buffer);
-    glViewport(0, 0, size, size);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
+    if (m_store) {
+        DepthRendererStore::Target target;
+        target.size = size;
+        target.rgb = rgb;
+        target.colorTexture = m_colorTexture;
+        target.depthTexture = m_depthTexture;
+        target.framebuffer = m_framebuffer;
+        m_store->KeepTarget(target);
+    }
     return true;
 }
 

@@ -6,16 +6,21 @@ class QOpenGLFunctions;
 
 namespace Zelk::Mesh {
 
-// Draws triangle lists into an off-screen float image and reads one channel back. Every GL object
-// it makes lives only as long as the renderer; the destructor also puts back the caller's
-// framebuffer, program, array buffer, clear values and scissor. Needs the context current on this thread.
+class DepthRendererStore;
+
+// Draws triangle lists into an off-screen float image and reads one channel back. The GL objects
+// it makes live as long as the renderer, or with Lifetime::Context as long as the context (its
+// programs, one target resized when asked for another, the vertex buffer); the destructor also
+// puts back the caller's framebuffer, program, array buffer, clear values and scissor. Needs the
+// context current on this thread.
 class DepthRenderer {
 public:
     enum class Channels { Rgb, Red };
     // How corner positions reach the vertex stage.
     enum class VertexInput { FixedArray, Attribute0 };
+    enum class Lifetime { Call, Context };
 
-    explicit DepthRenderer(QOpenGLFunctions* gl);
+    explicit DepthRenderer(QOpenGLFunctions* gl, Lifetime lifetime = Lifetime::Call);
     ~DepthRenderer();
     DepthRenderer(const DepthRenderer&) = delete;
     DepthRenderer& operator=(const DepthRenderer&) = delete;
@@ -43,11 +48,18 @@ public:
     static unsigned int LinkProgram(QOpenGLFunctions* gl, const char* vertexSource, const char* fragmentSource, bool bindAttribute0);
 
 private:
+    // Makes the textures and the framebuffer and binds it; with a store it keeps them there.
+    bool MakeTarget(int size, bool rgb);
+    unsigned int MakeBuffer();
+
     QOpenGLFunctions* m_gl;
+    DepthRendererStore* m_store = nullptr; // with Lifetime::Context, when the context can keep objects
     VertexInput m_input = VertexInput::FixedArray;
     int m_size = 0;
     int m_window[4] = { 0, 0, 0, 0 }; // x, y, width, height
     unsigned int m_program = 0;
+    const char* m_vertexSource = nullptr;
+    const char* m_fragmentSource = nullptr;
     unsigned int m_colorTexture = 0;
     unsigned int m_depthTexture = 0;
     unsigned int m_framebuffer = 0;

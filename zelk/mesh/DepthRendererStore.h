@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string>
+#include <utility>
+
+class QOpenGLContext;
+
+namespace Zelk::Mesh {
+
+// The programs and the one render target that depth renderers keep for the life of an OpenGL
+// context, so that measuring many pairs compiles and allocates once. A child of its context; the
+// GL objects are deleted when the context is about to go while it is current, and otherwise go
+// with the context's share group.
+class DepthRendererStore : public QObject {
+    Q_OBJECT
+public:
+    struct Target {
+        int size = 0;
+        bool rgb = false;
+        unsigned int colorTexture = 0;
+        unsigned int depthTexture = 0;
+        unsigned int framebuffer = 0;
+    };
+
+    // The store of the current context, made on first use; nullptr without a current context or
+    // when the context belongs to another thread (a child cannot be made for it there).
+    static DepthRendererStore* OfCurrentContext();
+
+    // 0 when no program of these sources is kept.
+    unsigned int FindProgram(const char* vertexSource, const char* fragmentSource, bool bindAttribute0) const;
+    void KeepProgram(const char* vertexSource, const char* fragmentSource, bool bindAttribute0, unsigned int program);
+    std::size_t GetProgramCount() const { return m_programs.size(); }
+
+    // The kept target; its size is 0 when none is kept.
+    const Target& GetTarget() const { return m_target; }
+    // Deletes the kept target (when there is one) and keeps this one instead.
+    void KeepTarget(const Target& target);
+    unsigned int GetBuffer() const { return m_buffer; }
+    void KeepBuffer(unsigned int buffer) { m_buffer = buffer; }
+
+private:
+    explicit DepthRendererStore(QOpenGLContext* context);
+    void Release();
+
+    QOpenGLContext* m_context;
+    std::map<std::pair<std::string, bool>, unsigned int> m_programs; // vertex and fragment source, attribute 0
+    Target m_target;
+    unsigned int m_buffer = 0;
+};
+
+} // namespace Zelk::Mesh
