@@ -352,22 +352,27 @@ void SearchField::Build(const ContactSide& fixed)
     const double ex = std::max(1e-3, double(high.x - low.x));
     const double ey = std::max(1e-3, double(high.y - low.y));
     const double ez = std::max(1e-3, double(high.z - low.z));
-    double cell = kSearch.distance / 3.0;
-    while ((ex / cell + 1) * (ey / cell + 1) * (ez / cell + 1) > double(1u << 22))
+    // As wide as the reach: a query then looks at no more than 27 cells, and the starts of a jaw's
+    // grid stay in the cache. Finer cells read fewer entries but cost more in the starts' misses.
+    // Along x, the runs read straight through, a third of that: a run then ends nearer the sphere.
+    double cell = kSearch.distance;
+    while ((3.0 * ex / cell + 1) * (ey / cell + 1) * (ez / cell + 1) > double(1u << 22))
         cell *= 2.0;
+    const double cellX = cell / 3.0;
     m_low = low;
     m_cell = static_cast<float>(cell);
-    m_nx = static_cast<int>(ex / cell) + 1;
+    m_cellX = static_cast<float>(cellX);
+    m_nx = static_cast<int>(ex / cellX) + 1;
     m_ny = static_cast<int>(ey / cell) + 1;
     m_nz = static_cast<int>(ez / cell) + 1;
     const auto cellOf = [&](const Math::Point& p) {
-        const auto at = [&](float v, float origin, int n) {
-            const double c = std::floor(double(v - origin) / cell);
+        const auto at = [&](float v, float origin, int n, double width) {
+            const double c = std::floor(double(v - origin) / width);
             return c < 0.0 ? 0 : (c >= n ? n - 1 : static_cast<int>(c));
         };
-        return (std::size_t(at(p.z, low.z, m_nz)) * std::size_t(m_ny) + std::size_t(at(p.y, low.y, m_ny)))
+        return (std::size_t(at(p.z, low.z, m_nz, cell)) * std::size_t(m_ny) + std::size_t(at(p.y, low.y, m_ny, cell)))
             * std::size_t(m_nx)
-            + std::size_t(at(p.x, low.x, m_nx));
+            + std::size_t(at(p.x, low.x, m_nx, cellX));
     };
     const std::size_t cells = std::size_t(m_nx) * std::size_t(m_ny) * std::size_t(m_nz);
     constexpr std::uint32_t kNone = ~0u;
@@ -550,24 +555,23 @@ void SearchField::UpdateMoving(ContactSide& moving) const
     const float limit = kSearch.distance;
     // The cells are skipped by the reach, a little widened.
     const double reach = double(limit) * (1.0 + 1e-5);
-    const double cell = m_cell;
-    const auto range = [&](float v, float origin, int n, int& from, int& to) {
+    const auto range = [&](float v, float origin, int n, double cell, int& from, int& to) {
         const double lo = std::floor((double(v) - reach - double(origin)) / cell);
         const double hi = std::floor((double(v) + reach - double(origin)) / cell);
         from = lo < 0.0 ? 0 : (lo >= n ? n : static_cast<int>(lo));
         to = hi < 0.0 ? -1 : (hi >= n ? n - 1 : static_cast<int>(hi));
     };
     // The square of the gap between v and a cell's span along one axis.
-    const auto gap = [&](float v, float origin, int i) {
+    const auto gap = [&](float v, float origin, int i, double cell) {
         const double lo = double(origin) + double(i) * cell, hi = lo + cell;
         const double d = double(v) < lo ? lo - double(v) : (double(v) > hi ? double(v) - hi : 0.0);
         return d * d;
     };
-    // Cells are at least a third of the reach wide, so a range spans at most eight of them.
+    // Cells are at least the reach wide, a third of that along x, so a range spans at most eight of them.
     constexpr int kSpan = 16;
-    const auto gaps = [&](float v, float origin, int from, int to, double* out) {
+    const auto gaps = [&](float v, float origin, int from, int to, double cell, double* out) {
         for (int i = from; i <= to; ++i)
-            out[i - from] = gap(v, origin, i);
+            out[i - from] = gap(v, origin, i, cell);
     };
     constexpr std::uint32_t kBatch = 64;
     const double reachSquared = reach * reach;
@@ -578,15 +582,15 @@ void SearchField::UpdateMoving(ContactSide& moving) const
         if (!IsVertex(moving, g))
             continue;
         int x0, x1, y0, y1, z0, z1;
-        range(p.x, m_low.x, m_nx, x0, x1);
-        range(p.y, m_low.y, m_ny, y0, y1);
-        range(p.z, m_low.z, m_nz, z0, z1);
+        range(p.x, m_low.x, m_nx, m_cellX, x0, x1);
+        range(p.y, m_low.y, m_ny, m_cell, y0, y1);
+        range(p.z, m_low.z, m_nz, m_cell, z0, z1);
         if (x1 - x0 >= kSpan || y1 - y0 >= kSpan || z1 - z0 >= kSpan)
             continue;
         double gx[kSpan], gy[kSpan], gz[kSpan];
-        gaps(p.x, m_low.x, x0, x1, gx);
-        gaps(p.y, m_low.y, y0, y1, gy);
-        gaps(p.z, m_low.z, z0, z1, gz);
+        gaps(p.x, m_low.x, x0, x1, m_cellX, gx);
+        gaps(p.y, m_low.y, y0, y1, m_cell, gy);
+        gaps(p.z, m_low.z, z0, z1, m_cell, gz);
         Math::Vector nA;
         bool normalReady = false;
         bool settled = false;

@@ -62,7 +62,7 @@ public:
     void UpdateMoving(ContactSide& moving) const;
 
 private:
-    // Cells of a third of the reach, so a query reads little beyond the sphere of the reach; the
+    // Cells as wide as the reach (a third of that along x), so a query reads few starts: nine rows at most; the
     // entries sorted by cell, with one start per cell and one more.
     // Only the vertices a pair can use are entered, their coordinates in arrays of their own so
     // that four entries are compared at once.
@@ -72,6 +72,7 @@ private:
 
     Math::Point m_low;
     float m_cell = 1.0f;
+    float m_cellX = 1.0f; // along x
     int m_nx = 0, m_ny = 0, m_nz = 0;
     std::vector<std::uint32_t> m_starts;
     std::vector<float> m_x, m_y, m_z; // per entry
