@@ -1,9 +1,12 @@
 // The best-occlusion search over a 5 x 5 x 5 grid of translations between two jaws of about
 // 40,000 vertices each, on one worker and on one per CPU the process may run on: the time per trial
-// and, between the two, the speed-up of the workers.
+// and, between the two, the speed-up of the workers. Beside it, where CGAL is installed, the same
+// trials' distance queries through CGAL's AABB tree, in the same run.
 #include "../../tests/geometry/WavyJawFixtures.h"
 
+#include "bench/support/ProcessMemory.h"
 #include "zelk/geometry/BestOcclusionSearch.h"
+#include "zelk/geometry/ContactMaps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/utils/ProcessUtils.h"
 
@@ -11,19 +14,57 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef ZELK_BENCH_CGAL
+#include <CGAL/AABB_traits.h>
+#include <CGAL/AABB_tree.h>
+#include <CGAL/AABB_triangle_primitive.h>
+#include <CGAL/Simple_cartesian.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+#endif
+
 namespace {
 
-void BM_BestOcclusionGrid(benchmark::State& state)
+constexpr int kUpper = 0;
+constexpr int kLower = 0x10000;
+
+// The two jaws; the lower one is the target that moves.
+void FillJaws(Zelk::Geometry::Geometry& scene)
 {
-    Zelk::Geometry::Geometry scene;
-    WavyJawFixtures::FillWavySheet(*WavyJawFixtures::AddJaw(scene, 0), 200, 15.0f, 0.5f, false);
-    WavyJawFixtures::FillWavySheet(*WavyJawFixtures::AddJaw(scene, 0x10000), 200, 15.0f, 0.0f, true);
+    WavyJawFixtures::FillWavySheet(*WavyJawFixtures::AddJaw(scene, kUpper), 200, 15.0f, 0.5f, false);
+    WavyJawFixtures::FillWavySheet(*WavyJawFixtures::AddJaw(scene, kLower), 200, 15.0f, 0.0f, true);
+}
+
+Zelk::Geometry::BestOcclusionParameters GridParameters()
+{
     Zelk::Geometry::BestOcclusionParameters p;
     p.useTranslation = p.translateX = p.translateY = p.translateZ = true;
     p.translationSteps = 5;
     p.translationStep = 0.25f;
-    p.targetId = 0x10000;
-    const int workers = state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(Zelk::Utils::GetUsableCoreCount());
+    p.targetId = kLower;
+    return p;
+}
+
+int Workers(const benchmark::State& state)
+{
+    return state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(Zelk::Utils::GetUsableCoreCount());
+}
+
+void CountPeak(benchmark::State& state)
+{
+    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+}
+
+void BM_BestOcclusionGrid(benchmark::State& state)
+{
+    BenchSupport::ResetPeakBytes();
+    Zelk::Geometry::Geometry scene;
+    FillJaws(scene);
+    const Zelk::Geometry::BestOcclusionParameters p = GridParameters();
+    const int workers = Workers(state);
     int trials = 0;
     for (auto _ : state) {
         Zelk::Geometry::BestOcclusionSearch search(scene, p);
@@ -36,7 +77,86 @@ void BM_BestOcclusionGrid(benchmark::State& state)
     }
     state.counters["workers"] = workers;
     state.counters["trials"] = benchmark::Counter(trials, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPeak(state);
 }
 BENCHMARK(BM_BestOcclusionGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+#ifdef ZELK_BENCH_CGAL
+// The reference: the same trials (the jaw where it is, then the 125 moves), and for every vertex of
+// the moving jaw in every trial one distance query to the other jaw's faces through CGAL's AABB
+// tree, the distance clamped at the search's reach and summed. The tree is built in the timing, as
+// the search builds its field there. Trials are shared out over the workers.
+void BM_BestOcclusionGridCgalDistances(benchmark::State& state)
+{
+    using K = CGAL::Simple_cartesian<double>;
+    using Triangles = std::vector<K::Triangle_3>;
+    using Primitive = CGAL::AABB_triangle_primitive<K, Triangles::const_iterator>;
+    using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Primitive>>;
+    BenchSupport::ResetPeakBytes();
+    Zelk::Geometry::Geometry scene;
+    FillJaws(scene);
+    const Zelk::Geometry::GeometryObject& fixed = *scene.GetGeometryObjectOfType(kUpper);
+    const Zelk::Geometry::GeometryObject& moving = *scene.GetGeometryObjectOfType(kLower);
+    const Zelk::Geometry::BestOcclusionParameters p = GridParameters();
+    const std::vector<float> axis = Zelk::Geometry::BestOcclusionSearch::GetAxisPositions(
+        true, p.translationSteps, p.translationStep);
+    const Zelk::Math::Point pivot = moving.GetPivot();
+    std::vector<Zelk::Math::Matrix> trials;
+    trials.push_back(Zelk::Geometry::BestOcclusionSearch::GetTrialTransform(pivot, Zelk::Math::Point(), 0, 0, 0));
+    for (float x : axis)
+        for (float y : axis)
+            for (float z : axis)
+                trials.push_back(Zelk::Geometry::BestOcclusionSearch::GetTrialTransform(
+                    pivot, Zelk::Math::Point(x, y, z), 0, 0, 0));
+    const int workers = Workers(state);
+    const float reach = 1.2f;
+    double best = 0.0;
+    int trialCount = 0;
+    for (auto _ : state) {
+        const Zelk::Math::Matrix fixedWorld = Zelk::Geometry::ContactMaps::GetWorldMatrix(scene, fixed, nullptr);
+        const auto* v = fixed.GetVertices();
+        const auto world = [&](unsigned i) {
+            const Zelk::Math::Point q = v[i].position * fixedWorld;
+            return K::Point_3(q.x, q.y, q.z);
+        };
+        Triangles triangles;
+        triangles.reserve(fixed.GetFaceCount());
+        for (unsigned f = 0; f < fixed.GetFaceCount(); ++f) {
+            const auto& c = fixed.GetFaces()[f].indices;
+            triangles.emplace_back(world(c[0]), world(c[1]), world(c[2]));
+        }
+        Tree tree(triangles.cbegin(), triangles.cend());
+        tree.build();
+        tree.accelerate_distance_queries();
+        // The first query settles the tree's search structure before the workers share it.
+        benchmark::DoNotOptimize(tree.squared_distance(K::Point_3(0, 0, 0)));
+        std::vector<double> scores(trials.size(), 0.0);
+        const auto work = [&](int worker) {
+            for (std::size_t t = static_cast<std::size_t>(worker); t < trials.size(); t += static_cast<std::size_t>(workers)) {
+                const Zelk::Math::Matrix m = Zelk::Geometry::ContactMaps::GetWorldMatrix(scene, moving, &trials[t]);
+                double sum = 0.0;
+                for (unsigned i = 0; i < moving.GetVertexCount(); ++i) {
+                    const Zelk::Math::Point q = moving.GetVertices()[i].position * m;
+                    sum += std::min(double(reach), std::sqrt(tree.squared_distance(K::Point_3(q.x, q.y, q.z))));
+                }
+                scores[t] = sum;
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int w = 1; w < workers; ++w)
+            threads.emplace_back(work, w);
+        work(0);
+        for (std::thread& thread : threads)
+            thread.join();
+        best = *std::min_element(scores.begin(), scores.end());
+        trialCount += static_cast<int>(trials.size());
+    }
+    benchmark::DoNotOptimize(best);
+    state.counters["workers"] = workers;
+    state.counters["trials"] = benchmark::Counter(trialCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPeak(state);
+}
+BENCHMARK(BM_BestOcclusionGridCgalDistances)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+#endif
 
 } // namespace

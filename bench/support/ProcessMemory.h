@@ -20,4 +20,13 @@ inline long long ReadStatusBytes(const char* key)
     return 0;
 }
 
+// Starts the peak ("VmHWM") again from the resident bytes now, so that one benchmark of several in a
+// run reports its own peak; false where the system does not offer it.
+inline bool ResetPeakBytes()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
+
 } // namespace BenchSupport
