@@ -163,6 +163,21 @@ const CommandRow kCommands[] = {
     {"calc_vector", "accessories-calculator", "Calcolo vettori", "Vector calculator"},
     {"calc_wire", "accessories-calculator", "Calcolo fili", "Wire calculator"},
     {"info", "help-about", "Info", "Info"},
+    {"project_open", "document-open", "Apri progetto", "Open project"},
+    {"project_new", "document-new", "Nuovo progetto", "New project"},
+    {"project_delete", "edit-delete", "Cancella progetto", "Delete project"},
+    {"calc", "accessories-calculator", "Calcolatore predefinito", "Default calculator"},
+    {"config", "preferences-system", "Configurazione", "Program config"},
+    {"new_folder", "folder-new", "Nuova cartella", "New folder"},
+    {"open_folder", "folder-open", "Esplora cartella", "Folder explorer"},
+    // The launcher's and the updater's page columns
+    {"ProgramUpdate", "system-software-update", "Aggiornamento programmi", "Program update"},
+    {"Archives", "drive-harddisk", "Archivi", "Archives"},
+    {"OldArchives", "document-revert", "Vecchi archivi", "Old archives"},
+    {"Options", "preferences-system", "Opzioni", "Options"},
+    {"WebUpdate", "network-server", "Aggiorna dal Web", "Update from the Web"},
+    {"RedistUpdate", "folder-download", "Aggiorna da file", "Update from files"},
+    {"Restore", "edit-undo", "Ripristino", "Restore"},
 };
 
 const CommandRow* Row(const QString& command)

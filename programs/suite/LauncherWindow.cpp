@@ -118,12 +118,12 @@ QString LauncherWindow::DefaultOldArchiveFolder(const QString& settingsFile)
 void LauncherWindow::BuildButtons(QWidget* column)
 {
     m_buttons = MakePageButtons(column, {
-        { UpdatePage, "cmdUpdate" },
-        { ArchivePage, "cmdArchive" },
-        { ConversionPage, "cmdConversion" },
-        { OptionsPage, "cmdOptions" },
-        { HelpPage, "cmdHelp" },
-        { kCloseButton, "cmdClose" },
+        { UpdatePage, "cmdUpdate", "ProgramUpdate" },
+        { ArchivePage, "cmdArchive", "Archives" },
+        { ConversionPage, "cmdConversion", "OldArchives" },
+        { OptionsPage, "cmdOptions", "Options" },
+        { HelpPage, "cmdHelp", "Help" },
+        { kCloseButton, "cmdClose", "Exit" },
     });
     for (Older::IconToolButton* button : m_buttons)
         connect(button, &Older::IconToolButton::ClickSignal, this, &LauncherWindow::OnButton);

@@ -1,8 +1,10 @@
 #include "programs/suite/PageButtons.h"
 
+#include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
 #include <QWidget>
 #include <QVBoxLayout>
@@ -21,19 +23,23 @@ QWidget* MakeButtonColumn(QWidget* parent, int width)
     return column;
 }
 
-QMap<int, Older::IconToolButton*> MakePageButtons(QWidget* column, std::initializer_list<std::pair<int, const char*>> buttons)
+QMap<int, Older::IconToolButton*> MakePageButtons(QWidget* column, std::initializer_list<PageButton> buttons)
 {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(3);
     QMap<int, Older::IconToolButton*> made;
-    for (const auto& [index, name] : buttons) {
-        auto* button = new Older::IconToolButton(index, column);
-        button->setObjectName(QString::fromLatin1(name));
+    for (const PageButton& page : buttons) {
+        auto* button = new Older::IconToolButton(page.index, column);
+        button->setObjectName(QString::fromLatin1(page.name));
         button->setFixedHeight(37);
         button->SetHighlightColors(QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xC0, 0xC0));
+        // The caption names the page; without a picture of the theme the place beside it stays empty.
+        const QIcon picture = Older::CommandIcons::Icon(QString::fromLatin1(page.command));
+        if (!picture.isNull())
+            button->SetPicture(picture.pixmap(button->IconSide(), button->IconSide()));
         layout->addWidget(button);
-        made.insert(index, button);
+        made.insert(page.index, button);
     }
     return made;
 }

@@ -90,12 +90,12 @@ QString UpdaterWindow::Text(UpdaterText text) const { return UpdaterTexts::Get(t
 void UpdaterWindow::BuildButtons(QWidget* column)
 {
     m_buttons = MakePageButtons(column, {
-        { WebPage, "cmdWeb" },
-        { RedistPage, "cmdRedist" },
-        { RestorePage, "cmdRestore" },
-        { OptionsPage, "cmdOptions" },
-        { HelpPage, "cmdHelp" },
-        { kCloseButton, "cmdClose" },
+        { WebPage, "cmdWeb", "WebUpdate" },
+        { RedistPage, "cmdRedist", "RedistUpdate" },
+        { RestorePage, "cmdRestore", "Restore" },
+        { OptionsPage, "cmdOptions", "Options" },
+        { HelpPage, "cmdHelp", "Help" },
+        { kCloseButton, "cmdClose", "Exit" },
     });
     for (Older::IconToolButton* button : m_buttons)
         connect(button, &Older::IconToolButton::ClickSignal, this, &UpdaterWindow::OnButton);

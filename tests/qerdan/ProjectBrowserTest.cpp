@@ -7,6 +7,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
+#include "support/PictureInk.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
 
@@ -129,6 +130,28 @@ TEST_F(ProjectBrowserTest, TreeListsFoldersAndProjectsInNameOrder)
         EXPECT_FALSE(Enabled(key)) << key;
     for (const char* key : { "chiudi", "config", "info", "guida", "new_folder", "open_folder" })
         EXPECT_TRUE(Enabled(key)) << key;
+}
+
+// The browser's strip and its two folder buttons show the theme's pictures beside their captions,
+// which are their tool tips too.
+TEST_F(ProjectBrowserTest, EveryButtonShowsAPictureAndItsCaption)
+{
+    // A project picked enables its commands, a folder picked the new project; a disabled button's
+    // picture is greyed.
+    const auto check = [this](const char* key) {
+        Older::IconToolButton* tool = m_browser->Tool(QString::fromLatin1(key));
+        ASSERT_NE(tool, nullptr) << key;
+        EXPECT_TRUE(tool->isVisible() && tool->isEnabled()) << key;
+        EXPECT_GT(ZelkTest::PictureInk(*tool), 8) << key << ": no picture";
+        EXPECT_FALSE(tool->Caption().isEmpty()) << key;
+        EXPECT_EQ(tool->toolTip(), tool->Caption()) << key;
+    };
+    ClickNode(Node(QStringLiteral("Bianchi"), QStringLiteral("X")));
+    for (const char* key : { "chiudi", "project_property", "project_save", "project_open", "calc", "project_delete",
+             "config", "info", "guida", "new_folder", "open_folder" })
+        check(key);
+    ClickNode(Node(QStringLiteral("Rossi")));
+    check("project_new");
 }
 
 TEST_F(ProjectBrowserTest, AFileThatIsNoProjectIsMarkedAndNotOpened)

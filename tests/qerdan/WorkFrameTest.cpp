@@ -5,6 +5,7 @@
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/PictureInk.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -169,31 +168,6 @@ TEST_F(WorkFrameTest, TopBarCommandsSwitchPages)
     EXPECT_TRUE(m_forms.isEmpty());
 }
 
-} // namespace
-
-namespace {
-
-// What the user sees of a top-bar button's picture: the pixels of its icon that stand out.
-int IconInk(Older::IconToolButton& tool)
-{
-    for (QLabel* label : tool.findChildren<QLabel*>()) {
-        if (label->pixmap(Qt::ReturnByValue).isNull())
-            continue;
-        const QImage shown = label->grab().toImage();
-        const QRgb background = shown.pixel(0, 0);
-        const auto far = [](int a, int b) { return std::abs(a - b) > 60; };
-        int ink = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb p = shown.pixel(x, y);
-                if (far(qRed(p), qRed(background)) || far(qGreen(p), qGreen(background)) || far(qBlue(p), qBlue(background)))
-                    ++ink;
-            }
-        return ink;
-    }
-    return 0;
-}
-
 // Every page's top bar: no blank button, each with a tool tip; the switch of the shown page marked.
 TEST(MainWindowPages, TopBarButtonsShowPicturesAndMarkTheShownPage)
 {
@@ -234,7 +208,7 @@ TEST(MainWindowPages, TopBarButtonsShowPicturesAndMarkTheShownPage)
             ASSERT_NE(tool, nullptr) << c.form << " " << qPrintable(key);
             EXPECT_TRUE(tool->isVisible()) << qPrintable(key);
             EXPECT_FALSE(tool->toolTip().isEmpty()) << qPrintable(key);
-            EXPECT_GT(IconInk(*tool), 8) << c.form << " " << qPrintable(key) << ": a blank button";
+            EXPECT_GT(ZelkTest::PictureInk(*tool), 8) << c.form << " " << qPrintable(key) << ": a blank button";
             EXPECT_EQ(tool->IsSelected(), key == QLatin1String(c.own)) << c.form << " " << qPrintable(key);
         }
     }

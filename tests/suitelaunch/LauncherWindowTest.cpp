@@ -5,6 +5,7 @@
 #include "LauncherFixture.h"
 
 #include "programs/suite/ConfigurationsWindow.h"
+#include "support/PictureInk.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
         EXPECT_EQ(window.CurrentPage(), page) << button;
     }
     EXPECT_FALSE(ColumnButton(window, Suite::LauncherWindow::UpdatePage)->isEnabled());
+    // Each button shows the theme's picture beside its caption, the disabled one too.
+    for (auto* button : window.findChildren<Older::IconToolButton*>())
+        EXPECT_GT(ZelkTest::PictureInk(*button), 8) << qPrintable(button->Caption()) << ": no picture";
     ClickColumn(window, Suite::LauncherWindow::kCloseButton);
     EXPECT_FALSE(window.isVisible());
 }

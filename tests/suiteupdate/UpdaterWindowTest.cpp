@@ -6,6 +6,7 @@
 #include "programs/suite/UpdaterWindow.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/PictureInk.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -126,6 +127,9 @@ TEST_F(UpdaterWindowTest, TheButtonColumnShowsEachPage)
         << "nothing to apply before a check";
     Click(window, 2);
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdRipristina"))->isEnabled());
+    // Each button shows the theme's picture beside its caption.
+    for (auto* button : window.findChildren<Older::IconToolButton*>())
+        EXPECT_GT(ZelkTest::PictureInk(*button), 8) << qPrintable(button->Caption()) << ": no picture";
 }
 
 TEST_F(UpdaterWindowTest, TheRedistributableFolderIsChosenAndKept)
