@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +232,23 @@ TEST_F(StartedQerdan, ASecondCopyHandsItsCommandLineToTheRunningOne)
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(5000);
+}
+
+// A copy that holds the settings folder but takes no command line (hung, or started by an older
+// build): a later start says so and opens no window beside it.
+TEST_F(StartedQerdan, ASecondCopySaysSoWhenTheRunningOneDoesNotAnswer)
+{
+    PlaceDataFiles(kDataFiles);
+    ASSERT_TRUE(QDir().mkpath(SettingsPath(QString())));
+    QLockFile held(SettingsPath(QStringLiteral("Qerdan.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    const Outcome second = Start({ QStringLiteral("OpenNewProject") }, QStringLiteral("start the program again"));
+    EXPECT_TRUE(second.output.contains(QStringLiteral("Qerdan is already running on the settings folder")))
+        << qPrintable(second.output);
+    EXPECT_TRUE(second.output.contains(QStringLiteral("does not answer. Close it and start the program again.")))
+        << qPrintable(second.output);
+    EXPECT_FALSE(second.output.contains(QStringLiteral("handed over"))) << qPrintable(second.output);
+    EXPECT_FALSE(second.output.contains(QStringLiteral("main window shown"))) << qPrintable(second.output);
 }
 
 // The program in this process on a scratch settings folder: once its main window closes (the
