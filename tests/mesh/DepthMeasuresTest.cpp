@@ -94,6 +94,27 @@ TEST_F(DepthMeasuresTest, PenetrationDepthOfCurvedShapes)
     EXPECT_GT(r.distance, -1.5f);
 }
 
+TEST_F(DepthMeasuresTest, DeletedTrianglesAreNotDrawn)
+{
+    // The first cube sinks 0.5 into the second; without its face toward the second, the nearest of
+    // it along the line is its far face, 0.5 beyond the second's.
+    const Mesh second = MeshFixtures::MakeUnitCube();
+    Mesh first = MeshFixtures::MakeBox(0.5f, 0, 0, 1.5f, 1, 1);
+    const DepthObject a { &first, Matrix(), Point(1.0f, 0.5f, 0.5f) };
+    const DepthObject b { &second, Matrix(), Point(0.5f, 0.5f, 0.5f) };
+    EXPECT_NEAR(CalculatePenetrationDept(a, b).distance, -0.5f, kTolerance);
+    int deleted = 0;
+    for (int t = 0; t < first.GetTriangleArraySize(); ++t) {
+        bool facing = true;
+        for (int v : first.GetTriangle(t)->vertices)
+            facing = facing && first.GetVertexPosition(v).x == 0.5f;
+        if (facing && first.DeleteTriangle(t))
+            ++deleted;
+    }
+    ASSERT_EQ(deleted, 2);
+    EXPECT_NEAR(CalculatePenetrationDept(a, b).distance, 0.5f, kTolerance);
+}
+
 TEST_F(DepthMeasuresTest, OcclusionAlongZ)
 {
     const Mesh lower = MeshFixtures::MakeUnitCube();
@@ -128,6 +149,9 @@ TEST_F(DepthMeasuresTest, LeavesTheCallersStateAsItWas)
     gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClearDepth(0.5);
+    GLuint indexBuffer = 0;
+    gl->glGenBuffers(1, &indexBuffer);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 
     const Mesh a = MeshFixtures::MakeUnitCube();
     const Mesh b = MeshFixtures::MakeBox(0.5f, 0, 0, 1.5f, 1, 1);
@@ -142,12 +166,16 @@ TEST_F(DepthMeasuresTest, LeavesTheCallersStateAsItWas)
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
     EXPECT_EQ(static_cast<GLuint>(bound), framebuffer);
     EXPECT_EQ(program, 0);
+    GLint boundIndices = 0;
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &boundIndices);
+    EXPECT_EQ(static_cast<GLuint>(boundIndices), indexBuffer);
     EXPECT_FLOAT_EQ(color[1], 0.5f);
     EXPECT_FLOAT_EQ(depth, 0.5f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gl->glDeleteFramebuffers(1, &framebuffer);
+    gl->glDeleteBuffers(1, &indexBuffer);
     glDeleteTextures(1, &texture);
 }
 

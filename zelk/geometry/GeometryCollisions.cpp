@@ -17,28 +17,40 @@ namespace {
 
 constexpr double kSideTolerance = Math::kEpsilonD;
 
-// A triangle with its plane and the three edge planes standing on it.
+// A triangle with its plane and the three edge planes standing on it, each with the length of its
+// coefficient vector, so that a side test is Plane::IsPointOnOrAbove without a square root.
 struct TrianglePlanes {
     Math::Plane plane;
     Math::Plane edges[3];
+    double planeLength = 1.0;
+    double edgeLengths[3] = { 1.0, 1.0, 1.0 };
 
     TrianglePlanes() = default;
     explicit TrianglePlanes(const Math::Point t[3]) { Set(t); }
     void Set(const Math::Point t[3])
     {
         plane.SetByPoints(t[0], t[1], t[2]);
+        planeLength = Length(plane);
         const Math::Vector& n = plane.normal;
         for (int i = 0; i < 3; ++i) {
             const Math::Point& p = t[i];
             const Math::Point& q = t[(i + 1) % 3];
             edges[i].SetByPoints(p, q, q + n);
+            edgeLengths[i] = Length(edges[i]);
         }
+    }
+    static double Length(const Math::Plane& e) { return std::sqrt(e.a * e.a + e.b * e.b + e.c * e.c); }
+    // The same sums and quotient as Plane::GetSignedDistance.
+    static bool OnOrAbove(const Math::Plane& e, double length, const Math::Point& p)
+    {
+        const double s = (e.a * p.x + e.b * p.y + e.c * p.z + e.d) / length;
+        return !(s < -kSideTolerance);
     }
     bool Contains(const Math::Point& p) const
     {
-        const bool a = edges[0].IsPointOnOrAbove(p, kSideTolerance);
-        const bool b = edges[1].IsPointOnOrAbove(p, kSideTolerance);
-        const bool c = edges[2].IsPointOnOrAbove(p, kSideTolerance);
+        const bool a = OnOrAbove(edges[0], edgeLengths[0], p);
+        const bool b = OnOrAbove(edges[1], edgeLengths[1], p);
+        const bool c = OnOrAbove(edges[2], edgeLengths[2], p);
         return a == b && b == c;
     }
 };
@@ -48,7 +60,7 @@ bool EdgesPierce(const TrianglePlanes& self, const Math::Point other[3], bool& c
 {
     bool side[3];
     for (int i = 0; i < 3; ++i)
-        side[i] = self.plane.IsPointOnOrAbove(other[i], kSideTolerance);
+        side[i] = TrianglePlanes::OnOrAbove(self.plane, self.planeLength, other[i]);
     crossed = !(side[0] == side[1] && side[1] == side[2]);
     if (!crossed)
         return false;
@@ -85,22 +97,21 @@ Math::Matrix WorldMatrixOf(const Geometry& scene, const GeometryObject* object)
     return world;
 }
 
-// World positions of an object's vertices, made once per pair test.
+// World positions of an object's vertices, each made once per pair test when a face first needs it.
 struct WorldMesh {
     const GeometryObject* object;
     Math::Matrix matrix;
     std::vector<Math::Point> points;
+    std::vector<unsigned char> moved;
 
     void Build()
     {
         if (!points.empty() || object->GetVertexCount() == 0)
             return;
-        const RenderableVertex* vertices = object->GetVertices();
         points.resize(object->GetVertexCount());
-        for (unsigned i = 0; i < object->GetVertexCount(); ++i)
-            points[i] = vertices[i].position * matrix;
+        moved.assign(object->GetVertexCount(), 0);
     }
-    bool Corners(int face, Math::Point out[3]) const
+    bool Corners(int face, Math::Point out[3])
     {
         if (face < 0 || static_cast<unsigned>(face) >= object->GetFaceCount())
             return false;
@@ -108,6 +119,10 @@ struct WorldMesh {
         for (int k = 0; k < 3; ++k) {
             if (f[k] >= points.size())
                 return false;
+            if (!moved[f[k]]) {
+                points[f[k]] = object->GetVertices()[f[k]].position * matrix;
+                moved[f[k]] = 1;
+            }
             out[k] = points[f[k]];
         }
         return true;
@@ -283,8 +298,8 @@ bool Geometry::IsTriangleCollision(const Math::Point a[3], const Math::Point b[3
 bool AreObjectsColliding(
     const GeometryObject& a, const Math::Matrix& ma, const GeometryObject& b, const Math::Matrix& mb)
 {
-    WorldMesh wa { &a, ma, {} };
-    WorldMesh wb { &b, mb, {} };
+    WorldMesh wa { &a, ma, {}, {} };
+    WorldMesh wb { &b, mb, {}, {} };
     LeafPlanes leaf;
     return BoxesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb, leaf);
 }
@@ -295,8 +310,8 @@ bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)
         return false;
     a->CalculateBoundBox();
     b->CalculateBoundBox();
-    WorldMesh ma { a, WorldMatrixOf(*this, a), {} };
-    WorldMesh mb { b, WorldMatrixOf(*this, b), {} };
+    WorldMesh ma { a, WorldMatrixOf(*this, a), {}, {} };
+    WorldMesh mb { b, WorldMatrixOf(*this, b), {}, {} };
     LeafPlanes leaf;
     return BoxesCollide(a->GetBoundBox(), ma, b->GetBoundBox(), mb, leaf);
 }

@@ -56,6 +56,28 @@ void AppendCorners(const Mesh& mesh, const Math::Matrix* matrix, std::vector<flo
     }
 }
 
+// Every vertex moved by matrix, and the corners of the live triangles as vertex numbers: each
+// vertex goes through the matrix and the vertex stage once however many triangles share it.
+void AppendIndexed(const Mesh& mesh, const Math::Matrix& matrix, std::vector<float>& positions, std::vector<unsigned int>& indices)
+{
+    positions.reserve(3 * static_cast<std::size_t>(mesh.GetVertexArraySize()));
+    for (int v = 0; v < mesh.GetVertexArraySize(); ++v) {
+        Math::Point p = mesh.GetVertexPosition(v);
+        p.Transform(matrix);
+        positions.push_back(p.x);
+        positions.push_back(p.y);
+        positions.push_back(p.z);
+    }
+    indices.reserve(3 * static_cast<std::size_t>(mesh.GetTriangleArraySize()));
+    for (int t = 0; t < mesh.GetTriangleArraySize(); ++t) {
+        const Triangle* tri = mesh.GetTriangle(t);
+        if (tri->deleted)
+            continue;
+        for (int k : tri->vertices)
+            indices.push_back(static_cast<unsigned int>(k));
+    }
+}
+
 // Images cleared to +-1e6; real depths stay far below that in magnitude.
 DepthResult LeastDifference(const std::vector<float>& nearest, const std::vector<float>& farthest)
 {
@@ -109,19 +131,27 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
     gl->glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, matrix.m);
     gl->glUniform4f(planeLocation, n.x, n.y, n.z, -n.Dot(Math::Vector(second.center)));
 
-    if (!renderer.CreateTarget(kPenetrationImageSize, DepthRenderer::Channels::Rgb))
+    // A single-channel image reads back as it is stored; without RG formats three channels do.
+    const auto channels = gl->hasOpenGLFeature(QOpenGLFunctions::TextureRGFormats) ? DepthRenderer::Channels::Red : DepthRenderer::Channels::Rgb;
+    if (!renderer.CreateTarget(kPenetrationImageSize, channels))
         return DepthResult();
 
-    std::vector<float> firstCorners, secondCorners;
-    AppendCorners(*first.mesh, &first.matrix, firstCorners);
-    AppendCorners(*second.mesh, &second.matrix, secondCorners);
+    std::vector<float> firstPositions, secondPositions;
+    std::vector<unsigned int> firstIndices, secondIndices;
+    AppendIndexed(*first.mesh, first.matrix, firstPositions, firstIndices);
+    AppendIndexed(*second.mesh, second.matrix, secondPositions, secondIndices);
     // Only pixels both objects cover count, and no triangle reaches beyond its corners: the
     // rectangle of the first object's corners on the image (a pixel wider for rounding) holds every
     // pixel that can count, and the rest of the image is neither cleared, drawn nor read.
     float low[2] = { 1.0f, 1.0f }, high[2] = { -1.0f, -1.0f };
-    for (std::size_t i = 0; i + 2 < firstCorners.size(); i += 3) {
+    std::vector<unsigned char> corner(firstPositions.size() / 3, 0);
+    for (unsigned int v : firstIndices)
+        corner[v] = 1;
+    for (std::size_t v = 0; v < corner.size(); ++v) {
+        if (!corner[v])
+            continue;
         const Math::Point p = Math::FloatMatrix::TransformPoint(
-            matrix, Math::Point(firstCorners[i], firstCorners[i + 1], firstCorners[i + 2]));
+            matrix, Math::Point(firstPositions[3 * v], firstPositions[3 * v + 1], firstPositions[3 * v + 2]));
         const float xy[2] = { p.x, p.y };
         for (int k = 0; k < 2; ++k) {
             low[k] = std::min(low[k], xy[k]);
@@ -138,8 +168,8 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
         renderer.SetWindow(0, 0, 0, 0);
     }
     std::vector<float> nearest, farthest;
-    renderer.Render(firstCorners, true, nearest);
-    renderer.Render(secondCorners, false, farthest);
+    renderer.Render(firstPositions, firstIndices, true, nearest);
+    renderer.Render(secondPositions, secondIndices, false, farthest);
     renderer.ReportErrors();
     return LeastDifference(nearest, farthest);
 }

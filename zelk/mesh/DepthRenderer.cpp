@@ -39,6 +39,7 @@ DepthRenderer::DepthRenderer(QOpenGLFunctions* gl, Lifetime lifetime)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_savedFramebuffer);
     glGetIntegerv(GL_CURRENT_PROGRAM, &m_savedProgram);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &m_savedArrayBuffer);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &m_savedIndexBuffer);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, m_savedClearColor);
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &m_savedClearDepth);
     m_savedScissorTest = glIsEnabled(GL_SCISSOR_TEST);
@@ -54,12 +55,15 @@ DepthRenderer::~DepthRenderer()
     m_gl->glUseProgram(static_cast<GLuint>(m_savedProgram));
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_savedFramebuffer));
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(m_savedArrayBuffer));
+    m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(m_savedIndexBuffer));
     // What the store keeps is not the renderer's to delete.
     if (m_store) {
         if (m_store->GetTarget().framebuffer == m_framebuffer)
             m_colorTexture = m_depthTexture = m_framebuffer = 0;
-        if (m_store->GetBuffer() == m_buffer)
+        if (m_store->GetBuffer(0) == m_buffer)
             m_buffer = 0;
+        if (m_store->GetBuffer(1) == m_indexBuffer)
+            m_indexBuffer = 0;
         if (m_program && m_store->FindProgram(m_vertexSource, m_fragmentSource, m_input == VertexInput::Attribute0) == m_program)
             m_program = 0;
     }
@@ -71,6 +75,8 @@ DepthRenderer::~DepthRenderer()
         m_gl->glDeleteFramebuffers(1, &m_framebuffer);
     if (m_buffer)
         m_gl->glDeleteBuffers(1, &m_buffer);
+    if (m_indexBuffer)
+        m_gl->glDeleteBuffers(1, &m_indexBuffer);
     if (m_program)
         m_gl->glDeleteProgram(m_program);
     glClearColor(m_savedClearColor[0], m_savedClearColor[1], m_savedClearColor[2], m_savedClearColor[3]);
@@ -152,9 +158,11 @@ bool DepthRenderer::CreateTarget(int size, Channels channels)
         return false;
     }
 
-    if (m_store && !m_store->GetBuffer())
-        m_store->KeepBuffer(MakeBuffer());
-    m_buffer = m_store ? m_store->GetBuffer() : MakeBuffer();
+    for (int which = 0; which < 2; ++which)
+        if (m_store && !m_store->GetBuffer(which))
+            m_store->KeepBuffer(which, MakeBuffer());
+    m_buffer = m_store ? m_store->GetBuffer(0) : MakeBuffer();
+    m_indexBuffer = m_store ? m_store->GetBuffer(1) : MakeBuffer();
     glViewport(0, 0, size, size);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -227,18 +235,40 @@ void DepthRenderer::SetWindow(int x, int y, int width, int height)
 
 void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image)
 {
-    const int x = m_window[0], y = m_window[1], width = m_window[2], height = m_window[3];
+    Clear(keepNearest);
+    Upload(corners);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 3));
+    ReadBack(image);
+}
+
+void DepthRenderer::Render(
+    const std::vector<float>& positions, const std::vector<unsigned int>& indices, bool keepNearest, std::vector<float>& image)
+{
+    Clear(keepNearest);
+    Upload(positions);
+    m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
+        indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ReadBack(image);
+}
+
+void DepthRenderer::Clear(bool keepNearest)
+{
     // The clear and the drawing stay inside the window; nothing outside it is read.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    glScissor(m_window[0], m_window[1], m_window[2], m_window[3]);
     const float clear = keepNearest ? 1e6f : -1e6f;
     glDepthFunc(keepNearest ? GL_LESS : GL_GREATER);
     glClearColor(clear, clear, clear, keepNearest ? 1.0f : -1.0f);
     glClearDepth(keepNearest ? 1.0 : 0.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
+void DepthRenderer::Upload(const std::vector<float>& positions)
+{
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    m_gl->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(), GL_STATIC_DRAW);
+    m_gl->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(float)), positions.data(), GL_STREAM_DRAW);
     if (m_input == VertexInput::FixedArray) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 3 * sizeof(float), nullptr);
@@ -246,9 +276,12 @@ void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, 
         m_gl->glEnableVertexAttribArray(0);
         m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 3));
-    glFinish();
+}
 
+void DepthRenderer::ReadBack(std::vector<float>& image)
+{
+    const int x = m_window[0], y = m_window[1], width = m_window[2], height = m_window[3];
+    // The read waits for the drawing.
     image.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (!image.empty())
         glReadPixels(x, y, width, height, GL_RED, GL_FLOAT, image.data());

@@ -10,8 +10,9 @@ class DepthRendererStore;
 
 // Draws triangle lists into an off-screen float image and reads one channel back. The GL objects
 // it makes live as long as the renderer, or with Lifetime::Context as long as the context (its
-// programs, one target resized when asked for another, the vertex buffer); the destructor also
-// puts back the caller's framebuffer, program, array buffer, clear values and scissor. Needs the
+// programs, one target resized when asked for another, the vertex and index buffers); the
+// destructor also puts back the caller's framebuffer, program, array and index buffers, clear
+// values and scissor. Needs the
 // context current on this thread.
 class DepthRenderer {
 public:
@@ -41,6 +42,9 @@ public:
     // 1e6) or the farthest (GL_GREATER, cleared to -1e6) and reads the red channel of the window
     // into image, row by row from the bottom.
     void Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image);
+    // The same with each triangle's corners given as numbers into positions (three floats a vertex).
+    void Render(const std::vector<float>& positions, const std::vector<unsigned int>& indices, bool keepNearest,
+        std::vector<float>& image);
     // Writes every pending GL error to the debug output.
     void ReportErrors();
 
@@ -51,6 +55,9 @@ private:
     // Makes the textures and the framebuffer and binds it; with a store it keeps them there.
     bool MakeTarget(int size, bool rgb);
     unsigned int MakeBuffer();
+    void Clear(bool keepNearest);
+    void Upload(const std::vector<float>& positions);
+    void ReadBack(std::vector<float>& image);
 
     QOpenGLFunctions* m_gl;
     DepthRendererStore* m_store = nullptr; // with Lifetime::Context, when the context can keep objects
@@ -64,9 +71,11 @@ private:
     unsigned int m_depthTexture = 0;
     unsigned int m_framebuffer = 0;
     unsigned int m_buffer = 0;
+    unsigned int m_indexBuffer = 0;
     int m_savedFramebuffer = 0;
     int m_savedProgram = 0;
     int m_savedArrayBuffer = 0;
+    int m_savedIndexBuffer = 0;
     float m_savedClearColor[4] = { 0, 0, 0, 0 };
     float m_savedClearDepth = 1.0f;
     unsigned char m_savedScissorTest = 0;

@@ -71,12 +71,13 @@ void DepthRendererStore::Release()
         for (const auto& kept : m_programs)
             gl->glDeleteProgram(kept.second);
         DeleteTarget(gl, m_target);
-        if (m_buffer)
-            gl->glDeleteBuffers(1, &m_buffer);
+        for (unsigned int& buffer : m_buffers)
+            if (buffer)
+                gl->glDeleteBuffers(1, &buffer);
     }
     m_programs.clear();
     m_target = Target();
-    m_buffer = 0;
+    m_buffers[0] = m_buffers[1] = 0;
 }
 
 } // namespace Zelk::Mesh

@@ -38,8 +38,9 @@ public:
     const Target& GetTarget() const { return m_target; }
     // Deletes the kept target (when there is one) and keeps this one instead.
     void KeepTarget(const Target& target);
-    unsigned int GetBuffer() const { return m_buffer; }
-    void KeepBuffer(unsigned int buffer) { m_buffer = buffer; }
+    // The vertex buffer (0) and the index buffer (1); 0 when none is kept.
+    unsigned int GetBuffer(int which) const { return m_buffers[which]; }
+    void KeepBuffer(int which, unsigned int buffer) { m_buffers[which] = buffer; }
 
 private:
     explicit DepthRendererStore(QOpenGLContext* context);
@@ -48,7 +49,7 @@ private:
     QOpenGLContext* m_context;
     std::map<std::pair<std::string, bool>, unsigned int> m_programs; // vertex and fragment source, attribute 0
     Target m_target;
-    unsigned int m_buffer = 0;
+    unsigned int m_buffers[2] = { 0, 0 };
 };
 
 } // namespace Zelk::Mesh
