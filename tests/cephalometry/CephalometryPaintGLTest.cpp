@@ -1,3 +1,4 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryScene.h"
 
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Cephalometry::CephalometryLine;
@@ -38,6 +41,9 @@ public:
         w = width;
         h = height;
     }
+    // The colour of each label, by its text.
+    std::map<std::wstring, int> labels;
+    void PaintText(const Point&, const std::wstring& text, int colour, int, float) override { labels[text] = colour; }
 };
 
 // Looks at the picture plane from +x: y to the right, z up; black background, lit spheres.
@@ -213,4 +219,41 @@ TEST_F(CephalometryPaintGLTest, HighlightedMeasureShowsOnlyItsElements)
     GLint stipple = 1;
     glGetIntegerv(GL_LINE_STIPPLE, &stipple);
     EXPECT_EQ(stipple, 0);
+}
+
+// A point's name is written in the point's own colour, given as the scene's labels take theirs:
+// red in the low byte. Orange and sky blue points, not their colours the other way round.
+TEST_F(CephalometryPaintGLTest, PointNamesAreWrittenInTheirPointsColours)
+{
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const bool named = general.showNameCephalometryPoint;
+    general.showNameCephalometryPoint = true;
+    PictureScene scene;
+    Cephalometry analysis;
+    analysis.SetScene(&scene);
+    const struct {
+        const wchar_t* sign;
+        int r, g, b;
+        int label;
+    } points[] = { { L"UIT", 255, 200, 0, 0x00C8FF }, { L"Gn", 0, 200, 255, 0xFFC800 }, { L"S", 0, 255, 0, 0x00FF00 } };
+    for (int i = 0; i < 3; ++i) {
+        CephalometryPoint point;
+        point.id = i;
+        point.sign = points[i].sign;
+        point.position = Point(0.0f, -50.0f + 50.0f * i, 0.0f);
+        point.placed = true;
+        point.colour[0] = points[i].r;
+        point.colour[1] = points[i].g;
+        point.colour[2] = points[i].b;
+        analysis.GetPoints().push_back(point);
+    }
+    // None is the current one, which is written in red.
+    analysis.SetCurrentPoint(3, nullptr, false);
+    analysis.Paint(Zelk::Math::Matrix(), false, false, true, false, false, false);
+    general.showNameCephalometryPoint = named;
+    for (const auto& point : points) {
+        SCOPED_TRACE(QString::fromWCharArray(point.sign).toStdString());
+        ASSERT_EQ(scene.labels.count(point.sign), 1u);
+        EXPECT_EQ(scene.labels.at(point.sign), point.label);
+    }
 }

@@ -53,11 +53,14 @@ void Segment(const Math::Point& a, const Math::Point& b)
     Vertex(b);
 }
 
+// A label's colour as the views draw the scene's labels: red in the low byte.
 int Pack(float r, float g, float b)
 {
     const auto byte = [](float c) { return std::clamp(static_cast<int>(c * 255.0f), 0, 255); };
-    return (byte(r) << 16) | (byte(g) << 8) | byte(b);
+    return (byte(b) << 16) | (byte(g) << 8) | byte(r);
 }
+
+constexpr int kLabelRed = 0x0000FF;
 
 float Length(const Math::Point& v)
 {
@@ -243,7 +246,7 @@ void Cephalometry::Paint(const Math::Matrix& picture, bool comparison, bool line
         SceneColour(r, g, b);
         Sphere(at, radius);
         if (labels)
-            m_scene->PaintText(at, point.sign, comparison ? 0xFF0000 : Pack(r, g, b), 1, textSize / 100.0f);
+            m_scene->PaintText(at, point.sign, comparison ? kLabelRed : Pack(r, g, b), 1, textSize / 100.0f);
     };
 
     if (points) {
@@ -435,7 +438,7 @@ void Cephalometry::DrawHighlighting() const
     const float scale = static_cast<float>(m_scene ? m_scene->GetTextSize() : 100) / 90.0f;
     const auto drawLabel = [&](const Math::Point& at) {
         if (m_scene)
-            m_scene->PaintText(at, label, 0xFF0000, 0, scale);
+            m_scene->PaintText(at, label, kLabelRed, 0, scale);
     };
     float halfWidth = 0.0f;
     float halfHeight = 0.0f;

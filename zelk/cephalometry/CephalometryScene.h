@@ -32,7 +32,8 @@ public:
         width = 0.0f;
         height = 0.0f;
     }
-    // A label at a point of the analysis frame; placement 1 just above it, 0 at it.
+    // A label at a point of the analysis frame; placement 1 just above it, 0 at it. The colour has
+    // red in the low byte, as the scene's other labels.
     virtual void PaintText(const Math::Point& at, const std::wstring& text, int colour, int placement, float scale)
     {
         static_cast<void>(at);
