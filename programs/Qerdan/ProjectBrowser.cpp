@@ -5,7 +5,6 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
-#include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
 #include "zelk/components/UserDialogs.h"
@@ -72,7 +71,6 @@ ProjectBrowser::ProjectBrowser(Progetto& project, QWidget* parent)
         const QString key = QString::fromLatin1(spec.key);
         Older::IconToolButton* tool = MakeUTool(spec.index, key, QString::fromLatin1(spec.caption), m_strip);
         tool->setObjectName(key);
-        Older::CommandIcons::Apply(*tool, key, QString::fromLatin1(spec.caption));
         tool->setGeometry(x, 4, spec.width, kStripHeight - 8);
         x += spec.width + 2;
         connect(tool, &Older::IconToolButton::ClickSignal, this, [this, key] { ToolClicked(key); });
@@ -82,7 +80,6 @@ ProjectBrowser::ProjectBrowser(Progetto& project, QWidget* parent)
         const QString key = QString::fromLatin1(spec.key);
         Older::IconToolButton* tool = MakeUTool(spec.index, key, QString::fromLatin1(spec.caption), this);
         tool->setObjectName(key);
-        Older::CommandIcons::Apply(*tool, key, QString::fromLatin1(spec.caption));
         connect(tool, &Older::IconToolButton::ClickSignal, this, [this, key] { ToolClicked(key); });
         m_tools << tool;
     }

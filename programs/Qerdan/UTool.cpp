@@ -1,8 +1,10 @@
 #include "programs/Qerdan/UTool.h"
 
+#include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 
 #include <QCursor>
+#include <QIcon>
 
 namespace Qerdan {
 
@@ -15,6 +17,10 @@ Older::IconToolButton* MakeUTool(int index, const QString& key, const QString& c
     button->SetKey(key);
     if (!caption.isEmpty())
         button->SetCaption(caption);
+    // The theme's picture of the command beside the caption, where the table has one.
+    const QIcon picture = Older::CommandIcons::Icon(key);
+    if (!picture.isNull())
+        button->SetPicture(picture.pixmap(button->IconSide(), button->IconSide()));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -11,7 +11,8 @@ class IconToolButton;
 namespace Qerdan {
 
 // The calculation program's tool button: the older programs' button with the framed face, a
-// 16-pixel icon, a plain caption and the pointing hand. Pressed is the button's selection.
+// 16-pixel icon (the theme's picture of its key where the command-icon table has one), a plain
+// caption and the pointing hand. Pressed is the button's selection.
 Older::IconToolButton* MakeUTool(int index, const QString& key, const QString& caption, QWidget* parent);
 
 } // namespace Qerdan

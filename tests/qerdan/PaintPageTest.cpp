@@ -9,6 +9,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
+#include "support/PictureInk.h"
 #include "support/SaneTestDevice.h"
 #include "support/TempDir.h"
 
@@ -96,6 +97,20 @@ protected:
     std::unique_ptr<QerdanMainWindow> m_window;
     PaintPage* m_page = nullptr;
 };
+
+// Each command of the left panel shows the theme's picture beside its caption (greyed while it is
+// disabled).
+TEST_F(PaintPageTest, EveryCommandShowsAPictureBesideItsCaption)
+{
+    for (const char* key : { "image_new", "image_open", "image_paste", "image_acquire", "undo", "redo", "image_rotate_left",
+             "image_rotate_right", "image_flip_o", "image_flip_v", "image_cut", "image_select", "image_bordo", "image_scale" }) {
+        Older::IconToolButton* tool = m_page->Tool(QString::fromLatin1(key));
+        ASSERT_NE(tool, nullptr) << key;
+        EXPECT_TRUE(tool->isVisible()) << key;
+        EXPECT_FALSE(tool->Caption().isEmpty()) << key;
+        EXPECT_GT(ZelkTest::PictureInk(*tool), tool->isEnabled() ? 8 : 0) << key << ": no picture";
+    }
+}
 
 TEST_F(PaintPageTest, OpensEveryPictureKindTheUserPicks)
 {
