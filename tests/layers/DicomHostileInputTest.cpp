@@ -193,12 +193,23 @@ TEST(DicomHostileInput, HostileLengthsAndStreams)
         AppendU32(deep, 0xFFFFFFFFu);
     }
 
+    // Native words under a lossless syntax: a value of defined length, no fragments.
+    QByteArray plainWords;
+    AppendU16(plainWords, 0x7FE0);
+    AppendU16(plainWords, 0x0010);
+    plainWords.append("OW", 2);
+    AppendU16(plainWords, 0);
+    AppendU32(plainWords, 32);
+    plainWords.append(QByteArray(32, '\x11'));
+
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* message;
     };
     const Case cases[] = {
+        { "lossless syntax, pixels not encapsulated", MakeFile("1.2.840.10008.1.2.4.70", plainWords),
+            "lossless JPEG pixel data that is not encapsulated is not read" },
         { "text of undefined length", MakeFile("1.2.840.10008.1.2.1", textUndefined), "ReadStringData - undefined length" },
         { "implicit text of FFFFFFFF", MakeFile("1.2.840.10008.1.2", implicitText), "" },
         { "2 GB sequence", MakeFile("1.2.840.10008.1.2.1", bigSequence), "ReadDataSequence - length beyond" },

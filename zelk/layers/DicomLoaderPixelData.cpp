@@ -64,6 +64,10 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
         ok = ReadRawPixelData(length);
     } else if (length == kUndefinedLength && bits >= 1 && bits <= 16) {
         ok = ReadJPEGLosslessFirstOrderReadDataAsSequence();
+    } else if (length != kUndefinedLength) {
+        DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data");
+        failure = "lossless JPEG pixel data that is not encapsulated is not read";
+        return false;
     } else {
         DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data of 1 to 16 bits (%d)", bits);
         failure = "lossless JPEG pixels of " + std::to_string(bits) + " bits are not read";
