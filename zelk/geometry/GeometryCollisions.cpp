@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/BoxFunctions.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
@@ -176,23 +177,53 @@ bool LeavesIntersect(const Math::BoundingBox& a, WorldMesh& ma, const Math::Boun
     return false;
 }
 
-bool BoxesCollide(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb, LeafPlanes& leaf)
+// A cell of the box tree in world space: its corners and face planes, made once for each visit of
+// the cell however many cells of the other tree it is tested against.
+struct PlacedBox {
+    const Math::BoundingBox* box;
+    Math::Point corners[8];
+    Math::Plane planes[6];
+
+    PlacedBox(const Math::BoundingBox& cell, const Math::Matrix& m) : box(&cell)
+    {
+        Math::BoxFunctions::GetCorners(cell, corners);
+        for (Math::Point& c : corners)
+            c = c * m;
+        Math::BoxFunctions::SetFacePlanes(corners, planes);
+    }
+};
+
+// BoundingBox::Intersects of the two placed cells.
+bool PlacedBoxesMeet(const PlacedBox& a, const PlacedBox& b)
 {
-    if (!a.Intersects(ma.matrix, b, mb.matrix))
+    if (Math::BoxFunctions::AllCornersOutsideOneFace(a.planes, b.corners, Math::kEpsilonD))
         return false;
-    if (!a.children.empty()) {
-        for (const Math::BoundingBox& child : a.children)
-            if (BoxesCollide(child, ma, b, mb, leaf))
+    return !Math::BoxFunctions::AllCornersOutsideOneFace(b.planes, a.corners, Math::kEpsilonD);
+}
+
+bool BoxesCollide(const PlacedBox& a, WorldMesh& ma, const PlacedBox& b, WorldMesh& mb, LeafPlanes& leaf)
+{
+    if (!PlacedBoxesMeet(a, b))
+        return false;
+    if (!a.box->children.empty()) {
+        for (const Math::BoundingBox& child : a.box->children)
+            if (BoxesCollide(PlacedBox(child, ma.matrix), ma, b, mb, leaf))
                 return true;
         return false;
     }
-    if (!b.children.empty()) {
-        for (const Math::BoundingBox& child : b.children)
-            if (BoxesCollide(a, ma, child, mb, leaf))
+    if (!b.box->children.empty()) {
+        for (const Math::BoundingBox& child : b.box->children)
+            if (BoxesCollide(a, ma, PlacedBox(child, mb.matrix), mb, leaf))
                 return true;
         return false;
     }
-    return LeavesIntersect(a, ma, b, mb, leaf);
+    return LeavesIntersect(*a.box, ma, *b.box, mb, leaf);
+}
+
+bool TreesCollide(const Math::BoundingBox& a, WorldMesh& ma, const Math::BoundingBox& b, WorldMesh& mb)
+{
+    LeafPlanes leaf;
+    return BoxesCollide(PlacedBox(a, ma.matrix), ma, PlacedBox(b, mb.matrix), mb, leaf);
 }
 
 // Local vertex nearest to p; p is compared as given, without going into the object's frame.
@@ -300,8 +331,7 @@ bool AreObjectsColliding(
 {
     WorldMesh wa { &a, ma, {}, {} };
     WorldMesh wb { &b, mb, {}, {} };
-    LeafPlanes leaf;
-    return BoxesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb, leaf);
+    return TreesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb);
 }
 
 bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)
@@ -312,8 +342,7 @@ bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)
     b->CalculateBoundBox();
     WorldMesh ma { a, WorldMatrixOf(*this, a), {}, {} };
     WorldMesh mb { b, WorldMatrixOf(*this, b), {}, {} };
-    LeafPlanes leaf;
-    return BoxesCollide(a->GetBoundBox(), ma, b->GetBoundBox(), mb, leaf);
+    return TreesCollide(a->GetBoundBox(), ma, b->GetBoundBox(), mb);
 }
 
 void Geometry::DetectCollisionsOfObject(GeometryObject* tooth)

@@ -133,7 +133,8 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
 
     // A single-channel image reads back as it is stored; without RG formats three channels do.
     const auto channels = gl->hasOpenGLFeature(QOpenGLFunctions::TextureRGFormats) ? DepthRenderer::Channels::Red : DepthRenderer::Channels::Rgb;
-    if (!renderer.CreateTarget(kPenetrationImageSize, channels))
+    // One image for each object: both are drawn before either is read, so the reads wait once.
+    if (!renderer.CreateTarget(kPenetrationImageSize, channels, 2))
         return DepthResult();
 
     std::vector<float> firstPositions, secondPositions;
@@ -168,8 +169,10 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
         renderer.SetWindow(0, 0, 0, 0);
     }
     std::vector<float> nearest, farthest;
-    renderer.Render(firstPositions, firstIndices, true, nearest);
-    renderer.Render(secondPositions, secondIndices, false, farthest);
+    renderer.Draw(0, firstPositions, firstIndices, true);
+    renderer.Draw(1, secondPositions, secondIndices, false);
+    renderer.Read(0, nearest);
+    renderer.Read(1, farthest);
     renderer.ReportErrors();
     return LeastDifference(nearest, farthest);
 }

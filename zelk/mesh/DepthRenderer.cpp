@@ -56,28 +56,23 @@ DepthRenderer::~DepthRenderer()
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_savedFramebuffer));
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(m_savedArrayBuffer));
     m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(m_savedIndexBuffer));
-    // What the store keeps is not the renderer's to delete.
-    if (m_store) {
-        if (m_store->GetTarget().framebuffer == m_framebuffer)
-            m_colorTexture = m_depthTexture = m_framebuffer = 0;
-        if (m_store->GetBuffer(0) == m_buffer)
-            m_buffer = 0;
-        if (m_store->GetBuffer(1) == m_indexBuffer)
-            m_indexBuffer = 0;
-        if (m_program && m_store->FindProgram(m_vertexSource, m_fragmentSource, m_input == VertexInput::Attribute0) == m_program)
-            m_program = 0;
+    if (!m_targetKept) {
+        for (int i = 0; i < kMaxImages; ++i) {
+            if (m_colorTextures[i])
+                glDeleteTextures(1, &m_colorTextures[i]);
+            if (m_depthTextures[i])
+                glDeleteTextures(1, &m_depthTextures[i]);
+            if (m_framebuffers[i])
+                m_gl->glDeleteFramebuffers(1, &m_framebuffers[i]);
+        }
     }
-    if (m_colorTexture)
-        glDeleteTextures(1, &m_colorTexture);
-    if (m_depthTexture)
-        glDeleteTextures(1, &m_depthTexture);
-    if (m_framebuffer)
-        m_gl->glDeleteFramebuffers(1, &m_framebuffer);
-    if (m_buffer)
-        m_gl->glDeleteBuffers(1, &m_buffer);
-    if (m_indexBuffer)
-        m_gl->glDeleteBuffers(1, &m_indexBuffer);
-    if (m_program)
+    if (!m_buffersKept) {
+        if (m_buffer)
+            m_gl->glDeleteBuffers(1, &m_buffer);
+        if (m_indexBuffer)
+            m_gl->glDeleteBuffers(1, &m_indexBuffer);
+    }
+    if (m_program && !m_programKept)
         m_gl->glDeleteProgram(m_program);
     glClearColor(m_savedClearColor[0], m_savedClearColor[1], m_savedClearColor[2], m_savedClearColor[3]);
     glClearDepth(static_cast<GLclampd>(m_savedClearDepth));
@@ -129,40 +124,51 @@ bool DepthRenderer::BuildProgram(const char* vertexSource, const char* fragmentS
     m_input = input;
     const bool attribute0 = input == VertexInput::Attribute0;
     m_program = m_store ? m_store->FindProgram(vertexSource, fragmentSource, attribute0) : 0;
+    m_programKept = m_program != 0;
     if (!m_program) {
         m_program = LinkProgram(m_gl, vertexSource, fragmentSource, attribute0);
         if (!m_program)
             return false;
-        if (m_store)
+        if (m_store) {
             m_store->KeepProgram(vertexSource, fragmentSource, attribute0, m_program);
+            m_programKept = true;
+        }
     }
-    m_vertexSource = vertexSource;
-    m_fragmentSource = fragmentSource;
     m_gl->glUseProgram(m_program);
     return true;
 }
 
-bool DepthRenderer::CreateTarget(int size, Channels channels)
+bool DepthRenderer::CreateTarget(int size, Channels channels, int images)
 {
     m_size = size;
+    m_images = std::clamp(images, 1, kMaxImages);
     m_window[0] = m_window[1] = 0;
     m_window[2] = m_window[3] = size;
     const bool rgb = channels == Channels::Rgb;
-    const bool kept = m_store && m_store->GetTarget().size == size && m_store->GetTarget().rgb == rgb;
-    if (kept) {
-        m_colorTexture = m_store->GetTarget().colorTexture;
-        m_depthTexture = m_store->GetTarget().depthTexture;
-        m_framebuffer = m_store->GetTarget().framebuffer;
-        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    } else if (!MakeTarget(size, rgb)) {
+    const DepthRendererStore::Target* kept = m_store ? &m_store->GetTarget() : nullptr;
+    if (kept && kept->size == size && kept->rgb == rgb && kept->images == m_images) {
+        for (int i = 0; i < m_images; ++i) {
+            m_colorTextures[i] = kept->colorTextures[i];
+            m_depthTextures[i] = kept->depthTextures[i];
+            m_framebuffers[i] = kept->framebuffers[i];
+        }
+        m_targetKept = true;
+    } else if (!MakeTarget(size, rgb, m_images)) {
         return false;
     }
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[0]);
 
-    for (int which = 0; which < 2; ++which)
-        if (m_store && !m_store->GetBuffer(which))
-            m_store->KeepBuffer(which, MakeBuffer());
-    m_buffer = m_store ? m_store->GetBuffer(0) : MakeBuffer();
-    m_indexBuffer = m_store ? m_store->GetBuffer(1) : MakeBuffer();
+    if (m_store) {
+        for (int which = 0; which < 2; ++which)
+            if (!m_store->GetBuffer(which))
+                m_store->KeepBuffer(which, MakeBuffer());
+        m_buffer = m_store->GetBuffer(0);
+        m_indexBuffer = m_store->GetBuffer(1);
+        m_buffersKept = true;
+    } else {
+        m_buffer = MakeBuffer();
+        m_indexBuffer = MakeBuffer();
+    }
     glViewport(0, 0, size, size);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -178,7 +184,7 @@ unsigned int DepthRenderer::MakeBuffer()
     return buffer;
 }
 
-bool DepthRenderer::MakeTarget(int size, bool rgb)
+bool DepthRenderer::MakeTarget(int size, bool rgb, int images)
 {
     const auto setParameters = [] {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -186,37 +192,43 @@ bool DepthRenderer::MakeTarget(int size, bool rgb)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     };
-    glGenTextures(1, &m_colorTexture);
-    glBindTexture(GL_TEXTURE_2D, m_colorTexture);
-    setParameters();
-    if (rgb)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, size, size, 0, GL_RGB, GL_FLOAT, nullptr);
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
+    for (int i = 0; i < images; ++i) {
+        glGenTextures(1, &m_colorTextures[i]);
+        glBindTexture(GL_TEXTURE_2D, m_colorTextures[i]);
+        setParameters();
+        if (rgb)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, size, size, 0, GL_RGB, GL_FLOAT, nullptr);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
 
-    glGenTextures(1, &m_depthTexture);
-    glBindTexture(GL_TEXTURE_2D, m_depthTexture);
-    setParameters();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
+        glGenTextures(1, &m_depthTextures[i]);
+        glBindTexture(GL_TEXTURE_2D, m_depthTextures[i]);
+        setParameters();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
 
-    m_gl->glGenFramebuffers(1, &m_framebuffer);
-    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTexture, 0);
-    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depthTexture, 0);
-    const GLenum status = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        qDebug() << "Depth framebuffer incomplete:" << status;
-        return false; // the renderer deletes what it made
+        m_gl->glGenFramebuffers(1, &m_framebuffers[i]);
+        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[i]);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTextures[i], 0);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depthTextures[i], 0);
+        const GLenum status = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            qDebug() << "Depth framebuffer incomplete:" << status;
+            return false; // the renderer deletes what it made
+        }
     }
     if (m_store) {
         DepthRendererStore::Target target;
         target.size = size;
         target.rgb = rgb;
-        target.colorTexture = m_colorTexture;
-        target.depthTexture = m_depthTexture;
-        target.framebuffer = m_framebuffer;
+        target.images = images;
+        for (int i = 0; i < images; ++i) {
+            target.colorTextures[i] = m_colorTextures[i];
+            target.depthTextures[i] = m_depthTextures[i];
+            target.framebuffers[i] = m_framebuffers[i];
+        }
         m_store->KeepTarget(target);
+        m_targetKept = true;
     }
     return true;
 }
@@ -235,26 +247,25 @@ void DepthRenderer::SetWindow(int x, int y, int width, int height)
 
 void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image)
 {
-    Clear(keepNearest);
+    Clear(0, keepNearest);
     Upload(corners);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 3));
-    ReadBack(image);
+    Read(0, image);
 }
 
-void DepthRenderer::Render(
-    const std::vector<float>& positions, const std::vector<unsigned int>& indices, bool keepNearest, std::vector<float>& image)
+void DepthRenderer::Draw(int image, const std::vector<float>& positions, const std::vector<unsigned int>& indices, bool keepNearest)
 {
-    Clear(keepNearest);
+    Clear(image, keepNearest);
     Upload(positions);
     m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
         indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ReadBack(image);
 }
 
-void DepthRenderer::Clear(bool keepNearest)
+void DepthRenderer::Clear(int image, bool keepNearest)
 {
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[std::clamp(image, 0, m_images - 1)]);
     // The clear and the drawing stay inside the window; nothing outside it is read.
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_window[0], m_window[1], m_window[2], m_window[3]);
@@ -278,13 +289,14 @@ void DepthRenderer::Upload(const std::vector<float>& positions)
     }
 }
 
-void DepthRenderer::ReadBack(std::vector<float>& image)
+void DepthRenderer::Read(int image, std::vector<float>& out)
 {
     const int x = m_window[0], y = m_window[1], width = m_window[2], height = m_window[3];
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[std::clamp(image, 0, m_images - 1)]);
     // The read waits for the drawing.
-    image.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (!image.empty())
-        glReadPixels(x, y, width, height, GL_RED, GL_FLOAT, image.data());
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!out.empty())
+        glReadPixels(x, y, width, height, GL_RED, GL_FLOAT, out.data());
 }
 
 void DepthRenderer::ReportErrors()

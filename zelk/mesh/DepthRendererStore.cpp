@@ -18,12 +18,14 @@ std::string ProgramKey(const char* vertexSource, const char* fragmentSource)
 
 void DeleteTarget(QOpenGLFunctions* gl, const DepthRendererStore::Target& target)
 {
-    if (target.colorTexture)
-        glDeleteTextures(1, &target.colorTexture);
-    if (target.depthTexture)
-        glDeleteTextures(1, &target.depthTexture);
-    if (target.framebuffer)
-        gl->glDeleteFramebuffers(1, &target.framebuffer);
+    for (int i = 0; i < 2; ++i) {
+        if (target.colorTextures[i])
+            glDeleteTextures(1, &target.colorTextures[i]);
+        if (target.depthTextures[i])
+            glDeleteTextures(1, &target.depthTextures[i]);
+        if (target.framebuffers[i])
+            gl->glDeleteFramebuffers(1, &target.framebuffers[i]);
+    }
 }
 
 } // namespace

@@ -17,12 +17,15 @@ namespace Zelk::Mesh {
 class DepthRendererStore : public QObject {
     Q_OBJECT
 public:
+    // One or two images of the same size and format, each a colour and a depth texture with its
+    // framebuffer.
     struct Target {
         int size = 0;
         bool rgb = false;
-        unsigned int colorTexture = 0;
-        unsigned int depthTexture = 0;
-        unsigned int framebuffer = 0;
+        int images = 0;
+        unsigned int colorTextures[2] = { 0, 0 };
+        unsigned int depthTextures[2] = { 0, 0 };
+        unsigned int framebuffers[2] = { 0, 0 };
     };
 
     // The store of the current context, made on first use; nullptr without a current context or
