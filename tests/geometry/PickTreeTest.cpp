@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -95,6 +96,22 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
              MakeSphere(item, 48, 96, 10.0f);
              for (unsigned i = 0; i < item.GetVertexCount(); ++i)
                  item.GetVertices()[i].position.z = 0.0f;
+         } },
+        // Neighbours far apart in the arrays: the order comes from the sort alone.
+        { "faces shuffled", [](TestItem& item) {
+             MakeSphere(item, 48, 96, 10.0f);
+             std::shuffle(item.GetFaces(), item.GetFaces() + item.GetFaceCount(), std::mt19937(3));
+         } },
+        // Thousands of faces of one place: one run through every digit of the sort.
+        { "every face alike", [](TestItem& item) {
+             MakeSphere(item, 48, 96, 10.0f);
+             item.GetVertices()[0].position = Point(-15.0f, -15.0f, 1.0f);
+             item.GetVertices()[1].position = Point(15.0f, -15.0f, -1.0f);
+             item.GetVertices()[2].position = Point(0.0f, 15.0f, 0.0f);
+             for (unsigned i = 0; i < item.GetFaceCount(); ++i) {
+                 auto& f = item.GetFaces()[i];
+                 f.indices[0] = 0, f.indices[1] = 1, f.indices[2] = 2;
+             }
          } },
     };
     for (const auto& mesh : meshes) {

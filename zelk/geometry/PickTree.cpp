@@ -10,6 +10,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -93,34 +97,89 @@ constexpr std::array<std::uint32_t, 1024> kSpread = [] {
 
 constexpr int kDigitBits = 10;
 constexpr std::uint32_t kDigits = 1u << kDigitBits;
-constexpr int kCodeShift = 32;
+constexpr int kTopShift = 2 * kDigitBits;
+// Runs shorter than this are sorted by insertion: cheaper than two counting passes.
+constexpr std::uint32_t kShortRun = 64;
 
-// Stable sort by the code in the high half, 10 bits a pass, from counts made while the keys were
-// written; the face index below the code keeps its order. The result ends in keys.
-void SortByCode(Utils::LargeArray<std::uint64_t>& keys, Utils::LargeArray<std::uint64_t>& other, std::uint32_t count,
-    std::uint32_t (&counts)[3][kDigits])
+// The digit of a code at shift.
+std::uint32_t Digit(std::uint32_t code, int shift)
 {
-    for (int pass = 0; pass < 3; ++pass) {
-        std::uint32_t* starts = counts[pass];
-        // Every key in one bucket: the pass would not move any.
-        bool single = false;
-        std::uint32_t sum = 0;
-        for (std::uint32_t b = 0; b < kDigits; ++b) {
-            single = single || starts[b] == count;
-            const std::uint32_t c = starts[b];
-            starts[b] = sum;
-            sum += c;
+    return (code >> shift) & (kDigits - 1);
+}
+
+// One stable counting pass over [first, first + count) by the digit at shift, from the counts of
+// its digits, which become the ends of their runs.
+void SortPass(const std::uint32_t* codes, const std::uint32_t* faces, std::uint32_t* toCodes, std::uint32_t* toFaces,
+    std::uint32_t first, std::uint32_t count, int shift, std::uint32_t* starts)
+{
+    std::uint32_t sum = first;
+    for (std::uint32_t b = 0; b < kDigits; ++b) {
+        const std::uint32_t c = starts[b];
+        starts[b] = sum;
+        sum += c;
+    }
+    for (std::uint32_t i = first; i < first + count; ++i) {
+        const std::uint32_t at = starts[Digit(codes[i], shift)]++;
+        toCodes[at] = codes[i];
+        toFaces[at] = faces[i];
+    }
+}
+
+// A short run sorted where it lies, stably.
+void InsertionSort(std::uint32_t* codes, std::uint32_t* faces, std::uint32_t first, std::uint32_t count)
+{
+    for (std::uint32_t i = first + 1; i < first + count; ++i) {
+        const std::uint32_t code = codes[i], face = faces[i];
+        std::uint32_t j = i;
+        for (; j > first && codes[j - 1] > code; --j) {
+            codes[j] = codes[j - 1];
+            faces[j] = faces[j - 1];
         }
-        if (single)
+        codes[j] = code;
+        faces[j] = face;
+    }
+}
+
+// Stable sort of the faces by their codes, from a to b, the top digit first: over all faces from
+// counts made while the codes were written, then each run of one top digit by the middle digit,
+// then each run of those by the lowest. A run is small by then and is sorted in the cache; a's
+// memory is the scratch.
+void SortByCode(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* codesB, std::uint32_t* facesB,
+    std::uint32_t count, std::uint32_t (&top)[kDigits])
+{
+    std::uint32_t runs[kDigits + 1];
+    runs[0] = 0;
+    for (std::uint32_t b = 0; b < kDigits; ++b)
+        runs[b + 1] = runs[b] + top[b];
+    SortPass(codesA, facesA, codesB, facesB, 0, count, kTopShift, top);
+    std::uint32_t middle[kDigits], lowest[kDigits];
+    for (std::uint32_t b = 0; b < kDigits; ++b) {
+        const std::uint32_t first = runs[b], length = runs[b + 1] - runs[b];
+        if (length < kShortRun) {
+            InsertionSort(codesB, facesB, first, length);
             continue;
-        const int shift = kCodeShift + kDigitBits * pass;
-        const std::uint64_t* from = keys.get();
-        std::uint64_t* to = other.get();
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint64_t key = from[i];
-            to[starts[(key >> shift) & (kDigits - 1)]++] = key;
         }
-        keys.swap(other);
+        std::fill(middle, middle + kDigits, 0u);
+        for (std::uint32_t i = first; i < first + length; ++i)
+            ++middle[Digit(codesB[i], kDigitBits)];
+        std::uint32_t subRuns[kDigits + 1];
+        subRuns[0] = first;
+        for (std::uint32_t d = 0; d < kDigits; ++d)
+            subRuns[d + 1] = subRuns[d] + middle[d];
+        SortPass(codesB, facesB, codesA, facesA, first, length, kDigitBits, middle);
+        for (std::uint32_t d = 0; d < kDigits; ++d) {
+            const std::uint32_t subFirst = subRuns[d], subLength = subRuns[d + 1] - subRuns[d];
+            if (subLength < kShortRun) {
+                std::copy(codesA + subFirst, codesA + subFirst + subLength, codesB + subFirst);
+                std::copy(facesA + subFirst, facesA + subFirst + subLength, facesB + subFirst);
+                InsertionSort(codesB, facesB, subFirst, subLength);
+                continue;
+            }
+            std::fill(lowest, lowest + kDigits, 0u);
+            for (std::uint32_t i = subFirst; i < subFirst + subLength; ++i)
+                ++lowest[Digit(codesA[i], 0)];
+            SortPass(codesA, facesA, codesB, facesB, subFirst, subLength, 0, lowest);
+        }
     }
 }
 
@@ -139,20 +198,22 @@ bool PickTree::Build(
     if (!vertices || !faces || faceCount == 0)
         return true;
     // The positions packed once: the passes below read each several times, and a vertex record
-    // holds far more than its position. Left uninitialised, as every slot is written.
-    auto packed = NewArray<Position>(vertexCount);
-    auto keys = NewArray<std::uint64_t>(faceCount);
-    auto other = NewArray<std::uint64_t>(faceCount);
+    // holds far more than its position. One more, so that four floats can be read at the last.
+    // Left uninitialised, as every slot is written.
+    auto packed = NewArray<Position>(std::size_t(vertexCount) + 1);
+    auto codes = NewArray<std::uint32_t>(faceCount);
+    auto unsorted = NewArray<std::uint32_t>(faceCount);
+    auto sortedCodes = NewArray<std::uint32_t>(faceCount);
     // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    if (!packed || !keys || !other || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+    if (!packed || !codes || !unsorted || !sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
     }
-    packed[0] = { 0.0f, 0.0f, 0.0f };
+    packed[0] = packed[vertexCount] = { 0.0f, 0.0f, 0.0f };
     // The curve's cells span the vertices: every centre a face can have lies among them.
     Box cells;
     for (unsigned i = 0; i < vertexCount; ++i) {
@@ -174,9 +235,44 @@ bool PickTree::Build(
         const float extent = cells.max[k] - cells.min[k];
         scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
     }
-    std::uint32_t counts[3][kDigits] = {};
+    std::uint32_t topCounts[kDigits] = {};
     // The extent of every face's corners, which sets the margin of the boxes.
     Box all;
+#if defined(__SSE2__)
+    // The corners' box, its centre and cell four lanes at once, with the comparisons of the
+    // one-lane form below in the same order, so the same codes.
+    const __m128 low = _mm_setr_ps(cells.min[0], cells.min[1], cells.min[2], 0.0f);
+    const __m128 factor = _mm_setr_ps(scale[0], scale[1], scale[2], 0.0f);
+    const __m128 half = _mm_set1_ps(0.5f), last = _mm_set1_ps(1023.0f), zero = _mm_setzero_ps();
+    const __m128 none = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 allMin = none, allMax = _mm_sub_ps(zero, none);
+    for (unsigned i = 0; i < faceCount; ++i) {
+        const std::uint32_t* c = faces[i].indices;
+        const __m128 p0 = _mm_loadu_ps(&corner(c[0]).x);
+        const __m128 p1 = _mm_loadu_ps(&corner(c[1]).x);
+        const __m128 p2 = _mm_loadu_ps(&corner(c[2]).x);
+        const __m128 lo = _mm_min_ps(p2, _mm_min_ps(p1, _mm_min_ps(p0, none)));
+        const __m128 hi = _mm_max_ps(p2, _mm_max_ps(p1, _mm_max_ps(p0, _mm_sub_ps(zero, none))));
+        allMin = _mm_min_ps(lo, allMin);
+        allMax = _mm_max_ps(hi, allMax);
+        const __m128 t = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(half, _mm_add_ps(lo, hi)), low), factor);
+        // A NaN corner lands at 0.
+        const __m128 cell = _mm_and_ps(_mm_cmpgt_ps(t, zero), _mm_min_ps(last, t));
+        alignas(16) std::int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(cell));
+        const std::uint32_t code = kSpread[at[0]] | (kSpread[at[1]] << 1) | (kSpread[at[2]] << 2);
+        codes[i] = code;
+        unsorted[i] = i;
+        ++topCounts[code >> kTopShift];
+    }
+    alignas(16) float allLow[4], allHigh[4];
+    _mm_store_ps(allLow, allMin);
+    _mm_store_ps(allHigh, allMax);
+    for (int k = 0; k < 3; ++k) {
+        all.min[k] = allLow[k];
+        all.max[k] = allHigh[k];
+    }
+#else
     for (unsigned i = 0; i < faceCount; ++i) {
         Box box;
         for (std::uint32_t index : faces[i].indices)
@@ -189,16 +285,16 @@ bool PickTree::Build(
             const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
             code |= kSpread[static_cast<std::uint32_t>(cell)] << k;
         }
-        keys[i] = (static_cast<std::uint64_t>(code) << kCodeShift) | i;
-        for (int pass = 0; pass < 3; ++pass)
-            ++counts[pass][(code >> (kDigitBits * pass)) & (kDigits - 1)];
+        codes[i] = code;
+        unsorted[i] = i;
+        ++topCounts[code >> kTopShift];
     }
-    SortByCode(keys, other, faceCount, counts);
-    other.reset();
-    for (unsigned i = 0; i < faceCount; ++i)
-        m_faceOrder[i] = static_cast<std::uint32_t>(keys[i]);
-    const std::uint64_t* sorted = keys.get();
-    const auto code = [sorted](std::uint32_t i) { return static_cast<std::uint32_t>(sorted[i] >> kCodeShift); };
+#endif
+    SortByCode(codes.get(), unsorted.get(), sortedCodes.get(), m_faceOrder.get(), faceCount, topCounts);
+    codes.reset();
+    unsorted.reset();
+    const std::uint32_t* sorted = sortedCodes.get();
+    const auto code = [sorted](std::uint32_t i) { return sorted[i]; };
 
     // Splits at the codes' bits leave leaves of fewer faces than a median split would.
     Node* nodes = m_nodes.get();
@@ -242,7 +338,7 @@ bool PickTree::Build(
         stack[top++] = { left + 1, work.first + split, work.count - split };
         stack[top++] = { left, work.first, split };
     }
-    keys.reset();
+    sortedCodes.reset();
     m_nodeCount = nodeCount;
     m_leafCount = leafCount;
     m_vertices = vertices;
