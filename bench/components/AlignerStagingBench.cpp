@@ -3,6 +3,7 @@
 // platform's OpenGL (run with xvfb-run for Mesa llvmpipe), with the time of one measured pair.
 #include "bench/support/BenchShapes.h"
 #include "bench/support/OffscreenGL.h"
+#include "bench/support/ProcessMemory.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/geometry/AlignerStaging.h"
@@ -119,6 +120,7 @@ void BM_AlignerDistances(benchmark::State& state)
         return;
     }
     state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
     state.counters["perPair"] = benchmark::Counter(
         static_cast<double>(pairs) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
