@@ -108,7 +108,7 @@ std::uint32_t Digit(std::uint32_t code, int shift)
 }
 
 // One stable counting pass over [first, first + count) by the digit at shift, from the counts of
-// its digits, which become the ends of their runs.
+// its digits, which become the ends of their runs. No faces: the faces are the positions.
 void SortPass(const std::uint32_t* codes, const std::uint32_t* faces, std::uint32_t* toCodes, std::uint32_t* toFaces,
     std::uint32_t first, std::uint32_t count, int shift, std::uint32_t* starts)
 {
@@ -121,7 +121,7 @@ void SortPass(const std::uint32_t* codes, const std::uint32_t* faces, std::uint3
     for (std::uint32_t i = first; i < first + count; ++i) {
         const std::uint32_t at = starts[Digit(codes[i], shift)]++;
         toCodes[at] = codes[i];
-        toFaces[at] = faces[i];
+        toFaces[at] = faces ? faces[i] : i;
     }
 }
 
@@ -140,10 +140,10 @@ void InsertionSort(std::uint32_t* codes, std::uint32_t* faces, std::uint32_t fir
     }
 }
 
-// Stable sort of the faces by their codes, from a to b, the top digit first: over all faces from
-// counts made while the codes were written, then each run of one top digit by the middle digit,
-// then each run of those by the lowest. A run is small by then and is sorted in the cache; a's
-// memory is the scratch.
+// Stable sort of the faces 0, 1, ... by their codes, from a to b, the top digit first: over all
+// faces from counts made while the codes were written, then each run of one top digit by the
+// middle digit, then each run of those by the lowest. A run is small by then and is sorted in the
+// cache; codesA and facesA are the scratch.
 void SortByCode(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* codesB, std::uint32_t* facesB,
     std::uint32_t count, std::uint32_t (&top)[kDigits])
 {
@@ -151,7 +151,7 @@ void SortByCode(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* cod
     runs[0] = 0;
     for (std::uint32_t b = 0; b < kDigits; ++b)
         runs[b + 1] = runs[b] + top[b];
-    SortPass(codesA, facesA, codesB, facesB, 0, count, kTopShift, top);
+    SortPass(codesA, nullptr, codesB, facesB, 0, count, kTopShift, top);
     std::uint32_t middle[kDigits], lowest[kDigits];
     for (std::uint32_t b = 0; b < kDigits; ++b) {
         const std::uint32_t first = runs[b], length = runs[b + 1] - runs[b];
@@ -202,13 +202,12 @@ bool PickTree::Build(
     // Left uninitialised, as every slot is written.
     auto packed = NewArray<Position>(std::size_t(vertexCount) + 1);
     auto codes = NewArray<std::uint32_t>(faceCount);
-    auto unsorted = NewArray<std::uint32_t>(faceCount);
     auto sortedCodes = NewArray<std::uint32_t>(faceCount);
     // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    if (!packed || !codes || !unsorted || !sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+    if (!packed || !codes || !sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
@@ -262,7 +261,6 @@ bool PickTree::Build(
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(cell));
         const std::uint32_t code = kSpread[at[0]] | (kSpread[at[1]] << 1) | (kSpread[at[2]] << 2);
         codes[i] = code;
-        unsorted[i] = i;
         ++topCounts[code >> kTopShift];
     }
     alignas(16) float allLow[4], allHigh[4];
@@ -286,13 +284,12 @@ bool PickTree::Build(
             code |= kSpread[static_cast<std::uint32_t>(cell)] << k;
         }
         codes[i] = code;
-        unsorted[i] = i;
         ++topCounts[code >> kTopShift];
     }
 #endif
-    SortByCode(codes.get(), unsorted.get(), sortedCodes.get(), m_faceOrder.get(), faceCount, topCounts);
+    // The leaves' list, not written before the nodes are made, is the sort's scratch of faces.
+    SortByCode(codes.get(), m_leavesInFaceOrder.get(), sortedCodes.get(), m_faceOrder.get(), faceCount, topCounts);
     codes.reset();
-    unsorted.reset();
     const std::uint32_t* sorted = sortedCodes.get();
     const auto code = [sorted](std::uint32_t i) { return sorted[i]; };
 
