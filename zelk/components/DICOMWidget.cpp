@@ -2,7 +2,6 @@
 // texts and the context menu.
 #include "zelk/components/DICOMWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMWidget.h"
 #include "zelk/geometry/SceneAccess.h"
@@ -33,7 +32,7 @@ DICOMWidget::DICOMWidget(Math::Vector axisU, Math::Vector axisV, float rotationS
 {
     m_state.showCrossLines = true;
     m_state.usePanoramicSection = false;
-    m_state.sharpenFactor = std::int8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
+    m_state.sharpenFactor = GetSettingsSharpenFactor();
     m_state.axisU = axisU;
     m_state.axisV = axisV;
     m_createPanoramicViewAction = new QAction(tr("Create panoramic view"), this);
@@ -56,15 +55,6 @@ DICOMWidget::DICOMWidget(Math::Vector axisU, Math::Vector axisV, float rotationS
 }
 
 DICOMWidget::~DICOMWidget() = default;
-
-Layers::LayerContainer* DICOMWidget::GetVolume() const { return m_study ? &m_study->GetLayerContainer() : nullptr; }
-
-Geometry::Geometry* DICOMWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
-
-bool DICOMWidget::IsActiveView() const
-{
-    return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
-}
 
 float DICOMWidget::GetFitScale() const
 {
@@ -91,12 +81,6 @@ void DICOMWidget::RecordViewStateInto(History::HistorySet* set)
 {
     if (set)
         set->AddCommand(new History::Components::HistoryCommandDICOMWidget(set, this));
-}
-
-void DICOMWidget::NotifyViewStateRestored()
-{
-    NotifyOwner();
-    UpdateImage();
 }
 
 void DICOMWidget::SetStudy(Studies::Study* study)
@@ -134,38 +118,6 @@ void DICOMWidget::ResetView(History::HistorySet* set)
     ForgetScaleAndPan(m_state);
     UpdateImage();
     m_lastRect = rect();
-}
-
-void DICOMWidget::SetViewTool(int tool)
-{
-    RecordViewState();
-    m_state.viewTool = m_state.viewTool == tool ? 0 : tool;
-}
-
-void DICOMWidget::SetObjectTool(int tool)
-{
-    RecordViewState();
-    m_state.objectTool = m_state.objectTool == tool ? 0 : tool;
-}
-
-void DICOMWidget::SetShowDensity(bool show)
-{
-    if (show == m_state.showDensity)
-        return;
-    RecordViewState();
-    m_state.showDensity = show;
-    UpdateImage();
-    NotifyOwner();
-}
-
-void DICOMWidget::SetSharpenFactor(int factor)
-{
-    if (factor < 0 || factor > 5 || factor == m_state.sharpenFactor)
-        return;
-    RecordViewState();
-    m_state.sharpenFactor = std::int8_t(factor);
-    UpdateImage();
-    NotifyOwner();
 }
 
 void DICOMWidget::AdjustScaleToSize(History::HistorySet* set)

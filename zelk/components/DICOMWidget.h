@@ -71,20 +71,10 @@ public:
     void ResetView(History::HistorySet* set) override;
     void RebuildImage() override;
     void UpdateImage() override;
-    int GetViewTool() const override { return m_state.viewTool; }
-    void SetViewTool(int tool) override;
-    void SetObjectTool(int tool) override;
-    int GetObjectTool() const override { return m_state.objectTool; }
     void AdjustScaleToSize(History::HistorySet* set);
-    bool GetShowDensity() const { return m_state.showDensity; }
-    void SetShowDensity(bool show);
-    // 0 off, 1..5; a change is one undo step.
-    void SetSharpenFactor(int factor);
 
     DICOMWidgetViewState& GetViewState() { return m_state; }
     const DICOMWidgetViewState& GetViewState() const { return m_state; }
-    // After undo or redo swapped the state: the layout refreshes and the view renders again.
-    void NotifyViewStateRestored();
     void RecordViewState();
     void RecordViewStateInto(History::HistorySet* set);
 
@@ -193,6 +183,9 @@ public slots:
     void RemoveAllPanoramicPointActionTriggered();
 
 protected:
+    ImageViewState& GetImageViewState() override { return m_state; }
+    const ImageViewState& GetImageViewState() const override { return m_state; }
+    void RecordImageViewState() override { RecordViewState(); }
     bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
     // "Add implant" asks the layout through AddImplantFromLibrary, which this view answers itself.
     void AddImplantForCurrentJaw() override;
@@ -206,11 +199,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    Layers::LayerContainer* GetVolume() const;
-    Geometry::Geometry* GetScene() const;
     // Measurements, object sections, implants and nerve points of the current scene over the section.
     void DrawSceneOverlays(QPainter* painter);
-    bool IsActiveView() const;
     // The stored scale, or the fit scale while it is still unset.
     float GetEffectiveScale() const;
     float GetFitScale() const;

@@ -1,5 +1,6 @@
 #include "zelk/components/ImageWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
 #include "zelk/components/SectionPainter.h"
@@ -214,6 +215,60 @@ void ImageWidget::NotifyOwner()
 {
     if (m_ownerView)
         emit m_ownerView->UpdateComponentsSignal();
+}
+
+void ImageWidget::NotifyViewStateRestored()
+{
+    NotifyOwner();
+    UpdateImage();
+}
+
+Layers::LayerContainer* ImageWidget::GetVolume() const { return m_study ? &m_study->GetLayerContainer() : nullptr; }
+
+Geometry::Geometry* ImageWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
+
+bool ImageWidget::IsActiveView() const
+{
+    return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
+}
+
+std::uint8_t ImageWidget::GetSettingsSharpenFactor()
+{
+    return std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
+}
+
+void ImageWidget::SetViewTool(int tool)
+{
+    RecordImageViewState();
+    ImageViewState& state = GetImageViewState();
+    state.viewTool = state.viewTool == tool ? NoViewTool : tool;
+}
+
+void ImageWidget::SetObjectTool(int tool)
+{
+    RecordImageViewState();
+    ImageViewState& state = GetImageViewState();
+    state.objectTool = state.objectTool == tool ? NoObjectTool : tool;
+}
+
+void ImageWidget::SetShowDensity(bool show)
+{
+    if (show == GetImageViewState().showDensity)
+        return;
+    RecordImageViewState();
+    GetImageViewState().showDensity = show;
+    UpdateImage();
+    NotifyOwner();
+}
+
+void ImageWidget::SetSharpenFactor(int factor)
+{
+    if (factor < 0 || factor > 5 || factor == GetImageViewState().sharpenFactor)
+        return;
+    RecordImageViewState();
+    GetImageViewState().sharpenFactor = std::uint8_t(factor);
+    UpdateImage();
+    NotifyOwner();
 }
 
 } // namespace Zelk::Components

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/ImageViewState.h"
 #include "zelk/components/NerveCircle.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -11,11 +12,17 @@
 class QAction;
 class QMenu;
 
+namespace Zelk::Geometry {
+class Geometry;
+}
 namespace Zelk::History {
 class HistorySet;
 }
 namespace Zelk::Implants {
 class ImplantInserter;
+}
+namespace Zelk::Layers {
+class LayerContainer;
 }
 namespace Zelk::Studies {
 class Study;
@@ -46,11 +53,19 @@ public:
     virtual void RebuildImage() = 0;
     // RebuildImage and an immediate repaint.
     virtual void UpdateImage() = 0;
-    virtual int GetViewTool() const = 0;
-    // Setting the current tool again switches it off.
-    virtual void SetViewTool(int tool) = 0;
-    virtual void SetObjectTool(int tool) = 0;
-    virtual int GetObjectTool() const = 0;
+    // Setting the current tool again switches it off; each change is one undo step.
+    int GetViewTool() const { return GetImageViewState().viewTool; }
+    void SetViewTool(int tool);
+    int GetObjectTool() const { return GetImageViewState().objectTool; }
+    void SetObjectTool(int tool);
+    bool GetShowDensity() const { return GetImageViewState().showDensity; }
+    // A change is one undo step and a new picture.
+    void SetShowDensity(bool show);
+    // 0 off, 1..5; a change is one undo step and a new picture, anything else is ignored.
+    void SetSharpenFactor(int factor);
+
+    // After undo or redo swapped the view state: the layout refreshes and the view renders again.
+    void NotifyViewStateRestored();
 
     BaseViewWidget* GetOwnerView() const { return m_ownerView; }
     Studies::Study* GetStudy() const { return m_study; }
@@ -96,9 +111,20 @@ protected:
     bool AskSharpenFactor(int current, int& out);
     // Tells the owner layout that menus and tool bars should refresh.
     void NotifyOwner();
-    // Forgets a view state's scale and pan, which every view's state has: the fit scale and the
-    // centred picture come back at the next rebuild.
-    template <class State> static void ForgetScaleAndPan(State& state)
+    // The view's state block, and one undo step holding it as it is now.
+    virtual ImageViewState& GetImageViewState() = 0;
+    virtual const ImageViewState& GetImageViewState() const = 0;
+    virtual void RecordImageViewState() = 0;
+    // The sharpening a new view starts with: the settings' factor within 0..5.
+    static std::uint8_t GetSettingsSharpenFactor();
+    // The study's volume and current scene; null without a study.
+    Layers::LayerContainer* GetVolume() const;
+    Geometry::Geometry* GetScene() const;
+    // Whether the owner layout has this view as its active one.
+    bool IsActiveView() const;
+    // Forgets a view state's scale and pan: the fit scale and the centred picture come back at the
+    // next rebuild.
+    static void ForgetScaleAndPan(ImageViewState& state)
     {
         state.scale = -1.0f;
         state.pan = Math::Point(0, 0, 0);

@@ -2,7 +2,6 @@
 // dialogs of its texts and the context menus.
 #include "zelk/components/PanoramicSlicesWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicSlicesWidget.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -26,8 +25,7 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
     : ImageWidget(ownerView)
     , m_showImplantActions(showImplantActions)
 {
-    m_state.sharpenFactor
-        = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
+    m_state.sharpenFactor = GetSettingsSharpenFactor();
     m_nuber1x1SlicesAction = new QAction(tr("1 x 1"), this);
     m_nuber2x1SlicesAction = new QAction(tr("2 x 1"), this);
     m_nuber3x2SlicesAction = new QAction(tr("3 x 2"), this);
@@ -45,18 +43,6 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
 }
 
 PanoramicSlicesWidget::~PanoramicSlicesWidget() = default;
-
-Layers::LayerContainer* PanoramicSlicesWidget::GetVolume() const
-{
-    return m_study ? &m_study->GetLayerContainer() : nullptr;
-}
-
-Geometry::Geometry* PanoramicSlicesWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
-
-bool PanoramicSlicesWidget::IsActiveView() const
-{
-    return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
-}
 
 float PanoramicSlicesWidget::GetFitScale() const
 {
@@ -81,12 +67,6 @@ void PanoramicSlicesWidget::RecordViewStateInto(History::HistorySet* set)
 {
     if (set)
         set->AddCommand(new History::Components::HistoryCommandPanoramicSlicesWidget(set, 0, this));
-}
-
-void PanoramicSlicesWidget::NotifyViewStateRestored()
-{
-    NotifyOwner();
-    UpdateImage();
 }
 
 void PanoramicSlicesWidget::SetStudy(Studies::Study* study)
@@ -123,29 +103,7 @@ void PanoramicSlicesWidget::UpdateImage()
     repaint();
 }
 
-void PanoramicSlicesWidget::SetViewTool(int tool)
-{
-    RecordViewState();
-    m_state.viewTool = m_state.viewTool == tool ? 0 : tool;
-}
-
-void PanoramicSlicesWidget::SetObjectTool(int tool)
-{
-    RecordViewState();
-    m_state.objectTool = m_state.objectTool == tool ? 0 : tool;
-}
-
 bool PanoramicSlicesWidget::HandleGesture(QEvent*) { return false; }
-
-void PanoramicSlicesWidget::SetShowDensity(bool on)
-{
-    if (on == m_state.showDensity)
-        return;
-    RecordViewState();
-    m_state.showDensity = on;
-    UpdateImage();
-    NotifyOwner();
-}
 
 // ---- Grid modes and scrolling ----------------------------------------------------------------------
 
@@ -260,12 +218,8 @@ void PanoramicSlicesWidget::ChangeSharpenFactor()
     if (!m_study)
         return;
     int factor = 0;
-    if (!AskSharpenFactor(m_state.sharpenFactor, factor) || factor < 0 || factor == m_state.sharpenFactor)
-        return;
-    RecordViewState();
-    m_state.sharpenFactor = std::uint8_t(factor);
-    UpdateImage();
-    NotifyOwner();
+    if (AskSharpenFactor(m_state.sharpenFactor, factor))
+        SetSharpenFactor(factor);
 }
 
 // ---- Menus ----------------------------------------------------------------------------------------------

@@ -45,19 +45,11 @@ public:
     void ResetView(History::HistorySet* set) override;
     void RebuildImage() override;
     void UpdateImage() override;
-    int GetViewTool() const override { return m_state.viewTool; }
-    void SetViewTool(int tool) override;
-    void SetObjectTool(int tool) override;
-    int GetObjectTool() const override { return m_state.objectTool; }
     // Gesture events are not acted on.
     virtual bool HandleGesture(QEvent* event);
-    bool GetShowDensity() const { return m_state.showDensity; }
-    void SetShowDensity(bool on);
 
     PanoramicSlicesWidgetViewState& GetViewState() { return m_state; }
     const PanoramicSlicesWidgetViewState& GetViewState() const { return m_state; }
-    // After undo or redo swapped the state: the layout refreshes and the view renders again.
-    void NotifyViewStateRestored();
     // One undo step holding the view state as it is now; returns its command's id.
     std::uint32_t RecordViewState();
     void RecordViewStateInto(History::HistorySet* set);
@@ -129,6 +121,9 @@ public slots:
     void ChangeSharpenFactor();
 
 protected:
+    ImageViewState& GetImageViewState() override { return m_state; }
+    const ImageViewState& GetImageViewState() const override { return m_state; }
+    void RecordImageViewState() override { RecordViewState(); }
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,9 +134,6 @@ protected:
     bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
 
 private:
-    Layers::LayerContainer* GetVolume() const;
-    Geometry::Geometry* GetScene() const;
-    bool IsActiveView() const;
     void SetGrid(int columns, int rows);
     void SetImplantPositioning(int gridMode);
     // A slices position with the scroll merge: one undo step for a run of changes.

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "zelk/math/Point.h"
-
-#include <cstdint>
+#include "zelk/components/ImageViewState.h"
 
 namespace Zelk::Components {
 
 // What the cross-section view shows besides the volume's own state, as one block that undo copies
-// whole. Grid, thickness, pane size, rotation and positions belong to the volume.
-struct PanoramicSlicesWidgetViewState {
-    int viewTool = 2; // pan
-    int objectTool = 2; // move
-    float scale = 1.0f; // mm per pixel; negative: the fit scale at the next rebuild
-    Math::Point pan; // pixels added to every pane's centre; z stays 0
-    bool showDensity = false;
-    std::uint8_t sharpenFactor = 0; // 0 off, 1..5
+// whole. Grid, thickness, pane size, rotation and positions belong to the volume. The pan is added to
+// every pane's centre.
+struct PanoramicSlicesWidgetViewState : ImageViewState {
+    PanoramicSlicesWidgetViewState() { scale = 1.0f; }
 };
 
 } // namespace Zelk::Components

@@ -2,7 +2,6 @@
 // its texts and the context menu.
 #include "zelk/components/PanoramicWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicWidget.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -28,22 +27,12 @@ PanoramicWidget::PanoramicWidget(BaseViewWidget* layout, bool implantActionsAllo
     : ImageWidget(layout)
     , m_implantActionsAllowed(implantActionsAllowed)
 {
-    m_state.sharpenFactor
-        = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
+    m_state.sharpenFactor = GetSettingsSharpenFactor();
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
 }
 
 PanoramicWidget::~PanoramicWidget() = default;
-
-Layers::LayerContainer* PanoramicWidget::GetVolume() const { return m_study ? &m_study->GetLayerContainer() : nullptr; }
-
-Geometry::Geometry* PanoramicWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
-
-bool PanoramicWidget::IsActiveView() const
-{
-    return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
-}
 
 // ---- View state --------------------------------------------------------------------------------
 
@@ -64,12 +53,6 @@ void PanoramicWidget::RecordViewStateInto(History::HistorySet* set)
 {
     if (set)
         set->AddCommand(new History::Components::HistoryCommandPanoramicWidget(set, 0, this));
-}
-
-void PanoramicWidget::NotifyViewStateRestored()
-{
-    NotifyOwner();
-    UpdateImage();
 }
 
 void PanoramicWidget::SetStudy(Studies::Study* study)
@@ -100,18 +83,6 @@ void PanoramicWidget::ResetZoom(History::HistorySet* set)
     UpdateImage();
 }
 
-void PanoramicWidget::SetViewTool(int tool)
-{
-    RecordViewState();
-    m_state.viewTool = m_state.viewTool == tool ? NoViewTool : tool;
-}
-
-void PanoramicWidget::SetObjectTool(int tool)
-{
-    RecordViewState();
-    m_state.objectTool = m_state.objectTool == tool ? NoObjectTool : tool;
-}
-
 bool PanoramicWidget::HandleGesture(QEvent*) { return false; }
 
 bool PanoramicWidget::event(QEvent* event)
@@ -119,26 +90,6 @@ bool PanoramicWidget::event(QEvent* event)
     if (event->type() == QEvent::Gesture)
         return HandleGesture(event);
     return ImageWidget::event(event);
-}
-
-void PanoramicWidget::SetShowDensity(bool show)
-{
-    if (show == m_state.showDensity)
-        return;
-    RecordViewState();
-    m_state.showDensity = show;
-    UpdateImage();
-    NotifyOwner();
-}
-
-void PanoramicWidget::SetSharpenFactor(int factor)
-{
-    if (factor < 0 || factor > 5 || factor == m_state.sharpenFactor)
-        return;
-    RecordViewState();
-    m_state.sharpenFactor = std::uint8_t(factor);
-    UpdateImage();
-    NotifyOwner();
 }
 
 void PanoramicWidget::CenterVerticalOffset()

@@ -58,16 +58,8 @@ public:
     void ResetView(History::HistorySet* set) override;
     void RebuildImage() override;
     void UpdateImage() override;
-    int GetViewTool() const override { return m_state.viewTool; }
-    void SetViewTool(int tool) override;
-    void SetObjectTool(int tool) override;
-    int GetObjectTool() const override { return m_state.objectTool; }
     // Gestures are accepted and not acted on.
     virtual bool HandleGesture(QEvent* event);
-    bool GetShowDensity() const { return m_state.showDensity; }
-    void SetShowDensity(bool show);
-    // 0 off, 1..5; a change is one undo step.
-    void SetSharpenFactor(int factor);
     // The fit scale for the view's size and no pan; the old state into the set when one is given.
     void ResetZoom(History::HistorySet* set);
 
@@ -76,8 +68,6 @@ public:
     // One undo step of its own with the view state as it is now; returns the step's id.
     int RecordViewState();
     void RecordViewStateInto(History::HistorySet* set);
-    // After undo or redo swapped the state: the layout refreshes and the view renders again.
-    void NotifyViewStateRestored();
 
     // The dialogs opened by the texts.
     void ShowThicknessDialog();
@@ -124,6 +114,9 @@ public slots:
     void CenterVerticalOffset();
 
 protected:
+    ImageViewState& GetImageViewState() override { return m_state; }
+    const ImageViewState& GetImageViewState() const override { return m_state; }
+    void RecordImageViewState() override { RecordViewState(); }
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -135,9 +128,6 @@ protected:
     bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
 
 private:
-    Layers::LayerContainer* GetVolume() const;
-    Geometry::Geometry* GetScene() const;
-    bool IsActiveView() const;
     void DrawImplants(QPainter* painter);
     void DrawNerveSections(QPainter* painter);
     void DrawNerveCircles(QPainter* painter);
