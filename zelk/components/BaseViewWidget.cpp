@@ -138,6 +138,19 @@ void BaseViewWidget::SetActiveGLWidget(GLWidget* view)
     m_viewState.activeImageWidget = nullptr;
 }
 
+void BaseViewWidget::ActivateImageWidget(ImageWidget* view)
+{
+    if (GLWidget* active = m_viewState.activeGLWidget)
+        active->update();
+    ImageWidget* previous = m_viewState.activeImageWidget;
+    m_viewState.activeGLWidget = nullptr;
+    m_viewState.activeImageWidget = view;
+    if (previous)
+        previous->update();
+    if (view)
+        view->update();
+}
+
 void BaseViewWidget::SetActiveGLWidgetWithHistory(GLWidget* view, History::HistorySet* set)
 {
     if (view == m_viewState.activeGLWidget)
@@ -208,19 +221,20 @@ bool BaseViewWidget::IsObjectToolAvailable() const { return m_viewState.activeGL
 bool BaseViewWidget::IsTranslateObjectAvailable() const { return m_viewState.activeGLWidget != nullptr; }
 bool BaseViewWidget::IsTranslatePivotAvailable() const { return m_viewState.activeGLWidget != nullptr; }
 
-// The main window's tools reach the active 3D view, or else the active slice or panoramic view.
+// The main window's tools reach the active slice, panoramic or cross-section view, or else the
+// active 3D view.
 int BaseViewWidget::GetViewMouseMode() const
 {
-    if (m_viewState.activeGLWidget)
-        return m_viewState.activeGLWidget->GetCameraState().viewMouseMode;
-    return m_viewState.activeImageWidget ? m_viewState.activeImageWidget->GetViewTool() : 0;
+    if (m_viewState.activeImageWidget)
+        return m_viewState.activeImageWidget->GetViewTool();
+    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().viewMouseMode : 0;
 }
 
 int BaseViewWidget::GetObjectMouseMode() const
 {
-    if (m_viewState.activeGLWidget)
-        return m_viewState.activeGLWidget->GetCameraState().objectMouseMode;
-    return m_viewState.activeImageWidget ? m_viewState.activeImageWidget->GetObjectTool() : 0;
+    if (m_viewState.activeImageWidget)
+        return m_viewState.activeImageWidget->GetObjectTool();
+    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().objectMouseMode : 0;
 }
 
 

@@ -200,6 +200,9 @@ protected:
     // MakeView, and choose the active view.
     virtual void BuildViews() {}
     GLWidget* MakeView(QWidget* parent, int direction, float zoom, int index);
+    // The 2D view becomes the active one in place of any 3D view; both are repainted with the one
+    // active before. No undo step.
+    void ActivateImageWidget(ImageWidget* view);
     // The fixed layouts show the scene's objects and neither volume nor planes.
     void UseFixedLayoutState();
     void showEvent(QShowEvent* event) override;

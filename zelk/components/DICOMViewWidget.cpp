@@ -230,13 +230,7 @@ void DICOMViewWidget::SetActiveImageWidgetWithHistory(DICOMWidget* view, History
     if (view == m_viewState.activeImageWidget)
         return;
     RecordViewState(set);
-    ImageWidget* previous = m_viewState.activeImageWidget;
-    m_viewState.activeImageWidget = view;
-    m_viewState.activeGLWidget = nullptr;
-    if (previous)
-        previous->update();
-    if (view)
-        view->update();
+    ActivateImageWidget(view);
     if (m_3DView)
         m_3DView->update();
     emit UpdateComponentsSignal();
@@ -310,20 +304,6 @@ bool DICOMViewWidget::HasActiveViewGeometry() const
         return m_3DView->HasVisibleGeometry();
     // A slice view picks on the volume whenever there is a scene to take the point.
     return GetStudy() && GetStudy()->GetCurrentGeometry();
-}
-
-int DICOMViewWidget::GetViewMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetViewTool();
-    return BaseViewWidget::GetViewMouseMode();
-}
-
-int DICOMViewWidget::GetObjectMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetObjectTool();
-    return BaseViewWidget::GetObjectMouseMode();
 }
 
 void DICOMViewWidget::SetStudy(Studies::Study* study)

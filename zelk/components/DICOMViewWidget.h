@@ -56,8 +56,6 @@ public:
     bool IsTranslateObjectAvailable() const override { return true; }
     bool IsTranslatePivotAvailable() const override { return true; }
     bool HasActiveViewGeometry() const override;
-    int GetViewMouseMode() const override;
-    int GetObjectMouseMode() const override;
     bool IsCameraLocked(const GLWidget* /*view*/) const override { return false; }
     void SetStudy(Studies::Study* study) override;
     void SetRenderingEnabled(bool enabled) override;

@@ -123,20 +123,6 @@ PanoramicSlicesWidget* ImplantViewWidget::GetLeftView() const
 
 // ---- Layout interface ------------------------------------------------------------------------------
 
-int ImplantViewWidget::GetViewMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetViewTool();
-    return BaseViewWidget::GetViewMouseMode();
-}
-
-int ImplantViewWidget::GetObjectMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetObjectTool();
-    return BaseViewWidget::GetObjectMouseMode();
-}
-
 void ImplantViewWidget::ApplySplitterSizes()
 {
     const int w = width(), h = height();
@@ -245,12 +231,7 @@ void ImplantViewWidget::FocusInImageWidgetSlot(ImageWidget* view)
         return;
     auto* set = new History::HistorySet;
     RecordViewState(set);
-    ImageWidget* previous = m_viewState.activeImageWidget;
-    m_viewState.activeImageWidget = view;
-    m_viewState.activeGLWidget = nullptr;
-    if (previous)
-        previous->update();
-    view->update();
+    ActivateImageWidget(view);
     if (m_view3D)
         m_view3D->update();
     History::HistoryManager::Instance().AddHistorySet(set);

@@ -38,8 +38,6 @@ public:
     // The section shown in the large left pane.
     PanoramicSlicesWidget* GetLeftView() const;
 
-    int GetViewMouseMode() const override;
-    int GetObjectMouseMode() const override;
     bool IsCameraLocked(const GLWidget* /*view*/) const override { return false; }
     // The 3D view never adds points of the cutting polygon.
     bool IsViewPointPickingAllowed(const GLWidget* /*view*/) const override { return false; }

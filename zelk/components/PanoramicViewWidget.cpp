@@ -145,17 +145,8 @@ void PanoramicViewWidget::BuildViews()
 
 void PanoramicViewWidget::SetActiveImageWidget(ImageWidget* view)
 {
-    if (view == m_viewState.activeImageWidget)
-        return;
-    if (GLWidget* active = m_viewState.activeGLWidget)
-        active->update();
-    ImageWidget* previous = m_viewState.activeImageWidget;
-    m_viewState.activeGLWidget = nullptr;
-    m_viewState.activeImageWidget = view;
-    if (previous)
-        previous->update();
-    if (view)
-        view->update();
+    if (view != m_viewState.activeImageWidget)
+        ActivateImageWidget(view);
 }
 
 void PanoramicViewWidget::FocusInImageWidgetSlot(ImageWidget* view)
@@ -175,20 +166,6 @@ bool PanoramicViewWidget::IsRotateViewAvailable() const
 bool PanoramicViewWidget::IsObjectToolAvailable() const
 {
     return IsRotateViewAvailable() || m_viewState.activeImageWidget == m_sliceView;
-}
-
-int PanoramicViewWidget::GetViewMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetViewTool();
-    return BaseViewWidget::GetViewMouseMode();
-}
-
-int PanoramicViewWidget::GetObjectMouseMode() const
-{
-    if (m_viewState.activeImageWidget)
-        return m_viewState.activeImageWidget->GetObjectTool();
-    return BaseViewWidget::GetObjectMouseMode();
 }
 
 bool PanoramicViewWidget::HasActiveViewGeometry() const

@@ -48,8 +48,6 @@ public:
     bool IsObjectToolAvailable() const override;
     bool IsTranslateObjectAvailable() const override { return IsObjectToolAvailable(); }
     bool IsTranslatePivotAvailable() const override { return IsObjectToolAvailable(); }
-    int GetViewMouseMode() const override;
-    int GetObjectMouseMode() const override;
     // Whether the active view can take a picked point now.
     bool HasActiveViewGeometry() const override;
     bool IsCameraLocked(const GLWidget* /*view*/) const override { return false; }
