@@ -1525,8 +1525,17 @@ private:
     Math::Matrix GetDragMatrix(const Math::Matrix& view, Moveable* item) const;
     // The four picked orientation points in model space; false unless exactly four are picked.
     bool GetCoordinateSystemPoints(Math::Point (&p)[4]);
-    // After an object drag step: parameters into the history, occlusion display and change notices.
-    void CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set);
+    // The selected object a drag step acts on, with the drag's working matrix; null when the step
+    // does nothing. The first step picks the axis (0 move, 1 turn) and opens the set, which records the
+    // occlusion display and a mandible's place; later steps need the axis still picked.
+    GeometryObject* StartObjectDragStep(const Math::Matrix& view, const Math::Point& point, int axis, bool first,
+        Math::Matrix& working, std::unique_ptr<History::HistorySet>& set);
+    // The selected group a drag step acts on, the set opened at the first step; null when it is gone
+    // or hidden.
+    Moveable* StartGroupDragStep(bool first, std::unique_ptr<History::HistorySet>& set);
+    // After an object drag step: the gum follows, parameters into the history, occlusion display and
+    // change notices.
+    void CompleteObjectDragStep(GeometryObject* object, std::unique_ptr<History::HistorySet> set, bool first);
     // After a group drag step: collisions, occlusion display, history and change notices.
     void CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set);
     // Ends a selected move or rotation with the given finishing call.

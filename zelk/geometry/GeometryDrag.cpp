@@ -123,48 +123,23 @@ void Geometry::DragSelectedMove(
         return;
     std::unique_ptr<History::HistorySet> set;
     if (m_parameters.selectionIsObject) {
-        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-        if (!object || !object->IsVisible())
+        Math::Matrix working;
+        GeometryObject* object = StartObjectDragStep(view, point, 0, first, working, set);
+        if (!object)
             return;
-        const Math::Matrix working = GetDragMatrix(view, object);
-        if (first) {
-            if (object->PickAxis(working, point, 0) == 0)
-                return;
-            m_moved = true;
-            set = std::make_unique<History::HistorySet>();
-            RecordOcclusionDisplay(set.get());
-            m_collidingObjects = GetOpposingJawContacts(object->GetType());
-        } else {
-            if (object->GetSelectedAxis() == 0)
-                return;
-            m_moved = true;
-        }
         if (IsMandibleModel(object->GetType())) {
-            if (set)
-                object->AddToHistory(set.get());
             object->MoveMandible(working, point, vector, first, set.get());
-            // The gum's influence tables were made for the mandible where it was.
-            ClearSoftTissueMovementData(*this);
-        } else {
-            if (object->IsAttachment()) {
-                object->MoveInLocalSpace(working, point, vector, first, set.get(), true);
-            } else if (IsRestrictedMoveAllowed(object, vector)) {
-                object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
-                DetectCollisionsOfObject(object);
-            }
-            UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
-                GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), first);
+        } else if (object->IsAttachment()) {
+            object->MoveInLocalSpace(working, point, vector, first, set.get(), true);
+        } else if (IsRestrictedMoveAllowed(object, vector)) {
+            object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
+            DetectCollisionsOfObject(object);
         }
-        CompleteObjectDragStep(std::move(set));
-        return;
+        CompleteObjectDragStep(object, std::move(set), first);
+    } else if (Moveable* group = StartGroupDragStep(first, set)) {
+        group->MoveInLocalSpace(GetDragMatrix(view, group), point, vector, first, set.get(), false);
+        CompleteGroupDragStep(group, std::move(set));
     }
-    Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
-    if (!group || !group->IsVisible())
-        return;
-    if (first)
-        set = std::make_unique<History::HistorySet>();
-    group->MoveInLocalSpace(GetDragMatrix(view, group), point, vector, first, set.get(), false);
-    CompleteGroupDragStep(group, std::move(set));
 }
 
 void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
@@ -174,42 +149,26 @@ void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& p
         return;
     std::unique_ptr<History::HistorySet> set;
     if (m_parameters.selectionIsObject) {
-        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-        if (!object || !object->IsVisible() || GeometryObjectTypes::IsForceApplicationType(object->GetType()))
+        // Forces are applied along their direction and never turned.
+        const GeometryObject* selected = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (selected && GeometryObjectTypes::IsForceApplicationType(selected->GetType()))
             return;
-        const Math::Matrix working = GetDragMatrix(view, object);
-        if (first) {
-            if (object->PickAxis(working, point, 1) == 0)
-                return;
-            set = std::make_unique<History::HistorySet>();
-            RecordOcclusionDisplay(set.get());
-            m_collidingObjects = GetOpposingJawContacts(object->GetType());
-            m_moved = true;
-        } else if (object->GetSelectedAxis() == 0) {
+        Math::Matrix working;
+        GeometryObject* object = StartObjectDragStep(view, point, 1, first, working, set);
+        if (!object)
             return;
-        }
         if (IsMandibleModel(object->GetType())) {
-            if (set)
-                object->AddToHistory(set.get());
             object->RotateObject(working, point, a, b, first, set.get());
-            ClearSoftTissueMovementData(*this);
         } else {
             object->RotateInLocalSpace(working, point, a, b, first, set.get(), object->IsAttachment());
             if (!object->IsAttachment())
                 DetectCollisionsOfObject(object);
-            UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
-                GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), first);
         }
-        CompleteObjectDragStep(std::move(set));
-        return;
+        CompleteObjectDragStep(object, std::move(set), first);
+    } else if (Moveable* group = StartGroupDragStep(first, set)) {
+        group->RotateInLocalSpace(GetDragMatrix(view, group), point, a, b, first, set.get(), false);
+        CompleteGroupDragStep(group, std::move(set));
     }
-    Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
-    if (!group || !group->IsVisible())
-        return;
-    if (first)
-        set = std::make_unique<History::HistorySet>();
-    group->RotateInLocalSpace(GetDragMatrix(view, group), point, a, b, first, set.get(), false);
-    CompleteGroupDragStep(group, std::move(set));
 }
 
 void Geometry::FinishSelectedMove()
@@ -368,8 +327,48 @@ void Geometry::FinishSelectedScale()
     NotifyGeometryChanged();
 }
 
-void Geometry::CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set)
+GeometryObject* Geometry::StartObjectDragStep(const Math::Matrix& view, const Math::Point& point, int axis, bool first,
+    Math::Matrix& working, std::unique_ptr<History::HistorySet>& set)
 {
+    GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+    if (!object || !object->IsVisible())
+        return nullptr;
+    working = GetDragMatrix(view, object);
+    if (first) {
+        if (object->PickAxis(working, point, axis) == 0)
+            return nullptr;
+        set = std::make_unique<History::HistorySet>();
+        RecordOcclusionDisplay(set.get());
+        m_collidingObjects = GetOpposingJawContacts(object->GetType());
+        if (IsMandibleModel(object->GetType()))
+            object->AddToHistory(set.get());
+    } else if (object->GetSelectedAxis() == 0) {
+        return nullptr;
+    }
+    m_moved = true;
+    return object;
+}
+
+Moveable* Geometry::StartGroupDragStep(bool first, std::unique_ptr<History::HistorySet>& set)
+{
+    Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (!group || !group->IsVisible())
+        return nullptr;
+    if (first)
+        set = std::make_unique<History::HistorySet>();
+    return group;
+}
+
+void Geometry::CompleteObjectDragStep(GeometryObject* object, std::unique_ptr<History::HistorySet> set, bool first)
+{
+    const int type = object->GetType();
+    if (IsMandibleModel(type)) {
+        // The gum's influence tables were made for the mandible where it was.
+        ClearSoftTissueMovementData(*this);
+    } else {
+        UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(type),
+            GeometryObjectTypes::IsLowerJawType(type), set.get(), first);
+    }
     if (set)
         AddParametersToHistory(set.get());
     if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
