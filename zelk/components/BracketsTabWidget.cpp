@@ -7,18 +7,14 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
-#include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
-#include "zelk/components/ToothEdit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace Zelk::Components {
 
@@ -26,24 +22,10 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
 
-// A group whose content is a grid with the tab's margins, collapsed at the start.
-QGridLayout* MakeGroup(GroupBox* group, QWidget*& content)
-{
-    auto* layout = new QVBoxLayout(group);
-    content = new QWidget(group);
-    layout->addWidget(content);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(5, 2, 2, 5);
-    grid->setSpacing(TabVisibility::GetSpacing());
-    group->SetContentWidget(content);
-    group->SetExpanded(false);
-    return grid;
-}
-
 } // namespace
 
 BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : TabVisibility(title, parent, flags, 3)
+    : ToothChartTabWidget(title, parent, flags, 3, Qt::AlignHCenter | Qt::AlignTop)
     , m_positionHelper(new BracketPositionHelper(nullptr))
 {
     m_positionHelper->move(25, 100);
@@ -53,42 +35,13 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     setObjectName(QStringLiteral("Brackets"));
     setMinimumSize(150, 100);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(GetContentsMargins());
-    outer->setSpacing(GetSpacing());
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 5, 5);
-    column->setSpacing(GetSpacing());
-
-    m_chart = new ToothChart(content);
-    for (int i = 0; i < ToothChart::kTeeth; ++i) {
-        connect(m_chart->GetNumberEdit(i), &MeasurementEdit::FocusIn, this,
-            qOverload<MeasurementEdit*>(&BracketsTabWidget::EditFocusInSlot));
-        connect(m_chart->GetPictureEdit(i), &ToothEdit::FocusIn, this,
-            qOverload<ToothEdit*>(&BracketsTabWidget::EditFocusInSlot));
-    }
-    column->addWidget(m_chart, 0, Qt::AlignHCenter | Qt::AlignTop);
-
-    QWidget* groupContent = nullptr;
-    m_bracketGroup = new GroupBox(content);
-    m_bracketGroup->setObjectName(QStringLiteral("Brackets settings"));
-    BuildBracketGroup(content);
-    column->addWidget(m_bracketGroup, 0);
-    m_applyGroup = new GroupBox(content);
-    m_applyGroup->setObjectName(QStringLiteral("Apply brackets for all teeth"));
-    BuildApplyGroup(content);
-    column->addWidget(m_applyGroup, 0);
-    m_generalGroup = new GroupBox(content);
-    m_generalGroup->setObjectName(QStringLiteral("General settings"));
-    BuildGeneralGroup(content);
-    column->addWidget(m_generalGroup, 0);
-    (void)groupContent;
-    column->addWidget(new QWidget(content), 5000);
-    scroll->setWidget(content);
+    m_bracketGroup = AddGroup(QStringLiteral("Brackets settings"));
+    BuildBracketGroup();
+    m_applyGroup = AddGroup(QStringLiteral("Apply brackets for all teeth"));
+    BuildApplyGroup();
+    m_generalGroup = AddGroup(QStringLiteral("General settings"));
+    BuildGeneralGroup();
+    FinishColumn();
 
     m_alignmentModeButton->setText(tr("Point alignment mode"));
     UpdateJawButtons();
@@ -104,16 +57,11 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
 
 BracketsTabWidget::~BracketsTabWidget() { delete m_positionHelper; }
 
-void BracketsTabWidget::BuildBracketGroup(QWidget*)
+void BracketsTabWidget::BuildBracketGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroup(m_bracketGroup, content);
-    const auto spin = [content](double low, double high, double step) {
-        auto* edit = new DoubleSpinBox(content);
-        edit->setRange(low, high);
-        edit->setSingleStep(step);
-        return edit;
-    };
+    QGridLayout* grid = MakeGroupGrid(m_bracketGroup, content);
+    const auto spin = [content](double low, double high, double step) { return MakeSpin(content, low, high, step); };
     const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
         auto* b = new QPushButton(content);
         b->setObjectName(QString::fromLatin1(name));
@@ -186,10 +134,10 @@ void BracketsTabWidget::BuildBracketGroup(QWidget*)
     grid->addWidget(m_moveInButton, 11, 2);
 }
 
-void BracketsTabWidget::BuildApplyGroup(QWidget*)
+void BracketsTabWidget::BuildApplyGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroup(m_applyGroup, content);
+    QGridLayout* grid = MakeGroupGrid(m_applyGroup, content);
     const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
         auto* b = new QPushButton(content);
         b->setObjectName(QString::fromLatin1(name));
@@ -216,10 +164,10 @@ void BracketsTabWidget::BuildApplyGroup(QWidget*)
     grid->addWidget(m_loadXMLButton, 7, 0, 1, 2);
 }
 
-void BracketsTabWidget::BuildGeneralGroup(QWidget*)
+void BracketsTabWidget::BuildGeneralGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroup(m_generalGroup, content);
+    QGridLayout* grid = MakeGroupGrid(m_generalGroup, content);
     const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
         auto* b = new QPushButton(content);
         b->setObjectName(QString::fromLatin1(name));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/ToothChartTabWidget.h"
 
 #include <QSize>
 
@@ -36,7 +36,7 @@ class ToothEdit;
 // in a file and has the model sent to the server. Every command asks the study for its current
 // scene when it runs and changes the model only through scene and bracket operations; the tab
 // keeps no model values and is refreshed from the scene by SetStudy.
-class BracketsTabWidget : public TabVisibility {
+class BracketsTabWidget : public ToothChartTabWidget {
     Q_OBJECT
 public:
     BracketsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
@@ -65,7 +65,6 @@ public:
     bool AreUpperBracketsAccepted() const;
     bool AreLowerBracketsAccepted() const;
 
-    ToothChart* GetToothChart() const { return m_chart; }
     BracketPositionHelper* GetPositionHelper() const { return m_positionHelper; }
     GroupBox* GetBracketGroup() const { return m_bracketGroup; }
     GroupBox* GetApplyGroup() const { return m_applyGroup; }
@@ -99,7 +98,7 @@ signals:
     void SendModelOnServer();
 
 public slots:
-    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit);
+    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit) override;
     void visibilityChangedSlot(bool visible) override;
     void UseBracketChangedSlot(int nState);
     void UseBracketSetChangedSlot(int nState);
@@ -140,7 +139,7 @@ public slots:
     void paintList(QPrinter* pPrinter);
     void DoToothMeasurement();
     void PrepareJuxtaposition();
-    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit);
+    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit) override;
     void AcceptAllClickedSlot();
     void AcceptUpperClickedSlot();
     void AcceptLowerClickedSlot();
@@ -156,9 +155,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildBracketGroup(QWidget* content);
-    void BuildApplyGroup(QWidget* content);
-    void BuildGeneralGroup(QWidget* content);
+    void BuildBracketGroup();
+    void BuildApplyGroup();
+    void BuildGeneralGroup();
     void FillLibraries();
     void RetranslateUi();
     void FillBracketCombo();
@@ -184,7 +183,6 @@ private:
     std::vector<int> m_bracketNumbers;
     bool m_bUpdating = false;
 
-    ToothChart* m_chart = nullptr;
     GroupBox* m_bracketGroup = nullptr;
     GroupBox* m_applyGroup = nullptr;
     GroupBox* m_generalGroup = nullptr;

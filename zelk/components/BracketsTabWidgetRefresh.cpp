@@ -99,13 +99,7 @@ void BracketsTabWidget::FillTorqueCombo()
 
 void BracketsTabWidget::DisableAll()
 {
-    for (int i = 0; i < ToothChart::kTeeth; ++i) {
-        MeasurementEdit* number = m_chart->GetNumberEdit(i);
-        number->setStyleSheet(QString());
-        number->clearFocus();
-        number->setEnabled(false);
-        m_chart->GetPictureEdit(i)->setEnabled(false);
-    }
+    DisableChart();
     for (QWidget* w : std::initializer_list<QWidget*> { m_useBracketCheck, m_attentionButton, m_bracketCombo,
              m_typeCombo, m_torqueCombo, m_angulationEdit, m_acceptButton, m_setCombo, m_xAxisCheck, m_yAxisCheck,
              m_zAxisCheck, m_distanceToEdgeEdit, m_generateXMLButton, m_usedBracketListButton, m_sendModelButton,

@@ -5,9 +5,7 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
-#include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
-#include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
@@ -18,78 +16,27 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace Zelk::Components {
 
 namespace {
 
-// A collapsed group whose content is a grid with the tab's spacing.
-QGridLayout* MakeMotionGroup(GroupBox* group, QWidget*& content)
-{
-    auto* layout = new QVBoxLayout(group);
-    content = new QWidget(group);
-    layout->addWidget(content);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(5, 2, 2, 5);
-    grid->setSpacing(TabVisibility::GetSpacing());
-    group->SetContentWidget(content);
-    group->SetExpanded(false);
-    return grid;
-}
-
-DoubleSpinBox* MakeMotionSpin(QWidget* parent, double low, double high, double step)
-{
-    auto* edit = new DoubleSpinBox(parent);
-    edit->setRange(low, high);
-    edit->setSingleStep(step);
-    return edit;
-}
-
 } // namespace
 
 MotionTabWidget::MotionTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : TabVisibility(title, parent, flags, 24)
+    : ToothChartTabWidget(title, parent, flags, 24, Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter)
 {
     setObjectName(QStringLiteral("MotionBar"));
     setMinimumSize(150, 100);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(GetContentsMargins());
-    outer->setSpacing(GetSpacing());
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 5, 5);
-    column->setSpacing(GetSpacing());
-
-    m_chart = new ToothChart(content);
-    for (int i = 0; i < ToothChart::kTeeth; ++i) {
-        connect(m_chart->GetNumberEdit(i), &MeasurementEdit::FocusIn, this,
-            qOverload<MeasurementEdit*>(&MotionTabWidget::EditFocusInSlot));
-        connect(m_chart->GetPictureEdit(i), &ToothEdit::FocusIn, this,
-            qOverload<ToothEdit*>(&MotionTabWidget::EditFocusInSlot));
-    }
-    column->addWidget(m_chart, 0, Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter);
-
-    m_settingsGroup = new GroupBox(content);
-    m_settingsGroup->setObjectName(QStringLiteral("MotionBar settings"));
+    m_settingsGroup = AddGroup(QStringLiteral("MotionBar settings"));
     BuildSettingsGroup();
-    column->addWidget(m_settingsGroup, 0);
-    m_applyGroup = new GroupBox(content);
-    m_applyGroup->setObjectName(QStringLiteral("Apply selected set"));
+    m_applyGroup = AddGroup(QStringLiteral("Apply selected set"));
     BuildApplyGroup();
-    column->addWidget(m_applyGroup, 0);
-    m_generalGroup = new GroupBox(content);
-    m_generalGroup->setObjectName(QStringLiteral("General settings"));
+    m_generalGroup = AddGroup(QStringLiteral("General settings"));
     BuildGeneralGroup();
-    column->addWidget(m_generalGroup, 0);
-    column->addWidget(new QWidget(content), 5000);
-    scroll->setWidget(content);
+    FinishColumn();
 
     ListLibraries();
     RetranslateUi();
@@ -102,9 +49,9 @@ MotionTabWidget::~MotionTabWidget() = default;
 void MotionTabWidget::BuildSettingsGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeMotionGroup(m_settingsGroup, content);
+    QGridLayout* grid = MakeGroupGrid(m_settingsGroup, content);
     m_distanceToEdgeLabel = new QLabel(content);
-    m_distanceToEdgeEdit = MakeMotionSpin(content, 0.5, 10.0, 0.1);
+    m_distanceToEdgeEdit = MakeSpin(content, 0.5, 10.0, 0.1);
     connect(m_distanceToEdgeEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
         &MotionTabWidget::DistanseFromEdgeEditChangedSlot);
     grid->addWidget(m_distanceToEdgeLabel, 0, 0);
@@ -124,7 +71,7 @@ void MotionTabWidget::BuildSettingsGroup()
     grid->addWidget(m_typeLabel, 3, 0);
     grid->addWidget(m_typeCombo, 3, 1);
     m_angulationLabel = new QLabel(content);
-    m_angulationEdit = MakeMotionSpin(content, -180.0, 180.0, 1.0);
+    m_angulationEdit = MakeSpin(content, -180.0, 180.0, 1.0);
     connect(m_angulationEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
         &MotionTabWidget::AngulationEditValueChangedSlot);
     grid->addWidget(m_angulationLabel, 4, 0);
@@ -148,7 +95,7 @@ void MotionTabWidget::BuildSettingsGroup()
 void MotionTabWidget::BuildApplyGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeMotionGroup(m_applyGroup, content);
+    QGridLayout* grid = MakeGroupGrid(m_applyGroup, content);
     m_applyLabel = new QLabel(content);
     grid->addWidget(m_applyLabel, 0, 0);
     m_libraryCombo = new ComboBox(content);
@@ -164,7 +111,7 @@ void MotionTabWidget::BuildApplyGroup()
 void MotionTabWidget::BuildGeneralGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeMotionGroup(m_generalGroup, content);
+    QGridLayout* grid = MakeGroupGrid(m_generalGroup, content);
     const auto check = [content, grid](int row, void (MotionTabWidget::*slot)(int), MotionTabWidget* tab) {
         auto* box = new CheckBox(content);
         connect(box, &QCheckBox::stateChanged, tab, slot);

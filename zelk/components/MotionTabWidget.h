@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/ToothChartTabWidget.h"
 
 #include <QSize>
 
@@ -33,7 +33,7 @@ class ToothEdit;
 // acceptance, and one library applied to all four molars at once. Every command asks the study
 // for its current scene when it runs; the tab keeps no model value and is rewritten from the scene
 // by UpdateComponents. The lists of libraries are made once, at construction.
-class MotionTabWidget : public TabVisibility {
+class MotionTabWidget : public ToothChartTabWidget {
     Q_OBJECT
 public:
     MotionTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
@@ -54,7 +54,6 @@ public:
     // left lower; filled by PrepareMotionsType.
     const std::vector<int>& GetLengths(bool right, bool upper) const;
 
-    ToothChart* GetToothChart() const { return m_chart; }
     GroupBox* GetSettingsGroup() const { return m_settingsGroup; }
     GroupBox* GetApplyGroup() const { return m_applyGroup; }
     GroupBox* GetGeneralGroup() const { return m_generalGroup; }
@@ -77,8 +76,8 @@ public:
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void PrepareMotionsType();
-    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit);
-    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit);
+    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit) override;
+    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit) override;
     void ApplyMotionSetChangedSlot(int index);
     // "11" to "48"; "none" for an index that names no tooth.
     QString GetToothName(int toothIndex) const;
@@ -122,7 +121,6 @@ private:
     std::vector<int> m_libraries;
     std::array<std::vector<int>, 4> m_lengths;
 
-    ToothChart* m_chart = nullptr;
     GroupBox* m_settingsGroup = nullptr;
     GroupBox* m_applyGroup = nullptr;
     GroupBox* m_generalGroup = nullptr;

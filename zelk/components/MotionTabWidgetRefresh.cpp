@@ -56,13 +56,7 @@ QString MotionText(const char* text) { return QString::fromUtf8(text ? text : ""
 
 void MotionTabWidget::DisableAll()
 {
-    for (int i = 0; i < ToothChart::kTeeth; ++i) {
-        MeasurementEdit* number = m_chart->GetNumberEdit(i);
-        number->setStyleSheet(QString());
-        number->clearFocus();
-        number->setEnabled(false);
-        m_chart->GetPictureEdit(i)->setEnabled(false);
-    }
+    DisableChart();
     for (QWidget* w : std::initializer_list<QWidget*> { m_useCheck, m_setCombo, m_angulationEdit, m_acceptButton,
              m_xAxisCheck, m_yAxisCheck, m_zAxisCheck, m_distanceToEdgeEdit, m_applyButton, m_resetButton,
              m_autoRotateCheck })
