@@ -19,11 +19,9 @@ constexpr long kBand[2] = { 0xECD3C1, 0x6BC6FB };
 } // namespace
 
 HoverButton::HoverButton(QWidget* parent)
-    : QWidget(parent)
+    : HoverWidget(parent)
 {
     setObjectName(QStringLiteral("ucButton"));
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
     m_caption = new QLabel(QStringLiteral("Opzioni"), this);
     m_caption->setObjectName(QStringLiteral("lblEtichetta"));
     m_caption->setAlignment(Qt::AlignCenter);
@@ -44,17 +42,17 @@ QString HoverButton::Caption() const
 
 QColor HoverButton::BorderColor() const
 {
-    return DrawingHelpers::ToColor(kBorder[m_lit ? 1 : 0]);
+    return DrawingHelpers::ToColor(kBorder[IsHovering() ? 1 : 0]);
 }
 
 QColor HoverButton::FaceColor() const
 {
-    return DrawingHelpers::ToColor(kFace[m_lit ? 1 : 0]);
+    return DrawingHelpers::ToColor(kFace[IsHovering() ? 1 : 0]);
 }
 
 QColor HoverButton::BandColor() const
 {
-    return DrawingHelpers::ToColor(kBand[m_lit ? 1 : 0]);
+    return DrawingHelpers::ToColor(kBand[IsHovering() ? 1 : 0]);
 }
 
 void HoverButton::Layout()
@@ -64,61 +62,33 @@ void HoverButton::Layout()
     m_caption->setGeometry(3, 0, std::max(0, w - 6), std::max(0, h - 4));
 }
 
-void HoverButton::SetLit(bool lit)
-{
-    if (m_lit == lit)
-        return;
-    m_lit = lit;
-    update();
-}
-
-void HoverButton::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint p = event->pos();
-    if (p.x() < 0 || p.y() < 0 || p.x() > width() || p.y() > height()) {
-        if (mouseGrabber() == this)
-            releaseMouse();
-        SetLit(false);
-        return;
-    }
-    if (!m_lit && isEnabled()) {
-        // Holding the mouse brings back the normal colours when it leaves.
-        if (isVisible())
-            grabMouse();
-        SetLit(true);
-    }
-}
-
-void HoverButton::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (mouseGrabber() == this)
-        releaseMouse();
-    SetLit(false);
-}
+void HoverButton::HoverChanged(bool) { update(); }
 
 void HoverButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (mouseGrabber() == this)
-        releaseMouse();
-    SetLit(false);
+    const bool lit = IsHovering();
+    ForgetHover();
+    if (lit)
+        update();
     if (rect().contains(event->pos()))
         emit Click();
 }
 
 void HoverButton::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    HoverWidget::resizeEvent(event);
     Layout();
 }
 
 void HoverButton::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        SetLit(false);
+    HoverWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && IsHovering()) {
+        ForgetHover();
+        update();
+    }
 }
 
 void HoverButton::paintEvent(QPaintEvent*)

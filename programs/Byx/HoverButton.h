@@ -1,7 +1,8 @@
 #pragma once
 
+#include "programs/older/HoverWidget.h"
+
 #include <QColor>
-#include <QWidget>
 
 class QLabel;
 
@@ -10,14 +11,14 @@ namespace Byx {
 // A caption-only push button drawn as a rounded face with a lower band and a shadow; it turns
 // orange while the mouse is over it. A left button released on it raises Click; other buttons and a
 // disabled button raise nothing, and a disabled one greys its caption.
-class HoverButton : public QWidget {
+class HoverButton : public Older::HoverWidget {
     Q_OBJECT
 public:
     explicit HoverButton(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
     QString Caption() const;
-    bool IsLit() const { return m_lit; }
+    bool IsLit() const { return IsHovering(); }
     // The colours the faces are drawn in now: border, face, band and shadow fill.
     QColor BorderColor() const;
     QColor FaceColor() const;
@@ -28,19 +29,16 @@ signals:
     void Click();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void HoverChanged(bool hovering) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void Layout();
-    void SetLit(bool lit);
 
     QLabel* m_caption = nullptr;
-    bool m_lit = false;
 };
 
 } // namespace Byx

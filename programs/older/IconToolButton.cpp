@@ -10,7 +10,7 @@
 namespace Older {
 
 IconToolButton::IconToolButton(int index, QWidget* parent)
-    : QWidget(parent)
+    : HoverWidget(parent)
     , m_index(index)
 {
     m_icon = new QLabel(this);
@@ -25,8 +25,6 @@ IconToolButton::IconToolButton(int index, QWidget* parent)
     // The children pass the mouse on to the button, so the caption lights it as the icon does.
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
     resize(120, 40);
 }
 
@@ -49,7 +47,7 @@ void IconToolButton::SetPicture(const QPixmap& picture)
 void IconToolButton::SetSelected(bool selected)
 {
     m_selected = selected;
-    SetLit(selected || m_hovering);
+    SetLit(selected || IsHovering());
 }
 
 void IconToolButton::SetHighlightColors(const QColor& fill, const QColor& border)
@@ -106,36 +104,13 @@ void IconToolButton::Layout()
     m_caption->move(8 + iconWidth, (height() - m_caption->height()) / 2);
 }
 
+void IconToolButton::HoverChanged(bool hovering) { SetLit(hovering || m_selected); }
+
 void IconToolButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!rect().contains(event->pos())) {
+    if (!rect().contains(event->pos()))
         m_pressedInside = false; // the press is called off
-        Leave();
-        return;
-    }
-    if (!m_hovering) {
-        m_hovering = true;
-        // Holding the mouse shows the button when it leaves, also between tool-bar buttons.
-        if (isVisible())
-            grabMouse();
-        SetLit(true);
-    }
-}
-
-void IconToolButton::Leave()
-{
-    if (!m_hovering)
-        return;
-    m_hovering = false;
-    if (mouseGrabber() == this)
-        releaseMouse();
-    SetLit(m_selected);
-}
-
-void IconToolButton::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    Leave();
+    HoverWidget::mouseMoveEvent(event);
 }
 
 void IconToolButton::mousePressEvent(QMouseEvent* event)
@@ -149,9 +124,7 @@ void IconToolButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_hovering = false;
-    if (mouseGrabber() == this)
-        releaseMouse();
+    ForgetHover();
     SetLit(m_framed && m_selected);
     // The pointer left the button on its way: the click is called off.
     const bool click = m_pressedInside;
@@ -162,15 +135,15 @@ void IconToolButton::mouseReleaseEvent(QMouseEvent* event)
 
 void IconToolButton::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    HoverWidget::resizeEvent(event);
     Layout();
 }
 
 void IconToolButton::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    HoverWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_hovering = false;
+        ForgetHover();
         SetLit(false);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "programs/older/HoverWidget.h"
+
 #include <QColor>
-#include <QWidget>
 
 class QLabel;
 class QPainter;
@@ -13,7 +14,7 @@ namespace Older {
 // index in its tool bar; a release after the pointer left the button since the press, other buttons
 // and a disabled control raise nothing. The framed face (the calculation program's) paints a cut-corner frame, cool when
 // plain and warm when lit, in place of the highlight shape.
-class IconToolButton : public QWidget {
+class IconToolButton : public HoverWidget {
     Q_OBJECT
 public:
     enum class HighlightStyle { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
@@ -45,10 +46,10 @@ signals:
     void ClickSignal(int index);
 
 protected:
+    void HoverChanged(bool hovering) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -56,7 +57,6 @@ protected:
 private:
     void Layout();
     void SetLit(bool lit);
-    void Leave();
     void PaintFramedFace(QPainter& painter) const;
 
     int m_index = 0;
@@ -64,7 +64,6 @@ private:
     QLabel* m_caption = nullptr;
     bool m_selected = false;
     bool m_lit = false;
-    bool m_hovering = false;
     QColor m_fill = QColor(0xC0, 0xFF, 0xFF);
     QColor m_border = QColor(0xFF, 0xC0, 0x80);
     HighlightStyle m_style = HighlightStyle::RoundedRectangle;
