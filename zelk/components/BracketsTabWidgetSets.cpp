@@ -2,7 +2,7 @@
 // the wires, stripping of all teeth, and copying the brackets of another model.
 #include "zelk/components/BracketsTabWidget.h"
 
-#include "zelk/components/RadioChoices.h"
+#include "zelk/components/LibraryScopeDialog.h"
 
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -23,12 +23,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -43,24 +40,8 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     Geometry::Geometry* scene = Scene();
     if (!scene || index < 0 || index >= static_cast<int>(m_libraryIds.size()))
         return;
-    auto dialog = std::make_unique<QDialog>(nullptr);
-    dialog->setWindowTitle(tr("Select brackets set to:"));
-    dialog->setMinimumWidth(250);
-    auto* grid = new QGridLayout(dialog.get());
-    auto* replace = new QGroupBox(tr("Replace bracket on:"), dialog.get());
-    replace->setObjectName(QStringLiteral("Replace bracket on:"));
-    const std::vector<QRadioButton*> where = AddRadioChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0, QBoxLayout::LeftToRight);
-    auto* position = new QGroupBox(tr("Bracket position: "), dialog.get());
-    position->setObjectName(QStringLiteral("Bracket position: "));
-    const std::vector<QRadioButton*> how = AddRadioChoices(position, { tr("Actual"), tr("Default") }, 1, QBoxLayout::LeftToRight);
-    auto* apply = new QPushButton(tr("Apply"), dialog.get());
-    auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
-    connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
-    grid->addWidget(replace, 0, 0);
-    grid->addWidget(position, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
+    auto dialog = std::make_unique<LibraryScopeDialog>(
+        this, "Select brackets set to:", "Replace bracket on:", "Bracket position: ", QBoxLayout::LeftToRight);
     dialog->setFixedHeight(dialog->sizeHint().height());
     dialog->setMaximumWidth(dialog->sizeHint().width());
     if (!UserDialogs::Current().ExecDialog(dialog.get())) {
@@ -69,8 +50,8 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
         return;
     }
     const int library = static_cast<int>(m_libraryIds[static_cast<std::size_t>(index)]);
-    const bool defaults = how[1]->isChecked();
-    if (where[0]->isChecked()) {
+    const bool defaults = dialog->IsDefaultPosition();
+    if (dialog->GetScope() == LibraryScopeDialog::Present) {
         Geometry::Scene::SetSelectedBracketLibrary(*scene, library);
         Brackets::ToothBracket* bracket = CurrentBracket();
         const Geometry::GeometryObject* tooth = CurrentToothObject();
@@ -80,7 +61,7 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
             Geometry::Scene::NotifyGeometryChanged(*scene);
         }
     } else {
-        const bool oneJaw = where[1]->isChecked();
+        const bool oneJaw = dialog->GetScope() == LibraryScopeDialog::OneJaw;
         const bool upper = CurrentTooth() <= 15;
         Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(
             *scene, library, !oneJaw || upper, !oneJaw || !upper, defaults, nullptr);

@@ -2,7 +2,7 @@
 // notifies, and the main window's refresh brings the change back to the tab.
 #include "zelk/components/MotionTabWidget.h"
 
-#include "zelk/components/RadioChoices.h"
+#include "zelk/components/LibraryScopeDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/Motion.h"
@@ -17,10 +17,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -67,25 +64,8 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene || index < 0 || index >= static_cast<int>(m_libraries.size()))
         return;
-    auto dialog = std::make_unique<QDialog>(nullptr);
-    dialog->setWindowTitle(tr("Select MotionBar set to:"));
-    dialog->setMinimumWidth(250);
-    auto* grid = new QGridLayout(dialog.get());
-    auto* replace = new QGroupBox(tr("Replace MotionBar on:"), dialog.get());
-    replace->setObjectName(QStringLiteral("Replace MotionBar on:"));
-    const std::vector<QRadioButton*> where
-        = AddRadioChoices(replace, { tr("Present"), tr("One jaw"), tr("All teeth") }, 0, QBoxLayout::TopToBottom);
-    auto* position = new QGroupBox(tr("MotionBar position: "), dialog.get());
-    position->setObjectName(QStringLiteral("MotionBar position: "));
-    const std::vector<QRadioButton*> how = AddRadioChoices(position, { tr("Actual"), tr("Default") }, 1, QBoxLayout::TopToBottom);
-    auto* apply = new QPushButton(tr("Apply"), dialog.get());
-    auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
-    connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
-    grid->addWidget(replace, 0, 0);
-    grid->addWidget(position, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
+    auto dialog = std::make_unique<LibraryScopeDialog>(
+        this, "Select MotionBar set to:", "Replace MotionBar on:", "MotionBar position: ", QBoxLayout::TopToBottom);
     dialog->setMinimumHeight(0);
     dialog->setMaximumHeight(0);
     dialog->setMaximumWidth(dialog->width());
@@ -95,12 +75,12 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
         // The refresh puts "Set: " back on the appliance's library.
         Geometry::Scene::NotifyGeometryChanged(*scene);
         Geometry::Scene::NotifyComponentsChanged(*scene);
-    } else if (where[0]->isChecked()) {
+    } else if (dialog->GetScope() == LibraryScopeDialog::Present) {
         // One step for the gesture: the library and the reset both go back with it.
         auto set = std::make_unique<History::HistorySet>();
         const bool replaced = Geometry::Scene::SetSelectedMotionSet(*scene, library, set.get());
         Brackets::Motion* motion = CurrentMotion();
-        const bool reset = how[1]->isChecked() && motion;
+        const bool reset = dialog->IsDefaultPosition() && motion;
         if (reset) {
             if (!replaced)
                 set->AddCommand(motion->NewSettingsCommand(set.get()));
@@ -109,9 +89,9 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
         if (replaced || reset)
             History::HistoryManager::Instance().AddHistorySet(set.release());
     } else {
-        const bool oneJaw = where[1]->isChecked();
+        const bool oneJaw = dialog->GetScope() == LibraryScopeDialog::OneJaw;
         const bool upper = tooth <= 15;
-        ApplyLibrary(*scene, library, !oneJaw || upper, !oneJaw || !upper, how[1]->isChecked());
+        ApplyLibrary(*scene, library, !oneJaw || upper, !oneJaw || !upper, dialog->IsDefaultPosition());
     }
     dialog.reset();
     PrepareMotionsType();
