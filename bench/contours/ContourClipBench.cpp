@@ -105,15 +105,19 @@ void clip_bunny_ear(benchmark::State& state)
 }
 BENCHMARK(clip_bunny_ear)->Unit(benchmark::kMillisecond);
 
-// Starts the process's peak resident size afresh, so that each benchmark's own peak is printed.
-void ResetPeakMemory()
+// Starts the process's peak resident size afresh at what is resident now, so that each benchmark's
+// own peak is printed, and what it held beyond the jaws made before (work_MiB).
+long long ResetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+    return BenchSupport::ReadStatusBytes("VmRSS");
 }
 
-double PeakMiB()
+void CountPeakMemory(benchmark::State& state, long long residentAtReset)
 {
-    return static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+    const long long peak = BenchSupport::ReadStatusBytes("VmHWM");
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    state.counters["work_MiB"] = static_cast<double>(peak - residentAtReset) / (1024.0 * 1024.0);
 }
 
 const Jaw& GetJaw(bool large)
@@ -127,7 +131,7 @@ const Jaw& GetJaw(bool large)
 void clip_step(benchmark::State& state)
 {
     const Jaw& jaw = GetJaw(state.range(0) != 0);
-    ResetPeakMemory();
+    const long long resident = ResetPeakMemory();
     std::vector<double> seconds;
     for (auto _ : state) {
         state.PauseTiming();
@@ -153,7 +157,7 @@ void clip_step(benchmark::State& state)
         }
     }
     state.counters["faces"] = static_cast<double>(jaw.mesh.faces.size());
-    state.counters["peak_MiB"] = PeakMiB();
+    CountPeakMemory(state, resident);
 }
 BENCHMARK(clip_step)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -208,7 +212,7 @@ void clip_step_cgal(benchmark::State& state)
     std::vector<CgalMesh> prisms;
     for (const Zelk::Math::Point& centre : jaw.crownCentres)
         prisms.push_back(NeckPrism(centre, jaw.neckRadius));
-    ResetPeakMemory();
+    const long long resident = ResetPeakMemory();
     std::size_t crownFaces = 0;
     for (auto _ : state) {
         double seconds = 0.0;
@@ -230,7 +234,7 @@ void clip_step_cgal(benchmark::State& state)
     state.counters["teeth"] = static_cast<double>(prisms.size());
     state.counters["crown_faces"] = static_cast<double>(crownFaces) / static_cast<double>(prisms.size());
     state.counters["faces"] = static_cast<double>(jaw.mesh.faces.size());
-    state.counters["peak_MiB"] = PeakMiB();
+    CountPeakMemory(state, resident);
 }
 BENCHMARK(clip_step_cgal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 #endif
