@@ -12,6 +12,8 @@
 
 #include <QThread>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 #ifdef ZELK_BENCH_CGAL
@@ -53,6 +55,13 @@ int Workers(const benchmark::State& state)
     return state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(Zelk::Utils::GetUsableCoreCount());
 }
 
+double Seconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 void CountPeak(benchmark::State& state)
 {
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
@@ -68,7 +77,10 @@ void BM_BestOcclusionGrid(benchmark::State& state)
     int trials = 0;
     for (auto _ : state) {
         Zelk::Geometry::BestOcclusionSearch search(scene, p);
+        const double cpuBefore = Seconds(CLOCK_PROCESS_CPUTIME_ID), wallBefore = Seconds(CLOCK_MONOTONIC);
         search.Run(workers);
+        // The cores kept busy on average: what is left serial shows as less than the workers.
+        state.counters["busy"] = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / (Seconds(CLOCK_MONOTONIC) - wallBefore);
         trials += search.GetTrialCount();
         state.PauseTiming();
         Zelk::History::HistoryManager::Instance().Undo();

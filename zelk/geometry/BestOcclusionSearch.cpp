@@ -60,7 +60,7 @@ float ClampedDistance(float d)
 void SingleStepFindBestOcclusionThread::run()
 {
     if (m_search && m_step)
-        m_search->SingleStepFindBestOcclusion(*m_step);
+        m_search->ScoreTrials(*m_step);
 }
 
 BestOcclusionSearch::BestOcclusionSearch(Geometry& scene, const BestOcclusionParameters& parameters)
@@ -190,18 +190,31 @@ void BestOcclusionSearch::SingleStepFindBestOcclusion(BestOcclusionStep& step) c
     step.done = true;
 }
 
-void BestOcclusionSearch::Collect(const BestOcclusionStep& step)
+void BestOcclusionSearch::ScoreTrials(BestOcclusionStep& record)
 {
-    // Ties keep the result collected first.
-    if (!step.done || (m_haveBest && !(step.score < m_bestScore)))
+    for (std::size_t t; (t = m_nextTrial.fetch_add(1)) < m_plan.size();) {
+        const PlannedTrial& trial = m_plan[t];
+        record.trial = trial.matrix;
+        record.score = 0.0f;
+        record.done = false;
+        SingleStepFindBestOcclusion(record);
+        m_scores[t] = record.score;
+        m_trialsScored.release();
+    }
+}
+
+void BestOcclusionSearch::Collect(const PlannedTrial& trial, float score)
+{
+    // Ties keep the trial first in the grid's order.
+    if (m_haveBest && !(score < m_bestScore))
         return;
     m_haveBest = true;
-    m_bestScore = step.score;
-    m_bestMatrix = step.trial;
-    const float values[6] = { step.translateX, step.translateY, step.translateZ, step.rotateX, step.rotateY,
-        step.rotateZ };
-    for (int i = 0; i < 6; ++i)
-        m_best[i] = values[i];
+    m_bestScore = score;
+    m_bestMatrix = trial.matrix;
+    for (int i = 0; i < 3; ++i) {
+        m_best[i] = trial.translate[i];
+        m_best[3 + i] = trial.rotate[i];
+    }
 }
 
 bool BestOcclusionSearch::Run(int workers)
@@ -234,57 +247,45 @@ bool BestOcclusionSearch::Run(int workers)
     }
     Prepare();
 
-    // One worker per CPU the process may run on, not per CPU of the machine.
-    const int count = workers > 0 ? workers : static_cast<int>(Utils::GetUsableCoreCount());
-    std::vector<BestOcclusionStep> records(static_cast<std::size_t>(count));
-    std::vector<std::unique_ptr<SingleStepFindBestOcclusionThread>> threads;
-    for (BestOcclusionStep& record : records) {
-        PrepareRecord(record);
-        threads.push_back(std::make_unique<SingleStepFindBestOcclusionThread>(this, &record));
-    }
-    m_haveBest = false;
-    m_trialCount = 1;
-    records[0].trial = GetTrialTransform(pivot, Math::Point(), 0.0f, 0.0f, 0.0f);
-    threads[0]->start(QThread::InheritPriority);
-
-    if (trials > 0) {
-        int handedOut = 0;
+    // The jaw where it is first, then the grid.
+    m_plan.clear();
+    m_plan.reserve(static_cast<std::size_t>(trials) + 1);
+    m_plan.push_back({ GetTrialTransform(pivot, Math::Point(), 0.0f, 0.0f, 0.0f), {}, {} });
+    if (trials > 0)
         for (float x : tx)
             for (float y : ty)
                 for (float z : tz)
                     for (float ax : rx)
                         for (float ay : ry)
-                            for (float az : rz) {
-                                // A worker that has finished, or never started, is free.
-                                std::size_t free = 0;
-                                for (bool found = false; !found;)
-                                    for (free = 0; free < threads.size(); ++free)
-                                        if (threads[free]->wait(1)) {
-                                            found = true;
-                                            break;
-                                        }
-                                BestOcclusionStep& record = records[free];
-                                Collect(record);
-                                record.trial = GetTrialTransform(pivot, Math::Point(x, y, z), ax, ay, az);
-                                record.score = 0.0f;
-                                record.translateX = x;
-                                record.translateY = y;
-                                record.translateZ = z;
-                                record.rotateX = ax;
-                                record.rotateY = ay;
-                                record.rotateZ = az;
-                                threads[free]->start(QThread::InheritPriority);
-                                ++m_trialCount;
-                                if (progress)
-                                    progress->SetValue(handedOut);
-                                ++handedOut;
-                            }
+                            for (float az : rz)
+                                m_plan.push_back(
+                                    { GetTrialTransform(pivot, Math::Point(x, y, z), ax, ay, az), { x, y, z }, { ax, ay, az } });
+    m_scores.assign(m_plan.size(), 0.0f);
+    m_nextTrial = 0;
+
+    // One worker per CPU the process may run on, not per CPU of the machine; each keeps running
+    // while trials are left, so no core waits for a worker to be started.
+    const int usable = workers > 0 ? workers : static_cast<int>(Utils::GetUsableCoreCount());
+    const std::size_t count = std::min(m_plan.size(), static_cast<std::size_t>(std::max(usable, 1)));
+    std::vector<BestOcclusionStep> records(count);
+    std::vector<std::unique_ptr<SingleStepFindBestOcclusionThread>> threads;
+    for (BestOcclusionStep& record : records) {
+        PrepareRecord(record);
+        threads.push_back(std::make_unique<SingleStepFindBestOcclusionThread>(this, &record));
+        threads.back()->start(QThread::InheritPriority);
     }
-    for (std::size_t i = 0; i < threads.size(); ++i) {
-        threads[i]->wait();
-        Collect(records[i]);
+    for (std::size_t done = 0; done < m_plan.size(); ++done) {
+        m_trialsScored.acquire();
+        if (progress)
+            progress->SetValue(static_cast<int>(done));
     }
+    for (const std::unique_ptr<SingleStepFindBestOcclusionThread>& thread : threads)
+        thread->wait();
     threads.clear();
+    m_haveBest = false;
+    for (std::size_t t = 0; t < m_plan.size(); ++t)
+        Collect(m_plan[t], m_scores[t]);
+    m_trialCount = static_cast<int>(m_plan.size());
 
     Utils::Log("The best occlusion found in  %d ms", static_cast<int>(timer.elapsed()));
     Utils::Log("The best sum: %.2f translate (%.2f, %.2f, %.2f) rotate (%.2f, %.2f, %.2f)", m_bestScore, m_best[0],

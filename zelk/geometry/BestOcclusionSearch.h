@@ -6,6 +6,9 @@
 #include "zelk/math/Point.h"
 #include "zelk/utils/ThreadJob.h"
 
+#include <QSemaphore>
+
+#include <atomic>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -37,6 +40,9 @@ public:
     bool Run(int workers = 0);
     // One trial: the score of the record's transform into the record. Called on the workers.
     void SingleStepFindBestOcclusion(BestOcclusionStep& step) const;
+    // Takes the trials not yet taken one at a time and scores each in the worker's own record,
+    // until none is left. Called on the workers.
+    void ScoreTrials(BestOcclusionStep& record);
 
     // After Run.
     int GetTrialCount() const { return m_trialCount; }
@@ -58,17 +64,29 @@ private:
         ContactTests::SearchField field; // of an object that stays, for every trial
     };
 
+    // A trial of the grid: its transform and the moves and turns it is made of.
+    struct PlannedTrial {
+        Math::Matrix matrix;
+        float translate[3] = {};
+        float rotate[3] = {};
+    };
+
     bool IsMember(const GeometryObject& object) const;
     bool FindTarget(Math::Point& pivot) const;
     void Prepare();
     void PrepareRecord(BestOcclusionStep& step) const;
-    void Collect(const BestOcclusionStep& step);
+    void Collect(const PlannedTrial& trial, float score);
     void Apply();
 
     Geometry& m_scene;
     BestOcclusionParameters m_parameters;
     std::vector<Scored> m_scored;
     std::vector<GeometryObject*> m_members;
+    // Every trial of a run, in the grid's order, and their scores; the workers take them in turn.
+    std::vector<PlannedTrial> m_plan;
+    std::vector<float> m_scores;
+    std::atomic<std::size_t> m_nextTrial { 0 };
+    QSemaphore m_trialsScored;
     int m_trialCount = 0;
     bool m_haveBest = false;
     float m_bestScore = 0.0f;

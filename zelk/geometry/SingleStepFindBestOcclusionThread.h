@@ -7,10 +7,11 @@ namespace Zelk::Geometry {
 class BestOcclusionSearch;
 struct BestOcclusionStep;
 
-// A worker of the best-occlusion search: scores the trial of its record, and writes nothing else.
+// A worker of the best-occlusion search: scores the trials it takes in its record, and writes
+// nothing else but their scores.
 class SingleStepFindBestOcclusionThread : public QThread {
 public:
-    SingleStepFindBestOcclusionThread(const BestOcclusionSearch* search, BestOcclusionStep* step)
+    SingleStepFindBestOcclusionThread(BestOcclusionSearch* search, BestOcclusionStep* step)
         : m_search(search)
         , m_step(step)
     {
@@ -20,7 +21,7 @@ protected:
     void run() override;
 
 private:
-    const BestOcclusionSearch* m_search;
+    BestOcclusionSearch* m_search;
     BestOcclusionStep* m_step;
 };
 
