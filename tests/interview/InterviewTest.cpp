@@ -110,6 +110,20 @@ TEST(InterviewTest, UnreadableTemplatesAndUnsafeNamesAreRefused)
     EXPECT_FALSE(interview.SaveInterview(dir.FilePath("no/folder"), &error));
 }
 
+TEST(InterviewTest, ANameThatStartsLikeAResourceIsSavedInTheFolder)
+{
+    ZelkTest::TempDir dir;
+    Interview interview = Sample();
+    interview.name = L":Sel:apm:le:::";
+    const QString path = dir.Path() + QStringLiteral("/:Sel:apm:le:::.xml");
+    EXPECT_EQ(interview.GetTemplatePath(dir.Path()), path);
+    ASSERT_TRUE(interview.SaveInterview(dir.Path()));
+    Interview again;
+    ASSERT_TRUE(again.LoadInterview(path));
+    EXPECT_EQ(again.name, interview.name);
+    EXPECT_EQ(Questions(again), Questions(interview));
+}
+
 TEST(InterviewTest, QuestionListOperationsIgnoreIndicesPastTheEnd)
 {
     Interview interview = Sample();

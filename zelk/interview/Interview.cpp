@@ -94,7 +94,8 @@ QString Interview::GetTemplatePath(const QString& folder) const
     if (base.isEmpty() || control || base.contains(QLatin1Char('/')) || base.contains(QLatin1Char('\\'))
         || base.contains(QStringLiteral("..")) || QFile::encodeName(fileName).size() > 255)
         return QString();
-    return QDir(folder).filePath(fileName);
+    // Joined by hand: QDir takes a name that starts with ":" for a resource path and drops the folder.
+    return (folder.isEmpty() ? QStringLiteral(".") : QDir::cleanPath(folder)) + QLatin1Char('/') + fileName;
 }
 
 bool Interview::SaveInterview(const QString& folder, QString* error) const
