@@ -265,7 +265,7 @@ void DepthRenderer::Draw(int image, const std::vector<float>& positions, const s
 
 void DepthRenderer::Clear(int image, bool keepNearest)
 {
-    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[std::clamp(image, 0, m_images - 1)]);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[image > 0 && image < m_images ? image : 0]);
     // The clear and the drawing stay inside the window; nothing outside it is read.
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_window[0], m_window[1], m_window[2], m_window[3]);
@@ -292,7 +292,7 @@ void DepthRenderer::Upload(const std::vector<float>& positions)
 void DepthRenderer::Read(int image, std::vector<float>& out)
 {
     const int x = m_window[0], y = m_window[1], width = m_window[2], height = m_window[3];
-    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[std::clamp(image, 0, m_images - 1)]);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[image > 0 && image < m_images ? image : 0]);
     // The read waits for the drawing.
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (!out.empty())
