@@ -40,8 +40,9 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         Vector rotation;
         int tooth;
     } rows[] = {
-        { 1, 2, "JawsU-", Vector(180, 180, 0), 0 },
-        { 2, 2, "Jaws-L", Vector(0, 180, 0), 16 },
+        // The picking steps start at the back of the arch: 18 and 38.
+        { 1, 2, "JawsU-", Vector(180, 180, 0), 7 },
+        { 2, 2, "Jaws-L", Vector(0, 180, 0), 23 },
         { 4, 2, "Jaws-L", Vector(0, 180, 0), 16 },
         { 5, 3, "JawsU-", Vector(180, 180, 0), 0 },
         { 7, 5, "JawsUL", Vector(90, 180, 0), Geometry::kNoTooth },
@@ -77,11 +78,19 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
     }
 }
 
-TEST_F(GeometrySegmentationTest, WalkOrderPicksTheFirstTooth)
+// The walk order of the step before (upper teeth) must not turn the lower step to the upper jaw.
+TEST_F(GeometrySegmentationTest, WalkOrderIsTheStepsOwn)
 {
-    scene.SetSegmentationWalkOrder({ 21, 22 });
+    scene.SetSegmentationWalkOrder({ 7, 6 });
     scene.SetContourStep(2, nullptr);
-    EXPECT_EQ(scene.GetParameters().currentContourTooth, 21);
+    EXPECT_EQ(scene.GetParameters().currentContourTooth, 23);
+    ASSERT_FALSE(scene.GetSegmentationWalkOrder().empty());
+    EXPECT_EQ(scene.GetSegmentationWalkOrder().front(), 23u);
+    std::string lastJaws;
+    for (const std::string& event : log.events)
+        if (event.rfind("Jaws", 0) == 0)
+            lastJaws = event;
+    EXPECT_EQ(lastJaws, "Jaws-L");
 }
 
 TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)

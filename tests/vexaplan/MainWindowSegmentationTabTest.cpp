@@ -21,6 +21,12 @@
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/history/HistorySet.h"
 #include "support/ActiveWindow.h"
+#include "support/CrownedJaw.h"
+#include "zelk/components/STLImportDialog.h"
+#include "zelk/geometry/GeometryObject.h"
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -101,6 +107,82 @@ protected:
         QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &press);
         QApplication::sendEvent(view, &release);
+    }
+
+    // Imports both jaws of the crowned generator as the user does, the options' centring off so that
+    // they keep their bite.
+    void ImportCrownedJaws()
+    {
+        const QString upper = m_dir.FilePath(QStringLiteral("upper.stl"));
+        const QString lower = m_dir.FilePath(QStringLiteral("lower.stl"));
+        ASSERT_TRUE(CrownedJaw::WriteStl(upper, true));
+        ASSERT_TRUE(CrownedJaw::WriteStl(lower, false));
+        auto mode = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [mode](QDialog* dialog) {
+            if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
+                if (options->GetCenterCheckBox()->isChecked())
+                    options->GetCenterCheckBox()->click();
+                return;
+            }
+            mode(dialog);
+        };
+        for (const auto& [kind, path] : { std::pair { MainWindow::MaxillaImport, upper }, std::pair { MainWindow::MandibleImport, lower } }) {
+            m_dialogs.nextFile = path;
+            QAction* import = m_window->GetModelImportAction(kind);
+            ASSERT_TRUE(import->isEnabled());
+            import->trigger();
+        }
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // Where a point of the model lies in the active view, in its pixels.
+    QPoint OnView(const Zelk::Math::Point& at) const
+    {
+        Zelk::Math::Matrix matrix;
+        ActiveView()->GetViewMatrix(matrix, true, true, true);
+        Zelk::Math::Point p = at;
+        p.Transform(matrix);
+        return QPoint(int((p.x + 1.0f) * 0.5f * ActiveView()->width()), int((1.0f - p.y) * 0.5f * ActiveView()->height()));
+    }
+    // Right clicks around the foot of a crown, as many as asked; each must add the contour a point.
+    void PickAroundCrown(bool upper, int fdi, int points = 8)
+    {
+        Zelk::Geometry::Geometry& model = Model();
+        const int tooth = model.GetParameters().currentContourTooth;
+        for (int k = 0; k < points; ++k) {
+            const std::size_t before = model.GetToothContourOfIndex(tooth) ? model.GetToothContourOfIndex(tooth)->GetPoints().size() : 0u;
+            RightClick(ActiveView(), OnView(CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / points)));
+            ZelkTest::WaitForEffect([&] { return model.GetToothContourOfIndex(tooth) && model.GetToothContourOfIndex(tooth)->GetPoints().size() > before; });
+            ASSERT_NE(model.GetToothContourOfIndex(tooth), nullptr) << fdi;
+            ASSERT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), before + 1) << fdi << " point " << k;
+        }
+    }
+    static int GeneratedToothIndex(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
+    QString StepText() const { return Tab()->findChild<QLabel*>(QStringLiteral("StepLabel"))->text().trimmed(); }
+    QPushButton* NextButton() const
+    {
+        for (auto* button : Tab()->findChildren<QPushButton*>())
+            if (button->objectName().startsWith(QLatin1String("NextStepButton")) && button->isVisible())
+                return button;
+        return nullptr;
+    }
+    void ClickNext()
+    {
+        QPushButton* next = NextButton();
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+    void ChooseTooth(int fdi)
+    {
+        auto* edit = Tab()->findChild<QWidget*>(QStringLiteral("ToothEdit%1").arg(fdi));
+        ASSERT_NE(edit, nullptr) << fdi;
+        ASSERT_TRUE(edit->isVisible() && edit->isEnabled()) << fdi;
+        ASSERT_TRUE(ShowWindow());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return Model().GetParameters().currentContourTooth == GeneratedToothIndex(fdi); });
+        ASSERT_EQ(Model().GetParameters().currentContourTooth, GeneratedToothIndex(fdi)) << "the tooth chosen takes the points";
     }
 
     bool m_tips = false;
@@ -347,4 +429,78 @@ TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestag
     EXPECT_EQ(upperList->count(), 0);
     EXPECT_EQ(lowerList->count(), 0);
     EXPECT_FALSE(aligners->findChild<QSlider*>(QStringLiteral("AlignerStepSlider"))->isEnabled());
+}
+
+// Manual segmentation of imported jaws: the set-up copy the steps work on is the model the views
+// show, every step shows the jaw it asks for, right clicks around two upper crowns and one lower
+// crown place their points with the step's hint, and Next traces their contours.
+TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJawAskedForAndTakesItsPoints)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    // The program's own message boxes: read and closed as the user does.
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle() + QStringLiteral(" / ") + box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    ImportCrownedJaws();
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    Zelk::Geometry::Geometry& model = Model();
+    ASSERT_TRUE(model.IsSetupCopy()) << "the views show the model the steps work on";
+    ASSERT_EQ(ActiveView()->GetGeometry(), &model);
+    EXPECT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    // The jaws the views draw: by their state and by the colours on the screen.
+    const auto expectJaws = [this](bool upper) {
+        ASSERT_FALSE(ShownJaws().empty());
+        for (const auto& [u, l] : ShownJaws()) {
+            EXPECT_EQ(u, upper) << StepText().toStdString();
+            EXPECT_EQ(l, !upper) << StepText().toStdString();
+        }
+        // The imported jaws come in the program's colours: the upper blue, the lower orange. Shading
+        // changes brightness, not which of red and blue leads; the view's frame and axes are reddish.
+        const auto count = [](const QImage& image, bool blue) {
+            int n = 0;
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3) {
+                    const QColor p = image.pixelColor(x, y);
+                    if (p.value() > 60 && std::abs(p.blue() - p.red()) > 60)
+                        n += (p.blue() > p.red()) == blue ? 1 : 0;
+                }
+            return n;
+        };
+        const auto drawsTheJaw = [&] {
+            const QImage image = ActiveView()->ScreenShot();
+            return count(image, upper) > 3 * std::max(1, count(image, !upper));
+        };
+        ZelkTest::WaitForEffect(drawsTheJaw);
+        EXPECT_TRUE(drawsTheJaw()) << "the view draws the " << (upper ? "upper" : "lower") << " jaw";
+    };
+    expectJaws(true);
+    EXPECT_TRUE(model.IsCurrentToolAvailable()) << "the view shows the pick hint";
+    for (int fdi : { 11, 16 }) {
+        ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+        ASSERT_NO_FATAL_FAILURE(PickAroundCrown(true, fdi));
+    }
+    ClickNext();
+    EXPECT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
+    expectJaws(false);
+    EXPECT_TRUE(model.IsCurrentToolAvailable());
+    ASSERT_NO_FATAL_FAILURE(ChooseTooth(41));
+    ASSERT_NO_FATAL_FAILURE(PickAroundCrown(false, 41));
+    ClickNext();
+    EXPECT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth"));
+    expectJaws(true);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    for (int fdi : { 11, 16, 41 }) {
+        const Zelk::Contours::ToothContour* contour = model.GetToothContourOfIndex(GeneratedToothIndex(fdi));
+        ASSERT_NE(contour, nullptr) << fdi;
+        EXPECT_TRUE(contour->IsFinished()) << fdi;
+        EXPECT_GT(contour->GetPoints().size(), 8u) << fdi << ": the traced contour runs between the picks";
+    }
 }

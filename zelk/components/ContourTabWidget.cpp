@@ -177,8 +177,15 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (m_ownerMainWindow)
         QMetaObject::invokeMethod(m_ownerMainWindow, "RebuildModelsMenu");
     // A model whose segmentation is under way (the semi-automatic set-up starts it) is not asked.
-    if (Geometry::Scene::GetContourStep(*scene) == 0)
+    if (Geometry::Scene::GetContourStep(*scene) == 0) {
         ShowSegmentationModeDialog(study, nullptr);
+        // The run may have moved to a new set-up copy: the tab is shown on the model now in front.
+        if (Geometry::Geometry* worked = study->GetCurrentGeometry(); worked && worked != scene) {
+            Geometry::Scene::SetContourTabVisible(*scene, false);
+            scene = worked;
+            Geometry::Scene::SetContourTabVisible(*scene, true);
+        }
+    }
     switch (Geometry::Scene::GetModelState(*scene)) {
     case 0:
     case 1:

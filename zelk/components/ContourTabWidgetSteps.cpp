@@ -256,6 +256,12 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     }
     if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth() || Geometry::Scene::GetContourStep(*scene) > 0)
         return;
+    // The run works on the set-up copy, made just now for a case that had none (imported jaws): it
+    // comes to the front, so that the views show the jaw a step asks for and clicks reach it.
+    if (study->GetCurrentGeometry() != scene) {
+        study->SelectFirstSetupGeometry();
+        study->GeometryChanged();
+    }
     m_modelStateBeforeRun = Geometry::Scene::GetModelState(*scene);
     Jobs::RunModelAnalysis(*scene);
     auto dialog = std::make_unique<AnalyseSemiProDialog>(Geometry::Scene::GetModelState(*scene), m_ownerMainWindow);

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
@@ -71,6 +72,9 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
         ClearNamedMatrices();
         InitializeNamedMatrices(nullptr);
     }
+    // The walk order of the step entered: a list left from the step before would turn the view to
+    // the other jaw.
+    GeometrySegmentationSteps::PrepareSegmentationTeethList(*this);
     if (!m_segmentationWalkOrder.empty())
         SetCurrentContourTooth(m_segmentationWalkOrder.front(), s);
     if (set)
