@@ -44,7 +44,7 @@ protected:
         object->SetLocalAxes(Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0));
         return object;
     }
-    // Ten moves along the X arrow, 0.5 each.
+    // Ten moves of the selected item along the X arrow, 0.5 each.
     void DragAlongX()
     {
         const Point arrow = Point(5, 0, 0) * SceneTest::ObliqueView();
@@ -68,6 +68,20 @@ TEST_F(GeometryDragTest, DragOfManyMovesIsOneUndoStep)
     EXPECT_FALSE(m_object->IsTransforming());
     HistoryManager::Instance().Undo();
     EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 0.0f, 1e-5);
+}
+
+// The mandible moves by its own rule and records its place in the drag's first step.
+TEST_F(GeometryDragTest, MandibleDragIsOneUndoStepThatPutsItBack)
+{
+    GeometryObject* mandible = Add(0x10000);
+    m_scene.SelectGeometryItem(0x10000, true, nullptr);
+    const int before = HistoryManager::Instance().GetUndoCount();
+    DragAlongX();
+    EXPECT_GT(Translation(mandible->GetMatrix()).x, 1.0f);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 0.0f, 1e-5);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(Translation(mandible->GetMatrix()).x, 0.0f, 1e-5);
 }
 
 TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
