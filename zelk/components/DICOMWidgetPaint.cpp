@@ -592,17 +592,7 @@ void DICOMWidget::paintEvent(QPaintEvent* event)
             }
         }
     }
-    if (IsActiveView()) {
-        const Geometry::Color c = ApplicationSettings::ApplicationSettings::Instance().GetColor(27);
-        painter.setPen(QColor::fromRgbF(double(std::clamp(c.r, 0.0f, 1.0f)), double(std::clamp(c.g, 0.0f, 1.0f)),
-            double(std::clamp(c.b, 0.0f, 1.0f))));
-        painter.setBrush(Qt::NoBrush);
-        const int w = width() - 1, h = height() - 1;
-        painter.drawLine(0, 0, w, 0);
-        painter.drawLine(w, 0, w, h);
-        painter.drawLine(0, 0, 0, h);
-        painter.drawLine(0, h, w, h);
-    }
+    DrawActiveFrame(painter);
 }
 
 } // namespace Zelk::Components

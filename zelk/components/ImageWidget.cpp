@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +231,21 @@ Geometry::Geometry* ImageWidget::GetScene() const { return m_study ? m_study->Ge
 bool ImageWidget::IsActiveView() const
 {
     return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
+}
+
+void ImageWidget::DrawActiveFrame(QPainter& painter) const
+{
+    if (!IsActiveView())
+        return;
+    const Math::Color c = ApplicationSettings::ApplicationSettings::Instance().GetColor(27);
+    painter.setPen(QColor::fromRgbF(double(std::clamp(c.r, 0.0f, 1.0f)), double(std::clamp(c.g, 0.0f, 1.0f)),
+        double(std::clamp(c.b, 0.0f, 1.0f))));
+    painter.setBrush(Qt::NoBrush);
+    const int w = width() - 1, h = height() - 1;
+    painter.drawLine(0, 0, w, 0);
+    painter.drawLine(w, 0, w, h);
+    painter.drawLine(0, 0, 0, h);
+    painter.drawLine(0, h, w, h);
 }
 
 std::uint8_t ImageWidget::GetSettingsSharpenFactor()

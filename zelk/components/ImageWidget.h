@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QPainter;
 
 namespace Zelk::Geometry {
 class Geometry;
@@ -122,6 +123,9 @@ protected:
     Geometry::Geometry* GetScene() const;
     // Whether the owner layout has this view as its active one.
     bool IsActiveView() const;
+    // The active view's one-pixel frame in the settings' colour of the active view; nothing on the
+    // other views.
+    void DrawActiveFrame(QPainter& painter) const;
     // Forgets a view state's scale and pan: the fit scale and the centred picture come back at the
     // next rebuild.
     static void ForgetScaleAndPan(ImageViewState& state)

@@ -19,16 +19,6 @@
 
 namespace Zelk::Components {
 
-namespace {
-
-QColor ToQColor(const Math::Color& c)
-{
-    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return QColor(byte(c.r), byte(c.g), byte(c.b));
-}
-
-} // namespace
-
 SectionMapping PanoramicSlicesWidget::GetPaneMapping(int pane) const
 {
     return SectionMapping::FromPane(m_panes[std::size_t(pane)], m_state.scale, GetVolume());
@@ -255,15 +245,7 @@ void PanoramicSlicesWidget::paintEvent(QPaintEvent* event)
         painter.drawLine(middleX, r.top(), middleX, r.bottom());
         painter.drawLine(middleX, middleY, r.right(), middleY);
     }
-    if (IsActiveView()) {
-        painter.setPen(ToQColor(ApplicationSettings::ApplicationSettings::Instance().GetColor(27)));
-        painter.setBrush(Qt::NoBrush);
-        const int w = width() - 1, h = height() - 1;
-        painter.drawLine(0, 0, w, 0);
-        painter.drawLine(w, 0, w, h);
-        painter.drawLine(0, 0, 0, h);
-        painter.drawLine(0, h, w, h);
-    }
+    DrawActiveFrame(painter);
 }
 
 } // namespace Zelk::Components

@@ -2,7 +2,6 @@
 // nerve cuts over it, and on every paint the frame, texts, scale and the two markers.
 #include "zelk/components/PanoramicWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -154,14 +153,7 @@ void PanoramicWidget::paintEvent(QPaintEvent*)
     if (!m_ownerView)
         return;
     const int w = width(), h = height();
-    if (IsActiveView()) {
-        const Math::Color c = ApplicationSettings::ApplicationSettings::Instance().GetColor(27);
-        painter.setPen(QPen(QColor::fromRgbF(double(c.r), double(c.g), double(c.b), 1.0), 1));
-        painter.drawLine(0, 0, w - 1, 0);
-        painter.drawLine(w - 1, 0, w - 1, h - 1);
-        painter.drawLine(0, 0, 0, h - 1);
-        painter.drawLine(0, h - 1, w - 1, h - 1);
-    }
+    DrawActiveFrame(painter);
     if (!m_study || !m_showInfo)
         return;
     DrawTexts(&painter);
