@@ -553,6 +553,17 @@ void BaseViewWidget::RenderViewInto(GLWidget* view, QPainter& painter, const QRe
     } while (OpenGL::NextTile());
 }
 
+std::unique_ptr<QImage> BaseViewWidget::MakeScreenShotImage(int width, int height)
+{
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull())
+        return nullptr;
+    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    image->fill(RenderForPrint ? QColor(Qt::white)
+                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
+    return image;
+}
+
 QImage* BaseViewWidget::ScreenShot(int width, int height)
 {
     EnsureViews();
@@ -562,14 +573,11 @@ QImage* BaseViewWidget::ScreenShot(int width, int height)
         Utils::Log("Cannot make a %dx%d picture of the views", width, height);
         return nullptr;
     }
-    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
-    if (image->isNull()) {
+    std::unique_ptr<QImage> image = MakeScreenShotImage(width, height);
+    if (!image) {
         Utils::Log("Not enough memory for a %dx%d picture of the views", width, height);
         return nullptr;
     }
-    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    image->fill(RenderForPrint ? QColor(Qt::white)
-                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
     QPainter painter;
     if (!painter.begin(image.get())) {
         Utils::Log("Cannot paint a picture of the views");

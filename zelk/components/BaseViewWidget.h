@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QImage;
@@ -188,6 +189,9 @@ public slots:
 protected:
     // The view's picture drawn offscreen in tiles into target, so a covered view pictures correctly.
     void RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target);
+    // A screen shot's picture of that size in the views' background colour (white for print); null
+    // when the memory for it cannot be had.
+    static std::unique_ptr<QImage> MakeScreenShotImage(int width, int height);
     struct ViewPlacement {
         int row;
         int column;

@@ -1,7 +1,6 @@
 // The DICOM layout's natural size and its composed picture of all four views.
 #include "zelk/components/DICOMViewWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/utils/Log.h"
@@ -54,14 +53,11 @@ QImage* DICOMViewWidget::ScreenShot(int width, int height)
         Utils::Log("DICOMViewWidget::ScreenShot Memory error (1)");
         return nullptr;
     }
-    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
-    if (image->isNull()) {
+    std::unique_ptr<QImage> image = MakeScreenShotImage(width, height);
+    if (!image) {
         Utils::Log("DICOMViewWidget::ScreenShot Memory error (1)");
         return nullptr;
     }
-    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    image->fill(RenderForPrint ? QColor(Qt::white)
-                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
     QPainter painter;
     if (!painter.begin(image.get())) {
         Utils::Log("DICOMViewWidget::ScreenShot Memory error (2)");
