@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -26,8 +27,17 @@ void FillSheet(GeometryObject& object, unsigned n, float z)
     ZelkBench::FillSheet(object, n, shape);
 }
 
+// The first pick of a new mesh sorts its faces into runs, the second sorts the runs through, the
+// third makes the face tree of them.
+void PickUntilTheTreeIsWhole(Geometry& scene, const Zelk::Math::Matrix& view)
+{
+    Zelk::Math::GeometryObjectPoint hit;
+    for (int i = 0; i < 3; ++i)
+        scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
+}
+
 // The hover test of a mouse move over a million-triangle model; the face tree is built by the
-// first pick, before the timing starts.
+// first picks, before the timing starts.
 void BM_HoverPickMillionTriangles(benchmark::State& state)
 {
     Geometry scene;
@@ -35,7 +45,7 @@ void BM_HoverPickMillionTriangles(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
-    scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
+    PickUntilTheTreeIsWhole(scene, view);
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
     state.counters["faces"] = 2.0 * 708 * 708;
@@ -51,6 +61,7 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
+    PickUntilTheTreeIsWhole(scene, view);
     for (auto _ : state) {
         object->InvalidatePickTree();
         benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
@@ -58,14 +69,17 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
 
-// The first pick on a mesh never picked before, as right after an import: the whole face tree is
-// built then. 1M and 2M triangles.
+// The first pick on a mesh never picked before, as right after an import: the faces are sorted
+// into runs then; the second pick sorts the runs through and the third makes the face tree of them
+// (their times, the slowest of the iterations, beside), after which a pick takes what a hover
+// takes. 1M and 2M triangles.
 void BM_FirstPickOfNewMesh(benchmark::State& state)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
+    double later[3] = {};
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Geometry>();
@@ -73,10 +87,18 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
         state.PauseTiming();
+        for (double& seconds : later) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
+            seconds = std::max(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         scene.reset();
         state.ResumeTiming();
     }
     state.counters["faces"] = 2.0 * n * n;
+    state.counters["second pick ms"] = later[0] * 1e3;
+    state.counters["third pick ms"] = later[1] * 1e3;
+    state.counters["fourth pick us"] = later[2] * 1e6;
 }
 BENCHMARK(BM_FirstPickOfNewMesh)->Arg(708)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +113,7 @@ void BM_FirstHoverAfterEdit(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
-    scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
+    PickUntilTheTreeIsWhole(scene, view);
     double firstSeconds = 0.0, builtSeconds = 0.0;
     float lift = 0.0f;
     for (auto _ : state) {

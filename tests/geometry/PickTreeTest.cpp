@@ -144,6 +144,37 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
     }
 }
 
+// A new mesh's tree is made in steps, a pick each: the runs' faces, the runs sorted through, the tree.
+TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
+    int hits = 0;
+    for (int mesh = 0; mesh < 12; ++mesh) {
+        TestItem item;
+        MakeSphere(item, 48, 96, 10.0f);
+        if (mesh % 2)
+            std::shuffle(item.GetFaces(), item.GetFaces() + item.GetFaceCount(), std::mt19937(mesh));
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE(testing::Message() << "mesh " << mesh << ", pick " << step);
+            const Matrix m = ViewMatrix(step % 2 == 1, angle(random), angle(random));
+            const float x = screen(random), y = screen(random);
+            unsigned expectedFace = 0;
+            Point expectedAt;
+            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
+            float depth = 1e30f;
+            Zelk::Geometry::Renderable::PickHit hit;
+            ASSERT_EQ(item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; }), expected);
+            if (!expected)
+                continue;
+            ++hits;
+            EXPECT_EQ(hit.faceIndex, expectedFace);
+            EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+        }
+    }
+    EXPECT_GT(hits, 12) << "many screen points meet the mesh";
+}
+
 TEST(PickTreeTest, MovedVerticesArePickedWhereTheyAreNow)
 {
     TestItem item;

@@ -54,17 +54,17 @@ float Growth(const Box& extent)
     return growth * 1e-5f + 1e-6f;
 }
 
-// A position alone, without the rest of a vertex record; trivial, so an array of them starts unset.
-struct Position {
-    float x, y, z;
-};
-
 } // namespace
 
 void PickTree::Clear()
 {
     m_nodes.reset();
     m_nodeCount = 0;
+    m_runs.clear();
+    m_packed.reset();
+    m_codes.reset();
+    m_sortedCodes.reset();
+    m_growth = 0.0f;
     m_faceOrder.reset();
     m_leavesInFaceOrder.reset();
     m_leafCount = 0;
@@ -140,46 +140,36 @@ void InsertionSort(std::uint32_t* codes, std::uint32_t* faces, std::uint32_t fir
     }
 }
 
-// Stable sort of the faces 0, 1, ... by their codes, from a to b, the top digit first: over all
-// faces from counts made while the codes were written, then each run of one top digit by the
-// middle digit, then each run of those by the lowest. A run is small by then and is sorted in the
-// cache; codesA and facesA are the scratch.
-void SortByCode(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* codesB, std::uint32_t* facesB,
-    std::uint32_t count, std::uint32_t (&top)[kDigits])
+// Each run of one top digit of a, sorted stably by the middle digit, then each run of those by the
+// lowest, into b. A run is small by then and is sorted in the cache; a is the scratch.
+void SortRuns(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* codesB, std::uint32_t* facesB,
+    std::uint32_t first, std::uint32_t length)
 {
-    std::uint32_t runs[kDigits + 1];
-    runs[0] = 0;
-    for (std::uint32_t b = 0; b < kDigits; ++b)
-        runs[b + 1] = runs[b] + top[b];
-    SortPass(codesA, nullptr, codesB, facesB, 0, count, kTopShift, top);
-    std::uint32_t middle[kDigits], lowest[kDigits];
-    for (std::uint32_t b = 0; b < kDigits; ++b) {
-        const std::uint32_t first = runs[b], length = runs[b + 1] - runs[b];
-        if (length < kShortRun) {
-            InsertionSort(codesB, facesB, first, length);
+    if (length < kShortRun) {
+        InsertionSort(codesB, facesB, first, length);
+        return;
+    }
+    std::uint32_t middle[kDigits] = {};
+    for (std::uint32_t i = first; i < first + length; ++i)
+        ++middle[Digit(codesB[i], kDigitBits)];
+    std::uint32_t subRuns[kDigits + 1];
+    subRuns[0] = first;
+    for (std::uint32_t d = 0; d < kDigits; ++d)
+        subRuns[d + 1] = subRuns[d] + middle[d];
+    SortPass(codesB, facesB, codesA, facesA, first, length, kDigitBits, middle);
+    std::uint32_t lowest[kDigits];
+    for (std::uint32_t d = 0; d < kDigits; ++d) {
+        const std::uint32_t subFirst = subRuns[d], subLength = subRuns[d + 1] - subRuns[d];
+        if (subLength < kShortRun) {
+            std::copy(codesA + subFirst, codesA + subFirst + subLength, codesB + subFirst);
+            std::copy(facesA + subFirst, facesA + subFirst + subLength, facesB + subFirst);
+            InsertionSort(codesB, facesB, subFirst, subLength);
             continue;
         }
-        std::fill(middle, middle + kDigits, 0u);
-        for (std::uint32_t i = first; i < first + length; ++i)
-            ++middle[Digit(codesB[i], kDigitBits)];
-        std::uint32_t subRuns[kDigits + 1];
-        subRuns[0] = first;
-        for (std::uint32_t d = 0; d < kDigits; ++d)
-            subRuns[d + 1] = subRuns[d] + middle[d];
-        SortPass(codesB, facesB, codesA, facesA, first, length, kDigitBits, middle);
-        for (std::uint32_t d = 0; d < kDigits; ++d) {
-            const std::uint32_t subFirst = subRuns[d], subLength = subRuns[d + 1] - subRuns[d];
-            if (subLength < kShortRun) {
-                std::copy(codesA + subFirst, codesA + subFirst + subLength, codesB + subFirst);
-                std::copy(facesA + subFirst, facesA + subFirst + subLength, facesB + subFirst);
-                InsertionSort(codesB, facesB, subFirst, subLength);
-                continue;
-            }
-            std::fill(lowest, lowest + kDigits, 0u);
-            for (std::uint32_t i = subFirst; i < subFirst + subLength; ++i)
-                ++lowest[Digit(codesA[i], 0)];
-            SortPass(codesA, facesA, codesB, facesB, subFirst, subLength, 0, lowest);
-        }
+        std::fill(lowest, lowest + kDigits, 0u);
+        for (std::uint32_t i = subFirst; i < subFirst + subLength; ++i)
+            ++lowest[Digit(codesA[i], 0)];
+        SortPass(codesA, facesA, codesB, facesB, subFirst, subLength, 0, lowest);
     }
 }
 
@@ -200,18 +190,19 @@ bool PickTree::Build(
     // The positions packed once: the passes below read each several times, and a vertex record
     // holds far more than its position. One more, so that four floats can be read at the last.
     // Left uninitialised, as every slot is written.
-    auto packed = NewArray<Position>(std::size_t(vertexCount) + 1);
-    auto codes = NewArray<std::uint32_t>(faceCount);
-    auto sortedCodes = NewArray<std::uint32_t>(faceCount);
+    m_packed = NewArray<Position>(std::size_t(vertexCount) + 1);
+    m_codes = NewArray<std::uint32_t>(faceCount);
+    m_sortedCodes = NewArray<std::uint32_t>(faceCount);
     // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    if (!packed || !codes || !sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+    if (!m_packed || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
     }
+    Position* packed = m_packed.get();
     packed[0] = packed[vertexCount] = { 0.0f, 0.0f, 0.0f };
     // The curve's cells span the vertices: every centre a face can have lies among them.
     Box cells;
@@ -221,9 +212,8 @@ bool PickTree::Build(
         cells.Add(p);
     }
     // A face pointing past the vertex array reads the first vertex; the exact test refuses it.
-    const Position* positions = packed.get();
-    const auto corner = [positions, vertexCount](std::uint32_t index) -> const Position& {
-        return positions[index < vertexCount ? index : 0];
+    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
+        return packed[index < vertexCount ? index : 0];
     };
 
     // Faces ordered along a space-filling curve through their centres: faces near each other in
@@ -234,9 +224,10 @@ bool PickTree::Build(
         const float extent = cells.max[k] - cells.min[k];
         scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
     }
+    std::uint32_t* codes = m_codes.get();
     std::uint32_t topCounts[kDigits] = {};
-    // The extent of every face's corners, which sets the margin of the boxes.
-    Box all;
+    // The box of the faces of each top digit, for the picks before the tree is whole.
+    std::vector<Box> runBoxes(kDigits);
 #if defined(__SSE2__)
     // The corners' box, its centre and cell four lanes at once, with the comparisons of the
     // one-lane form below in the same order, so the same codes.
@@ -244,7 +235,10 @@ bool PickTree::Build(
     const __m128 factor = _mm_setr_ps(scale[0], scale[1], scale[2], 0.0f);
     const __m128 half = _mm_set1_ps(0.5f), last = _mm_set1_ps(1023.0f), zero = _mm_setzero_ps();
     const __m128 none = _mm_set1_ps(std::numeric_limits<float>::max());
-    __m128 allMin = none, allMax = _mm_sub_ps(zero, none);
+    struct RunLanes {
+        __m128 low, high;
+    };
+    std::vector<RunLanes> runLanes(kDigits, RunLanes { none, _mm_sub_ps(zero, none) });
     for (unsigned i = 0; i < faceCount; ++i) {
         const std::uint32_t* c = faces[i].indices;
         const __m128 p0 = _mm_loadu_ps(&corner(c[0]).x);
@@ -252,8 +246,6 @@ bool PickTree::Build(
         const __m128 p2 = _mm_loadu_ps(&corner(c[2]).x);
         const __m128 lo = _mm_min_ps(p2, _mm_min_ps(p1, _mm_min_ps(p0, none)));
         const __m128 hi = _mm_max_ps(p2, _mm_max_ps(p1, _mm_max_ps(p0, _mm_sub_ps(zero, none))));
-        allMin = _mm_min_ps(lo, allMin);
-        allMax = _mm_max_ps(hi, allMax);
         const __m128 t = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(half, _mm_add_ps(lo, hi)), low), factor);
         // A NaN corner lands at 0.
         const __m128 cell = _mm_and_ps(_mm_cmpgt_ps(t, zero), _mm_min_ps(last, t));
@@ -261,21 +253,25 @@ bool PickTree::Build(
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(cell));
         const std::uint32_t code = kSpread[at[0]] | (kSpread[at[1]] << 1) | (kSpread[at[2]] << 2);
         codes[i] = code;
-        ++topCounts[code >> kTopShift];
+        const std::uint32_t run = code >> kTopShift;
+        ++topCounts[run];
+        runLanes[run].low = _mm_min_ps(lo, runLanes[run].low);
+        runLanes[run].high = _mm_max_ps(hi, runLanes[run].high);
     }
-    alignas(16) float allLow[4], allHigh[4];
-    _mm_store_ps(allLow, allMin);
-    _mm_store_ps(allHigh, allMax);
-    for (int k = 0; k < 3; ++k) {
-        all.min[k] = allLow[k];
-        all.max[k] = allHigh[k];
+    for (std::uint32_t run = 0; run < kDigits; ++run) {
+        alignas(16) float lo[4], hi[4];
+        _mm_store_ps(lo, runLanes[run].low);
+        _mm_store_ps(hi, runLanes[run].high);
+        for (int k = 0; k < 3; ++k) {
+            runBoxes[run].min[k] = lo[k];
+            runBoxes[run].max[k] = hi[k];
+        }
     }
 #else
     for (unsigned i = 0; i < faceCount; ++i) {
         Box box;
         for (std::uint32_t index : faces[i].indices)
             box.Add(corner(index));
-        all.Add(box);
         std::uint32_t code = 0;
         for (int k = 0; k < 3; ++k) {
             const float t = (0.5f * (box.min[k] + box.max[k]) - cells.min[k]) * scale[k];
@@ -285,12 +281,51 @@ bool PickTree::Build(
         }
         codes[i] = code;
         ++topCounts[code >> kTopShift];
+        runBoxes[code >> kTopShift].Add(box);
     }
 #endif
-    // The leaves' list, not written before the nodes are made, is the sort's scratch of faces.
-    SortByCode(codes.get(), m_leavesInFaceOrder.get(), sortedCodes.get(), m_faceOrder.get(), faceCount, topCounts);
-    codes.reset();
-    const std::uint32_t* sorted = sortedCodes.get();
+    // The extent of every face's corners sets the margin of the boxes.
+    Box all;
+    for (const Box& box : runBoxes)
+        all.Add(box);
+    m_growth = Growth(all);
+    // The top digit sorted over all faces now, the rest when the tree is completed.
+    std::uint32_t first = 0;
+    for (std::uint32_t run = 0; run < kDigits; ++run) {
+        if (topCounts[run] == 0)
+            continue;
+        Node node;
+        for (int k = 0; k < 3; ++k) {
+            node.min[k] = runBoxes[run].min[k] - m_growth;
+            node.max[k] = runBoxes[run].max[k] + m_growth;
+        }
+        node.first = first;
+        node.count = topCounts[run];
+        m_runs.push_back(node);
+        first += topCounts[run];
+    }
+    SortPass(codes, nullptr, m_sortedCodes.get(), m_faceOrder.get(), 0, faceCount, kTopShift, topCounts);
+    m_vertices = vertices;
+    m_faces = faces;
+    m_vertexCount = vertexCount;
+    m_faceCount = faceCount;
+    return true;
+}
+
+void PickTree::Refine()
+{
+    if (IsWhole() || m_runs.empty())
+        return;
+    const std::uint32_t faceCount = m_faceCount;
+    if (m_codes) {
+        // The leaves' list, not written before the nodes are made, is the sort's scratch of faces.
+        for (const Node& run : m_runs)
+            SortRuns(m_codes.get(), m_leavesInFaceOrder.get(), m_sortedCodes.get(), m_faceOrder.get(), run.first,
+                run.count);
+        m_codes.reset();
+        return;
+    }
+    const std::uint32_t* sorted = m_sortedCodes.get();
     const auto code = [sorted](std::uint32_t i) { return sorted[i]; };
 
     // Splits at the codes' bits leave leaves of fewer faces than a median split would.
@@ -335,16 +370,21 @@ bool PickTree::Build(
         stack[top++] = { left + 1, work.first + split, work.count - split };
         stack[top++] = { left, work.first, split };
     }
-    sortedCodes.reset();
+    m_sortedCodes.reset();
+    // The leaves take a small part of the list that was the sort's scratch.
+    Utils::ReleaseLargeBlockPages(m_leavesInFaceOrder.get(), sizeof(std::uint32_t) * std::size_t(leafCount),
+        sizeof(std::uint32_t) * std::size_t(faceCount));
     m_nodeCount = nodeCount;
     m_leafCount = leafCount;
-    m_vertices = vertices;
-    m_faces = faces;
-    m_vertexCount = vertexCount;
-    m_faceCount = faceCount;
-    const float growth = Growth(all);
-    m_builtLeafExtent = FitBoxes(corner, growth);
-    return true;
+    const Position* packed = m_packed.get();
+    const unsigned vertexCount = m_vertexCount;
+    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
+        return packed[index < vertexCount ? index : 0];
+    };
+    m_builtLeafExtent = FitBoxes(corner, m_growth);
+    m_packed.reset();
+    m_runs.clear();
+    m_runs.shrink_to_fit();
 }
 
 template <class Corner>
@@ -414,7 +454,7 @@ double PickTree::Grow()
 bool PickTree::Refit(
     const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
 {
-    if (!HasShapeFor(vertices, vertexCount, faces, faceCount)) {
+    if (!IsWhole() || !HasShapeFor(vertices, vertexCount, faces, faceCount)) {
         Clear();
         return false;
     }
@@ -464,6 +504,13 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         }
         return true;
     };
+    if (!IsWhole()) {
+        for (const Node& run : m_runs)
+            if (crosses(run))
+                out.insert(out.end(), m_faceOrder.get() + run.first, m_faceOrder.get() + run.first + run.count);
+        std::sort(out.begin(), out.end());
+        return;
+    }
     // Deeper than any path from the root: each level holds one pending node.
     constexpr int kStack = 128;
     std::uint32_t stack[kStack];

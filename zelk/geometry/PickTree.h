@@ -17,12 +17,19 @@ struct RenderableVertex;
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
 // face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
 // picked, and on fresh small pages most of that time would go to the page faults.
+// A build comes in three steps, so that no one pick of a new mesh waits for all of it: Build sorts
+// the faces into a few hundred runs along the curve, with a box each, which a pick tests face by
+// face where the line crosses them; the next pick sorts the runs through, the one after makes the
+// tree of them (Refine).
 class PickTree {
 public:
-    // False, with the tree cleared, when the memory for it cannot be had.
+    // The runs; false, with the tree cleared, when the memory for the tree cannot be had.
     bool Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
+    // The next step of a build, from the arrays as they were at the build; a whole tree is kept.
+    void Refine();
     void Clear();
-    bool IsBuilt() const { return m_nodeCount > 0; }
+    bool IsBuilt() const { return IsWhole() || !m_runs.empty(); }
+    bool IsWhole() const { return m_nodeCount > 0; }
     // The arrays the tree was built from, so a replaced array is noticed; false while stale.
     bool IsBuiltFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
@@ -33,7 +40,8 @@ public:
     void MarkStale() { m_stale = true; }
     // The boxes again from the faces as they are now, the face order kept: any order gives the
     // same candidates, the shape only decides how many boxes a pick visits. False, and the tree
-    // cleared, when the arrays are others or the faces moved so far that a build is worth it.
+    // cleared, when the arrays are others, the faces moved so far that a build is worth it or the
+    // tree is not whole yet.
     bool Refit(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
     // Faces whose (slightly grown) boxes the infinite line through a and b crosses, ascending.
     void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
@@ -52,6 +60,10 @@ private:
     // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
     double Grow();
 
+    // A position alone, without the rest of a vertex record; trivial, so an array of them starts unset.
+    struct Position {
+        float x, y, z;
+    };
     struct Node {
         // Left unset: a build writes every field, and a fresh tree's nodes are many.
         Node() {}
@@ -67,6 +79,13 @@ private:
     // The leaves in the order of their faces in m_faceOrder, so a refit reads that order straight through.
     Utils::LargeArray<std::uint32_t> m_leavesInFaceOrder;
     std::uint32_t m_leafCount = 0;
+    // Until the tree is whole: the runs of one top digit of the codes (a box and the range of
+    // m_faceOrder, as a leaf), the packed positions, the codes in face order (until the runs are sorted through) and sorted.
+    std::vector<Node> m_runs;
+    Utils::LargeArray<Position> m_packed;
+    Utils::LargeArray<std::uint32_t> m_codes;
+    Utils::LargeArray<std::uint32_t> m_sortedCodes;
+    float m_growth = 0.0f;
     const RenderableVertex* m_vertices = nullptr;
     const RenderableFace* m_faces = nullptr;
     unsigned m_vertexCount = 0;

@@ -331,10 +331,13 @@ bool Renderable::PickPoint(
     if (m_faceCount >= kPickTreeFaceCount && lineUsable) {
         if (!m_pickTree)
             m_pickTree = std::make_unique<PickTree>();
-        // A tree that cannot be had leaves the test of every face.
-        treeReady = m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount)
-            || m_pickTree->Refit(vertices, m_vertexCount, faces, m_faceCount)
-            || m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
+        // A tree that cannot be had leaves the test of every face. A new tree is made whole by
+        // the picks after its build, a step each.
+        treeReady = true;
+        if (m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount))
+            m_pickTree->Refine();
+        else if (!m_pickTree->Refit(vertices, m_vertexCount, faces, m_faceCount))
+            treeReady = m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
     }
     if (treeReady) {
         m_pickTree->CollectFacesAlongLine(lineA, lineB, m_pickCandidates);
