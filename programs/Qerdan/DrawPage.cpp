@@ -12,7 +12,6 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,8 +20,7 @@
 namespace Qerdan {
 
 DrawPage::DrawPage(WorkFrame& frame, Progetto& project)
-    : QObject(&frame)
-    , m_frame(frame)
+    : SurfacePage(frame)
     , m_project(project)
 {
     QWidget* panel = frame.LeftPanel();
@@ -256,43 +254,20 @@ void DrawPage::Move(QMouseEvent& event)
         surface->unsetCursor();
 }
 
-void DrawPage::DeleteCurrent()
+bool DrawPage::DeletePressed()
 {
     Elemento* current = m_project.currentElement;
     Oggetto* unit = m_project.currentObject;
     if (!current || !unit)
-        return;
+        return true;
     // The bracket point and the centre of resistance belong to the unit itself.
     if (current->tipo == Elemento::kBracketPoint || current->tipo == Elemento::kCentroResistenza)
-        return;
+        return true;
     unit->Remove(current->key);
     m_project.currentElement = nullptr;
     m_frame.Surface()->setToolTip(QString());
     Paint();
-}
-
-bool DrawPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_frame.Surface())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        Press(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseMove:
-        Move(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            DeleteCurrent();
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
+    return true;
 }
 
 } // namespace Qerdan

@@ -2,7 +2,8 @@
 
 #include "programs/Qerdan/Elemento.h"
 
-#include <QObject>
+#include "programs/Qerdan/SurfacePage.h"
+
 #include <QPointF>
 
 class QComboBox;
@@ -23,7 +24,7 @@ class WorkFrame;
 // The drawing page's own controls on the frame: "New Unit" with its bracket and centre clicks, the
 // outline drawn point by point from a unit's "Add item", picking and reshaping elements, their
 // colour and thickness, and the unit list that renames, deletes and hides units.
-class DrawPage : public QObject {
+class DrawPage : public SurfacePage {
     Q_OBJECT
 public:
     enum Mode : int { kIdle = 0, kBracket = 1, kCentre = 2, kEdit = 3, kArmed = 4, kDrawing = 5 };
@@ -37,20 +38,16 @@ public:
     // The hint that follows the pointer while a bracket or a centre waits for its click.
     QLabel* MouseTip() const { return m_tip; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Paint();
     DrawContext Context() const;
     void UnitClicked(int row, int column);
     void OpenUnit(Oggetto& unit);
     void ShowTip(const QString& text, const QPointF& at);
-    void Press(QMouseEvent& event);
-    void Move(QMouseEvent& event);
-    void DeleteCurrent();
+    void Press(QMouseEvent& event) override;
+    void Move(QMouseEvent& event) override;
+    bool DeletePressed() override;
 
-    WorkFrame& m_frame;
     Progetto& m_project;
     Older::IconToolButton* m_newUnit = nullptr;
     QPushButton* m_swatch = nullptr;

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,8 +59,7 @@ bool Number(const QLineEdit* box, double& value)
 } // namespace
 
 VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
-    : QObject(&frame)
-    , m_frame(frame)
+    : SurfacePage(frame)
     , m_project(project)
 {
     QWidget* panel = frame.LeftPanel();
@@ -524,43 +522,17 @@ void VectorCalcPage::ModifyMoment()
     Paint();
 }
 
-void VectorCalcPage::DeleteCurrent()
+bool VectorCalcPage::DeletePressed()
 {
     Elemento* current = m_project.currentElement;
     if (!current || !m_calculation)
-        return;
+        return true;
     m_calculation->Remove(current->key);
     m_project.currentElement = nullptr;
     m_frame.Surface()->setToolTip(QString());
     ShowEditPanel(nullptr);
     Paint();
-}
-
-bool VectorCalcPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_frame.Surface())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        Press(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseMove:
-        Move(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseButtonRelease:
-        Release();
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            DeleteCurrent();
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
+    return true;
 }
 
 } // namespace Qerdan

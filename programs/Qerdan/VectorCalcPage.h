@@ -2,7 +2,8 @@
 
 #include "programs/Qerdan/Oggetto.h"
 
-#include <QObject>
+#include "programs/Qerdan/SurfacePage.h"
+
 #include <QPointF>
 
 class QCheckBox;
@@ -29,7 +30,7 @@ class WorkFrame;
 // labels", "Get measures", and the panels that take exact values for the selected vector or moment
 // and the couple replacement's angle. Vectors are drawn by a drag from their point of application,
 // moments by a click; both are moved and reshaped with the mouse.
-class VectorCalcPage : public QObject {
+class VectorCalcPage : public SurfacePage {
     Q_OBJECT
 public:
     enum Mode : int { kNone = 0, kEdit = 3, kAdd = 4, kDrawingVector = 5, kMeasure = 8 };
@@ -47,9 +48,6 @@ public:
     // The context the calculations draw with: the project's scales and the panels' angle and moment.
     CalcContext Context() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Paint();
     void RefreshList();
@@ -57,15 +55,14 @@ private:
     void ReleaseTools();
     void ListClicked(int row, int column);
     void ListDoubleClicked(int row, int column);
-    void Press(QMouseEvent& event);
-    void Move(QMouseEvent& event);
-    void Release();
+    void Press(QMouseEvent& event) override;
+    void Move(QMouseEvent& event) override;
+    void Release() override;
     void ModifyVector();
     void ModifyMoment();
-    void DeleteCurrent();
+    bool DeletePressed() override;
     void CursorInfoStart(const QString& text);
 
-    WorkFrame& m_frame;
     Progetto& m_project;
     Oggetto* m_calculation = nullptr;
     QList<Older::IconToolButton*> m_tools;

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -28,8 +27,7 @@ const QString kWireCalcTitle = QStringLiteral("Qerdan");
 } // namespace
 
 WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
-    : QObject(&frame)
-    , m_frame(frame)
+    : SurfacePage(frame)
     , m_project(project)
 {
     beep = [] { QApplication::beep(); };
@@ -265,33 +263,16 @@ void WireCalcPage::Move(QMouseEvent& event)
     Paint();
 }
 
-bool WireCalcPage::eventFilter(QObject* watched, QEvent* event)
+bool WireCalcPage::DeletePressed()
 {
-    if (watched != m_frame.Surface())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        Press(*static_cast<QMouseEvent*>(event));
+    if (!m_project.currentElement || m_project.currentObject != &m_project.QerdanBracket())
         return false;
-    case QEvent::MouseMove:
-        Move(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) && m_project.currentElement
-            && m_project.currentObject == &m_project.QerdanBracket()) {
-            if (RemoveElement(m_project.currentElement, false)) {
-                m_frame.Surface()->setToolTip(QString());
-                RefreshBracketList();
-                Paint();
-            }
-            return true;
-        }
-        return false;
+    if (RemoveElement(m_project.currentElement, false)) {
+        m_frame.Surface()->setToolTip(QString());
+        RefreshBracketList();
+        Paint();
     }
-    default:
-        return false;
-    }
+    return true;
 }
 
 } // namespace Qerdan

@@ -2,7 +2,8 @@
 
 #include "programs/Qerdan/Elemento.h"
 
-#include <QObject>
+#include "programs/Qerdan/SurfacePage.h"
+
 #include <QPointF>
 
 #include <functional>
@@ -25,7 +26,7 @@ class WorkFrame;
 // the wires' line thickness and the list of brackets and wires. A bracket is placed by a press after "New
 // bracket"; wires come from the wire dialog and are bent by dragging their nodes (the right button,
 // or the left one with Shift, Ctrl or Alt, bends; the plain left drag moves a node or a bracket).
-class WireCalcPage : public QObject {
+class WireCalcPage : public SurfacePage {
     Q_OBJECT
 public:
     enum Mode : int { kNone = 0, kEdit = 3, kAddBracket = 4 };
@@ -42,21 +43,19 @@ public:
     std::function<void()> beep;
     void RefreshBracketList();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Paint();
     void NewWire();
     // The page's picture, where the wire dialog sketches an end shaping.
     EndSketch Sketch();
     void ListClicked(int row, int column);
-    void Press(QMouseEvent& event);
-    void Move(QMouseEvent& event);
+    void Press(QMouseEvent& event) override;
+    void Move(QMouseEvent& event) override;
     // Asks first when wires hang on a bracket; false when the user keeps it.
     bool RemoveElement(Elemento* element, bool alwaysAsk);
+    // Removes the selected element of the bracket object; other keys' targets are not the page's.
+    bool DeletePressed() override;
 
-    WorkFrame& m_frame;
     Progetto& m_project;
     QList<Older::IconToolButton*> m_tools;
     QComboBox* m_thickness = nullptr;
