@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using Zelk::Geometry::BestOcclusionParameters;
 using Zelk::Geometry::BestOcclusionSearch;
 using Zelk::Geometry::Geometry;
@@ -191,5 +194,43 @@ TEST(BestOcclusionSearchField, GivesTheMovingSideTheValuesOfThePairwiseSearch)
         if (c.z < 5.0f) {
             EXPECT_GT(touched, 0) << "the case reaches no pair";
         }
+    }
+}
+
+// A moving jaw wider than the fixed one, turned about the vertical and moved both ways: pairs
+// across the cells' borders along every axis and vertices beyond the fixed jaw's grid.
+TEST(BestOcclusionSearchField, GivesTheValuesOfThePairwiseSearchBeyondTheFixedJaw)
+{
+    using Zelk::Geometry::ContactSide;
+    using Zelk::Geometry::ContactVertex;
+    namespace ContactTests = Zelk::Geometry::ContactTests;
+    for (float turn : { 0.0f, 30.0f, 90.0f }) {
+        SCOPED_TRACE(turn);
+        Geometry scene;
+        GeometryObject* fixed = WavyJawFixtures::AddJaw(scene, 0);
+        GeometryObject* moving = WavyJawFixtures::AddJaw(scene, 0x10000);
+        WavyJawFixtures::FillWavySheet(*fixed, 50, 5.0f, 0.3f, false);
+        WavyJawFixtures::FillWavySheet(*moving, 70, 8.0f, 0.0f, true);
+        Matrix place;
+        place.Translate(0.45f, -0.3f, 0.0f);
+        place.RotateZ(turn);
+        std::vector<ContactVertex> fixedList, pairwiseList, fieldList;
+        ContactSide fixedSide, pairwiseSide, fieldSide;
+        ContactTests::PrepareSide(fixedSide, fixedList, *fixed, Matrix(), 10.0f);
+        ContactTests::PrepareSide(pairwiseSide, pairwiseList, *moving, place, 10.0f);
+        ContactTests::PrepareSide(fieldSide, fieldList, *moving, place, 10.0f);
+        ContactTests::AccumulateSearchContactsSecond(fixedSide, pairwiseSide);
+        ContactTests::SearchField field;
+        field.Build(fixedSide);
+        field.UpdateMoving(fieldSide);
+        int touched = 0, beyond = 0;
+        for (std::size_t i = 0; i < fieldList.size(); ++i) {
+            ASSERT_TRUE(SameForTheScore(fieldList[i].value, pairwiseList[i].value))
+                << "vertex " << i << ": " << fieldList[i].value << " against " << pairwiseList[i].value;
+            touched += pairwiseList[i].value < 10.0f ? 1 : 0;
+            beyond += std::abs(fieldList[i].world.x) > 5.0f || std::abs(fieldList[i].world.y) > 5.0f ? 1 : 0;
+        }
+        EXPECT_GT(touched, 1000);
+        EXPECT_GT(beyond, 1000);
     }
 }
