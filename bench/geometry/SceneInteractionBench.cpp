@@ -1,4 +1,5 @@
 #include "bench/support/BenchShapes.h"
+#include "bench/support/ProcessMemory.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 
@@ -80,10 +81,13 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
     double later[3] = {};
+    long long peak = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Geometry>();
         FillSheet(*AddObject(*scene, 0), n, 0.0f);
+        BenchSupport::ResetPeakBytes();
+        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
         benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
         state.PauseTiming();
@@ -92,6 +96,8 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
             benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
             seconds = std::max(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        peak = std::max(peak, BenchSupport::ReadStatusBytes("VmHWM") - before);
+        held = std::max(held, BenchSupport::ReadStatusBytes("VmRSS") - before);
         scene.reset();
         state.ResumeTiming();
     }
@@ -99,6 +105,9 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     state.counters["second pick ms"] = later[0] * 1e3;
     state.counters["third pick ms"] = later[1] * 1e3;
     state.counters["fourth pick us"] = later[2] * 1e6;
+    // What the tree adds to the process: at most while it is made, and kept once it is whole.
+    state.counters["tree peak MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    state.counters["tree held MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_FirstPickOfNewMesh)->Arg(708)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
