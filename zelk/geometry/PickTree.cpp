@@ -291,6 +291,7 @@ bool PickTree::Build(
     m_growth = Growth(all);
     // The top digit sorted over all faces now, the rest when the tree is completed.
     std::uint32_t first = 0;
+    m_runs.reserve(kDigits);
     for (std::uint32_t run = 0; run < kDigits; ++run) {
         if (topCounts[run] == 0)
             continue;
