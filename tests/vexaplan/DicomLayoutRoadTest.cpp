@@ -641,9 +641,26 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
 
     // The implant layout shows the reopened case from the View menu.
     view->actions().at(view->actions().indexOf(implantView))->trigger();
-    EXPECT_NE(qobject_cast<Zelk::Components::ImplantViewWidget*>(m_window->GetCurrentLayout()), nullptr);
+    auto* implantLayout = qobject_cast<Zelk::Components::ImplantViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(implantLayout, nullptr);
     EXPECT_TRUE(implantView->isChecked());
     EXPECT_FALSE(panoramic->isChecked());
+
+    // Its 3D view frames the case: the implant fills a good part of the view's middle, not a dot
+    // in a view of a whole metre.
+    Zelk::Components::GLWidget* view3D = implantLayout->Get3DView();
+    ASSERT_NE(view3D, nullptr);
+    const auto drawnMiddle = [view3D] {
+        const QImage shot = view3D->ScreenShot();
+        const QRgb ground = shot.pixel(shot.width() / 2, 2);
+        int drawn = 0, counted = 0;
+        for (int y = shot.height() / 3; y < shot.height() * 2 / 3; ++y)
+            for (int x = shot.width() / 3; x < shot.width() * 2 / 3; ++x, ++counted)
+                drawn += std::abs(qGray(shot.pixel(x, y)) - qGray(ground)) > 24;
+        return counted ? double(drawn) / counted : 0.0;
+    };
+    ZelkTest::WaitForEffect([&] { return drawnMiddle() > 0.02; });
+    EXPECT_GT(drawnMiddle(), 0.02);
 }
 
 // The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the

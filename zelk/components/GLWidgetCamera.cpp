@@ -461,8 +461,9 @@ void GLWidget::FitZoom()
         return;
     if (FitCephalogram())
         return;
-    // No object to fit, as for a CT or X-ray study: the volume this view shows fills it.
-    if (!m_study || m_study->GetLayerContainer().GetLayerCount() == 0 || !m_owner || !m_owner->IsVolumeShownIn(this))
+    // No object to fit, as for a CT or X-ray study: the volume fills the view, also one that does
+    // not draw it (the implant layout's), since what it shows, the implants, lies in the volume.
+    if (!m_study || m_study->GetLayerContainer().GetLayerCount() == 0)
         return;
     Math::BoundingBox box;
     m_study->GetLayerContainer().GetBoundingBox(box, Math::Matrix());
