@@ -97,6 +97,8 @@ class GeometryConfirmation;
 class GeometryJob;
 class GeometryObserver;
 class Moveable;
+class PickToolHandler;
+class PickToolRegistry;
 class SceneImplant;
 class Grid;
 struct LabModel;
@@ -715,6 +717,8 @@ public:
 
     void SetWorkMode(WorkMode mode) { m_workMode = mode; }
     PickTool GetPickTool() const { return m_parameters.pickTool; }
+    // What the current tool does with picked points; undo brings back the tool and so its handler.
+    const PickToolHandler& GetPickToolHandler() const;
     // Every tool switch is one undo step (or goes into the caller's set) and empties the
     // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
     // region.
@@ -1445,6 +1449,8 @@ private:
     GroupMake m_groupMake = &MakeDefaultGroup;
     ItemRelease m_groupRelease = &ReleaseDefaultGroup;
     std::uint8_t m_lastPickSide = 0;
+    // One handler per pick tool, chosen by the tool in the parameter block.
+    std::unique_ptr<PickToolRegistry> m_pickTools;
     // Whether the object takes part in a group of the given jaw choice.
     bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;
     // Records into set; false, with nothing recorded, when there is no temporary group.

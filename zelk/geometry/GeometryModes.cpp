@@ -3,10 +3,11 @@
 #include "zelk/geometry/ArchCurvesBuild.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
+#include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
-#include "zelk/measurements/SymetryAnalyse.h"
 
 #include <memory>
 
@@ -147,51 +148,13 @@ void Geometry::ClearPickedPoints()
     NotifyComponentsChanged();
 }
 
-bool Geometry::IsCurrentToolAvailable() const
-{
-    const PickTool tool = m_parameters.pickTool;
-    const bool symmetry
-        = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
-    if (IsMeasurementPageTool(tool) || tool == PickTool::OcclusionMeasurement)
-        return m_measurementsPageShown;
-    switch (tool) {
-    case PickTool::CoordinateSystemPoints:
-    case PickTool::RightCondylePoint:
-    case PickTool::LeftCondylePoint:
-    case PickTool::SplitObject:
-    case PickTool::BrushSelection:
-        return true;
-    case PickTool::MacroMeasurementPoint:
-        return m_macroPageShown;
-    case PickTool::GuideLine:
-        return m_measurementsPageShown || m_macroPageShown;
-    case PickTool::Overbite:
-    case PickTool::Overjet:
-        return m_measurementsPageShown || m_analysisTabShown;
-    case PickTool::ToothMeasurement:
-        return m_analysisTabShown && !symmetry;
-    case PickTool::SymmetryPoints:
-        return m_analysisTabShown && symmetry;
-    case PickTool::CuttingPolygon:
-        return !m_parameters.cuttingPolygon.empty();
-    case PickTool::AddContourPoint:
-    case PickTool::ToothContour:
-        return m_parameters.contourTabVisible;
-    case PickTool::ConsultationNoteRegion:
-        return m_notesTabShown;
-    case PickTool::DrillGuideRegionPoints:
-        return m_drillGuideTabShown && m_parameters.additionalPoints.points.size() < 3;
-    case PickTool::IntraoralSetPoints:
-        // The intraoral points go to the selected object; without one a pick has nowhere to go.
-        return GetSelectedGeometryObject() != nullptr;
-    default:
-        return false;
-    }
-}
+const PickToolHandler& Geometry::GetPickToolHandler() const { return m_pickTools->Find(m_parameters.pickTool); }
+
+bool Geometry::IsCurrentToolAvailable() const { return GetPickToolHandler().IsAvailable(*this); }
 
 bool Geometry::IsMeasurementPickActive() const
 {
-    if (m_measurementsPageShown && IsMeasurementPageTool(m_parameters.pickTool))
+    if (m_measurementsPageShown && GetPickToolHandler().IsMeasurementPageTool())
         return true;
     return CanPickNervePoint();
 }

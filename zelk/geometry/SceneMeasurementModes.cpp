@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryWaferPlane.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/BoundingBox.h"
@@ -161,21 +162,7 @@ bool IsEraseSoftTissueTool(const Geometry& scene)
     return scene.GetPickTool() == PickTool::EraseSoftTissue;
 }
 
-bool IsPointMeasurementTool(const Geometry& scene)
-{
-    switch (scene.GetPickTool()) {
-    case PickTool::CoordinateSystemPoints:
-    case PickTool::RightCondylePoint:
-    case PickTool::LeftCondylePoint:
-    case PickTool::PointToPointMeasurement:
-    case PickTool::SegmentMeasurement:
-    case PickTool::SegmentAreaMeasurement:
-    case PickTool::AngleMeasurement:
-        return true;
-    default:
-        return false;
-    }
-}
+bool IsPointMeasurementTool(const Geometry& scene) { return scene.GetPickToolHandler().TakesVolumePoints(); }
 
 bool HasCuttingPolygon(const Geometry& scene)
 {

@@ -42,25 +42,6 @@ enum class PickTool : int {
     OcclusionMeasurement = 36,
 };
 
-// The tools whose points the measurements page takes.
-constexpr bool IsMeasurementPageTool(PickTool tool)
-{
-    switch (tool) {
-    case PickTool::PointToPointMeasurement:
-    case PickTool::SegmentMeasurement:
-    case PickTool::SegmentAreaMeasurement:
-    case PickTool::AngleMeasurement:
-    case PickTool::PointToPlaneMeasurement:
-    case PickTool::SagittalPlane:
-    case PickTool::FrontalPlane:
-    case PickTool::HorizontalPlane:
-    case PickTool::ReferencePoint:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Which right-panel tab steers the keys, the select-next walk and a few view behaviours; the tab
 // shown last writes it.
 enum class WorkMode : int {

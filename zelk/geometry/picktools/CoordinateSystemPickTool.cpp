@@ -1,0 +1,51 @@
+#include "zelk/geometry/picktools/CoordinateSystemPickTool.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/picktools/PickToolSupport.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr float kPointSpacing = 2.0f;
+constexpr std::size_t kPointLimit = 4;
+
+} // namespace
+
+bool CoordinateSystemPickTool::IsAvailable(const Geometry&) const { return true; }
+
+bool CoordinateSystemPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
+{
+    return Take(scene, point);
+}
+
+bool CoordinateSystemPickTool::AddVolumePoint(Geometry& scene, const Math::Point& position) const
+{
+    return Take(scene, PickToolSupport::PointWithoutObject(position));
+}
+
+bool CoordinateSystemPickTool::TakesVolumePoints() const { return true; }
+
+bool CoordinateSystemPickTool::Take(Geometry& scene, const Math::GeometryObjectPoint& point) const
+{
+    std::vector<Math::GeometryObjectPoint> list = scene.GetParameters().coordinateSystemPoints;
+    const Math::Point world = GeometryMeasurements::GetWorldPosition(scene, point);
+    for (const Math::GeometryObjectPoint& earlier : list)
+        if (GeometryMeasurements::GetWorldPosition(scene, earlier).Distance(world) < kPointSpacing)
+            return false;
+    // A fifth point is taken but not stored.
+    if (list.size() >= kPointLimit)
+        return true;
+    scene.AddParametersToHistory(nullptr);
+    list.push_back(point);
+    scene.SetCoordinateSystemPoints(std::move(list));
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,32 @@
+#include "zelk/geometry/picktools/CustomPlanePickTool.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/picktools/PickToolSupport.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/CustomPlane.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
+{
+    if (m_kind == Horizontal) {
+        for (const auto& plane : scene.GetCustomPlanes())
+            if (plane && GeometryCustomPlanes::AddPoint(scene, plane, point, nullptr))
+                return true;
+    }
+    static const char* const kNames[] = { "Sagittal plane", "Frontal plane", "Horizontal plane" };
+    auto plane = PickToolSupport::MakePlane(PickToolSupport::Translated(kNames[m_kind]), point, m_kind);
+    auto set = std::make_unique<History::HistorySet>();
+    PickToolSupport::AppendPlane(scene, plane, *set, true);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// The running macro program's next point, on the macro page.
+class MacroPointPickTool final : public PickToolHandler {
+public:
+    bool IsAvailable(const Geometry& scene) const override;
+    bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+};
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,17 @@
+#include "zelk/geometry/picktools/MeasurementPagePickTool.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/picktools/PickToolSupport.h"
+
+namespace Zelk::Geometry {
+
+bool MeasurementPagePickTool::IsAvailable(const Geometry& scene) const { return scene.IsMeasurementsPageShown(); }
+
+bool MeasurementPagePickTool::AddSlicePoint(Geometry& scene, const Math::Point& position) const
+{
+    return IsAvailable(scene) && AddPoint(scene, PickToolSupport::PointWithoutObject(position));
+}
+
+bool MeasurementPagePickTool::IsMeasurementPageTool() const { return true; }
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// A tool of the measurements page: used while that page is shown, on the model and in the slice
+// views alike.
+class MeasurementPagePickTool : public PickToolHandler {
+public:
+    bool IsAvailable(const Geometry& scene) const override;
+    bool AddSlicePoint(Geometry& scene, const Math::Point& position) const override;
+    bool IsMeasurementPageTool() const override;
+};
+
+} // namespace Zelk::Geometry

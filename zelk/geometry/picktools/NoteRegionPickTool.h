@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// A consultation note's region, brushed on the notes tab.
+class NoteRegionPickTool final : public PickToolHandler {
+public:
+    bool IsAvailable(const Geometry& scene) const override;
+    bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+};
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,49 @@
+#include "zelk/geometry/picktools/OverMeasurementPickTool.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/picktools/PickToolSupport.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/OverbiteMeasurement.h"
+#include "zelk/measurements/OverjetMeasurement.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+bool OverMeasurementPickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsMeasurementsPageShown() || scene.IsAnalysisTabShown();
+}
+
+bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
+{
+    using Type = Measurements::Measurement::Type;
+    const Type type = m_overbite ? Type::Overbite : Type::Overjet;
+    if (Measurements::Measurement* building = scene.GetParameters().measurementUnderConstruction) {
+        if (building->GetMeasurementType() != type)
+            return false;
+        for (const GeometryMeasurements::MeasurementPtr& m : scene.GetMeasurements())
+            if (m.get() == building)
+                return GeometryMeasurements::AddPoint(scene, m, point, nullptr);
+        // The list no longer holds it (deleted or undone): start a new one.
+    }
+    GeometryMeasurements::MeasurementPtr created;
+    if (m_overbite)
+        created = std::make_shared<Measurements::OverbiteMeasurement>();
+    else
+        created = std::make_shared<Measurements::OverjetMeasurement>();
+    created->SetName(PickToolSupport::Translated(m_overbite ? "Overbite" : "Overjet"));
+    auto set = std::make_unique<History::HistorySet>();
+    GeometryMeasurements::AddMeasurement(scene, created, set.get());
+    scene.SetMeasurementUnderConstruction(created.get());
+    GeometryMeasurements::AddPoint(scene, created, point, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyGeometryChanged();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// Overbite or overjet: the measurement under construction takes the points one by one; a pick of the
+// other tool while one is under construction is refused.
+class OverMeasurementPickTool final : public PickToolHandler {
+public:
+    explicit OverMeasurementPickTool(bool overbite) : m_overbite(overbite) {}
+    bool IsAvailable(const Geometry& scene) const override;
+    bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+
+private:
+    bool m_overbite;
+};
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,20 @@
+#include "zelk/geometry/picktools/ToothMeasurementPickTool.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/measurements/SymetryAnalyse.h"
+
+namespace Zelk::Geometry {
+
+bool ToothMeasurementPickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsAnalysisTabShown()
+        && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis) == nullptr;
+}
+
+bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
+{
+    return GeometryMeasurements::AddToothMeasurementPoint(scene, point);
+}
+
+} // namespace Zelk::Geometry

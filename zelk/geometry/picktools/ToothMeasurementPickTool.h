@@ -1,0 +1,15 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// The current analysis's tooth measurements, on the analysis tab; the symmetry analysis takes its
+// points through its own tool.
+class ToothMeasurementPickTool final : public PickToolHandler {
+public:
+    bool IsAvailable(const Geometry& scene) const override;
+    bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+};
+
+} // namespace Zelk::Geometry
