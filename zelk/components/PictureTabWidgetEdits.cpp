@@ -52,13 +52,28 @@ void AddApplyAndCancel(QDialog& dialog, QVBoxLayout* layout)
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
+// The picture an editor works on: the selected picture file, else the selected study picture, and
+// its image; all null when neither is selected.
+struct EditedPicture {
+    Images::ExternalImage* file = nullptr;
+    Images::InternalImage* picture = nullptr;
+    const QImage* image = nullptr;
+};
+
+EditedPicture GetEditedPicture(const PictureTabWidget& tab)
+{
+    EditedPicture edited;
+    edited.file = tab.GetSelectedFile();
+    edited.picture = edited.file ? nullptr : tab.GetSelectedPicture();
+    edited.image = edited.file ? edited.file->GetImage() : edited.picture ? edited.picture->GetImage() : nullptr;
+    return edited;
+}
+
 } // namespace
 
 void PictureTabWidget::CadrClickedSlot()
 {
-    Images::ExternalImage* file = GetSelectedFile();
-    Images::InternalImage* picture = file ? nullptr : GetSelectedPicture();
-    const QImage* image = file ? file->GetImage() : picture ? picture->GetImage() : nullptr;
+    const auto [file, picture, image] = GetEditedPicture(*this);
     if (!image)
         return;
     QDialog dialog;
@@ -106,9 +121,7 @@ void PictureTabWidget::CropAplyToNewClicked()
 
 void PictureTabWidget::RotateClickedSlot()
 {
-    Images::ExternalImage* file = GetSelectedFile();
-    Images::InternalImage* picture = file ? nullptr : GetSelectedPicture();
-    const QImage* image = file ? file->GetImage() : picture ? picture->GetImage() : nullptr;
+    const auto [file, picture, image] = GetEditedPicture(*this);
     if (!image)
         return;
     QDialog dialog;
@@ -134,9 +147,7 @@ void PictureTabWidget::RotateClickedSlot()
 
 void PictureTabWidget::AdjustmentClickedSlot()
 {
-    Images::ExternalImage* file = GetSelectedFile();
-    Images::InternalImage* picture = file ? nullptr : GetSelectedPicture();
-    const QImage* image = file ? file->GetImage() : picture ? picture->GetImage() : nullptr;
+    const auto [file, picture, image] = GetEditedPicture(*this);
     if (!image)
         return;
     QDialog dialog;
