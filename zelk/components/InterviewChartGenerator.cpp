@@ -3,18 +3,15 @@
 // arrows of the record wizards. Writes them with a resource list for rcc.
 // Usage: interviewchartgenerator <output folder>
 
+#include "zelk/components/DrawnPictureList.h"
 #include "zelk/components/InterviewToothRegions.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QTextStream>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -123,53 +120,23 @@ QImage DrawArrow(bool left, bool twice)
     return image;
 }
 
-bool Write(const QImage& image, const QString& folder, const QString& name, QTextStream& list)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "interviewchartgenerator: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    list << "    <file alias=\"" << name << "\">" << path << "</file>\n";
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: interviewchartgenerator <output folder>\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "interviewchartgenerator: cannot make %s\n", argv[1]);
-        return 1;
-    }
-    QString listText;
-    QTextStream list(&listText);
-    list << "<RCC>\n  <qresource prefix=\"/resources\">\n";
-    QDir().mkpath(folder + QStringLiteral("/interview"));
-    bool ok = Write(DrawBackground(), folder, QStringLiteral("interview/shadows-with-numbers.png"), list);
+    Zelk::Components::DrawnPictureList list("interviewchartgenerator");
+    if (const int failed = list.Start(argc, argv, QStringLiteral("interview")))
+        return failed;
+    bool ok = list.Add(DrawBackground(), QStringLiteral("interview/shadows-with-numbers.png"));
     for (int tooth = 0; ok && tooth < Regions::kTeeth; ++tooth) {
         const QString number = QString::number(Regions::FdiNumber(tooth));
-        ok = Write(DrawCrown(tooth, false), folder, QStringLiteral("interview/%1.png").arg(number), list)
-            && Write(DrawCrown(tooth, true), folder, QStringLiteral("interview/%1green.png").arg(number), list);
+        ok = list.Add(DrawCrown(tooth, false), QStringLiteral("interview/%1.png").arg(number))
+            && list.Add(DrawCrown(tooth, true), QStringLiteral("interview/%1green.png").arg(number));
     }
-    ok = ok && Write(DrawArrow(true, true), folder, QStringLiteral("double_left.png"), list)
-        && Write(DrawArrow(true, false), folder, QStringLiteral("single_left.png"), list)
-        && Write(DrawArrow(false, false), folder, QStringLiteral("single_right.png"), list)
-        && Write(DrawArrow(false, true), folder, QStringLiteral("double_right.png"), list);
-    if (!ok)
-        return 1;
-    list << "  </qresource>\n</RCC>\n";
-    list.flush();
-    QFile file(folder + QStringLiteral("/interview.qrc"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(listText.toUtf8()) < 0) {
-        std::fprintf(stderr, "interviewchartgenerator: cannot write the resource list in %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    ok = ok && list.Add(DrawArrow(true, true), QStringLiteral("double_left.png"))
+        && list.Add(DrawArrow(true, false), QStringLiteral("single_left.png"))
+        && list.Add(DrawArrow(false, false), QStringLiteral("single_right.png"))
+        && list.Add(DrawArrow(false, true), QStringLiteral("double_right.png"));
+    return ok ? list.Finish(QStringLiteral("interview.qrc")) : 1;
 }

@@ -3,18 +3,15 @@
 // anthropometric protocol. Writes them with a resource list for rcc.
 // Usage: russiancardpicturegenerator <output folder>
 
+#include "zelk/components/DrawnPictureList.h"
 #include "zelk/components/RussianCardPictureBoxes.h"
 #include "zelk/components/russiantooth/RussianToothChart.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
-#include <cstdio>
 
 namespace {
 
@@ -237,58 +234,29 @@ QImage DrawRowPicture(int row, bool first)
     return image;
 }
 
-bool Write(const QImage& image, const QString& folder, const QString& name, QTextStream& list)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "russiancardpicturegenerator: cannot write %s\n", path.toLocal8Bit().constData());
-        return false;
-    }
-    list << "    <file alias=\"" << name << "\">" << path << "</file>\n";
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: russiancardpicturegenerator <output folder>\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    if (!QDir().mkpath(folder + QStringLiteral("/rus_pdf"))) {
-        std::fprintf(stderr, "russiancardpicturegenerator: cannot make %s\n", argv[1]);
-        return 1;
-    }
-    QString listText;
-    QTextStream list(&listText);
-    list << "<RCC>\n  <qresource prefix=\"/resources\">\n";
-    bool ok = Write(DrawArchForms(), folder, QStringLiteral("rusianmeasurearc.png"), list)
-        && Write(DrawChoiceOfThree(Boxes::kOcclusionSize, Boxes::kOcclusionBoxes, true), folder,
-            QStringLiteral("rusianoccluzion.png"), list)
-        && Write(DrawChoiceOfThree(Boxes::kGrowthSize, Boxes::kGrowthBoxes, false), folder,
-            QStringLiteral("rusiancephalometry.png"), list)
-        && Write(DrawDiary(), folder, QStringLiteral("russianjurnal.PNG"), list)
-        && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list)
-        && Write(DrawFaceScheme(false), folder, QStringLiteral("rusianfacemeasure.png"), list)
-        && Write(DrawFaceScheme(true), folder, QStringLiteral("rusianfacemeasure2.png"), list)
-        && Write(DrawToothChart(), folder, QStringLiteral("rusiantooth.png"), list)
-        && Write(DrawArchSizes(), folder, QStringLiteral("rusianmeasure.png"), list);
+    Zelk::Components::DrawnPictureList list("russiancardpicturegenerator");
+    if (const int failed = list.Start(argc, argv, QStringLiteral("rus_pdf")))
+        return failed;
+    bool ok = list.Add(DrawArchForms(), QStringLiteral("rusianmeasurearc.png"))
+        && list.Add(
+            DrawChoiceOfThree(Boxes::kOcclusionSize, Boxes::kOcclusionBoxes, true), QStringLiteral("rusianoccluzion.png"))
+        && list.Add(
+            DrawChoiceOfThree(Boxes::kGrowthSize, Boxes::kGrowthBoxes, false), QStringLiteral("rusiancephalometry.png"))
+        && list.Add(DrawDiary(), QStringLiteral("russianjurnal.PNG"))
+        && list.Add(DrawFeet(), QStringLiteral("russianfoot.PNG"))
+        && list.Add(DrawFaceScheme(false), QStringLiteral("rusianfacemeasure.png"))
+        && list.Add(DrawFaceScheme(true), QStringLiteral("rusianfacemeasure2.png"))
+        && list.Add(DrawToothChart(), QStringLiteral("rusiantooth.png"))
+        && list.Add(DrawArchSizes(), QStringLiteral("rusianmeasure.png"));
     for (int row = 1; ok && row <= 19; ++row) {
         const QString base = QStringLiteral("rus_pdf/%1-").arg(row, 2, 10, QLatin1Char('0'));
-        ok = Write(DrawRowPicture(row, true), folder, base + QStringLiteral("a.png"), list)
-            && Write(DrawRowPicture(row, false), folder, base + QStringLiteral("b.png"), list);
+        ok = list.Add(DrawRowPicture(row, true), base + QStringLiteral("a.png"))
+            && list.Add(DrawRowPicture(row, false), base + QStringLiteral("b.png"));
     }
-    if (!ok)
-        return 1;
-    list << "  </qresource>\n</RCC>\n";
-    list.flush();
-    QFile file(folder + QStringLiteral("/russiancard.qrc"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(listText.toUtf8()) < 0) {
-        std::fprintf(stderr, "russiancardpicturegenerator: cannot write the resource list in %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return ok ? list.Finish(QStringLiteral("russiancard.qrc")) : 1;
 }
