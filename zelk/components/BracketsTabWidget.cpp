@@ -57,17 +57,19 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
 
 BracketsTabWidget::~BracketsTabWidget() { delete m_positionHelper; }
 
+QPushButton* BracketsTabWidget::MakeButton(QWidget* parent, const char* name, void (BracketsTabWidget::*slot)())
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    connect(button, &QPushButton::clicked, this, slot);
+    return button;
+}
+
 void BracketsTabWidget::BuildBracketGroup()
 {
     QWidget* content = nullptr;
     QGridLayout* grid = MakeGroupGrid(m_bracketGroup, content);
     const auto spin = [content](double low, double high, double step) { return MakeSpin(content, low, high, step); };
-    const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
-        auto* b = new QPushButton(content);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
     m_distanceToEdgeLabel = new QLabel(content);
     m_distanceToEdgeEdit = spin(0.5, 10.0, 0.1);
     connect(m_distanceToEdgeEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
@@ -119,18 +121,18 @@ void BracketsTabWidget::BuildBracketGroup()
         &BracketsTabWidget::SlotPlayEditValueChangedSlot);
     grid->addWidget(m_slotPlayLabel, 8, 0);
     grid->addWidget(m_slotPlayEdit, 8, 1, 1, 2);
-    m_acceptButton = button("Accept", &BracketsTabWidget::AcceptBracketButtonClickedSlot);
+    m_acceptButton = MakeButton(content, "Accept", &BracketsTabWidget::AcceptBracketButtonClickedSlot);
     grid->addWidget(m_acceptButton, 9, 0);
-    m_resetButton = button("Reset bracket", &BracketsTabWidget::ResetBracketButtonClickedSlot);
+    m_resetButton = MakeButton(content, "Reset bracket", &BracketsTabWidget::ResetBracketButtonClickedSlot);
     grid->addWidget(m_resetButton, 9, 1, 1, 2);
-    m_refineButton = button("On refine", &BracketsTabWidget::AfterPositionModeClickedSlot);
+    m_refineButton = MakeButton(content, "On refine", &BracketsTabWidget::AfterPositionModeClickedSlot);
     grid->addWidget(m_refineButton, 10, 0);
-    m_attentionButton = button("!", &BracketsTabWidget::AttentionClickedSlot);
+    m_attentionButton = MakeButton(content, "!", &BracketsTabWidget::AttentionClickedSlot);
     m_attentionButton->setCheckable(true);
     grid->addWidget(m_attentionButton, 10, 1);
-    m_moveOutButton = button("-", &BracketsTabWidget::MoveOutClickedSlot);
+    m_moveOutButton = MakeButton(content, "-", &BracketsTabWidget::MoveOutClickedSlot);
     grid->addWidget(m_moveOutButton, 11, 1);
-    m_moveInButton = button("+", &BracketsTabWidget::MoveInClickedSlot);
+    m_moveInButton = MakeButton(content, "+", &BracketsTabWidget::MoveInClickedSlot);
     grid->addWidget(m_moveInButton, 11, 2);
 }
 
@@ -138,29 +140,25 @@ void BracketsTabWidget::BuildApplyGroup()
 {
     QWidget* content = nullptr;
     QGridLayout* grid = MakeGroupGrid(m_applyGroup, content);
-    const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
-        auto* b = new QPushButton(content);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
     m_setLabel = new QLabel(content);
     grid->addWidget(m_setLabel, 0, 0);
     m_setCombo = new ComboBox(content);
     connect(m_setCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &BracketsTabWidget::ApplyBracketSetChangedSlot);
     grid->addWidget(m_setCombo, 1, 0, 1, 2);
-    m_applySetButton = button("Apply selected set", &BracketsTabWidget::OnSelectedSetChangedSlot);
+    m_applySetButton = MakeButton(content, "Apply selected set", &BracketsTabWidget::OnSelectedSetChangedSlot);
     grid->addWidget(m_applySetButton, 2, 0, 1, 2);
-    m_putOffBracketsButton = button("Put off brackets", &BracketsTabWidget::PutOffBrackets);
+    m_putOffBracketsButton = MakeButton(content, "Put off brackets", &BracketsTabWidget::PutOffBrackets);
     grid->addWidget(m_putOffBracketsButton, 3, 0, 1, 2);
-    m_acceptUpperButton = button("Accept upper", &BracketsTabWidget::AcceptUpperClickedSlot);
+    m_acceptUpperButton = MakeButton(content, "Accept upper", &BracketsTabWidget::AcceptUpperClickedSlot);
     grid->addWidget(m_acceptUpperButton, 4, 0, 1, 2);
-    m_acceptLowerButton = button("Accept lower", &BracketsTabWidget::AcceptLowerClickedSlot);
+    m_acceptLowerButton = MakeButton(content, "Accept lower", &BracketsTabWidget::AcceptLowerClickedSlot);
     grid->addWidget(m_acceptLowerButton, 5, 0, 1, 2);
-    m_saveXMLButton = button("Save brackets position to XML", &BracketsTabWidget::SaveBracketsPositionToXML);
+    m_saveXMLButton = MakeButton(content, "Save brackets position to XML",
+        &BracketsTabWidget::SaveBracketsPositionToXML);
     grid->addWidget(m_saveXMLButton, 6, 0, 1, 2);
-    m_loadXMLButton = button("Load brackets position from XML", &BracketsTabWidget::LoadBracketsPositionFromXML);
+    m_loadXMLButton = MakeButton(content, "Load brackets position from XML",
+        &BracketsTabWidget::LoadBracketsPositionFromXML);
     grid->addWidget(m_loadXMLButton, 7, 0, 1, 2);
 }
 
@@ -168,12 +166,6 @@ void BracketsTabWidget::BuildGeneralGroup()
 {
     QWidget* content = nullptr;
     QGridLayout* grid = MakeGroupGrid(m_generalGroup, content);
-    const auto button = [this, content](const char* name, void (BracketsTabWidget::*slot)()) {
-        auto* b = new QPushButton(content);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
     const auto check = [this, content](void (BracketsTabWidget::*slot)(int)) {
         auto* c = new CheckBox(content);
         connect(c, &QCheckBox::stateChanged, this, slot);
@@ -183,12 +175,14 @@ void BracketsTabWidget::BuildGeneralGroup()
     grid->addWidget(m_showOnWireCheck, 0, 0, 1, 2);
     m_showStrippingCheck = check(&BracketsTabWidget::ShowStrippingForAllTeethSlot);
     grid->addWidget(m_showStrippingCheck, 1, 0, 1, 2);
-    m_checkCollisionsButton = button("Check collisions between teeth", &BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot);
+    m_checkCollisionsButton = MakeButton(content, "Check collisions between teeth",
+        &BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot);
     grid->addWidget(m_checkCollisionsButton, 2, 0, 1, 2);
-    m_arrangeOnWireButton = button("Arrangement of teeth on wire",
+    m_arrangeOnWireButton = MakeButton(content, "Arrangement of teeth on wire",
         &BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot);
     grid->addWidget(m_arrangeOnWireButton, 3, 0, 1, 2);
-    m_copyPositionButton = button("Copy position from another model", &BracketsTabWidget::CopyPoistionFrom);
+    m_copyPositionButton = MakeButton(content, "Copy position from another model",
+        &BracketsTabWidget::CopyPoistionFrom);
     grid->addWidget(m_copyPositionButton, 4, 0, 1, 2);
     m_autoRotateCheck = check(&BracketsTabWidget::AutoRotateModelChangedSlot);
     grid->addWidget(m_autoRotateCheck, 5, 0, 1, 2);
@@ -198,13 +192,14 @@ void BracketsTabWidget::BuildGeneralGroup()
     grid->addWidget(m_yAxisCheck, 7, 0, 1, 2);
     m_zAxisCheck = check(&BracketsTabWidget::ZAxisChangedSlot);
     grid->addWidget(m_zAxisCheck, 8, 0, 1, 2);
-    m_generateXMLButton = button("Generate XML", &BracketsTabWidget::GenerateXMLClickedSlot);
+    m_generateXMLButton = MakeButton(content, "Generate XML", &BracketsTabWidget::GenerateXMLClickedSlot);
     grid->addWidget(m_generateXMLButton, 9, 0, 1, 2);
-    m_alignmentModeButton = button("Point alignment mode", &BracketsTabWidget::DoToothMeasurement);
+    m_alignmentModeButton = MakeButton(content, "Point alignment mode", &BracketsTabWidget::DoToothMeasurement);
     grid->addWidget(m_alignmentModeButton, 10, 0, 1, 2);
-    m_usedBracketListButton = button("Used bracket list", &BracketsTabWidget::UsedBracketListClickedSlot);
+    m_usedBracketListButton = MakeButton(content, "Used bracket list", &BracketsTabWidget::UsedBracketListClickedSlot);
     grid->addWidget(m_usedBracketListButton, 12, 0, 1, 2);
-    m_sendModelButton = button("Send model to server!", &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
+    m_sendModelButton = MakeButton(content, "Send model to server!",
+        &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
     grid->addWidget(m_sendModelButton, 13, 0, 1, 2);
 }
 

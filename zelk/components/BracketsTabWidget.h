@@ -155,6 +155,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A push button with the English text as its object name, clicking the slot.
+    QPushButton* MakeButton(QWidget* parent, const char* name, void (BracketsTabWidget::*slot)());
     void BuildBracketGroup();
     void BuildApplyGroup();
     void BuildGeneralGroup();
