@@ -40,6 +40,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBox>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QImage>
 #include <QTest>
@@ -321,6 +322,13 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     Zelk::Components::CephalometryLiveTable* table = tab->GetResultsTableWindow();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
+    // The window comes up over the program, whole on the screen, and leaves its menu bar free.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    const QRect menuBar(m_window->menuBar()->mapToGlobal(QPoint(0, 0)), m_window->menuBar()->size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !table->frameGeometry().intersects(menuBar); }, 3000))
+        << "the results cover the menu bar";
+    EXPECT_TRUE(table->frameGeometry().intersects(m_window->frameGeometry()));
+    EXPECT_TRUE(table->screen()->availableGeometry().contains(table->frameGeometry()));
     QStandardItemModel* values = table->GetModel();
     ASSERT_GT(values->rowCount(), 0);
     QStringList cells;

@@ -6,6 +6,7 @@
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/components/HarmonyBoxWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
@@ -130,7 +131,7 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
     analysis->NotifyChanged();
     UpdateResultsTable(true);
     if (m_resultsTableWindow)
-        m_resultsTableWindow->move(0, 0);
+        WindowPlacement::Over(m_resultsTableWindow, this);
     const bool calibrated = IsXRayCalibrated(scene);
     BuildResultsTable(*analysis, calibrated);
     if (analysis->GetName().find(L"Hasund") != std::wstring::npos) {
@@ -138,6 +139,7 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
         auto* harmonyBox = new HarmonyBoxWidget(nullptr);
         harmonyBox->setAttribute(Qt::WA_DeleteOnClose);
         harmonyBox->SetValues(CephalometryResults::GetHarmonyValues(*analysis, calibrated));
+        WindowPlacement::Over(harmonyBox, window());
         harmonyBox->show();
     }
     m_printButton->setEnabled(true);
@@ -307,6 +309,7 @@ void CephalometryTabWidget::CompareValuesActionTriggered()
     if (size.height() > desktop.height())
         size.setHeight(desktop.height() - 100);
     m_pictureWindow->resize(size);
+    WindowPlacement::Over(m_pictureWindow, window());
     m_pictureWindow->show();
     OfferResultsPicture();
 }

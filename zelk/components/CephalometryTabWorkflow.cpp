@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/CephalometryLiveTable.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/HistoryCommandCephalometryPicture.h"
 #include "zelk/components/ListView.h"
@@ -222,6 +223,7 @@ void CephalometryTabWidget::CalibratePictureActionTriggered()
     if (size.height() > desktop.height())
         size.setHeight(desktop.height() - 100);
     m_pictureWindow->resize(size);
+    WindowPlacement::Over(m_pictureWindow, window());
     m_pictureWindow->show();
 }
 
@@ -337,8 +339,10 @@ void CephalometryTabWidget::UpdateResultsTable(bool show)
         return;
     Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
     if (show && IsTabVisible() && analysis) {
-        if (!m_resultsTableWindow)
+        if (!m_resultsTableWindow) {
             m_resultsTableWindow = new CephalometryLiveTable(analysis, nullptr);
+            WindowPlacement::Over(m_resultsTableWindow, this);
+        }
         if (analysis->AreAllPointsPlaced()) {
             m_resultsTableWindow->SetCephalometry(analysis);
             m_resultsTableWindow->UpdateRows();
