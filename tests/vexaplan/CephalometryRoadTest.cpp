@@ -7,6 +7,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
@@ -283,6 +284,18 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     const int w = view->width(), h = view->height();
     const QPoint places[] = { QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3),
         QPoint(w / 2, h * 3 / 4) };
+    // The help picture of the first point stands over the view, clear of its text lines at the
+    // top (the selection and the hint to pick the point) and of the place where the point goes.
+    QWidget* help = tab->GetHelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect viewArea(view->mapToGlobal(QPoint(0, 0)), view->size());
+    const QRect textLines(viewArea.topLeft(), QSize(viewArea.width(), 80));
+    EXPECT_FALSE(help->frameGeometry().intersects(textLines)) << "the help covers the hint";
+    EXPECT_FALSE(help->frameGeometry().contains(view->mapToGlobal(places[0]))) << "the help covers the point";
+    EXPECT_TRUE(help->frameGeometry().intersects(viewArea));
+    EXPECT_TRUE(help->screen()->availableGeometry().contains(help->frameGeometry()));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(analysis->GetCurrentPointIndex(), i);

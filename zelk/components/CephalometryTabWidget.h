@@ -117,6 +117,8 @@ public slots:
     void PrevStepClickedSlot();
     void ResetAllClickedSlot();
     void TryFocusMainWindow();
+    // Over the view, clear of its hint line and of the place of the point to pick.
+    void PlaceHelpWindow(const QSize& helpPicture);
 
     // Results of a finished tracing (CephalometryTabResults.cpp).
     void FinshCephalometryClickedSlot();

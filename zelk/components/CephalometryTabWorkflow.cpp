@@ -2,11 +2,14 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/WindowPlacement.h"
 #include "zelk/components/CustomCephalometryHelp.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandCephalometryPicture.h"
 #include "zelk/components/ListView.h"
+#include "zelk/components/ShownLayout.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAccess.h"
@@ -297,7 +300,6 @@ void CephalometryTabWidget::UpdateHelpPicture(bool show)
         m_helpWindow = new CustomCephalometryHelp(nullptr);
         m_helpWindow->resize(200, 300);
         m_helpWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
-        m_helpWindow->move(100, 100);
     }
     const bool wanted = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showHelpCephalometryPicture
         && show && IsTabVisible();
@@ -316,6 +318,7 @@ void CephalometryTabWidget::UpdateHelpPicture(bool show)
                     reinterpret_cast<const uchar*>(encoded.data()), static_cast<int>(encoded.size()));
                 if (!help.isNull())
                     m_helpWindow->SetImage(help);
+                PlaceHelpWindow(help.size());
             }
             m_helpWindow->show();
             m_helpWindow->update();
@@ -325,6 +328,22 @@ void CephalometryTabWidget::UpdateHelpPicture(bool show)
     }
     m_helpWindow->hide();
     m_helpWindow->close();
+}
+
+void CephalometryTabWidget::PlaceHelpWindow(const QSize& helpPicture)
+{
+    BaseViewWidget* layout = FindShownLayout(GetMainWindow());
+    QWidget* view = layout ? layout->GetViewState().activeGLWidget : nullptr;
+    if (!view)
+        view = layout;
+    if (!view)
+        return;
+    // The point lies on the cephalogram about where the help picture shows it.
+    QPoint spot(view->width() / 2, view->height() / 2);
+    if (helpPicture.width() > 0 && helpPicture.height() > 0)
+        spot = QPoint(int(m_helpWindow->place.x / float(helpPicture.width()) * float(view->width())),
+            int(m_helpWindow->place.y / float(helpPicture.height()) * float(view->height())));
+    WindowPlacement::InBottomCornerAwayFrom(m_helpWindow, view, spot);
 }
 
 void CephalometryTabWidget::TryFocusMainWindow()

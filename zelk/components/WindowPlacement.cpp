@@ -11,9 +11,11 @@ namespace Zelk::Components {
 
 QRect WindowPlacement::Frame(const QWidget* window)
 {
-    if (window->isVisible())
-        return window->frameGeometry();
-    return QRect(window->pos(), window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize()));
+    // A window shown before keeps the size of its title bar and borders.
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize size = window->isVisible() ? window->size()
+                                           : window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize());
+    return QRect(window->pos(), size + frame);
 }
 
 QRect WindowPlacement::ScreenArea(const QWidget* anchor)
@@ -49,6 +51,18 @@ void WindowPlacement::Over(QWidget* window, const QWidget* anchor)
         QPoint(over.left() + (over.width() - size.width()) / 2,
             over.top() + std::max(0, (over.height() - size.height()) / 2)),
         anchor);
+}
+
+void WindowPlacement::InBottomCornerAwayFrom(QWidget* window, const QWidget* anchor, const QPoint& spot)
+{
+    if (!window || !anchor)
+        return;
+    constexpr int kMargin = 10;
+    const QSize size = Frame(window).size();
+    const bool spotOnTheLeft = spot.x() < anchor->width() / 2;
+    const int x = spotOnTheLeft ? anchor->width() - size.width() - kMargin : kMargin;
+    const int y = anchor->height() - size.height() - kMargin;
+    At(window, anchor->mapToGlobal(QPoint(x, y)), anchor);
 }
 
 } // namespace Zelk::Components

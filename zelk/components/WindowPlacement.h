@@ -13,6 +13,9 @@ class WindowPlacement {
 public:
     // Centred across the anchor; its top not above the anchor's top while the screen has room.
     static void Over(QWidget* window, const QWidget* anchor);
+    // Inside the anchor at its bottom, in the corner away from a spot of the anchor's (its own
+    // pixels): the views write their text lines at the top, and the spot stays in sight.
+    static void InBottomCornerAwayFrom(QWidget* window, const QWidget* anchor, const QPoint& spot);
     // The window's top left corner at a point of the screen, pulled back inside the screen.
     static void At(QWidget* window, const QPoint& topLeft, const QWidget* anchor);
     // The window's frame as it will stand: its size before it is first shown.
