@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -157,6 +158,29 @@ bool IsWholeNumber(const QVariant& value)
         return true;
     default:
         return false;
+    }
+}
+
+// The entries of the section in every file of the class, each once, in the order first seen, after
+// the empty first entry the callers expect; count leaves that one out.
+void ListEntries(uint32_t classKey, const QString& sectionKey, QStringList& names, int& count,
+    const std::function<QStringList(const QSettings&)>& entries)
+{
+    names = QStringList { QString() };
+    count = 0;
+    std::set<QString> seen;
+    for (const QString& file : Files(classKey)) {
+        if (!QFileInfo::exists(file))
+            continue;
+        QSettings settings(file, QSettings::IniFormat);
+        const QString group = Group(sectionKey);
+        if (!group.isEmpty())
+            settings.beginGroup(group);
+        for (const QString& name : entries(settings))
+            if (seen.insert(name).second) {
+                names << name;
+                ++count;
+            }
     }
 }
 
@@ -344,47 +368,19 @@ bool Registry::DeleteValue()
 
 bool Registry::EnumerateSections(QStringList& names, int& count)
 {
-    names = QStringList { QString() };
-    count = 0;
-    std::set<QString> seen;
-    for (const QString& file : Files(classKey)) {
-        if (!QFileInfo::exists(file))
-            continue;
-        QSettings settings(file, QSettings::IniFormat);
-        const QString group = Group(sectionKey);
-        if (!group.isEmpty())
-            settings.beginGroup(group);
-        for (const QString& child : settings.childGroups())
-            if (seen.insert(child).second) {
-                names << child;
-                ++count;
-            }
-    }
+    ListEntries(classKey, sectionKey, names, count, [](const QSettings& settings) { return settings.childGroups(); });
     return true;
 }
 
 bool Registry::EnumerateValues(QStringList& names, int& count)
 {
-    names = QStringList { QString() };
-    count = 0;
-    std::set<QString> seen;
-    for (const QString& file : Files(classKey)) {
-        if (!QFileInfo::exists(file))
-            continue;
-        QSettings settings(file, QSettings::IniFormat);
-        const QString group = Group(sectionKey);
-        if (!group.isEmpty())
-            settings.beginGroup(group);
-        for (const QString& key : settings.childKeys()) {
-            if (key == kKeyMark)
-                continue;
-            const QString name = key == kDefaultName ? QString() : key;
-            if (seen.insert(name).second) {
-                names << name;
-                ++count;
-            }
-        }
-    }
+    ListEntries(classKey, sectionKey, names, count, [](const QSettings& settings) {
+        QStringList values;
+        for (const QString& key : settings.childKeys())
+            if (key != kKeyMark)
+                values << (key == kDefaultName ? QString() : key);
+        return values;
+    });
     return true;
 }
 
