@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QFile>
 
 namespace Byx {
@@ -91,6 +94,21 @@ bool GeneralHelpers::CheckMainProgramVersion(const QString& programFolder)
     const QString program = QDir(programFolder).filePath(QStringLiteral("vexaplan"));
     const QString own = Older::FileVersion::Text(QCoreApplication::applicationFilePath());
     return QFileInfo::exists(program) && Older::FileVersion::Text(program) == own;
+}
+
+void GeneralHelpers::AddRecordFooter(
+    QGridLayout* grid, int row, QLabel* mandatoryText, const QList<QPushButton*>& buttons)
+{
+    auto* mandatory = new QHBoxLayout;
+    mandatory->addWidget(MandatoryMark(grid->parentWidget()));
+    mandatory->addWidget(mandatoryText);
+    mandatory->addStretch(1);
+    grid->addLayout(mandatory, row, 0, 1, 3);
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    for (QPushButton* button : buttons)
+        line->addWidget(button);
+    grid->addLayout(line, row + 1, 0, 1, 3);
 }
 
 QLabel* GeneralHelpers::MandatoryMark(QWidget* parent)

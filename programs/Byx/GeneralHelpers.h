@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -42,6 +45,9 @@ public:
     static bool CheckMainProgramVersion(const QString& programFolder);
     // The red asterisk the record windows put beside a mandatory field.
     static QLabel* MandatoryMark(QWidget* parent);
+    // The foot of a record window's grid: at the row the mark with the text saying what it means, on
+    // the next the buttons at the right, both across three columns.
+    static void AddRecordFooter(QGridLayout* grid, int row, QLabel* mandatoryText, const QList<QPushButton*>& buttons);
 };
 
 } // namespace Byx

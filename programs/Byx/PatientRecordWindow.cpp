@@ -68,17 +68,7 @@ PatientRecordWindow::PatientRecordWindow(Older::DesktopDatabase& db, const Patie
     }
     grid->addWidget(m_labels[4], 5, 0, Qt::AlignTop);
     grid->addWidget(m_notes, 5, 1, 1, 2);
-    auto* mandatory = new QHBoxLayout;
-    mandatory->addWidget(GeneralHelpers::MandatoryMark(this));
-    mandatory->addWidget(m_labels[5]);
-    mandatory->addStretch(1);
-    grid->addLayout(mandatory, 6, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
-    grid->addLayout(buttons, 7, 0, 1, 3);
+    GeneralHelpers::AddRecordFooter(grid, 6, m_labels[5], { m_save, m_cancel, m_help });
 
     connect(m_surname, &QLineEdit::textChanged, this, &PatientRecordWindow::VerificaDatiCompleti);
     connect(m_name, &QLineEdit::textChanged, this, &PatientRecordWindow::VerificaDatiCompleti);

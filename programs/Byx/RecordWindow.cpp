@@ -78,16 +78,7 @@ RecordWindow::RecordWindow(QString patientFolder, QDate patientBirth, QWidget* p
     grid->addWidget(m_load, 4, 1);
     grid->addWidget(m_labels[3], 5, 0, Qt::AlignTop);
     grid->addWidget(m_notes, 5, 1, 1, 2);
-    auto* mandatory = new QHBoxLayout;
-    mandatory->addWidget(GeneralHelpers::MandatoryMark(this));
-    mandatory->addWidget(m_labels[4]);
-    mandatory->addStretch(1);
-    grid->addLayout(mandatory, 6, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
-    grid->addLayout(buttons, 7, 0, 1, 3);
+    GeneralHelpers::AddRecordFooter(grid, 6, m_labels[4], { m_save, m_cancel });
 
     connect(m_date, &QLineEdit::textChanged, this, &RecordWindow::DatiCompleti);
     connect(m_description, &QLineEdit::textChanged, this, &RecordWindow::DatiCompleti);
