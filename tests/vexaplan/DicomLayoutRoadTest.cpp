@@ -15,6 +15,8 @@
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
@@ -48,6 +50,8 @@
 #include <QTreeView>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -598,6 +602,37 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     ASSERT_EQ(scene.GetImplants().size(), 1u);
     auto* implant = static_cast<Zelk::Implants::Implant*>(scene.GetImplants().front());
     EXPECT_DOUBLE_EQ(implant->GetBodyLength(false), 10.0);
+
+    // Its row in the tab's list shows the implant's colour and its lock, in both skins: the row's
+    // picture over the list's ground has parts that stand out of it.
+    QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
+    ASSERT_NE(skins, nullptr);
+    for (const char* skin : { "Light", "Dark" }) {
+        SCOPED_TRACE(skin);
+        QAction* entry = nullptr;
+        for (QAction* action : skins->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
+                entry = action;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        QListWidget* list = tab->GetList();
+        const auto standsOut = [list](bool lockHalf) {
+            if (list->count() != 1)
+                return 1.0;
+            const QColor ground = list->palette().color(QPalette::Base);
+            QImage row(list->iconSize(), QImage::Format_ARGB32);
+            row.fill(ground);
+            QPainter(&row).drawPixmap(0, 0, list->item(0)->icon().pixmap(list->iconSize()));
+            double best = 1.0;
+            const int half = row.width() / 2;
+            for (int y = 0; y < row.height(); ++y)
+                for (int x = lockHalf ? half : 0; x < (lockHalf ? row.width() : half); ++x)
+                    best = std::max(best, Zelk::Components::ContrastRatio(row.pixelColor(x, y), ground));
+            return best;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(false) >= 3.0; }, 5000)) << "the colour " << standsOut(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(true) >= 3.0; }, 5000)) << "the lock " << standsOut(true);
+    }
 
     // The properties bar follows it; its length button gives it the library's other length.
     scene.SetSelectedImplant(0, nullptr);

@@ -22,7 +22,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -37,6 +39,25 @@ constexpr int kLockedRole = Qt::UserRole + 1;
 QString Resource(const char* name)
 {
     return ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(QString::fromLatin1(name));
+}
+
+// The skin's picture of the lock, else the desktop theme's standard icon of the state, else its
+// name written in the list's text colour.
+QPixmap LockPicture(bool locked, const QPalette& palette)
+{
+    constexpr int kSide = 64;
+    QPixmap picture = QPixmap(Resource(locked ? "toolbar/lock.png" : "toolbar/unlock.png"));
+    if (picture.isNull())
+        picture = QIcon::fromTheme(QLatin1String(locked ? "changes-prevent" : "changes-allow")).pixmap(48, 48);
+    if (!picture.isNull())
+        return picture.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap text(kSide, kSide);
+    text.fill(Qt::transparent);
+    QPainter painter(&text);
+    painter.setPen(palette.color(QPalette::Text));
+    painter.drawText(text.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+        locked ? ImplantsTabWidget::tr("Locked") : ImplantsTabWidget::tr("Unlocked"));
+    return text;
 }
 
 std::uint32_t PackedColor(const Implants::Implant& implant)
@@ -181,6 +202,11 @@ void ImplantsTabWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // A new skin: the rows' colours were chosen for the ground of the old one.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_list && !m_updating) {
+        m_list->clear();
+        UpdateImplantsList();
+    }
     TabVisibility::changeEvent(event);
 }
 
@@ -345,9 +371,8 @@ void ImplantsTabWidget::UpdateImplantsList()
     }
     m_updating = true;
     m_list->clear();
-    const QPixmap lock = QPixmap(Resource("toolbar/lock.png")).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QPixmap unlock
-        = QPixmap(Resource("toolbar/unlock.png")).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPixmap lock = LockPicture(true, m_list->palette());
+    const QPixmap unlock = LockPicture(false, m_list->palette());
     for (int row = 0; row < int(implants.size()); ++row) {
         const auto* implant = dynamic_cast<const Implants::Implant*>(implants[std::size_t(row)]);
         if (!implant)
@@ -358,6 +383,12 @@ void ImplantsTabWidget::UpdateImplantsList()
             QPainter painter(&picture);
             const Math::Color& c = implant->GetImplantParameters().color;
             painter.fillRect(1, 1, 64, 64, QColor(c.GetRed(), c.GetGreen(), c.GetBlue(), 255));
+            // A dark and a light edge: the swatch stands out of a dark and of a light ground, also
+            // when its colour is the ground's.
+            painter.setPen(QColor(40, 40, 40));
+            painter.drawRect(1, 1, 63, 63);
+            painter.setPen(QColor(235, 235, 235));
+            painter.drawRect(2, 2, 61, 61);
             painter.drawPixmap(65, 1, implant->IsMovementLocked() ? lock : unlock);
         }
         auto* item = new QListWidgetItem(QIcon(picture), GetImplantItemText(*implant, row));
