@@ -82,9 +82,7 @@ DrawPage::DrawPage(WorkFrame& frame, Progetto& project)
     frame.UnitList()->setCursor(Qt::PointingHandCursor);
     connect(frame.UnitList(), &QTableWidget::cellClicked, this, &DrawPage::UnitClicked);
     frame.paintPage = [this] { Paint(); };
-    frame.Surface()->setMouseTracking(true);
-    frame.Surface()->setFocusPolicy(Qt::ClickFocus);
-    frame.Surface()->installEventFilter(this);
+    ListenToSurface();
 }
 
 DrawContext DrawPage::Context() const

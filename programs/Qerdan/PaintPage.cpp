@@ -108,13 +108,7 @@ PaintPage::PaintPage(WorkFrame& frame, Progetto& project)
 
 PaintPage::~PaintPage() { m_project.projectReplaced = nullptr; }
 
-Older::IconToolButton* PaintPage::Tool(const QString& key) const
-{
-    for (Older::IconToolButton* tool : m_tools)
-        if (tool->Key() == key)
-            return tool;
-    return nullptr;
-}
+Older::IconToolButton* PaintPage::Tool(const QString& key) const { return FindUTool(m_tools, key); }
 
 int PaintPage::UndoDepth() const { return m_history->UndoDepth(0); }
 

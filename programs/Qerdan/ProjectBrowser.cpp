@@ -103,13 +103,7 @@ ProjectBrowser::ProjectBrowser(Progetto& project, QWidget* parent)
     resize(1000, 700);
 }
 
-Older::IconToolButton* ProjectBrowser::Tool(const QString& key) const
-{
-    for (Older::IconToolButton* tool : m_tools)
-        if (tool->Key() == key)
-            return tool;
-    return nullptr;
-}
+Older::IconToolButton* ProjectBrowser::Tool(const QString& key) const { return FindUTool(m_tools, key); }
 
 void ProjectBrowser::SetStatus(const QString& text) { m_status->setText(text); }
 

@@ -13,6 +13,13 @@ SurfacePage::SurfacePage(WorkFrame& frame)
 {
 }
 
+void SurfacePage::ListenToSurface()
+{
+    m_frame.Surface()->setMouseTracking(true);
+    m_frame.Surface()->setFocusPolicy(Qt::ClickFocus);
+    m_frame.Surface()->installEventFilter(this);
+}
+
 bool SurfacePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_frame.Surface())

@@ -25,4 +25,12 @@ Older::IconToolButton* MakeUTool(int index, const QString& key, const QString& c
     return button;
 }
 
+Older::IconToolButton* FindUTool(const QList<Older::IconToolButton*>& tools, const QString& key)
+{
+    for (Older::IconToolButton* tool : tools)
+        if (tool->Key() == key)
+            return tool;
+    return nullptr;
+}
+
 } // namespace Qerdan

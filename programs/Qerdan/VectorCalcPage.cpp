@@ -222,18 +222,10 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
                                            "and follow the directions. To modify: select the objects drawn in red with "
                                            "a click and follow the instructions."));
     };
-    frame.Surface()->setMouseTracking(true);
-    frame.Surface()->setFocusPolicy(Qt::ClickFocus);
-    frame.Surface()->installEventFilter(this);
+    ListenToSurface();
 }
 
-Older::IconToolButton* VectorCalcPage::Tool(const QString& key) const
-{
-    for (Older::IconToolButton* tool : m_tools)
-        if (tool->Key() == key)
-            return tool;
-    return nullptr;
-}
+Older::IconToolButton* VectorCalcPage::Tool(const QString& key) const { return FindUTool(m_tools, key); }
 
 CalcContext VectorCalcPage::Context() const
 {

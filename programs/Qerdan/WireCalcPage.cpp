@@ -77,18 +77,10 @@ WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
     if (QTextEdit* box = frame.ReportBox())
         box->clear();
     frame.paintPage = [this] { Paint(); };
-    frame.Surface()->setMouseTracking(true);
-    frame.Surface()->setFocusPolicy(Qt::ClickFocus);
-    frame.Surface()->installEventFilter(this);
+    ListenToSurface();
 }
 
-Older::IconToolButton* WireCalcPage::Tool(const QString& key) const
-{
-    for (Older::IconToolButton* tool : m_tools)
-        if (tool->Key() == key)
-            return tool;
-    return nullptr;
-}
+Older::IconToolButton* WireCalcPage::Tool(const QString& key) const { return FindUTool(m_tools, key); }
 
 QString WireCalcPage::WireDatabase() const { return m_project.SettingsFolder() + QStringLiteral("Qerdan.cfg"); }
 

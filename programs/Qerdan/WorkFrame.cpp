@@ -251,13 +251,7 @@ bool WorkFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-Older::IconToolButton* WorkFrame::Tool(const QString& key) const
-{
-    for (Older::IconToolButton* tool : m_tools)
-        if (tool->Key() == key)
-            return tool;
-    return nullptr;
-}
+Older::IconToolButton* WorkFrame::Tool(const QString& key) const { return FindUTool(m_tools, key); }
 
 void WorkFrame::resizeEvent(QResizeEvent* event)
 {
