@@ -24,11 +24,6 @@ namespace Zelk::Components {
 
 class BracketPositionHelper;
 class ComboBox;
-class DoubleSpinBox;
-class GroupBox;
-class MeasurementEdit;
-class ToothChart;
-class ToothEdit;
 
 // The right-panel tab "IPA" (type id 3): a bracket from a bracket library on every tooth of the
 // current model. The user picks a tooth in the chart, chooses the bracket's library, number and

@@ -22,11 +22,6 @@ class Geometry;
 namespace Zelk::Components {
 
 class ComboBox;
-class DoubleSpinBox;
-class GroupBox;
-class MeasurementEdit;
-class ToothChart;
-class ToothEdit;
 
 // The right-panel tab "MotionBar" (type id 24): the motion appliance on the four first molars, its
 // library and length from the motion packs, its angulation, distance to the crown's edge, use and
