@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
+#include <QScreen>
+#include <QWindow>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -459,24 +461,38 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     const auto expectJaws = [this](bool upper) {
         ASSERT_FALSE(ShownJaws().empty());
         for (const auto& [u, l] : ShownJaws()) {
-            EXPECT_EQ(u, upper) << StepText().toStdString();
-            EXPECT_EQ(l, !upper) << StepText().toStdString();
+            EXPECT_EQ(u, upper);
+            EXPECT_EQ(l, !upper);
         }
-        // The imported jaws come in the program's colours: the upper blue, the lower orange. Shading
-        // changes brightness, not which of red and blue leads; the view's frame and axes are reddish.
-        const auto count = [](const QImage& image, bool blue) {
+        // Each jaw is drawn in its object's colour; shading changes brightness, not hue. Pixels
+        // without colour (background, texts) and the view's reddish frame lean to neither jaw.
+        const auto hueOf = [this](int type) {
+            const Zelk::Geometry::Color c = Model().GetGeometryObjectOfType(type)->GetObjectParameters().color;
+            return QColor::fromRgbF(c.r, c.g, c.b).hsvHue();
+        };
+        const int shownHue = hueOf(upper ? 0 : 0x10000), hiddenHue = hueOf(upper ? 0x10000 : 0);
+        const auto hueDistance = [](int a, int b) { return std::min(std::abs(a - b), 360 - std::abs(a - b)); };
+        ASSERT_GT(hueDistance(shownHue, hiddenHue), 40) << "the jaws' colours tell them apart";
+        const auto count = [&](const QImage& image, bool shown) {
             int n = 0;
             for (int y = 0; y < image.height(); y += 3)
                 for (int x = 0; x < image.width(); x += 3) {
                     const QColor p = image.pixelColor(x, y);
-                    if (p.value() > 60 && std::abs(p.blue() - p.red()) > 60)
-                        n += (p.blue() > p.red()) == blue ? 1 : 0;
+                    if (p.value() < 60 || p.hsvSaturation() < 100)
+                        continue;
+                    const int toShown = hueDistance(p.hsvHue(), shownHue), toHidden = hueDistance(p.hsvHue(), hiddenHue);
+                    if (std::min(toShown, toHidden) < 25)
+                        n += (toShown < toHidden) == shown ? 1 : 0;
                 }
             return n;
         };
+        // What the display shows, not a picture rendered for the test.
         const auto drawsTheJaw = [&] {
-            const QImage image = ActiveView()->ScreenShot();
-            return count(image, upper) > 3 * std::max(1, count(image, !upper));
+            QWidget* view = ActiveView();
+            const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+            const QImage image = view->window()->windowHandle()->screen()->grabWindow(
+                view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
+            return count(image, true) > 3 * std::max(1, count(image, false));
         };
         ZelkTest::WaitForEffect(drawsTheJaw);
         EXPECT_TRUE(drawsTheJaw()) << "the view draws the " << (upper ? "upper" : "lower") << " jaw";
