@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::PickTool;
@@ -97,4 +100,69 @@ TEST_F(PickToolRegistryTest, CondylePicksAlternateSides)
     EXPECT_FLOAT_EQ(scene.GetParameters().rightCondylePoint.x, 1.0f);
     EXPECT_FLOAT_EQ(scene.GetParameters().leftCondylePoint.x, -1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+}
+
+// The hint lines a view writes for the current tool, by the tab shown and what the view itself allows.
+TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
+{
+    using Hints = std::vector<std::string>;
+    const std::string measurement = "Right mouse click to pick measurement point";
+    const auto page = [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); };
+    const auto macro = [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); };
+    const auto analysis = [](Geometry& g) { g.SetAnalysisTabShown(true); };
+    const struct Row {
+        const char* name;
+        PickTool tool;
+        std::function<void(Geometry&)> setup;
+        bool ownHints;
+        bool viewPoints;
+        Hints hints;
+    } rows[] = {
+        { "no tool", PickTool::None, page, true, true, {} },
+        { "polygon where view points are picked", PickTool::CuttingPolygon, nullptr, false, true,
+            { "Right mouse click to pick point for surgery" } },
+        { "polygon elsewhere", PickTool::CuttingPolygon, nullptr, true, false, {} },
+        { "coordinate system anywhere", PickTool::CoordinateSystemPoints, nullptr, false, false,
+            { "Right mouse click to pick global coordinate system point" } },
+        { "right condyle", PickTool::RightCondylePoint, nullptr, true, false,
+            { "Right mouse click to pick right condyle point" } },
+        { "left condyle", PickTool::LeftCondylePoint, nullptr, true, false,
+            { "Right mouse click to pick left condyle point" } },
+        { "condyle in a view without its hints", PickTool::LeftCondylePoint, nullptr, false, true, {} },
+        { "angle on the page", PickTool::AngleMeasurement, page, false, false, { measurement } },
+        { "angle off the page", PickTool::AngleMeasurement, macro, true, true, {} },
+        { "area segment has none", PickTool::SegmentAreaMeasurement, page, true, true, {} },
+        { "segment", PickTool::SegmentMeasurement, page, false, false, { measurement } },
+        { "plane", PickTool::FrontalPlane, page, false, false, { "Right mouse click to pick plane point" } },
+        { "overjet on the page", PickTool::Overjet, page, false, false, { measurement } },
+        { "overjet on the analysis tab", PickTool::Overjet, analysis, true, true, {} },
+        { "tooth measurement", PickTool::ToothMeasurement, analysis, false, false, { measurement } },
+        { "symmetry", PickTool::SymmetryPoints, analysis, false, false,
+            { "Right mouse click to pick symetry point",
+                "You can't pick more than one point on the same side of the 'y' axis at the same time" } },
+        { "macro point", PickTool::MacroMeasurementPoint, macro, false, false,
+            { "Right mouse click to pick macro measurement point" } },
+        { "guide on the macro page", PickTool::GuideLine, macro, false, false,
+            { "Right mouse click to pick guide point" } },
+        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { g.SetNotesTabShown(true); }, false,
+            false, { "Right mouse click to add note region" } },
+        { "drill guide", PickTool::DrillGuideRegionPoints, nullptr, true, false,
+            { "Right mouse click to pick drill guide points" } },
+        { "split", PickTool::SplitObject, nullptr, false, false, { "Right mouse click to pick object to split" } },
+        { "occlusion has none", PickTool::OcclusionMeasurement, page, true, true, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        if (row.setup)
+            row.setup(scene);
+        scene.SetPickTool(row.tool);
+        Zelk::Geometry::PickHintView view;
+        view.showsOwnHints = row.ownHints;
+        view.picksViewPoints = row.viewPoints;
+        Hints hints;
+        for (const char* hint : scene.GetPickToolHandler().GetHints(scene, view))
+            hints.emplace_back(hint);
+        EXPECT_EQ(hints, row.hints);
+    }
 }

@@ -6,6 +6,7 @@
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
@@ -151,46 +152,12 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
     const bool collisionsShown = parameters.occlusionShown && parameters.occlusionDisplayKind == 2;
     if (m_owner) {
         const Geometry::PickTool tool = scene.GetPickTool();
-        const bool measuring = scene.IsMeasurementsPageShown();
-        const bool macro = scene.IsMacroPageShown();
-        const bool analysis = scene.IsAnalysisTabShown();
-        if (tool == Geometry::PickTool::CuttingPolygon && m_owner->IsViewPointPickingAllowed(this)
-            && m_owner->AreObjectsShownIn(this))
-            line(Label("Right mouse click to pick point for surgery"));
-        else if (tool == Geometry::PickTool::CoordinateSystemPoints)
-            line(Label("Right mouse click to pick global coordinate system point"));
-        else if (tool == Geometry::PickTool::RightCondylePoint && m_showPickHints)
-            line(Label("Right mouse click to pick right condyle point"));
-        else if (tool == Geometry::PickTool::LeftCondylePoint && m_showPickHints)
-            line(Label("Right mouse click to pick left condyle point"));
-        else if (tool == Geometry::PickTool::SplitObject)
-            line(Label("Right mouse click to pick object to split"));
-        else if (tool == Geometry::PickTool::ConsultationNoteRegion && scene.IsNotesTabShown())
-            line(Label("Right mouse click to add note region"));
-        else if ((tool == Geometry::PickTool::PointToPointMeasurement
-                     || tool == Geometry::PickTool::SegmentMeasurement
-                     || tool == Geometry::PickTool::AngleMeasurement
-                     || tool == Geometry::PickTool::PointToPlaneMeasurement
-                     || tool == Geometry::PickTool::Overbite || tool == Geometry::PickTool::Overjet
-                     || tool == Geometry::PickTool::ReferencePoint)
-            && measuring)
-            line(Label("Right mouse click to pick measurement point"));
-        else if (tool == Geometry::PickTool::MacroMeasurementPoint && macro)
-            line(Label("Right mouse click to pick macro measurement point"));
-        else if (tool == Geometry::PickTool::GuideLine && (measuring || macro))
-            line(Label("Right mouse click to pick guide point"));
-        else if ((tool == Geometry::PickTool::SagittalPlane || tool == Geometry::PickTool::FrontalPlane
-                     || tool == Geometry::PickTool::HorizontalPlane)
-            && measuring)
-            line(Label("Right mouse click to pick plane point"));
-        else if (tool == Geometry::PickTool::ToothMeasurement && analysis)
-            line(Label("Right mouse click to pick measurement point"));
-        else if (tool == Geometry::PickTool::SymmetryPoints && analysis) {
-            line(Label("Right mouse click to pick symetry point"));
-            line(Label("You can't pick more than one point on the same side of the 'y' axis at the same time"));
-        } else if (tool == Geometry::PickTool::DrillGuideRegionPoints && m_showPickHints)
-            line(Label("Right mouse click to pick drill guide points"));
-        else if ((tool == Geometry::PickTool::None || tool == Geometry::PickTool::CephalometricStepPoint)
+        Geometry::PickHintView view;
+        view.showsOwnHints = m_showPickHints;
+        view.picksViewPoints = m_owner->IsViewPointPickingAllowed(this) && m_owner->AreObjectsShownIn(this);
+        for (const char* hint : scene.GetPickToolHandler().GetHints(scene, view))
+            line(Label(hint));
+        if ((tool == Geometry::PickTool::None || tool == Geometry::PickTool::CephalometricStepPoint)
             && scene.IsCephalometryMode()) {
             // The landmark the next click places, by its name and sign.
             const Cephalometry::Cephalometry* analysis = scene.GetCurrentCephalometry();

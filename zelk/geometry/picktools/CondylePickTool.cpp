@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 bool CondylePickTool::IsAvailable(const Geometry&) const { return true; }
@@ -51,6 +53,15 @@ bool CondylePickTool::Take(Geometry& scene, const Math::Point& world) const
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return true;
+}
+
+std::vector<const char*> CondylePickTool::GetHints(const Geometry&, const PickHintView& view) const
+{
+    if (!view.showsOwnHints)
+        return {};
+    if (m_right)
+        return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick right condyle point") };
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick left condyle point") };
 }
 
 } // namespace Zelk::Geometry

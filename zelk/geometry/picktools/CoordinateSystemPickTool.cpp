@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -46,6 +48,11 @@ bool CoordinateSystemPickTool::Take(Geometry& scene, const Math::GeometryObjectP
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return true;
+}
+
+std::vector<const char*> CoordinateSystemPickTool::GetHints(const Geometry&, const PickHintView&) const
+{
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick global coordinate system point") };
 }
 
 } // namespace Zelk::Geometry

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -27,6 +29,13 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     scene.NotifyModified();
     scene.NotifyComponentsChanged();
     return true;
+}
+
+std::vector<const char*> CustomPlanePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+{
+    if (!scene.IsMeasurementsPageShown())
+        return {};
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point") };
 }
 
 } // namespace Zelk::Geometry

@@ -4,6 +4,8 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 bool CuttingPolygonPickTool::IsAvailable(const Geometry& scene) const
@@ -17,6 +19,13 @@ bool CuttingPolygonPickTool::AddPoint(Geometry& scene, const Math::GeometryObjec
         return false;
     return scene.AddViewPoint(
         GeometryMeasurements::GetWorldPosition(scene, point), scene.GetParameters().polygonDepthVector);
+}
+
+std::vector<const char*> CuttingPolygonPickTool::GetHints(const Geometry&, const PickHintView& view) const
+{
+    if (!view.picksViewPoints)
+        return {};
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery") };
 }
 
 } // namespace Zelk::Geometry

@@ -10,6 +10,7 @@ class CuttingPolygonPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
 };
 
 } // namespace Zelk::Geometry

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -33,6 +35,13 @@ bool DrillGuidePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return true;
+}
+
+std::vector<const char*> DrillGuidePickTool::GetHints(const Geometry&, const PickHintView& view) const
+{
+    if (!view.showsOwnHints)
+        return {};
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick drill guide points") };
 }
 
 } // namespace Zelk::Geometry

@@ -3,6 +3,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGuideLines.h"
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 bool GuideLinePickTool::IsAvailable(const Geometry& scene) const
@@ -14,6 +16,13 @@ bool GuideLinePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoin
 {
     GeometryGuideLines::AddGuideLinePoint(scene, point);
     return true;
+}
+
+std::vector<const char*> GuideLinePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+{
+    if (!IsAvailable(scene))
+        return {};
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick guide point") };
 }
 
 } // namespace Zelk::Geometry

@@ -14,4 +14,11 @@ bool MeasurementPagePickTool::AddSlicePoint(Geometry& scene, const Math::Point& 
 
 bool MeasurementPagePickTool::IsMeasurementPageTool() const { return true; }
 
+std::vector<const char*> MeasurementPagePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+{
+    if (!scene.IsMeasurementsPageShown())
+        return {};
+    return { PickToolSupport::MeasurementPointHint() };
+}
+
 } // namespace Zelk::Geometry

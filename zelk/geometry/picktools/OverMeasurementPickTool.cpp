@@ -46,4 +46,12 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
     return true;
 }
 
+std::vector<const char*> OverMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+{
+    // Also usable from the analysis tab, but hinted on the measurements page only.
+    if (!scene.IsMeasurementsPageShown())
+        return {};
+    return { PickToolSupport::MeasurementPointHint() };
+}
+
 } // namespace Zelk::Geometry

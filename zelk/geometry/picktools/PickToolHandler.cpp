@@ -16,4 +16,6 @@ bool PickToolHandler::IsMeasurementPageTool() const { return false; }
 
 bool PickToolHandler::TakesVolumePoints() const { return false; }
 
+std::vector<const char*> PickToolHandler::GetHints(const Geometry&, const PickHintView&) const { return {}; }
+
 } // namespace Zelk::Geometry

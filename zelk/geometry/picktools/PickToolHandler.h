@@ -3,9 +3,19 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
 
+#include <vector>
+
 namespace Zelk::Geometry {
 
 class Geometry;
+
+// What a view knows of itself for the tools' hints.
+struct PickHintView {
+    // The view shows the hints of the tools that pick in it alone (the condyles, the drill guide).
+    bool showsOwnHints = false;
+    // The view takes the surgery polygon's view points and shows the objects.
+    bool picksViewPoints = false;
+};
 
 // What one pick tool does with the points the views pick while it is the scene's current tool.
 // Handlers hold no state of their own: what a tool has picked so far lives in the scene's
@@ -30,6 +40,9 @@ public:
     virtual bool IsMeasurementPageTool() const;
     // The tool takes single points on the volume rendering as well as on the model.
     virtual bool TakesVolumePoints() const;
+    // The lines a view writes while the tool is current, untranslated (context "QLabel"); none when
+    // the tool has nothing to say now.
+    virtual std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const;
 };
 
 } // namespace Zelk::Geometry

@@ -17,6 +17,8 @@ std::wstring Translated(const char* text)
     return QCoreApplication::translate("QLabel", text).toStdWString();
 }
 
+const char* MeasurementPointHint() { return QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick measurement point"); }
+
 Math::GeometryObjectPoint PointWithoutObject(const Math::Point& position)
 {
     Math::GeometryObjectPoint point;

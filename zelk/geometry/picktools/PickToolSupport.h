@@ -24,6 +24,8 @@ class Geometry;
 namespace Zelk::Geometry::PickToolSupport {
 
 std::wstring Translated(const char* text);
+// The hint of the tools that pick a measurement's points, untranslated.
+const char* MeasurementPointHint();
 // A point of the slice views or the volume rendering, on no object.
 Math::GeometryObjectPoint PointWithoutObject(const Math::Point& position);
 void Take(Measurements::MeasurementPoint& target, const Math::GeometryObjectPoint& point);

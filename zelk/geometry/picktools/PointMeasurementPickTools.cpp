@@ -26,6 +26,13 @@ bool SegmentPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint&
     return GeometryMeasurements::AddSegmentMeasurementPoint(scene, point, m_area);
 }
 
+std::vector<const char*> SegmentPickTool::GetHints(const Geometry& scene, const PickHintView& view) const
+{
+    if (m_area)
+        return {};
+    return PointMeasurementPickTool::GetHints(scene, view);
+}
+
 bool AnglePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {
     using Measurements::Measurement;

@@ -2,6 +2,8 @@
 
 #include "zelk/geometry/GeometryObjectJobs.h"
 
+#include <QtGlobal>
+
 namespace Zelk::Geometry {
 
 bool SplitObjectPickTool::IsAvailable(const Geometry&) const { return true; }
@@ -10,6 +12,11 @@ bool SplitObjectPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
 {
     GeometryObjectJobs::SplitObjectAtPoint(scene, point);
     return true;
+}
+
+std::vector<const char*> SplitObjectPickTool::GetHints(const Geometry&, const PickHintView&) const
+{
+    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick object to split") };
 }
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 
 namespace Zelk::Geometry {
@@ -15,6 +16,13 @@ bool ToothMeasurementPickTool::IsAvailable(const Geometry& scene) const
 bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {
     return GeometryMeasurements::AddToothMeasurementPoint(scene, point);
+}
+
+std::vector<const char*> ToothMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+{
+    if (!scene.IsAnalysisTabShown())
+        return {};
+    return { PickToolSupport::MeasurementPointHint() };
 }
 
 } // namespace Zelk::Geometry
