@@ -15,6 +15,8 @@
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
+#include "zelk/components/SpinBox.h"
+#include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/PanoramicViewWidget.h"
@@ -32,6 +34,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -696,6 +699,107 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     };
     ZelkTest::WaitForEffect([&] { return drawnMiddle() > 0.02; });
     EXPECT_GT(drawnMiddle(), 0.02);
+}
+
+// A fresh install's library is empty: the user makes the first implant model in the library's
+// creator ("Open implants library", "Create new implant", "Save"), and "Add implant" then offers it.
+TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstall)
+{
+    using Zelk::Implants::ImplantsLibrary;
+    const QByteArray key = qgetenv("ZELK_ARCHIVE_KEY");
+    qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
+    const QString libraryPath = m_dir.FilePath(QStringLiteral("Fresh.il"));
+    ImplantsLibrary::Instance()->OpenLibrary(libraryPath.toStdWString());
+    struct LibraryBack {
+        QString idle;
+        QByteArray key;
+        ~LibraryBack()
+        {
+            ImplantsLibrary::Instance()->OpenLibrary(idle.toStdWString());
+            if (key.isEmpty())
+                qunsetenv("ZELK_ARCHIVE_KEY");
+            else
+                qputenv("ZELK_ARCHIVE_KEY", key);
+        }
+    } libraryBack { m_dir.FilePath(QStringLiteral("Idle.il")), key };
+    ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 0u);
+
+    m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* tab = ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(QStringLiteral("Implants"), MainWindow::ImplantsTab);
+    ASSERT_NE(tab, nullptr);
+    // The program shows these dialogs without waiting; the test's dialogs record them, and the
+    // test shows them as the program's own would.
+    const auto showRecorded = [this](QDialog* dialog) {
+        if (!dialog || !m_dialogs.shownDialogs.contains(dialog))
+            return false;
+        if (!dialog->isVisible())
+            dialog->show();
+        return QTest::qWaitForWindowExposed(dialog);
+    };
+    const auto button = [tab](const char* name) {
+        QAction* action = tab->GetAction(name);
+        return action ? qobject_cast<QToolButton*>(tab->GetMainToolBar()->widgetForAction(action)) : nullptr;
+    };
+
+    // The library in its manage mode: empty, with its commands to fill it enabled.
+    QToolButton* open = button("Open implants library");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isEnabled());
+    QTest::mouseClick(open, Qt::LeftButton);
+    Zelk::Components::ImplantsLibraryDialog* library = tab->GetLibraryDialog();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(showRecorded(library));
+    EXPECT_EQ(library->GetProxy()->rowCount(), 0);
+    EXPECT_TRUE(library->GetOkButton()->isVisible());
+    ASSERT_NE(library->GetCreateAction(), nullptr);
+    EXPECT_TRUE(library->GetCreateAction()->isEnabled());
+    ASSERT_NE(library->GetImportAction(), nullptr);
+    EXPECT_TRUE(library->GetImportAction()->isEnabled());
+    auto* toolBar = library->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    auto* create = qobject_cast<QToolButton*>(toolBar->widgetForAction(library->GetCreateAction()));
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->isEnabled());
+    QTest::mouseClick(create, Qt::LeftButton);
+
+    // The creator: names typed, a body of two segments, "Save".
+    Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
+    ASSERT_NE(creator, nullptr);
+    ASSERT_TRUE(showRecorded(creator) || QTest::qWaitForWindowExposed(creator));
+    QTest::keyClicks(creator->GetProducerEdit(), QStringLiteral("Clinic"));
+    QTest::keyClicks(creator->GetLineEdit(), QStringLiteral("Standard"));
+    QTest::keyClicks(creator->GetNameEdit(), QStringLiteral("S4"));
+    ASSERT_EQ(creator->GetLayerCombo()->currentIndex(), 0) << "the implant body";
+    Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
+    ASSERT_TRUE(segments->isEnabled());
+    segments->setFocus();
+    QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(segments, QStringLiteral("2"));
+    QTest::keyClick(segments, Qt::Key_Tab);
+    QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([creator] { return !creator->isVisible(); }, 5000)) << "Save accepts";
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([library] { return library->GetProxy()->rowCount() == 1; }, 5000));
+    EXPECT_EQ(library->GetProxy()->index(0, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString(),
+        QStringLiteral("S4"));
+    EXPECT_TRUE(QFileInfo::exists(libraryPath)) << "the library is kept on disk";
+    QTest::mouseClick(library->GetOkButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, 5000));
+
+    // "Add implant" offers it and places it.
+    QToolButton* add = button("Add implant");
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    m_dialogs.shownDialogs.clear();
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(showRecorded(library));
+    UseLibraryRow(library, QStringLiteral("S4"));
+    ASSERT_FALSE(HasFatalFailure());
+    const Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    ASSERT_EQ(scene.GetImplants().size(), 1u);
+    EXPECT_EQ(static_cast<Zelk::Implants::Implant*>(scene.GetImplants().front())->GetDefinition()->name, L"S4");
 }
 
 // The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the
