@@ -53,6 +53,23 @@ bool PickEveryFace(const TestItem& item, float x, float y, const Matrix& m, unsi
     return found;
 }
 
+// The item's pick against the test of every face at one screen point; true when both meet the mesh.
+bool PicksAsEveryFace(TestItem& item, float x, float y, const Matrix& m)
+{
+    unsigned expectedFace = 0;
+    Point expectedAt;
+    const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
+    float depth = 1e30f;
+    Zelk::Geometry::Renderable::PickHit hit;
+    const bool found = item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; });
+    EXPECT_EQ(found, expected);
+    if (!found || !expected)
+        return false;
+    EXPECT_EQ(hit.faceIndex, expectedFace);
+    EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+    return true;
+}
+
 Matrix ViewMatrix(bool perspective, float yaw, float pitch)
 {
     Matrix m;
@@ -124,20 +141,10 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
         int hits = 0;
         for (bool perspective : { false, true }) {
             for (int trial = 0; trial < 200; ++trial) {
+                SCOPED_TRACE(testing::Message() << perspective << " " << trial);
                 const Matrix m = ViewMatrix(perspective, angle(random), angle(random));
                 const float x = screen(random), y = screen(random);
-                unsigned expectedFace = 0;
-                Point expectedAt;
-                const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
-                float depth = 1e30f;
-                Zelk::Geometry::Renderable::PickHit hit;
-                const bool found = item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; });
-                ASSERT_EQ(found, expected) << perspective << " " << trial;
-                if (!found)
-                    continue;
-                ++hits;
-                EXPECT_EQ(hit.faceIndex, expectedFace);
-                EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+                hits += PicksAsEveryFace(item, x, y, m);
             }
         }
         EXPECT_GT(hits, 50) << "many screen points meet the mesh";
@@ -159,17 +166,7 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
             SCOPED_TRACE(testing::Message() << "mesh " << mesh << ", pick " << step);
             const Matrix m = ViewMatrix(step % 2 == 1, angle(random), angle(random));
             const float x = screen(random), y = screen(random);
-            unsigned expectedFace = 0;
-            Point expectedAt;
-            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
-            float depth = 1e30f;
-            Zelk::Geometry::Renderable::PickHit hit;
-            ASSERT_EQ(item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; }), expected);
-            if (!expected)
-                continue;
-            ++hits;
-            EXPECT_EQ(hit.faceIndex, expectedFace);
-            EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+            hits += PicksAsEveryFace(item, x, y, m);
         }
     }
     EXPECT_GT(hits, 12) << "many screen points meet the mesh";
@@ -256,19 +253,10 @@ TEST(PickTreeTest, EditsInPlacePickWhatATestOfEveryFaceFinds)
         std::uniform_real_distribution<float> screen(-0.8f, 0.8f), angle(-180.0f, 180.0f);
         int hits = 0;
         for (int trial = 0; trial < 150; ++trial) {
+            SCOPED_TRACE(trial);
             const Matrix m = ViewMatrix(trial % 2 == 1, angle(random), angle(random));
             const float x = screen(random), y = screen(random);
-            unsigned expectedFace = 0;
-            Point expectedAt;
-            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
-            depth = 1e30f;
-            const bool found = item.PickPoint(x, y, depth, m, hit, any);
-            ASSERT_EQ(found, expected) << trial;
-            if (!found)
-                continue;
-            ++hits;
-            EXPECT_EQ(hit.faceIndex, expectedFace) << trial;
-            EXPECT_NEAR(depth, expectedAt.z, 1e-6f) << trial;
+            hits += PicksAsEveryFace(item, x, y, m);
         }
         EXPECT_GT(hits, 50);
     }
