@@ -1,3 +1,4 @@
+#include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -164,5 +166,38 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
         for (const char* hint : scene.GetPickToolHandler().GetHints(scene, view))
             hints.emplace_back(hint);
         EXPECT_EQ(hints, row.hints);
+    }
+}
+
+// The views pick where no object lies for the tracing's picture tools and, once its region is
+// complete on the drill guide tab, for the drill guide tool.
+TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
+{
+    const struct Row {
+        const char* name;
+        PickTool tool;
+        bool drillTab;
+        std::size_t regionPoints;
+        bool expected;
+    } rows[] = {
+        { "no tool", PickTool::None, true, 3, false },
+        { "soft-tissue pen", PickTool::DrawSoftTissue, false, 0, true },
+        { "soft-tissue eraser", PickTool::EraseSoftTissue, false, 0, true },
+        { "tooth landmark", PickTool::CephalometricPointPosition, false, 0, true },
+        { "help line", PickTool::CephalometryHelpLine, true, 3, false },
+        { "drill guide region complete", PickTool::DrillGuideRegionPoints, true, 3, true },
+        { "drill guide region short", PickTool::DrillGuideRegionPoints, true, 2, false },
+        { "drill guide off its tab", PickTool::DrillGuideRegionPoints, false, 3, false },
+        { "angle", PickTool::AngleMeasurement, true, 3, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        scene.SetDrillGuideTabShown(row.drillTab);
+        Zelk::Geometry::DrillGuideRegion region;
+        region.points.resize(row.regionPoints);
+        scene.SetAdditionalPoints(region);
+        scene.SetPickTool(row.tool);
+        EXPECT_EQ(scene.AcceptsPicksWithoutObjects(), row.expected);
     }
 }

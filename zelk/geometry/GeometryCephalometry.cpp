@@ -3,14 +3,13 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/GeometryPatientRecords.h"
 #include "zelk/geometry/HistoryCommandCephalometryRecord.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/opengl/BigImage.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +20,7 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr float kLandmarkRadius = 1.0f;
-constexpr float kSoftTissueRadius = 1.0f;
-constexpr float kEraseRadius = 0.5f;
 constexpr float kNoDepth = 10000.0f;
-
-bool IsCtrlHeld()
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-}
 
 float Cross2D(const Math::Point& a, const Math::Point& b, float x, float y)
 {
@@ -124,23 +116,9 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing)
         return true;
-    const PickTool tool = m_parameters.pickTool;
-    if (tool == PickTool::DrawSoftTissue && !dragging) {
-        if (selectOnly) {
-            int contour = -1;
-            int point = -1;
-            if (tracing->FindNearestContour(out.position, kSoftTissueRadius, contour, point))
-                tracing->SetCurrentContour(contour);
-        } else {
-            tracing->AddContourPoint(out, IsCtrlHeld());
-            NotifyComponentsChanged();
-            NotifyRepaint();
-        }
-    } else if (tool == PickTool::EraseSoftTissue && !dragging) {
-        tracing->RemoveContourOrPointNear(out.position, kEraseRadius, IsCtrlHeld());
-    } else if (tool == PickTool::CephalometryHelpLine && !dragging) {
-        tracing->AddHelpLinePoint(out);
-    } else if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
+    if (!dragging && GetPickToolHandler().PressOnTracing(*this, *tracing, out, selectOnly))
+        return true;
+    if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
         auto set = std::make_unique<History::HistorySet>();
         tracing->SetPointPosition(tracing->GetCurrentPointIndex(), out.position, set.get(), true);
         tracing->NextPoint(set.get(), true);
@@ -153,27 +131,15 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
 bool Geometry::PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled)
 {
     handled = false;
-    const PickTool tool = m_parameters.pickTool;
-    if (tool == PickTool::CephalometricPointPosition) {
-        Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
-        const int current = tracing ? tracing->GetCurrentPointIndex() : -1;
-        if (tracing && tracing->IsPointIndex(current)
-            && tracing->GetPoints()[std::size_t(current)].toothPoint) {
-            Math::GeometryObjectPoint hit;
-            if (PickGeometryObjectPoint(x, y, view, hit, 0, 999999)) {
-                Cephalometry::CephalometryPoint& point = tracing->GetPoints()[std::size_t(current)];
-                point.picked = hit;
-                point.placed = true;
-                handled = true;
-                return true;
-            }
-        }
+    const PickToolHandler& tool = GetPickToolHandler();
+    if (tool.PlaceOnModel(*this, x, y, view)) {
+        handled = true;
+        return true;
     }
-    const auto& region = m_parameters.additionalPoints;
-    if (m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints && region.points.size() >= 3)
+    if (tool.PicksOnRegionPlane(*this))
         return false;
     handled = true;
-    if (tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue || m_cephalometryMode) {
+    if (tool.EditsSoftTissue() || m_cephalometryMode) {
         Math::GeometryObjectPoint hit;
         PickCephalometryPoint(x, y, view, hit, false, false);
     }
@@ -190,7 +156,6 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing)
         return false;
-    const PickTool tool = m_parameters.pickTool;
     m_cephalometryIndices = { -1, -1 };
     const int landmark = tracing->FindNearestPoint(hit.position, kLandmarkRadius);
     if (landmark >= 0) {
@@ -198,24 +163,13 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
         m_handle.index = landmark;
         return true;
     }
-    int line = -1;
-    int point = -1;
-    if ((tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue)
-        && tracing->FindNearestContour(hit.position, kSoftTissueRadius, line, point)) {
-        tracing->SetCurrentContour(line);
-        m_handle.kind = CephalometryPointHandle;
-        m_handle.index = -1;
-        m_cephalometryIndices = { line, point };
-        return true;
-    }
-    if (tool == PickTool::CephalometryHelpLine
-        && tracing->FindNearestHelpLine(hit.position, kSoftTissueRadius, line, point)) {
-        m_handle.kind = CephalometryHelpLineHandle;
-        m_handle.index = line;
-        m_cephalometryIndices = { line, point };
-        return true;
-    }
-    return false;
+    PickToolHandler::TracingGrab grab;
+    if (!GetPickToolHandler().GrabOnTracing(*tracing, hit.position, grab))
+        return false;
+    m_handle.kind = grab.helpLine ? CephalometryHelpLineHandle : CephalometryPointHandle;
+    m_handle.index = grab.helpLine ? grab.line : -1;
+    m_cephalometryIndices = { grab.line, grab.point };
+    return true;
 }
 
 void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Point& to, bool firstMove)
@@ -224,7 +178,7 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing || !PickCephalometryPoint(to.x, to.y, view, hit, true, true))
         return;
-    const PickTool tool = m_parameters.pickTool;
+    const PickToolHandler& tool = GetPickToolHandler();
     const auto [first, second] = m_cephalometryIndices;
     if (m_handle.kind == CephalometryHelpLineHandle) {
         tracing->MoveHelpLineEnd(hit.position, first, second, firstMove);
@@ -232,13 +186,13 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     }
     if (first >= 0) {
         // A grabbed soft-tissue point: only the drawing tool moves it.
-        if (tool == PickTool::DrawSoftTissue) {
+        if (tool.MovesSoftTissuePoints()) {
             tracing->MoveContourPoint(hit.position, first, second, firstMove);
             tracing->SetCurrentContour(first);
         }
         return;
     }
-    if (tool == PickTool::EraseSoftTissue || hit.position.IsNear(Math::Point(), 0.001))
+    if (!tool.MovesLandmarks() || hit.position.IsNear(Math::Point(), 0.001))
         return;
     tracing->SetPointPosition(m_handle.index, hit.position, nullptr, firstMove);
     NotifyCephalometryLiveTable(true);
@@ -248,20 +202,9 @@ int Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, 
 {
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     Math::GeometryObjectPoint hit;
-    if (m_parameters.pickTool != PickTool::DrawSoftTissue || !tracing
-        || !PickCephalometryPicturePoint(x, y, view, hit, true))
-        return 0;
-    int contour = -1;
-    int point = -1;
-    const bool onContour = tracing->FindNearestContour(hit.position, kSoftTissueRadius, contour, point);
-    if (!primaryMode)
-        return !onContour && tracing->HasCurrentContour() ? 1 : 0;
-    if (onContour)
-        return 8;
-    tracing->AddContourPoint(hit, IsCtrlHeld());
-    NotifyComponentsChanged();
-    NotifyRepaint();
-    return tracing->HasCurrentContour() ? 8 : 0;
+    if (!tracing || !PickCephalometryPicturePoint(x, y, view, hit, true))
+        return PickToolHandler::kNoStroke;
+    return GetPickToolHandler().BeginStroke(*this, *tracing, hit, primaryMode);
 }
 
 void Geometry::ContinueSoftTissueStroke(

@@ -2,6 +2,7 @@
 
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
@@ -66,11 +67,7 @@ int Geometry::GetNearestCurvePermille(
 
 bool Geometry::AcceptsPicksWithoutObjects() const
 {
-    const PickTool tool = m_parameters.pickTool;
-    return (m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints
-               && m_parameters.additionalPoints.points.size() >= 3)
-        || tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue
-        || tool == PickTool::CephalometricPointPosition || m_cephalometryMode || m_cutWindowMode
+    return GetPickToolHandler().PicksWithoutObjects(*this) || m_cephalometryMode || m_cutWindowMode
         || m_archPositioning[0] || m_archPositioning[1];
 }
 
@@ -126,10 +123,9 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
     const bool picked = PickAdditionalCephalometry(x, y, view, handled);
     if (handled)
         return picked;
-    const PickTool tool = m_parameters.pickTool;
-    const auto& region = m_parameters.additionalPoints;
-    if (!(m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints && region.points.size() >= 3))
+    if (!GetPickToolHandler().PicksOnRegionPlane(*this))
         return false;
+    const auto& region = m_parameters.additionalPoints;
     // The plane of the region lowered by its additional height, hit under the mouse.
     const Math::Plane base = region.GetBasePlane();
     const Math::Vector lift = base.normal * region.additionalHeight;

@@ -20,6 +20,11 @@ bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
     return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
 }
 
+bool DrillGuidePickTool::PicksOnRegionPlane(const Geometry& scene) const
+{
+    return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
+}
+
 bool DrillGuidePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {
     // The pick is taken even when the region is full.

@@ -9,6 +9,7 @@ class DrillGuidePickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    bool PicksOnRegionPlane(const Geometry& scene) const override;
     std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
 };
 

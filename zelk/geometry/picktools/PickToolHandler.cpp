@@ -18,4 +18,28 @@ bool PickToolHandler::TakesVolumePoints() const { return false; }
 
 std::vector<const char*> PickToolHandler::GetHints(const Geometry&, const PickHintView&) const { return {}; }
 
+bool PickToolHandler::PicksWithoutObjects(const Geometry& scene) const { return PicksOnRegionPlane(scene); }
+
+bool PickToolHandler::PicksOnRegionPlane(const Geometry&) const { return false; }
+
+bool PickToolHandler::PressOnTracing(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
+{
+    return false;
+}
+
+bool PickToolHandler::GrabOnTracing(Cephalometry::Cephalometry&, const Math::Point&, TracingGrab&) const { return false; }
+
+bool PickToolHandler::MovesSoftTissuePoints() const { return false; }
+
+bool PickToolHandler::MovesLandmarks() const { return true; }
+
+bool PickToolHandler::EditsSoftTissue() const { return false; }
+
+int PickToolHandler::BeginStroke(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
+{
+    return kNoStroke;
+}
+
+bool PickToolHandler::PlaceOnModel(Geometry&, float, float, const Math::Matrix&) const { return false; }
+
 } // namespace Zelk::Geometry

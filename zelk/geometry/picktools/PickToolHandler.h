@@ -5,6 +5,13 @@
 
 #include <vector>
 
+namespace Zelk::Cephalometry {
+class Cephalometry;
+}
+namespace Zelk::Math {
+class Matrix;
+}
+
 namespace Zelk::Geometry {
 
 class Geometry;
@@ -27,6 +34,18 @@ public:
     PickToolHandler& operator=(const PickToolHandler&) = delete;
     virtual ~PickToolHandler();
 
+    // What a press on the X-ray tracing grabbed besides a landmark: a soft-tissue contour's point
+    // or a help line's end.
+    struct TracingGrab {
+        bool helpLine = false;
+        int line = -1;
+        int point = -1;
+    };
+    // The answers of BeginStroke, which the views take as their drag modes.
+    static constexpr int kNoStroke = 0;
+    static constexpr int kStrokeMayStart = 1;
+    static constexpr int kStrokeTaken = 8;
+
     // Whether a pick is used now: the tab or page that offers the tool is shown and the point has
     // somewhere to go. The views show the tool's hint and pick on objects only then.
     virtual bool IsAvailable(const Geometry& scene) const;
@@ -43,6 +62,29 @@ public:
     // The lines a view writes while the tool is current, untranslated (context "QLabel"); none when
     // the tool has nothing to say now.
     virtual std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const;
+    // The views pick for the tool where no object lies (on the X-ray picture, on a plane).
+    virtual bool PicksWithoutObjects(const Geometry& scene) const;
+    // The drill guide's region is complete: picks go to its lowered plane.
+    virtual bool PicksOnRegionPlane(const Geometry& scene) const;
+
+    // On the cephalometric tracing of the X-ray picture:
+    // A click; false leaves it to the landmark placement. With selectOnly the click only chooses
+    // what lies under it.
+    virtual bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing,
+        const Math::GeometryObjectPoint& point, bool selectOnly) const;
+    // A press where no landmark lies; true when it grabbed a contour point or a help line end.
+    virtual bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const;
+    // Whether a grabbed contour point follows the mouse, and whether a grabbed landmark does.
+    virtual bool MovesSoftTissuePoints() const;
+    virtual bool MovesLandmarks() const;
+    // The soft-tissue tools, whose clicks on the picture go to the tracing in any mode.
+    virtual bool EditsSoftTissue() const;
+    // A press of the pen: kStrokeTaken when it added a point or lies on a contour in the primary
+    // mouse mode, kStrokeMayStart when a stroke may start from it, else kNoStroke.
+    virtual int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+        bool primaryMode) const;
+    // A click on the model that places the tracing's current landmark; false when it did not.
+    virtual bool PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const;
 };
 
 } // namespace Zelk::Geometry

@@ -21,6 +21,7 @@
 #include "zelk/geometry/picktools/SplitObjectPickTool.h"
 #include "zelk/geometry/picktools/SymmetryPickTool.h"
 #include "zelk/geometry/picktools/ToothMeasurementPickTool.h"
+#include "zelk/geometry/picktools/TracingPickTools.h"
 
 #include <cstddef>
 
@@ -55,6 +56,10 @@ PickToolRegistry::PickToolRegistry() : m_none(std::make_unique<PickToolHandler>(
     Add(PickTool::NerveObjectPoints, std::make_unique<NervePointsPickTool>());
     Add(PickTool::IntraoralSetPoints, std::make_unique<IntraoralPointsPickTool>());
     Add(PickTool::BrushSelection, std::make_unique<BrushSelectionPickTool>());
+    Add(PickTool::CephalometryHelpLine, std::make_unique<HelpLinePickTool>());
+    Add(PickTool::DrawSoftTissue, std::make_unique<DrawSoftTissuePickTool>());
+    Add(PickTool::EraseSoftTissue, std::make_unique<EraseSoftTissuePickTool>());
+    Add(PickTool::CephalometricPointPosition, std::make_unique<TracingToothPointPickTool>());
     Add(PickTool::OcclusionMeasurement, std::make_unique<OcclusionPickTool>());
 }
 

@@ -1,0 +1,132 @@
+#include "zelk/geometry/picktools/TracingPickTools.h"
+
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/cephalometry/CephalometryPoint.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/math/Matrix.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Picture millimetres within which a click lies on a contour or a help line, and the eraser's reach.
+constexpr float kSoftTissueRadius = 1.0f;
+constexpr float kEraseRadius = 0.5f;
+
+bool IsCtrlHeld()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool GrabSoftTissue(Cephalometry::Cephalometry& tracing, const Math::Point& position, PickToolHandler::TracingGrab& grab)
+{
+    if (!tracing.FindNearestContour(position, kSoftTissueRadius, grab.line, grab.point))
+        return false;
+    tracing.SetCurrentContour(grab.line);
+    grab.helpLine = false;
+    return true;
+}
+
+} // namespace
+
+bool DrawSoftTissuePickTool::PressOnTracing(
+    Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool selectOnly) const
+{
+    if (selectOnly) {
+        int contour = -1;
+        int index = -1;
+        if (tracing.FindNearestContour(point.position, kSoftTissueRadius, contour, index))
+            tracing.SetCurrentContour(contour);
+        return true;
+    }
+    tracing.AddContourPoint(point, IsCtrlHeld());
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+    return true;
+}
+
+bool DrawSoftTissuePickTool::GrabOnTracing(
+    Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const
+{
+    return GrabSoftTissue(tracing, position, grab);
+}
+
+bool DrawSoftTissuePickTool::MovesSoftTissuePoints() const { return true; }
+
+bool DrawSoftTissuePickTool::EditsSoftTissue() const { return true; }
+
+int DrawSoftTissuePickTool::BeginStroke(
+    Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool primaryMode) const
+{
+    int contour = -1;
+    int index = -1;
+    const bool onContour = tracing.FindNearestContour(point.position, kSoftTissueRadius, contour, index);
+    if (!primaryMode)
+        return !onContour && tracing.HasCurrentContour() ? kStrokeMayStart : kNoStroke;
+    if (onContour)
+        return kStrokeTaken;
+    tracing.AddContourPoint(point, IsCtrlHeld());
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+    return tracing.HasCurrentContour() ? kStrokeTaken : kNoStroke;
+}
+
+bool DrawSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+bool EraseSoftTissuePickTool::PressOnTracing(
+    Geometry&, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool) const
+{
+    tracing.RemoveContourOrPointNear(point.position, kEraseRadius, IsCtrlHeld());
+    return true;
+}
+
+bool EraseSoftTissuePickTool::GrabOnTracing(
+    Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const
+{
+    return GrabSoftTissue(tracing, position, grab);
+}
+
+bool EraseSoftTissuePickTool::MovesLandmarks() const { return false; }
+
+bool EraseSoftTissuePickTool::EditsSoftTissue() const { return true; }
+
+bool EraseSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+bool HelpLinePickTool::PressOnTracing(
+    Geometry&, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool) const
+{
+    tracing.AddHelpLinePoint(point);
+    return true;
+}
+
+bool HelpLinePickTool::GrabOnTracing(
+    Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const
+{
+    if (!tracing.FindNearestHelpLine(position, kSoftTissueRadius, grab.line, grab.point))
+        return false;
+    grab.helpLine = true;
+    return true;
+}
+
+bool TracingToothPointPickTool::PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const
+{
+    Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
+    const int current = tracing ? tracing->GetCurrentPointIndex() : -1;
+    if (!tracing || !tracing->IsPointIndex(current) || !tracing->GetPoints()[std::size_t(current)].toothPoint)
+        return false;
+    Math::GeometryObjectPoint hit;
+    if (!scene.PickGeometryObjectPoint(x, y, view, hit, 0, 999999))
+        return false;
+    Cephalometry::CephalometryPoint& point = tracing->GetPoints()[std::size_t(current)];
+    point.picked = hit;
+    point.placed = true;
+    return true;
+}
+
+bool TracingToothPointPickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "zelk/geometry/picktools/PickToolHandler.h"
+
+namespace Zelk::Geometry {
+
+// The soft-tissue pen of the X-ray tracing: a click adds a point to the current contour (with Ctrl
+// a new contour), a press on a contour grabs its nearest point and a drag moves it.
+class DrawSoftTissuePickTool final : public PickToolHandler {
+public:
+    bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+        bool selectOnly) const override;
+    bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
+    bool MovesSoftTissuePoints() const override;
+    bool EditsSoftTissue() const override;
+    int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+        bool primaryMode) const override;
+    bool PicksWithoutObjects(const Geometry& scene) const override;
+};
+
+// The soft-tissue eraser: a click removes the nearest point (with Ctrl its whole contour); a
+// grabbed landmark stays where it is.
+class EraseSoftTissuePickTool final : public PickToolHandler {
+public:
+    bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+        bool selectOnly) const override;
+    bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
+    bool MovesLandmarks() const override;
+    bool EditsSoftTissue() const override;
+    bool PicksWithoutObjects(const Geometry& scene) const override;
+};
+
+// Help lines of the tracing: clicks give a line's ends, a press on an end grabs it.
+class HelpLinePickTool final : public PickToolHandler {
+public:
+    bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+        bool selectOnly) const override;
+    bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
+};
+
+// A landmark of the tracing that lies on a tooth: a click on the model places the current one.
+class TracingToothPointPickTool final : public PickToolHandler {
+public:
+    bool PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const override;
+    bool PicksWithoutObjects(const Geometry& scene) const override;
+};
+
+} // namespace Zelk::Geometry
