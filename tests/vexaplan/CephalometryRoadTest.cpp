@@ -24,6 +24,7 @@
 #include "zelk/components/TabVisibility.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -296,6 +297,9 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     EXPECT_FALSE(help->frameGeometry().contains(view->mapToGlobal(places[0]))) << "the help covers the point";
     EXPECT_TRUE(help->frameGeometry().intersects(viewArea));
     EXPECT_TRUE(help->screen()->availableGeometry().contains(help->frameGeometry()));
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        help->screen()->grabWindow(0).save(
+            QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-help-screen.png"));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(analysis->GetCurrentPointIndex(), i);
@@ -342,6 +346,9 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
         << "the results cover the menu bar";
     EXPECT_TRUE(table->frameGeometry().intersects(m_window->frameGeometry()));
     EXPECT_TRUE(table->screen()->availableGeometry().contains(table->frameGeometry()));
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        table->screen()->grabWindow(0).save(
+            QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-results-screen.png"));
     QStandardItemModel* values = table->GetModel();
     ASSERT_GT(values->rowCount(), 0);
     QStringList cells;
@@ -438,6 +445,60 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     QApplication::processEvents();
     EXPECT_TRUE(analysis->GetPoint(0)->placed);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 1);
+
+    // A point on the light part of the picture: its name reads there as over the dark part, the
+    // name's colour against what borders it as the view's other texts read.
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(view->width() / 2, view->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(analysis->GetPoint(1)->placed);
+    QCheckBox* names = nullptr;
+    for (QCheckBox* box : cephalometry->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Show cephalometry point name"))
+            names = box;
+    ASSERT_NE(names, nullptr);
+    if (!names->isChecked())
+        names->click();
+    ASSERT_TRUE(names->isChecked());
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
+        ASSERT_NE(skins, nullptr);
+        for (QAction* action : skins->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
+                action->trigger();
+        QApplication::processEvents();
+        const QImage named = view->ScreenShot();
+        names->click();
+        const QImage plain = view->ScreenShot();
+        names->click();
+        ASSERT_EQ(named.size(), plain.size());
+        if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+            named.save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
+                + QStringLiteral("cephalometry-names-%1.png").arg(QLatin1String(skin)));
+        // The names' letters: the changed pixels of the points' own green; their border: the other
+        // pixels within two of them.
+        const QColor green(0, 255, 0);
+        const auto isLetter = [&](int x, int y) {
+            const QColor c = named.pixelColor(x, y);
+            return named.pixel(x, y) != plain.pixel(x, y) && c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        };
+        std::vector<double> border;
+        int letters = 0;
+        for (int y = 2; y < named.height() - 2; ++y)
+            for (int x = 2; x < named.width() - 2; ++x) {
+                if (!isLetter(x, y))
+                    continue;
+                ++letters;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (!isLetter(x + dx, y + dy))
+                            border.push_back(Zelk::Components::ContrastRatio(green, named.pixelColor(x + dx, y + dy)));
+            }
+        ASSERT_GT(letters, 10) << "the names are written";
+        std::sort(border.begin(), border.end());
+        // Most of the border, its lower quarter included, sets the letters off.
+        EXPECT_GE(border[border.size() / 4], 4.5);
+    }
 }
 
 TEST_F(CephalometryRoadTest, AnImportedPhotographKeepsItsCalibratedSize)

@@ -1,4 +1,5 @@
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ReadableColour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
@@ -311,9 +312,21 @@ void GLWidget::DrawTextAt(QWidget* view, int x, int yFromBottom, const std::wstr
     QFont font = painter.font();
     if (pointSize > 0.0f)
         font.setPointSizeF(pointSize);
+    // The text lies over pictures and models of any shade: an edge of the opposite shade keeps it
+    // readable over light and dark parts alike.
+    const QColor colour((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    const QColor edge = ContrastRatio(colour, Qt::black) >= ContrastRatio(colour, Qt::white) ? QColor(Qt::black)
+                                                                                            : QColor(Qt::white);
+    const QString shown = QString::fromStdWString(text);
+    const int baseline = view->height() - yFromBottom;
     painter.setFont(font);
-    painter.setPen(QColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));
-    painter.drawText(x, view->height() - yFromBottom, QString::fromStdWString(text));
+    painter.setPen(edge);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if ((dx != 0 || dy != 0) && std::abs(dx) + std::abs(dy) < 4)
+                painter.drawText(x + dx, baseline + dy, shown);
+    painter.setPen(colour);
+    painter.drawText(x, baseline, shown);
     painter.end();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
