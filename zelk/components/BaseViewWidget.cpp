@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 #include <GL/gl.h>
 
@@ -307,19 +306,6 @@ void BaseViewWidget::RepaintViews()
 {
     for (GLWidget* view : m_views)
         view->update();
-    // An update request of a view does not always bring a frame to the screen: after the
-    // segmentation mode question a step's new jaw and camera stayed unseen until the next expose.
-    // One direct frame on the next turn of the event loop, for all the requests of this turn, shows
-    // what changed.
-    if (m_directFramesQueued)
-        return;
-    m_directFramesQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_directFramesQueued = false;
-        for (GLWidget* view : m_views)
-            if (view->isVisible())
-                view->updateGL();
-    });
 }
 
 // ---- Show switches ---------------------------------------------------------------------------

@@ -225,7 +225,6 @@ private:
     std::vector<GLWidget*> m_views;
     bool m_renderingEnabled = true;
     bool m_viewsBuilt = false;
-    bool m_directFramesQueued = false;
 };
 
 } // namespace Zelk::Components

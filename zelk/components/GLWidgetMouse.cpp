@@ -28,7 +28,7 @@ namespace {
 
 bool IsRenderingAllowed() { return OpenGL::Extensions::GetInstance()->IsRenderingEnabled(); }
 
-bool IsInputOrPaint(QEvent::Type type)
+bool IsInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -42,8 +42,6 @@ bool IsInputOrPaint(QEvent::Type type)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::Paint:
-    case QEvent::UpdateRequest:
         return true;
     default:
         return false;
@@ -79,9 +77,10 @@ bool IsFixedAttachmentSelected(const Geometry::Geometry& scene)
 
 bool GLWidget::event(QEvent* event)
 {
-    // While a worker runs the views neither paint nor react; other events (resizes, deletion)
-    // still reach the widget so nothing is lost.
-    if (!IsRenderingAllowed() && IsInputOrPaint(event->type())) {
+    // While a worker runs the views do not react; paintGL draws nothing meanwhile. Paint and update
+    // requests still reach the widget: one swallowed leaves Qt waiting for it, and the view never
+    // painted again after the work (the segmentation steps stayed on the first one's picture).
+    if (!IsRenderingAllowed() && IsInput(event->type())) {
         event->accept();
         return true;
     }
