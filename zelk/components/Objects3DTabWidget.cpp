@@ -312,41 +312,39 @@ void Objects3DTabWidget::NotifyStudy()
     GetStudy()->ComponentsChanged();
 }
 
-void Objects3DTabWidget::AddInsertsToObjectTriggered() { RunImplantTool(ImplantTool::AddInserts); }
+void Objects3DTabWidget::AddInsertsToObjectTriggered()
+{
+    RunImplantTool(false, [](Geometry::Geometry& scene, Geometry::GeometryObject* object, Utils::Progress* runner) {
+        return Geometry::CutObjectByInserts(scene, object, false, true, runner);
+    });
+}
 
-void Objects3DTabWidget::AddAbutmentsToObjectTriggered() { RunImplantTool(ImplantTool::AddAbutments); }
+void Objects3DTabWidget::AddAbutmentsToObjectTriggered()
+{
+    RunImplantTool(false, [](Geometry::Geometry& scene, Geometry::GeometryObject* object, Utils::Progress* runner) {
+        return Geometry::CutObjectByInserts(scene, object, false, false, runner);
+    });
+}
 
-void Objects3DTabWidget::CutObjectByInsertsTriggered() { RunImplantTool(ImplantTool::CutByInserts); }
+void Objects3DTabWidget::CutObjectByInsertsTriggered()
+{
+    RunImplantTool(true, [](Geometry::Geometry& scene, Geometry::GeometryObject* object, Utils::Progress* runner) {
+        return Geometry::CutObjectByInserts(scene, object, true, true, runner);
+    });
+}
 
-void Objects3DTabWidget::CutObjectByImplantsTriggered() { RunImplantTool(ImplantTool::CutByImplants); }
+void Objects3DTabWidget::CutObjectByImplantsTriggered() { RunImplantTool(true, &Geometry::CutObjectByImplants); }
 
-void Objects3DTabWidget::RunImplantTool(ImplantTool tool)
+void Objects3DTabWidget::RunImplantTool(bool cuts, const ImplantJob& job)
 {
     Geometry::Geometry* scene = Scene();
     Geometry::GeometryObject* object = SelectedObject();
     if (!scene || !object)
         return;
-    Utils::Progress* runner = GetJobRunner(*this, *scene);
-    bool done = false;
-    switch (tool) {
-    case ImplantTool::AddInserts:
-        done = Geometry::CutObjectByInserts(*scene, object, false, true, runner);
-        break;
-    case ImplantTool::AddAbutments:
-        done = Geometry::CutObjectByInserts(*scene, object, false, false, runner);
-        break;
-    case ImplantTool::CutByInserts:
-        done = Geometry::CutObjectByInserts(*scene, object, true, true, runner);
-        break;
-    case ImplantTool::CutByImplants:
-        done = Geometry::CutObjectByImplants(*scene, object, runner);
-        break;
-    }
-    if (done)
+    if (job(*scene, object, GetJobRunner(*this, *scene)))
         return;
-    const bool cut = tool == ImplantTool::CutByInserts || tool == ImplantTool::CutByImplants;
-    QMessageBox::critical(this, cut ? tr("Cut error") : tr("Add error"),
-        cut ? tr("Error during geometry cut") : tr("Error during geometry add"), QMessageBox::Ok);
+    QMessageBox::critical(this, cuts ? tr("Cut error") : tr("Add error"),
+        cuts ? tr("Error during geometry cut") : tr("Error during geometry add"), QMessageBox::Ok);
 }
 
 } // namespace Zelk::Components

@@ -5,6 +5,7 @@
 
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Geometry;
 class GeometryGroup;
 class GeometryObject;
 class Moveable;
+}
+namespace Zelk::Utils {
+class Progress;
 }
 
 namespace Zelk::Components {
@@ -175,8 +179,10 @@ protected:
     void keyPressEvent(QKeyEvent*) override { }
 
 private:
-    enum class ImplantTool { AddInserts, AddAbutments, CutByInserts, CutByImplants };
-    void RunImplantTool(ImplantTool tool);
+    // An implant tool's job on the selected object; false when it failed.
+    using ImplantJob = std::function<bool(Geometry::Geometry&, Geometry::GeometryObject*, Utils::Progress*)>;
+    // Runs the job and reports its failure as a cut or an add error.
+    void RunImplantTool(bool cuts, const ImplantJob& job);
     void ReportUpload(bool written);
     void MoveSelectedByBoxes(bool addToHistory);
     enum class Lock { Movements, Grouping };
