@@ -32,6 +32,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -281,9 +282,16 @@ TEST_F(VectorsTabRoadTest, TheNewVectorDialogPlacesTheVectorInTheChosenCalculati
 
     // A click on its row opens the position window; moving it there recalculates its own
     // calculation.
+    // It comes up over the program's views wherever the program stands on the screen.
+    m_window->move(140, 100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->frameGeometry().topLeft() == QPoint(140, 100); }, 3000));
     ClickRow(Inputs(0)->child(0));
     ASSERT_TRUE(tab->GetPositionWindow()->isVisible());
     EXPECT_EQ(tab->GetPositionWindow()->windowTitle(), QStringLiteral("Vector[100.0 gf]"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab->GetPositionWindow()));
+    const QRect menuBar(m_window->menuBar()->mapToGlobal(QPoint(0, 0)), m_window->menuBar()->size());
+    EXPECT_TRUE(m_window->frameGeometry().contains(tab->GetPositionWindow()->frameGeometry().topLeft()));
+    EXPECT_FALSE(tab->GetPositionWindow()->frameGeometry().intersects(menuBar));
     tab->GetPositionWindow()->GetTranslationSpinBox(0)->setValue(3.0);
     const Point before = Point() * Model().GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
     QTest::mouseClick(tab->GetPositionWindow()->GetTranslateButton(), Qt::LeftButton);

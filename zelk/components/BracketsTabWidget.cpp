@@ -28,7 +28,6 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     : ToothChartTabWidget(title, parent, flags, 3, Qt::AlignHCenter | Qt::AlignTop)
     , m_positionHelper(new BracketPositionHelper(nullptr))
 {
-    m_positionHelper->move(25, 100);
     connect(m_positionHelper, &BracketPositionHelper::Rotate, this, &BracketsTabWidget::BracketRotate);
     connect(m_positionHelper, &BracketPositionHelper::MoveUpDown, this, &BracketsTabWidget::BracketMoveUpDown);
     connect(m_positionHelper, &BracketPositionHelper::MoveLeftRight, this, &BracketsTabWidget::BracketMoveLeftRight);

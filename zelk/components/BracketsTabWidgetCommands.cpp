@@ -14,6 +14,7 @@
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
+#include "zelk/components/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,6 +136,7 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
         return;
     Geometry::Scene::SetBracketAxisHandles(*Scene(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
     ChooseTooth(pEdit->GetToothIndex());
+    WindowPlacement::OnFirstShow(m_positionHelper, GetMainWindow());
     m_positionHelper->show();
     m_pStudy->GeometryChanged();
 }

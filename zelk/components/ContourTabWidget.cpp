@@ -55,7 +55,6 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     auto* columnWidget = new QWidget(this);
     auto* column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 5, 5);
-    m_cutTeethWindow->move(25, 100);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnChange, this, &ContourTabWidget::CutTeethSlot);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnReleased, this, &ContourTabWidget::CutTeethSlot);
     CreateColumn(column);

@@ -18,6 +18,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
+#include "zelk/components/WindowPlacement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -192,6 +193,7 @@ void ContourTabWidget::UpdateCutFloatingWindow(bool show)
         return;
     Geometry::Scene::SetCutWindowMode(*scene, show);
     if (show) {
+        WindowPlacement::OnFirstShow(m_cutTeethWindow, m_ownerMainWindow);
         m_cutTeethWindow->show();
         CutTeethSlot();
     } else {

@@ -15,6 +15,7 @@
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
+#include "zelk/components/WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +71,6 @@ VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::Wi
     : TabVisibility(title, parent, flags, 25)
 {
     m_position = new Object3DPositionHelper(nullptr);
-    m_position->move(50, 200);
     connect(m_position, &Object3DPositionHelper::Rotate, this, &VectorsTabWidget::Rotate);
     connect(m_position, &Object3DPositionHelper::Translate, this, &VectorsTabWidget::Translate);
     setObjectName(tr("Vectors"));
@@ -296,6 +296,7 @@ void VectorsTabWidget::ShowPositionWindowFor(const Geometry::GeometryObject* obj
 {
     if (object && VectorRowTypes::IsVectorType(object->GetType()) && object->IsVisible()) {
         m_position->setWindowTitle(QString::fromStdWString(object->GetDisplayName()));
+        WindowPlacement::OnFirstShow(m_position, GetMainWindow());
         m_position->show();
     } else {
         m_position->hide();

@@ -1,6 +1,8 @@
 #include "zelk/components/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QVariant>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -51,6 +53,18 @@ void WindowPlacement::Over(QWidget* window, const QWidget* anchor)
         QPoint(over.left() + (over.width() - size.width()) / 2,
             over.top() + std::max(0, (over.height() - size.height()) / 2)),
         anchor);
+}
+
+void WindowPlacement::OnFirstShow(QWidget* window, const QWidget* mainWindow)
+{
+    static const char* const kPlaced = "zelkWindowPlaced";
+    if (!window || !mainWindow || window->property(kPlaced).toBool())
+        return;
+    window->setProperty(kPlaced, true);
+    const auto* frame = qobject_cast<const QMainWindow*>(mainWindow);
+    const QWidget* views = frame && frame->centralWidget() ? frame->centralWidget() : mainWindow;
+    constexpr int kInset = 25;
+    At(window, views->mapToGlobal(QPoint(kInset, kInset)), mainWindow);
 }
 
 void WindowPlacement::InBottomCornerAwayFrom(QWidget* window, const QWidget* anchor, const QPoint& spot)

@@ -16,6 +16,9 @@ public:
     // Inside the anchor at its bottom, in the corner away from a spot of the anchor's (its own
     // pixels): the views write their text lines at the top, and the spot stays in sight.
     static void InBottomCornerAwayFrom(QWidget* window, const QWidget* anchor, const QPoint& spot);
+    // The first time a small tool window comes up: near the top left corner of the main window's
+    // views, whole on the screen; later showings keep where the user left it.
+    static void OnFirstShow(QWidget* window, const QWidget* mainWindow);
     // The window's top left corner at a point of the screen, pulled back inside the screen.
     static void At(QWidget* window, const QPoint& topLeft, const QWidget* anchor);
     // The window's frame as it will stand: its size before it is first shown.
