@@ -635,6 +635,9 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(false) >= 3.0; }, 5000)) << "the colour " << standsOut(false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(true) >= 3.0; }, 5000)) << "the lock " << standsOut(true);
+        if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+            m_window->grab().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
+                + QStringLiteral("implants-list-%1.png").arg(QLatin1String(skin)));
     }
 
     // The properties bar follows it; its length button gives it the library's other length.
