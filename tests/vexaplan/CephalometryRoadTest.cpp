@@ -125,6 +125,29 @@ protected:
         ASSERT_TRUE(ShowWindow());
         QApplication::processEvents();
     }
+    // The analysis definition of that file in the program's folder, where "Import cefalometry" puts
+    // it, the cube study opened and a picture of its one view taken into the case.
+    void OpenStudyWithPictureAndDefinition(const QString& source, const QString& name)
+    {
+        const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+        QDir().mkpath(folder);
+        QFile::remove(QDir(folder).filePath(name));
+        ASSERT_TRUE(QFile::copy(source, QDir(folder).filePath(name)));
+        m_dialogs.nextFile = m_studyPath;
+        m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+        m_window->GetAction(MainWindow::Action::OneView)->trigger();
+        m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+        m_dialogs.acceptDialogs = true;
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            auto* take = qobject_cast<Zelk::Components::TakePictureDialog*>(dialog);
+            ASSERT_NE(take, nullptr);
+            take->GetInsideModelButton()->setChecked(true);
+            take->GetNameEdit()->setText(QStringLiteral("Lateral"));
+            take->GetPixelsButton()->setChecked(true);
+        };
+        m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
+        ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    }
     // The share of the middle of the one view that differs from its corner, the background.
     double CoveredMiddle() const
     {
@@ -183,27 +206,9 @@ TEST_F(CephalometryRoadTest, CommandsThatLeaveTheTabLeaveAViewThatDraws)
 
 TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
 {
-    // The analysis definition in the program's folder, where "Import cefalometry" puts it.
-    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
-    QDir().mkpath(folder);
-    QFile::remove(QDir(folder).filePath(QStringLiteral("lateral.xml")));
-    ASSERT_TRUE(QFile::copy(ZelkTest::DataFile("cephalometry/lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
-    m_dialogs.nextFile = m_studyPath;
-    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-
     // A picture of the case: the view with the red cube, taken into the case.
-    m_window->GetAction(MainWindow::Action::OneView)->trigger();
-    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
-    m_dialogs.acceptDialogs = true;
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* take = qobject_cast<Zelk::Components::TakePictureDialog*>(dialog);
-        ASSERT_NE(take, nullptr);
-        take->GetInsideModelButton()->setChecked(true);
-        take->GetNameEdit()->setText(QStringLiteral("Lateral"));
-        take->GetPixelsButton()->setChecked(true);
-    };
-    m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
-    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    OpenStudyWithPictureAndDefinition(ZelkTest::DataFile("cephalometry/lateral.xml"), QStringLiteral("lateral.xml"));
+    ASSERT_FALSE(HasFatalFailure());
 
     QAction* cephalometry = TabSelectorAction(QStringLiteral("Cefalometry"));
     ASSERT_NE(cephalometry, nullptr);
@@ -251,16 +256,10 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
             worst = std::min(worst, Zelk::Components::ContrastRatio(pointList->item(row)->foreground().color(), ground));
         return worst;
     };
-    QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
-    ASSERT_NE(skins, nullptr);
     for (const char* skin : { "Dark", "Light" }) {
         SCOPED_TRACE(skin);
-        QAction* entry = nullptr;
-        for (QAction* action : skins->actions())
-            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
-                entry = action;
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
+        ChooseSkin(skin);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(QTest::qWaitFor([&] { return worstContrast() >= 4.5; }, 5000)) << worstContrast();
         if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
             m_window->grab().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
@@ -461,12 +460,8 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     ASSERT_TRUE(names->isChecked());
     for (const char* skin : { "Dark", "Light" }) {
         SCOPED_TRACE(skin);
-        QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
-        ASSERT_NE(skins, nullptr);
-        for (QAction* action : skins->actions())
-            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
-                action->trigger();
-        QApplication::processEvents();
+        ChooseSkin(skin);
+        ASSERT_FALSE(HasFatalFailure());
         const QImage named = view->ScreenShot();
         names->click();
         const QImage plain = view->ScreenShot();
@@ -536,24 +531,8 @@ TEST_F(CephalometryRoadTest, AnImportedPhotographKeepsItsCalibratedSize)
 // B, either way.
 TEST_F(CephalometryRoadTest, TheSteinerValuesDoNotDependOnTheWayTheFaceLooks)
 {
-    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
-    QDir().mkpath(folder);
-    QFile::remove(QDir(folder).filePath(QStringLiteral("Steiner.xml")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELK_SHIPPED_STEINER), QDir(folder).filePath(QStringLiteral("Steiner.xml"))));
-    m_dialogs.nextFile = m_studyPath;
-    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-    m_window->GetAction(MainWindow::Action::OneView)->trigger();
-    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
-    m_dialogs.acceptDialogs = true;
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* take = qobject_cast<Zelk::Components::TakePictureDialog*>(dialog);
-        ASSERT_NE(take, nullptr);
-        take->GetInsideModelButton()->setChecked(true);
-        take->GetNameEdit()->setText(QStringLiteral("Lateral"));
-        take->GetPixelsButton()->setChecked(true);
-    };
-    m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
-    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    OpenStudyWithPictureAndDefinition(QStringLiteral(ZELK_SHIPPED_STEINER), QStringLiteral("Steiner.xml"));
+    ASSERT_FALSE(HasFatalFailure());
 
     TabSelectorAction(QStringLiteral("Cefalometry"))->trigger();
     auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));

@@ -483,6 +483,31 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
 
 namespace {
 
+// The implants library of the test: the file is sealed with an installation's key; the idle library
+// and the key from before come back at the end.
+class TestLibrary {
+public:
+    TestLibrary(const QString& path, const QString& idle) : m_idle(idle), m_key(qgetenv("ZELK_ARCHIVE_KEY"))
+    {
+        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
+        Zelk::Implants::ImplantsLibrary::Instance()->OpenLibrary(path.toStdWString());
+    }
+    ~TestLibrary()
+    {
+        Zelk::Implants::ImplantsLibrary::Instance()->OpenLibrary(m_idle.toStdWString());
+        if (m_key.isEmpty())
+            qunsetenv("ZELK_ARCHIVE_KEY");
+        else
+            qputenv("ZELK_ARCHIVE_KEY", m_key);
+    }
+    TestLibrary(const TestLibrary&) = delete;
+    TestLibrary& operator=(const TestLibrary&) = delete;
+
+private:
+    QString m_idle;
+    QByteArray m_key;
+};
+
 // A library implant of producer P, line One, 4 mm wide and that long.
 Zelk::Implants::ImplantDefinition LibraryImplant(double length)
 {
@@ -520,24 +545,9 @@ void UseLibraryRow(Zelk::Components::ImplantsLibraryDialog* dialog, const QStrin
 TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
 {
     using Zelk::Implants::ImplantsLibrary;
-    // The library file is sealed with the installation's key.
-    const QByteArray key = qgetenv("ZELK_ARCHIVE_KEY");
-    qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
-    ImplantsLibrary::Instance()->OpenLibrary(m_dir.FilePath(QStringLiteral("Implants.il")).toStdWString());
+    const TestLibrary testLibrary(m_dir.FilePath(QStringLiteral("Implants.il")), m_dir.FilePath(QStringLiteral("Idle.il")));
     for (double length : { 8.0, 10.0 })
         ASSERT_TRUE(ImplantsLibrary::Instance()->AddDefinition(LibraryImplant(length)));
-    struct LibraryBack {
-        QString idle;
-        QByteArray key;
-        ~LibraryBack()
-        {
-            ImplantsLibrary::Instance()->OpenLibrary(idle.toStdWString());
-            if (key.isEmpty())
-                qunsetenv("ZELK_ARCHIVE_KEY");
-            else
-                qputenv("ZELK_ARCHIVE_KEY", key);
-        }
-    } libraryBack { m_dir.FilePath(QStringLiteral("Idle.il")), key };
 
     QAction* panoramic = m_window->GetAction(MainWindow::Action::PanoramicView);
     QAction* implantView = m_window->GetAction(MainWindow::Action::ImplantView);
@@ -608,16 +618,10 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
 
     // Its row in the tab's list shows the implant's colour and its lock, in both skins: the row's
     // picture over the list's ground has parts that stand out of it.
-    QMenu* skins = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
-    ASSERT_NE(skins, nullptr);
     for (const char* skin : { "Light", "Dark" }) {
         SCOPED_TRACE(skin);
-        QAction* entry = nullptr;
-        for (QAction* action : skins->actions())
-            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
-                entry = action;
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
+        ChooseSkin(skin);
+        ASSERT_FALSE(HasFatalFailure());
         QListWidget* list = tab->GetList();
         const auto standsOut = [list](bool lockHalf) {
             if (list->count() != 1)
@@ -709,22 +713,8 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
 TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstall)
 {
     using Zelk::Implants::ImplantsLibrary;
-    const QByteArray key = qgetenv("ZELK_ARCHIVE_KEY");
-    qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
     const QString libraryPath = m_dir.FilePath(QStringLiteral("Fresh.il"));
-    ImplantsLibrary::Instance()->OpenLibrary(libraryPath.toStdWString());
-    struct LibraryBack {
-        QString idle;
-        QByteArray key;
-        ~LibraryBack()
-        {
-            ImplantsLibrary::Instance()->OpenLibrary(idle.toStdWString());
-            if (key.isEmpty())
-                qunsetenv("ZELK_ARCHIVE_KEY");
-            else
-                qputenv("ZELK_ARCHIVE_KEY", key);
-        }
-    } libraryBack { m_dir.FilePath(QStringLiteral("Idle.il")), key };
+    const TestLibrary testLibrary(libraryPath, m_dir.FilePath(QStringLiteral("Idle.il")));
     ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 0u);
 
     m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();

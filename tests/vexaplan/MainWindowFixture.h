@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QToolBar>
 
@@ -103,6 +104,20 @@ protected:
         QApplication::processEvents();
         auto* tab = qobject_cast<Tab*>(m_window->GetTab(index));
         return tab && tab->isVisible() ? tab : nullptr;
+    }
+    // Picks the skin of that name in the Skin menu, as the user does.
+    void ChooseSkin(const char* skin)
+    {
+        QMenu* menu = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
+        ASSERT_NE(menu, nullptr);
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(skin))
+                entry = action;
+        ASSERT_NE(entry, nullptr) << skin;
+        ASSERT_TRUE(entry->isEnabled()) << skin;
+        entry->trigger();
+        QApplication::processEvents();
     }
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }

@@ -171,16 +171,6 @@ protected:
             return nullptr;
         return menu;
     }
-    void ChooseSkin(const char* skin)
-    {
-        QMenu* menu = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
-        ASSERT_NE(menu, nullptr);
-        QAction* entry = Entry(menu, QLatin1String(skin));
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->isEnabled());
-        entry->trigger();
-        QApplication::processEvents();
-    }
     QToolButton* TabButton(const char* text) const
     {
         for (QToolButton* button : m_window->findChild<QToolBar*>(QStringLiteral("ToolbarWithIcon"))->findChildren<QToolButton*>())
