@@ -499,9 +499,26 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     };
     expectJaws(true);
     EXPECT_TRUE(model.IsCurrentToolAvailable()) << "the view shows the pick hint";
+    // The points show where they were picked: around the crown the display changes.
+    const auto crownOnScreen = [this](int fdi) {
+        QWidget* view = ActiveView();
+        const QPoint centre = OnView(CrownedJaw::CrownTop(true, fdi));
+        const QPoint at = view->mapTo(view->window(), centre - QPoint(40, 40));
+        return view->window()->windowHandle()->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), 80, 80).toImage();
+    };
+    const auto changedPixels = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return n;
+    };
     for (int fdi : { 11, 16 }) {
         ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+        const QImage before = crownOnScreen(fdi);
         ASSERT_NO_FATAL_FAILURE(PickAroundCrown(true, fdi));
+        ZelkTest::WaitForEffect([&] { return changedPixels(before, crownOnScreen(fdi)) > 40; });
+        EXPECT_GT(changedPixels(before, crownOnScreen(fdi)), 40) << fdi << ": the picked points are drawn";
     }
     ClickNext();
     EXPECT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));

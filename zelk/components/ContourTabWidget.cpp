@@ -168,6 +168,8 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
     Geometry::Scene::SetContourTabVisible(*scene, visible);
+    // The picked points and the contours are drawn while the tab is shown.
+    Geometry::Scene::SetContourTabShownOwn(*scene, visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -181,8 +183,10 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         // The run may have moved to a new set-up copy: the tab is shown on the model now in front.
         if (Geometry::Geometry* worked = study->GetCurrentGeometry(); worked && worked != scene) {
             Geometry::Scene::SetContourTabVisible(*scene, false);
+            Geometry::Scene::SetContourTabShownOwn(*scene, false);
             scene = worked;
             Geometry::Scene::SetContourTabVisible(*scene, true);
+            Geometry::Scene::SetContourTabShownOwn(*scene, true);
         }
     }
     switch (Geometry::Scene::GetModelState(*scene)) {

@@ -872,6 +872,10 @@ void SetContourTabVisible(Geometry& scene, bool value)
 {
     scene.SetContourTabVisible(value);
 }
+void SetContourTabShownOwn(Geometry& scene, bool shown)
+{
+    scene.SetContourTabShownOwn(shown);
+}
 Contours::ToothContour* GetToothContourOfIndex(const Geometry& scene, int toothIndex)
 {
     return scene.GetToothContourOfIndex(toothIndex);

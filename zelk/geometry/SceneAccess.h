@@ -331,6 +331,8 @@ void SetAlignerIndexPairs(Geometry& scene, std::vector<std::pair<int, int>> valu
 int GetContourStep(const Geometry& scene);
 void SetContourTabShown(Geometry& scene, bool shown);
 void SetContourTabVisible(Geometry& scene, bool value);
+// The tab's own flag: the contour points and contours are drawn while it is set.
+void SetContourTabShownOwn(Geometry& scene, bool shown);
 // Null when the tooth has no contour.
 Contours::ToothContour* GetToothContourOfIndex(const Geometry& scene, int toothIndex);
 
