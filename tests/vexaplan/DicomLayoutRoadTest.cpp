@@ -350,14 +350,16 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     // The picture became the volume of a new study, shown in the DICOM layout.
     ASSERT_GT(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 0u);
     EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
-    QTest::qWait(50);
-    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
-        const QImage picture = slice->grab().toImage();
-        const QPoint centre(picture.width() / 2 + 5, picture.height() / 2 + 5);
-        EXPECT_GT(Grey(picture.pixel(centre)), 30) << "the picture's grey at the centre of the slice";
-    }
+    // The views draw on later turns of the event loop.
+    const auto centreGrey = [](const QImage& picture, int offset) {
+        return Grey(picture.pixel(picture.width() / 2 + offset, picture.height() / 2 + offset));
+    };
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() })
+        EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(slice->grab().toImage(), 5) > 30; }, 10000))
+            << centreGrey(slice->grab().toImage(), 5) << ", the picture's grey at the centre of the slice";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(Dicom()->Get3DView()->ScreenShot(), 0) > 30; }, 10000))
+        << "the volume in the 3D view";
     const QImage drawn = Dicom()->Get3DView()->ScreenShot();
-    EXPECT_GT(Grey(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), 30) << "the volume in the 3D view";
 
     // Saved and opened again, the case shows the same greys: the light square and its darker ground
     // in the slices, the volume in the 3D view, and no picture the user did not make.
