@@ -51,7 +51,9 @@ protected:
 
     bool ConnectAndLogin(FtpClient& client)
     {
-        client.SetTimeouts(5000, 5000);
+        // Generous: a handshake with the test server's Python TLS is slow on a loaded machine, and
+        // no case here waits for a time-out.
+        client.SetTimeouts(30000, 30000);
         return RunFtpCommand(client, [&] { return client.connectToHost(QStringLiteral("127.0.0.1"), m_server->Port()); })
             && RunFtpCommand(client, [&] { return client.login(kTlsUser, kTlsPassword); });
     }
