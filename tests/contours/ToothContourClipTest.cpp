@@ -8,6 +8,7 @@
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
 
+#include "support/CrownedJaw.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -614,4 +615,84 @@ TEST(ToothContourClipTest, FourteenCrownsOfAGeneratedJaw)
     for (std::size_t f = 0; f < run.jaw.faces.size(); ++f)
         for (int k = 0; k < 3; ++k)
             ASSERT_EQ(again.jaw.faces[f].face.indices[k], run.jaw.faces[f].face.indices[k]) << f;
+}
+
+namespace {
+
+// The scanned jaw of the window tests as the contour code gets it.
+TestMesh CrownedJawMesh(bool upper, int arcSteps = 420, int crossSteps = 40)
+{
+    TestMesh mesh;
+    const double end = CrownedJaw::ArchEnd(upper);
+    for (int a = 0; a < arcSteps; ++a)
+        for (int c = 0; c < crossSteps; ++c) {
+            const Point p = CrownedJaw::SurfacePoint(upper, -end + 2.0 * end * a / (arcSteps - 1),
+                -CrownedJaw::kHalfWidth + 2.0 * CrownedJaw::kHalfWidth * c / (crossSteps - 1));
+            mesh.AddVertex(p.x, p.y, p.z);
+        }
+    const auto at = [crossSteps](int a, int c) { return static_cast<unsigned>(a * crossSteps + c); };
+    for (int a = 0; a + 1 < arcSteps; ++a)
+        for (int c = 0; c + 1 < crossSteps; ++c) {
+            if (upper) {
+                mesh.AddFace(at(a, c), at(a + 1, c + 1), at(a + 1, c));
+                mesh.AddFace(at(a, c), at(a, c + 1), at(a + 1, c + 1));
+            } else {
+                mesh.AddFace(at(a, c), at(a + 1, c), at(a + 1, c + 1));
+                mesh.AddFace(at(a, c), at(a + 1, c + 1), at(a, c + 1));
+            }
+        }
+    return mesh;
+}
+
+// Picks round a crown's foot as a user clicks them: on the face under each place.
+std::vector<GeometryObjectPoint> PicksAroundCrown(const TestMesh& mesh, bool upper, int fdi, int count)
+{
+    std::vector<GeometryObjectPoint> picks;
+    for (int k = 0; k < count; ++k) {
+        const Point at = CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / count);
+        const int f = ContourTest::FindFaceUnder(mesh, at.x, at.y);
+        if (f < 0)
+            continue;
+        GeometryObjectPoint p(at.x, at.y, at.z);
+        p.objectType = kJaw;
+        p.elementIndex = f;
+        const auto& face = mesh.faces[static_cast<std::size_t>(f)];
+        const Point a0 = mesh.Position(face.indices[0]);
+        const Zelk::Math::Vector& n = face.normal;
+        p.position.z = a0.z - (n.x * (at.x - a0.x) + n.y * (at.y - a0.y)) / n.z;
+        picks.push_back(p);
+    }
+    return picks;
+}
+
+} // namespace
+
+TEST(ToothContourClipTest, ACrownTracedFromItsPicksIsCutOut)
+{
+    for (const bool upper : { true, false }) {
+        SCOPED_TRACE(upper ? "upper" : "lower");
+        const int fdi = upper ? 11 : 41;
+        Scene scene;
+        scene.meshes[kJaw] = CrownedJawMesh(upper);
+        const TestMesh& mesh = scene.meshes.at(kJaw);
+        const auto picks = PicksAroundCrown(mesh, upper, fdi, 8);
+        ASSERT_EQ(picks.size(), 8u);
+        auto contour = std::make_shared<ToothContour>(&scene);
+        contour->SetToothName(18);
+        contour->GetPoints() = picks;
+        scene.contours[18] = contour;
+        Zelk::Contours::ContourCreationRun run(&scene);
+        ASSERT_TRUE(run.Run(18, false, nullptr));
+        for (const auto& p : contour->GetPoints())
+            ASSERT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-4);
+        Working w = ToWorking(mesh);
+        contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
+        contour->SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
+        ASSERT_FALSE(w.candidates.empty());
+        LogCapture log;
+        ASSERT_TRUE(contour->ClipToothByToothContour(w.faces, w.vertices, w.candidates)) << log.Text();
+        EXPECT_FALSE(log.Has("Not continues")) << log.Text();
+        ToothContour::RemoveDeletedFaces(w.faces);
+        ASSERT_TRUE(contour->FindClipedTeeth(w.faces, w.vertices, 29));
+    }
 }

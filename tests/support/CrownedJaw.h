@@ -89,12 +89,16 @@ inline Zelk::Math::Point CrownTop(bool upper, int fdi)
             return SurfacePoint(upper, c.arc, 0.0);
     return Zelk::Math::Point();
 }
-// A point of the crown's foot at angle a (radians) around its centre, on the arch plane.
+// A point of the crown's foot at angle a (radians) around its centre, on the arch plane, out times
+// as far from the centre as the crown's rim. The rim is the crown's square-ish outline, not an
+// ellipse: a point on the ellipse lies on the crown's shoulder at the diagonals.
 inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1.1)
 {
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double rim = out / std::sqrt(std::sqrt(ca * ca * ca * ca + sa * sa * sa * sa));
     for (const Crown& c : Crowns(upper))
         if (c.fdi == fdi)
-            return SurfacePoint(upper, c.arc + out * c.width / 2.0 * std::cos(a), out * 4.5 * std::sin(a));
+            return SurfacePoint(upper, c.arc + rim * c.width / 2.0 * ca, rim * 4.5 * sa);
     return Zelk::Math::Point();
 }
 
