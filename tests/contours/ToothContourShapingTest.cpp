@@ -120,6 +120,30 @@ TEST(ToothContourShapingTest, PruningEmptiesListsThatBecomeTooShort)
     EXPECT_EQ(three.size(), 2u);
 }
 
+TEST(ToothContourShapingTest, CoincidentPointsAreDroppedRoundTheRing)
+{
+    struct Row {
+        std::vector<std::array<float, 3>> in;
+        std::vector<float> keptX;
+    };
+    // Two fallbacks to one corner give one place twice; the ring closes, so the last point can
+    // repeat the first. Points 0.01 apart are distinct.
+    const Row rows[] = {
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 0, 0 }, { 2, 0, 0 } }, { 0, 1, 2 } },
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 1.001f, 0, 0 }, { 2, 0, 0 } }, { 0, 1, 2 } },
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 2, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } }, { 0, 1, 2 } },
+        { { { 0, 0, 0 }, { 0.01f, 0, 0 }, { 2, 0, 0 } }, { 0, 0.01f, 2 } },
+        { { { 1, 0, 0 }, { 1, 0, 0 }, { 1, 0, 0 } }, {} },
+    };
+    for (const Row& row : rows) {
+        auto points = Polygon(row.in);
+        ToothContour::RemoveCoincidentPoints(points);
+        ASSERT_EQ(points.size(), row.keptX.size()) << row.in.size();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_EQ(points[i].position.x, row.keptX[i]) << i;
+    }
+}
+
 TEST(ToothContourShapingTest, ProjectionTakesNearHitsAndDropsFarPoints)
 {
     Scene scene;

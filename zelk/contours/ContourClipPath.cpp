@@ -219,7 +219,7 @@ bool ContourClipPlane::FindCutPath(unsigned previousEntry, unsigned nextEntry, c
             const PointD& to = position(CutFaces[k].To);
             if (StartPlane.IsPointOnOrAbove(from, Math::kEpsilonD) == StartPlane.IsPointOnOrAbove(to, Math::kEpsilonD))
                 continue;
-            if (StartPlane.IntersectLine(from, to).Distance(Points[0]) < 0.002) {
+            if (StartPlane.IntersectLine(from, to).Distance(Points[0]) < kClipTolerance) {
                 start = k;
                 break;
             }

@@ -14,6 +14,10 @@ struct WorkingVertexD;
 
 namespace Zelk::Contours {
 
+// How near a segment's cut must come to the segment's start point; points nearer than this to
+// each other are one place to the clip.
+constexpr double kClipTolerance = 0.002;
+
 // The clip record of one contour segment, from its contour point to the next (the last point's
 // segment runs back to the first): the segment, the plane that cuts the jaw along it, the working
 // lists of that cut and the chain of edges the cut leaves. Faces and vertices are indices into the

@@ -116,6 +116,9 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     anchored ? work.RelaxPathOnSurfaceWithAnchors(path, anchors) : work.RelaxPathOnSurface(path);
     if (path.empty())
         return Failed(tooth, "the relaxing");
+    ToothContour::RemoveCoincidentPoints(path);
+    if (path.empty())
+        return Failed(tooth, "the removal of coincident points");
     if (picked.empty())
         return Failed(tooth, "the projection of the picked points");
 

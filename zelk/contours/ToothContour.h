@@ -181,6 +181,10 @@ public:
     static void GetSmoothingWeights(int previous, int own, int next, float& wPrevious, float& wSelf, float& wNext);
     // Drops the points on no face; fewer than two left empty the list.
     static void RemoveUnprojectedPoints(std::vector<Math::GeometryObjectPoint>& points);
+    // Drops each point that lies on the point before it (the last one also on the first), as the
+    // projection's fallback makes when two neighbours fall back to one corner; the clip cannot
+    // turn a plane about a segment without length. Fewer than two left empty the list.
+    static void RemoveCoincidentPoints(std::vector<Math::GeometryObjectPoint>& points);
     // Two in-place passes walking each point over the surface toward 0.4 of each neighbour and 0.2
     // of itself; where the neighbours' faces disagree (a sharp fold) the point stays.
     void RelaxPathOnSurface(std::vector<Math::GeometryObjectPoint>& points) const;

@@ -1,6 +1,7 @@
 // Turning a path of mesh vertices into an even, smooth closed contour on the surface.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourClipPlane.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/SurfaceAdjacency.h"
@@ -308,6 +309,20 @@ void ToothContour::RemoveUnprojectedPoints(std::vector<GeometryObjectPoint>& poi
         points.end());
     if (points.size() < 2)
         points.clear();
+}
+
+void ToothContour::RemoveCoincidentPoints(std::vector<GeometryObjectPoint>& points)
+{
+    std::vector<GeometryObjectPoint> kept;
+    kept.reserve(points.size());
+    for (const GeometryObjectPoint& p : points)
+        if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < kClipTolerance))
+            kept.push_back(p);
+    while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < kClipTolerance)
+        kept.pop_back();
+    if (kept.size() < 2)
+        kept.clear();
+    points.swap(kept);
 }
 
 void ToothContour::RelaxPathOnSurface(std::vector<GeometryObjectPoint>& points) const
