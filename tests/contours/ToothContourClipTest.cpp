@@ -118,6 +118,18 @@ std::shared_ptr<ToothContour> CircleContour(
     return contour;
 }
 
+// The contour of tooth 18 traced through the user's picks, as the creation run makes it; null when
+// the run fails.
+std::shared_ptr<ToothContour> TracedContour(Scene& scene, std::vector<GeometryObjectPoint> picks)
+{
+    auto contour = std::make_shared<ToothContour>(&scene);
+    contour->SetToothName(18);
+    contour->GetPoints() = std::move(picks);
+    scene.contours[18] = contour;
+    Zelk::Contours::ContourCreationRun run(&scene);
+    return run.Run(18, false, nullptr) ? contour : nullptr;
+}
+
 double FaceArea(const std::vector<WorkingVertexD>& vertices, const WorkingFace& f)
 {
     const PointD& a = vertices[f.face.indices[0]].vertex.position;
@@ -504,12 +516,8 @@ TEST(ToothContourClipTest, TheEarOfTheBunny)
     const auto picks = ContourTest::PickRing(
         bunny, kJaw, 5, 0.36 * 60, 0.004 * 60, [](const Point& p) { return p.x > -0.25f * 60; }, 1);
     ASSERT_EQ(picks.size(), 5u);
-    auto contour = std::make_shared<ToothContour>(&scene);
-    contour->SetToothName(18);
-    contour->GetPoints() = picks;
-    scene.contours[18] = contour;
-    Zelk::Contours::ContourCreationRun run(&scene);
-    ASSERT_TRUE(run.Run(18, false, nullptr));
+    const auto contour = TracedContour(scene, picks);
+    ASSERT_NE(contour, nullptr);
 
     Working w = ToWorking(bunny);
     contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
@@ -677,12 +685,8 @@ TEST(ToothContourClipTest, ACrownTracedFromItsPicksIsCutOut)
         const TestMesh& mesh = scene.meshes.at(kJaw);
         const auto picks = PicksAroundCrown(mesh, upper, fdi, 8);
         ASSERT_EQ(picks.size(), 8u);
-        auto contour = std::make_shared<ToothContour>(&scene);
-        contour->SetToothName(18);
-        contour->GetPoints() = picks;
-        scene.contours[18] = contour;
-        Zelk::Contours::ContourCreationRun run(&scene);
-        ASSERT_TRUE(run.Run(18, false, nullptr));
+        const auto contour = TracedContour(scene, picks);
+        ASSERT_NE(contour, nullptr);
         for (const auto& p : contour->GetPoints())
             ASSERT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-4);
         Working w = ToWorking(mesh);
