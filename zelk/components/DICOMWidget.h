@@ -4,6 +4,8 @@
 #include "zelk/components/ImageWidget.h"
 #include "zelk/components/NerveCircle.h"
 #include "zelk/components/SectionPainter.h"
+#include "zelk/components/imagetools/ObjectHandleDrag.h"
+#include "zelk/components/imagetools/ObjectToolView.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
@@ -59,7 +61,7 @@ struct CrossLineGeometry {
 // The 2D view of one planar section of the study's volume: the free section shared by the slice
 // views, or the section of the current jaw's panoramic curve. Its own view state changes with undo;
 // the volume's only through the volume's undoable operations. GUI thread only.
-class DICOMWidget : public ImageWidget {
+class DICOMWidget : public ImageWidget, private ObjectToolView {
     Q_OBJECT
 public:
     // The last argument is accepted and ignored.
@@ -119,7 +121,7 @@ public:
     // Where the section position is drawn, from the widget centre, pan included.
     Math::Point GetCrossPointOffset() const;
     // A volume point (mm) of the pixel.
-    Math::Point GetVolumePointAt(int x, int y) const;
+    Math::Point GetVolumePointAt(int x, int y) const override;
     // A volume point (mm) into widget pixels.
     Math::Point VolumeToWidget(const Math::Point& volumePoint, const SliceViewGeometry& geometry) const;
     const CrossLineGeometry& GetCrossLines() const { return m_crossLines; }
@@ -161,7 +163,7 @@ public:
     // the cursor, in 5-degree steps, ending exactly at the cursor's direction.
     static std::vector<QPointF> GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current);
     // A turn drag that grabbed the handle's ring, until the release.
-    bool IsRingGrabbed() const { return m_ringGrabbed; }
+    bool IsRingGrabbed() const { return m_handleDrag.ringGrabbed; }
 
 signals:
     void FocusIn(ImageWidget* view);
@@ -225,7 +227,12 @@ private:
     Math::Vector PixelStepToScene(float dx, float dy) const;
     void MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep, bool newStep);
     void RotateImplantBy(const ImplantHandle& outline, float degrees, bool newStep);
-    void RotateSelectedBy(float degrees, bool newStep);
+    // What the object tools change through the view.
+    QSize GetToolViewSize() const override { return size(); }
+    void TranslateSelected(const Math::Vector& sceneStep, bool newStep) override;
+    void TranslateSelectedPivot(const Math::Vector& sceneStep, bool newStep) override;
+    void RotateSelectedBy(float degrees, bool newStep) override;
+    bool ScaleSelectedBy(float f, bool newStep) override;
     // A point of the current measurement (plane false) or a defining point of the current custom
     // plane (plane true) within reach of the position.
     bool HitTestCurrentMeasurementPoint(const QPoint& position, int* index = nullptr, bool* plane = nullptr) const;
@@ -239,9 +246,6 @@ private:
     int HitTestReferenceLines(const QPoint& position) const;
     void PressLeft(const QPoint& position, bool wasActive);
     void DragMode(const QPoint& position);
-    // The volume point a handle drag follows: under the cursor, or on the centre row or column for
-    // the arms.
-    Math::Point GetHandleDragPoint(const QPoint& position) const;
     // A mouse step as a scene vector in the view plane.
     Math::Vector ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const;
 
@@ -259,15 +263,11 @@ private:
     std::vector<ImplantHandle> m_implantOutlines;
     ImplantHandle m_pickedImplantOutline;
     Math::Point m_pressVolumePoint; // volume point under the last step of an implant move
-    Math::Point m_lastVolumePoint; // under the last step of a handle drag
-    Math::Point m_scaleStartPoint; // widget point of the last step of a scale drag
     Qt::KeyboardModifiers m_pressModifiers;
     int m_pickedMeasurementPoint = -1;
     Math::Point m_handlePosition;
     bool m_handleVisible = false;
-    bool m_ringGrabbed = false;
-    Math::Point m_ringGrabPoint;
-    Math::Point m_rotationCurrentPoint;
+    ObjectHandleDrag m_handleDrag;
     int m_activeObjectTool = 2;
     int m_lastObjectKeyCommand = 0;
     int m_lastImplantKeyCommand = 0;

@@ -1,10 +1,14 @@
 // The slice view's left-press hit tests and what each drag mode does on a move: the reference lines
 // (cross point, one line, turning, slab thickness), the panoramic curve's points and tooth
-// positions, the pick-point tool and the manipulator handle's rings.
+// positions and the pick-point tool; the manipulator handle goes to the active object tool.
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
+#include "zelk/components/imagetools/ObjectToolHandler.h"
+#include "zelk/components/imagetools/ObjectToolRegistry.h"
+#include "zelk/components/imagetools/RotateObjectTool.h"
+#include "zelk/components/imagetools/ScreenGeometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
@@ -18,8 +22,6 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
-#include "zelk/math/MathConstants.h"
-#include "zelk/math/ValueForms.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/studies/Study.h"
@@ -34,11 +36,11 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
-constexpr float kRadiansToDegrees = 180.0f / Math::kPiTo4PlacesF;
-constexpr float kNear = 4.0f;
+using ScreenGeometry::PixelDistance;
+using ScreenGeometry::SignedAngle;
+using ScreenGeometry::ToPoint;
 
-float PixelDistance(const Math::Point& a, const Math::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+constexpr float kNear = 4.0f;
 
 // Distance from the line through a and b in the widget plane.
 float DistanceFromLine(const Math::Point& p, const Math::Point& a, const Math::Point& b)
@@ -47,20 +49,6 @@ float DistanceFromLine(const Math::Point& p, const Math::Point& a, const Math::P
     plane.SetByPoints(a, b, b + Math::Vector(0, 0, 1));
     return float(plane.GetDistance(p));
 }
-
-// The turn from last to current about the centre, in degrees; negative unless the current point
-// lies on or above the plane through the centre, last and last + z.
-float SignedAngle(const Math::Point& centre, const Math::Point& last, const Math::Point& current)
-{
-    const Math::Vector a = Math::Unit(Math::Vector(last - centre)), b = Math::Unit(Math::Vector(current - centre));
-    const float cosine = a.Dot(b);
-    const float angle = (cosine > 1.0f ? 0.0f : cosine < -1.0f ? Math::kPiTo4PlacesF : std::acos(cosine)) * kRadiansToDegrees;
-    Math::Plane side;
-    side.SetByPoints(centre, last, last + Math::Vector(0, 0, 1));
-    return side.IsPointOnOrAbove(current, Math::kEpsilonD) ? angle : -angle;
-}
-
-Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }
 
 // Whether p lies between the planes through a and through b that stand across the line a-b.
 bool IsBetween(const Math::Point& p, const Math::Point& a, const Math::Point& b)
@@ -77,34 +65,12 @@ bool IsBetween(const Math::Point& p, const Math::Point& a, const Math::Point& b)
 
 int DICOMWidget::HitTestHandle(const Math::Point& p, const Math::Point& h, int tool, bool shift, bool ctrl, Math::Point* ringPoint)
 {
-    const float dx = std::fabs(p.x - h.x), dy = std::fabs(p.y - h.y);
-    const bool centre = PixelDistance(p, h) <= 3.0f;
-    const bool verticalArm = dx < 3.0f && dy < 20.0f, horizontalArm = dy < 3.0f && dx < 20.0f;
-    switch (tool) {
-    case MovePivot:
-        return centre ? 19 : verticalArm ? 20 : horizontalArm ? 21 : 0;
-    case RotateObject:
-        if (shift)
-            return 18;
-        if (centre)
-            return 19;
-        for (int degrees = 0; degrees < 360; degrees += 5) {
-            const float a = float(degrees) * kDegreesToRadians;
-            const Math::Point ring(h.x + 90.0f * std::cos(a), h.y + 90.0f * std::sin(a), 0.0f);
-            if (PixelDistance(ring, p) <= 3.0f) {
-                if (ringPoint)
-                    *ringPoint = ring;
-                return 18;
-            }
-        }
-        return 0;
-    case ScaleObject:
-        return centre || verticalArm || horizontalArm ? 23 : 0;
-    case MoveObject:
-        return ctrl || centre ? 15 : verticalArm ? 16 : horizontalArm ? 17 : 0;
-    default:
-        return 0;
-    }
+    return ObjectToolRegistry::Shared().Find(tool).HitTest(p, h, shift, ctrl, ringPoint);
+}
+
+std::vector<QPointF> DICOMWidget::GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current)
+{
+    return RotateObjectTool::GetSweptArc(centre, start, current);
 }
 
 int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
@@ -227,25 +193,8 @@ int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
         return 1;
     if (!m_handleVisible)
         return 0;
-    const Math::Point& h = m_handlePosition;
-    const float dx = std::fabs(p.x - h.x), dy = std::fabs(p.y - h.y);
-    const bool centre = PixelDistance(p, h) <= 3.0f;
-    const bool verticalArm = dx < 3.0f && dy < 20.0f, horizontalArm = dy < 3.0f && dx < 20.0f;
-    switch (m_activeObjectTool) {
-    case MoveObject:
-    case MovePivot:
-        if (!scene || !scene->IsEditingAllowed())
-            return 0;
-        return centre ? 3 : verticalArm ? 6 : horizontalArm ? 7 : 0;
-    case RotateObject:
-        if (centre)
-            return 3;
-        return HitTestHandle(p, h, RotateObject, false, false, nullptr) == 18 ? 2 : 0;
-    case ScaleObject:
-        return centre || verticalArm || horizontalArm ? 7 : 0;
-    default:
-        return 0;
-    }
+    const bool editingAllowed = scene && scene->IsEditingAllowed();
+    return ObjectToolRegistry::Shared().Find(m_activeObjectTool).GetHoverCursorClass(p, m_handlePosition, editingAllowed);
 }
 
 void DICOMWidget::UpdateHoverCursor(const QPoint& position)
@@ -308,21 +257,10 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
     }
     if (m_handleVisible) {
         UpdateObjectToolFromModifiers(m_pressModifiers);
-        const Math::Point p = ToPoint(position);
-        Math::Point ring;
-        int mode = HitTestHandle(p, m_handlePosition, m_activeObjectTool, m_pressModifiers & Qt::ShiftModifier,
-            m_pressModifiers & Qt::ControlModifier, &ring);
         const Geometry::Geometry* scene = GetScene();
-        if (mode >= 15 && mode <= 17 && !(scene && scene->IsEditingAllowed()))
-            mode = 0;
-        if (mode != 0) {
-            m_dragMode = mode;
-            // Only a grab of the ring itself knows where the swept arc starts.
-            m_ringGrabbed = mode == 18 && !(m_pressModifiers & Qt::ShiftModifier) && m_activeObjectTool == RotateObject;
-            m_ringGrabPoint = ring;
-            m_rotationCurrentPoint = ring;
-            m_lastVolumePoint = GetHandleDragPoint(position);
-            m_scaleStartPoint = p;
+        if (ObjectToolRegistry::Shared().Find(m_activeObjectTool).Press(*this, position, m_handlePosition, m_pressModifiers,
+                scene && scene->IsEditingAllowed(), m_handleDrag)) {
+            m_dragMode = m_handleDrag.mode;
             return;
         }
     }
@@ -351,18 +289,6 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
     m_dragTool = m_state.viewTool;
 }
 
-Math::Point DICOMWidget::GetHandleDragPoint(const QPoint& position) const
-{
-    // The arms move along one widget axis only: the other coordinate stays at the centre.
-    switch (m_dragMode) {
-    case 16:
-    case 20: return GetVolumePointAt(position.x(), height() / 2);
-    case 17:
-    case 21: return GetVolumePointAt(width() / 2, position.y());
-    default: return GetVolumePointAt(position.x(), position.y());
-    }
-}
-
 Math::Vector DICOMWidget::ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const
 {
     const float dx = float(to.x() - from.x()), dy = float(to.y() - from.y());
@@ -382,6 +308,12 @@ void DICOMWidget::DragMode(const QPoint& position)
     const float scale = GetEffectiveScale();
     const Math::Point centre(float(width() / 2), float(height() / 2), 0.0f);
     const Math::Point at = ToPoint(position);
+    // A drag the object tool took at the press stays with that tool.
+    if (m_handleDrag.tool && m_dragMode == m_handleDrag.mode) {
+        m_handleDrag.tool->Move(*this, m_lastMousePosition, position, m_handlePosition, first, m_handleDrag);
+        UpdateImage();
+        return;
+    }
     switch (m_dragMode) {
     case 2:
     case 11:
@@ -480,57 +412,6 @@ void DICOMWidget::DragMode(const QPoint& position)
         }
         break;
     }
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 20:
-    case 21: {
-        Geometry::Geometry* scene = GetScene();
-        if (!scene)
-            break;
-        const Math::Point now = GetHandleDragPoint(position);
-        Math::Vector step(now - m_lastVolumePoint);
-        Utils::MirrorVector(step);
-        m_lastVolumePoint = now;
-        Math::Matrix move;
-        move.Translate(step.x, step.y, step.z);
-        if (m_dragMode <= 17)
-            scene->MoveSelectedByMatrix(move, first);
-        else
-            scene->MoveSelectedPivotByMatrix(move, first);
-        break;
-    }
-    case 18: {
-        m_rotationCurrentPoint = at;
-        const float angle = SignedAngle(m_handlePosition, ToPoint(m_lastMousePosition), at);
-        if (angle != 0.0f)
-            RotateSelectedBy(angle, first);
-        break;
-    }
-    case 23: {
-        Geometry::Geometry* scene = GetScene();
-        if (!scene)
-            break;
-        const Geometry::GeometryParameters& selection = scene->GetParameters();
-        Geometry::Moveable* item = selection.selectionIsObject
-            ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()))
-            : scene->GetGeometryGroupByID(selection.selectedGroupId);
-        if (!item || !item->IsVisible())
-            break;
-        // Up grows, down shrinks, by the root of the pixels moved.
-        const float pixels = m_scaleStartPoint.y - at.y;
-        const float f = std::sqrt(std::fabs(pixels)) * 0.025f * (pixels > 0.0f ? 1.0f : -1.0f);
-        m_scaleStartPoint = at;
-        if (first) {
-            History::CommandsSet scope(true);
-            item->AddScaleInScreenSpace(Math::Vector(f, f, -f), true, &scope);
-            scope.UpdateObserver5();
-        } else {
-            item->AddScaleInScreenSpace(Math::Vector(f, f, -f), false, nullptr);
-        }
-        break;
-    }
     case 10:
         if (m_pickedPanoramicPoint >= 0)
             volume->MovePanoramicPoint(unsigned(m_pickedPanoramicPoint), ScreenDeltaToVolume(m_lastMousePosition, position), first);
@@ -554,6 +435,45 @@ void DICOMWidget::DragMode(const QPoint& position)
         break;
     }
     UpdateImage();
+}
+
+void DICOMWidget::TranslateSelected(const Math::Vector& sceneStep, bool newStep)
+{
+    if (Geometry::Geometry* scene = GetScene()) {
+        Math::Matrix move;
+        move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
+        scene->MoveSelectedByMatrix(move, newStep);
+    }
+}
+
+void DICOMWidget::TranslateSelectedPivot(const Math::Vector& sceneStep, bool newStep)
+{
+    if (Geometry::Geometry* scene = GetScene()) {
+        Math::Matrix move;
+        move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
+        scene->MoveSelectedPivotByMatrix(move, newStep);
+    }
+}
+
+bool DICOMWidget::ScaleSelectedBy(float f, bool newStep)
+{
+    Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return false;
+    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    Geometry::Moveable* item = selection.selectionIsObject
+        ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()))
+        : scene->GetGeometryGroupByID(selection.selectedGroupId);
+    if (!item || !item->IsVisible())
+        return false;
+    if (newStep) {
+        History::CommandsSet scope(true);
+        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), true, &scope);
+        scope.UpdateObserver5();
+    } else {
+        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), false, nullptr);
+    }
+    return true;
 }
 
 } // namespace Zelk::Components

@@ -34,7 +34,7 @@ QPoint DICOMWidget::s_lastToothPick(-1, -1);
 void DICOMWidget::mousePressEvent(QMouseEvent* event)
 {
     m_dragMode = 0;
-    m_ringGrabbed = false;
+    m_handleDrag = ObjectHandleDrag();
     m_pressModifiers = event->modifiers();
     const bool wasActive = !m_ownerView || IsActiveView();
     if (!wasActive)
@@ -183,7 +183,7 @@ void DICOMWidget::mouseReleaseEvent(QMouseEvent*)
     }
     m_leftButtonDown = false;
     m_middleDrag = false;
-    m_ringGrabbed = false;
+    m_handleDrag.ringGrabbed = false;
     UpdateImage();
 }
 

@@ -1,8 +1,11 @@
-// The slice view's keys and the manipulator handle of the selected object: the handle's place and
-// drawing, and the arrow keys that move or turn the selected implant or object a step at a time.
+// The slice view's keys and the manipulator handle of the selected object: the handle's place, and
+// the arrow keys that move or turn the selected implant or object a step at a time. The active
+// object tool draws the handle and takes the object's steps.
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/imagetools/ObjectToolHandler.h"
+#include "zelk/components/imagetools/ObjectToolRegistry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -11,7 +14,6 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
-#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/SliceUtils.h"
@@ -85,81 +87,17 @@ void DICOMWidget::UpdateObjectToolFromModifiers(Qt::KeyboardModifiers modifiers)
         m_activeObjectTool = MoveObject;
 }
 
-namespace {
-
-// Degrees from the downward screen direction, counted through -x first, in [0, 360]; the turn
-// drag's arc is drawn with the same 3.1415 as its angles.
-float ArcAngle(const Math::Point& centre, const Math::Point& to)
-{
-    Math::Vector d(to.x - centre.x, to.y - centre.y, 0.0f);
-    const float length = std::hypot(d.x, d.y);
-    if (length > 0.0f)
-        d = d * (1.0f / length);
-    const float c = std::clamp(d.y, -1.0f, 1.0f);
-    float degrees = std::acos(c) * 180.0f / Math::kPiTo4PlacesF;
-    if (d.x >= 0.0f)
-        degrees = 360.0f - degrees;
-    return degrees;
-}
-
-} // namespace
-
-std::vector<QPointF> DICOMWidget::GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current)
-{
-    constexpr float kRadius = 100.0f;
-    const float from = ArcAngle(centre, start);
-    float to = ArcAngle(centre, current);
-    if (to < from)
-        to += 360.0f;
-    std::vector<QPointF> arc;
-    arc.reserve(std::size_t((to - from) / 5.0f) + 2);
-    const auto at = [&](float degrees) {
-        const float r = degrees * Math::kPiTo4PlacesF / 180.0f;
-        return QPointF(centre.x - kRadius * std::sin(r), centre.y + kRadius * std::cos(r));
-    };
-    for (float degrees = from; degrees < to; degrees += 5.0f)
-        arc.push_back(at(degrees));
-    arc.push_back(at(to));
-    return arc;
-}
-
 void DICOMWidget::DrawObjectHandle(QPainter* painter)
 {
     m_handleVisible = false;
     UpdateObjectToolFromModifiers(QApplication::keyboardModifiers());
+    const ObjectToolHandler& tool = ObjectToolRegistry::Shared().Find(m_activeObjectTool);
     Math::Point p;
-    const int tool = m_activeObjectTool;
-    if (tool < RotateObject || tool > ScaleObject || !GetHandlePosition(p))
+    if (!tool.HasHandle() || !GetHandlePosition(p))
         return;
     m_handlePosition = p;
     m_handleVisible = true;
-    const int x = int(p.x), y = int(p.y);
-    painter->save();
-    painter->setPen(QColor(0, 255, 0));
-    painter->setBrush(QColor(0, 255, 0));
-    painter->drawRect(x - 2, y - 2, 5, 5);
-    if (tool == RotateObject) {
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(QPointF(p.x, p.y), 90.0, 90.0);
-        if (m_ringGrabbed && m_dragMode == 18) {
-            const std::vector<QPointF> arc = GetSweptArc(p, m_ringGrabPoint, m_rotationCurrentPoint);
-            if (!arc.empty()) {
-                painter->drawLine(QPointF(p.x, p.y), arc.front());
-                painter->drawLine(QPointF(p.x, p.y), arc.back());
-                painter->drawPolyline(arc.data(), int(arc.size()));
-            }
-        }
-    } else {
-        painter->drawLine(x - 20, y, x + 20, y);
-        painter->drawLine(x, y - 20, x, y + 20);
-        if (tool == ScaleObject) {
-            painter->drawLine(x - 20, y + 5, x - 20, y - 5);
-            painter->drawLine(x + 20, y + 5, x + 20, y - 5);
-            painter->drawLine(x + 5, y - 20, x - 5, y - 20);
-            painter->drawLine(x + 5, y + 20, x - 5, y + 20);
-        }
-    }
-    painter->restore();
+    tool.Draw(*painter, p, m_handleDrag);
 }
 
 Math::Vector DICOMWidget::PixelStepToScene(float dx, float dy) const
@@ -236,7 +174,7 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
         m_pickedImplantOutline = *found;
         // Key after key goes into one undo step until something else is recorded.
         const bool merge = history.LastUndoSetHasID(m_lastImplantKeyCommand);
-        if (shift || m_activeObjectTool == RotateObject)
+        if (shift || ObjectToolRegistry::Shared().Find(m_activeObjectTool).TurnsImplants())
             RotateImplantBy(m_pickedImplantOutline, degrees, !merge);
         else
             MoveImplantBy(implant, PixelStepToScene(dx, dy), !merge);
@@ -248,25 +186,7 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     if (!m_handleVisible)
         return;
     const bool merge = history.LastUndoSetHasID(m_lastObjectKeyCommand);
-    const bool ctrl = modifiers & Qt::ControlModifier, alt = modifiers & Qt::AltModifier;
-    Math::Matrix step;
-    const Math::Vector d = PixelStepToScene(dx, dy);
-    step.Translate(d.x, d.y, d.z);
-    switch (m_activeObjectTool) {
-    case RotateObject: RotateSelectedBy(degrees, !merge); break;
-    case MoveObject: Geometry::Scene::MoveSelectedByMatrix(*scene, step, !merge); break;
-    case MovePivot: Geometry::Scene::MoveSelectedPivotByMatrix(*scene, step, !merge); break;
-    default: {
-        bool newStep = !merge;
-        if (ctrl || alt) {
-            Geometry::Scene::MoveSelectedByMatrix(*scene, step, newStep);
-            newStep = false;
-        }
-        if (shift || alt)
-            RotateSelectedBy(degrees, newStep);
-        break;
-    }
-    }
+    ObjectToolRegistry::Shared().Find(m_activeObjectTool).Step(*this, PixelStepToScene(dx, dy), degrees, modifiers, !merge);
     if (!merge)
         m_lastObjectKeyCommand = history.GetLastUndoID();
     UpdateImage();

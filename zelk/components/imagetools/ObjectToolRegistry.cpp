@@ -1,0 +1,44 @@
+#include "zelk/components/imagetools/ObjectToolRegistry.h"
+
+#include "zelk/components/ImageWidget.h"
+#include "zelk/components/imagetools/MoveObjectTool.h"
+#include "zelk/components/imagetools/MovePivotTool.h"
+#include "zelk/components/imagetools/ObjectToolHandler.h"
+#include "zelk/components/imagetools/RotateObjectTool.h"
+#include "zelk/components/imagetools/ScaleObjectTool.h"
+
+#include <cstddef>
+
+namespace Zelk::Components {
+
+const ObjectToolRegistry& ObjectToolRegistry::Shared()
+{
+    static const ObjectToolRegistry registry;
+    return registry;
+}
+
+ObjectToolRegistry::ObjectToolRegistry() : m_none(std::make_unique<ObjectToolHandler>())
+{
+    Add(ImageWidget::RotateObject, std::make_unique<RotateObjectTool>());
+    Add(ImageWidget::MoveObject, std::make_unique<MoveObjectTool>());
+    Add(ImageWidget::MovePivot, std::make_unique<MovePivotTool>());
+    Add(ImageWidget::ScaleObject, std::make_unique<ScaleObjectTool>());
+}
+
+ObjectToolRegistry::~ObjectToolRegistry() = default;
+
+const ObjectToolHandler& ObjectToolRegistry::Find(int tool) const
+{
+    if (tool < 0 || std::size_t(tool) >= m_handlers.size() || !m_handlers[std::size_t(tool)])
+        return *m_none;
+    return *m_handlers[std::size_t(tool)];
+}
+
+void ObjectToolRegistry::Add(int tool, std::unique_ptr<ObjectToolHandler> handler)
+{
+    if (std::size_t(tool) >= m_handlers.size())
+        m_handlers.resize(std::size_t(tool) + 1);
+    m_handlers[std::size_t(tool)] = std::move(handler);
+}
+
+} // namespace Zelk::Components

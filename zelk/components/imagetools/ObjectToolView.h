@@ -1,0 +1,33 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
+#include <QSize>
+
+namespace Zelk::Components {
+
+// What an object tool asks of the slice view it works in: where a pixel lies in the volume, and the
+// changes of the scene's selected object or group, each recorded as an undo step when newStep is
+// set and merged into the last one otherwise.
+class ObjectToolView {
+public:
+    ObjectToolView() = default;
+    ObjectToolView(const ObjectToolView&) = delete;
+    ObjectToolView& operator=(const ObjectToolView&) = delete;
+    virtual ~ObjectToolView();
+
+    // A volume point (mm) of the pixel.
+    virtual Math::Point GetVolumePointAt(int x, int y) const = 0;
+    virtual QSize GetToolViewSize() const = 0;
+    // Moves the selected object or group, or its pivot, by the scene step.
+    virtual void TranslateSelected(const Math::Vector& sceneStep, bool newStep) = 0;
+    virtual void TranslateSelectedPivot(const Math::Vector& sceneStep, bool newStep) = 0;
+    // Turns it about the view's normal through its pivot.
+    virtual void RotateSelectedBy(float degrees, bool newStep) = 0;
+    // Grows it by f along the screen's axes (shrinks for a negative f); false when nothing visible
+    // is selected.
+    virtual bool ScaleSelectedBy(float f, bool newStep) = 0;
+};
+
+} // namespace Zelk::Components
