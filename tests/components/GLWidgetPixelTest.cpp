@@ -36,6 +36,18 @@ protected:
 
 int Sign(double v, double tolerance) { return v > tolerance ? 1 : (v < -tolerance ? -1 : 0); }
 
+// The near-white pixels of the area: the overlay texts.
+int CountWhite(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int j = area.top(); j <= area.bottom(); ++j)
+        for (int i = area.left(); i <= area.right(); ++i) {
+            const QRgb p = image.pixel(i, j);
+            n += qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230;
+        }
+    return n;
+}
+
 } // namespace
 
 // Where each box lands on the screen, from the directions' rotations: the front view looks along
@@ -137,15 +149,6 @@ TEST_F(GLWidgetPixelTest, PickAtTheCentreMeetsTheNearFace)
 TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
-    const auto whiteIn = [](const QImage& image, const QRect& area) {
-        int n = 0;
-        for (int j = area.top(); j <= area.bottom(); ++j)
-            for (int i = area.left(); i <= area.right(); ++i) {
-                const QRgb p = image.pixel(i, j);
-                n += qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230;
-            }
-        return n;
-    };
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     scene->SetPickTool(PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
@@ -153,9 +156,28 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     scene->SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
     const QRect secondRow(10, 49, 120, 11);
-    EXPECT_EQ(whiteIn(quiet, secondRow), 0);
-    EXPECT_GT(whiteIn(hinted, secondRow), 20);
-    EXPECT_EQ(whiteIn(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
+    EXPECT_EQ(CountWhite(quiet, secondRow), 0);
+    EXPECT_GT(CountWhite(hinted, secondRow), 20);
+    EXPECT_EQ(CountWhite(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
+    scene->SetPickTool(PickTool::None);
+}
+
+// The contour tab's tools write their line on the row below "Selected:": the tooth contour while
+// the tab is shown, the remove-point tool always.
+TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
+{
+    ViewFixtures::ShownLayout shown(&m_study, 300, 200);
+    Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+    const QRect secondRow(10, 49, 120, 11);
+    scene->SetContourTabShown(true);
+    scene->SetPickTool(PickTool::None);
+    EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0);
+    scene->SetPickTool(PickTool::ToothContour);
+    EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
+    scene->SetContourTabShown(false);
+    EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
+    scene->SetPickTool(PickTool::RemoveContourPoint);
+    EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
     scene->SetPickTool(PickTool::None);
 }
 

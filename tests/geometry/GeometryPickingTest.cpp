@@ -2,6 +2,8 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@ using Zelk::Geometry::PickTool;
 using namespace SceneFixtures;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Matrix;
+using Zelk::History::HistoryManager;
+namespace Picks = Zelk::Geometry::GeometryMeasurements;
 
 namespace {
 
@@ -235,17 +239,27 @@ TEST(GeometryPicking, ArchPositioningFillsTheFirstFreePoint)
 
 TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
 {
+    HistoryManager::Instance().Clear();
     Geometry scene;
-    SceneTest::EditParameters(scene, [](auto& p) {
-        p.additionalPoints.points = { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) };
-    });
+    const int jaw = 0x10000;
+    AddObject(scene, jaw);
     scene.SetPickTool(PickTool::DrillGuideRegionPoints);
     scene.SetDrillGuideTabShown(true);
+    // The region's corners go to the tool as a view's picks on the jaw do.
+    for (const Point& corner : { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) }) {
+        GeometryObjectPoint hit(corner.x, corner.y, corner.z);
+        hit.objectType = jaw;
+        ASSERT_TRUE(Picks::AddMeasurementPoint(scene, hit));
+    }
+    ASSERT_EQ(scene.GetParameters().additionalPoints.points.size(), 3u);
     Point out;
     ASSERT_TRUE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
     EXPECT_NEAR(out.x, 3.0f, 1e-4);
     EXPECT_NEAR(out.y, 4.0f, 1e-4);
     EXPECT_NEAR(out.z, 2.0f, 1e-4);
-    SceneTest::EditParameters(scene, [](auto& p) { p.additionalPoints.points.pop_back(); });
+    // Undoing the last corner leaves the region without its plane.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().additionalPoints.points.size(), 2u);
     EXPECT_FALSE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
+    HistoryManager::Instance().Clear();
 }

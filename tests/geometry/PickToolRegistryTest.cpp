@@ -201,3 +201,41 @@ TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
         EXPECT_EQ(scene.AcceptsPicksWithoutObjects(), row.expected);
     }
 }
+
+// The contour tab's line below the hints: the tooth contour only while the tab is shown, the point
+// tools always; no other tool writes one.
+TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
+{
+    const struct Row {
+        const char* name;
+        PickTool tool;
+        bool contourTab;
+        const char* hint;
+    } rows[] = {
+        { "tooth contour on its tab", PickTool::ToothContour, true, "Right mouse click to pick contour point" },
+        { "tooth contour off its tab", PickTool::ToothContour, false, nullptr },
+        { "add point off the tab", PickTool::AddContourPoint, false, "Right mouse click on contour point to add new point" },
+        { "remove point on the tab", PickTool::RemoveContourPoint, true,
+            "Right mouse click on contour point to remove this point" },
+        { "remove point off the tab", PickTool::RemoveContourPoint, false,
+            "Right mouse click on contour point to remove this point" },
+        { "no tool", PickTool::None, true, nullptr },
+        { "drill guide", PickTool::DrillGuideRegionPoints, true, nullptr },
+        { "angle", PickTool::AngleMeasurement, true, nullptr },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        scene.SetContourTabShown(row.contourTab);
+        scene.SetPickTool(row.tool);
+        const char* hint = scene.GetPickToolHandler().GetContourHint(scene);
+        EXPECT_EQ(hint ? std::string(hint) : std::string("(none)"), row.hint ? std::string(row.hint) : std::string("(none)"));
+    }
+    // The remove tool writes its line but takes no pick, even on its tab.
+    Geometry scene;
+    scene.SetContourTabShown(true);
+    scene.SetPickTool(PickTool::RemoveContourPoint);
+    EXPECT_FALSE(scene.IsCurrentToolAvailable());
+    EXPECT_FALSE(Picks::AddMeasurementPoint(scene, Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f)));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}

@@ -178,13 +178,8 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 
 void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
-    const Geometry::PickTool tool = scene.GetPickTool();
-    if (tool == Geometry::PickTool::ToothContour && scene.IsCurrentToolAvailable())
-        painter.drawText(10, y, Label("Right mouse click to pick contour point"));
-    else if (tool == Geometry::PickTool::AddContourPoint)
-        painter.drawText(10, y, Label("Right mouse click on contour point to add new point"));
-    else if (tool == Geometry::PickTool::RemoveContourPoint)
-        painter.drawText(10, y, Label("Right mouse click on contour point to remove this point"));
+    if (const char* hint = scene.GetPickToolHandler().GetContourHint(scene))
+        painter.drawText(10, y, Label(hint));
 }
 
 void GLWidget::DrawCoordinateAxes(QPainter* painter)

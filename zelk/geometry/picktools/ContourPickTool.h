@@ -4,16 +4,20 @@
 
 namespace Zelk::Geometry {
 
-// The contour tab's tools: the tooth contour takes picked points, the add-point tool works on the
-// contour's own points by dragging and takes none.
+// The contour tab's tools: the tooth contour takes picked points while the tab is shown; the add-
+// and remove-point tools work on the contour's own points by dragging and take none, the remove tool
+// being never available. Each writes its line in the views.
 class ContourPickTool final : public PickToolHandler {
 public:
-    explicit ContourPickTool(bool takesPoints) : m_takesPoints(takesPoints) {}
+    enum Kind { TraceContour, AddContourPoint, RemoveContourPoint };
+
+    explicit ContourPickTool(Kind kind) : m_kind(kind) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    const char* GetContourHint(const Geometry& scene) const override;
 
 private:
-    bool m_takesPoints;
+    Kind m_kind;
 };
 
 } // namespace Zelk::Geometry

@@ -18,6 +18,8 @@ bool PickToolHandler::TakesVolumePoints() const { return false; }
 
 std::vector<const char*> PickToolHandler::GetHints(const Geometry&, const PickHintView&) const { return {}; }
 
+const char* PickToolHandler::GetContourHint(const Geometry&) const { return nullptr; }
+
 bool PickToolHandler::PicksWithoutObjects(const Geometry& scene) const { return PicksOnRegionPlane(scene); }
 
 bool PickToolHandler::PicksOnRegionPlane(const Geometry&) const { return false; }

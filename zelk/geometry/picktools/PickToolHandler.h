@@ -62,6 +62,9 @@ public:
     // The lines a view writes while the tool is current, untranslated (context "QLabel"); none when
     // the tool has nothing to say now.
     virtual std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const;
+    // The line every 3D view of the study writes below those hints, in its pictures too (the contour
+    // tab's tools), untranslated (context "QLabel"); null for none.
+    virtual const char* GetContourHint(const Geometry& scene) const;
     // The views pick for the tool where no object lies (on the X-ray picture, on a plane).
     virtual bool PicksWithoutObjects(const Geometry& scene) const;
     // The drill guide's region is complete: picks go to its lowered plane.

@@ -46,10 +46,11 @@ PickToolRegistry::PickToolRegistry() : m_none(std::make_unique<PickToolHandler>(
     Add(PickTool::SymmetryPoints, std::make_unique<SymmetryPickTool>());
     Add(PickTool::Overbite, std::make_unique<OverMeasurementPickTool>(true));
     Add(PickTool::Overjet, std::make_unique<OverMeasurementPickTool>(false));
-    Add(PickTool::AddContourPoint, std::make_unique<ContourPickTool>(false));
+    Add(PickTool::AddContourPoint, std::make_unique<ContourPickTool>(ContourPickTool::AddContourPoint));
     Add(PickTool::ConsultationNoteRegion, std::make_unique<NoteRegionPickTool>());
     Add(PickTool::GuideLine, std::make_unique<GuideLinePickTool>());
-    Add(PickTool::ToothContour, std::make_unique<ContourPickTool>(true));
+    Add(PickTool::ToothContour, std::make_unique<ContourPickTool>(ContourPickTool::TraceContour));
+    Add(PickTool::RemoveContourPoint, std::make_unique<ContourPickTool>(ContourPickTool::RemoveContourPoint));
     Add(PickTool::MacroMeasurementPoint, std::make_unique<MacroPointPickTool>());
     Add(PickTool::ReferencePoint, std::make_unique<ReferencePointPickTool>());
     Add(PickTool::DrillGuideRegionPoints, std::make_unique<DrillGuidePickTool>());
