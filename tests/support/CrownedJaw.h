@@ -102,6 +102,18 @@ inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1
     return Zelk::Math::Point();
 }
 
+// Whether a point lies inside the jaw's body: above the surface of an upper jaw, under that of a
+// lower one.
+inline bool Inside(bool upper, const Zelk::Math::Point& p)
+{
+    const double y = double(p.y) + 15.0;
+    const double s = std::atan2(double(p.x), y) * kRadius, r = std::hypot(double(p.x), y) - kRadius;
+    if (std::abs(r) > kHalfWidth || std::abs(s) > ArchEnd(upper))
+        return false;
+    const double h = Height(Crowns(upper), s, r);
+    return upper ? p.z > kUpperGum - h : p.z < h;
+}
+
 // A binary STL of the jaw, facets facing out of the mouth side of the crowns; false when it could not
 // be written.
 inline bool WriteStl(const QString& path, bool upper, int arcSteps = 420, int crossSteps = 40)

@@ -1,7 +1,7 @@
 // The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
 // segmentation mode and its first tip, a new study opened while it is in front is asked only when
-// the user comes back to the tab, manual segmentation shows the jaw a step asks for and takes its
-// points, Cancel ends the run, leaving it goes back to the one-view layout, its set-up page lays a
+// the user comes back to the tab, manual segmentation shows the jaw a step asks for, takes its
+// points and ends in separate teeth, Cancel ends the run and gives back the case as it was, leaving it goes back to the one-view layout, its set-up page lays a
 // second model over the current one once the Measurements menu's "Setup superimposition" is on,
 // and a staged case shows the aligners tab, which a new staging and closing the case empty.
 #include "MainWindowFixture.h"
@@ -24,6 +24,7 @@
 #include "support/CrownedJaw.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
@@ -43,6 +44,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,35 @@ protected:
         p.Transform(matrix);
         return QPoint(int((p.x + 1.0f) * 0.5f * ActiveView()->width()), int((1.0f - p.y) * 0.5f * ActiveView()->height()));
     }
+    // Whether the jaw hides that point of it from the active view's eye.
+    bool Hidden(bool upper, const Zelk::Math::Point& at) const
+    {
+        Zelk::Math::Matrix matrix;
+        ActiveView()->GetViewMatrix(matrix, true, true, true);
+        Zelk::Math::Point eyeward = at;
+        eyeward.Transform(matrix);
+        eyeward.z -= 0.05f;
+        matrix.Invert();
+        eyeward.Transform(matrix);
+        Zelk::Math::Point step = eyeward - at;
+        step = step * (0.1f / std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z));
+        // The scan's facets bridge a crown's steep side a grid cell wide.
+        const float cell = 0.4f;
+        for (int k = 3; k < 200; ++k)
+            for (const auto& [dx, dy] : { std::pair { 0.0f, 0.0f }, { cell, 0.0f }, { -cell, 0.0f }, { 0.0f, cell }, { 0.0f, -cell } })
+                if (CrownedJaw::Inside(upper, at + step * float(k) + Zelk::Math::Point(dx, dy, 0.0f)))
+                    return true;
+        return false;
+    }
+    // Where the user clicks the crown's foot at that angle: at the foot when the view shows it, else
+    // on the gum just past the crown's side that hides it.
+    Zelk::Math::Point SeenFoot(bool upper, int fdi, double angle) const
+    {
+        for (double out = 1.1; out < 1.5; out += 0.05)
+            if (!Hidden(upper, CrownedJaw::CrownFoot(upper, fdi, angle, out)))
+                return CrownedJaw::CrownFoot(upper, fdi, angle, out);
+        return CrownedJaw::CrownFoot(upper, fdi, angle);
+    }
     // Right clicks around the foot of a crown, as many as asked; each must add the contour a point.
     void PickAroundCrown(bool upper, int fdi, int points = 8)
     {
@@ -154,7 +185,7 @@ protected:
         const int tooth = model.GetParameters().currentContourTooth;
         for (int k = 0; k < points; ++k) {
             const std::size_t before = model.GetToothContourOfIndex(tooth) ? model.GetToothContourOfIndex(tooth)->GetPoints().size() : 0u;
-            RightClick(ActiveView(), OnView(CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / points)));
+            RightClick(ActiveView(), OnView(SeenFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / points)));
             ZelkTest::WaitForEffect([&] { return model.GetToothContourOfIndex(tooth) && model.GetToothContourOfIndex(tooth)->GetPoints().size() > before; });
             ASSERT_NE(model.GetToothContourOfIndex(tooth), nullptr) << fdi;
             ASSERT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), before + 1) << fdi << " point " << k;
@@ -186,6 +217,58 @@ protected:
         ZelkTest::WaitForEffect([&] { return Model().GetParameters().currentContourTooth == GeneratedToothIndex(fdi); });
         ASSERT_EQ(Model().GetParameters().currentContourTooth, GeneratedToothIndex(fdi)) << "the tooth chosen takes the points";
     }
+
+    // The objects the scene holds, by type code, with their face counts.
+    std::vector<std::pair<int, unsigned>> ObjectFaces() const
+    {
+        std::vector<std::pair<int, unsigned>> objects;
+        for (Zelk::Geometry::Moveable* item : Model().GetObjects())
+            if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
+                objects.emplace_back(object->GetType(), object->GetFaceCount());
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    }
+    // Imported jaws segmented by hand up to the last step: the points round the upper 11 and 16 and
+    // the lower 41 at the crowns' foot, then Next through the checks of the contours and the cones.
+    // Boxes gets what the program's message boxes said; before, the objects as the run found them.
+    void SegmentThreeCrownsToTheLastStep(const QStringList& boxes, std::vector<std::pair<int, unsigned>>* before = nullptr)
+    {
+        ASSERT_TRUE(ShowWindow());
+        m_modeButton = "ManualModeButton";
+        ImportCrownedJaws();
+        Press("Setup");
+        ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+        if (before)
+            *before = ObjectFaces();
+        for (int fdi : { 11, 16 }) {
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrown(true, fdi));
+        }
+        ClickNext();
+        ASSERT_NO_FATAL_FAILURE(ChooseTooth(41));
+        ASSERT_NO_FATAL_FAILURE(PickAroundCrown(false, 41));
+        for (const char* step : { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
+                 "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+            ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step); });
+            ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.join('\n').toStdString();
+        }
+    }
+    // Closes the program's message boxes as the user does, keeping their titles and texts.
+    struct BoxReader {
+        QStringList texts;
+        QTimer timer;
+        BoxReader()
+        {
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    texts << box->windowTitle() + QStringLiteral(" / ") + box->text();
+                    box->accept();
+                }
+            });
+            timer.start(50);
+        }
+    };
 
     bool m_tips = false;
     int m_modeDialogs = 0;
@@ -536,4 +619,81 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
         EXPECT_TRUE(contour->IsFinished()) << fdi;
         EXPECT_GT(contour->GetPoints().size(), 8u) << fdi << ": the traced contour runs between the picks";
     }
+}
+
+// Manual segmentation of imported jaws to its end: from the points round two upper crowns and one
+// lower crown the user checks the contours and the cones of each jaw; the clipping cuts the three
+// crowns out of their jaws, and "Finish" ends the steps on the set-up page, the objects tab listing
+// the three teeth beside the two cut jaws.
+TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSeparateTeeth)
+{
+    BoxReader boxes;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    Zelk::Geometry::Geometry& model = Model();
+    std::vector<int> teeth;
+    for (const auto& [type, faces] : ObjectFaces())
+        if (Zelk::Geometry::GeometryObjectTypes::IsToothType(type)) {
+            teeth.push_back(type / 256 % 256);
+            EXPECT_GT(faces, 500u) << type;
+        }
+    EXPECT_EQ(teeth, (std::vector<int> { 11, 16, 41 })) << "each crown picked round is an object of its own";
+    EXPECT_EQ(model.GetGeometryObjectOfType(0), nullptr) << "the upper jaw is cut";
+    EXPECT_EQ(model.GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw is cut";
+    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+    EXPECT_FALSE(Tab()->findChild<QLabel*>(QStringLiteral("StepLabel"))->isVisible()) << "the steps have ended";
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+
+    Press("Object 3D");
+    QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
+    ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+    QStringList rows;
+    for (auto* list : objects->findChildren<QListWidget*>())
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+    const auto lists = objects->findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 2);
+    const auto toothRows = [](const QListWidget* list) {
+        QStringList rows;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QLatin1String("Tooth: ")))
+                rows << list->item(r)->text();
+        return rows;
+    };
+    EXPECT_EQ(toothRows(lists[0]), QStringList({ QStringLiteral("Tooth: 11"), QStringLiteral("Tooth: 16") }));
+    EXPECT_EQ(toothRows(lists[1]), QStringList({ QStringLiteral("Tooth: 41") }));
+    // What is left of each jaw is its gingiva, under the jaw's name.
+    EXPECT_FALSE(lists[0]->findItems(QStringLiteral("upper"), Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(lists[1]->findItems(QStringLiteral("lower"), Qt::MatchExactly).isEmpty());
+    ASSERT_NE(model.GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(model.GetGeometryObjectOfType(0x700)->GetDisplayName(), L"upper");
+}
+
+// Cancel in the last step, after the clipping: the case is as it was before the run, both jaws
+// whole with no tooth objects and no contours, and the steps are back at their start.
+TEST_F(MainWindowSegmentationTabTest, CancelAfterTheClippingGivesBackTheWholeJaws)
+{
+    BoxReader boxes;
+    std::vector<std::pair<int, unsigned>> before;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts, &before));
+    ASSERT_EQ(before, (std::vector<std::pair<int, unsigned>> { { 0, 32682u }, { 0x10000, 32682u } }));
+    ASSERT_NE(ObjectFaces(), before);
+    Zelk::Geometry::Geometry& model = Model();
+    auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+    ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return model.GetContourStep() == 0; });
+    EXPECT_EQ(model.GetContourStep(), 0);
+    EXPECT_EQ(ObjectFaces(), before) << "both jaws whole, no tooth objects";
+    for (int tooth = 0; tooth < 32; ++tooth)
+        EXPECT_EQ(model.GetToothContourOfIndex(tooth), nullptr) << tooth;
+    EXPECT_FALSE(cancel->isVisible());
+    for (const auto& [upper, lower] : ShownJaws()) {
+        EXPECT_TRUE(upper);
+        EXPECT_TRUE(lower);
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
