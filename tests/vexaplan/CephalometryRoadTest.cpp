@@ -1,6 +1,8 @@
 // Cephalometry the way a user does it: the tab from the tab selector, the commands that leave it.
 #include "MainWindowFileCommandsFixture.h"
 
+#include "support/ActiveWindow.h"
+#include "support/PointerDrag.h"
 #include "support/TempDir.h"
 
 #include "zelk/components/BaseViewWidget.h"
@@ -30,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -49,8 +52,10 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 using Vexa::MainWindow;
 
@@ -148,6 +153,29 @@ protected:
         m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
         ASSERT_EQ(Model().GetInternalImages().size(), 1u);
     }
+    // "Start": the picture is chosen in its list, and the calibration is declined. offered gets
+    // the pictures the list showed.
+    void StartOnTheFirstPicture(Zelk::Components::CephalometryTabWidget* tab, QStringList& offered)
+    {
+        QPushButton* start = ButtonTexted(tab, QStringLiteral("Start"));
+        ASSERT_NE(start, nullptr);
+        WhenModal([&offered](QWidget* modal) {
+            auto* list = modal->findChild<QListView*>();
+            ASSERT_NE(list, nullptr);
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                offered << list->model()->index(row, 0).data().toString();
+            list->setCurrentIndex(list->model()->index(0, 0));
+            WhenModal([](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Calibration"));
+                box->button(QMessageBox::No)->click();
+            });
+            ButtonTexted(modal, QStringLiteral("Apply"))->click();
+        });
+        start->click();
+        QApplication::processEvents();
+    }
     // The share of the middle of the one view that differs from its corner, the background.
     double CoveredMiddle() const
     {
@@ -218,27 +246,9 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
     ASSERT_EQ(tab->GetDefinitionsBox()->count(), 1);
-    QPushButton* start = ButtonTexted(tab, QStringLiteral("Start"));
-    ASSERT_NE(start, nullptr);
-
-    // "Start": the picture is chosen in its list, and the calibration is declined.
     QStringList offered;
-    WhenModal([&offered](QWidget* modal) {
-        auto* list = modal->findChild<QListView*>();
-        ASSERT_NE(list, nullptr);
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            offered << list->model()->index(row, 0).data().toString();
-        list->setCurrentIndex(list->model()->index(0, 0));
-        WhenModal([](QWidget* question) {
-            auto* box = qobject_cast<QMessageBox*>(question);
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Calibration"));
-            box->button(QMessageBox::No)->click();
-        });
-        ButtonTexted(modal, QStringLiteral("Apply"))->click();
-    });
-    start->click();
-    QApplication::processEvents();
+    StartOnTheFirstPicture(tab, offered);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(offered.size(), 1);
     EXPECT_TRUE(offered.front().startsWith(QStringLiteral("Lateral"))) << offered.front().toStdString();
     EXPECT_EQ(tab->GetToolBox()->currentIndex(), 1);
@@ -600,4 +610,168 @@ TEST_F(CephalometryRoadTest, TheSteinerValuesDoNotDependOnTheWayTheFaceLooks)
     ASSERT_TRUE(tracingFromTheFirstPoint());
     const double left = anb(true);
     EXPECT_NEAR(left, right, 0.05);
+}
+
+// The soft-tissue profile drawn on the cephalogram is moved and turned as a whole by its control in
+// the one view: the cross at its pivot with "Pan object" and "Pan pivot", the ring with "Rotate
+// object"; each drag is one undo step and the case keeps the profile where it was left.
+TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInTheView)
+{
+    OpenStudyWithPictureAndDefinition(ZelkTest::DataFile("cephalometry/lateral.xml"), QStringLiteral("lateral.xml"));
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* cephalometry = TabSelectorAction(QStringLiteral("Cefalometry"));
+    ASSERT_NE(cephalometry, nullptr);
+    cephalometry->trigger();
+    auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));
+    ASSERT_NE(tab, nullptr);
+    QStringList offered;
+    StartOnTheFirstPicture(tab, offered);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    ASSERT_NE(analysis, nullptr);
+
+    // "Draw soft tissue", then right clicks along a profile, then the tool off again.
+    QAction* draw = nullptr;
+    for (QAction* action : tab->findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Draw soft tissue"))
+            draw = action;
+    ASSERT_NE(draw, nullptr);
+    ASSERT_TRUE(draw->isEnabled());
+    draw->trigger();
+    const int w = view->width(), h = view->height();
+    for (const QPoint& at : { QPoint(w * 3 / 5, h / 3), QPoint(w * 2 / 3, h / 2), QPoint(w * 3 / 5, h * 2 / 3) })
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+    ZelkTest::WaitForEffect([analysis] { return analysis->GetContours().size() == 1; });
+    ASSERT_EQ(analysis->GetContours().size(), 1u);
+    ASSERT_EQ(analysis->GetContours()[0].points.size(), 3u);
+    ASSERT_EQ(analysis->GetCurrentContour(), 0);
+    draw->trigger();
+    ASSERT_FALSE(draw->isChecked());
+
+    const auto contour = [analysis]() -> const Zelk::Cephalometry::CephalometryContour& {
+        return analysis->GetContours()[0];
+    };
+    // Where a point of the picture shows in the view.
+    const auto pixel = [this, view](const Zelk::Math::Point& p) {
+        Zelk::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetParameters().globalMatrix);
+        Zelk::Math::Point s = p;
+        s.Transform(m);
+        const int hw = view->width() / 2, hh = view->height() / 2;
+        return QPoint(int(std::lround(s.x * hw + hw)), int(std::lround(hh - s.y * hh)));
+    };
+    const auto changedShare = [](const QImage& a, const QImage& b) {
+        int changed = 0, counted = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2, ++counted)
+                changed += std::abs(Level(a.pixel(x, y)) - Level(b.pixel(x, y))) > 40;
+        return counted ? double(changed) / counted : 0.0;
+    };
+    const auto sameMatrix = [](const Zelk::Math::Matrix& a, const Zelk::Math::Matrix& b) {
+        for (int i = 0; i < 16; ++i)
+            if (std::abs(a[i] - b[i]) > 1e-4)
+                return false;
+        return true;
+    };
+    const auto choose = [this, view](MainWindow::Action action, int mode) {
+        QAction* command = m_window->GetAction(action);
+        ASSERT_TRUE(command->isEnabled());
+        // The rotate tool is the one a case opens with: choosing it again would put it away.
+        if (view->GetCameraState().objectMouseMode != mode)
+            command->trigger();
+        ASSERT_EQ(view->GetCameraState().objectMouseMode, mode);
+    };
+    const auto drag = [view](const std::vector<QPoint>& path) {
+        ZelkTest::SendMouse(view, QEvent::MouseMove, path.front(), Qt::NoButton, Qt::NoButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonPress, path.front(), Qt::LeftButton, Qt::LeftButton);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            ZelkTest::SendMouse(view, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, path.back(), Qt::LeftButton, Qt::NoButton);
+    };
+
+    // "Pan object": the cross at the pivot carries the profile; the camera stays.
+    choose(MainWindow::Action::TranslateObject, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    const Zelk::Math::Matrix camera = view->GetCameraState().rotation;
+    const Zelk::Math::Point firstPoint = analysis->GetContourPointPosition(0, 0);
+    const QImage before = view->ScreenShot();
+    const QPoint grip = pixel(contour().point);
+    drag({ grip, grip + QPoint(20, 10), grip + QPoint(40, 20) });
+    const Zelk::Math::Point moved = analysis->GetContourPointPosition(0, 0);
+    EXPECT_GT(moved.Distance(firstPoint), 1.0f) << "the profile followed the cursor";
+    EXPECT_TRUE(sameMatrix(view->GetCameraState().rotation, camera)) << "the view did not turn";
+    EXPECT_LE((pixel(moved) - (pixel(firstPoint) + QPoint(40, 20))).manhattanLength(), 3)
+        << "the profile moved as far as the cursor";
+    ZelkTest::WaitForEffect([&] { return changedShare(before, view->ScreenShot()) > 0.0005; });
+    EXPECT_GT(changedShare(before, view->ScreenShot()), 0.0005) << "the view shows the profile moved";
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+
+    // One undo puts it back, on screen too.
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    EXPECT_LT(analysis->GetContourPointPosition(0, 0).Distance(firstPoint), 1e-3f);
+    ZelkTest::WaitForEffect([&] { return changedShare(before, view->ScreenShot()) < 0.0002; });
+    EXPECT_LT(changedShare(before, view->ScreenShot()), 0.0002) << "the view shows it where it was";
+    m_window->GetAction(MainWindow::Action::Redo)->trigger();
+    ASSERT_LT(analysis->GetContourPointPosition(0, 0).Distance(moved), 1e-3f);
+
+    // "Pan pivot": the cross goes, the profile stays.
+    choose(MainWindow::Action::TranslatePivot, 3);
+    ASSERT_FALSE(HasFatalFailure());
+    const QPoint pivotAt = pixel(contour().point);
+    const QPoint newPivotAt = pixel(moved);
+    drag({ pivotAt, (pivotAt + newPivotAt) / 2, newPivotAt });
+    EXPECT_LE((pixel(contour().point) - newPivotAt).manhattanLength(), 3) << "the pivot is where it was let go";
+    EXPECT_LT(analysis->GetContourPointPosition(0, 0).Distance(moved), 1e-3f) << "the profile stayed";
+
+    // "Rotate object": a quarter of the ring turns the profile about the pivot, which stays.
+    choose(MainWindow::Action::RotateObject, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const Zelk::Math::Point pivot = contour().point;
+    const Zelk::Math::Point lastPoint = analysis->GetContourPointPosition(0, 2);
+    const float radius = contour().ringRadius;
+    std::vector<QPoint> arc;
+    for (int degrees = 0; degrees <= 90; degrees += 10) {
+        const float a = float(degrees) * 3.14159265f / 180.0f;
+        arc.push_back(pixel(pivot + Zelk::Math::Point(0.0f, radius * std::cos(a), radius * std::sin(a))));
+    }
+    const QImage unturned = view->ScreenShot();
+    drag(arc);
+    EXPECT_LT(contour().point.Distance(pivot), 1e-3f);
+    const Zelk::Math::Point turned = analysis->GetContourPointPosition(0, 2);
+    EXPECT_NEAR(turned.Distance(pivot), lastPoint.Distance(pivot), 1e-2f);
+    EXPECT_GT(turned.Distance(lastPoint), 1.0f) << "the profile turned";
+    EXPECT_EQ(contour().rotationAngle, 0.0f) << "the release ends the turn";
+    ZelkTest::WaitForEffect([&] { return changedShare(unturned, view->ScreenShot()) > 0.0005; });
+    EXPECT_GT(changedShare(unturned, view->ScreenShot()), 0.0005) << "the view shows the profile turned";
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        view->ScreenShot().save(
+            QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("cephalometry-profile-turned.png"));
+
+    // Saved and opened again, the profile is where it was left.
+    const Zelk::Math::Matrix placement = contour().matrix;
+    const QString saved = m_dir.FilePath(QStringLiteral("profile.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000));
+    m_dialogs.nextFile = saved;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() != nullptr; }, 20000));
+    Zelk::Cephalometry::Cephalometry* reopened = nullptr;
+    for (Zelk::Images::InternalImage* picture : Model().GetInternalImages())
+        if (picture && picture->GetCephalometry())
+            reopened = picture->GetCephalometry();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->GetContours().size(), 1u);
+    EXPECT_TRUE(sameMatrix(reopened->GetContours()[0].matrix, placement));
+    EXPECT_LT(reopened->GetContours()[0].point.Distance(pivot), 1e-3f);
+    EXPECT_LT(reopened->GetContourPointPosition(0, 2).Distance(turned), 1e-3f);
 }

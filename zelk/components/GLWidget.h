@@ -320,6 +320,8 @@ private:
     void TranslateStep(const QPoint& position);
     void ZoomStep(const QPoint& position);
     void ObjectDragStep(const QPoint& position);
+    // A step of the cephalometric picture's point control, by the object mouse mode.
+    void PictureDragStep(const QPoint& position);
     void UpdateCursor(const QPoint& position);
     void SetViewCursor(const char* name);
     void RecordPendingCameraStep();

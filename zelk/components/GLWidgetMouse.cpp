@@ -235,7 +235,11 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
             m_pressOnSelection = scene->IsOnSelected(view, nx, ny);
     }
     if (m_study && m_owner && scene && objectMode >= 1 && objectMode <= 4) {
-        if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
+        // Scaling has no picture handle: a press in that mode goes on to the gizmos.
+        if (m_owner->AllowsPictureDrag() && objectMode <= 3
+            && scene->CheckPictureDrag(view, nx, ny, objectMode == 1) != 0)
+            m_dragKind = PictureDrag;
+        else if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
             m_dragKind = ImplantDrag;
         else if (m_owner->AreObjectsShownIn(this) && m_owner->AllowsObjectGizmo()
             && scene->CheckMoveSelectionAxis(view, nx, ny, objectMode == 1, objectMode == 4) != 0)
@@ -330,6 +334,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
             ZoomStep(position);
         else
             UpdateCursor(position);
+    } else if (m_dragKind == PictureDrag) {
+        PictureDragStep(position);
     }
     m_lastMousePosition = position;
 }
@@ -510,6 +516,28 @@ void GLWidget::ObjectDragStep(const QPoint& position)
     }
 }
 
+void GLWidget::PictureDragStep(const QPoint& position)
+{
+    Geometry::Geometry* scene = GetGeometry();
+    const int mode = m_camera.objectMouseMode;
+    if (!scene || mode < 1 || mode > 3)
+        return;
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    const float depth = GetOriginDepth(view);
+    const Math::Point last = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), depth);
+    const Math::Point now = ToNormalizedPoint(position.x(), position.y(), depth);
+    const Math::Vector delta(now.x - last.x, now.y - last.y, 0.0f);
+    const bool first = m_cameraStepPending;
+    m_cameraStepPending = false;
+    if (mode == 1)
+        scene->RotatePictureStep(view, last, delta, first);
+    else if (mode == 2)
+        scene->MovePictureStep(view, last, delta, first);
+    else
+        scene->MovePictureCenterStep(view, last, delta, first);
+}
+
 void GLWidget::UpdateCursor(const QPoint& position)
 {
     Geometry::Geometry* scene = GetGeometry();
@@ -617,6 +645,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         switch (m_camera.objectMouseMode) {
         case 1:
             scene->FinishSelectedRotate();
+            scene->EndPictureHandle();
             m_pressOnSelection = false;
             break;
         case 2: scene->FinishSelectedMove(); break;

@@ -849,6 +849,18 @@ public:
     void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, addToHistory); }
     void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, addToHistory); }
     bool IsXRayReloadPending() const { return m_xrayReload; }
+    // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
+    // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
+    // 1 the ring when rotate is set, 2 the cross otherwise, 0 none. The steps take the last screen
+    // point and the cursor's move in normalized screen units; the first step opens the undo step.
+    // Whether the picture shows that control now: cephalometry mode with a current contour.
+    bool HasPictureControl() const;
+    int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate);
+    void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
+    void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
+    void MovePictureCenterStep(
+        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
+    void EndPictureHandle();
     // Moves every picture index of the block past a removed picture: the study-wide indices (X-ray,
     // front X-ray, set-up picture) against its study-wide position, the picture planes against its
     // position in this scene's own list (-1: not this scene's picture). The removed picture's index

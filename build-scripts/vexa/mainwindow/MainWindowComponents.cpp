@@ -364,11 +364,14 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
         if (scene->IsObjectMovementLocked())
             objectTools = false;
     }
+    // The cephalogram's soft-tissue control turns, pans and moves its pivot whatever is selected;
+    // it has no scaling.
+    const bool pictureControl = scene && layout->AllowsPictureDrag() && scene->HasPictureControl();
     bool scaleEnabled = objectTools;
     bool pivotEnabled = objectTools;
     const auto resetMode = [&](std::initializer_list<int> modes) {
         for (const int mode : modes)
-            if (objectMode == mode) {
+            if (objectMode == mode && !(pictureControl && mode <= 3)) {
                 layout->SetObjectMouseModeNoHistory(1);
                 objectMode = 1;
                 return;
@@ -415,13 +418,13 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
     SetChecked(*this, Action::TranslateView, viewMode == 2 || viewMode == 4);
     SetEnabled(*this, Action::ScaleView, zoom);
     SetChecked(*this, Action::ScaleView, viewMode == 3 || viewMode == 5);
-    SetEnabled(*this, Action::RotateObject, objectTools);
+    SetEnabled(*this, Action::RotateObject, objectTools || pictureControl);
     SetChecked(*this, Action::RotateObject, objectMode == 1);
-    SetEnabled(*this, Action::TranslateObject, objectTools && translateObject);
+    SetEnabled(*this, Action::TranslateObject, (objectTools || pictureControl) && translateObject);
     SetChecked(*this, Action::TranslateObject, objectMode == 2);
     SetEnabled(*this, Action::ScaleObject, scaleEnabled);
     SetChecked(*this, Action::ScaleObject, objectMode == 4);
-    SetEnabled(*this, Action::TranslatePivot, pivotEnabled && pivot);
+    SetEnabled(*this, Action::TranslatePivot, (pivotEnabled || pictureControl) && pivot);
     SetChecked(*this, Action::TranslatePivot, objectMode == 3);
     SetEnabled(*this, Action::PickPoint, study && scene && layout->HasActiveViewGeometry());
     SetChecked(*this, Action::PickPoint, viewMode == 6);
