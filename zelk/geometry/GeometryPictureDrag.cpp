@@ -101,8 +101,11 @@ void Geometry::MovePictureCenterStep(
 
 void Geometry::EndPictureHandle()
 {
-    if (Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
-        tracing->EndContourRotation();
+    // Every release of the rotate tool comes here; only a shown control has an arc to put away.
+    Cephalometry::Cephalometry* tracing = ControlledTracing(*this);
+    if (!tracing)
+        return;
+    tracing->EndContourRotation();
     NotifyRepaint();
 }
 
