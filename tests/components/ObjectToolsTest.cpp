@@ -2,12 +2,11 @@
 // handle answers a press and what the cursor shows over it, and what a drag and an arrow key ask of
 // the view.
 #include "zelk/components/ImageWidget.h"
-#include "zelk/components/imagetools/MoveObjectTool.h"
-#include "zelk/components/imagetools/MovePivotTool.h"
 #include "zelk/components/imagetools/ObjectToolRegistry.h"
 #include "zelk/components/imagetools/ObjectToolView.h"
 #include "zelk/components/imagetools/RotateObjectTool.h"
 #include "zelk/components/imagetools/ScaleObjectTool.h"
+#include "zelk/components/imagetools/TranslateObjectTool.h"
 
 #include <gtest/gtest.h>
 
@@ -61,26 +60,29 @@ const Point kHandle(200, 150, 0);
 
 TEST(SliceObjectTools, RegistryGivesEachStoredValueItsTool)
 {
+    using Translate = Zelk::Components::TranslateObjectTool;
     struct Row {
         int value;
         const std::type_info& type;
         bool handle, turnsImplants;
+        int centrePress; // the drag mode of a press on the handle's centre
     };
     const std::vector<Row> rows = {
-        { ImageWidget::NoObjectTool, typeid(ObjectToolHandler), false, false },
-        { ImageWidget::RotateObject, typeid(Zelk::Components::RotateObjectTool), true, true },
-        { ImageWidget::MoveObject, typeid(Zelk::Components::MoveObjectTool), true, false },
-        { ImageWidget::MovePivot, typeid(Zelk::Components::MovePivotTool), true, false },
-        { ImageWidget::ScaleObject, typeid(Zelk::Components::ScaleObjectTool), true, false },
+        { ImageWidget::NoObjectTool, typeid(ObjectToolHandler), false, false, 0 },
+        { ImageWidget::RotateObject, typeid(Zelk::Components::RotateObjectTool), true, true, 19 },
+        { ImageWidget::MoveObject, typeid(Translate), true, false, 15 },
+        { ImageWidget::MovePivot, typeid(Translate), true, false, 19 },
+        { ImageWidget::ScaleObject, typeid(Zelk::Components::ScaleObjectTool), true, false, 23 },
         // Values no tool stores (an old or damaged view state) get the tool without a handle.
-        { 5, typeid(ObjectToolHandler), false, false },
-        { -1, typeid(ObjectToolHandler), false, false },
+        { 5, typeid(ObjectToolHandler), false, false, 0 },
+        { -1, typeid(ObjectToolHandler), false, false, 0 },
     };
     for (const Row& row : rows) {
         const ObjectToolHandler& tool = ToolFor(row.value);
         EXPECT_EQ(typeid(tool), row.type) << row.value;
         EXPECT_EQ(tool.HasHandle(), row.handle) << row.value;
         EXPECT_EQ(tool.TurnsImplants(), row.turnsImplants) << row.value;
+        EXPECT_EQ(tool.HitTest(kHandle, kHandle, false, false, nullptr), row.centrePress) << row.value;
     }
     EXPECT_EQ(&ToolFor(5), &ToolFor(ImageWidget::NoObjectTool));
     EXPECT_EQ(&ObjectToolRegistry::Shared(), &ObjectToolRegistry::Shared()) << "one registry serves every view";

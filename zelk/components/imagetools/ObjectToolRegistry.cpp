@@ -1,11 +1,10 @@
 #include "zelk/components/imagetools/ObjectToolRegistry.h"
 
 #include "zelk/components/ImageWidget.h"
-#include "zelk/components/imagetools/MoveObjectTool.h"
-#include "zelk/components/imagetools/MovePivotTool.h"
 #include "zelk/components/imagetools/ObjectToolHandler.h"
 #include "zelk/components/imagetools/RotateObjectTool.h"
 #include "zelk/components/imagetools/ScaleObjectTool.h"
+#include "zelk/components/imagetools/TranslateObjectTool.h"
 
 #include <cstddef>
 
@@ -20,8 +19,8 @@ const ObjectToolRegistry& ObjectToolRegistry::Shared()
 ObjectToolRegistry::ObjectToolRegistry() : m_none(std::make_unique<ObjectToolHandler>())
 {
     Add(ImageWidget::RotateObject, std::make_unique<RotateObjectTool>());
-    Add(ImageWidget::MoveObject, std::make_unique<MoveObjectTool>());
-    Add(ImageWidget::MovePivot, std::make_unique<MovePivotTool>());
+    Add(ImageWidget::MoveObject, std::make_unique<TranslateObjectTool>(TranslateObjectTool::Object));
+    Add(ImageWidget::MovePivot, std::make_unique<TranslateObjectTool>(TranslateObjectTool::Pivot));
     Add(ImageWidget::ScaleObject, std::make_unique<ScaleObjectTool>());
 }
 
