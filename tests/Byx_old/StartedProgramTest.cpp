@@ -2,17 +2,14 @@
 // test's own: the main window shows the stacked case pictures. The screenshot is kept beside the
 // test programs.
 #include "support/PrivateDisplay.h"
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -33,7 +30,7 @@ TEST(ByxOldStartedProgramTest, TheSampleCaseOpensWithItsPicturesStacked)
 {
     ZelkTest::PrivateDisplay display;
     ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Byx_old");
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("Byx_old"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     ZelkTest::TempDir dir;
@@ -45,34 +42,15 @@ TEST(ByxOldStartedProgramTest, TheSampleCaseOpensWithItsPicturesStacked)
     ASSERT_TRUE(QFileInfo::exists(handOver)) << handOver.toStdString();
     ASSERT_EQ(CountRose(display.Grab()), 0);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("HOME"), dir.Path());
-    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, { handOver });
-    ASSERT_TRUE(process.waitForStarted(10000));
-
-    QElapsedTimer timer;
-    timer.start();
-    QImage shot;
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+    ASSERT_TRUE(started.Start(program, { handOver }));
     int rose = 0;
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        QTest::qWait(250);
-        shot = display.Grab();
-        rose = CountRose(shot);
-        if (rose > 1000)
-            break;
-    }
-    const bool running = process.state() == QProcess::Running;
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
-    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    QDir().mkpath(kept);
-    shot.save(kept + QStringLiteral("/byx_old_started.png"));
+    const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
+        rose = CountRose(picture);
+        return rose > 1000;
+    });
+    const bool running = started.Kill();
+    const QString kept = ZelkTest::KeepScreenshot(shot, QStringLiteral("byx_old_started.png"));
     EXPECT_TRUE(running) << "the program ended by itself";
     EXPECT_GT(rose, 1000) << "the upper occlusal picture is not shown; see " << kept.toStdString();
     // The cache the start left in the case folder.

@@ -4,20 +4,17 @@
 // test programs.
 #include "support/PrivateDisplay.h"
 #include "support/ReadFile.h"
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -26,23 +23,7 @@ int CountGuideRed(const QImage& image)
     return ZelkTest::CountPixels(image, [](QRgb pixel) { return qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40; });
 }
 
-QString Built() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/suitelaunch"); }
-
-QProcessEnvironment Environment(const ZelkTest::TempDir& dir, const QString& display)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("HOME"), dir.Path());
-    if (!display.isEmpty()) {
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    } else {
-        // No X server at all: a window would fail to open.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    }
-    return environment;
-}
+QString Built() { return ZelkTest::StartedProgram::Built(QStringLiteral("suitelaunch")); }
 
 } // namespace
 
@@ -52,9 +33,11 @@ TEST(StartedLauncherTest, ALanguageCodeAloneSetsTheLanguageAndEnds)
     const std::tuple<const char*, const char*, const char*> cases[] = { { "EN", "EN", "English" }, { "IT", "IT", "Italiano" } };
     for (const auto& [argument, lingua, set] : cases) {
         ZelkTest::TempDir dir;
-        QProcess process;
-        process.setProcessEnvironment(Environment(dir, QString()));
-        process.start(Built(), { QString::fromLatin1(argument) });
+        ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")));
+        // A window would fail to open.
+        started.WithoutDisplay();
+        ASSERT_TRUE(started.Start(Built(), { QString::fromLatin1(argument) }));
+        QProcess& process = started.Process();
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << "it ended without opening a window";
@@ -80,28 +63,15 @@ TEST(StartedLauncherTest, TheWindowOpensOnTheGuideOfTheLanguage)
     // The shipped settings file is taken over at the first start.
     dir.WriteFile(QStringLiteral("program/Byx.ini"), "[Opzioni]\r\nLingua=EN ; the language\r\n");
 
-    QProcess process;
-    process.setProcessEnvironment(Environment(dir, display.GetName()));
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
-    ASSERT_TRUE(process.waitForStarted(10000));
-    QElapsedTimer timer;
-    timer.start();
-    QImage shot;
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+    ASSERT_TRUE(started.Start(program, QStringList()));
     int red = 0;
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        QTest::qWait(250);
-        shot = display.Grab();
-        red = CountGuideRed(shot);
-        if (red >= 240 * 160 * 9 / 10)
-            break;
-    }
-    const bool running = process.state() == QProcess::Running;
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
-    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    QDir().mkpath(kept);
-    shot.save(kept + QStringLiteral("/suitelaunch_started.png"));
+    const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
+        red = CountGuideRed(picture);
+        return red >= 240 * 160 * 9 / 10;
+    });
+    const bool running = started.Kill();
+    const QString kept = ZelkTest::KeepScreenshot(shot, QStringLiteral("suitelaunch_started.png"));
     EXPECT_TRUE(running) << "the program ended by itself";
     EXPECT_GE(red, 240 * 160 * 9 / 10) << "the English guide is not shown; see " << kept.toStdString();
     EXPECT_EQ(ZelkTest::ReadAll(dir.FilePath(QStringLiteral("config/TByx/Byx.ini"))), QByteArray("[Opzioni]\r\nLingua=EN ; the language\r\n"));

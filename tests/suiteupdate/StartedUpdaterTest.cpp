@@ -3,19 +3,15 @@
 // help page of the language of the shared settings file. The screenshot is kept beside the test
 // programs.
 #include "support/PrivateDisplay.h"
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -31,7 +27,7 @@ TEST(StartedUpdaterTest, TheWindowOpensOnTheHelpPageOfTheLanguage)
 {
     ZelkTest::PrivateDisplay display;
     ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/suiteupdate");
+    const QString built = ZelkTest::StartedProgram::Built(QStringLiteral("suiteupdate"));
     ASSERT_TRUE(QFileInfo(built).isExecutable()) << built.toStdString();
 
     ZelkTest::TempDir dir;
@@ -47,34 +43,15 @@ TEST(StartedUpdaterTest, TheWindowOpensOnTheHelpPageOfTheLanguage)
     dir.WriteFile(QStringLiteral("config/TByx/Byx.ini"), "[Opzioni]\r\nLingua=EN ; the language\r\n");
     ASSERT_EQ(CountHelpRed(display.Grab()), 0);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("HOME"), dir.Path());
-    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
-    ASSERT_TRUE(process.waitForStarted(10000));
-
-    QElapsedTimer timer;
-    timer.start();
-    QImage shot;
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+    ASSERT_TRUE(started.Start(program, QStringList()));
     int red = 0;
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        QTest::qWait(250);
-        shot = display.Grab();
-        red = CountHelpRed(shot);
-        if (red >= 240 * 160 * 9 / 10)
-            break;
-    }
-    const bool running = process.state() == QProcess::Running;
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
-    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    QDir().mkpath(kept);
-    shot.save(kept + QStringLiteral("/suiteupdate_started.png"));
+    const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
+        red = CountHelpRed(picture);
+        return red >= 240 * 160 * 9 / 10;
+    });
+    const bool running = started.Kill();
+    const QString kept = ZelkTest::KeepScreenshot(shot, QStringLiteral("suiteupdate_started.png"));
     EXPECT_TRUE(running) << "the program ended by itself";
     EXPECT_GE(red, 240 * 160 * 9 / 10) << "the English help page is not shown; see " << kept.toStdString();
     EXPECT_TRUE(QFileInfo(dir.FilePath(QStringLiteral("program/OLD"))).isDir()) << "the first start makes the backup folder";

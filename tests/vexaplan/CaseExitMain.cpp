@@ -3,6 +3,7 @@
 // window and its study, the application object, then the process-wide holders such as the undo
 // history. Exits with the program's code, 0 when all of that went well.
 #include "support/FakeUserDialogs.h"
+#include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
 #include "application/StartUp.h"
@@ -80,14 +81,8 @@ int main(int argc, char* argv[])
         return 10;
     const QString folder = QString::fromLocal8Bit(pattern);
     const QString config = folder + QStringLiteral("/config");
-    if (!QDir().mkpath(config + QStringLiteral("/Norvane")))
-        return 11;
-    {
-        // English is chosen already, so no language dialog waits for an answer.
-        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
-        if (!store.open(QIODevice::WriteOnly) || store.write("[General]\nLanguage=1\n") < 0)
-            return 12;
-    }
+    if (!ModelFileFixtures::WriteEnglishChosen(config))
+        return 12;
     qputenv("ZELK_DOCUMENTS_DIR", (folder + QStringLiteral("/documents")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("HOME", folder.toLocal8Bit());

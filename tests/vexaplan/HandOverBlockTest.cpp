@@ -1,4 +1,5 @@
 #include "support/FakeUserDialogs.h"
+#include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
 #include "application/HandOverBlock.h"
@@ -9,6 +10,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <unistd.h>
 
@@ -162,32 +163,20 @@ TEST_F(HandOverBlockTest, StartedByACallerTheStateFollowsEditsAndSaves)
 
 TEST_F(HandOverBlockTest, ABlockLeftByAKilledProgramDoesNotStopTheNextStart)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     const QString model = m_dir.FilePath(QStringLiteral("killed.qvr"));
     ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(model, ModelFileFixtures::Cube()));
     const QString config = m_dir.FilePath(QStringLiteral("config"));
-    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
-    {
-        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("[General]\nLanguage=1\n");
-    }
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("HOME"), m_dir.Path());
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, { model, m_key });
-    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
+    ZelkTest::StartedProgram started(m_dir.Path(), config);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
+    ASSERT_TRUE(started.Start(program, { model, m_key }));
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
     const bool handedOver = WaitFor([&] { return ReadFileText(logPath).contains(QStringLiteral("WIN ID")); }, 90000);
     const QString seen = ReadFromAnotherProcess(m_key);
-    const qint64 pid = process.processId();
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-    process.waitForFinished(10000);
+    const qint64 pid = started.ProcessId();
+    started.Kill();
     ASSERT_TRUE(handedOver) << ReadFileText(logPath).toStdString();
     EXPECT_TRUE(seen.endsWith(QStringLiteral("0000000000000002"))) << seen.toStdString();
     EXPECT_EQ(BlockPermissions(pid), QStringList { QStringLiteral("600") }) << "the killed program's block is still there";

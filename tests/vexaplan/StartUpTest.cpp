@@ -1,5 +1,6 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
 #include "application/StartUp.h"
@@ -17,6 +18,7 @@
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/utils/Log.h"
 
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -34,7 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <typeinfo>
 
@@ -198,36 +199,24 @@ TEST_F(StartUpTest, SecondCopyIsRefusedOnlyWhileOneCopyIsAllowed)
 // The built program opens the file named on its command line; killed, its lock blocks no later start.
 TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothing)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     const QString model = m_dir.FilePath(QStringLiteral("command line.qvr"));
     ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(model, ModelFileFixtures::Cube()));
     const QString config = m_dir.FilePath(QStringLiteral("config"));
-    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
-    {
-        // English is chosen already, so no language dialog waits for an answer.
-        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("[General]\nLanguage=1\n");
-    }
+    // English is chosen already, so no language dialog waits for an answer.
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("HOME"), m_dir.Path());
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, { model });
-    ASSERT_TRUE(process.waitForStarted(10000));
+    ZelkTest::StartedProgram started(m_dir.Path(), config);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
+    ASSERT_TRUE(started.Start(program, { model }));
 
     const QString expectedLine = QStringLiteral("Model file loaded: ") + model;
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
     const bool loaded = WaitFor([&] { return ReadFileText(logPath).contains(expectedLine); }, 90000);
     const QString lockPath = StartUp::GetLockFilePath();
     EXPECT_TRUE(QFileInfo::exists(lockPath));
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
+    started.Kill();
     ASSERT_TRUE(loaded) << ReadFileText(logPath).toStdString();
 
     EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a killed copy leaves its lock behind";

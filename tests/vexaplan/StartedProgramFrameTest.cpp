@@ -1,21 +1,18 @@
+#include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
 #include "support/PrivateDisplay.h"
+#include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-
-#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -49,7 +46,7 @@ TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
 {
     ZelkTest::PrivateDisplay display;
     ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     ZelkTest::TempDir dir;
@@ -58,41 +55,20 @@ TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
     ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(model, ModelFileFixtures::Cube()));
     const QString config = dir.FilePath(QStringLiteral("config"));
     const QString documents = dir.FilePath(QStringLiteral("documents"));
-    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
-    {
-        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("[General]\nLanguage=1\n");
-    }
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
     ASSERT_EQ(CountCubePixels(display.Grab()), 0);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("HOME"), dir.Path());
-    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, { model });
-    ASSERT_TRUE(process.waitForStarted(10000));
+    ZelkTest::StartedProgram started(dir.Path(), config, display);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
+    ASSERT_TRUE(started.Start(program, { model }));
 
     // The model is loaded a moment after the window shows; its frame comes with the next paints.
-    QElapsedTimer timer;
-    timer.start();
-    QImage shot;
     int cubePixels = 0;
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        QTest::qWait(250);
-        shot = display.Grab();
-        cubePixels = CountCubePixels(shot);
-        if (cubePixels > 2000)
-            break;
-    }
-    const bool running = process.state() == QProcess::Running;
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
+    const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
+        cubePixels = CountCubePixels(picture);
+        return cubePixels > 2000;
+    });
+    const bool running = started.Kill();
     if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
         shot.save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("started.png"));
     EXPECT_TRUE(running) << "the program ended by itself";
@@ -106,26 +82,17 @@ TEST(StartedProgramFrameTest, AFreshInstallHasTheShippedAnalysis)
 {
     ZelkTest::PrivateDisplay display;
     ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     ZelkTest::TempDir dir;
     ASSERT_TRUE(dir.IsValid());
     const QString documents = dir.FilePath(QStringLiteral("documents"));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("HOME"), dir.Path());
-    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
-    ASSERT_TRUE(process.waitForStarted(10000));
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
+    ASSERT_TRUE(started.Start(program, QStringList()));
     const QString installed = documents + QStringLiteral("/Vexaplan/cephalometry/Steiner.xml");
     const bool present = QTest::qWaitFor([&] { return QFileInfo(installed).size() > 1000; }, 60000);
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    process.waitForFinished(10000);
+    started.Kill();
     ASSERT_TRUE(present) << installed.toStdString();
     QFile copy(installed);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
