@@ -35,7 +35,7 @@ bool PicturePointsOfStep(Geometry& scene, const Math::Matrix& view, const Math::
     return true;
 }
 
-Math::Vector Difference(const Math::Point& from, const Math::Point& to)
+Math::Vector PictureStepVector(const Math::Point& from, const Math::Point& to)
 {
     return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
 }
@@ -82,7 +82,7 @@ void Geometry::MovePictureStep(
     Math::Point from, to;
     if (!tracing || !PicturePointsOfStep(*this, view, last, delta, from, to))
         return;
-    tracing->MoveCurrentContour(Difference(from, to), first);
+    tracing->MoveCurrentContour(PictureStepVector(from, to), first);
     if (first)
         NotifyModified();
 }
@@ -94,7 +94,7 @@ void Geometry::MovePictureCenterStep(
     Math::Point from, to;
     if (!tracing || !PicturePointsOfStep(*this, view, last, delta, from, to))
         return;
-    tracing->MoveCurrentContourPivot(Difference(from, to), first);
+    tracing->MoveCurrentContourPivot(PictureStepVector(from, to), first);
     if (first)
         NotifyModified();
 }
