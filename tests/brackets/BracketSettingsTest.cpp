@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -186,6 +188,9 @@ TEST(BracketSettingsTest, EdgeCases)
                 EXPECT_TRUE(s.longAxisPointSet[0] && s.longAxisPointSet[1]);
                 EXPECT_TRUE(s.IsReferencePointSet(2) && s.IsReferencePointSet(3));
                 EXPECT_EQ(s.GetReferencePoint(3), Point(3, 5, 0));
+                // Whole copies: the object each point was picked on comes along.
+                EXPECT_EQ(s.GetReferenceObjectPoint(2).objectType, 7);
+                EXPECT_EQ(s.GetReferenceObjectPoint(3).objectType, 8);
             } },
         { "three points missing one: flags cleared, points kept",
             [] {
@@ -214,14 +219,22 @@ TEST(BracketSettingsTest, EdgeCases)
         { "long axis from four points",
             [] {
                 BracketSettings s;
-                s.SetMeasurementPoint(At(-3, 0, 0), 0);
-                s.SetMeasurementPoint(At(-1, 0, 4), 1);
-                s.SetMeasurementPoint(At(1, 0, 4), 2);
-                s.SetMeasurementPoint(At(3, 0, 0), 3);
+                // Picked on a lower jaw (0x10000), on faces 40 and 41.
+                GeometryObjectPoint buccal = At(-3, 0, 0, 0x10000), lingual = At(3, 0, 0, 0x10000);
+                buccal.elementIndex = 40;
+                lingual.elementIndex = 41;
+                s.SetMeasurementPoint(buccal, 0);
+                s.SetMeasurementPoint(At(-1, 0, 4, 0x10000), 1);
+                s.SetMeasurementPoint(At(1, 0, 4, 0x10000), 2);
+                s.SetMeasurementPoint(lingual, 3);
                 s.ComputeLongAxisFromFourPoints();
                 ExpectNear(s.GetLongAxisPoint(1), Point(0, 0, 15));
                 EXPECT_EQ(s.GetReferencePoint(2), Point(-3, 0, 0));
                 EXPECT_EQ(s.GetReferencePoint(3), Point(3, 0, 0));
+                for (const auto& [reference, face] : { std::pair { 2, 40 }, std::pair { 3, 41 } }) {
+                    EXPECT_EQ(s.GetReferenceObjectPoint(reference).objectType, 0x10000) << reference;
+                    EXPECT_EQ(s.GetReferenceObjectPoint(reference).elementIndex, face) << reference;
+                }
             } },
         { "long axis from the axis guide points needs the reference points",
             [] {

@@ -102,6 +102,30 @@ inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1
     return Zelk::Math::Point();
 }
 
+// What the bracket road takes of a crown. The width: its mesial and distal ends, low on its sides.
+// The measurement points in the order they are picked: an incisor or canine gives its buccal foot,
+// its tip and its lingual foot; any other tooth its buccal foot, two cusps and its lingual foot.
+struct BracketPicks {
+    Zelk::Math::Point width[2];
+    std::vector<Zelk::Math::Point> measurement;
+};
+inline BracketPicks BracketPicksOf(bool upper, int fdi)
+{
+    BracketPicks picks;
+    for (const Crown& c : Crowns(upper))
+        if (c.fdi == fdi) {
+            for (int k = 0; k < 2; ++k)
+                picks.width[k] = SurfacePoint(upper, c.arc + (k == 0 ? -0.97 : 0.97) * c.width / 2.0, 0.0);
+            const Zelk::Math::Point buccal = CrownFoot(upper, fdi, kPi / 2.0), lingual = CrownFoot(upper, fdi, -kPi / 2.0);
+            if (fdi % 10 <= 3)
+                picks.measurement = { buccal, SurfacePoint(upper, c.arc, 0.0), lingual };
+            else
+                picks.measurement = { buccal, SurfacePoint(upper, c.arc - c.width / 4.0, 0.0),
+                    SurfacePoint(upper, c.arc + c.width / 4.0, 0.0), lingual };
+        }
+    return picks;
+}
+
 // Whether a point lies inside the jaw's body: above the surface of an upper jaw, under that of a
 // lower one.
 inline bool Inside(bool upper, const Zelk::Math::Point& p)

@@ -1,9 +1,11 @@
 // The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
 // segmentation mode and its first tip, a new study opened while it is in front is asked only when
 // the user comes back to the tab, manual segmentation shows the jaw a step asks for, takes its
-// points and ends in separate teeth, Cancel ends the run and gives back the case as it was, leaving it goes back to the one-view layout, its set-up page lays a
-// second model over the current one once the Measurements menu's "Setup superimposition" is on,
-// and a staged case shows the aligners tab, which a new staging and closing the case empty.
+// points and ends in separate teeth, the automatic segmentation traces every crown measured for
+// its bracket, Cancel ends the run and gives back the case as it was, leaving it goes back to the
+// one-view layout, its set-up page lays a second model over the current one once the Measurements
+// menu's "Setup superimposition" is on, and a staged case shows the aligners tab, which a new
+// staging and closing the case empty.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -25,6 +27,8 @@
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneAccess.h"
+#include "zelk/brackets/ToothBracket.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
@@ -45,6 +49,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -63,6 +68,7 @@ protected:
         m_dialogs.beforeAccept = [this](QDialog* dialog) {
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
                 ++m_modeDialogs;
+                m_automaticOffered = mode->findChild<QPushButton*>(QStringLiteral("AutomaticModeButton"))->isEnabled();
                 mode->findChild<QPushButton*>(QLatin1String(m_modeButton))->click();
             }
         };
@@ -270,7 +276,50 @@ protected:
         }
     };
 
+    // Every crown of both imported jaws gets its bracket record as the bracket road makes it: the
+    // record of the tooth, its width picked at both ends and the tooth measured by its points.
+    void MeasureCrownsForBrackets()
+    {
+        Zelk::Geometry::Geometry& model = Model();
+        for (const bool upper : { true, false }) {
+            const Zelk::Geometry::GeometryObject* jaw = model.GetGeometryObjectOfType(upper ? 0 : 0x10000);
+            ASSERT_NE(jaw, nullptr);
+            // A picked point lies on the face under it.
+            const auto onJaw = [jaw](const Zelk::Math::Point& at) {
+                Zelk::Math::GeometryObjectPoint point(at.x, at.y, at.z);
+                point.objectType = jaw->GetType();
+                float nearest = 1e30f;
+                for (unsigned f = 0; f < jaw->GetFaceCount(); ++f) {
+                    Zelk::Math::Point centre;
+                    for (unsigned corner : jaw->GetFaces()[f].indices)
+                        centre += jaw->GetVertices()[corner].position;
+                    const Zelk::Math::Point d = centre * (1.0f / 3.0f) - at;
+                    const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+                    if (distance < nearest) {
+                        nearest = distance;
+                        point.elementIndex = int(f);
+                    }
+                }
+                return point;
+            };
+            for (int fdi : CrownedJaw::ArchOrder(upper)) {
+                const int index = GeneratedToothIndex(fdi);
+                Zelk::Geometry::Scene::SetToothBracket(model, index,
+                    std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::Scene::BracketsOf(&model), index, 0));
+                Zelk::Brackets::ToothBracket* bracket = Zelk::Geometry::Scene::GetToothBracket(model, index);
+                const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi);
+                for (const Zelk::Math::Point& end : picks.width)
+                    bracket->AddReferencePoint(onJaw(end));
+                for (const Zelk::Math::Point& point : picks.measurement)
+                    bracket->AddMeasurementPoint(onJaw(point), nullptr);
+                ASSERT_TRUE(bracket->HasAllReferencePoints() && bracket->IsToothMeasured()) << fdi;
+            }
+        }
+        m_window->GetStudy()->ComponentsChanged();
+    }
+
     bool m_tips = false;
+    bool m_automaticOffered = false;
     int m_modeDialogs = 0;
     const char* m_modeButton = "CancelButton";
 };
@@ -696,4 +745,40 @@ TEST_F(MainWindowSegmentationTabTest, CancelAfterTheClippingGivesBackTheWholeJaw
         EXPECT_TRUE(lower);
     }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+}
+
+// Imported jaws whose crowns are measured for their brackets: the set-up tab offers the automatic
+// segmentation, which traces the contour of every crown of both jaws.
+TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTracesEveryCrown)
+{
+    ASSERT_TRUE(ShowWindow());
+    BoxReader boxes;
+    m_modeButton = "AutomaticModeButton";
+    ImportCrownedJaws();
+    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets());
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_TRUE(m_automaticOffered) << "measured teeth with their brackets can be found";
+    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
+    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth")) << boxes.texts.join('\n').toStdString();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    Zelk::Geometry::Geometry& model = Model();
+    for (const bool upper : { true, false })
+        for (int fdi : CrownedJaw::ArchOrder(upper)) {
+            const Zelk::Contours::ToothContour* contour = model.GetToothContourOfIndex(GeneratedToothIndex(fdi));
+            ASSERT_NE(contour, nullptr) << fdi;
+            EXPECT_TRUE(contour->IsFinished()) << fdi;
+            EXPECT_EQ(contour->GetPoints().front().objectType, upper ? 0 : 0x10000) << fdi << ": traced on its own jaw";
+            // The contour runs round the crown at its foot.
+            const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi);
+            double x = 0.0, y = 0.0;
+            for (const auto& p : contour->GetPoints()) {
+                x += p.position.x;
+                y += p.position.y;
+            }
+            const double n = double(contour->GetPoints().size());
+            EXPECT_LT(std::hypot(x / n - top.x, y / n - top.y), 1.5) << fdi;
+        }
+    ClickNext();
+    EXPECT_EQ(StepText(), QStringLiteral("Step 4: Check contours on lower teeth"));
 }

@@ -182,6 +182,10 @@ Math::GeometryObjectPoint BracketSettings::GetMeasurementObjectPoint(int index) 
 {
     Math::GeometryObjectPoint point;
     point.position = GetMeasurementPoint(index);
+    if (InRange(index, 4)) {
+        point.objectType = measurementPointTypes[index];
+        point.elementIndex = measurementPointElements[index];
+    }
     return point;
 }
 
@@ -190,6 +194,8 @@ void BracketSettings::SetMeasurementPoint(const Math::GeometryObjectPoint& point
     if (!InRange(index, 4))
         return;
     measurementPoints[index] = point.position;
+    measurementPointTypes[index] = point.objectType;
+    measurementPointElements[index] = point.elementIndex;
     measurementPointSet[index] = 1;
 }
 

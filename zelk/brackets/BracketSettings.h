@@ -61,6 +61,10 @@ struct BracketSettings {
     // Follow the measured flag when the axis comes from three points; kept for the file only.
     std::uint8_t longAxisPointSet[2] = { 0, 0 };
     Math::Point measurementPoints[4];
+    // The object and mesh element each measurement point was picked on, for the reference points
+    // made of them; the position is measurementPoints.
+    int measurementPointTypes[4] = { 0, 0, 0, 0 };
+    int measurementPointElements[4] = { 0, 0, 0, 0 };
     std::uint8_t measurementPointSet[4] = { 0, 0, 0, 0 };
 
     // Marked for attention in the brackets tab.
@@ -184,7 +188,7 @@ struct BracketSettings {
     bool IsToothMeasured() const;
     Math::Point GetMeasurementPoint(int index) const;
     Math::GeometryObjectPoint GetMeasurementObjectPoint(int index) const;
-    // The file keeps positions only: the identification fields are not kept.
+    // The file keeps positions only; the identification fields live as long as the settings.
     void SetMeasurementPoint(const Math::GeometryObjectPoint& point, int index);
     bool HasAllMeasurementPoints(bool threePoints) const;
     // Incisors and canines: from the midpoint of measurement points 0 and 2 fifteen millimetres
