@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -472,6 +473,19 @@ TEST_F(Wizard, TheMouseStepsThroughThePagesAndEveryButtonSaysWhatItDoes)
                         + QString::number(button->y());
         return blank.join(QStringLiteral("; ")).toStdString();
     };
+    // A button or label drawn narrower than its text needs shows a cut name ("Project poi").
+    const auto cutTexts = [this] {
+        QStringList cut;
+        for (QWidget* widget : m_wizard.currentPage()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
+            if (widget->isVisible() && !text.isEmpty() && widget->width() < widget->sizeHint().width())
+                cut << text + QStringLiteral(" (") + QString::number(widget->width()) + QStringLiteral(" of ")
+                        + QString::number(widget->sizeHint().width()) + QStringLiteral(")");
+        }
+        return cut.join(QStringLiteral("; ")).toStdString();
+    };
     const auto clickNext = [this] {
         QAbstractButton* next = m_wizard.button(QWizard::NextButton);
         EXPECT_TRUE(next->isEnabled());
@@ -479,17 +493,21 @@ TEST_F(Wizard, TheMouseStepsThroughThePagesAndEveryButtonSaysWhatItDoes)
     };
     m_wizard.GetNameEdit()->setText(QStringLiteral("Mine"));
     EXPECT_EQ(blankButtons(), "");
+    EXPECT_EQ(cutTexts(), "");
     clickNext();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::PointsPage; }, 5000));
     EXPECT_EQ(blankButtons(), "");
+    EXPECT_EQ(cutTexts(), "");
     for (const char* sign : { "1", "2", "3" })
         AddPoint(QStringLiteral("Point %1").arg(QLatin1String(sign)), QLatin1String(sign));
     clickNext();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::LinesPage; }, 5000));
     EXPECT_EQ(blankButtons(), "");
+    EXPECT_EQ(cutTexts(), "");
     clickNext();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_wizard.currentId() == CephalometryWizard::FunctionsPage; }, 5000));
     EXPECT_EQ(blankButtons(), "");
+    EXPECT_EQ(cutTexts(), "");
 }
 
 // "Add" on the tab, the wizard gone through to Finish: the saved analysis is in the tab's list at

@@ -10,6 +10,7 @@
 #include "zelk/utils/FileUtils.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,7 +75,6 @@ CephalometryWizard::CephalometryWizard(const QString& title, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(600, 600);
-    setMinimumSize(600, 600);
     setWindowModality(Qt::ApplicationModal);
     setWizardStyle(QWizard::ClassicStyle);
     const std::function<bool()> rules[5] = {
@@ -91,6 +91,11 @@ CephalometryWizard::CephalometryWizard(const QString& title, QWidget* parent)
     CreateLinesPage();
     CreateFunctionsPage();
     CreateHelpPicturesPage();
+    // A check box never gives up part of its name to its row. The wizard sets its own least size
+    // from the page shown and grows to it: a fixed least size of 600 x 600 cut the names of the
+    // points and lines pages.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setSizePolicy(QSizePolicy::Minimum, box->sizePolicy().verticalPolicy());
     m_nextPointId = 0;
     m_placingPoint = 0;
     // Back's hook runs on press, before the wizard steps back; Next's and Finish's run as the wizard
