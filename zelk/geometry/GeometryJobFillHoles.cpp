@@ -132,23 +132,50 @@ bool GeometryJobFillHoles::IsBorderEdge(const Connections& connections, std::uin
     return count == 1;
 }
 
-void GeometryJobFillHoles::FindSingleEdges(const Connections& connections, std::vector<Edge>& edges) const
+template <typename Visit>
+void GeometryJobFillHoles::ForEachBorderEdge(const Connections& connections, Visit visit) const
 {
-    edges.clear();
     for (std::size_t i = 0; i < connections.size(); ++i) {
+        const auto v = static_cast<std::uint32_t>(i);
         const VertexConnections& list = connections[i];
         for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
             const std::uint32_t n = list[k];
             const std::uint32_t f = list[k + 1];
-            if (m_faces[f].removed || !IsBorderEdge(connections, static_cast<std::uint32_t>(i), n))
-                continue;
-            if (RunsForward(m_faces[f].face, static_cast<std::uint32_t>(i), n)) {
-                Edge edge(static_cast<std::int32_t>(i), static_cast<std::int32_t>(n));
-                edge.value = static_cast<std::int32_t>(f);
-                edges.push_back(edge);
-            }
+            if (!m_faces[f].removed && IsBorderEdge(connections, v, n))
+                visit(v, n, f);
         }
     }
+}
+
+template <typename IsDoomed>
+int GeometryJobFillHoles::RemoveBorderFaces(const Connections& connections, IsDoomed doomed)
+{
+    // A removed face makes its neighbours border faces, so passes go on until one removes none.
+    int total = 0;
+    for (;;) {
+        int removed = 0;
+        ForEachBorderEdge(connections, [&](std::uint32_t v, std::uint32_t n, std::uint32_t f) {
+            if (doomed(v, n, f)) {
+                m_faces[f].removed = true;
+                ++removed;
+            }
+        });
+        total += removed;
+        if (removed == 0)
+            return total;
+    }
+}
+
+void GeometryJobFillHoles::FindSingleEdges(const Connections& connections, std::vector<Edge>& edges) const
+{
+    edges.clear();
+    ForEachBorderEdge(connections, [&](std::uint32_t v, std::uint32_t n, std::uint32_t f) {
+        if (RunsForward(m_faces[f].face, v, n)) {
+            Edge edge(static_cast<std::int32_t>(v), static_cast<std::int32_t>(n));
+            edge.value = static_cast<std::int32_t>(f);
+            edges.push_back(edge);
+        }
+    });
     Utils::Log("Found single edges %d", static_cast<int>(edges.size()));
 }
 
@@ -328,63 +355,27 @@ void GeometryJobFillHoles::TrimBorder(Connections& connections, std::vector<Edge
 
 void GeometryJobFillHoles::RemoveSmallEdgesAndFaces(const Connections& connections)
 {
-    int total = 0;
-    for (;;) {
-        int removed = 0;
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            const VertexConnections& list = connections[i];
-            for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
-                const std::uint32_t n = list[k];
-                const std::uint32_t f = list[k + 1];
-                if (m_faces[f].removed || !IsBorderEdge(connections, static_cast<std::uint32_t>(i), n))
-                    continue;
-                if (Position(static_cast<std::uint32_t>(i)).Distance(Position(n)) < kSmallEdge) {
-                    m_faces[f].removed = true;
-                    ++removed;
-                }
-            }
-        }
-        total += removed;
-        if (removed == 0)
-            break;
-    }
+    const int total = RemoveBorderFaces(connections, [this](std::uint32_t v, std::uint32_t n, std::uint32_t) {
+        return Position(v).Distance(Position(n)) < kSmallEdge;
+    });
     Utils::Log("Removed %d small edges and faces", total);
 }
 
 void GeometryJobFillHoles::RemoveSharpFaces(const Connections& connections)
 {
-    int total = 0;
-    for (;;) {
-        int removed = 0;
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            const VertexConnections& list = connections[i];
-            for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
-                const std::uint32_t n = list[k];
-                const std::uint32_t f = list[k + 1];
-                const auto v = static_cast<std::uint32_t>(i);
-                if (m_faces[f].removed || !IsBorderEdge(connections, v, n))
-                    continue;
-                const std::uint32_t d = OtherCorner(m_faces[f].face, v, n);
-                const Math::Vector& normal = m_faces[f].face.normal;
-                bool sharp = false;
-                for (std::uint32_t end : { v, n }) {
-                    const VertexConnections& across = connections[end];
-                    for (unsigned j = 0; j + 1 < across.GetCount() && !sharp; j += 2) {
-                        const std::uint32_t g = across[j + 1];
-                        if (across[j] == d && g != f && !m_faces[g].removed && m_faces[g].face.normal.Dot(normal) < kSharpDot)
-                            sharp = true;
-                    }
-                }
-                if (sharp) {
-                    m_faces[f].removed = true;
-                    ++removed;
-                }
+    const int total = RemoveBorderFaces(connections, [&](std::uint32_t v, std::uint32_t n, std::uint32_t f) {
+        const std::uint32_t d = OtherCorner(m_faces[f].face, v, n);
+        const Math::Vector& normal = m_faces[f].face.normal;
+        for (std::uint32_t end : { v, n }) {
+            const VertexConnections& across = connections[end];
+            for (unsigned j = 0; j + 1 < across.GetCount(); j += 2) {
+                const std::uint32_t g = across[j + 1];
+                if (across[j] == d && g != f && !m_faces[g].removed && m_faces[g].face.normal.Dot(normal) < kSharpDot)
+                    return true;
             }
         }
-        total += removed;
-        if (removed == 0)
-            break;
-    }
+        return false;
+    });
     Utils::Log("Removed %d sharp faces", total);
 }
 

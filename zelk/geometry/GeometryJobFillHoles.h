@@ -99,6 +99,13 @@ private:
     using Corners = std::vector<Corner>;
 
     bool IsBorderEdge(const Connections& connections, std::uint32_t a, std::uint32_t b) const;
+    // Calls visit(vertex, neighbour, face) for each edge of a live face that no other live face shares.
+    template <typename Visit>
+    void ForEachBorderEdge(const Connections& connections, Visit visit) const;
+    // Removes the faces of border edges for which doomed(vertex, neighbour, face) holds, pass after
+    // pass, as the border moves; gives back how many.
+    template <typename IsDoomed>
+    int RemoveBorderFaces(const Connections& connections, IsDoomed doomed);
     void TrimBorder(Connections& connections, std::vector<Edge>& edges, float distance);
     void RemoveSmallEdgesAndFaces(const Connections& connections);
     void RemoveSharpFaces(const Connections& connections);
