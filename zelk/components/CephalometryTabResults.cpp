@@ -28,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -41,7 +40,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryFile>
 #include <QTextDocument>
@@ -293,24 +291,9 @@ void CephalometryTabWidget::CompareValuesActionTriggered()
     Utils::HtmlTableEnd();
     RenderResultsPicture();
 
-    if (m_pictureWindow) {
-        m_pictureWindow->hide();
-        m_pictureWindow->deleteLater();
-    }
-    m_pictureWindow = new QScrollArea();
-    m_pictureWindow->setFrameShape(QFrame::NoFrame);
-    m_pictureViewer = new ViewPictureWidget(m_pictureWindow, true, true);
-    m_pictureWindow->setWidget(m_pictureViewer);
+    NewPictureWindow();
     m_pictureViewer->SetImage(*m_resultsPicture);
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    QSize size = m_pictureViewer->size();
-    if (size.width() > desktop.width())
-        size.setWidth(desktop.width() - 100);
-    if (size.height() > desktop.height())
-        size.setHeight(desktop.height() - 100);
-    m_pictureWindow->resize(size);
-    WindowPlacement::Over(m_pictureWindow, window());
-    m_pictureWindow->show();
+    ShowPictureWindow();
     OfferResultsPicture();
 }
 

@@ -13,6 +13,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
 #include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAccess.h"
 #include "zelk/images/ExternalImage.h"
@@ -20,6 +21,8 @@
 #include "zelk/studies/Study.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QAction>
 #include <QCheckBox>
@@ -97,6 +100,32 @@ CephalometryTabWidget::~CephalometryTabWidget()
     delete m_pictureWindow;
     delete m_helpWindow;
     delete m_resultsTableWindow;
+}
+
+void CephalometryTabWidget::NewPictureWindow()
+{
+    // The old window may be the one whose "Ok" is still being handled.
+    if (m_pictureWindow) {
+        m_pictureWindow->hide();
+        m_pictureWindow->deleteLater();
+    }
+    m_pictureWindow = new QScrollArea();
+    m_pictureWindow->setFrameShape(QFrame::NoFrame);
+    m_pictureViewer = new ViewPictureWidget(m_pictureWindow, true, true);
+    m_pictureWindow->setWidget(m_pictureViewer);
+}
+
+void CephalometryTabWidget::ShowPictureWindow()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QSize size = m_pictureViewer->size();
+    if (size.width() > desktop.width())
+        size.setWidth(desktop.width() - 100);
+    if (size.height() > desktop.height())
+        size.setHeight(desktop.height() - 100);
+    m_pictureWindow->resize(size);
+    WindowPlacement::Over(m_pictureWindow, window());
+    m_pictureWindow->show();
 }
 
 void CephalometryTabWidget::CreateActions()

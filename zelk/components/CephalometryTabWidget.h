@@ -162,6 +162,10 @@ private:
     bool IsXRayCalibrated(Geometry::Geometry* scene) const;
     void RenderResultsPicture();
     void OfferResultsPicture();
+    // Puts a new, hidden picture window with an empty viewer in place of the old one.
+    void NewPictureWindow();
+    // Shows the picture window at its viewer's size, cut to the screen, over the tab's window.
+    void ShowPictureWindow();
     // A calibration point of each analysis, by ID; false when the dialog is not accepted.
     bool ChooseCalibrationPoints(const QString& title, const Cephalometry::Cephalometry& current,
         const Cephalometry::Cephalometry& comparison, int& currentId, int& comparisonId);

@@ -24,8 +24,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -202,15 +200,7 @@ void CephalometryTabWidget::CalibratePictureActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    // The old window may be the one whose "Ok" is still being handled.
-    if (m_pictureWindow) {
-        m_pictureWindow->hide();
-        m_pictureWindow->deleteLater();
-    }
-    m_pictureWindow = new QScrollArea();
-    m_pictureWindow->setFrameShape(QFrame::NoFrame);
-    m_pictureViewer = new ViewPictureWidget(m_pictureWindow, true, true);
-    m_pictureWindow->setWidget(m_pictureViewer);
+    NewPictureWindow();
     connect(m_pictureViewer, &ViewPictureWidget::CalibrationDone, this, &CephalometryTabWidget::CalibrationDoneSlot);
     Images::InternalImage* picture = GetXRayPicture(scene);
     std::unique_ptr<QImage> image(picture ? picture->GetAdjustedImage(0, 100, 100) : nullptr);
@@ -219,15 +209,7 @@ void CephalometryTabWidget::CalibratePictureActionTriggered()
     m_pictureViewer->SetCalibrationMode(true);
     m_pictureViewer->SetImage(*image);
     m_pictureWindow->setWindowModality(Qt::WindowModal);
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    QSize size = m_pictureViewer->size();
-    if (size.width() > desktop.width())
-        size.setWidth(desktop.width() - 100);
-    if (size.height() > desktop.height())
-        size.setHeight(desktop.height() - 100);
-    m_pictureWindow->resize(size);
-    WindowPlacement::Over(m_pictureWindow, window());
-    m_pictureWindow->show();
+    ShowPictureWindow();
 }
 
 void CephalometryTabWidget::CalibrationDoneSlot()
