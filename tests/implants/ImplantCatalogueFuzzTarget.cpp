@@ -3,50 +3,29 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantsLibrary.h"
+#include "tests/support/FuzzFiles.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-
-#include <unistd.h>
 
 #include <memory>
 #include <string>
 
 namespace ZelkTest {
 
-namespace {
-
-QString ScratchFolder()
-{
-    // Memory-backed where there is one: the catalogue is read from a file and the library saved.
-    const QString shm = QStringLiteral("/dev/shm");
-    const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
-    const QString folder = base + QStringLiteral("/zelk-implant-catalogue-fuzz-%1").arg(::getpid());
-    QDir().mkpath(folder);
-    return folder;
-}
-
-} // namespace
-
 bool FuzzImplantCatalogue(const std::uint8_t* data, std::size_t size)
 {
     // The archive's scrambling key; the tests' own unless one is given.
     if (qEnvironmentVariableIsEmpty("ZELK_ARCHIVE_KEY"))
         qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
-    static const QString folder = ScratchFolder();
+    // The catalogue is read from a file and the library saved, both in the scratch folder.
+    static const QString folder = FuzzScratchFolder();
     Zelk::Implants::ImplantsLibrary& library = *Zelk::Implants::ImplantsLibrary::Instance();
     static const std::wstring libraryPath = (folder + QStringLiteral("/FuzzImplants.il")).toStdWString();
     if (library.GetLibraryPath() != libraryPath)
         library.OpenLibrary(libraryPath);
 
-    const QString path = folder + QStringLiteral("/catalogue.xml");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return true;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
+    const QString path = WriteFuzzFile(QStringLiteral("catalogue.xml"), FuzzBytes(data, size));
 
     const std::size_t before = library.GetDefinitionCount();
     if (!library.Import(path.toStdWString(), Zelk::Implants::ImplantsLibrary::OverwriteLibrary, false))
