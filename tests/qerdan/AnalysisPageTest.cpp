@@ -6,6 +6,7 @@
 #include "programs/older/PictureSurface.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -25,18 +26,19 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::AnalysisPage;
 using Qerdan::Oggetto;
 using Qerdan::QerdanMainWindow;
 
 // The main window showing the analysis page of a project with one translating unit, reached from
 // the drawing page's "Analysis" button.
-class AnalysisPageTest : public ::testing::Test {
+class AnalysisPageTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
+        NewProject();
         m_project->scalaImmagine = 10.f;
         m_unit = m_project->Add(Oggetto::kUnit);
         m_unit->nome = QStringLiteral("Incisor");
@@ -46,16 +48,8 @@ protected:
         m_unit->traslaY = -20.f;
         m_unit->SetCentroResistenza(200.f, 200.f);
         m_unit->SetBracket(200.f, 120.f);
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
-        m_window->DisplayForm(QerdanMainWindow::kDraw);
-        Older::IconToolButton* tool = m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("load_analize"));
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
-        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kAnalysis);
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenPage(QerdanMainWindow::kDraw, "load_analize", QerdanMainWindow::kAnalysis));
         m_frame = m_window->Frame(QerdanMainWindow::kAnalysis);
         m_page = m_window->Analysis();
         ASSERT_NE(m_page, nullptr);
@@ -73,25 +67,12 @@ protected:
     }
     void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* surface = m_frame->Surface();
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(surface, &event);
+        QerdanTest::SendToSurface(m_frame->Surface(), type, at, button, held);
     }
-    void Drag(const QPoint& from, const QPoint& to)
-    {
-        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(const QPoint& from, const QPoint& to) { QerdanTest::DragOnSurface(m_frame->Surface(), from, to); }
     QString Report() const { return m_frame->ReportBox()->toPlainText(); }
 
-    ZelkTest::TempDir m_settings;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
     Oggetto* m_unit = nullptr;
-    std::unique_ptr<QerdanMainWindow> m_window;
     Qerdan::WorkFrame* m_frame = nullptr;
     AnalysisPage* m_page = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "programs/older/PictureSurface.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::DrawPage;
 using Qerdan::Elemento;
 using Qerdan::Oggetto;
@@ -28,32 +31,18 @@ using Qerdan::QerdanMainWindow;
 
 // The main window showing the drawing page of a fresh project, reached from the image page's
 // "Draw" button.
-class DrawPageTest : public ::testing::Test {
+class DrawPageTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
-        m_window->DisplayForm(QerdanMainWindow::kPaint);
-        ClickTool(m_window->Frame(QerdanMainWindow::kPaint)->Tool(QStringLiteral("load_draw")));
-        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kDraw);
+        NewProject();
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenPage(QerdanMainWindow::kPaint, "load_draw", QerdanMainWindow::kDraw));
         m_frame = m_window->Frame(QerdanMainWindow::kDraw);
         m_page = m_window->Drawing();
         ASSERT_NE(m_page, nullptr);
     }
 
-    static void ClickTool(Older::IconToolButton* tool)
-    {
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isVisible());
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
-    }
     void ClickUnitCell(int row, int column)
     {
         QTableWidget* list = m_frame->UnitList();
@@ -64,9 +53,7 @@ protected:
     }
     void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* surface = m_frame->Surface();
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(surface, &event);
+        QerdanTest::SendToSurface(m_frame->Surface(), type, at, button, held);
     }
     void Click(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -74,14 +61,7 @@ protected:
         Send(QEvent::MouseButtonPress, at, button, button);
         Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
-    void Drag(const QPoint& from, const QPoint& to)
-    {
-        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(const QPoint& from, const QPoint& to) { QerdanTest::DragOnSurface(m_frame->Surface(), from, to); }
     // "New Unit", named in its dialog, with its bracket and centre clicked.
     Oggetto* NewUnit(const QString& name, const QPoint& bracket, const QPoint& centre)
     {
@@ -105,10 +85,6 @@ protected:
     }
     const QImage& Shown() const { return m_frame->Surface()->Picture().Layer(); }
 
-    ZelkTest::TempDir m_settings;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
     Qerdan::WorkFrame* m_frame = nullptr;
     DrawPage* m_page = nullptr;
 };

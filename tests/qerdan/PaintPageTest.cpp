@@ -6,6 +6,7 @@
 #include "programs/older/Scanner.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
@@ -28,39 +29,26 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::PaintPage;
 using Qerdan::QerdanMainWindow;
 
 // The main window on a fresh project, showing its image page as "Paint" of the drawing page does.
-class PaintPageTest : public ::testing::Test {
+class PaintPageTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
-        m_window->DisplayForm(QerdanMainWindow::kDraw);
-        ClickTool(*m_window->Frame(QerdanMainWindow::kDraw)->Tool(QStringLiteral("load_paint")));
-        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kPaint);
+        NewProject();
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenPage(QerdanMainWindow::kDraw, "load_paint", QerdanMainWindow::kPaint));
         m_page = m_window->Paint();
         ASSERT_NE(m_page, nullptr);
     }
 
-    static void ClickTool(Older::IconToolButton& tool)
-    {
-        ASSERT_TRUE(tool.isVisible() && tool.isEnabled()) << qPrintable(tool.Key());
-        const QPoint middle(tool.width() / 2, tool.height() / 2);
-        QTest::mouseMove(&tool, middle);
-        QTest::mouseClick(&tool, Qt::LeftButton, {}, middle);
-    }
     void Click(const char* key)
     {
-        Older::IconToolButton* tool = m_page->Tool(QString::fromLatin1(key));
-        ASSERT_NE(tool, nullptr) << key;
-        ClickTool(*tool);
+        ClickTool(m_page->Tool(QString::fromLatin1(key)));
     }
     // A picture file made by ImageMagick from its arguments, opened with "Open an image".
     QString Make(const QStringList& arguments, const QString& name)
@@ -77,24 +65,12 @@ protected:
     // A left-button drag across the picture surface, in surface pixels.
     void Drag(const QPoint& from, const QPoint& to)
     {
-        QWidget* surface = m_window->Frame(QerdanMainWindow::kPaint)->Surface();
-        const auto send = [surface](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
-            QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(surface, &event);
-        };
-        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QerdanTest::DragOnSurface(m_window->Frame(QerdanMainWindow::kPaint)->Surface(), from, to);
     }
     QImage& Picture() { return m_project->picture; }
     static QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-    ZelkTest::TempDir m_settings, m_files;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
+    ZelkTest::TempDir m_files;
     PaintPage* m_page = nullptr;
 };
 
@@ -262,7 +238,7 @@ TEST_F(PaintPageTest, CropAtZoomTwoCutsThePictureRectangle)
         for (int x = 0; x < 200; ++x)
             gradient.setPixel(x, y, qRgb(x, y, 0));
     Picture() = gradient;
-    Older::IconToolButton& zoomIn = *m_window->Frame(QerdanMainWindow::kPaint)->Tool(QStringLiteral("image_zoom+"));
+    Older::IconToolButton* zoomIn = m_window->Frame(QerdanMainWindow::kPaint)->Tool(QStringLiteral("image_zoom+"));
     while (m_project->zoom < 2.f && !HasFailure())
         ClickTool(zoomIn);
     ASSERT_FLOAT_EQ(m_project->zoom, 2.f);

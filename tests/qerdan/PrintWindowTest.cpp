@@ -5,6 +5,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/PdfProbe.h"
@@ -25,18 +26,19 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::Elemento;
 using Qerdan::PrintWindow;
 using Qerdan::QerdanMainWindow;
 
 // The main window on a project of 10 pixels a mm whose picture is 1000 x 800 pixels of red, with
 // two brackets and a wire for the wire calculator's report.
-class PrintWindowTest : public ::testing::Test {
+class PrintWindowTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
+        NewProject();
         m_project->nome = QStringLiteral("Lower arch");
         m_project->scalaImmagine = 10.f;
         m_project->picture = QImage(1000, 800, QImage::Format_RGB32);
@@ -55,20 +57,9 @@ protected:
         wire->bra1 = a;
         wire->bra2 = b;
         wire->SetNodi(4);
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
     }
 
-    static void ClickTool(Older::IconToolButton* tool)
-    {
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isVisible());
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
-    }
     // The page's "Print", the window answered with the button of that caption, printing to a PDF.
     void Print(int form, const QString& button, const QString& pdf, int* code = nullptr)
     {
@@ -94,11 +85,7 @@ protected:
         return process.waitForFinished(30000) ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
     }
 
-    ZelkTest::TempDir m_settings;
     ZelkTest::TempDir m_out;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
 };
 
 TEST_F(PrintWindowTest, EveryPagePrintsOneLandscapePageWithItsPictureAtTrueSize)

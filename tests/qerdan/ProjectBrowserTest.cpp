@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/older/IconToolButton.h"
 
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
@@ -26,7 +27,7 @@ using Qerdan::QerdanMainWindow;
 
 // A data folder with the folders "Bianchi" (the projects "Crowding" and "X", written "X.QERDAN",
 // and a backup) and "Rossi" (none), shown by the main window's browser.
-class ProjectBrowserTest : public ::testing::Test {
+class ProjectBrowserTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -48,8 +49,7 @@ protected:
         ASSERT_TRUE(QFile::rename(m_data + QStringLiteral("Bianchi/X.qerdan"), m_data + QStringLiteral("Bianchi/X.QERDAN")));
         ASSERT_TRUE(QFile::exists(m_data + QStringLiteral("Bianchi/Crowding.qerdan.bak")));
 
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
+        NewProject();
         m_window = std::make_unique<QerdanMainWindow>();
         m_window->SetProject(m_project.get());
         m_browser = m_window->Browser();
@@ -92,11 +92,7 @@ protected:
     bool Enabled(const char* key) const { return m_browser->Tool(QString::fromLatin1(key))->isEnabled(); }
     void Click(const char* key)
     {
-        Older::IconToolButton* tool = m_browser->Tool(QString::fromLatin1(key));
-        ASSERT_TRUE(tool->isVisible() && tool->isEnabled()) << key;
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
+        QerdanTest::ClickTool(m_browser->Tool(QString::fromLatin1(key)));
     }
     void HandOver(const QByteArray& scale)
     {
@@ -105,12 +101,9 @@ protected:
             QString());
     }
 
-    ZelkTest::TempDir m_settings, m_files, m_handOver;
-    FakeUserDialogs m_dialogs;
+    ZelkTest::TempDir m_files, m_handOver;
     QString m_data;
     int m_calculator = 1;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
     ProjectBrowser* m_browser = nullptr;
 };
 

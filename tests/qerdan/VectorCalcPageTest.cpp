@@ -5,6 +5,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::Elemento;
 using Qerdan::Oggetto;
 using Qerdan::QerdanMainWindow;
@@ -31,21 +34,15 @@ using Qerdan::VectorCalcPage;
 
 // The main window showing the vector calculator, reached from the analysis page's "Vector
 // calculator" button, on a project of 10 pixels a mm and 1 pixel a gram.
-class VectorCalcPageTest : public ::testing::Test {
+class VectorCalcPageTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
+        NewProject();
         m_project->scalaImmagine = 10.f;
         m_project->vettoriScala = 1.f;
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
-        m_window->DisplayForm(QerdanMainWindow::kAnalysis);
-        ClickTool(m_window->Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("calc_vector")));
-        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kVectorCalculator);
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenPage(QerdanMainWindow::kAnalysis, "calc_vector", QerdanMainWindow::kVectorCalculator));
         EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Qerdan - Vector calculator - v.3.1.7"));
         m_frame = m_window->Frame(QerdanMainWindow::kVectorCalculator);
         ASSERT_NE(m_frame, nullptr);
@@ -53,14 +50,6 @@ protected:
         ASSERT_NE(m_page, nullptr);
     }
 
-    static void ClickTool(Older::IconToolButton* tool)
-    {
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isVisible());
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
-    }
     // "New calculation", named in its dialog.
     Oggetto* NewCalculation(const QString& name)
     {
@@ -81,9 +70,7 @@ protected:
     }
     void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* surface = m_frame->Surface();
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(surface, &event);
+        QerdanTest::SendToSurface(m_frame->Surface(), type, at, button, held);
     }
     void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -104,10 +91,6 @@ protected:
     }
     QString Report() const { return m_frame->ReportBox()->toPlainText(); }
 
-    ZelkTest::TempDir m_settings;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
     Qerdan::WorkFrame* m_frame = nullptr;
     VectorCalcPage* m_page = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include "PopUpDriver.h"
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -33,6 +34,8 @@
 
 namespace {
 
+using QerdanTest::ClickTool;
+
 using Qerdan::Elemento;
 using Qerdan::Oggetto;
 using Qerdan::QerdanMainWindow;
@@ -48,23 +51,17 @@ template <class T> T* Child(QWidget& dialog, const char* name)
 
 // The main window showing the wire calculator, reached from the analysis page's "Wire calculator"
 // button, on a project of 10 pixels a mm, with the shipped wire table in the settings folder.
-class WireCalcPageTest : public ::testing::Test {
+class WireCalcPageTest : public QerdanTest::WindowFixture {
 protected:
     void SetUp() override
     {
         QString error;
         ASSERT_TRUE(Qerdan::QerdanDataFiles::WriteWireDatabase(m_settings.FilePath(QStringLiteral("Qerdan.cfg")), error))
             << qPrintable(error);
-        m_project = std::make_unique<Qerdan::Progetto>(m_settings.Path() + QLatin1Char('/'));
-        m_project->NewProject();
+        NewProject();
         m_project->scalaImmagine = 10.f;
-        m_window = std::make_unique<QerdanMainWindow>();
-        m_window->SetProject(m_project.get());
-        m_window->resize(1200, 900);
-        ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
-        m_window->DisplayForm(QerdanMainWindow::kAnalysis);
-        ClickTool(m_window->Frame(QerdanMainWindow::kAnalysis)->Tool(QStringLiteral("calc_wire")));
-        ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kWireCalculator);
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenPage(QerdanMainWindow::kAnalysis, "calc_wire", QerdanMainWindow::kWireCalculator));
         EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Qerdan - Wire calcolator - v.3.1.7"));
         m_frame = m_window->Frame(QerdanMainWindow::kWireCalculator);
         ASSERT_NE(m_frame, nullptr);
@@ -72,20 +69,10 @@ protected:
         ASSERT_NE(m_page, nullptr);
     }
 
-    static void ClickTool(Older::IconToolButton* tool)
-    {
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isVisible());
-        const QPoint middle(tool->width() / 2, tool->height() / 2);
-        QTest::mouseMove(tool, middle);
-        QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
-    }
     void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* surface = m_frame->Surface();
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, modifiers);
-        QApplication::sendEvent(surface, &event);
+        QerdanTest::SendToSurface(m_frame->Surface(), type, at, button, held, modifiers);
     }
     void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -145,10 +132,6 @@ protected:
     }
     QString Report() const { return m_frame->ReportBox()->toPlainText(); }
 
-    ZelkTest::TempDir m_settings;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Qerdan::Progetto> m_project;
-    std::unique_ptr<QerdanMainWindow> m_window;
     Qerdan::WorkFrame* m_frame = nullptr;
     WireCalcPage* m_page = nullptr;
 };
