@@ -1,5 +1,6 @@
 #include "programs/Qerdan/PaintPage.h"
 
+#include "programs/Qerdan/CursorTip.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,23 +70,7 @@ PaintPage::PaintPage(WorkFrame& frame, Progetto& project)
         m_tools << tool;
     }
 
-    m_cursorFrame = new QFrame(frame.Viewport());
-    m_cursorFrame->setObjectName(QStringLiteral("fraCursorInfo"));
-    m_cursorFrame->setAutoFillBackground(true);
-    QPalette green = m_cursorFrame->palette();
-    green.setColor(QPalette::Window, QColor(0, 192, 0));
-    m_cursorFrame->setPalette(green);
-    m_cursorInfo = new QLabel(m_cursorFrame);
-    m_cursorInfo->setObjectName(QStringLiteral("lblCursorInfo"));
-    m_cursorInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    m_cursorInfo->setAutoFillBackground(true);
-    QPalette light = m_cursorInfo->palette();
-    light.setColor(QPalette::Window, QColor(128, 255, 128));
-    m_cursorInfo->setPalette(light);
-    m_cursorInfo->move(3, 3);
-    m_cursorFrame->hide();
-    // The instruction follows the pointer without taking its events.
-    m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorTip = new CursorTip(frame.Viewport());
 
     m_portion = new QLabel(frame.Surface());
     m_portion->setObjectName(QStringLiteral("picSelected"));
@@ -141,18 +125,16 @@ void PaintPage::Redraw(bool reset)
     m_frame.DisplayPicture();
 }
 
+QLabel* PaintPage::CursorInfo() const { return m_cursorTip->Label(); }
+
 void PaintPage::CursorInfoStart(const QStringList& lines)
 {
-    m_cursorInfo->setText(lines.join(QLatin1Char('\n')));
-    m_cursorInfo->adjustSize();
-    m_cursorFrame->setGeometry(3, 3, m_cursorInfo->width() + 6, m_cursorInfo->height() + 6);
-    m_cursorFrame->show();
-    m_cursorFrame->raise();
+    m_cursorTip->Start(lines.join(QLatin1Char('\n')));
 }
 
 void PaintPage::CursorInfoStop()
 {
-    m_cursorFrame->hide();
+    m_cursorTip->hide();
     for (Older::IconToolButton* tool : m_tools)
         tool->SetSelected(false);
 }
@@ -421,9 +403,7 @@ bool PaintPage::PortionEvent(QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->localPos();
-        if (m_cursorFrame->isVisible())
-            m_cursorFrame->move(m_frame.Surface()->x() + m_portion->x() + static_cast<int>(at.x()) + 16,
-                m_frame.Surface()->y() + m_portion->y() + static_cast<int>(at.y()) + 16);
+        m_cursorTip->Follow(m_frame.Surface()->pos() + m_portion->pos() + QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())));
         if (!(mouse->buttons() & Qt::LeftButton))
             m_grab = at; // the grab point stays under the pointer while dragging
         else
@@ -474,9 +454,7 @@ bool PaintPage::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->localPos();
-        if (m_cursorFrame->isVisible())
-            m_cursorFrame->move(m_frame.Surface()->x() + static_cast<int>(at.x()) + 16,
-                m_frame.Surface()->y() + static_cast<int>(at.y()) + 16);
+        m_cursorTip->Follow(m_frame.Surface()->pos() + QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())));
         if (!(mouse->buttons() & Qt::LeftButton)) {
             m_anchor = at;
             return false;

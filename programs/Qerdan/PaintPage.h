@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QFrame;
 class QImage;
 class QLabel;
 
@@ -18,6 +17,7 @@ class ImageHistory;
 
 namespace Qerdan {
 
+class CursorTip;
 class Progetto;
 class WorkFrame;
 
@@ -35,7 +35,7 @@ public:
     // portion) or "scala".
     QString CurrentTool() const { return m_tool; }
     // The instruction that follows the pointer; hidden when no tool waits for a drag.
-    QLabel* CursorInfo() const { return m_cursorInfo; }
+    QLabel* CursorInfo() const;
     // The floating copy of a portion of the picture that "Move a portion of image" drags.
     QLabel* Portion() const { return m_portion; }
     int UndoDepth() const;
@@ -75,8 +75,7 @@ private:
     Progetto& m_project;
     std::unique_ptr<Older::ImageHistory> m_history;
     QList<Older::IconToolButton*> m_tools;
-    QFrame* m_cursorFrame = nullptr;
-    QLabel* m_cursorInfo = nullptr;
+    CursorTip* m_cursorTip = nullptr;
     QString m_tool;
     QPointF m_anchor;
     QPointF m_current;

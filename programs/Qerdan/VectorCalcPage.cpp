@@ -1,5 +1,6 @@
 #include "programs/Qerdan/VectorCalcPage.h"
 
+#include "programs/Qerdan/CursorTip.h"
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanPopUp.h"
@@ -181,22 +182,7 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_help->setGeometry(4, y + 172, width, 100);
     m_help->setText(QStringLiteral("Select or add a new caculation"));
 
-    m_cursorFrame = new QFrame(frame.Viewport());
-    m_cursorFrame->setObjectName(QStringLiteral("fraCursorInfo"));
-    m_cursorFrame->setAutoFillBackground(true);
-    QPalette green = m_cursorFrame->palette();
-    green.setColor(QPalette::Window, QColor(0, 192, 0));
-    m_cursorFrame->setPalette(green);
-    m_cursorInfo = new QLabel(m_cursorFrame);
-    m_cursorInfo->setObjectName(QStringLiteral("lblCursorInfo"));
-    m_cursorInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    m_cursorInfo->setAutoFillBackground(true);
-    QPalette light = m_cursorInfo->palette();
-    light.setColor(QPalette::Window, QColor(128, 255, 128));
-    m_cursorInfo->setPalette(light);
-    m_cursorInfo->move(3, 3);
-    m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cursorFrame->hide();
+    m_cursorTip = new CursorTip(frame.Viewport());
 
     QTableWidget* list = frame.UnitList();
     list->setCursor(Qt::PointingHandCursor);
@@ -281,13 +267,11 @@ void VectorCalcPage::ReleaseTools()
         tool->SetSelected(false);
 }
 
+QLabel* VectorCalcPage::CursorInfo() const { return m_cursorTip->Label(); }
+
 void VectorCalcPage::CursorInfoStart(const QString& text)
 {
-    m_cursorInfo->setText(text);
-    m_cursorInfo->adjustSize();
-    m_cursorFrame->setGeometry(3, 3, m_cursorInfo->width() + 6, m_cursorInfo->height() + 6);
-    m_cursorFrame->show();
-    m_cursorFrame->raise();
+    m_cursorTip->Start(text);
 }
 
 void VectorCalcPage::ListClicked(int row, int column)
@@ -391,9 +375,7 @@ void VectorCalcPage::Press(QMouseEvent& event)
 void VectorCalcPage::Move(QMouseEvent& event)
 {
     const QPointF raw = event.localPos();
-    if (m_cursorFrame->isVisible())
-        m_cursorFrame->move(m_frame.Surface()->x() + static_cast<int>(raw.x()) + 16,
-            m_frame.Surface()->y() + static_cast<int>(raw.y()) + 16);
+    m_cursorTip->Follow(m_frame.Surface()->pos() + QPoint(static_cast<int>(raw.x()), static_cast<int>(raw.y())));
     const float zoom = m_project.zoom > 0.f ? m_project.zoom : 1.f;
     const QPointF at = raw / zoom;
     QWidget* surface = m_frame.Surface();
@@ -429,9 +411,7 @@ void VectorCalcPage::Move(QMouseEvent& event)
                 picture.Line(end, end - tick, kMarkColour);
             }
             const double millimetres = length / zoom / (m_project.scalaImmagine > 0.f ? m_project.scalaImmagine : 1.f);
-            m_cursorInfo->setText(QLocale().toString(std::round(millimetres * 100.0) / 100.0, 'f', 2) + QStringLiteral("mm"));
-            m_cursorInfo->adjustSize();
-            m_cursorFrame->resize(m_cursorInfo->width() + 6, m_cursorInfo->height() + 6);
+            m_cursorTip->SetText(QLocale().toString(std::round(millimetres * 100.0) / 100.0, 'f', 2) + QStringLiteral("mm"));
         }
         picture.drawOnOverlay = false;
         surface->update();
@@ -455,7 +435,7 @@ void VectorCalcPage::Move(QMouseEvent& event)
 void VectorCalcPage::Release()
 {
     if (m_mode == kMeasure) {
-        m_cursorFrame->hide();
+        m_cursorTip->hide();
         m_frame.Surface()->Picture().ClearOverlay();
         ReleaseTools();
     }

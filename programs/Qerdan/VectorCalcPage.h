@@ -22,6 +22,7 @@ class IconToolButton;
 
 namespace Qerdan {
 
+class CursorTip;
 class Progetto;
 class WorkFrame;
 
@@ -44,7 +45,7 @@ public:
     QWidget* MomentPanel() const { return m_momentPanel; }
     QWidget* CouplePanel() const { return m_couplePanel; }
     QLabel* HelpLine() const { return m_help; }
-    QLabel* CursorInfo() const { return m_cursorInfo; }
+    QLabel* CursorInfo() const;
     // The context the calculations draw with: the project's scales and the panels' angle and moment.
     CalcContext Context() const;
 
@@ -79,8 +80,7 @@ private:
     QScrollBar* m_coupleAngle = nullptr;
     QLabel* m_coupleAngleText = nullptr;
     QLineEdit* m_unitMoment = nullptr;
-    QFrame* m_cursorFrame = nullptr;
-    QLabel* m_cursorInfo = nullptr;
+    CursorTip* m_cursorTip = nullptr;
     int m_mode = kNone;
     int m_addKind = Elemento::kVector;
     QPointF m_last;
