@@ -103,18 +103,8 @@ float GLFramebufferObject::SetViewDirection(int direction)
     }
     m_camera.upperJawShown = upper;
     m_camera.lowerJawShown = lower;
-    m_camera.translation = Math::Point();
-    const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    if (scene) {
-        // The oriented model is seen as if its global turn had not been made.
-        const Math::Matrix global = scene->GetGlobalMatrix();
-        Math::Point angles;
-        global.GetEulerAngles(angles);
-        rotation.RotateX(-angles.x);
-        rotation.RotateY(-angles.y);
-        rotation.RotateZ(-angles.z);
-        global.GetTranslation(m_camera.translation);
-    }
+    // The oriented model is seen as if its global turn had not been made.
+    ViewCamera::CompensateSceneOrientation(m_study ? m_study->GetCurrentGeometry() : nullptr, rotation, m_camera);
     m_camera.rotation = rotation;
     m_camera.zoom = m_fitZoom;
     FitZoom();

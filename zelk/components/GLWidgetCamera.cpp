@@ -108,17 +108,7 @@ void GLWidget::BuildRotation(int direction, bool withTilt, Math::Matrix& rotatio
 // The direction is taken relative to the oriented model; the pan starts at its translation.
 void GLWidget::CompensateSceneOrientation(Math::Matrix& rotation)
 {
-    m_camera.translation = Math::Point();
-    const Geometry::Geometry* scene = GetGeometry();
-    if (!scene)
-        return;
-    const Math::Matrix global = scene->GetGlobalMatrix();
-    Math::Point angles;
-    global.GetEulerAngles(angles);
-    rotation.RotateX(-angles.x);
-    rotation.RotateY(-angles.y);
-    rotation.RotateZ(-angles.z);
-    global.GetTranslation(m_camera.translation);
+    ViewCamera::CompensateSceneOrientation(GetGeometry(), rotation, m_camera);
 }
 
 void GLWidget::SetViewDirection(int direction, bool repaint)

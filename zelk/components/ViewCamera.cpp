@@ -157,6 +157,20 @@ bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, boo
         projection, camera);
 }
 
+void CompensateSceneOrientation(const Geometry::Geometry* scene, Math::Matrix& rotation, GLWidget::CameraState& camera)
+{
+    camera.translation = Math::Point();
+    if (!scene)
+        return;
+    const Math::Matrix global = scene->GetGlobalMatrix();
+    Math::Point angles;
+    global.GetEulerAngles(angles);
+    rotation.RotateX(-angles.x);
+    rotation.RotateY(-angles.y);
+    rotation.RotateZ(-angles.z);
+    global.GetTranslation(camera.translation);
+}
+
 bool FitZoomToBox(const Math::BoundingBox& box, const Math::Matrix& projection, GLWidget::CameraState& camera)
 {
     if (IsFlat(box))

@@ -27,6 +27,11 @@ Math::Matrix ProjectionMatrix(int width, int height, bool perspective);
 Math::Matrix ComposeViewMatrix(const Math::Matrix& projection, const GLWidget::CameraState& camera,
     bool withRotation, bool withZoom, bool withTranslation);
 
+// A view direction taken relative to the oriented model: the rotation is turned back by the scene's
+// global turn, and the camera's pan starts at the scene's global translation (at the origin without
+// a scene).
+void CompensateSceneOrientation(const Geometry::Geometry* scene, Math::Matrix& rotation, GLWidget::CameraState& camera);
+
 // Grows the zoom from 0.1 until the visible objects of the type range fill the view, then moves
 // them to its centre and backs off one step. False, and the camera untouched, for an empty or flat
 // scene. A sagittally turned view measures every vertex instead of the box corners.
