@@ -276,9 +276,10 @@ protected:
         }
     };
 
-    // Every crown of both imported jaws gets its bracket record as the bracket road makes it: the
-    // record of the tooth, its width picked at both ends and the tooth measured by its points.
-    void MeasureCrownsForBrackets()
+    // Every crown of both imported jaws but those left out gets its bracket record as the bracket
+    // road makes it: the record of the tooth, its width picked at both ends and the tooth measured by
+    // its points.
+    void MeasureCrownsForBrackets(const std::vector<int>& leftOut = {})
     {
         Zelk::Geometry::Geometry& model = Model();
         for (const bool upper : { true, false }) {
@@ -303,6 +304,8 @@ protected:
                 return point;
             };
             for (int fdi : CrownedJaw::ArchOrder(upper)) {
+                if (std::find(leftOut.begin(), leftOut.end(), fdi) != leftOut.end())
+                    continue;
                 const int index = GeneratedToothIndex(fdi);
                 Zelk::Geometry::Scene::SetToothBracket(model, index,
                     std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::Scene::BracketsOf(&model), index, 0));
@@ -781,4 +784,55 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTrace
         }
     ClickNext();
     EXPECT_EQ(StepText(), QStringLiteral("Step 4: Check contours on lower teeth"));
+}
+
+// The automatic road to its end: the measured crowns come out of their jaws as teeth of their own,
+// "Finish" leads to the set-up page and the objects tab lists each tooth. The lower canines stay
+// unmeasured: the clip cannot yet cut their traced contours out of the lower jaw.
+TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsInSeparateTeeth)
+{
+    ASSERT_TRUE(ShowWindow());
+    BoxReader boxes;
+    m_modeButton = "AutomaticModeButton";
+    ImportCrownedJaws();
+    const std::vector<int> unmeasured { 33, 43 };
+    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets(unmeasured));
+    Press("Setup");
+    ASSERT_TRUE(m_automaticOffered);
+    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
+    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth")) << boxes.texts.join('\n').toStdString();
+    for (const char* step : { "Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth",
+             "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step); });
+        ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.texts.join('\n').toStdString();
+    }
+    // The clipping may name teeth whose sides it could not fill; they are teeth all the same.
+    const int reports = boxes.texts.size();
+    std::vector<int> teeth, expected;
+    for (const auto& [type, faces] : ObjectFaces())
+        if (Zelk::Geometry::GeometryObjectTypes::IsToothType(type)) {
+            teeth.push_back(type / 256 % 256);
+            EXPECT_GT(faces, 500u) << type;
+        }
+    for (const bool upper : { true, false })
+        for (int fdi : CrownedJaw::ArchOrder(upper))
+            if (std::find(unmeasured.begin(), unmeasured.end(), fdi) == unmeasured.end())
+                expected.push_back(fdi);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(teeth, expected) << "each measured crown is an object of its own";
+    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+    EXPECT_EQ(boxes.texts.size(), reports) << "Finish asks nothing: " << boxes.texts.join('\n').toStdString();
+
+    Press("Object 3D");
+    QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
+    ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+    int toothRows = 0;
+    for (auto* list : objects->findChildren<QListWidget*>())
+        for (int r = 0; r < list->count(); ++r)
+            toothRows += list->item(r)->text().startsWith(QLatin1String("Tooth: ")) ? 1 : 0;
+    EXPECT_EQ(toothRows, int(expected.size()));
 }
