@@ -191,8 +191,8 @@ TEST(AlignersToothDistancesObjectTest, OneRowPerStageButTheFirstWithOverlappingP
     AddCube(scene, kTooth21, 1.5f, 0.3f, 0.2f); // runs half a millimetre into 11
     AddCube(scene, kTooth31, 0.75f, -0.2f, 0.3f); // into both, but of the other jaw
     scene.InitializeNamedMatrices(nullptr);
-    scene.GetSetupStepState().translationStep = 400;
-    scene.GetSetupStepState().rotationStep = 300;
+    scene.SetSetupTranslationStep(400);
+    scene.SetSetupRotationStep(300);
     const std::uint32_t current = scene.GetFinalMatrixID();
 
     const Outcome outcome = Calculate(&scene);
@@ -341,7 +341,7 @@ TEST(AlignersToothDistancesObjectTest, EachAlignerStepIsMeasuredAtItsOwnPosition
     b->GetMoveableParameters().alignerMatrices = { { 0, Moved(5.0f) }, { 1, Moved(1.6f) }, { 2, Moved(4.0f) } };
     SetSteps(scene, 3, 0);
     scene.SetAlignerDisplay(false, 2, 0, 1);
-    scene.GetSetupStepState().translationStep = 250;
+    scene.SetSetupTranslationStep(250);
 
     const Outcome outcome = Calculate(&scene, [](AlignersToothDistancesObject& w) { w.calculateAlignersDistances(); });
     EXPECT_EQ(outcome.finished, 1);

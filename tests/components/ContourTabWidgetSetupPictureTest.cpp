@@ -278,8 +278,8 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     Zelk::Math::Matrix moved;
     moved.Translate(0.5f, 0.0f, 0.0f);
     tooth->SetMatrix(moved);
-    Scene().GetSetupStepState().translationStep = 1000;
-    Scene().GetSetupStepState().rotationStep = 1000;
+    Scene().SetSetupTranslationStep(1000);
+    Scene().SetSetupRotationStep(1000);
     Zelk::Geometry::UpdateSoftTissueMovement(Scene(), true, true, nullptr, false);
     m_tab->UpdateComponents(&m_study);
     HistoryManager::Instance().Clear();

@@ -285,7 +285,7 @@ TEST_F(GLWidgetSelectionTest, SetupSliderFollowsTheWorkModeAndSetsTheStep)
     EXPECT_EQ(slider->x(), 400 / 2 - 200 / 2) << "centred";
 
     m_scene->SetWorkMode(WorkMode::Segmentation);
-    m_scene->GetSetupStepState().translationStep = 400;
+    m_scene->SetSetupTranslationStep(400);
     shown.view->ScreenShot();
     EXPECT_EQ(slider->value(), 400);
     EXPECT_EQ(m_scene->GetSetupStepState().translationStep, 400) << "showing the step sets nothing";

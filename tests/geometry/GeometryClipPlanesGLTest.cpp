@@ -82,8 +82,8 @@ TEST_F(GeometryClipPlanesGLTest, ObjectsEnableTheirJawPlaneAndTheSideClip)
         m_scene.SetPlanePoints({});
         if (row.wafer)
             m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
-        m_scene.StoreJawClip(row.jawClip);
-        m_scene.StoreSideClip(row.sideClip);
+        m_scene.SetJawClip(row.jawClip, nullptr, false);
+        m_scene.SetSideClip(row.sideClip, nullptr, false);
         EXPECT_EQ(m_scene.SetupClipPlanesForObject(row.code), row.drawn);
         EXPECT_EQ(Planes(), row.planes);
     }
@@ -102,8 +102,8 @@ TEST_F(GeometryClipPlanesGLTest, WaferHidesNonTeethWhenTheModelHasTeeth)
 
 TEST_F(GeometryClipPlanesGLTest, FrameHooksLoadAndWithdrawThePlanes)
 {
-    m_scene.StoreJawClip(true);
-    m_scene.StoreSideClip(1);
+    m_scene.SetJawClip(true, nullptr, false);
+    m_scene.SetSideClip(1, nullptr, false);
     Add(0x10000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -46,7 +46,7 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     ToothDistances row(static_cast<int>(scene.GetFinalMatrixID()));
     row.values[{ 0x0B00, 0x0C00 }] = -0.3f;
     SceneTest::EditParameters(scene, [&](auto& p) { p.setupDistances.finalRows.push_back(row); });
-    scene.StoreStrippingForAllTeeth(true);
+    scene.SetStrippingForAllTeeth(true, nullptr, false);
 
     OverlayView view;
     scene.AddObserver(&view);

@@ -130,7 +130,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.StoreStrippingForAllTeeth(row.stripping);
+        m_scene.SetStrippingForAllTeeth(row.stripping, nullptr, false);
         m_scene.StoreCollisionDetection(row.collision);
         m_scene.SetSelectedObjectType(-1);
         if (row.selectTooth)
@@ -150,7 +150,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
 TEST_F(GeometryContactLabelsTest, SmallOverlapsAndMovingSelectionShowNothing)
 {
     SetStageOverlap(kTooth11, kTooth12, -0.04f);
-    m_scene.StoreStrippingForAllTeeth(true);
+    m_scene.SetStrippingForAllTeeth(true, nullptr, false);
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
 
     SceneTest::EditParameters(m_scene, [](auto& p) {
@@ -185,7 +185,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
         // The lower pair overlaps only in stage 1: stage 0 shows 0 and the worst.
         { "bottom view, lower pair", 0, 0, -1, false, true, { L"0.0 mm", L"0.2 mm" } },
     };
-    m_scene.StoreStrippingForAllTeeth(false);
+    m_scene.SetStrippingForAllTeeth(false, nullptr, false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_scene.SetAlignerDisplay(true, c.upperStage, c.lowerStage, c.bothStage);
@@ -202,7 +202,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
     // Without aligner tables the pass stops before the stage overlaps.
     SceneTest::EditParameters(m_scene, [](auto& p) { p.setupDistances.initialRows.clear(); });
     SetStageOverlap(kTooth11, kTooth12, -0.3f);
-    m_scene.StoreStrippingForAllTeeth(true);
+    m_scene.SetStrippingForAllTeeth(true, nullptr, false);
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
     m_scene.SetAlignerDisplay(false, 0, 0, -1);
     EXPECT_EQ(m_scene.GetContactLabels(true, false).size(), 1u);
@@ -221,7 +221,7 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
 
     // Only at the final set-up step or while placing brackets.
     EXPECT_TRUE(m_scene.GetContactLabels(false, true).empty());
-    m_scene.GetSetupStepState().translationStep = 1000;
+    m_scene.SetSetupTranslationStep(1000);
 
     // Bottom view: the selected upper tooth sits 2 above its centre; the lower tooth goes outward.
     const auto labels = m_scene.GetContactLabels(false, true);
@@ -236,7 +236,7 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
     EXPECT_EQ(labels[1].secondColour, 0x00FFFF);
 
     // A front view shows the selected tooth alone.
-    m_scene.GetSetupStepState().translationStep = 0;
+    m_scene.SetSetupTranslationStep(0);
     m_scene.SetWorkMode(WorkMode::Brackets);
     EXPECT_EQ(m_scene.GetContactLabels(false, false).size(), 1u);
     m_scene.bracketed.clear();

@@ -374,7 +374,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.GetSetupStepState().translationStep = 1000;
+        scene.SetSetupTranslationStep(1000);
         tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillCube(*tooth, 5.0f, Point(0, 0, 0));
         scene.SetSelectedObjectType(tooth->GetType());
@@ -495,7 +495,7 @@ void PickBracketTooth(Geometry& g)
 void HoldSetupTooth(Geometry& g)
 {
     SeatAppliances(g);
-    g.GetSetupStepState().translationStep = 1000;
+    g.SetSetupTranslationStep(1000);
     g.SetSelectedObjectType(BracketFixtures::ToothType(3));
     g.SetPickedTooth(3);
     Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, true);

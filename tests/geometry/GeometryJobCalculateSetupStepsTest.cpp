@@ -58,7 +58,7 @@ protected:
 TEST_F(SetupStepsTest, AStraightMoveIsCutIntoEqualSteps)
 {
     SetFinal(Translation(10.0f, 0.0f, 0.0f));
-    scene.GetSetupStepState().translationStep = 700;
+    scene.SetSetupTranslationStep(700);
     GeometryJobCalculateSetupSteps job(&scene);
     job.Run(nullptr, L"");
     ASSERT_TRUE(job.GetResult());

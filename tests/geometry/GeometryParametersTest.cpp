@@ -12,6 +12,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
 
     // Choosing a tool changes several fields under one copy.
     auto* set = new Zelk::History::HistorySet;
-    ASSERT_TRUE(scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::DrillGuideRegionPoints, set));
+    scene.AddParametersToHistory(set);
+    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
     SceneTest::EditParameters(scene, [](GeometryParameters& live) {
         live.cuttingPolygon.clear();
         live.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
@@ -129,18 +131,66 @@ TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
         Geometry scene;
         const float& x = scene.GetParameters().setupPictureRotation;
         SceneTest::EditParameters(scene, [&](GeometryParameters& p) { p.setupPictureRotation = row.from; });
-        EXPECT_EQ(scene.ChangeParameterWithin(&GeometryParameters::setupPictureRotation, row.to, nullptr),
-            row.changes);
+        EXPECT_EQ(scene.SetSetupPictureRotation(row.to), row.changes);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.changes ? 1 : 0);
         EXPECT_EQ(x, row.changes ? row.to : row.from);
     }
 
     HistoryManager::Instance().Clear();
     Geometry scene;
-    EXPECT_FALSE(scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::None, nullptr));
-    EXPECT_TRUE(
-        scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::RightCondylePoint, nullptr, false));
+    EXPECT_FALSE(scene.SetToothPositionFrom(false));
+    EXPECT_TRUE(scene.SetToothPositionFrom(true, nullptr, false));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "recording was not asked for";
+}
+
+// Each setter applies the rule its field has in the table: an undoable field records its step and
+// sends its notifications, an unchanged value does neither, a plain field only stores.
+TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
+{
+    struct Row {
+        const char* name;
+        std::function<bool(Geometry&)> set;
+        bool changed;
+        int undoSteps;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        { "tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(true); }, true, 1,
+            { "ComponentsChanged" } },
+        { "same tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(false); }, false, 0,
+            {} },
+        { "picture tilt", [](Geometry& s) { return s.SetSetupPictureRotation(15.0f); }, true, 1,
+            { "Repaint" } },
+        { "picture tilt within tolerance", [](Geometry& s) { return s.SetSetupPictureRotation(0.0005f); },
+            false, 0, {} },
+        { "plain pick tool", [](Geometry& s) { return s.SetPickTool(PickTool::SplitObject); }, true, 0, {} },
+        { "plain picture position", [](Geometry& s) { return s.SetSetupPicturePosition(1, 3.0f); }, true, 0,
+            {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        EventLog log;
+        scene.AddObserver(&log);
+        EXPECT_EQ(row.set(scene), row.changed);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.undoSteps);
+        EXPECT_EQ(log.events, row.events);
+        scene.RemoveObserver(&log);
+    }
+}
+
+TEST_F(GeometryParametersTest, AnUndoableSetterRecordsIntoTheStepItIsGiven)
+{
+    Geometry scene;
+    auto* set = new Zelk::History::HistorySet;
+    ASSERT_TRUE(scene.SetToothPositionFrom(true, set));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the step is the caller's to hand over";
+    HistoryManager::Instance().AddHistorySet(set);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().toothPositionFrom);
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(scene.GetParameters().toothPositionFrom);
 }
 
 TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
@@ -150,7 +200,8 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
     scene.AddObserver(&log);
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new ReportingCommand(set, scene));
-    scene.ChangeParameter(&GeometryParameters::occlusionShown, true, set);
+    scene.AddParametersToHistory(set);
+    scene.SetOcclusionShown(true);
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();
@@ -177,7 +228,7 @@ TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
         set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
-    scene.GetSetupStepState() = { 1000, 1000, 1000 };
+    scene.SetSetupStepState({ 1000, 1000, 1000 });
     scene.SetPickTool(PickTool::PointToPointMeasurement);
     HistoryManager::Instance().AddHistorySet(set);
 

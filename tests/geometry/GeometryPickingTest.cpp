@@ -179,8 +179,8 @@ TEST_F(GeometryClipFilterTest, JawAndSideClips)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.StoreJawClip(row.jawClip);
-        m_scene.StoreSideClip(row.sideClip);
+        m_scene.SetJawClip(row.jawClip, nullptr, false);
+        m_scene.SetSideClip(row.sideClip, nullptr, false);
         EXPECT_EQ(m_scene.PassesClipPlanes(row.scene * View(), View()), row.expected);
     }
 }
@@ -192,10 +192,10 @@ TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
     GeometryObjectPoint hit;
     ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20001);
-    m_scene.StoreJawClip(true);
+    m_scene.SetJawClip(true, nullptr, false);
     ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20002);
-    m_scene.StoreSideClip(1);
+    m_scene.SetSideClip(1, nullptr, false);
     EXPECT_FALSE(m_scene.PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_TRUE(m_scene.PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
 }

@@ -346,7 +346,7 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
     // Wafer slab 4 + 4 around a tilted plane: kept where both equations are >= 0.
     Geometry wafer;
     wafer.SetPlanePoints({ Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) });
-    wafer.StoreSideClip(1);
+    wafer.SetSideClip(1, nullptr, false);
     wafer.GetClipPlaneEquations(eq, used);
     ASSERT_TRUE(used[0] && used[1] && used[2]);
     const Vector n = Vector(0, -1, 1) * (1.0f / std::sqrt(2.0f));
@@ -373,8 +373,8 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        scene.StoreJawClip(true);
-        scene.StoreSideClip(3);
+        scene.SetJawClip(true, nullptr, false);
+        scene.SetSideClip(3, nullptr, false);
         Matrix half;
         half.Translate(0, 0, 5);
         if (row.upper)
@@ -650,7 +650,7 @@ TEST_F(SceneOperationsTest, NextRequiredSetupStep)
         scene.SetSetupSteps(row.steps);
         scene.SetOcclusionShown(true);
         scene.SetOcclusionDisplayKind(1);
-        scene.GetSetupStepState().translationStep = row.current;
+        scene.SetSetupTranslationStep(row.current);
         scene.ShowNextRequiredStep();
         EXPECT_EQ(scene.GetSetupStep(), row.expected);
         EXPECT_FALSE(scene.GetParameters().occlusionShown);

@@ -305,7 +305,7 @@ TEST(GeometrySelectionTest, AttachmentKindsSwitchedOff)
     SelectionScene s;
     struct Row {
         int kind;
-        void (Geometry::*store)(bool);
+        bool (Geometry::*store)(bool, Zelk::History::HistorySet*, bool);
     };
     const Row rows[] = { { 1, &Geometry::StoreAttachmentsDisabled },
         { 2, &Geometry::StoreNegativeAttachmentsDisabled }, { 3, &Geometry::StoreOtherAttachmentsDisabled } };
@@ -313,9 +313,9 @@ TEST(GeometrySelectionTest, AttachmentKindsSwitchedOff)
         SCOPED_TRACE(row.kind);
         s.attachment->GetObjectParameters().attachmentType = row.kind;
         EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.attachment));
-        (s.scene.*row.store)(true);
+        (s.scene.*row.store)(true, nullptr, false);
         EXPECT_TRUE(s.scene.IsAttachmentDisabled(s.attachment));
-        (s.scene.*row.store)(false);
+        (s.scene.*row.store)(false, nullptr, false);
     }
     s.scene.StoreAttachmentsDisabled(true);
     EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.tooth11)) << "not an attachment";

@@ -205,7 +205,7 @@ TEST_F(SegmentationWizardSteps, PreviousRequiredStepIsTheLastOneBelow)
         int expected;
     };
     for (const Case& c : { Case { 9, 5 }, Case { 6, 5 }, Case { 5, 2 }, Case { 2, 0 }, Case { 1, 0 } }) {
-        m_scene.GetSetupStepState().translationStep = c.from;
+        m_scene.SetSetupTranslationStep(c.from);
         Steps::GoToPreviousRequiredStep(m_scene);
         EXPECT_EQ(m_scene.GetSetupStepState().translationStep, c.expected) << c.from;
         EXPECT_FALSE(m_scene.GetParameters().occlusionShown);

@@ -40,7 +40,7 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     turned.RotateZ(30.0f);
     lower->SetMatrix(turned);
     Zelk::Geometry::SetSetupStep(scene, 1000, false);
-    scene.GetSetupStepState().rotationStep = 400;
+    scene.SetSetupRotationStep(400);
     scene.SetSelectedObjectType(upper->GetType());
 
     float selMin, selMax, lowerMin, upperMin, lowerMax, upperMax, selCos, lowerCos, upperCos;

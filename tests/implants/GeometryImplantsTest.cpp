@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.GetSetupStepState().translationStep = 1000;
+        scene.SetSetupTranslationStep(1000);
         // A tooth far to the side makes the scene one of separate teeth.
         AddTooth(scene, 3, 1.0f, Point(80, 80, 0));
     }

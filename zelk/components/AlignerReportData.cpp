@@ -26,18 +26,17 @@ bool IsChartTooth(int fdi) { return Math::IsFdiTooth(fdi) && fdi % 10 != 8; }
 class FinalStep {
 public:
     explicit FinalStep(Geometry::Geometry& scene)
-        : m_state(Geometry::Scene::GetSetupStepState(scene))
-        , m_kept(m_state)
+        : m_scene(scene)
+        , m_kept(Geometry::Scene::GetSetupStepState(scene))
     {
-        m_state.translationStep = 1000;
-        m_state.rotationStep = 1000;
+        Geometry::Scene::SetSetupStepState(scene, { 1000, 1000, m_kept.sliderStep });
     }
-    ~FinalStep() { m_state = m_kept; }
+    ~FinalStep() { Geometry::Scene::SetSetupStepState(m_scene, m_kept); }
     FinalStep(const FinalStep&) = delete;
     FinalStep& operator=(const FinalStep&) = delete;
 
 private:
-    Geometry::SetupStepState& m_state;
+    Geometry::Geometry& m_scene;
     Geometry::SetupStepState m_kept;
 };
 

@@ -127,7 +127,7 @@ public:
     ~KeptAlignerView()
     {
         Geometry::Scene::SetAlignerDisplay(m_scene, m_display, m_upper, m_lower, m_common);
-        Geometry::Scene::GetSetupStepState(m_scene) = m_steps;
+        Geometry::Scene::SetSetupStepState(m_scene, m_steps);
     }
     KeptAlignerView(const KeptAlignerView&) = delete;
     KeptAlignerView& operator=(const KeptAlignerView&) = delete;
@@ -144,8 +144,8 @@ private:
 
 void SetFinalStep(Geometry::Geometry& scene)
 {
-    Geometry::Scene::GetSetupStepState(scene).translationStep = kFinalStep;
-    Geometry::Scene::GetSetupStepState(scene).rotationStep = kFinalStep;
+    const Geometry::SetupStepState now = Geometry::Scene::GetSetupStepState(scene);
+    Geometry::Scene::SetSetupStepState(scene, { kFinalStep, kFinalStep, now.sliderStep });
 }
 
 // 99 spread over the steps and then over the teeth; with no step to count the result is the same.

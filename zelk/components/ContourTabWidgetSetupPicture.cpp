@@ -40,7 +40,6 @@ namespace Zelk::Components {
 
 namespace {
 
-using Parameters = Geometry::GeometryParameters;
 
 constexpr float kZoomIn = 1.03f;
 constexpr float kZoomOut = 0.97f;
@@ -233,12 +232,8 @@ void ContourTabWidget::SetupPictureRotationControlValue(int value, bool /*addToH
     if (!scene)
         return;
     // One undo step per value, also while the slider is dragged.
-    auto set = std::make_unique<History::HistorySet>();
-    scene->AddParametersToHistory(set.get());
-    scene->ChangeParameter(&Parameters::setupPictureRotation, static_cast<float>(value), nullptr, false);
-    HandOver(set);
-    RebuildTexture(*scene);
-    scene->NotifyRepaint();
+    if (scene->SetSetupPictureRotation(static_cast<float>(value)))
+        RebuildTexture(*scene);
 }
 
 void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool /*addToHistory*/)

@@ -174,9 +174,8 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
         if (stagesLower)
             lowerNames.clear();
     }
-    SetupStepState& steps = scene.GetSetupStepState();
-    steps.translationStep = 0;
-    steps.rotationStep = 0;
+    scene.SetSetupTranslationStep(0);
+    scene.SetSetupRotationStep(0);
 
     // New matrices per tooth, by type code, recorded only where they change.
     std::map<int, std::map<int, Math::Matrix>> matrices;
@@ -247,8 +246,8 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
     }
     scene.SetAlignerMapA(std::move(upperNames));
     scene.SetAlignerMapB(std::move(lowerNames));
-    steps.translationStep = kFinal;
-    steps.rotationStep = kFinal;
+    scene.SetSetupTranslationStep(kFinal);
+    scene.SetSetupRotationStep(kFinal);
     result.upperPositions = upperCount;
     result.lowerPositions = lowerCount;
     scene.NotifyComponentsChanged();

@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/GeometryParameterRule.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/SetupStepState.h"
@@ -240,42 +241,20 @@ public:
 
     // ---- Parameters and state -----------------------------------------------------------------
 
-    // Every write goes through a named operation of the scene.
+    // Every write goes through a named operation of the scene or a setter of the field table.
     const GeometryParameters& GetParameters() const { return m_parameters; }
-    SetupStepState& GetSetupStepState() { return m_setupStepState; }
     const SetupStepState& GetSetupStepState() const { return m_setupStepState; }
+    // The set-up step state: no undo record and no notification; the set-up step commands record it.
+    void SetSetupStepState(const SetupStepState& state) { m_setupStepState = state; }
+    void SetSetupTranslationStep(int step) { m_setupStepState.translationStep = step; }
+    void SetSetupRotationStep(int step) { m_setupStepState.rotationStep = step; }
+    void SetSetupSliderStep(int step) { m_setupStepState.sliderStep = step; }
+    // Undo and redo trade the recorded copy for the live state.
+    void ExchangeSetupStepState(SetupStepState& other) { std::swap(m_setupStepState, other); }
 
     // Records a complete copy of the parameter block before a change: into set, or as an undo step
     // of its own when set is null (GeometryHistory.cpp).
     void AddParametersToHistory(History::HistorySet* set);
-    // The pattern of the undoable setters. field is a field of this scene's parameter block: nothing
-    // happens when it already holds value; otherwise, with record, the block is recorded first, then
-    // the field changes. True when it changed. The notifications are the caller's.
-    template <class T, class U>
-    bool ChangeParameter(T& field, const U& value, History::HistorySet* set, bool record = true)
-    {
-        if (field == value)
-            return false;
-        if (record)
-            AddParametersToHistory(set);
-        field = value;
-        return true;
-    }
-    // The same for a field named by its member, for callers outside the scene.
-    template <class T, class U>
-    bool ChangeParameter(
-        T GeometryParameters::*field, const U& value, History::HistorySet* set, bool record = true)
-    {
-        return ChangeParameter(m_parameters.*field, value, set, record);
-    }
-    bool ChangeParameterWithin(
-        float GeometryParameters::*field, float value, History::HistorySet* set, bool record = true)
-    {
-        return ChangeParameterWithin(m_parameters.*field, value, set, record);
-    }
-    // For the picture placements and drill-guide dimensions, where a difference up to
-    // GeometryParameters::kPlacementTolerance counts as none.
-    bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
     // Undo and redo trade the recorded copy for the live block.
     void ExchangeParameters(GeometryParameters& other) { std::swap(m_parameters, other); }
     // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
@@ -287,128 +266,71 @@ public:
     // What the study file stored: the whole block at once, no undo, no notification.
     void RestoreParameters(GeometryParameters parameters) { m_parameters = std::move(parameters); }
 
-    // Plain stores into the parameter block: each writes its field and nothing else, no undo record
-    // and no notification. For the study reader and for operations that record and notify the whole
-    // change themselves; the undoable switches are the operations further down. A field whose
-    // switch has the Set name is stored by a Store operation.
-    void SetWaferHeightA(float value) { m_parameters.waferHeightA = value; }
-    void SetWaferHeightB(float value) { m_parameters.waferHeightB = value; }
-    void SetPlanePoints(std::vector<Math::Point> value) { m_parameters.planePoints = std::move(value); }
-    void SetAdditionalPoints(DrillGuideRegion value) { m_parameters.additionalPoints = std::move(value); }
-    void SetSetupDistances(SetupDistances value) { m_parameters.setupDistances = std::move(value); }
-    void SetToothDistances(ToothDistanceTable value) { m_parameters.toothDistances = std::move(value); }
-    void SetCuttingPolygon(std::vector<Math::Point> value) { m_parameters.cuttingPolygon = std::move(value); }
-    void SetPolygonDepthVector(const Math::Vector& value) { m_parameters.polygonDepthVector = value; }
-    void SetSuperimpositionPoints(std::vector<Math::GeometryObjectPoint> value)
-    {
-        m_parameters.superimpositionPoints = std::move(value);
+    // One setter per field of the table in GeometryParameterFields.h, named there, applying the
+    // field's rule: a plain field is stored and nothing else (its owner records and notifies the
+    // whole change; set and record are not read); an undoable field changes only when the value
+    // differs, recording the block first into set (an undo step of its own when null) unless record
+    // is false, then sends the field's notifications. True when the field changed.
+#define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...) \
+    bool setter( \
+        decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true) \
+    { \
+        return ChangeField<rule>(m_parameters.name, std::move(value), set, record); \
     }
-    void SetSuperimpositionTargets(std::vector<GeometryParameters::SuperimpositionTarget> value)
-    {
-        m_parameters.superimpositionTargets = std::move(value);
+#define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...) \
+    bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value, \
+        History::HistorySet* set = nullptr, bool record = true) \
+    { \
+        return ChangeField<rule>(m_parameters.name[index], std::move(value), set, record); \
     }
-    void SetCoordinateSystemPoints(std::vector<Math::GeometryObjectPoint> value)
-    {
-        m_parameters.coordinateSystemPoints = std::move(value);
-    }
-    void SetRightCondylePoint(const Math::Point& value) { m_parameters.rightCondylePoint = value; }
-    void SetLeftCondylePoint(const Math::Point& value) { m_parameters.leftCondylePoint = value; }
-    void SetArticulatorHandlesHidden(bool value) { m_parameters.articulatorHandlesHidden = value; }
-    void SetOpeningAngle(float value) { m_parameters.openingAngle = value; }
-    void StoreLeftCondyleRotationAngle(float value) { m_parameters.leftCondyleRotationAngle = value; }
-    void StoreRightCondyleRotationAngle(float value) { m_parameters.rightCondyleRotationAngle = value; }
-    void SetCondylesProtrusion(float value) { m_parameters.condylesProtrusion = value; }
-    void SetRotateAround(int value) { m_parameters.rotateAround = value; }
-    void SetJawMotionSample(int value) { m_parameters.jawMotionSample = value; }
-    void StoreJawMotionIndex(int value) { m_parameters.jawMotionIndex = value; }
-    void StoreXRayIndex(int value) { m_parameters.xrayIndex = value; }
-    void SetSetupPictureIndex(int value) { m_parameters.setupPictureIndex = value; }
-    void SetSetupPicturePosition(int axis, float value) { m_parameters.setupPicturePosition[axis] = value; }
-    void SetSetupPictureScale(float value) { m_parameters.setupPictureScale = value; }
-    void SetSetupPictureOpacity(int value) { m_parameters.setupPictureOpacity = value; }
-    void SetSetupPictureControl(bool value) { m_parameters.setupPictureControl = value; }
-    void StoreXRayPlacement(int which, float value) { m_parameters.xrayPlacement[which] = value; }
-    void StoreFrontXRayIndex(int value) { m_parameters.frontXrayIndex = value; }
-    void StoreFrontXRayPlacement(int which, float value) { m_parameters.frontXrayPlacement[which] = value; }
-    void SetPicturePlaneIndex(int plane, int value) { m_parameters.picturePlaneIndices[plane] = value; }
-    void SetGizmoFlag(int flag, bool value) { m_parameters.gizmoFlags[flag] = value; }
-    void SetSelectedObjectType(int value) { m_parameters.selectedObjectType = value; }
-    void SetSelectedGroupId(int value) { m_parameters.selectedGroupId = value; }
-    void SetToolObjectType(int value) { m_parameters.toolObjectType = value; }
-    void SetSelectionIsObject(bool value) { m_parameters.selectionIsObject = value; }
-    void SetSelectedMeasurement(int value) { m_parameters.selectedMeasurement = value; }
-    void SetSelectedPlane(int value) { m_parameters.selectedPlane = value; }
-    void SetAlignerParameter(int index, float value) { m_parameters.alignerParameters[index] = value; }
-    void StoreJawClip(bool value) { m_parameters.jawClip = value; }
-    void SetXrayShownEverywhere(bool value) { m_parameters.xrayShownEverywhere = value; }
-    void StoreCollisionDetection(bool value) { m_parameters.collisionDetection = value; }
-    void StoreStrippingForAllTeeth(bool value) { m_parameters.strippingForAllTeeth = value; }
-    void StoreAttachmentsDisabled(bool value) { m_parameters.attachmentsDisabled = value; }
-    void StoreNegativeAttachmentsDisabled(bool value) { m_parameters.negativeAttachmentsDisabled = value; }
-    void StoreOtherAttachmentsDisabled(bool value) { m_parameters.otherAttachmentsDisabled = value; }
-    void StoreSideClip(int value) { m_parameters.sideClip = value; }
-    void SetOcclusionShown(bool value) { m_parameters.occlusionShown = value; }
-    void SetOcclusionDisplayKind(int value) { m_parameters.occlusionDisplayKind = value; }
-    void SetMeasurementUnderConstruction(Measurements::Measurement* value)
-    {
-        m_parameters.measurementUnderConstruction = value;
-    }
-    void SetPickTool(PickTool value) { m_parameters.pickTool = value; }
-    void SetSuperimpositionSingleMode(bool value) { m_parameters.superimpositionSingleMode = value; }
-    void SetToothMeasurementId(int value) { m_parameters.toothMeasurementId = value; }
-    void SetCurrentAnalysis(Measurements::Analyse* value) { m_parameters.currentAnalysis = value; }
-    void SetCurrentRegionNote(std::uint8_t value) { m_parameters.currentRegionNote = value; }
-    void SetCurrentConsultationNote(std::uint8_t value) { m_parameters.currentConsultationNote = value; }
-    void SetContourTooth(int value) { m_parameters.contourTooth = value; }
-    void StoreCurrentContourTooth(int value) { m_parameters.currentContourTooth = value; }
-    void SetPickedTooth(int value) { m_parameters.pickedTooth = value; }
-    void StoreSelectedImplant(int value) { m_parameters.selectedImplant = value; }
-    void SetImplantLayer(int layer, bool value) { m_parameters.implantLayers[layer] = value; }
-    void SetSafetyZonesShown(bool value) { m_parameters.safetyZonesShown = value; }
-    void SetImplantDrawingOption(int option, bool value)
-    {
-        m_parameters.implantDrawingOptions[option] = value;
-    }
-    void StoreInsertDiameter(float value) { m_parameters.insertDiameter = value; }
-    void StoreInsertHeightToStopper(float value) { m_parameters.insertHeightToStopper = value; }
-    void SetBracketsOnWires(bool value) { m_parameters.bracketsOnWires = value; }
-    void SetFirstWireCollisionCheck(bool value) { m_parameters.firstWireCollisionCheck = value; }
-    void StoreContourStep(int value) { m_parameters.contourStep = value; }
-    void SetSetupSteps(std::vector<int> value) { m_parameters.setupSteps = std::move(value); }
-    void StoreRequiredMaxDistance(float value) { m_parameters.requiredMaxDistance = value; }
-    void SetOcclusionOnlyContact(bool value) { m_parameters.occlusionOnlyContact = value; }
-    void StoreContourWorkflowFlag(bool value) { m_parameters.contourWorkflowFlag = value; }
-    void StoreConeSize(int value) { m_parameters.coneSize = value; }
-    void SetAutomaticOcclusionUpdate(bool value) { m_parameters.automaticOcclusionUpdate = value; }
-    void SetBracketsShown(bool value) { m_parameters.bracketsShown = value; }
-    void SetArchesShown(bool value) { m_parameters.archesShown = value; }
-    void SetContourTabVisible(bool value) { m_parameters.contourTabVisible = value; }
-    void SetObjectListChanged(bool value) { m_parameters.objectListChanged = value; }
-    void SetAppliedClipPlanes(std::vector<std::shared_ptr<const Math::ClipPlane>> value)
-    {
-        m_parameters.appliedClipPlanes = std::move(value);
-    }
-    void SetDuzirurud(bool value) { m_parameters.duzirurud = value; }
-    void SetSoftTissueOn(bool value) { m_parameters.softTissueOn = value; }
-    void SetShowCurves(bool value) { m_parameters.showCurves = value; }
-    void SetShowCurvesInGlobalScope(bool value) { m_parameters.showCurvesInGlobalScope = value; }
-    void SetAlignerMapA(std::map<std::int32_t, std::wstring> value)
-    {
-        m_parameters.alignerMapA = std::move(value);
-    }
-    void SetAlignerMapB(std::map<std::int32_t, std::wstring> value)
-    {
-        m_parameters.alignerMapB = std::move(value);
-    }
-    void SetAlignerIndexPairs(std::vector<std::pair<int, int>> value)
-    {
-        m_parameters.alignerIndexPairs = std::move(value);
-    }
-    void SetArchPositioningPoint(int index, const Math::Point& value)
-    {
-        m_parameters.archPositioningPoints[index] = value;
-    }
+#define ZELK_PARAMETER_NO_SETTER(...)
+    ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_SETTER, ZELK_PARAMETER_ELEMENT_SETTER, ZELK_PARAMETER_NO_SETTER)
+#undef ZELK_PARAMETER_NO_SETTER
+#undef ZELK_PARAMETER_ELEMENT_SETTER
+#undef ZELK_PARAMETER_SETTER
 
+private:
+    template <unsigned Rule, class T>
+    bool ChangeField(T& field, T value, History::HistorySet* set, bool record)
+    {
+        static_assert((Rule & kUndoWithin) == 0 || std::is_same_v<T, float>, "a tolerance is for floats");
+        bool changed = true;
+        if constexpr ((Rule & kUndoWithin) != 0) {
+            changed = ChangeParameterWithin(field, value, set, record);
+        } else if constexpr ((Rule & kUndo) != 0) {
+            changed = ChangeParameter(field, value, set, record);
+        } else {
+            static_cast<void>(set);
+            static_cast<void>(record);
+            field = std::move(value);
+        }
+        if constexpr ((Rule & ~(kUndo | kUndoWithin)) != 0) {
+            if (changed)
+                NotifyParameterChange(Rule);
+        }
+        return changed;
+    }
+    // The notifications a rule names, in the order modified, geometry, components, repaint.
+    void NotifyParameterChange(unsigned rule);
+    // The pattern of the scene's undoable operations. field is a field of this scene's parameter
+    // block: nothing happens when it already holds value; otherwise, with record, the block is
+    // recorded first, then the field changes. True when it changed. The notifications are the
+    // caller's.
+    template <class T, class U>
+    bool ChangeParameter(T& field, const U& value, History::HistorySet* set, bool record = true)
+    {
+        if (field == value)
+            return false;
+        if (record)
+            AddParametersToHistory(set);
+        field = value;
+        return true;
+    }
+    // For the picture placements and drill-guide dimensions, where a difference up to
+    // GeometryParameters::kPlacementTolerance counts as none.
+    bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
+
+public:
     Studies::Study* GetStudy() const { return m_study; }
     Utils::Progress* GetProgress() const { return m_progress; }
     void SetProgress(Utils::Progress* progress) { m_progress = progress; }
@@ -436,7 +358,6 @@ public:
     void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
     // Not undone: set by the new-model and rename paths and by the study reader.
     const std::wstring& GetName() const { return m_parameters.modelName; }
-    void SetName(std::wstring name) { m_parameters.modelName = std::move(name); }
     const std::wstring& GetConsultationNote() const { return m_consultationNote; }
     void SetConsultationNote(std::wstring note) { m_consultationNote = std::move(note); }
     // Raised by every save that stored the scene; kept beside the laboratory's model digest.
@@ -903,9 +824,6 @@ public:
     // step's end.
     static std::vector<Math::Point> GetSmoothCurvePoints(const std::vector<Math::Point>& points);
     static void PaintSmoothCurve(const std::vector<Math::Point>& points);
-    // Undoable, one own step each; components-changed and repaint notifications on a change.
-    void SetSideClip(int mode);
-    void SetJawClip(bool on);
     // Enables the clip planes that cut the object while it is drawn; false: the object is not drawn.
     bool SetupClipPlanesForObject(int code) const;
     // Load and withdraw the clip-plane equations around the object passes of a frame.
@@ -996,17 +914,12 @@ public:
     void SetDrillGuideThickness(float value, bool addToHistory);
     // Layer 0 to 5; any other is ignored.
     void SetImplantLayerSwitch(int layer, bool value);
-    void SetToothPositionFrom(bool value);
     void SetCollisionDetection(bool on);
-    void SetStrippingForAllTeeth(bool on);
-    // Bases hidden and the hidden side (0 none, 1 left, 2 right): a change is one undo step of its own
-    // and refreshes the components and the views; the same value changes nothing.
-    void SetHideBases(bool hide);
+    // Bases hidden and the hidden side (0 none, 1 left, 2 right), set by SetHideBases and
+    // SetHiddenSide: a change is one undo step of its own and refreshes the components and the views.
     bool GetHideBases() const { return m_parameters.basesHidden; }
-    void SetHiddenSide(int side);
     int GetHiddenSide() const { return m_parameters.hiddenSide; }
-    // Colour-scanned models drawn in their scan colours; no undo.
-    void SetScanColorsShown(bool shown) { m_parameters.scanColorsShown = shown; }
+    // Colour-scanned models drawn in their scan colours (SetScanColorsShown); no undo.
     bool AreScanColorsShown() const { return m_parameters.scanColorsShown; }
     // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
     std::vector<int>& GetAlignerRowSelections() { return m_alignerRowSelections; }
@@ -1026,7 +939,6 @@ public:
     void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set);
     void SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory);
     void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetCurrentMotionTooth(int tooth) { m_parameters.currentMotionTooth = tooth; }
     void SetContourTabShownOwn(bool shown);
     bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
     void SetCutWindowMode(bool mode) { m_cutWindowMode = mode; }

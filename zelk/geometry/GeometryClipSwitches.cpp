@@ -35,22 +35,6 @@ void EnableJawPlanes(bool lower)
 
 } // namespace
 
-void Geometry::SetSideClip(int mode)
-{
-    if (!ChangeParameter(m_parameters.sideClip, mode, nullptr))
-        return;
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
-void Geometry::SetJawClip(bool on)
-{
-    if (!ChangeParameter(m_parameters.jawClip, on, nullptr))
-        return;
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
 void Geometry::InverseDrillGuides()
 {
     std::vector<Math::Point>& points = m_parameters.additionalPoints.points;

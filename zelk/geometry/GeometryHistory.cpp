@@ -27,4 +27,16 @@ bool Geometry::ChangeParameterWithin(float& field, float value, History::History
     return true;
 }
 
+void Geometry::NotifyParameterChange(unsigned rule)
+{
+    if (rule & kNotifyModified)
+        NotifyModified();
+    if (rule & kNotifyGeometry)
+        NotifyGeometryChanged();
+    if (rule & kNotifyComponents)
+        NotifyComponentsChanged();
+    if (rule & kNotifyRepaint)
+        NotifyRepaint();
+}
+
 } // namespace Zelk::Geometry

@@ -24,7 +24,7 @@ constexpr int kTeeth = 32;
 
 Math::Matrix ModelMatrixAt(Geometry& scene, const GeometryObject& object, int step)
 {
-    Scene::GetSetupStepState(scene).translationStep = step;
+    Scene::SetSetupTranslationStep(scene, step);
     return object.GetModelMatrix();
 }
 
@@ -87,7 +87,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
         if (IsExceeded(m_steps.back(), i)) {
             if (m_steps.back() == i - 1) {
                 Utils::Log("GeometryJobCalculateSetupSteps Too small maximum deviation for one step");
-                Scene::GetSetupStepState(*scene).translationStep = saved;
+                Scene::SetSetupTranslationStep(*scene, saved);
                 return false;
             }
             m_steps.push_back(i - 1);
@@ -99,7 +99,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
     }
     if (m_steps.back() != kFinalStep)
         m_steps.push_back(kFinalStep);
-    Scene::GetSetupStepState(*scene).translationStep = saved;
+    Scene::SetSetupTranslationStep(*scene, saved);
     return true;
 }
 

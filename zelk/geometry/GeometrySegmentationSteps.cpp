@@ -639,15 +639,14 @@ void GoToPreviousRequiredStep(Geometry& scene)
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.SetOcclusionShown(false);
-    SetupStepState& state = scene.GetSetupStepState();
     int previous = 0;
     for (int step : scene.GetParameters().setupSteps) {
-        if (step >= state.translationStep)
+        if (step >= scene.GetSetupStepState().translationStep)
             break;
         previous = step;
     }
-    state.translationStep = previous;
-    state.rotationStep = previous;
+    scene.SetSetupTranslationStep(previous);
+    scene.SetSetupRotationStep(previous);
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();

@@ -67,13 +67,6 @@ void Geometry::SetImplantLayerSwitch(int layer, bool value)
     NotifyComponentsChanged();
 }
 
-void Geometry::SetToothPositionFrom(bool value)
-{
-    if (!ChangeParameter(m_parameters.toothPositionFrom, value, nullptr))
-        return;
-    NotifyComponentsChanged();
-}
-
 void Geometry::SetCollisionDetection(bool on)
 {
     ChangeParameter(m_parameters.collisionDetection, on, nullptr);
@@ -97,14 +90,6 @@ void Geometry::SetCollisionDetection(bool on)
                 colour = white;
         }
     }
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
-void Geometry::SetStrippingForAllTeeth(bool on)
-{
-    if (!ChangeParameter(m_parameters.strippingForAllTeeth, on, nullptr))
-        return;
     NotifyComponentsChanged();
     NotifyRepaint();
 }
@@ -406,22 +391,3 @@ void Geometry::SetAllObjectsColor(const Color& colour, History::HistorySet* set)
 
 } // namespace Zelk::Geometry
 
-namespace Zelk::Geometry {
-
-void Geometry::SetHideBases(bool hide)
-{
-    if (!ChangeParameter(m_parameters.basesHidden, hide, nullptr))
-        return;
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
-void Geometry::SetHiddenSide(int side)
-{
-    if (!ChangeParameter(m_parameters.hiddenSide, side, nullptr))
-        return;
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
-} // namespace Zelk::Geometry

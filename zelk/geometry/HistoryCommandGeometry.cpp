@@ -27,7 +27,7 @@ void HistoryCommandGeometry::SwapState()
     if (m_kind == Parameters)
         m_scene->ExchangeParameters(m_parameters);
     else if (m_kind == SetupStep)
-        std::swap(m_setupStep, m_scene->GetSetupStepState());
+        m_scene->ExchangeSetupStepState(m_setupStep);
 }
 
 void HistoryCommandGeometry::Finish()

@@ -146,14 +146,19 @@ const GeometryParameters& GetParameters(const Geometry& scene)
     return scene.GetParameters();
 }
 
-SetupStepState& GetSetupStepState(Geometry& scene)
+const SetupStepState& GetSetupStepState(const Geometry& scene)
 {
     return scene.GetSetupStepState();
 }
 
-const SetupStepState& GetSetupStepState(const Geometry& scene)
+void SetSetupStepState(Geometry& scene, const SetupStepState& state)
 {
-    return scene.GetSetupStepState();
+    scene.SetSetupStepState(state);
+}
+
+void SetSetupTranslationStep(Geometry& scene, int step)
+{
+    scene.SetSetupTranslationStep(step);
 }
 
 void AddParametersToHistory(Geometry& scene, History::HistorySet* set)

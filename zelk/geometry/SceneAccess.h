@@ -127,8 +127,9 @@ void RestoreUncutObjects(Geometry& scene, History::HistorySet* set, bool withUnd
 
 // The parameter block and the set-up step state.
 const GeometryParameters& GetParameters(const Geometry& scene);
-SetupStepState& GetSetupStepState(Geometry& scene);
 const SetupStepState& GetSetupStepState(const Geometry& scene);
+void SetSetupStepState(Geometry& scene, const SetupStepState& state);
+void SetSetupTranslationStep(Geometry& scene, int step);
 void AddParametersToHistory(Geometry& scene, History::HistorySet* set);
 void ExchangeParameters(Geometry& scene, GeometryParameters& other);
 void SetPlanePoints(Geometry& scene, std::vector<Math::Point> value);

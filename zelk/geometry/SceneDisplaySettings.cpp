@@ -39,10 +39,12 @@ void RecordStep(Geometry& scene)
     History::HistoryManager::Instance().AddHistorySet(set.release());
 }
 
-void SetCurvesFlag(Geometry& scene, void (Geometry::*store)(bool), bool show)
+using FlagStore = bool (Geometry::*)(bool, History::HistorySet*, bool);
+
+void SetCurvesFlag(Geometry& scene, FlagStore store, bool show)
 {
     RecordStep(scene);
-    (scene.*store)(show);
+    (scene.*store)(show, nullptr, false);
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }

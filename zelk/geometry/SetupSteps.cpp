@@ -79,14 +79,13 @@ void PlacePhantoms(Geometry& scene, int step)
 
 void SetSetupStep(Geometry& scene, int step, bool addToHistory)
 {
-    SetupStepState& state = scene.GetSetupStepState();
-    if (state.translationStep == step)
+    if (scene.GetSetupStepState().translationStep == step)
         return;
     SetRendering(false);
     std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
     PlacePhantoms(scene, step);
-    state.translationStep = step;
-    state.rotationStep = step;
+    scene.SetSetupTranslationStep(step);
+    scene.SetSetupRotationStep(step);
     UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -103,8 +102,7 @@ void SetSetupStep(Geometry& scene, int step, bool addToHistory)
 
 void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
 {
-    SetupStepState& state = scene.GetSetupStepState();
-    if (state.translationStep == step)
+    if (scene.GetSetupStepState().translationStep == step)
         return;
     if (!set) {
         SetSetupStep(scene, step, false);
@@ -113,8 +111,8 @@ void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
     SetRendering(false);
     RecordStepChange(scene, set);
     PlacePhantoms(scene, step);
-    state.translationStep = step;
-    state.rotationStep = step;
+    scene.SetSetupTranslationStep(step);
+    scene.SetSetupRotationStep(step);
     UpdateSoftTissueMovement(scene, true, true, set, true);
     scene.ClearToothDistances();
     UpdateCutPreview(scene);
@@ -129,7 +127,7 @@ void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
 void SetToothSetupStep(Geometry& scene, int step, bool addToHistory)
 {
     std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
-    scene.GetSetupStepState().rotationStep = step;
+    scene.SetSetupRotationStep(step);
     UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -139,7 +137,7 @@ void SetToothSetupStep(Geometry& scene, int step, bool addToHistory)
     scene.NotifyComponentsChanged();
 }
 
-void SetSetupSliderValue(Geometry& scene, int value) { scene.GetSetupStepState().sliderStep = value; }
+void SetSetupSliderValue(Geometry& scene, int value) { scene.SetSetupSliderStep(value); }
 
 std::uint32_t SetSetupFinalPositionFromCurrentPosition(
     Geometry& scene, int number, History::HistorySet* history, bool final, int jaw)

@@ -20,20 +20,20 @@ constexpr float kNoMinimum = 100000.0f;
 class StepGuard {
 public:
     explicit StepGuard(Geometry& scene)
-        : m_state(scene.GetSetupStepState())
-        , m_kept(m_state)
+        : m_scene(scene)
+        , m_kept(scene.GetSetupStepState())
     {
     }
-    ~StepGuard() { m_state = m_kept; }
+    ~StepGuard() { m_scene.SetSetupStepState(m_kept); }
     int GetStep() const { return m_kept.translationStep; }
     void Set(int step)
     {
-        m_state.translationStep = step;
-        m_state.rotationStep = step;
+        m_scene.SetSetupTranslationStep(step);
+        m_scene.SetSetupRotationStep(step);
     }
 
 private:
-    SetupStepState& m_state;
+    Geometry& m_scene;
     SetupStepState m_kept;
 };
 

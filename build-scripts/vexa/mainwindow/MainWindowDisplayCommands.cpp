@@ -237,7 +237,7 @@ void MainWindow::SetupStepActionTriggered()
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         const int step = m_finalPositionAction && m_finalPositionAction->isChecked() ? 0 : 1000;
         Zelk::Geometry::SetSetupStep(*scene, step, false);
-        scene->GetSetupStepState().sliderStep = step;
+        scene->SetSetupSliderStep(step);
     }
     ComponentsChanged();
     GeometryChanged();

@@ -1,0 +1,149 @@
+#pragma once
+
+// The fields of the scene's parameter block, in block order. Three kinds of row:
+//   F(type, name, setter, rule, initialiser)    a field with its own scene setter
+//   E(type, name, setter, rule, initialiser)    an array field whose setter takes an index
+//   O(type, name, initialiser)                  a field only the scene's own operations write,
+//                                               each of which records and notifies the change
+// The rule (GeometryParameterRule.h) is applied by the generated setter: a field stored through
+// its setter cannot miss its undo record or its notification. Types with a comma or an extent
+// are the block's aliases.
+#define ZELK_GEOMETRY_PARAMETERS(F, E, O) \
+    F(float, waferHeightA, SetWaferHeightA, kPlain, { 4.0f }) /* maxilla */ \
+    F(float, waferHeightB, SetWaferHeightB, kPlain, { 4.0f }) /* mandible */ \
+    /* The occlusal (wafer) plane; three or more points block other edits. */ \
+    F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPlain, {}) \
+    F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPlain, {}) \
+    F(SetupDistances, setupDistances, SetSetupDistances, kPlain, {}) \
+    /* Gaps between neighbouring teeth of the set-up and their labels. */ \
+    F(ToothDistanceTable, toothDistances, SetToothDistances, kPlain, {}) \
+    F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPlain, {}) \
+    /* Set by the first corner: view direction times the depth of the cut. */ \
+    F(Math::Vector, polygonDepthVector, SetPolygonDepthVector, kPlain, {}) \
+    F(int, currentMotionTooth, SetCurrentMotionTooth, kPlain, { kNoTooth }) \
+    /* Every world matrix is indirect matrix x this x item matrix. */ \
+    O(Math::Matrix, globalMatrix, {}) \
+    F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPlain, {}) \
+    F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPlain, {}) \
+    /* Coordinate-system points, at most 4. */ \
+    F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPlain, {}) \
+    /* Virtual articulator. */ \
+    F(Math::Point, rightCondylePoint, SetRightCondylePoint, kPlain, { 45.0f, 25.0f, 36.0f }) \
+    F(Math::Point, leftCondylePoint, SetLeftCondylePoint, kPlain, { -45.0f, 25.0f, 36.0f }) \
+    O(Math::Point, incisalPoint, { 0.0f, -15.0f, 0.0f }) \
+    F(bool, articulatorHandlesHidden, SetArticulatorHandlesHidden, kPlain, { false }) \
+    F(float, openingAngle, SetOpeningAngle, kPlain, { 0.0f }) \
+    F(float, leftCondyleRotationAngle, StoreLeftCondyleRotationAngle, kPlain, { 0.0f }) \
+    F(float, rightCondyleRotationAngle, StoreRightCondyleRotationAngle, kPlain, { 0.0f }) \
+    O(float, leftCondyleEminenceAngle, { 40.0f }) \
+    O(float, rightCondyleEminenceAngle, { 40.0f }) \
+    F(float, condylesProtrusion, SetCondylesProtrusion, kPlain, { 0.0f }) \
+    F(int, rotateAround, SetRotateAround, kPlain, { 1 }) /* 1 left condyle, 2 right */ \
+    F(int, jawMotionSample, SetJawMotionSample, kPlain, { 0 }) \
+    F(int, jawMotionIndex, StoreJawMotionIndex, kPlain, { 0 }) \
+    /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
+    F(int, xrayIndex, StoreXRayIndex, kPlain, { -1 }) \
+    F(int, setupPictureIndex, SetSetupPictureIndex, kPlain, { -1 }) \
+    E(Float3, setupPicturePosition, SetSetupPicturePosition, kPlain, { 0.0f, 0.0f, 0.0f }) \
+    F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
+    F(float, setupPictureScale, SetSetupPictureScale, kPlain, { 1.0f }) \
+    F(int, setupPictureOpacity, SetSetupPictureOpacity, kPlain, { 100 }) /* percent */ \
+    F(bool, setupPictureControl, SetSetupPictureControl, kPlain, { false }) \
+    E(Float3, xrayPlacement, StoreXRayPlacement, kPlain, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
+    F(int, frontXrayIndex, StoreFrontXRayIndex, kPlain, { -1 }) \
+    /* y, x, z, rotation */ \
+    E(Float4, frontXrayPlacement, StoreFrontXRayPlacement, kPlain, { 0.0f, 0.0f, 0.0f, 0.0f }) \
+    E(Int4, picturePlaneIndices, SetPicturePlaneIndex, kPlain, { -1, -1, -1, -1 }) \
+    O(float, picturePlaneDistance, { 60.0f }) \
+    /* Selection. */ \
+    E(Bool2, gizmoFlags, SetGizmoFlag, kPlain, { false, false }) \
+    F(int, selectedObjectType, SetSelectedObjectType, kPlain, { kNoObjectType }) \
+    F(int, selectedGroupId, SetSelectedGroupId, kPlain, { kNoGroup }) \
+    F(int, toolObjectType, SetToolObjectType, kPlain, { kNoObjectType }) \
+    F(bool, selectionIsObject, SetSelectionIsObject, kPlain, { true }) \
+    F(int, selectedMeasurement, SetSelectedMeasurement, kPlain, { 0 }) \
+    F(int, selectedPlane, SetSelectedPlane, kPlain, { 0 }) \
+    /* Stage distance, stage rotation, third. */ \
+    E(Float3, alignerParameters, SetAlignerParameter, kPlain, { 0.25f, 2.0f, 0.2f }) \
+    /* Display switches. */ \
+    F(bool, jawClip, SetJawClip, kSwitch, { false }) \
+    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kPlain, { false }) \
+    F(bool, collisionDetection, StoreCollisionDetection, kPlain, { false }) \
+    F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kSwitch, { false }) \
+    F(bool, attachmentsDisabled, StoreAttachmentsDisabled, kPlain, { false }) \
+    F(bool, negativeAttachmentsDisabled, StoreNegativeAttachmentsDisabled, kPlain, { false }) \
+    F(bool, otherAttachmentsDisabled, StoreOtherAttachmentsDisabled, kPlain, { false }) \
+    /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
+    F(int, sideClip, SetSideClip, kSwitch, { 0 }) \
+    F(bool, occlusionShown, SetOcclusionShown, kPlain, { false }) \
+    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kPlain, { 0 }) /* 1 occlusion, 2 collision */ \
+    F(bool, basesHidden, SetHideBases, kSwitch, { false }) \
+    F(int, hiddenSide, SetHiddenSide, kSwitch, { 0 }) /* 0 none, 1 left, 2 right */ \
+    /* Colour-scanned models show their own colours. */ \
+    F(bool, scanColorsShown, SetScanColorsShown, kPlain, { false }) \
+    /* Tools and current records; not owned. */ \
+    F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kPlain, \
+        { nullptr }) \
+    F(PickTool, pickTool, SetPickTool, kPlain, { PickTool::None }) \
+    F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPlain, { false }) \
+    F(int, toothMeasurementId, SetToothMeasurementId, kPlain, { 0 }) \
+    F(Measurements::Analyse*, currentAnalysis, SetCurrentAnalysis, kPlain, { nullptr }) \
+    O(Arches::Arch*, currentArch, { nullptr }) \
+    F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kPlain, { kNoNote }) \
+    F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kPlain, { kNoNote }) \
+    O(int, modelState, { 0 }) \
+    F(int, contourTooth, SetContourTooth, kPlain, { kNoTooth }) \
+    F(int, currentContourTooth, StoreCurrentContourTooth, kPlain, { kNoTooth }) \
+    F(int, pickedTooth, SetPickedTooth, kPlain, { kNoTooth }) \
+    F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
+    /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
+    E(Bool6, implantLayers, SetImplantLayer, kPlain, { true, false, false, false, false, false }) \
+    F(bool, safetyZonesShown, SetSafetyZonesShown, kPlain, { false }) \
+    E(Bool2, implantDrawingOptions, SetImplantDrawingOption, kPlain, { true, true }) \
+    F(float, insertDiameter, StoreInsertDiameter, kPlain, { 0.0f }) \
+    F(float, insertHeightToStopper, StoreInsertHeightToStopper, kPlain, { 0.0f }) \
+    F(bool, bracketsOnWires, SetBracketsOnWires, kPlain, { false }) \
+    F(bool, firstWireCollisionCheck, SetFirstWireCollisionCheck, kPlain, { true }) \
+    F(int, contourStep, StoreContourStep, kPlain, { 0 }) \
+    /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
+    O(bool, manualSegmentation, { false }) \
+    /* Named-matrix ids of the set-up steps in order. */ \
+    F(std::vector<int>, setupSteps, SetSetupSteps, kPlain, {}) \
+    F(float, requiredMaxDistance, StoreRequiredMaxDistance, kPlain, { 1.0f }) \
+    O(float, requiredMaxRotation, { 1.4f }) \
+    /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
+    O(int, xrayGamma, { 100 }) \
+    O(int, xrayBrightness, { 0 }) \
+    O(int, xrayContrast, { 100 }) \
+    O(int, xrayPointSize, { 100 }) \
+    O(int, xrayLabelSize, { 100 }) \
+    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kPlain, { false }) \
+    F(bool, contourWorkflowFlag, StoreContourWorkflowFlag, kPlain, { false }) \
+    F(int, coneSize, StoreConeSize, kPlain, { 3 }) \
+    F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kPlain, { false }) \
+    F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
+    F(bool, archesShown, SetArchesShown, kPlain, { false }) \
+    F(bool, contourTabVisible, SetContourTabVisible, kPlain, { false }) \
+    F(bool, objectListChanged, SetObjectListChanged, kPlain, { false }) \
+    /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
+    /* to them. */ \
+    O(CuttingPlanes, cuttingPlanes, {}) \
+    F(ClipPlanes, appliedClipPlanes, SetAppliedClipPlanes, kPlain, {}) \
+    /* Not undone: set by the new-model and rename paths and by the study reader. */ \
+    F(std::wstring, modelName, SetName, kPlain, {}) \
+    /* Set when an older study's articulator object was converted; never stored in the model chunk. */ \
+    F(bool, duzirurud, SetDuzirurud, kPlain, { false }) \
+    F(bool, softTissueOn, SetSoftTissueOn, kPlain, { true }) \
+    F(bool, showCurves, SetShowCurves, kPlain, { false }) \
+    F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kPlain, { false }) \
+    /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \
+    F(StageNames, alignerMapA, SetAlignerMapA, kPlain, {}) \
+    F(StageNames, alignerMapB, SetAlignerMapB, kPlain, {}) \
+    /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them. */ \
+    F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kPlain, {}) \
+    /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
+    E(Point8, archPositioningPoints, SetArchPositioningPoint, kPlain, {}) \
+    /* Set-up switches of the teeth-segmentation tab. */ \
+    F(bool, toothPositionFrom, SetToothPositionFrom, kUndo | kNotifyComponents, { false }) \
+    /* Raised whenever one of the three attachment switches changes. */ \
+    O(bool, attachmentsChanged, { false })

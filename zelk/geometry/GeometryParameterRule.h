@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Zelk::Geometry {
+
+// What a change of one field of the scene's parameter block does besides storing the value, as the
+// field table gives it: whether it records the block for undo first (and then an equal value, or
+// one within GeometryParameters::kPlacementTolerance, changes nothing) and which notifications
+// follow. A plain field only stores: its owner records and notifies the whole change itself.
+enum ParameterRule : unsigned {
+    kPlain = 0,
+    kUndo = 1u << 0,
+    kUndoWithin = 1u << 1,
+    kNotifyModified = 1u << 2,
+    kNotifyRepaint = 1u << 3,
+    kNotifyComponents = 1u << 4,
+    kNotifyGeometry = 1u << 5,
+    // A display switch: an undo step of its own, then the tabs and the views refresh.
+    kSwitch = kUndo | kNotifyComponents | kNotifyRepaint,
+};
+
+} // namespace Zelk::Geometry
