@@ -119,7 +119,7 @@ void DiagramPrintPage::FillTextColumn(QTextEdit* box, const ProjectRecord& recor
     DrawingHelpers::PrintReport(box, NoteText(record.nota.noteBrevi), 4, true);
 }
 
-void DiagramPrintPage::FillHeader(QTextEdit* box, const ProjectRecord& record, const QString& doctor)
+void DiagramPrintPage::FillHeader(QTextEdit* box, const ProjectRecord& record, const QString& doctor, bool closeLine)
 {
     const QLocale locale;
     const auto& patient = record.paziente;
@@ -134,7 +134,7 @@ void DiagramPrintPage::FillHeader(QTextEdit* box, const ProjectRecord& record, c
         Messages::Get(Msg::AnalysisName) + QLatin1Char(' ') + record.caso.caption + QStringLiteral(" - ")
             + locale.toString(record.radio.data, QLocale::ShortFormat) + QStringLiteral(" (")
             + locale.toString(double(record.radio.eta)) + QLatin1Char(')'),
-        4, true);
+        4, closeLine);
 }
 
 } // namespace Byx

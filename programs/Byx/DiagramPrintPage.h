@@ -36,7 +36,9 @@ public:
     // The text column: the standard measures (movements, Bolton, distances), the tooth widths by
     // pairs of quadrants, the free measures that have a description, the short notes.
     static void FillTextColumn(QTextEdit* box, const ProjectRecord& record);
-    static void FillHeader(QTextEdit* box, const ProjectRecord& record, const QString& doctor);
+    // The doctor, the patient and the analysis as a report's first three lines; without closeLine the
+    // last line stays open, as the documents' page prints it.
+    static void FillHeader(QTextEdit* box, const ProjectRecord& record, const QString& doctor, bool closeLine = true);
 };
 
 } // namespace Byx

@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -215,20 +214,7 @@ void PrintWindow::DrawLine(QPainter& painter, const QPrinter& printer, double x,
 
 void PrintWindow::Print_Documenti(QPrinter& printer, QPainter& painter)
 {
-    const QLocale locale;
-    const auto& patient = m_record.paziente;
-    m_rtBox->clear();
-    DrawingHelpers::PrintReport(m_rtBox, m_options.curante, 0, true);
-    DrawingHelpers::PrintReport(m_rtBox,
-        Messages::Get(Msg::Patient) + QStringLiteral(": ") + patient.cognome + QLatin1Char(' ') + patient.nome
-            + QStringLiteral(" - ") + locale.toString(patient.nascita, QLocale::ShortFormat) + QStringLiteral(" (")
-            + patient.eta + QLatin1Char(')'),
-        4, true);
-    DrawingHelpers::PrintReport(m_rtBox,
-        Messages::Get(Msg::AnalysisName) + QLatin1Char(' ') + m_record.caso.caption + QStringLiteral(" - ")
-            + locale.toString(m_record.radio.data, QLocale::ShortFormat) + QStringLiteral(" (")
-            + locale.toString(double(m_record.radio.eta)) + QLatin1Char(')'),
-        4, false);
+    DiagramPrintPage::FillHeader(m_rtBox, m_record, m_options.curante, false);
     Older::RichTextPrinter::Print(painter, printer, *m_rtBox->document(), QRectF(6, 6, 178, 15), false);
     DrawLine(painter, printer, 5, 5, 180, 15);
 
