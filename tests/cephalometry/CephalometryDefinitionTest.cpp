@@ -2,9 +2,9 @@
 #include "zelk/utils/Log.h"
 
 #include "DefinitionReaderFuzzTarget.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ protected:
     }
     QString Log() const
     {
-        QFile file(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return ZelkTest::ReadText(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
     }
 
     ZelkTest::TempDir m_dir;

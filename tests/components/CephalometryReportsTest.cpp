@@ -1,6 +1,7 @@
 #include "CephalometryTabFixture.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
+#include "support/ReadFile.h"
 
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
@@ -66,12 +67,6 @@ QString RunTool(const QString& tool, const QStringList& arguments)
         .replace(QChar(0xFB02), QStringLiteral("fl"))
         .replace(QChar(0xFB03), QStringLiteral("ffi"))
         .replace(QChar(0xFB04), QStringLiteral("ffl"));
-}
-
-QString ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 std::vector<QWidget*> HarmonyBoxes()
@@ -279,7 +274,7 @@ TEST_F(CephalometryReports, TextFileHoldsHeaderLinesAndTabEndedCells)
         QLocale::setDefault(locale);
         const QString chosen = m_dir.FilePath(QStringLiteral("result-") + locale.name());
         EXPECT_EQ(Export(Qt::ControlModifier, chosen), QStringLiteral("Open result file: Do you want to open the result file?"));
-        const QString text = ReadFile(chosen + QStringLiteral(".csv"));
+        const QString text = ZelkTest::ReadText(chosen + QStringLiteral(".csv"));
         const QString number = locale.toString(71.0, 'f', 2);
         const QString header = QStringLiteral("Anna Nowak -- Model file\nLateral\n\nLP\tName\tSign\tUnit\tValue\tNormal\tStandart deviation\tDifference\t\n");
         EXPECT_TRUE(text.startsWith(header)) << text.toStdString();
@@ -303,7 +298,7 @@ TEST_F(CephalometryReports, ExportCarriesTheCurrentAnalysisAfterAnotherFinish)
     Zelk::Utils::HtmlTableEnd();
     const QString chosen = m_dir.FilePath(QStringLiteral("current.csv"));
     Export(Qt::ControlModifier, chosen);
-    const QString text = ReadFile(chosen);
+    const QString text = ZelkTest::ReadText(chosen);
     EXPECT_FALSE(text.contains(QStringLiteral("Other patient")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n13\tSum\tSum\t")));
 }
@@ -322,7 +317,7 @@ TEST_F(CephalometryReports, FailedTextFileIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(m_answers.Pending(), 0);
     ASSERT_EQ(m_answers.seen.size(), 3u);
     EXPECT_EQ(m_answers.seen.back(), QStringLiteral("Save result: Can not write the result file %1").arg(chosen));
-    EXPECT_EQ(ReadFile(chosen), QStringLiteral("old results"));
+    EXPECT_EQ(ZelkTest::ReadText(chosen), QStringLiteral("old results"));
 }
 
 TEST_F(CephalometryReports, PdfListsPatientModelAnalysisRowsAndTheViewPicture)

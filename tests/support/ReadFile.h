@@ -13,4 +13,10 @@ inline QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The whole file as UTF-8 text; empty when it cannot be opened.
+inline QString ReadText(const QString& path)
+{
+    return QString::fromUtf8(ReadAll(path));
+}
+
 } // namespace ZelkTest

@@ -10,13 +10,12 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
+#include "support/ReadFile.h"
 #include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSharedMemory>
@@ -24,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <unistd.h>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
@@ -50,30 +48,12 @@ QString Expected(qint64 windowId, qint64 state)
     return QStringLiteral("%1%2").arg(quint64(windowId), 16, 16, QLatin1Char('0')).arg(quint64(state), 16, 16, QLatin1Char('0'));
 }
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-QString ReadFileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // Permission bits of the System V segments of 16 bytes that a process made. Read from the system's
 // table, since attaching with Qt and detaching again would remove an orphaned segment.
 QStringList BlockPermissions(qint64 pid = ::getpid())
 {
     QStringList permissions;
-    const QStringList lines = ReadFileText(QStringLiteral("/proc/sysvipc/shm")).split(QLatin1Char('\n'));
+    const QStringList lines = ZelkTest::ReadText(QStringLiteral("/proc/sysvipc/shm")).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
         if (f.size() > 4 && f[3] == QLatin1String("16") && f[4] == QString::number(pid))
@@ -148,7 +128,7 @@ TEST_F(HandOverBlockTest, StartedByACallerTheStateFollowsEditsAndSaves)
         ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan"), model, m_key }));
         Vexa::MainWindow* window = startUp.GetMainWindow();
         const qint64 windowId = static_cast<qint64>(window->winId());
-        ASSERT_TRUE(WaitFor([&] { return window->GetStudy() != nullptr; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetStudy() != nullptr; }, 60000));
         EXPECT_EQ(ReadFromAnotherProcess(m_key), Expected(windowId, 2));
 
         window->GetStudy()->Modified();
@@ -173,11 +153,11 @@ TEST_F(HandOverBlockTest, ABlockLeftByAKilledProgramDoesNotStopTheNextStart)
     started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
     ASSERT_TRUE(started.Start(program, { model, m_key }));
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
-    const bool handedOver = WaitFor([&] { return ReadFileText(logPath).contains(QStringLiteral("WIN ID")); }, 90000);
+    const bool handedOver = QTest::qWaitFor([&] { return ZelkTest::ReadText(logPath).contains(QStringLiteral("WIN ID")); }, 90000);
     const QString seen = ReadFromAnotherProcess(m_key);
     const qint64 pid = started.ProcessId();
     started.Kill();
-    ASSERT_TRUE(handedOver) << ReadFileText(logPath).toStdString();
+    ASSERT_TRUE(handedOver) << ZelkTest::ReadText(logPath).toStdString();
     EXPECT_TRUE(seen.endsWith(QStringLiteral("0000000000000002"))) << seen.toStdString();
     EXPECT_EQ(BlockPermissions(pid), QStringList { QStringLiteral("600") }) << "the killed program's block is still there";
 

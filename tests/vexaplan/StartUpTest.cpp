@@ -1,5 +1,6 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
 #include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
@@ -24,8 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
@@ -36,7 +35,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <typeinfo>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
@@ -82,8 +80,7 @@ protected:
     }
     QString ReadLog() const
     {
-        QFile file(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return ZelkTest::ReadText(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
     }
 
     ZelkTest::TempDir m_dir;
@@ -91,24 +88,6 @@ protected:
     FakeUserDialogs m_dialogs;
 };
 
-// Waits while the condition is false, processing events; false when time ran out.
-bool WaitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-QString ReadFileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -213,11 +192,11 @@ TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothi
 
     const QString expectedLine = QStringLiteral("Model file loaded: ") + model;
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
-    const bool loaded = WaitFor([&] { return ReadFileText(logPath).contains(expectedLine); }, 90000);
+    const bool loaded = QTest::qWaitFor([&] { return ZelkTest::ReadText(logPath).contains(expectedLine); }, 90000);
     const QString lockPath = StartUp::GetLockFilePath();
     EXPECT_TRUE(QFileInfo::exists(lockPath));
     started.Kill();
-    ASSERT_TRUE(loaded) << ReadFileText(logPath).toStdString();
+    ASSERT_TRUE(loaded) << ZelkTest::ReadText(logPath).toStdString();
 
     EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a killed copy leaves its lock behind";
     // The copy in this process has its own settings store: no language dialog may wait either.
