@@ -128,81 +128,81 @@ TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
 }
 
-// The program itself, offscreen in a scratch home: it starts on the archive a first start makes,
-// and a second copy hands its command line over and ends.
-TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
+// The program itself, offscreen in a scratch home, on the archive a first start makes.
+class ByxProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(m_bin + QStringLiteral("Byx")))
+            GTEST_SKIP() << "Byx is not built";
+        m_environment.insert(QStringLiteral("HOME"), m_home.Path());
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.FilePath(QStringLiteral(".config")));
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        QProcess make;
+        make.start(m_bin + QStringLiteral("byx_make_archive"), {m_archive});
+        ASSERT_TRUE(make.waitForFinished(20000));
+        ASSERT_EQ(make.exitCode(), 0);
+    }
+    // A copy of the program on the scratch home, with the arguments.
+    void Start(QProcess& program, const QStringList& arguments)
+    {
+        program.setProcessEnvironment(m_environment);
+        program.start(m_bin + QStringLiteral("Byx"), arguments);
+    }
+    // Asks a copy still running to end, and kills it when it does not.
+    static void End(QProcess& program)
+    {
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+    }
+
+    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    ZelkTest::TempDir m_home;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    const QString m_archive = m_home.FilePath(QStringLiteral("Documents/tByx"));
+};
+
+// A second copy hands its command line over and ends.
+TEST_F(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
 {
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    if (!QFileInfo::exists(bin + QStringLiteral("Byx")))
-        GTEST_SKIP() << "Byx is not built";
-    ZelkTest::TempDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.Path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.FilePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    const QString archive = home.FilePath(QStringLiteral("Documents/tByx"));
-
-    QProcess make;
-    make.start(bin + QStringLiteral("byx_make_archive"), {archive});
-    ASSERT_TRUE(make.waitForFinished(20000));
-    ASSERT_EQ(make.exitCode(), 0);
-
     QProcess first;
-    first.setProcessEnvironment(environment);
-    first.start(bin + QStringLiteral("Byx"), QStringList());
+    Start(first, QStringList());
     ASSERT_TRUE(first.waitForStarted(10000));
     // The first copy holds the lock once it has started far enough.
-    const QString lockFile = home.FilePath(QStringLiteral(".config/TByx/Byx.lock"));
+    const QString lockFile = m_home.FilePath(QStringLiteral(".config/TByx/Byx.lock"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lockFile); }, 30000));
     EXPECT_FALSE(first.waitForFinished(1000)) << "the first copy keeps running";
     // A first start made the settings folder and took the template the build put beside the program.
-    EXPECT_EQ(ZelkTest::ReadAll(home.FilePath(QStringLiteral(".config/TByx/Byx.new"))),
-        ZelkTest::ReadAll(bin + QStringLiteral("Byx.new")));
-    EXPECT_FALSE(ZelkTest::ReadAll(bin + QStringLiteral("Byx.new")).isEmpty());
+    EXPECT_EQ(ZelkTest::ReadAll(m_home.FilePath(QStringLiteral(".config/TByx/Byx.new"))),
+        ZelkTest::ReadAll(m_bin + QStringLiteral("Byx.new")));
+    EXPECT_FALSE(ZelkTest::ReadAll(m_bin + QStringLiteral("Byx.new")).isEmpty());
 
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.start(bin + QStringLiteral("Byx"), {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
+    Start(second, {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(Older::IniFile::Read(home.FilePath(QStringLiteral(".config/TByx/Byx.ini")), QStringLiteral("Cmd"),
+    EXPECT_EQ(Older::IniFile::Read(m_home.FilePath(QStringLiteral(".config/TByx/Byx.ini")), QStringLiteral("Cmd"),
                   QStringLiteral("Cmd")),
         QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F"));
     // The first copy added the handed-over patient to the archive.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo(QDir(archive).filePath(QStringLiteral("Projects/Paziente00001"))).isDir(); }, 30000));
-    first.terminate();
-    if (!first.waitForFinished(5000))
-        first.kill();
+        [&] { return QFileInfo(QDir(m_archive).filePath(QStringLiteral("Projects/Paziente00001"))).isDir(); }, 30000));
+    End(first);
 }
 
 // The program itself with an open archive beside the secured one: the patient it is started with
 // goes into the open one, which needs no workgroup file but still wants it there.
-TEST(ByxProgramTest, TheOpenArchiveIsUsedWhenItIsThere)
+TEST_F(ByxProgramTest, TheOpenArchiveIsUsedWhenItIsThere)
 {
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    if (!QFileInfo::exists(bin + QStringLiteral("Byx")))
-        GTEST_SKIP() << "Byx is not built";
-    ZelkTest::TempDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.Path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.FilePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    const QString archive = home.FilePath(QStringLiteral("Documents/tByx"));
-    QProcess make;
-    make.start(bin + QStringLiteral("byx_make_archive"), {archive});
-    ASSERT_TRUE(make.waitForFinished(20000));
-    ASSERT_EQ(make.exitCode(), 0);
-    const QString secured = QDir(archive).filePath(QStringLiteral("Database/Data.mdb"));
-    const QString open = QDir(archive).filePath(QStringLiteral("Database/Data_open.mdb"));
+    const QString secured = QDir(m_archive).filePath(QStringLiteral("Database/Data.mdb"));
+    const QString open = QDir(m_archive).filePath(QStringLiteral("Database/Data_open.mdb"));
     ASSERT_TRUE(QFile::copy(secured, open));
     const QByteArray securedBefore = ZelkTest::ReadAll(secured);
 
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(bin + QStringLiteral("Byx"), {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
+    Start(program, {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
     ASSERT_TRUE(program.waitForStarted(10000));
     const auto patients = [](const QString& database) {
         QProcess shell;
@@ -212,9 +212,7 @@ TEST(ByxProgramTest, TheOpenArchiveIsUsedWhenItIsThere)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return patients(open) == QLatin1String("Neri"); }, 30000)) << qPrintable(patients(open));
     EXPECT_EQ(ZelkTest::ReadAll(secured), securedBefore) << "the secured archive is not opened";
-    program.terminate();
-    if (!program.waitForFinished(5000))
-        program.kill();
+    End(program);
 }
 
 TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
