@@ -2,56 +2,21 @@
 #include "related_projects/attachmenthub/AttachHub.h"
 #include "related_projects/motionhub/MotionHub.h"
 
-#include "support/GLContext.h"
-
-#include <QImage>
-#include <QOpenGLFramebufferObject>
+#include "PackDrawFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
-#include <functional>
-#include <memory>
-
 namespace {
 
-class MotionAttachmentDrawGLTest : public ::testing::Test {
+class MotionAttachmentDrawGLTest : public PackDrawFrame {
 protected:
-    void SetUp() override
+    // The pack frame: y from -32 to 32 covers the whole arm of either side.
+    MotionAttachmentDrawGLTest()
+        : PackDrawFrame(32)
     {
-        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
-        ASSERT_TRUE(m_gl.MakeCurrent());
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(64, 64, QOpenGLFramebufferObject::Depth);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        // The pack frame: y from -32 to 32 covers the whole arm of either side.
-        glOrtho(-32, 32, -32, 32, -50, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_LIGHTING);
-        glEnable(GL_DEPTH_TEST);
-        glColor4f(1, 1, 1, 1);
     }
-    void TearDown() override
-    {
-        if (m_fbo)
-            m_fbo->release();
-    }
-    // Red of the pixel at (x, y) of the image after drawing.
-    int Draw(const std::function<void()>& draw, int x, int y)
-    {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw();
-        glFinish();
-        return qRed(m_fbo->toImage().pixel(x, y));
-    }
-
-    ZelkTest::GLContext m_gl;
-    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
 };
 
 TEST_F(MotionAttachmentDrawGLTest, ArmAndHeadAreDrawnFromTheirBuffers)
