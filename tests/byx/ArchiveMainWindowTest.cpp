@@ -18,6 +18,7 @@
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>
@@ -54,13 +55,6 @@ protected:
         return window;
     }
 
-    QStringList Texts(QListWidget* list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
 
     void Click(QListWidget* list, int row)
     {
@@ -122,7 +116,7 @@ TEST_F(ArchiveMainWindowTest, SelectionCascadesIntoRecordsAndCases)
     QTest::mouseDClick(window->Patients()->viewport(), Qt::LeftButton, Qt::NoModifier,
         window->Patients()->visualItemRect(window->Patients()->item(0)).center());
     EXPECT_EQ(window->Tabs()->currentIndex(), 1);
-    EXPECT_EQ(Texts(window->Records()),
+    EXPECT_EQ(ZelkTest::ListTexts(window->Records()),
         (QStringList{"(001) 05/06/2020 - Plaster - Solid Models", "(002) 07/08/2021 - Scan - Qvrt Digital Models"}));
     EXPECT_FALSE(window->Button("cmdModel3DOpen")->isEnabled()) << "a solid record has no digital model";
 
@@ -132,7 +126,7 @@ TEST_F(ArchiveMainWindowTest, SelectionCascadesIntoRecordsAndCases)
     EXPECT_TRUE(window->Button("cmdModel3DOpen")->isEnabled());
     EXPECT_TRUE(window->Tabs()->isTabEnabled(2));
     EXPECT_TRUE(window->RecordReport()->toPlainText().contains(QStringLiteral("Description: Scan")));
-    EXPECT_EQ(Texts(window->Cases()), QStringList{QStringLiteral("(001)  \u00AE - Plan")});
+    EXPECT_EQ(ZelkTest::ListTexts(window->Cases()), QStringList{QStringLiteral("(001)  \u00AE - Plan")});
 
     Click(window->Cases(), 0);
     EXPECT_EQ(m_record.caso.path, PatientArchive::CaseFolder(record, QStringLiteral("Brylan00001")));
@@ -155,7 +149,7 @@ TEST_F(ArchiveMainWindowTest, SelectionCascadesIntoRecordsAndCases)
     EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")), QString());
     EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Set the project as completed"));
     window->Button("cmdProgettoDuplica")->click();
-    EXPECT_EQ(Texts(window->Cases()), (QStringList{"(001) Plan", "(002) Copy of Plan"}));
+    EXPECT_EQ(ZelkTest::ListTexts(window->Cases()), (QStringList{"(001) Plan", "(002) Copy of Plan"}));
     EXPECT_EQ(window->Cases()->currentRow(), 0) << "the position is kept";
 
     // After the patient list is refilled the cases tab waits for a record to be chosen.

@@ -1,6 +1,8 @@
 // The dialogs of the case: model management and information, study locks with their password
 // dialog, the projection planes, and the yes/no question.
+#include "StudyWithModels.h"
 #include "support/ActiveWindow.h"
+#include "support/ListUserActions.h"
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
@@ -42,24 +44,6 @@
 using namespace Zelk::Components;
 
 namespace {
-
-std::unique_ptr<Zelk::Studies::Study> StudyWithModels(int count)
-{
-    auto study = std::make_unique<Zelk::Studies::Study>(true);
-    for (int i = 1; i < count; ++i)
-        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study.get()));
-    for (int i = 0; i < count; ++i)
-        study->GetGeometry(static_cast<unsigned>(i))->SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
-    return study;
-}
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 // Collects the refusals a password dialog would show.
 class PasswordMessages {
@@ -218,7 +202,7 @@ TEST(CaseDialogsTest, LockStudyWithoutSceneDoesNothing)
 TEST(CaseDialogsTest, LockPlacedThenInForceAfterReloadThenLifted)
 {
     PasswordMessages messages;
-    auto study = StudyWithModels(1);
+    auto study = ZelkTest::StudyWithModels(1);
     Zelk::Geometry::Geometry& scene = *study->GetGeometry(0);
     auto dialog = std::make_unique<LockStudyDialog>(nullptr);
     dialog->SetGeometry(&scene, "installation");
@@ -279,7 +263,7 @@ TEST(CaseDialogsTest, ProjectionPlanesChosenAndUndone)
 {
     auto& history = Zelk::History::HistoryManager::Instance();
     history.Clear();
-    auto study = StudyWithModels(1);
+    auto study = ZelkTest::StudyWithModels(1);
     Zelk::Geometry::Geometry& scene = *study->GetGeometry(0);
     auto first = AddPlane(scene, L"occlusal");
     auto second = AddPlane(scene, L"midline");
@@ -328,7 +312,7 @@ TEST(CaseDialogsTest, ProjectionPlanesChosenAndUndone)
 
 TEST(CaseDialogsTest, ProjectionWithoutPlanesOffersOnlyNone)
 {
-    auto study = StudyWithModels(1);
+    auto study = ZelkTest::StudyWithModels(1);
     ProjectOnPlaneWidget dialog(nullptr);
     dialog.SetGeometry(study->GetGeometry(0));
     EXPECT_EQ(Items(dialog.GetMandibleList()), QStringList { QStringLiteral("none") });
@@ -338,9 +322,9 @@ TEST(CaseDialogsTest, ProjectionWithoutPlanesOffersOnlyNone)
 
 TEST(CaseDialogsTest, ManageModelsRowsAndButtons)
 {
-    auto study = StudyWithModels(3);
+    auto study = ZelkTest::StudyWithModels(3);
     MenageModelWidget dialog(study.get(), nullptr);
-    EXPECT_EQ(Texts(dialog.GetModelList()), (QStringList { QStringLiteral("Model A - jaws a"),
+    EXPECT_EQ(ZelkTest::ListTexts(dialog.GetModelList()), (QStringList { QStringLiteral("Model A - jaws a"),
         QStringLiteral("Model B - jaws b"), QStringLiteral("Model C - jaws c") }));
     EXPECT_FALSE(dialog.GetRenameButton()->isEnabled());
 
@@ -380,7 +364,7 @@ TEST(CaseDialogsTest, ManageModelsRowsAndButtons)
 
 TEST(CaseDialogsTest, RemovingAModelAsksFirst)
 {
-    auto study = StudyWithModels(3);
+    auto study = ZelkTest::StudyWithModels(3);
     Zelk::Geometry::Geometry* c = study->GetGeometry(2);
     MenageModelWidget dialog(study.get(), nullptr);
     dialog.GetModelList()->setCurrentRow(1);
@@ -401,7 +385,7 @@ TEST(CaseDialogsTest, RemovingAModelAsksFirst)
     EXPECT_EQ(study->GetGeometryCount(), 2u);
     EXPECT_EQ(study->GetGeometry(1), c);
     EXPECT_EQ(dialog.GetRemovalQuestion(), nullptr);
-    EXPECT_EQ(Texts(dialog.GetModelList()), (QStringList { QStringLiteral("Model A - jaws a"), QStringLiteral("Model B - jaws c") }));
+    EXPECT_EQ(ZelkTest::ListTexts(dialog.GetModelList()), (QStringList { QStringLiteral("Model A - jaws a"), QStringLiteral("Model B - jaws c") }));
     EXPECT_EQ(dialog.GetModelList()->currentRow(), -1);
     EXPECT_FALSE(dialog.GetRemoveButton()->isEnabled());
     EXPECT_FALSE(dialog.GetRenameButton()->isEnabled());
@@ -409,7 +393,7 @@ TEST(CaseDialogsTest, RemovingAModelAsksFirst)
 
 TEST(CaseDialogsTest, RemovingDownToOneMakesTheOriginalAgain)
 {
-    auto study = StudyWithModels(2);
+    auto study = ZelkTest::StudyWithModels(2);
     MenageModelWidget dialog(study.get(), nullptr);
     dialog.GetModelList()->setCurrentRow(1);
     dialog.GetRemoveButton()->click();
@@ -425,7 +409,7 @@ TEST(CaseDialogsTest, RemovingDownToOneMakesTheOriginalAgain)
 
 TEST(CaseDialogsTest, ManageModelsWithOneModelMovesNothing)
 {
-    auto study = StudyWithModels(1);
+    auto study = ZelkTest::StudyWithModels(1);
     MenageModelWidget dialog(study.get(), nullptr);
     dialog.GetModelList()->setCurrentRow(0);
     EXPECT_TRUE(dialog.GetRenameButton()->isEnabled());
@@ -436,7 +420,7 @@ TEST(CaseDialogsTest, ManageModelsWithOneModelMovesNothing)
 
 TEST(CaseDialogsTest, ModelInformation)
 {
-    auto study = StudyWithModels(2);
+    auto study = ZelkTest::StudyWithModels(2);
     Zelk::Geometry::Geometry& first = *study->GetGeometry(0);
     Zelk::Geometry::Geometry& second = *study->GetGeometry(1);
     Zelk::Studies::Study::SetReferenceDigest(first);
@@ -518,7 +502,7 @@ TEST(CaseDialogsTest, TakePictureNeedsAName)
 
 TEST(CaseDialogsTest, PictureRowsShowThumbnails)
 {
-    auto study = StudyWithModels(1);
+    auto study = ZelkTest::StudyWithModels(1);
     Zelk::Geometry::Geometry& scene = *study->GetGeometry(0);
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);

@@ -1,5 +1,7 @@
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 
+#include "StudyWithModels.h"
+#include "support/ListUserActions.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 
@@ -13,39 +15,16 @@
 
 using Zelk::Components::ChooseModelForSuperimpositionDialog;
 
-namespace {
-
-// A study with the given number of models named after their letter.
-std::unique_ptr<Zelk::Studies::Study> StudyWithModels(int count)
-{
-    auto study = std::make_unique<Zelk::Studies::Study>(true);
-    for (int i = 1; i < count; ++i)
-        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study.get()));
-    for (int i = 0; i < count; ++i)
-        study->GetGeometry(static_cast<unsigned>(i))->SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
-    return study;
-}
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-} // namespace
-
 TEST(ChooseModelForSuperimpositionTest, SecondListSkipsTheFirstChoiceAndCompareNeedsBoth)
 {
-    auto study = StudyWithModels(3);
+    auto study = ZelkTest::StudyWithModels(3);
     ChooseModelForSuperimpositionDialog dialog(study.get(), nullptr);
-    EXPECT_EQ(Texts(dialog.GetFirstList()), (QStringList { QStringLiteral("Model A - jaws a"),
+    EXPECT_EQ(ZelkTest::ListTexts(dialog.GetFirstList()), (QStringList { QStringLiteral("Model A - jaws a"),
         QStringLiteral("Model B - jaws b"), QStringLiteral("Model C - jaws c") }));
     EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
 
     dialog.GetFirstList()->setCurrentRow(1);
-    EXPECT_EQ(Texts(dialog.GetSecondList()), (QStringList { QStringLiteral("Model A - jaws a"), QStringLiteral("Model C - jaws c") }));
+    EXPECT_EQ(ZelkTest::ListTexts(dialog.GetSecondList()), (QStringList { QStringLiteral("Model A - jaws a"), QStringLiteral("Model C - jaws c") }));
     EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
     dialog.GetSecondList()->setCurrentRow(1);
     EXPECT_TRUE(dialog.GetCompareButton()->isEnabled());
@@ -68,13 +47,13 @@ TEST(ChooseModelForSuperimpositionTest, SecondListSkipsTheFirstChoiceAndCompareN
 
 TEST(ChooseModelForSuperimpositionTest, OneModelNeverEnablesCompareAndSetStudyStartsOver)
 {
-    auto one = StudyWithModels(1);
+    auto one = ZelkTest::StudyWithModels(1);
     ChooseModelForSuperimpositionDialog dialog(one.get(), nullptr);
     dialog.GetFirstList()->setCurrentRow(0);
     EXPECT_EQ(dialog.GetSecondList()->count(), 0);
     EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
 
-    auto two = StudyWithModels(2);
+    auto two = ZelkTest::StudyWithModels(2);
     dialog.SetStudy(two.get());
     EXPECT_EQ(dialog.GetFirstList()->count(), 2);
     EXPECT_EQ(dialog.GetSecondList()->count(), 0);

@@ -12,6 +12,7 @@
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -100,13 +101,6 @@ protected:
         study.GetDiagnostics().push_back(diagnosis);
     }
 
-    static QStringList Rows(QListWidget* list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
     static QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
     static void ClickRow(QListWidget* list, int row)
     {
@@ -172,10 +166,10 @@ TEST_F(InterviewTabTest, ListsEveryRecordAndEveryTemplate)
 {
     EXPECT_EQ(tab.GetTabType(), 21);
     EXPECT_EQ(tab.GetTabTypeName(), "NoName");
-    EXPECT_EQ(Rows(tab.GetInterviewList()), QStringList({"Anamnesis : 2022-02-04", "Habits : 2022-02-09"}));
-    EXPECT_EQ(Rows(tab.GetDoctorList()), QStringList({"Clinical : 2022-03-01"}));
-    EXPECT_EQ(Rows(tab.GetScheduleList()), QStringList({"Plan : 2022-03-02"}));
-    EXPECT_EQ(Rows(tab.GetDiagnosticList()), QStringList({"Positive : 2022-03-03"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetInterviewList()), QStringList({"Anamnesis : 2022-02-04", "Habits : 2022-02-09"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetDoctorList()), QStringList({"Clinical : 2022-03-01"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetScheduleList()), QStringList({"Plan : 2022-03-02"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetDiagnosticList()), QStringList({"Positive : 2022-03-03"}));
     QStringList templates;
     for (int i = 0; i < tab.GetTemplateBox()->count(); ++i)
         templates << tab.GetTemplateBox()->itemText(i);
@@ -229,7 +223,7 @@ TEST_F(InterviewTabTest, StartingAnInterviewAppendsOneRecordAndMarksTheStudy)
     EXPECT_FALSE(taken.IsFilled());
     EXPECT_EQ(taken.questions[0].answer, L"<b>yes</b>");
     EXPECT_EQ(taken.questions[0].templateText, L"none");
-    EXPECT_EQ(Rows(tab.GetInterviewList()).last(), "Anamnesis : " + kToday);
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetInterviewList()).last(), "Anamnesis : " + kToday);
 
     // A cancelled player adds nothing.
     dialogs.acceptDialogs = false;
@@ -288,7 +282,7 @@ TEST_F(InterviewTabTest, RevisingAnInterviewKeepsTheOldVersionUnderALongerName)
     };
     ClickRow(tab.GetInterviewList(), 1);
     Press(Command::EditInterview);
-    EXPECT_EQ(Rows(tab.GetInterviewList()),
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetInterviewList()),
         QStringList({"Anamnesis : 2022-02-04", "Habits zmieniony : 2022-02-09", "Habits : " + kToday}));
     EXPECT_TRUE(study.IsModified());
 
@@ -321,7 +315,7 @@ TEST_F(InterviewTabTest, RevisingAClinicalStudyTwiceLeavesTheFirstUnchanged)
         EXPECT_EQ(RightClick(tab.GetDoctorList(), RowCentre(tab.GetDoctorList(), 0), "Edit clinical study"),
             QStringList({"Edit clinical study", "Print clinical study"}));
     }
-    EXPECT_EQ(Rows(tab.GetDoctorList()),
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetDoctorList()),
         QStringList({"Clinical : 2022-03-01", "First revision : 2022-03-01", "Second revision : 2022-03-01"}));
     EXPECT_EQ(study.GetDoctorInterviews()[0], first);
     EXPECT_EQ(first->name, L"Clinical");
@@ -358,11 +352,11 @@ TEST_F(InterviewTabTest, EditingAScheduleOrDiagnosisAppendsARevisedCopy)
     };
     ClickRow(tab.GetScheduleList(), 0);
     RightClick(tab.GetScheduleList(), RowCentre(tab.GetScheduleList(), 0), "Edit treatment schedule");
-    EXPECT_EQ(Rows(tab.GetScheduleList()), QStringList({"Plan : 2022-03-02", "Plan B : 2022-03-02"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetScheduleList()), QStringList({"Plan : 2022-03-02", "Plan B : 2022-03-02"}));
     EXPECT_EQ(ScheduleBytes(stored), before);
     ClickRow(tab.GetDiagnosticList(), 0);
     RightClick(tab.GetDiagnosticList(), RowCentre(tab.GetDiagnosticList(), 0), "Edit diagnostic");
-    EXPECT_EQ(Rows(tab.GetDiagnosticList()), QStringList({"Positive : 2022-03-03", "Negative : 2022-03-03"}));
+    EXPECT_EQ(ZelkTest::ListTexts(tab.GetDiagnosticList()), QStringList({"Positive : 2022-03-03", "Negative : 2022-03-03"}));
 }
 
 TEST_F(InterviewTabTest, DoubleClicksViewTheStoredRecordsReadOnly)
@@ -422,7 +416,7 @@ TEST_F(InterviewTabTest, ASavedAndLoadedStudyListsTheSameRows)
              std::pair {tab.GetDoctorList(), other.GetDoctorList()},
              std::pair {tab.GetScheduleList(), other.GetScheduleList()},
              std::pair {tab.GetDiagnosticList(), other.GetDiagnosticList()}})
-        EXPECT_EQ(Rows(a), Rows(b));
+        EXPECT_EQ(ZelkTest::ListTexts(a), ZelkTest::ListTexts(b));
     EXPECT_EQ(other.GetInterviewList()->count(), 3);
 }
 

@@ -4,6 +4,7 @@
 #include "MeasurementsTabFixture.h"
 
 #include "geometry/SceneFixtures.h"
+#include "support/ListUserActions.h"
 
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
@@ -69,13 +70,6 @@ protected:
         line->name = name;
         Scene()->GetGuideLines().push_back(line);
         return line;
-    }
-    QStringList Texts(QListWidget* list) const
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
     }
 
     Zelk::Geometry::GeometryObject* m_jaw = nullptr;
@@ -199,7 +193,7 @@ TEST_F(MeasurementsTabWidgetTest, GridPlanesAreAddedOnce)
 {
     Click(Command::AddGridPlanes);
     Click(Command::AddGridPlanes);
-    EXPECT_EQ(Texts(m_tab->GetPlanesList()), (QStringList { "XZ", "XY", "YZ" }));
+    EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetPlanesList()), (QStringList { "XZ", "XY", "YZ" }));
 }
 
 TEST_F(MeasurementsTabWidgetTest, RefreshUpdatesInPlaceRebuildsOnACountChangeAndWritesNothingBack)
@@ -419,12 +413,12 @@ TEST_F(MeasurementsTabWidgetTest, RemovalsFromTheMenus)
     Scene()->SetSelectedPlane(0);
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 0, "Remove all visible planes");
-    EXPECT_EQ(Texts(m_tab->GetPlanesList()), QStringList { "two" });
+    EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetPlanesList()), QStringList { "two" });
     UseMenu(m_tab->GetMeasurementsList(), 0, "Remove measurement");
     EXPECT_TRUE(Scene()->GetMeasurements().empty());
     m_tab->GetGuidesList()->setCurrentRow(1);
     UseMenu(m_tab->GetGuidesList(), 1, "Remove guide");
-    EXPECT_EQ(Texts(m_tab->GetGuidesList()).size(), 1);
+    EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetGuidesList()).size(), 1);
     EXPECT_EQ(Scene()->GetGuideLines().front()->name, L"a");
 }
 

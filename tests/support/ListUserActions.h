@@ -17,6 +17,15 @@
 
 namespace ZelkTest {
 
+// The rows a list shows, top to bottom.
+inline QStringList ListTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
 // Clicks the widget a user would click for the action: its tool-bar button.
 inline void ClickButton(QToolBar* bar, QAction* action)
 {
