@@ -1,3 +1,4 @@
+#include "support/SampledVolume.h"
 #include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
@@ -31,13 +32,7 @@ void FillVolume(Zelk::Studies::Study& study)
 {
     constexpr unsigned kW = 32, kH = 24, kD = 16;
     Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
-    for (unsigned l = 0; l < kD; ++l) {
-        Zelk::Layers::Layer* layer = volume.AddLayer();
-        ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-        for (unsigned r = 0; r < kH; ++r)
-            for (unsigned c = 0; c < kW; ++c)
-                layer->GetSamples()[r * kW + c] = std::uint16_t(0x8000 + 40 * c + 60 * r + 100 * l);
-    }
+    ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, [](unsigned c, unsigned r, unsigned l) { return 0x8000 + 40 * c + 60 * r + 100 * l; }));
     volume.SetVoxelSize(0.5f, 0.5f, 0.5f);
     volume.RecalculateMinMax();
     volume.viewState.imageRange[0] = 0x8000;

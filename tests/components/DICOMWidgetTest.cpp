@@ -7,6 +7,8 @@
 #include "zelk/layers/LayerMaskContainer.h"
 #include "zelk/studies/Study.h"
 
+#include "support/SampledVolume.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -57,13 +59,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         LayerContainer& volume = study.GetLayerContainer();
-        for (unsigned l = 0; l < kD; ++l) {
-            Zelk::Layers::Layer* layer = volume.AddLayer();
-            ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-            for (unsigned r = 0; r < kH; ++r)
-                for (unsigned c = 0; c < kW; ++c)
-                    layer->GetSamples()[r * kW + c] = std::uint16_t(Sample(c, r, l));
-        }
+        ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, Sample));
         volume.SetVoxelSize(kVoxel, kVoxel, kVoxel);
         volume.RecalculateMinMax();
         volume.viewState.imageRange[0] = 0x8000;

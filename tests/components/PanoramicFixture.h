@@ -5,6 +5,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/implants/Implant.h"
+#include "support/SampledVolume.h"
 #include "support/ImplantLayerMesh.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/layers/Layer.h"
@@ -31,13 +32,7 @@ protected:
         Zelk::Layers::LayerContainer::SetCommandFactory(&Zelk::History::Layers::HistoryCommandLayerContainer::Make);
         Zelk::History::HistoryManager::Instance().Clear();
         Zelk::Layers::LayerContainer& volume = Volume();
-        for (unsigned l = 0; l < kD; ++l) {
-            Zelk::Layers::Layer* layer = volume.AddLayer();
-            ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-            for (unsigned r = 0; r < kH; ++r)
-                for (unsigned c = 0; c < kW; ++c)
-                    layer->GetSamples()[r * kW + c] = std::uint16_t(Sample(c, r, l));
-        }
+        ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, Sample));
         volume.SetVoxelSize(kVoxel, kVoxel, kVoxel);
         volume.RecalculateMinMax();
         volume.viewState.imageRange[0] = 0x8000;

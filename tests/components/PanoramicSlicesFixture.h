@@ -7,6 +7,8 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
+#include "support/SampledVolume.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,13 +26,7 @@ inline double Analytic(double c, double r, double l) { return 1000.0 + 7.0 * c +
 inline void FillStudy(Zelk::Studies::Study& study)
 {
     Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
-    for (unsigned l = 0; l < kD; ++l) {
-        Zelk::Layers::Layer* layer = volume.AddLayer();
-        ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-        for (unsigned r = 0; r < kH; ++r)
-            for (unsigned c = 0; c < kW; ++c)
-                layer->GetSamples()[r * kW + c] = std::uint16_t(Analytic(c, r, l));
-    }
+    ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, Analytic));
     volume.SetVoxelSize(kVoxel, kVoxel, kVoxel);
     volume.RecalculateMinMax();
     volume.viewState.imageRange[0] = 0;

@@ -6,6 +6,8 @@
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/ValueForms.h"
 
+#include "support/SampledVolume.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,13 +36,7 @@ protected:
     {
         LayerContainer::SetCommandFactory(&Zelk::History::Layers::HistoryCommandLayerContainer::Make);
         HistoryManager::Instance().Clear();
-        for (unsigned l = 0; l < kD; ++l) {
-            Layer* layer = volume.AddLayer();
-            ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-            for (unsigned r = 0; r < kH; ++r)
-                for (unsigned c = 0; c < kW; ++c)
-                    layer->GetSamples()[r * kW + c] = std::uint16_t(Analytic(c, r, l));
-        }
+        ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, Analytic));
         volume.SetVoxelSize(kVoxel, kVoxel, kVoxel);
         volume.RecalculateMinMax();
         volume.viewState.imageRange[0] = 0;

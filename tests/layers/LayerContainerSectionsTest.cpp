@@ -10,6 +10,8 @@
 #include "zelk/math/ValueForms.h"
 #include "zelk/utils/SliceUtils.h"
 
+#include "support/SampledVolume.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,13 +37,7 @@ protected:
     {
         LayerContainer::SetCommandFactory(&Zelk::History::Layers::HistoryCommandLayerContainer::Make);
         HistoryManager::Instance().Clear();
-        for (unsigned l = 0; l < kD; ++l) {
-            Layer* layer = volume.AddLayer();
-            ASSERT_TRUE(layer->Allocate(kW, kH, 16));
-            for (unsigned r = 0; r < kH; ++r)
-                for (unsigned c = 0; c < kW; ++c)
-                    layer->GetSamples()[r * kW + c] = std::uint16_t(Analytic(c, r, l));
-        }
+        ASSERT_TRUE(ZelkTest::AddSampledLayers(volume, kW, kH, kD, Analytic));
         volume.SetVoxelSize(0.3f, 0.4f, 0.5f);
         volume.RecalculateMinMax();
         volume.viewState.volumeRange[0] = 0;
