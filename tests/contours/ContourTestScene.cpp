@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -144,27 +145,19 @@ void ComputeConcavity(TestMesh& mesh)
     }
 }
 
-} // namespace
-
-Jaw MakeJaw()
+// The gum as a ridge along y = ridge(t), t from -reach to reach, and on it a crown rising steeply
+// from each neck circle, so the neck is a crease; sampled on nx x ny square cells from (x0, y0),
+// with the crowns' heights and the concavity filled in.
+void BuildRidgeJaw(Jaw& jaw, const std::function<double(double)>& ridge, double reach, double x0, double y0,
+    double cell, int nx, int ny)
 {
-    Jaw jaw;
-    jaw.neckRadius = 3.5f;
-    // Crowns along the parabola y = x^2 / 25.
-    for (double x : { -15.0, -7.5, 0.0, 7.5, 15.0 })
-        jaw.crownCentres.emplace_back(static_cast<float>(x), static_cast<float>(x * x / 25.0), 0.0f);
-    const double cell = 0.25;
-    const int nx = 160, ny = 120;
-    const double x0 = -20.0, y0 = -6.0;
     const auto height = [&](double x, double y) {
-        // The gum: a ridge along the parabola.
         double best = 1e9;
-        for (double t = -25.0; t <= 25.0; t += 0.25) {
-            const double dx = x - t, dy = y - t * t / 25.0;
+        for (double t = -reach; t <= reach; t += 0.25) {
+            const double dx = x - t, dy = y - ridge(t);
             best = std::min(best, dx * dx + dy * dy);
         }
         double z = 4.0 * std::exp(-best / 32.0);
-        // A crown rises steeply from its neck circle, so the neck is a crease.
         for (const Point& c : jaw.crownCentres) {
             const double r = std::hypot(x - c.x, y - c.y) / jaw.neckRadius;
             if (r < 1.0)
@@ -172,6 +165,8 @@ Jaw MakeJaw()
         }
         return z;
     };
+    jaw.mesh.vertices.reserve(static_cast<std::size_t>((nx + 1) * (ny + 1)));
+    jaw.mesh.faces.reserve(static_cast<std::size_t>(2 * nx * ny));
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) {
             const double x = x0 + i * cell, y = y0 + j * cell;
@@ -186,6 +181,22 @@ Jaw MakeJaw()
     for (Point& c : jaw.crownCentres)
         c.z = static_cast<float>(height(c.x, c.y));
     ComputeConcavity(jaw.mesh);
+}
+
+} // namespace
+
+Jaw MakeJaw()
+{
+    Jaw jaw;
+    jaw.neckRadius = 3.5f;
+    // Crowns along the parabola y = x^2 / 25.
+    for (double x : { -15.0, -7.5, 0.0, 7.5, 15.0 })
+        jaw.crownCentres.emplace_back(static_cast<float>(x), static_cast<float>(x * x / 25.0), 0.0f);
+    const double cell = 0.25;
+    const int nx = 160, ny = 120;
+    const double x0 = -20.0, y0 = -6.0;
+    // The gum's ridge runs along the crowns' parabola.
+    BuildRidgeJaw(jaw, [](double t) { return t * t / 25.0; }, 25.0, x0, y0, cell, nx, ny);
     return jaw;
 }
 
@@ -221,36 +232,7 @@ Jaw MakeArchJaw(int crowns, double cell)
     const double y0 = -6.0;
     y1 += 6.0;
     const int nx = static_cast<int>(std::ceil((x1 - x0) / cell)), ny = static_cast<int>(std::ceil((y1 - y0) / cell));
-    const auto height = [&](double x, double y) {
-        double best = 1e9;
-        for (double t = -40.0; t <= 40.0; t += 0.25) {
-            const double dx = x - t, dy = y - arch(t);
-            best = std::min(best, dx * dx + dy * dy);
-        }
-        double z = 4.0 * std::exp(-best / 32.0);
-        for (const Point& c : jaw.crownCentres) {
-            const double r = std::hypot(x - c.x, y - c.y) / jaw.neckRadius;
-            if (r < 1.0)
-                z += 4.0 * std::sqrt(1.0 - r * r);
-        }
-        return z;
-    };
-    jaw.mesh.vertices.reserve(static_cast<std::size_t>((nx + 1) * (ny + 1)));
-    jaw.mesh.faces.reserve(static_cast<std::size_t>(2 * nx * ny));
-    for (int j = 0; j <= ny; ++j)
-        for (int i = 0; i <= nx; ++i) {
-            const double x = x0 + i * cell, y = y0 + j * cell;
-            jaw.mesh.AddVertex(x, y, height(x, y));
-        }
-    const auto at = [nx](int i, int j) { return static_cast<unsigned>(j * (nx + 1) + i); };
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            jaw.mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-            jaw.mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-        }
-    for (Point& c : jaw.crownCentres)
-        c.z = static_cast<float>(height(c.x, c.y));
-    ComputeConcavity(jaw.mesh);
+    BuildRidgeJaw(jaw, arch, 40.0, x0, y0, cell, nx, ny);
     return jaw;
 }
 
