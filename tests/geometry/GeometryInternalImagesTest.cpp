@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ std::vector<std::wstring> Names(const Geometry& scene)
     for (const InternalImage* picture : scene.GetInternalImages())
         names.push_back(picture->GetName());
     return names;
+}
+
+// Two models of one study: its picture list, given back, is first's pictures, then second's, and its
+// models are the two.
+std::function<std::vector<InternalImage*>()> JoinAsStudy(Geometry& first, Geometry& second)
+{
+    const auto studyList = [&first, &second]() {
+        std::vector<InternalImage*> all = first.GetInternalImages();
+        all.insert(all.end(), second.GetInternalImages().begin(), second.GetInternalImages().end());
+        return all;
+    };
+    const auto scenes = [&first, &second]() { return std::vector<Geometry*> { &first, &second }; };
+    for (Geometry* scene : { &first, &second }) {
+        scene->SetPictureListSource(studyList);
+        scene->SetSceneListSource(scenes);
+    }
+    return studyList;
 }
 
 } // namespace
@@ -74,16 +92,7 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
         first.InsertInternalImage(MakePicture(name), -1);
     for (const wchar_t* name : { L"s0", L"s1", L"s2" })
         second.InsertInternalImage(MakePicture(name), -1);
-    const auto studyList = [&]() {
-        std::vector<InternalImage*> all = first.GetInternalImages();
-        all.insert(all.end(), second.GetInternalImages().begin(), second.GetInternalImages().end());
-        return all;
-    };
-    const auto scenes = [&]() { return std::vector<Geometry*> { &first, &second }; };
-    for (Geometry* scene : { &first, &second }) {
-        scene->SetPictureListSource(studyList);
-        scene->SetSceneListSource(scenes);
-    }
+    const auto studyList = JoinAsStudy(first, second);
     first.StoreXRayIndex(3); // s1
     first.StoreFrontXRayIndex(4); // s2
     second.StoreXRayIndex(1); // f1
@@ -137,16 +146,7 @@ TEST(GeometryInternalImagesTest, AddingToAnEarlierModelMovesTheLaterIndices)
             first.InsertInternalImage(MakePicture(name), -1);
         for (const wchar_t* name : { L"s0", L"s1" })
             second.InsertInternalImage(MakePicture(name), -1);
-        const auto studyList = [&]() {
-            std::vector<InternalImage*> all = first.GetInternalImages();
-            all.insert(all.end(), second.GetInternalImages().begin(), second.GetInternalImages().end());
-            return all;
-        };
-        const auto scenes = [&]() { return std::vector<Geometry*> { &first, &second }; };
-        for (Geometry* scene : { &first, &second }) {
-            scene->SetPictureListSource(studyList);
-            scene->SetSceneListSource(scenes);
-        }
+        const auto studyList = JoinAsStudy(first, second);
         first.StoreXRayIndex(3); // s1
         first.StoreFrontXRayIndex(1); // f1
         second.StoreXRayIndex(2); // s0
