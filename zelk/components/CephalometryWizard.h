@@ -207,7 +207,8 @@ private:
     void ResetLineEditor();
     void SetLineEditing(bool editing);
     int GetLineKind() const;
-    bool CheckLinePoints(int first, int second);
+    // False, the refusal shown, while the line's points, name or symbol do not make a line.
+    bool CheckLineInput(int first, int second, const QString& name, const QString& symbol);
 
     // Functions page helpers (CephalometryWizardFunctions.cpp).
     struct FunctionInput;

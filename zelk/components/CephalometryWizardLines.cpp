@@ -123,15 +123,24 @@ int CephalometryWizard::GetLineKind() const
     return 0;
 }
 
-bool CephalometryWizard::CheckLinePoints(int first, int second)
+bool CephalometryWizard::CheckLineInput(int first, int second, const QString& name, const QString& symbol)
 {
+    const QString title = tr("Adding line error");
     const bool parallel = m_lines.parallelX->isChecked() || m_lines.parallelY->isChecked();
     if (first < 1 || (second < 1 && !parallel)) {
-        Refuse(tr("Adding line error"), tr("Please select line points"));
+        Refuse(title, tr("Please select line points"));
         return false;
     }
     if (first == second) {
-        Refuse(tr("Adding line error"), tr("Selected line points must be different"));
+        Refuse(title, tr("Selected line points must be different"));
+        return false;
+    }
+    if (name.isEmpty()) {
+        Refuse(title, tr("Line name is empty"));
+        return false;
+    }
+    if (symbol.isEmpty()) {
+        Refuse(title, tr("Line symbol is empty"));
         return false;
     }
     return true;
@@ -168,16 +177,8 @@ void CephalometryWizard::AddLineClickedSlot()
     const QString symbol = Normalise(w.symbol->text());
     const int first = w.firstPoint->currentIndex();
     const int second = w.secondPoint->currentIndex();
-    if (!CheckLinePoints(first, second))
+    if (!CheckLineInput(first, second, name, symbol))
         return;
-    if (name.isEmpty()) {
-        Refuse(title, tr("Line name is empty"));
-        return;
-    }
-    if (symbol.isEmpty()) {
-        Refuse(title, tr("Line symbol is empty"));
-        return;
-    }
     const auto refuse = [&](const QString& text) {
         Refuse(title, text);
         w.name->setText(name);
@@ -229,16 +230,8 @@ void CephalometryWizard::SaveLineClickedSlot()
     const QString name = Normalise(w.name->text());
     const QString symbol = Normalise(w.symbol->text());
     const int first = w.firstPoint->currentIndex();
-    if (!CheckLinePoints(first, w.secondPoint->currentIndex()))
+    if (!CheckLineInput(first, w.secondPoint->currentIndex(), name, symbol))
         return;
-    if (name.isEmpty()) {
-        Refuse(title, tr("Line name is empty"));
-        return;
-    }
-    if (symbol.isEmpty()) {
-        Refuse(title, tr("Line symbol is empty"));
-        return;
-    }
     const std::vector<CephalometryLine>& lines = m_analysis->GetLines();
     const auto taken = [&](auto field, const QString& value) {
         for (std::size_t i = 0; i < lines.size(); ++i)
