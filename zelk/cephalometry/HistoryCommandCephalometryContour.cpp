@@ -1,7 +1,6 @@
 #include "zelk/cephalometry/HistoryCommandCephalometryContour.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/cephalometry/CephalometryScene.h"
 
 #include <utility>
 
@@ -9,10 +8,8 @@ namespace Zelk::Cephalometry {
 
 HistoryCommandCephalometryContour::HistoryCommandCephalometryContour(
     History::HistorySet* set, int kind, Cephalometry* analysis, int contour, int index)
-    : HistoryCommand(set)
+    : HistoryCommandOnAnalysis(set, analysis)
     , m_kind(kind)
-    , m_analysis(analysis)
-    , m_alive(analysis ? analysis->WatchLife() : std::weak_ptr<const void>())
     , m_contour(contour)
     , m_index(index)
 {
@@ -28,9 +25,9 @@ HistoryCommandCephalometryContour::HistoryCommandCephalometryContour(
 
 void HistoryCommandCephalometryContour::SwapState()
 {
-    if (m_alive.expired())
+    if (!IsAnalysisAlive())
         return;
-    auto& contours = m_analysis->GetContours();
+    auto& contours = GetAnalysis()->GetContours();
     if (m_contour < 0 || m_contour >= static_cast<int>(contours.size()))
         return;
     CephalometryContour& contour = contours[static_cast<std::size_t>(m_contour)];
@@ -61,16 +58,6 @@ void HistoryCommandCephalometryContour::SwapState()
         break;
     default:
         break;
-    }
-}
-
-void HistoryCommandCephalometryContour::Finish()
-{
-    if (m_alive.expired())
-        return;
-    if (CephalometryScene* scene = m_analysis->GetScene()) {
-        scene->NotifyComponentsChanged();
-        scene->NotifyRepaint();
     }
 }
 

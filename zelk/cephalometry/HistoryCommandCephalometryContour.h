@@ -1,11 +1,10 @@
 #pragma once
 
-#include "zelk/history/HistoryCommand.h"
+#include "zelk/cephalometry/HistoryCommandOnAnalysis.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
-#include <memory>
 
 namespace Zelk::Cephalometry {
 
@@ -17,7 +16,7 @@ class Cephalometry;
 // - kind 2: the point at the index is exchanged with the kept one;
 // - kind 3: the contour's placement (matrix, pivot, ring) is exchanged with the kept one.
 // Indices are checked at every swap, and an analysis gone with its picture leaves it idle.
-class HistoryCommandCephalometryContour : public History::HistoryCommand {
+class HistoryCommandCephalometryContour : public HistoryCommandOnAnalysis {
 public:
     enum Kind { PointOut = 0, PointIn = 1, PointMoved = 2, Placement = 3 };
 
@@ -25,17 +24,12 @@ public:
     HistoryCommandCephalometryContour(
         History::HistorySet* set, int kind, Cephalometry* analysis, int contour, int index);
 
-    void Prepare() override { }
     void SwapState() override;
-    void Finish() override;
-    void Discard() override { }
 
     int GetKind() const { return m_kind; }
 
 private:
     int m_kind;
-    Cephalometry* m_analysis;
-    std::weak_ptr<const void> m_alive;
     int m_contour;
     int m_index;
     Math::GeometryObjectPoint m_point;

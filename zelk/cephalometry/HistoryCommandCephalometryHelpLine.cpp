@@ -1,7 +1,6 @@
 #include "zelk/cephalometry/HistoryCommandCephalometryHelpLine.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/cephalometry/CephalometryScene.h"
 
 #include <utility>
 
@@ -9,10 +8,8 @@ namespace Zelk::Cephalometry {
 
 HistoryCommandCephalometryHelpLine::HistoryCommandCephalometryHelpLine(
     History::HistorySet* set, int kind, Cephalometry* analysis, int index)
-    : HistoryCommand(set)
+    : HistoryCommandOnAnalysis(set, analysis)
     , m_kind(kind)
-    , m_analysis(analysis)
-    , m_alive(analysis ? analysis->WatchLife() : std::weak_ptr<const void>())
     , m_index(index)
 {
     if (analysis && index >= 0 && index < static_cast<int>(analysis->GetHelpLines().size()))
@@ -21,9 +18,9 @@ HistoryCommandCephalometryHelpLine::HistoryCommandCephalometryHelpLine(
 
 void HistoryCommandCephalometryHelpLine::SwapState()
 {
-    if (m_kind != 0 || m_alive.expired())
+    if (m_kind != 0 || !IsAnalysisAlive())
         return;
-    auto& lines = m_analysis->GetHelpLines();
+    auto& lines = GetAnalysis()->GetHelpLines();
     if (m_index < 0 || m_index >= static_cast<int>(lines.size()))
         return;
     std::swap(lines[static_cast<std::size_t>(m_index)], m_stored);
@@ -31,12 +28,8 @@ void HistoryCommandCephalometryHelpLine::SwapState()
 
 void HistoryCommandCephalometryHelpLine::Finish()
 {
-    if (m_kind != 0 || m_alive.expired())
-        return;
-    if (CephalometryScene* scene = m_analysis->GetScene()) {
-        scene->NotifyComponentsChanged();
-        scene->NotifyRepaint();
-    }
+    if (m_kind == 0)
+        HistoryCommandOnAnalysis::Finish();
 }
 
 } // namespace Zelk::Cephalometry
