@@ -1,4 +1,5 @@
 #include "StudyChunkTestSupport.h"
+#include "support/SceneParameters.h"
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -233,7 +234,8 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
     second.lowerJaw = true;
     second.secondColor = second.color;
     model->SetOpeningAngle(3.5f);
-    model->StoreFrontXRayPlacement(2, -12.0f);
+    SceneTest::EditParameters(
+        *model, [](Zelk::Geometry::GeometryParameters& p) { p.frontXrayPlacement[2] = -12.0f; });
     model->SetRotateAround(2);
 
     const std::string file = Save(original);

@@ -766,9 +766,9 @@ public:
     // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
 
     void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set);
-    void SetXRayPositionY(float value, bool addToHistory) { SetXRayPlacement(0, value, addToHistory); }
-    void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, addToHistory); }
-    void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, addToHistory); }
+    void SetXRayPositionY(float value, bool addToHistory) { SetXRayPlacement(0, value, nullptr, addToHistory); }
+    void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, nullptr, addToHistory); }
+    void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, nullptr, addToHistory); }
     bool IsXRayReloadPending() const { return m_xrayReload; }
     // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
     // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
@@ -984,10 +984,22 @@ public:
     void SetArticulatorExamineFrame(int frame, bool addToHistory);
     void SetJawMotionIndex(int index, bool addToHistory);
     void SetFrontXRayPictureIndex(int index, bool addToHistory);
-    void SetFrontXRayPictureY(float value, bool addToHistory) { SetFrontXRayPlacement(0, value, addToHistory); }
-    void SetFrontXRayPictureX(float value, bool addToHistory) { SetFrontXRayPlacement(1, value, addToHistory); }
-    void SetFrontXRayPictureZ(float value, bool addToHistory) { SetFrontXRayPlacement(2, value, addToHistory); }
-    void SetFrontXRayPictureRotation(float value, bool addToHistory) { SetFrontXRayPlacement(3, value, addToHistory); }
+    void SetFrontXRayPictureY(float value, bool addToHistory)
+    {
+        SetFrontXRayPlacement(0, value, nullptr, addToHistory);
+    }
+    void SetFrontXRayPictureX(float value, bool addToHistory)
+    {
+        SetFrontXRayPlacement(1, value, nullptr, addToHistory);
+    }
+    void SetFrontXRayPictureZ(float value, bool addToHistory)
+    {
+        SetFrontXRayPlacement(2, value, nullptr, addToHistory);
+    }
+    void SetFrontXRayPictureRotation(float value, bool addToHistory)
+    {
+        SetFrontXRayPlacement(3, value, nullptr, addToHistory);
+    }
 
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
 
@@ -1355,7 +1367,6 @@ private:
     void ToggleCameraTool(PickTool tool);
     void StartContourTool(PickTool tool);
     void StartTool(PickTool tool, bool articulatorPose);
-    void SetXRayPlacement(int which, float value, bool addToHistory);
     bool m_measurementsPageShown = false;
     bool m_macroPageShown = false;
     bool m_analysisTabShown = false;
@@ -1388,7 +1399,6 @@ private:
     void SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep);
     void SetArticulatorValue(float& field, float value, bool addToHistory);
     void SetArticulatorSample(int& field, int value, bool addToHistory);
-    void SetFrontXRayPlacement(int which, float value, bool addToHistory);
     void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
     // The set-up grab of a tooth or attachment with Shift or Ctrl; true when one was grabbed.
     bool CheckSetupToothHandle(float x, float y, const Math::Matrix& view, bool testOnly);

@@ -109,13 +109,4 @@ void Geometry::SetFrontXRayPictureIndex(int index, bool addToHistory)
     NotifyRepaint();
 }
 
-void Geometry::SetFrontXRayPlacement(int which, float value, bool addToHistory)
-{
-    if (!ChangeParameterWithin(m_parameters.frontXrayPlacement[which], value, nullptr, addToHistory))
-        return;
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
 } // namespace Zelk::Geometry

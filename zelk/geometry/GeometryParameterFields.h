@@ -49,10 +49,10 @@
     F(float, setupPictureScale, SetSetupPictureScale, kPlain, { 1.0f }) \
     F(int, setupPictureOpacity, SetSetupPictureOpacity, kPlain, { 100 }) /* percent */ \
     F(bool, setupPictureControl, SetSetupPictureControl, kPlain, { false }) \
-    E(Float3, xrayPlacement, StoreXRayPlacement, kPlain, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
+    E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
     F(int, frontXrayIndex, StoreFrontXRayIndex, kPlain, { -1 }) \
     /* y, x, z, rotation */ \
-    E(Float4, frontXrayPlacement, StoreFrontXRayPlacement, kPlain, { 0.0f, 0.0f, 0.0f, 0.0f }) \
+    E(Float4, frontXrayPlacement, SetFrontXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f, 0.0f }) \
     E(Int4, picturePlaneIndices, SetPicturePlaneIndex, kPlain, { -1, -1, -1, -1 }) \
     O(float, picturePlaneDistance, { 60.0f }) \
     /* Selection. */ \

@@ -16,6 +16,9 @@ enum ParameterRule : unsigned {
     kNotifyGeometry = 1u << 5,
     // A display switch: an undo step of its own, then the tabs and the views refresh.
     kSwitch = kUndo | kNotifyComponents | kNotifyRepaint,
+    // A picture placement: an undo step of its own unless the move is within the tolerance, then
+    // the study, the tabs and the views hear of it.
+    kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,
 };
 
 } // namespace Zelk::Geometry

@@ -6,7 +6,6 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 
-#include <cmath>
 #include <memory>
 
 namespace Zelk::Geometry {
@@ -42,19 +41,6 @@ void Geometry::SetXRayIndex(int index, bool addToHistory, bool reload, History::
     }
     m_parameters.xrayIndex = index;
     m_xrayReload = reload;
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
-}
-
-void Geometry::SetXRayPlacement(int which, float value, bool addToHistory)
-{
-    float& field = m_parameters.xrayPlacement[which];
-    if (!(std::fabs(field - value) > GeometryParameters::kPlacementTolerance))
-        return;
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    field = value;
     NotifyModified();
     NotifyComponentsChanged();
     NotifyRepaint();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -88,19 +89,21 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     // Read straight into the parameter block: no undo step, no notification.
     if (model.modelState >= 0)
         scene.SetModelState(model.modelState, nullptr);
+    GeometryParameters pictures = scene.GetParameters();
     if (model.sideXRay.present) {
-        scene.StoreXRayIndex(model.sideXRay.index);
-        scene.StoreXRayPlacement(0, model.sideXRay.first);
-        scene.StoreXRayPlacement(1, model.sideXRay.second);
-        scene.StoreXRayPlacement(2, model.sideXRay.rotation);
+        pictures.xrayIndex = model.sideXRay.index;
+        pictures.xrayPlacement[0] = model.sideXRay.first;
+        pictures.xrayPlacement[1] = model.sideXRay.second;
+        pictures.xrayPlacement[2] = model.sideXRay.rotation;
     }
     if (model.frontXRay.present) {
         // The file has no z for the front picture: it keeps its value.
-        scene.StoreFrontXRayIndex(model.frontXRay.index);
-        scene.StoreFrontXRayPlacement(0, model.frontXRay.first);
-        scene.StoreFrontXRayPlacement(1, model.frontXRay.second);
-        scene.StoreFrontXRayPlacement(3, model.frontXRay.rotation);
+        pictures.frontXrayIndex = model.frontXRay.index;
+        pictures.frontXrayPlacement[0] = model.frontXRay.first;
+        pictures.frontXrayPlacement[1] = model.frontXRay.second;
+        pictures.frontXrayPlacement[3] = model.frontXRay.rotation;
     }
+    scene.RestoreParameters(std::move(pictures));
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);
     AddLabModelRecordsToScene(model, scene);
