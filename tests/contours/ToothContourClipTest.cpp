@@ -652,12 +652,13 @@ TestMesh CrownedJawMesh(bool upper, int arcSteps = 420, int crossSteps = 40)
     return mesh;
 }
 
-// Picks round a crown's foot as a user clicks them: on the face under each place.
-std::vector<GeometryObjectPoint> PicksAroundCrown(const TestMesh& mesh, bool upper, int fdi, int count)
+// Picks round a crown's foot as a user clicks them, out times as far from its centre as its rim: on
+// the face under each place.
+std::vector<GeometryObjectPoint> PicksAroundCrown(const TestMesh& mesh, bool upper, int fdi, int count, double out = 1.1)
 {
     std::vector<GeometryObjectPoint> picks;
     for (int k = 0; k < count; ++k) {
-        const Point at = CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / count);
+        const Point at = CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / count, out);
         const int f = ContourTest::FindFaceUnder(mesh, at.x, at.y);
         if (f < 0)
             continue;
@@ -677,26 +678,43 @@ std::vector<GeometryObjectPoint> PicksAroundCrown(const TestMesh& mesh, bool upp
 
 TEST(ToothContourClipTest, ACrownTracedFromItsPicksIsCutOut)
 {
+    // Every crown of both jaws, each cut from a fresh working mesh, with the picks a user might
+    // make: how many, how far out from the crown's rim. A cut must split every face beside its split
+    // edges, or the next segment's run stops at the hanging vertex short of its end; and a later cut
+    // across an earlier segment's chain must split that chain, or the loop has a gap and the crown
+    // stays joined to the jaw.
+    const struct {
+        int picks;
+        double out;
+    } rows[] = { { 8, 1.1 }, { 10, 1.1 }, { 12, 1.05 } };
     for (const bool upper : { true, false }) {
-        SCOPED_TRACE(upper ? "upper" : "lower");
-        const int fdi = upper ? 11 : 41;
         Scene scene;
         scene.meshes[kJaw] = CrownedJawMesh(upper);
         const TestMesh& mesh = scene.meshes.at(kJaw);
-        const auto picks = PicksAroundCrown(mesh, upper, fdi, 8);
-        ASSERT_EQ(picks.size(), 8u);
-        const auto contour = TracedContour(scene, picks);
-        ASSERT_NE(contour, nullptr);
-        for (const auto& p : contour->GetPoints())
-            ASSERT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-4);
-        Working w = ToWorking(mesh);
-        contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
-        contour->SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
-        ASSERT_FALSE(w.candidates.empty());
-        LogCapture log;
-        ASSERT_TRUE(contour->ClipToothByToothContour(w.faces, w.vertices, w.candidates)) << log.Text();
-        EXPECT_FALSE(log.Has("Not continues")) << log.Text();
-        ToothContour::RemoveDeletedFaces(w.faces);
-        ASSERT_TRUE(contour->FindClipedTeeth(w.faces, w.vertices, 29));
+        for (const auto& row : rows)
+            for (const int fdi : CrownedJaw::ArchOrder(upper)) {
+                SCOPED_TRACE("tooth " + std::to_string(fdi) + ", " + std::to_string(row.picks) + " picks "
+                    + std::to_string(row.out) + " out");
+                const auto picks = PicksAroundCrown(mesh, upper, fdi, row.picks, row.out);
+                ASSERT_EQ(picks.size(), static_cast<std::size_t>(row.picks));
+                const auto contour = TracedContour(scene, picks);
+                ASSERT_NE(contour, nullptr);
+                for (const auto& p : contour->GetPoints())
+                    ASSERT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-4);
+                Working w = ToWorking(mesh);
+                contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
+                contour->SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
+                ASSERT_FALSE(w.candidates.empty());
+                LogCapture log;
+                if (!contour->ClipToothByToothContour(w.faces, w.vertices, w.candidates)) {
+                    ADD_FAILURE() << log.Text();
+                    continue;
+                }
+                EXPECT_FALSE(log.Has("Not continues")) << log.Text();
+                ExpectClosedLoop(*contour);
+                EXPECT_EQ(BadEdges(w.faces), 0u);
+                ToothContour::RemoveDeletedFaces(w.faces);
+                EXPECT_TRUE(contour->FindClipedTeeth(w.faces, w.vertices, 29));
+            }
     }
 }

@@ -175,6 +175,16 @@ void ContourClipPlane::ClipFaces(Faces& faces, Vertices& vertices, std::vector<u
         Chain.emplace_back(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
     }
 
+    // A split edge may lie on the chain of a record further along the contour than the neighbour
+    // search reaches (where the contour comes back near itself); that chain must take the split
+    // vertex too, or its edge is no longer an edge of the mesh and the cut leaves a gap.
+    for (const Geometry::Edge& split : SplitEdges) {
+        const unsigned a = static_cast<unsigned>(split.vertices.first), b = static_cast<unsigned>(split.vertices.second);
+        for (std::size_t r = 0; r < records.size(); ++r)
+            if (r != self && records[r].HasChainEdge(a, b))
+                records[r].SplitChainEdge(records, self, true, kMaxChainDepth, a, b, static_cast<unsigned>(split.value));
+    }
+
     OrderChain();
     if (previousJoined)
         records[Previous].OrderChain();
@@ -182,9 +192,12 @@ void ContourClipPlane::ClipFaces(Faces& faces, Vertices& vertices, std::vector<u
         records[Next].OrderChain();
 
     // Faces beside a split edge are split at its vertex, all of their split edges at once, as one
-    // fan from the first split vertex; splitting once per edge would overlap.
-    for (std::size_t i = 0; i < NearestFaces.size(); ++i) {
-        const unsigned f = NearestFaces[i];
+    // fan from the first split vertex; splitting once per edge would overlap. Every candidate is
+    // looked at, not only the segment's near faces: a face beside the path can lie outside them
+    // (a short segment looks close), and left whole it would keep an edge with a hanging vertex.
+    const std::size_t candidateCount = candidates.size();
+    for (std::size_t i = 0; i < candidateCount; ++i) {
+        const unsigned f = candidates[i];
         if (faces[f].removed)
             continue;
         const Geometry::WorkingFace source = faces[f];
