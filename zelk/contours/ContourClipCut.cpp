@@ -6,6 +6,7 @@
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Zelk::Contours {
@@ -195,10 +196,21 @@ void ContourClipPlane::ClipFaces(Faces& faces, Vertices& vertices, std::vector<u
     // fan from the first split vertex; splitting once per edge would overlap. Every candidate is
     // looked at, not only the segment's near faces: a face beside the path can lie outside them
     // (a short segment looks close), and left whole it would keep an edge with a hanging vertex.
+    std::vector<unsigned> splitEnds;
+    splitEnds.reserve(2 * SplitEdges.size());
+    for (const Geometry::Edge& split : SplitEdges) {
+        splitEnds.push_back(static_cast<unsigned>(split.vertices.first));
+        splitEnds.push_back(static_cast<unsigned>(split.vertices.second));
+    }
+    std::sort(splitEnds.begin(), splitEnds.end());
+    const auto isSplitEnd = [&](unsigned v) { return std::binary_search(splitEnds.begin(), splitEnds.end(), v); };
     const std::size_t candidateCount = candidates.size();
     for (std::size_t i = 0; i < candidateCount; ++i) {
         const unsigned f = candidates[i];
         if (faces[f].removed)
+            continue;
+        const auto& corners = faces[f].face.indices;
+        if (static_cast<int>(isSplitEnd(corners[0])) + isSplitEnd(corners[1]) + isSplitEnd(corners[2]) < 2)
             continue;
         const Geometry::WorkingFace source = faces[f];
         unsigned ring[6];
