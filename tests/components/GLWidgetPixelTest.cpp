@@ -5,6 +5,8 @@
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/opengl/VertexBuffer.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -160,6 +162,26 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     EXPECT_GT(CountWhite(hinted, secondRow), 20);
     EXPECT_EQ(CountWhite(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
     scene->SetPickTool(PickTool::None);
+}
+
+// A case's meshes go while a view's context is current (another case opened, a series imported
+// over it): their buffers hand their names back bound, and the view's texts must still be written.
+// The index buffer left bound took the painter's text corners: no text at all in the view.
+TEST_F(GLWidgetPixelTest, TextsAreWrittenAfterAMeshOfTheViewsContextIsGone)
+{
+    // The case shown now has no mesh of its own, whose drawing would bind and free an index buffer.
+    Zelk::Studies::Study empty(true);
+    ViewFixtures::ShownLayout shown(&empty, 300, 200);
+    const QRect firstRow(10, 33, 120, 14);
+    ASSERT_GT(CountWhite(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" before";
+    shown.view->makeCurrent();
+    ASSERT_TRUE(Zelk::OpenGL::Extensions::GetInstance()->HasBufferObjects());
+    {
+        Zelk::OpenGL::VertexBuffer mesh;
+        ASSERT_TRUE(mesh.AllocateIndexed(Zelk::OpenGL::VertexBuffer::Positions, 1, 3));
+        mesh.Upload();
+    }
+    EXPECT_GT(CountWhite(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" after the mesh went";
 }
 
 // The contour tab's tools write their line on the row below "Selected:": the tooth contour while

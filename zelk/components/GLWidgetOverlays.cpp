@@ -96,6 +96,16 @@ void GLWidget::GetRulerStep(float unitsPer1024, int& step, int& parts)
 
 void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
 {
+    // The painter sends its text from client memory: a buffer left bound in this context (a mesh's
+    // buffer hands its names back to the pool without unbinding them) would be read instead, and
+    // the view would show no text at all.
+    constexpr unsigned kArrayBuffer = 0x8892; // GL_ARRAY_BUFFER
+    constexpr unsigned kElementArrayBuffer = 0x8893; // GL_ELEMENT_ARRAY_BUFFER
+    OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    if (gl->HasBufferObjects()) {
+        gl->glBindBufferARB(kArrayBuffer, 0);
+        gl->glBindBufferARB(kElementArrayBuffer, 0);
+    }
     QPainter painter;
     if (!painter.begin(GetPaintDevice()))
         return;
