@@ -787,16 +787,14 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTrace
 }
 
 // The automatic road to its end: the measured crowns come out of their jaws as teeth of their own,
-// "Finish" leads to the set-up page and the objects tab lists each tooth. The lower canines stay
-// unmeasured: the clip cannot yet cut their traced contours out of the lower jaw.
+// "Finish" leads to the set-up page and the objects tab lists each tooth.
 TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsInSeparateTeeth)
 {
     ASSERT_TRUE(ShowWindow());
     BoxReader boxes;
     m_modeButton = "AutomaticModeButton";
     ImportCrownedJaws();
-    const std::vector<int> unmeasured { 33, 43 };
-    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets(unmeasured));
+    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets());
     Press("Setup");
     ASSERT_TRUE(m_automaticOffered);
     ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
@@ -817,10 +815,9 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsI
         }
     for (const bool upper : { true, false })
         for (int fdi : CrownedJaw::ArchOrder(upper))
-            if (std::find(unmeasured.begin(), unmeasured.end(), fdi) == unmeasured.end())
-                expected.push_back(fdi);
+            expected.push_back(fdi);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(teeth, expected) << "each measured crown is an object of its own";
+    EXPECT_EQ(teeth, expected) << "each crown is an object of its own";
     ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
