@@ -39,7 +39,8 @@ std::unique_ptr<Geometry> MakeScene()
         if (index % 16 == 0 || index % 16 == 15)
             continue; // no wisdom teeth
         auto* tooth = new GeometryObject(scene.get(), false, scene.get());
-        tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+        tooth->SetType(
+            static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
         ZelkBench::FillTooth(*tooth, 24);
         scene->AdoptObject(tooth);
         auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);

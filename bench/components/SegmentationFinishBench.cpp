@@ -66,8 +66,8 @@ bool RunBefore(Geometry& scene, Phase upTo, std::string& error)
             scene.InitializeNamedMatrices(nullptr);
         for (const SegmentationJaw::Jaw& jaw : SegmentationJaw::FullDentition())
             for (std::size_t c = 0; c < jaw.crowns.size(); ++c) {
-                GeometryObject* tooth = scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(
-                    static_cast<unsigned>(jaw.teeth[c])));
+                GeometryObject* tooth = scene.GetGeometryObjectOfType(
+                    Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(jaw.teeth[c])));
                 if (!tooth)
                     continue;
                 Zelk::Math::Matrix closed = tooth->GetMatrix();

@@ -156,7 +156,7 @@ void BM_CollisionStep28Teeth(benchmark::State& state)
     const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
         24, 25, 26, 27, 28, 29, 30 };
     for (int i = 0; i < 28; ++i) {
-        GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(indices[i]));
+        GeometryObject* tooth = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(indices[i]));
         // 100 x 100 quads: 20k faces; neighbours overlap by 0.2 mm.
         ZelkBench::FillSphere(
             *tooth, 100, 100, 4.0f, Point(7.8f * static_cast<float>(i % 14), i < 14 ? 0.0f : 20.0f, 0.0f));

@@ -32,7 +32,8 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
     std::vector<GeometryObject*> teeth;
     for (int index = 0; index < 32; ++index) {
         auto* tooth = new GeometryObject(scene.get(), false, scene.get());
-        tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+        tooth->SetType(
+            static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
         ZelkBench::FillTooth(*tooth, facesRoot);
         scene->AdoptObject(tooth);
         auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);

@@ -49,8 +49,8 @@ int main(int argc, char** argv)
             continue; // no third molars: 28 teeth
         const float x = float(index % 8) * 9.0f * (index % 16 < 8 ? -1.0f : 1.0f);
         const float y = index < 16 ? 10.0f : -10.0f;
-        Zelk::Geometry::GeometryObject* tooth = ZelkBench::AddObject(
-            scene, Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+        Zelk::Geometry::GeometryObject* tooth
+            = ZelkBench::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
         ZelkBench::FillSphere(*tooth, 100, 100, 4.0f, Point(x, y, 0));
         auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
         Zelk::Brackets::BracketSettings& s = bracket->GetSettings();

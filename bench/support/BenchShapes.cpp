@@ -1,7 +1,8 @@
 #include "bench/support/BenchShapes.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
 
 #include <cmath>
@@ -11,10 +12,9 @@ namespace ZelkBench {
 
 Zelk::Geometry::GeometryObject* AddObject(Zelk::Geometry::Geometry& scene, int type)
 {
-    auto* object
-        = new Zelk::Geometry::GeometryObject(&scene, false, Zelk::Geometry::Scene::NamedMatricesOf(&scene));
+    auto* object = new Zelk::Geometry::GeometryObject(&scene, false, Zelk::Geometry::NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(type));
-    Zelk::Geometry::Scene::AdoptObject(scene, object);
+    Zelk::Geometry::ItemsOf(scene).AdoptObject(object);
     return object;
 }
 

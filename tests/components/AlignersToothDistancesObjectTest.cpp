@@ -71,7 +71,7 @@ GeometryObject* AddCube(Geometry& scene, int type, float x, float y = 0.0f, floa
 // A measured bracket, so that the aligner view places the tooth by its aligner matrices.
 void Measure(Geometry& scene, GeometryObject& tooth)
 {
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+    const int index = Zelk::Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
     auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
     auto& s = bracket->GetSettings();
     s.longAxisPoints[0] = Point(0, 0, -10);

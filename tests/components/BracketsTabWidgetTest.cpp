@@ -130,7 +130,8 @@ protected:
     ToothBracket* AddTooth(int index, Geometry* scene = nullptr)
     {
         Geometry& s = scene ? *scene : Scene();
-        FillCrown(*AddObject(s, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))), float(index % 8), index >= 16);
+        FillCrown(*AddObject(s, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))),
+            float(index % 8), index >= 16);
         auto bracket = std::make_unique<ToothBracket>(&s, index, 0);
         auto& b = bracket->GetSettings();
         const float x = float(index % 8);

@@ -25,7 +25,8 @@ TEST(ContourTabAligners, CreateStagesTheChosenJawInOneUndoStepAndNamesTeethWitho
     Zelk::Studies::Study study(true);
     Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
     Zelk::Geometry::GeometryObject* moved = SceneFixtures::AddBracketMeasuredTooth(scene, 3);
-    Zelk::Geometry::GeometryObject* bare = SceneFixtures::AddObject(scene, Zelk::Geometry::Geometry::GetTypeOfToothIndex(4));
+    Zelk::Geometry::GeometryObject* bare
+        = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
     SceneFixtures::FillCube(*bare, 1.0f, SceneFixtures::Point(5, 0, 0));
     bare->SetNameValue(L"Bare tooth");
     Zelk::Geometry::GeometryObject* lower = SceneFixtures::AddBracketMeasuredTooth(scene, 20);

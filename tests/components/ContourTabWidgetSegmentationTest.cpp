@@ -214,7 +214,7 @@ TEST_F(ContourTabSegmentation, LowerContoursOnlyWalkTheLowerSteps)
         undoSteps = HistoryManager::Instance().GetUndoCount();
     }
     EXPECT_EQ(Scene().GetModelState(), 5);
-    EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr);
+    EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(k31)), nullptr);
 }
 
 TEST_F(ContourTabSegmentation, PickingStepsWithoutContours)
@@ -289,7 +289,7 @@ TEST_F(ContourTabSegmentation, PreviousFromTheLastStepGoesBackToTheCones)
     EXPECT_EQ(Scene().GetContourStep(), 6);
     EXPECT_EQ(Scene().GetModelState(), 3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr)
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(k31)), nullptr)
         << "the jaw is whole again";
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Scene().GetContourStep(), 7);
@@ -320,7 +320,7 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
         EXPECT_EQ(Scene().GetContourStep(), 0);
         EXPECT_EQ(Scene().GetModelState(), 0);
         EXPECT_EQ(Scene().GetToothContourOfIndex(k31), nullptr);
-        EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr)
+        EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(k31)), nullptr)
             << "the jaw is whole again";
         if (step != 7) {
             EXPECT_EQ(static_cast<int>(Scene().GetObjects().size()), objects);
@@ -334,7 +334,7 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
         if (step < 7) {
             EXPECT_NE(Scene().GetToothContourOfIndex(k31), nullptr);
         } else {
-            EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr);
+            EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(k31)), nullptr);
         }
     }
 }

@@ -267,7 +267,8 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     Zelk::Geometry::GeometryObject* gum = SceneFixtures::AddObject(Scene(), 0x700);
     SceneFixtures::FillSquare(*gum, 1.0f, 0.0f, 0.0f, 0.0f);
-    Zelk::Geometry::GeometryObject* tooth = Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(3));
+    Zelk::Geometry::GeometryObject* tooth
+        = Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3));
     ASSERT_NE(tooth, nullptr);
     const int code = tooth->GetType();
     Scene().InitializeNamedMatrices(nullptr);

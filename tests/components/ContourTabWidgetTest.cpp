@@ -314,7 +314,7 @@ protected:
         model->GetUpperArch()->RestoreShapeByIndex(0);
         SceneFixtures::FillCube(*SceneFixtures::AddObject(*model, 0), 10.0f, Point());
         for (int index : { 0, 8 }) {
-            const int type = Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+            const int type = Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
             SceneFixtures::FillCube(*SceneFixtures::AddObject(*model, type), 2.0f, Point());
             auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(model.get(), index, 0);
             bracket->GetSettings().use = true;
@@ -435,7 +435,7 @@ Zelk::Geometry::GeometryObject* AddTooth(Zelk::Geometry::Geometry& scene, int in
 {
     auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
     scene.AdoptObject(tooth);
-    tooth->SetType(static_cast<unsigned>(Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+    tooth->SetType(static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
     tooth->SetNameValue(name);
     tooth->CreateBox(Point(-1, -1, -1), Zelk::Math::Vector(2, 0, 0), Zelk::Math::Vector(0, 2, 0),
         Zelk::Math::Vector(0, 0, 2));

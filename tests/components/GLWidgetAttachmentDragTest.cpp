@@ -44,7 +44,7 @@ protected:
         scene = m_study.GetGeometry(0);
         tooth = new GeometryObject(scene, false, scene);
         scene->AdoptObject(tooth);
-        tooth->SetType(static_cast<unsigned>(Zelk::Geometry::Geometry::GetTypeOfToothIndex(kToothIndex)));
+        tooth->SetType(static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(kToothIndex)));
         SceneFixtures::FillSurface(*tooth, WedgeCrown::Crown());
         tooth->GetObjectParameters().color = Zelk::Geometry::Color(1, 0, 0, 1);
         scene->SetToothBracket(kToothIndex, std::make_unique<ToothBracket>(WedgeCrown::MakeBracket(1.5f)));

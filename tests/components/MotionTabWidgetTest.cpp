@@ -106,7 +106,7 @@ protected:
                 if (quadrant >= 2)
                     shape.centre.z -= 20.0f;
                 m_shapes[index] = shape;
-                FillCrown(*AddObject(Scene(), Geometry::GetTypeOfToothIndex(unsigned(index))),
+                FillCrown(*AddObject(Scene(), Zelk::Geometry::GetTypeOfToothIndex(unsigned(index))),
                     GeneratedCrown::Make(shape, 24, 24));
                 if (index == withoutCanine)
                     continue;

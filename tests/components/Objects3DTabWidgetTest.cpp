@@ -1186,7 +1186,7 @@ TEST_F(Objects3DTabWidgetTest, UploadNamesCarryTheWorkstationAndTheTime)
     const QString folder = QDir::toNativeSeparators(QString::fromStdWString(
         Zelk::ApplicationSettings::ApplicationSettings::Instance().GetUploadDirectory()));
     ASSERT_TRUE(path.startsWith(folder));
-    const QString identifier = QString::fromStdWString(Zelk::Geometry::Geometry::MakeExportFileName(
+    const QString identifier = QString::fromStdWString(Zelk::Geometry::MakeExportFileName(
         QString::fromStdString(Zelk::ApplicationSettings::GetInstallationIdentifier()).toStdWString()));
     EXPECT_EQ(path.mid(folder.size()), identifier + QStringLiteral("_20240305_140709_Upper_jaw.stl"));
     EXPECT_FALSE(identifier.contains(QLatin1Char('/')));
@@ -1493,7 +1493,7 @@ TEST_F(PhantomTeethTest, CuboidGetsBracketPointsOnItsBox)
         Show();
         Choose(QLatin1String(row.tooth), Zelk::Components::PhantomToothDialog::Source::Cuboid);
         m_tab->GetAction("Add phantom tooth")->trigger();
-        const int type = Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(row.index));
+        const int type = Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(row.index));
         GeometryObject* cuboid = Scene()->GetGeometryObjectOfType(type);
         ASSERT_NE(cuboid, nullptr);
         EXPECT_TRUE(cuboid->IsPhantom());

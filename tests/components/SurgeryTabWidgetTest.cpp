@@ -113,7 +113,8 @@ TEST_F(SurgeryTab, ReportListsMovedGroupsAndObjectsThatStandTogether)
         g->SetId(id);
         g->SetName(name);
         for (const Matrix* m : { &a, &b }) {
-            GeometryObject* tooth = SceneFixtures::AddObject(Scene(), Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(id)));
+            GeometryObject* tooth = SceneFixtures::AddObject(
+                Scene(), Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(id)));
             SceneFixtures::FillCube(*tooth, 0.5f, Point());
             tooth->SetNameValue(L"Grouped tooth");
             tooth->GetParameters().groupId = id;

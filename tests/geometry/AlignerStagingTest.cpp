@@ -197,7 +197,7 @@ TEST_F(AlignerStagingTest, OneUndoStepPutsBackTheMatricesAndNamesItReplaced)
 TEST_F(AlignerStagingTest, AToothWithoutMeasurementsIsStagedByItsBoxAndNamed)
 {
     // No bracket, and a bracket whose long axis is not measured.
-    GeometryObject* bare = AddObject(m_scene, Geometry::GetTypeOfToothIndex(1));
+    GeometryObject* bare = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(1));
     FillCube(*bare, 1.0f, Point(0, 0, 0));
     GeometryObject* unmeasured = AddBracketMeasuredTooth(m_scene, 2);
     m_scene.GetToothBracket(2)->GetSettings().toothMeasured = 0;

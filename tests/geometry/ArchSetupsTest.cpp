@@ -36,7 +36,8 @@ protected:
         m_jaw = AddObject(m_scene, 0);
         FillCube(*m_jaw, 10.0f, Point());
         for (int index : { 0, 8 }) {
-            GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+            GeometryObject* tooth
+                = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
             FillCube(*tooth, 2.0f, Point());
             auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
             bracket->GetSettings().use = true;
@@ -80,7 +81,7 @@ TEST_F(ArchSetupsTest, From3DArchSeatsTheTeethButTheThirdMolarsAndResetsTheSpace
     MakeComplete3DArch(arch);
     ASSERT_TRUE(arch.IsComplete());
     // A bracketed third molar that stays where it is.
-    GeometryObject* molar = AddObject(m_scene, Geometry::GetTypeOfToothIndex(7));
+    GeometryObject* molar = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(7));
     FillCube(*molar, 2.0f, Point());
     m_scene.SetToothBracket(7, std::make_unique<ToothBracket>(&m_scene, 7, 0));
     Matrix molarAt;
@@ -117,7 +118,7 @@ TEST_F(ArchSetupsTest, WithA3DArchStrippingActsOnItInsteadOfTheCurves)
 {
     Zelk::Arches::GavartArch& arch = m_scene.GetGavartArch();
     MakeComplete3DArch(arch);
-    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    const int type11 = Zelk::Geometry::GetTypeOfToothIndex(0);
     Zelk::Geometry::SetToothDistanceValue(m_scene, type11, 2, 1, -0.3f);
     EXPECT_FLOAT_EQ(arch.upperTable.GetMesialSpace(0), -0.3f);
     EXPECT_EQ(m_scene.GetUpperArchCurve()->GetMesialSpace(0), 0.0f);

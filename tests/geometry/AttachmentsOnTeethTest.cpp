@@ -88,7 +88,7 @@ TEST_F(AttachmentsTest, CodesNamesAndTheLimitOfNine)
         GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
         ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
         EXPECT_EQ(a->GetType(), -(10 * t) - n);
-        EXPECT_EQ(Zelk::Geometry::Geometry::GetItemType(a), -(10 * t) - n);
+        EXPECT_EQ(Zelk::Geometry::GetItemType(a), -(10 * t) - n);
         EXPECT_TRUE(a->IsAttachment());
         const std::wstring suffix = L" - Attachment " + std::to_wstring(n);
         EXPECT_EQ(a->GetDisplayName().substr(a->GetDisplayName().size() - suffix.size()), suffix);

@@ -25,7 +25,10 @@ using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 
-inline int ToothType(int index) { return Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)); }
+inline int ToothType(int index)
+{
+    return Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+}
 
 // Scene z is the pick depth: smaller z is nearer.
 inline Matrix View()

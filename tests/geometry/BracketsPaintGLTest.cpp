@@ -55,7 +55,7 @@ void Seat(BracketSettings& s)
 // A grey tooth square 8 wide at z = -5, under the appliances.
 void AddGreyTooth(Geometry& scene, int toothIndex)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(toothIndex));
+    GeometryObject* tooth = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(toothIndex));
     FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
     tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
 }
@@ -115,7 +115,10 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
         { "tooth hidden",
             [](Geometry& g, BracketSettings&) {
                 g.SetBracketsTabShown(true);
-                g.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(3))->GetObjectParameters().visible = false;
+                g.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3))
+                    ->GetObjectParameters()
+                    .visible
+                    = false;
             },
             black },
         { "not positioned", [](Geometry& g, BracketSettings& s) {

@@ -119,7 +119,7 @@ TEST(ContactMaps, InterpenetrationIsNegativeAndBlue)
 
 TEST(ContactMaps, HiddenTeethStayOutHiddenJawsTakePartComparisonModelsAreWhite)
 {
-    const int upperTooth = Geometry::GetTypeOfToothIndex(0);
+    const int upperTooth = Zelk::Geometry::GetTypeOfToothIndex(0);
     {
         Bite bite(0.5f, upperTooth);
         bite.upper->GetMoveableParameters().visible = false;
@@ -167,8 +167,8 @@ TEST(ContactMaps, CollisionsOfTeethOutsideOneGroup)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        GeometryObject* a = AddObject(scene, Geometry::GetTypeOfToothIndex(0));
-        GeometryObject* b = AddObject(scene, Geometry::GetTypeOfToothIndex(8));
+        GeometryObject* a = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(0));
+        GeometryObject* b = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(8));
         GeometryObject* jaw = AddObject(scene, 0);
         FillCube(*a, 1.0f, Point(0, 0, 0));
         FillCube(*b, 1.0f, Point(1.5f, 0.2f, 0.3f));

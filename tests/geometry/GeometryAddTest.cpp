@@ -17,9 +17,9 @@ using Zelk::Math::GeometryObjectPoint;
 
 namespace {
 
-const int kUpperTooth = Geometry::GetTypeOfToothIndex(0);
-const int kUpperTooth2 = Geometry::GetTypeOfToothIndex(1);
-const int kLowerTooth = Geometry::GetTypeOfToothIndex(16);
+const int kUpperTooth = Zelk::Geometry::GetTypeOfToothIndex(0);
+const int kUpperTooth2 = Zelk::Geometry::GetTypeOfToothIndex(1);
+const int kLowerTooth = Zelk::Geometry::GetTypeOfToothIndex(16);
 constexpr int kLowerJaw = 0x10000;
 constexpr int kFirstComparison = 0x20001;
 
@@ -42,7 +42,7 @@ std::vector<int> Codes(const Geometry& scene)
 {
     std::vector<int> codes;
     for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
-        codes.push_back(Geometry::GetItemType(item));
+        codes.push_back(Zelk::Geometry::GetItemType(item));
     return codes;
 }
 

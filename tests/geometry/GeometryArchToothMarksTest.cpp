@@ -21,7 +21,8 @@ namespace {
 // A tooth of the index, moved by (dx, 0, 0), with a bracket whose front-back points straddle (0, 2, 1).
 GeometryObject* AddBracketedTooth(Geometry& scene, int toothIndex, float dx)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex)));
+    GeometryObject* tooth
+        = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex)));
     FillCube(*tooth, 2.0f, Point());
     Matrix moved;
     moved.Translate(dx, 0, 0);

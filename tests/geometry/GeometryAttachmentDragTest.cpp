@@ -50,7 +50,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         Settings::Instance().SetCustomGizmosDesign(false);
-        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillCube(*tooth, 4.0f, Point(0, 0, 0));
         tooth->CalculateLocalAxes();
         attachment = new GeometryObject(&scene, false, &scene);
@@ -130,7 +130,9 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
         std::function<void(Geometry&, GeometryObject&)> setUp;
     } rows[] = {
         { "the tooth is selected",
-            [](Geometry& g, GeometryObject&) { g.SetSelectedObjectType(Geometry::GetTypeOfToothIndex(3)); } },
+            [](Geometry& g, GeometryObject&) {
+                g.SetSelectedObjectType(Zelk::Geometry::GetTypeOfToothIndex(3));
+            } },
         { "a group is selected", [](Geometry& g, GeometryObject&) { g.SetSelectionIsObject(false); } },
         { "the attachment lost its tooth",
             [](Geometry&, GeometryObject& a) { a.GetObjectParameters().attachmentTooth = nullptr; } },
@@ -159,7 +161,7 @@ protected:
         HistoryManager::Instance().Clear();
         Settings::Instance().SetCustomGizmosDesign(false);
         Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::SeatedBoxAttachmentPack);
-        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillSurface(*tooth, WedgeCrown::Crown());
         tooth->CalculateLocalAxes();
 

@@ -100,7 +100,7 @@ protected:
         HistoryManager::Instance().Clear();
         g_critical = CurvedBase();
         BracketMeshSource::SetCriticalPointProvider(&Critical);
-        FillCrown(*AddObject(m_scene, Geometry::GetTypeOfToothIndex(kTooth)));
+        FillCrown(*AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(kTooth)));
         auto bracket = std::make_unique<ToothBracket>(&m_scene, kTooth, 0);
         SetReferencePoints(bracket->GetSettings());
         m_bracket = bracket.get();

@@ -56,7 +56,7 @@ TEST(GeometryBracketSeating, PlacedBracketSitsOnTheOuterSurfaceOfItsTooth)
     BracketMeshSource::SetCriticalPointProvider(&Base);
     Geometry scene;
     const int toothIndex = 3;
-    FillCrown(*AddObject(scene, Geometry::GetTypeOfToothIndex(toothIndex)));
+    FillCrown(*AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(toothIndex)));
     auto bracket = std::make_unique<ToothBracket>(&scene, toothIndex, 0);
     auto& s = bracket->GetSettings();
     const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };

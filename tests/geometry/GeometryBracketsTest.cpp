@@ -250,7 +250,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         HistoryManager::Instance().Clear();
         Geometry scene;
         // The checked turns need the tooth the bracket sits on.
-        FillCube(*AddObject(scene, Geometry::GetTypeOfToothIndex(3)), 1.0f, Point(0, 0, 0));
+        FillCube(*AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3)), 1.0f, Point(0, 0, 0));
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.afterPositioningMode = row.afterPositioning ? 1 : 0;
         scene.SetPickedTooth(3);
@@ -740,7 +740,7 @@ TEST_F(GeometryBracketsTest, BracketChunksWrittenFromTheSceneReadBackTheSame)
     for (int index : { 0, 13, 31 }) {
         BracketSettings& s = AddBracket(scene, index)->GetSettings();
         s.referencePoints[2].position = Point(1.5f, -2.0f, float(index));
-        s.referencePoints[2].objectType = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+        s.referencePoints[2].objectType = Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
         s.referencePointSet[3] = index != 13;
         s.mesialDistalCenter = 0.125f * float(index % 5);
         s.angulation = -7.5f;
@@ -841,7 +841,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
 TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollisionsWhenChecked)
 {
     Geometry scene;
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(8));
+    GeometryObject* tooth = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(8));
     FillCube(*tooth, 1.0f, Point());
     scene.SetToothBracket(8, std::make_unique<ToothBracket>(&scene, 8, 0));
     ToothBracket* bracket = scene.GetToothBracket(8);

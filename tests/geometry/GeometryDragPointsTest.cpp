@@ -83,8 +83,8 @@ TEST_F(GeometryDragPointsTest, CoordinateSystemPointIsGrabbedOnlyInItsTypeRange)
 
 TEST_F(GeometryDragPointsTest, SingleModeKeepsAModelPointOnItsJaw)
 {
-    const int lowerTooth = Geometry::GetTypeOfToothIndex(20);
-    const int upperTooth = Geometry::GetTypeOfToothIndex(3);
+    const int lowerTooth = Zelk::Geometry::GetTypeOfToothIndex(20);
+    const int upperTooth = Zelk::Geometry::GetTypeOfToothIndex(3);
     Add(lowerTooth);
     Add(upperTooth);
     Add(0x10000);

@@ -106,7 +106,7 @@ TEST(GeometryExportNamesTest, NamesBecomeOneSafeComponent)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromWCharArray(row.name).toStdString());
-        EXPECT_EQ(Geometry::MakeExportFileName(row.name), std::wstring(row.expected));
+        EXPECT_EQ(Zelk::Geometry::MakeExportFileName(row.name), std::wstring(row.expected));
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(ForwardersTest, DefaultColoursDependOnWhetherTheModelHasTeeth)
     EXPECT_EQ(jaw->GetObjectParameters().color.GetRGB(), jawAlone.GetRGB()) << "without teeth";
     EXPECT_EQ(gingiva->GetObjectParameters().color.GetRGB(), grey.GetRGB()) << "gingiva keeps its colour";
 
-    GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(2));
+    GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(2));
     tooth->GetObjectParameters().secondColor = base;
     tooth->SetColor(grey);
     scene.ApplyDefaultColors();

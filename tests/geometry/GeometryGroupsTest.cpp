@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kNoGroup = -1;
 constexpr int kTemporary = -6;
-const int kUpperTooth = Geometry::GetTypeOfToothIndex(0);
-const int kUpperTooth2 = Geometry::GetTypeOfToothIndex(1);
-const int kLowerTooth = Geometry::GetTypeOfToothIndex(16);
+const int kUpperTooth = Zelk::Geometry::GetTypeOfToothIndex(0);
+const int kUpperTooth2 = Zelk::Geometry::GetTypeOfToothIndex(1);
+const int kLowerTooth = Zelk::Geometry::GetTypeOfToothIndex(16);
 
 // Groups made by the scene live here, so the test owns every item and the scene only lists them.
 std::vector<std::unique_ptr<TestGroup>>* g_groupPool = nullptr;

@@ -375,7 +375,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         scene.SetSetupTranslationStep(1000);
-        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillCube(*tooth, 5.0f, Point(0, 0, 0));
         scene.SetSelectedObjectType(tooth->GetType());
     }

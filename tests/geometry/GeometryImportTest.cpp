@@ -332,7 +332,7 @@ TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
 
 TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)
 {
-    GeometryObject* tooth = AddGeometryObject(m_scene, Geometry::GetTypeOfToothIndex(3), L"tooth");
+    GeometryObject* tooth = AddGeometryObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(3), L"tooth");
     Zelk::Math::Matrix moved;
     moved.Translate(1, 2, 3);
     tooth->SetMatrix(moved);

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        const int type = Geometry::GetTypeOfToothIndex(3);
+        const int type = Zelk::Geometry::GetTypeOfToothIndex(3);
         tooth = AddObject(scene, type);
         FillCube(*tooth, 1.0f, Point(0, 0, -1));
         auto bracket = std::make_unique<ToothBracket>(&scene, 3, 3);

@@ -84,7 +84,8 @@ TEST_F(GeometryJobContourClipTest, EveryContouredToothBecomesAnObjectBesideTheGi
     ASSERT_NE(gingiva, nullptr);
     EXPECT_GT(gingiva->GetFaceCount(), 5000u);
     for (int c : { 0, 2 }) {
-        const GeometryObject* tooth = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[c]));
+        const GeometryObject* tooth
+            = m_scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[c]));
         ASSERT_NE(tooth, nullptr) << kTeeth[c];
         EXPECT_GT(tooth->GetFaceCount(), 500u);
         // The crown lies within its neck circle and above the gum.
@@ -94,7 +95,7 @@ TEST_F(GeometryJobContourClipTest, EveryContouredToothBecomesAnObjectBesideTheGi
         }
     }
     // A tooth without a bracket record stays in the gingiva.
-    EXPECT_EQ(m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[1])), nullptr);
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[1])), nullptr);
     EXPECT_EQ(m_scene.GetRetainedObjects().size(), 1u);
 
     HistoryManager::Instance().Undo();
@@ -131,7 +132,8 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
     EXPECT_EQ(m_scene.GetModelState(), 5);
     EXPECT_TRUE(m_scene.GetToothContourMap().empty());
     for (int tooth : kTeeth) {
-        const GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+        const GeometryObject* closed
+            = m_scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(tooth));
         ASSERT_NE(closed, nullptr) << tooth;
         EXPECT_EQ(CountOpenEdges(*closed), 0u) << tooth;
     }
@@ -140,7 +142,8 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
         ZelkTest::TempDir dir;
         for (int tooth : kTeeth) {
             SCOPED_TRACE(tooth);
-            GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+            GeometryObject* closed
+                = m_scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(tooth));
             const QString path = dir.FilePath(QString("tooth%1.stl").arg(tooth));
             ASSERT_TRUE(closed->ExportToSTL(path.toStdWString()));
             const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
@@ -185,7 +188,8 @@ TEST_F(GeometryJobContourClipTest, AToothWhoseSideCannotBeFilledIsListed)
     EXPECT_FALSE(lines.contains("failed for Tooth: 42")) << "42 has no side toward 41 to fill";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     for (int c : { 0, 2 }) {
-        const GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[c]));
+        const GeometryObject* closed
+            = m_scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[c]));
         ASSERT_NE(closed, nullptr) << kTeeth[c];
         EXPECT_EQ(CountOpenEdges(*closed), 0u) << kTeeth[c];
     }
@@ -292,7 +296,7 @@ TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth
             for (const int tooth : jaw.teeth) {
                 SCOPED_TRACE(tooth);
                 const GeometryObject* closed
-                    = scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+                    = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(tooth));
                 ASSERT_NE(closed, nullptr);
                 EXPECT_EQ(CountOpenEdges(*closed), 0u);
                 // Each tooth belongs to the jaw it was cut from.

@@ -56,7 +56,8 @@ void BuildScene(Geometry& scene)
 {
     for (int tooth = 0; tooth < 8; ++tooth) {
         const float shift = float(tooth);
-        FillCrown(*AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(tooth))), shift);
+        FillCrown(
+            *AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(tooth))), shift);
         auto bracket = std::make_unique<ToothBracket>(&scene, tooth, 0);
         auto& s = bracket->GetSettings();
         const Point r[4] = { Point(-4 + shift, 10, 6), Point(4 + shift, 10, 6), Point(shift, 8, 5),

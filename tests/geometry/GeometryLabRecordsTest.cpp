@@ -223,7 +223,7 @@ std::vector<int> TypesOf(const Geometry& scene)
 {
     std::vector<int> types;
     for (const auto* item : scene.GetObjects())
-        types.push_back(Geometry::GetItemType(item));
+        types.push_back(Zelk::Geometry::GetItemType(item));
     return types;
 }
 

@@ -358,7 +358,7 @@ TEST_F(GeometryLifetimeTest, GeometryObjectsHeldByUndoStepsOutliveManyScenes)
         auto* set = new Zelk::History::HistorySet;
         for (int i = 0; i < 8; ++i) {
             auto* object = new GeometryObject(scene.get(), false, scene.get());
-            object->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(i)));
+            object->SetType(static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(i)));
             scene->AdoptObject(object);
             if (i % 3 == 0) {
                 set->AddCommand(

@@ -54,7 +54,8 @@ void BuildQuadrant(Geometry& scene)
         GeneratedCrown::Shape shape = molar ? GeneratedCrown::Molar() : GeneratedCrown::Incisor();
         shape.halfWidth = molar ? 4.5f : 3.5f;
         shapes[k] = GeneratedCrown::OnArch(shape, 7 - k, 16, 30.0f);
-        Fill(*AddObject(scene, Geometry::GetTypeOfToothIndex(unsigned(k))), GeneratedCrown::Make(shapes[k], 40, 40));
+        Fill(*AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(unsigned(k))),
+            GeneratedCrown::Make(shapes[k], 40, 40));
     }
     for (int k : { kCanine, kMolar }) {
         auto bracket = std::make_unique<ToothBracket>(&scene, k, 0);
@@ -141,7 +142,8 @@ TEST(MotionMergeWithThePack, UpperObjectsAndTheAppliancesPlacedOnTheirTooth)
     BuildQuadrant(scene);
     ASSERT_TRUE(Zelk::Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(
         scene, kMotionPack, true, false, false, nullptr, nullptr));
-    Fill(*AddObject(scene, Geometry::GetTypeOfToothIndex(21)), GeneratedCrown::Make(GeneratedCrown::Molar(), 8, 8));
+    Fill(*AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(21)),
+        GeneratedCrown::Make(GeneratedCrown::Molar(), 8, 8));
     unsigned upperPoints = 0, upperFaces = 0;
     for (int k = 0; k < 8; ++k) {
         const GeometryObject* tooth = scene.GetToothObjectOrJaw(unsigned(k));

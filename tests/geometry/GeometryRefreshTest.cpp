@@ -69,8 +69,8 @@ TEST(GeometryRefreshTest, SavedVisibilityAndStaleObjects)
 TEST(GeometryRefreshTest, UpperToothMovementAtStage)
 {
     Geometry scene;
-    GeometryObject* tooth = Add(scene, Geometry::GetTypeOfToothIndex(0));
-    GeometryObject* lowerTooth = Add(scene, Geometry::GetTypeOfToothIndex(16));
+    GeometryObject* tooth = Add(scene, Zelk::Geometry::GetTypeOfToothIndex(0));
+    GeometryObject* lowerTooth = Add(scene, Zelk::Geometry::GetTypeOfToothIndex(16));
     auto& translation = tooth->GetMoveableParameters().alignerValuesA;
     auto& rotation = tooth->GetMoveableParameters().alignerValuesB;
     translation = { { 0, 0.0f }, { 1, FLT_EPSILON }, { 2, 0.5f } };

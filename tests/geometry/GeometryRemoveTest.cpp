@@ -82,7 +82,7 @@ protected:
     {
         std::vector<int> types;
         for (const Moveable* item : scene.GetObjects())
-            types.push_back(Geometry::GetItemType(item));
+            types.push_back(Zelk::Geometry::GetItemType(item));
         std::sort(types.begin(), types.end());
         return types;
     }
@@ -92,7 +92,7 @@ protected:
     SceneTest::EventLog log;
 };
 
-const int kTooth5 = Geometry::GetTypeOfToothIndex(5);
+const int kTooth5 = Zelk::Geometry::GetTypeOfToothIndex(5);
 const int kAttachment = 0x30001;
 
 } // namespace
@@ -106,7 +106,7 @@ TEST_F(GeometryRemoveTest, QuestionOnlyForTeeth)
         bool asks;
     } rows[] = {
         { "tooth", kTooth5, false, true },
-        { "attachment with a tooth code", Geometry::GetTypeOfToothIndex(6), true, false },
+        { "attachment with a tooth code", Zelk::Geometry::GetTypeOfToothIndex(6), true, false },
         { "upper jaw", 0, false, false },
         { "force vector", 100100, false, false },
     };
@@ -181,7 +181,7 @@ TEST_F(GeometryRemoveTest, ToothGoesWithItsAttachmentsAndComesBackWithThem)
     EXPECT_EQ(Types(), (std::vector<int> { 0, kTooth5, kAttachment }));
     EXPECT_EQ(scene.GetParameters().selectedObjectType, kTooth5);
     // Restored objects go to the end of the list.
-    EXPECT_EQ(Geometry::GetItemType(scene.GetObjects().front()), 0);
+    EXPECT_EQ(Zelk::Geometry::GetItemType(scene.GetObjects().front()), 0);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(Types(), std::vector<int> { 0 });
 }
@@ -330,7 +330,7 @@ TEST_F(GeometryRemoveTest, ResetTransformationOfALowerToothTakesTheMandiblesMatr
     moved.Translate(3, -4, 5);
     moved.RotateZ(20);
     mandible->GetObjectParameters().transformation = moved;
-    GeometryObject* tooth = Add(Geometry::GetTypeOfToothIndex(20));
+    GeometryObject* tooth = Add(Zelk::Geometry::GetTypeOfToothIndex(20));
     tooth->GetObjectParameters().transformation.Translate(40, 0, 0);
     EXPECT_TRUE(scene.ResetObjectTransformation(tooth));
     for (int i = 0; i < 16; ++i)

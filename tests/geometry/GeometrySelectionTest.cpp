@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kUpperJaw = 0;
 constexpr int kLowerJaw = 0x10000;
-const int kTooth11 = Geometry::GetTypeOfToothIndex(0);
-const int kTooth12 = Geometry::GetTypeOfToothIndex(1);
+const int kTooth11 = Zelk::Geometry::GetTypeOfToothIndex(0);
+const int kTooth12 = Zelk::Geometry::GetTypeOfToothIndex(1);
 constexpr int kAttachment = -111;
 constexpr int kGroup = 5;
 constexpr int kInnerGroup = 7;

@@ -119,7 +119,7 @@ protected:
         tooth->SetType(type);
         if (!bracketed)
             return tooth;
-        const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
+        const int index = Zelk::Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
         auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, index, 0);
         const Point references[4] = { Point(x, 0, 1), Point(x + 2, 0, 1), Point(x + 1, 0, 0), Point(x + 1, 2, 0) };
         for (int i = 0; i < 4; ++i)

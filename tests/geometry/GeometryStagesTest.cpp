@@ -28,7 +28,7 @@ protected:
         HistoryManager::Instance().Clear();
         scene.InitializeNamedMatrices(nullptr);
         jaw = SceneFixtures::AddObject(scene, 0);
-        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(1));
+        tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(1));
         attachment = SceneFixtures::AddObject(scene, -(10 * tooth->GetType() + 1));
         attachment->GetObjectParameters().isAttachment = true;
         scene.InitializeNamedMatrices(nullptr);
@@ -116,7 +116,7 @@ TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+        GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 5.0f, Zelk::Math::Point(0, 0, 0));
         scene.SetSetupSteps({ 7, 8 });
         tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
@@ -134,7 +134,7 @@ TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
 TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
 {
     Geometry scene;
-    GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+    GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
     tooth->GetObjectParameters().alignerValuesA[3] = 1.0f;
     scene.SetSetupSteps({ 7, 8 });
     tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
@@ -174,7 +174,7 @@ TEST(ToothStepMovementsTest, RecordsOutOfStepWithThePositionsAreRebuiltOthersKep
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+        GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 1.0f, Zelk::Math::Point());
         auto& p = tooth->GetObjectParameters();
         p.isAttachment = row.attachment;

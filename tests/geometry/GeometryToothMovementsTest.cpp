@@ -32,7 +32,7 @@ GeometryObject* AddToothWithBracket(Geometry& scene, int fdi)
     const int type = ToothType(fdi);
     GeometryObject* tooth = AddObject(scene, type);
     FillCube(*tooth, 1.0f, Point(0, 0, -1));
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
+    const int index = Zelk::Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
     auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
     BracketSettings& s = bracket->GetSettings();
     s.longAxisPoints[0] = Point(0, 0, -10);

@@ -42,7 +42,7 @@ private:
 bool IsListed(const Geometry& scene, int code)
 {
     for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
-        if (Geometry::GetItemType(item) == code)
+        if (Zelk::Geometry::GetItemType(item) == code)
             return true;
     return false;
 }
@@ -199,9 +199,9 @@ TEST(GeometryTypeLookupsTest, ToothIndicesAndCodes)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fdi);
-        EXPECT_EQ(Geometry::GetTypeOfToothIndex(row.index), row.code);
-        EXPECT_EQ(Geometry::GetToothIndexOfType(row.code), row.index);
-        EXPECT_EQ(Geometry::GetToothIndexOfType(row.code + 0x42), row.index);
+        EXPECT_EQ(Zelk::Geometry::GetTypeOfToothIndex(row.index), row.code);
+        EXPECT_EQ(Zelk::Geometry::GetToothIndexOfType(row.code), row.index);
+        EXPECT_EQ(Zelk::Geometry::GetToothIndexOfType(row.code + 0x42), row.index);
         EXPECT_EQ(Geometry::GetToothIndexOfExactType(row.code), row.index);
         EXPECT_EQ(Geometry::GetToothIndexOfExactType(row.code + 1), kNoTooth);
     }
@@ -209,9 +209,9 @@ TEST(GeometryTypeLookupsTest, ToothIndicesAndCodes)
         static_cast<unsigned>(-(10 * 0xB00) - 1) };
     for (unsigned code : notTeeth) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(Geometry::GetToothIndexOfType(code), kNoTooth);
+        EXPECT_EQ(Zelk::Geometry::GetToothIndexOfType(code), kNoTooth);
     }
-    EXPECT_EQ(Geometry::GetTypeOfToothIndex(32), kNone);
+    EXPECT_EQ(Zelk::Geometry::GetTypeOfToothIndex(32), kNone);
     EXPECT_EQ(Geometry::GetTypeOfLabKey(0x81, 36), 0x12400);
     EXPECT_EQ(Geometry::GetTypeOfLabKey(1, 0), 0x10000);
     EXPECT_EQ(Geometry::GetTypeOfLabKey(2, 36), 0x2400);

@@ -17,7 +17,7 @@ namespace {
 void AddTooth(Geometry& scene, int index, const Point& r0, const Point& r1)
 {
     MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)))
-        ->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+        ->SetType(static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
     auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
     bracket->GetSettings().SetReferencePoint(Zelk::Math::GeometryObjectPoint(r0.x, r0.y, r0.z), 0);
     bracket->GetSettings().SetReferencePoint(Zelk::Math::GeometryObjectPoint(r1.x, r1.y, r1.z), 1);

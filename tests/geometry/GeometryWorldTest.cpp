@@ -123,10 +123,10 @@ TEST(GeometryWorldTest, BoundingBoxOfTypeRange)
 TEST(GeometryWorldTest, OpposingJawContacts)
 {
     Geometry scene;
-    const int upperTooth = Geometry::GetTypeOfToothIndex(0);
-    const int hiddenUpperTooth = Geometry::GetTypeOfToothIndex(1);
-    const int farUpperTooth = Geometry::GetTypeOfToothIndex(2);
-    const int lowerTooth = Geometry::GetTypeOfToothIndex(16);
+    const int upperTooth = Zelk::Geometry::GetTypeOfToothIndex(0);
+    const int hiddenUpperTooth = Zelk::Geometry::GetTypeOfToothIndex(1);
+    const int farUpperTooth = Zelk::Geometry::GetTypeOfToothIndex(2);
+    const int lowerTooth = Zelk::Geometry::GetTypeOfToothIndex(16);
     AddCube(scene, upperTooth, 0.5f, 0.0f, 0.0f);
     AddCube(scene, hiddenUpperTooth, 0.0f, 0.5f, 0.0f)->GetMoveableParameters().visible = false;
     AddCube(scene, farUpperTooth, 20.0f, 0.0f, 0.0f);
@@ -203,10 +203,10 @@ TEST(GeometryWorldTest, ViewCorrectionUndoesTheGlobalTurn)
 TEST(GeometryWorldTest, TouchingTeethOfTheSameJaw)
 {
     Geometry scene;
-    const int t11 = Geometry::GetTypeOfToothIndex(0);
-    const int t12 = Geometry::GetTypeOfToothIndex(1);
-    const int t13 = Geometry::GetTypeOfToothIndex(2);
-    const int t31 = Geometry::GetTypeOfToothIndex(16);
+    const int t11 = Zelk::Geometry::GetTypeOfToothIndex(0);
+    const int t12 = Zelk::Geometry::GetTypeOfToothIndex(1);
+    const int t13 = Zelk::Geometry::GetTypeOfToothIndex(2);
+    const int t31 = Zelk::Geometry::GetTypeOfToothIndex(16);
     AddCube(scene, t11, 0.0f, 0.0f, 0.0f);
     AddCube(scene, t12, 0.5f, 0.0f, 0.0f);
     AddCube(scene, t13, 5.0f, 0.0f, 0.0f);

@@ -23,7 +23,7 @@ namespace {
 
 GeometryObject* AddTooth(Geometry& scene, int toothIndex, const Matrix& placed)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(toothIndex));
+    GeometryObject* tooth = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(toothIndex));
     FillCube(*tooth, 2.0f, Point());
     tooth->SetMatrix(placed);
     return tooth;

@@ -1,7 +1,7 @@
 #include "PaintFrame.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/images/InternalImage.h"
 
 #include "support/GLContext.h"
@@ -105,7 +105,7 @@ protected:
         if (m_fbo)
             m_fbo->release();
     }
-    void Paint(Geometry& scene) { Zelk::Geometry::Scene::PaintPicturePlanes(scene); }
+    void Paint(Geometry& scene) { Zelk::Geometry::PaintPicturePlanes(scene); }
 
     ZelkTest::GLContext m_gl;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;

@@ -96,7 +96,8 @@ inline GeometryObject* AddObject(Geometry& scene, int type)
 // measurement points around it.
 inline GeometryObject* AddBracketMeasuredTooth(Geometry& scene, int index)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+    GeometryObject* tooth
+        = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
     FillCube(*tooth, 1.0f, Point(0, 0, -1));
     auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
     auto& s = bracket->GetSettings();

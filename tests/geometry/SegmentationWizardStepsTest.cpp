@@ -151,7 +151,7 @@ TEST_F(SegmentationWizardSteps, ResetBringsBackTheJawsAndDropsTheContours)
     if (jaw->Release())
         FAIL() << "the retained list keeps the jaw";
     AddObject(m_scene, 0x700);
-    AddObject(m_scene, Geometry::GetTypeOfToothIndex(0));
+    AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(0));
     AddContour(0, 4);
     m_scene.StoreContourStep(7);
     m_scene.SetModelState(5, nullptr);

@@ -31,7 +31,8 @@ public:
 // A measured tooth whose long axis runs along z through the origin.
 GeometryObject* AddMeasuredTooth(Geometry& scene, int index)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+    GeometryObject* tooth
+        = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
     FillCube(*tooth, 1.0f, Point(0, 0, -1));
     auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
     bracket->GetSettings().longAxisPoints[0] = Point(0, 0, -10);
@@ -127,7 +128,7 @@ TEST_F(SetupStepsTest, TheSameStepChangesNothingAndAChangeIsOneUndoStep)
 
 TEST_F(SetupStepsTest, PhantomsStandAtTheInitialPositionWhileTheSegmentationTabIsHidden)
 {
-    GeometryObject* phantom = AddObject(m_scene, Geometry::GetTypeOfToothIndex(29));
+    GeometryObject* phantom = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(29));
     FillCube(*phantom, 1.0f, Point());
     phantom->SetPhantom(true);
     m_scene.InitializeNamedMatrices(nullptr);

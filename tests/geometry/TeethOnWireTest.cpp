@@ -60,7 +60,8 @@ protected:
     // A tooth 4 wide with a used bracket on the wire.
     ToothBracket* AddBracketedTooth(int index)
     {
-        GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+        GeometryObject* tooth
+            = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
         FillOctahedron(*tooth, 2.0f);
         auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
         auto& s = bracket->GetSettings();

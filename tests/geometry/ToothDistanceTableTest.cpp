@@ -22,7 +22,8 @@ namespace {
 // A cube tooth of edge 2 at x; reference point 0 on its side in walking direction (+x), 1 behind.
 GeometryObject* AddTooth(Geometry& scene, int index, float x)
 {
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+    GeometryObject* tooth
+        = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
     FillCube(*tooth, 1.0f, Point(x, 0, 0));
     auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
     bracket->GetSettings().referencePoints[0].position = Point(x + 1, 0, 0);
@@ -31,7 +32,10 @@ GeometryObject* AddTooth(Geometry& scene, int index, float x)
     return tooth;
 }
 
-int TypeOf(int index) { return Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)); }
+int TypeOf(int index)
+{
+    return Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+}
 
 } // namespace
 

@@ -31,7 +31,8 @@ protected:
     void TearDown() override { HistoryManager::Instance().Clear(); }
     void AddTooth(int index, float x)
     {
-        GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+        GeometryObject* tooth
+            = AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
         FillCube(*tooth, 1.0f, Point(x, 0, 0));
         auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
         bracket->GetSettings().referencePoints[0].position = Point(x + 1, 0, 0);
@@ -68,7 +69,7 @@ TEST_F(ToothStrippingTest, MinimumAlreadyMetKeepsNoSpacingAndStillMakesAStep)
 
 TEST_F(ToothStrippingTest, DistanceEntriesActOnlyWhileLabelled)
 {
-    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    const int type11 = Zelk::Geometry::GetTypeOfToothIndex(0);
     // No labels yet: the minimum-distance entry does nothing.
     SetToothDistanceValue(m_scene, type11, 1, 0, 2.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -90,7 +91,7 @@ TEST_F(ToothStrippingTest, DistanceEntriesActOnlyWhileLabelled)
 
 TEST_F(ToothStrippingTest, DistanceValuesReadBackWhatTheEntriesKeep)
 {
-    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    const int type11 = Zelk::Geometry::GetTypeOfToothIndex(0);
     EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 1), 0.0f);
     EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0), 0.0f) << "no labels yet";
     // The stripping measures the labels again.

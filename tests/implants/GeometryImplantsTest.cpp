@@ -27,7 +27,8 @@ namespace {
 GeometryObject* AddTooth(Geometry& scene, int toothIndex, float h, const Point& c)
 {
     auto* tooth = new GeometryObject(&scene, false, &scene);
-    tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex))));
+    tooth->SetType(
+        static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex))));
     static const unsigned kQuads[6][4]
         = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
     tooth->CreateVertices(8);

@@ -22,7 +22,7 @@ GeometryObject* AddSelectedAttachment(Geometry& scene)
 {
     auto* tooth = new GeometryObject(&scene, false, &scene);
     scene.AdoptObject(tooth);
-    tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(3)));
+    tooth->SetType(static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(3)));
     auto* attachment = new GeometryObject(&scene, false, &scene);
     attachment->SetAttachmentOf(static_cast<unsigned>(-(10 * tooth->GetType() + 1)), tooth);
     attachment->GetObjectParameters().attachmentType = 1;

@@ -100,7 +100,7 @@ TEST_F(CsvWritersTest, AnalysisColumnsDoNotDependOnTheInterfaceLanguage)
 TEST_F(CsvWritersTest, SetupSummaryMeasuresTheFinalSetup)
 {
     scene->InitializeNamedMatrices(nullptr);
-    GeometryObject* tooth = SceneFixtures::AddObject(*scene, Geometry::GetTypeOfToothIndex(3));
+    GeometryObject* tooth = SceneFixtures::AddObject(*scene, Zelk::Geometry::GetTypeOfToothIndex(3));
     scene->InitializeNamedMatrices(nullptr);
     BracketFixtures::AddBracket(*scene, 3);
     Matrix moved;

@@ -22,7 +22,7 @@ namespace {
 
 int ToothType(int fdi)
 {
-    return Geometry::GetTypeOfToothIndex(static_cast<unsigned>((fdi / 10 - 1) * 8 + fdi % 10 - 1));
+    return Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>((fdi / 10 - 1) * 8 + fdi % 10 - 1));
 }
 
 } // namespace

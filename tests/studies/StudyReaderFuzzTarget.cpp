@@ -1,7 +1,7 @@
 #include "StudyReaderFuzzTarget.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 
 #include <unistd.h>
@@ -22,7 +22,7 @@ bool FacesHoldTogether(const Zelk::Studies::Study& study)
         const Zelk::Geometry::Geometry* model = study.GetGeometry(static_cast<unsigned>(i));
         if (!model)
             return false;
-        for (const Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*model)) {
+        for (const Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*model).GetObjects()) {
             const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
             if (!object)
                 continue;

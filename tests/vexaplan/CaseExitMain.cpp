@@ -8,7 +8,7 @@
 
 #include "application/StartUp.h"
 #include "mainwindow/MainWindow.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ void CloseOnceTheCaseIsShown()
             if (!window || !window->isVisible() || !study || !study->IsLoaded())
                 continue;
             const Zelk::Geometry::Geometry* model = study->GetCurrentGeometry();
-            if (!model || Zelk::Geometry::Scene::GetObjects(*model).empty())
+            if (!model || Zelk::Geometry::ItemsOf(*model).GetObjects().empty())
                 continue;
             if (++shownTicks < 20)
                 return;

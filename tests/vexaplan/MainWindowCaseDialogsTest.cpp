@@ -365,7 +365,7 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
         EXPECT_EQ(boxes, row.criticals);
         // The set-up went on to its end.
         EXPECT_EQ(Model().GetContourStep(), 8);
-        const int tooth31 = Zelk::Geometry::Geometry::GetTypeOfToothIndex(SegmentationJaw::kTeeth[2]);
+        const int tooth31 = Zelk::Geometry::GetTypeOfToothIndex(SegmentationJaw::kTeeth[2]);
         EXPECT_NE(Model().GetGeometryObjectOfType(tooth31), nullptr);
     }
     Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());

@@ -9,30 +9,31 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
-#include "zelk/components/AnalyseSemiProDialog.h"
-#include "zelk/components/ContourTabWidget.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/contours/ToothContour.h"
-#include "zelk/components/TipDialog.h"
-#include "zelk/images/InternalImage.h"
-#include "support/SceneParameters.h"
 #include "geometry/SceneFixtures.h"
-#include "zelk/applicationsettings/RunTimeFlags.h"
-#include "zelk/studies/Study.h"
-#include "zelk/geometry/AlignerStaging.h"
-#include "zelk/history/HistorySet.h"
 #include "support/ActiveWindow.h"
 #include "support/CrownedJaw.h"
+#include "support/SceneParameters.h"
+#include "zelk/applicationsettings/RunTimeFlags.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/AnalyseSemiProDialog.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/STLImportDialog.h"
+#include "zelk/components/TipDialog.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
-#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
 #include <QCheckBox>
 #include <QMessageBox>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <QComboBox>
@@ -307,9 +308,11 @@ protected:
                 if (std::find(leftOut.begin(), leftOut.end(), fdi) != leftOut.end())
                     continue;
                 const int index = GeneratedToothIndex(fdi);
-                Zelk::Geometry::Scene::SetToothBracket(model, index,
-                    std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::Scene::BracketsOf(&model), index, 0));
-                Zelk::Brackets::ToothBracket* bracket = Zelk::Geometry::Scene::GetToothBracket(model, index);
+                Zelk::Geometry::AppliancesOf(model).SetToothBracket(index,
+                    std::make_unique<Zelk::Brackets::ToothBracket>(
+                        Zelk::Geometry::BracketsOf(&model), index, 0));
+                Zelk::Brackets::ToothBracket* bracket
+                    = Zelk::Geometry::AppliancesOf(model).GetToothBracket(index);
                 const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi);
                 for (const Zelk::Math::Point& end : picks.width)
                     bracket->AddReferencePoint(onJaw(end));

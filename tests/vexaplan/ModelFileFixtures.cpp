@@ -3,7 +3,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelWriter.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 
 #include <QFile>
@@ -36,8 +37,8 @@ bool WriteStudyFile(const QString& path, const Cube& cube)
     Zelk::Geometry::Geometry* model = study.GetGeometry(0);
     const auto add = [model](const Cube& shape, int code, const wchar_t* name) {
         auto* object
-            = new Zelk::Geometry::GeometryObject(model, false, Zelk::Geometry::Scene::NamedMatricesOf(model));
-        Zelk::Geometry::Scene::AdoptObject(*model, object);
+            = new Zelk::Geometry::GeometryObject(model, false, Zelk::Geometry::NamedMatricesOf(model));
+        Zelk::Geometry::ItemsOf(*model).AdoptObject(object);
         object->SetType(static_cast<unsigned>(code));
         object->SetNameValue(name);
         object->CreateVertices(8);

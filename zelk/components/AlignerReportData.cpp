@@ -4,14 +4,16 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/TeethMovementRanges.h"
 #include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +29,11 @@ class FinalStep {
 public:
     explicit FinalStep(Geometry::Geometry& scene)
         : m_scene(scene)
-        , m_kept(Geometry::Scene::GetSetupStepState(scene))
+        , m_kept(Geometry::ParametersOf(scene).GetSetupStepState())
     {
-        Geometry::Scene::SetSetupStepState(scene, { 1000, 1000, m_kept.sliderStep });
+        Geometry::ParametersOf(scene).SetSetupStepState({ 1000, 1000, m_kept.sliderStep });
     }
-    ~FinalStep() { Geometry::Scene::SetSetupStepState(m_scene, m_kept); }
+    ~FinalStep() { Geometry::ParametersOf(m_scene).SetSetupStepState(m_kept); }
     FinalStep(const FinalStep&) = delete;
     FinalStep& operator=(const FinalStep&) = delete;
 
@@ -46,7 +48,7 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     const int type = Math::ToothTypeOfFdi(fdi);
     AlignerReportData::TableRow row;
     row.tooth = QString::number(fdi);
-    const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(scene, type);
+    const Geometry::GeometryObject* tooth = Geometry::ItemsOf(scene).GetGeometryObjectOfType(type);
     if (!tooth) {
         row.displacement = row.rotation = row.intrusionExtrusion = QStringLiteral("-");
         return row;
@@ -54,13 +56,13 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     float displacement = 0.0f;
     float cosine = 1.0f;
     const int step = 1000;
-    if (Geometry::Scene::ObjectSceneOf(&scene)->GetToothBracketOfType(type))
+    if (Geometry::ObjectSceneOf(&scene)->GetToothBracketOfType(type))
         Geometry::GetToothMovementBetweenSteps(scene, &type, &step, &step, &displacement, &cosine);
     const float degrees = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0f / Math::kPiTo4PlacesF;
     row.displacement = QString::number(static_cast<double>(displacement), 'f', 2);
     row.rotation = QString::number(static_cast<double>(degrees), 'f', 2);
     FinalStep final(scene);
-    Geometry::Scene::GetExtrusionIntrusion(scene, tooth, row.intrusionExtrusion, true);
+    Geometry::MeasuringOf(scene).GetExtrusionIntrusion(tooth, row.intrusionExtrusion, true);
     return row;
 }
 
@@ -86,7 +88,8 @@ AlignerReportData CollectAlignerReportData(Geometry::Geometry& scene)
         if (!IsChartTooth(fdi))
             continue;
         AlignerReportData::Tooth& entry = data.teeth[fdi];
-        const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(scene, Math::ToothTypeOfFdi(fdi));
+        const Geometry::GeometryObject* tooth
+            = Geometry::ItemsOf(scene).GetGeometryObjectOfType(Math::ToothTypeOfFdi(fdi));
         if (!tooth || tooth->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(static_cast<int>(tooth->GetType())))
             continue;
         const Geometry::MoveableParameters& p = tooth->GetMoveableParameters();
@@ -111,7 +114,7 @@ AlignerReportData CollectAlignerReportData(Geometry::Geometry& scene)
         int& maximum = Math::IsLowerJawFdiTooth(fdi) ? data.lowerMaximum : data.upperMaximum;
         maximum = std::max(maximum, entry.stageCount);
     }
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(scene).GetParameters();
     data.maxMove = parameters.alignerParameters[0];
     data.maxRotation = parameters.alignerParameters[1];
     data.distanceRows = parameters.setupDistances.initialRows;

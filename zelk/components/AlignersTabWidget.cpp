@@ -10,8 +10,12 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/studies/Study.h"
@@ -39,7 +43,8 @@ enum Group { UpperGroup, LowerGroup, BothGroup, AcceptGroup, PrintGroup, Strippi
 
 const std::map<std::int32_t, std::wstring>& Names(const Geometry::Geometry& scene, bool upper)
 {
-    return upper ? Geometry::Scene::GetParameters(scene).alignerMapA : Geometry::Scene::GetParameters(scene).alignerMapB;
+    return upper ? Geometry::ParametersOf(scene).GetParameters().alignerMapA
+                 : Geometry::ParametersOf(scene).GetParameters().alignerMapB;
 }
 
 } // namespace
@@ -218,7 +223,8 @@ Geometry::Geometry* AlignersTabWidget::Scene() const
 Geometry::GeometryObject* AlignersTabWidget::SelectedTooth() const
 {
     Geometry::Geometry* scene = Scene();
-    const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
+    const Geometry::GeometryObject* selected
+        = scene ? Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
     if (!selected || selected->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
         return nullptr;
     // The table re-keys the tooth's placements; the scene hands out its selection read-only.
@@ -265,14 +271,15 @@ void AlignersTabWidget::UpdateComponents(Studies::Study* study)
     UpdateJawSliderRange(m_jawSliders[0], true);
     UpdateJawSliderRange(m_jawSliders[1], false);
     Geometry::Geometry* scene = Scene();
-    if (const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr)
+    if (const Geometry::GeometryObject* selected
+        = scene ? Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr)
         m_headers[3]->setText(QString::fromStdWString(selected->GetDisplayName()));
     RebuildStepTable();
     m_stepSlider->setEnabled(false);
     if (scene
-        && (!Geometry::Scene::GetParameters(*scene).alignerIndexPairs.empty()
+        && (!Geometry::ParametersOf(*scene).GetParameters().alignerIndexPairs.empty()
             || (!Names(*scene, true).empty() && !Names(*scene, false).empty()))) {
-        m_stepSlider->setValue(Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
+        m_stepSlider->setValue(Geometry::ObjectSceneOf(scene)->GetStageIndex(0));
         m_stepSlider->setEnabled(true);
     }
 }
@@ -294,9 +301,10 @@ void AlignersTabWidget::JawListCurrentRowChanged(bool upper)
     if (!scene)
         return;
     const int row = m_lists[upper ? 0 : 1]->currentRow();
-    const int upperStage = upper ? row : Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1);
-    const int lowerStage = upper ? Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2) : row;
-    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), upperStage, lowerStage, Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
+    const int upperStage = upper ? row : Geometry::ObjectSceneOf(scene)->GetStageIndex(1);
+    const int lowerStage = upper ? Geometry::ObjectSceneOf(scene)->GetStageIndex(2) : row;
+    Geometry::AppliancesOf(*scene).SetAlignerDisplay(Geometry::ObjectSceneOf(scene)->IsStageMode(),
+        upperStage, lowerStage, Geometry::ObjectSceneOf(scene)->GetStageIndex(0));
     {
         Slider* slider = m_jawSliders[upper ? 0 : 1];
         const QSignalBlocker blocker(slider);
@@ -312,7 +320,9 @@ void AlignersTabWidget::JawListItemClicked()
     if (!scene)
         return;
     // A position picked by hand: each jaw shows its own again.
-    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2), -1);
+    Geometry::AppliancesOf(*scene).SetAlignerDisplay(Geometry::ObjectSceneOf(scene)->IsStageMode(),
+        Geometry::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::ObjectSceneOf(scene)->GetStageIndex(2),
+        -1);
     GetStudy()->Repaint();
 }
 
@@ -321,8 +331,9 @@ void AlignersTabWidget::JawSliderMoved(bool upper, int value)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), upper ? value : Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1),
-        upper ? Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2) : value, -1);
+    Geometry::AppliancesOf(*scene).SetAlignerDisplay(Geometry::ObjectSceneOf(scene)->IsStageMode(),
+        upper ? value : Geometry::ObjectSceneOf(scene)->GetStageIndex(1),
+        upper ? Geometry::ObjectSceneOf(scene)->GetStageIndex(2) : value, -1);
     m_lists[upper ? 0 : 1]->setCurrentRow(value);
 }
 
@@ -334,7 +345,8 @@ void AlignersTabWidget::StepSliderValueChanged(int step)
     const int upper = std::min(step, m_jawSliders[0]->maximum());
     const int lower = std::min(step, m_jawSliders[1]->maximum());
     int tooth = 0;
-    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) {
+    if (const Geometry::GeometryObject* selected
+        = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject()) {
         const std::vector<int> indices
             = Geometry::GetAlignerMatrixIndices(selected->GetMoveableParameters().alignerMatrices);
         if (!indices.empty())
@@ -367,10 +379,11 @@ void AlignersTabWidget::StepSliderValueChanged(int step)
         }
     }
     UpdateStepButtons();
-    Geometry::Scene::SetAlignerDisplay(*scene, Geometry::Scene::ObjectSceneOf(scene)->IsStageMode(), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2),
+    Geometry::AppliancesOf(*scene).SetAlignerDisplay(Geometry::ObjectSceneOf(scene)->IsStageMode(),
+        Geometry::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::ObjectSceneOf(scene)->GetStageIndex(2),
         m_stepSlider->value());
     m_tableArea->repaint();
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void AlignersTabWidget::Highlight(QWidget* widget, const char* name)
@@ -420,10 +433,14 @@ void AlignersTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible) {
         Geometry::SetSetupStep(*scene, 0, false);
-        Geometry::Scene::SetAlignerDisplay(*scene, true, m_lists[0]->currentRow(), m_lists[1]->currentRow(), m_stepSlider->value());
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Aligners);
+        Geometry::AppliancesOf(*scene).SetAlignerDisplay(
+            true, m_lists[0]->currentRow(), m_lists[1]->currentRow(), m_stepSlider->value());
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Aligners);
     } else {
-        Geometry::Scene::SetAlignerDisplay(*scene, false, Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(1), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(2), Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
+        Geometry::AppliancesOf(*scene).SetAlignerDisplay(false,
+            Geometry::ObjectSceneOf(scene)->GetStageIndex(1),
+            Geometry::ObjectSceneOf(scene)->GetStageIndex(2),
+            Geometry::ObjectSceneOf(scene)->GetStageIndex(0));
     }
     m_outerArea->setVisible(visible);
     m_outerArea->repaint();

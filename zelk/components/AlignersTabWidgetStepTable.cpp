@@ -12,7 +12,10 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -120,8 +123,8 @@ void AlignersTabWidget::RebuildStepTable()
     const int rows = std::max(upperItems, lowerItems);
     for (int i = 0; i < rows; ++i) {
         AddStepRow(i, false);
-        const bool moves[3] = { i == 0 || Geometry::Scene::HasUpperToothMovementAtStage(*scene, i),
-            i == 0 || Geometry::Scene::HasLowerToothMovementAtStage(*scene, i),
+        const bool moves[3] = { i == 0 || Geometry::AppliancesOf(*scene).HasUpperToothMovementAtStage(i),
+            i == 0 || Geometry::AppliancesOf(*scene).HasLowerToothMovementAtStage(i),
             i == 0
                 || (tooth && static_cast<int>(indices.size()) >= i + 1
                     && indices[static_cast<std::size_t>(i - 1)] != indices[static_cast<std::size_t>(i)]) };
@@ -137,7 +140,7 @@ void AlignersTabWidget::RebuildStepTable()
     m_stepSlider->setRange(0, rows - 1);
     m_stepSlider->setMaximum(rows - 1);
     m_stepSlider->setValue(0);
-    StepSliderValueChanged(Geometry::Scene::ObjectSceneOf(scene)->GetStageIndex(0));
+    StepSliderValueChanged(Geometry::ObjectSceneOf(scene)->GetStageIndex(0));
     m_stepSlider->repaint();
     m_tableArea->repaint();
 }
@@ -162,7 +165,8 @@ void AlignersTabWidget::RefreshStepTable()
         return;
     RemoveStepTable();
 
-    std::vector<std::pair<int, int>> layouts = Geometry::Scene::GetParameters(*scene).alignerIndexPairs;
+    std::vector<std::pair<int, int>> layouts
+        = Geometry::ParametersOf(*scene).GetParameters().alignerIndexPairs;
     int stored = static_cast<int>(layouts.size());
     const int rows = std::max(stored > 0 ? stored : std::max(upperItems, lowerItems), static_cast<int>(indices.size()));
     // Stored layouts that do not cover every row give way to the default.
@@ -193,7 +197,7 @@ void AlignersTabWidget::RefreshStepTable()
     }
     for (Column& column : m_columns)
         RelabelColumn(column);
-    Geometry::Scene::SetAlignerIndexPairs(*scene, layouts);
+    Geometry::ParametersOf(*scene).SetAlignerIndexPairs(layouts);
     ResetStepSlider(rows, 0);
 }
 
@@ -238,7 +242,7 @@ void AlignersTabWidget::StoreStepLayouts()
         m_stepLabels[i]->setText(i == 0 ? QStringLiteral(" ") : QString::number(i));
         layouts.emplace_back(positions[Upper], positions[Lower]);
     }
-    Geometry::Scene::SetAlignerIndexPairs(*scene, layouts);
+    Geometry::ParametersOf(*scene).SetAlignerIndexPairs(layouts);
     ResetStepSlider(static_cast<int>(rows), 0);
 }
 
@@ -248,12 +252,12 @@ void AlignersTabWidget::ApplyStepLayoutsToJaw(bool upper)
     if (!scene)
         return;
     std::vector<int> values;
-    for (const auto& [up, low] : Geometry::Scene::GetParameters(*scene).alignerIndexPairs)
+    for (const auto& [up, low] : Geometry::ParametersOf(*scene).GetParameters().alignerIndexPairs)
         values.push_back(upper ? up : low);
     if (values.empty())
         return;
     Geometry::DropTrailingRepeats(values);
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         const int type = object ? object->GetType() : 0;
         if (!object
@@ -303,7 +307,8 @@ void AlignersTabWidget::JawCheckBoxClicked(ColumnId id)
 void AlignersTabWidget::ToothCheckBoxClicked()
 {
     Geometry::Geometry* scene = Scene();
-    const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
+    const Geometry::GeometryObject* selected
+        = scene ? Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
     if (!selected)
         return;
     const int distinct = Geometry::CountDistinctAlignerMatrices(selected->GetMoveableParameters().alignerMatrices);
@@ -336,9 +341,9 @@ void AlignersTabWidget::NewLayoutClicked()
     m_columns[Tooth].back().first->setEnabled(tooth
         && checkedIn(m_columns[Tooth])
             < Geometry::CountDistinctAlignerMatrices(tooth->GetMoveableParameters().alignerMatrices));
-    auto layouts = Geometry::Scene::GetParameters(*scene).alignerIndexPairs;
+    auto layouts = Geometry::ParametersOf(*scene).GetParameters().alignerIndexPairs;
     layouts.emplace_back(0, 0);
-    Geometry::Scene::SetAlignerIndexPairs(*scene, layouts);
+    Geometry::ParametersOf(*scene).SetAlignerIndexPairs(layouts);
     StoreStepLayouts();
 }
 
@@ -346,8 +351,8 @@ void AlignersTabWidget::RemoveEmptyClicked()
 {
     Geometry::Geometry* scene = Scene();
     const std::size_t rows = m_columns[Upper].size();
-    if (!scene || Geometry::Scene::GetParameters(*scene).alignerIndexPairs.empty() || m_columns[Lower].size() != rows
-        || m_stepLabels.size() != rows)
+    if (!scene || Geometry::ParametersOf(*scene).GetParameters().alignerIndexPairs.empty()
+        || m_columns[Lower].size() != rows || m_stepLabels.size() != rows)
         return;
     while (!m_stepLabels.empty()) {
         const bool any = std::any_of(

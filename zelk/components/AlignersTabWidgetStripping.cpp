@@ -6,7 +6,7 @@
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QPointer>
@@ -54,8 +54,8 @@ void AlignersTabWidget::CalculateToothDistances()
     connect(worker, &AlignersToothDistancesObject::returnError, worker, &QObject::deleteLater);
     connect(worker, &AlignersToothDistancesObject::finished, this, &AlignersTabWidget::ThreadFinished);
     connect(worker, &AlignersToothDistancesObject::finished, worker, &QObject::deleteLater);
-    const bool upper = !Geometry::Scene::GetParameters(*scene).alignerMapA.empty();
-    const bool lower = !Geometry::Scene::GetParameters(*scene).alignerMapB.empty();
+    const bool upper = !Geometry::ParametersOf(*scene).GetParameters().alignerMapA.empty();
+    const bool lower = !Geometry::ParametersOf(*scene).GetParameters().alignerMapB.empty();
     if (upper && lower) {
         worker->calculateAlignersDistances();
     } else if (upper || lower) {

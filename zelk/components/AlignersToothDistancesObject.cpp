@@ -6,7 +6,11 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/ToothPenetrationDepth.h"
@@ -72,7 +76,7 @@ void AlignersToothDistancesObject::reportTitleChange(std::wstring title)
 std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth(Jaws jaws) const
 {
     std::vector<Geometry::GeometryObject*> teeth;
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*m_scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*m_scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object || object->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
             continue;
@@ -86,12 +90,13 @@ std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth(Ja
 bool AlignersToothDistancesObject::AddPairsOf(Geometry::GeometryObject& tooth, Geometry::ToothDistances& row)
 {
     const int code = tooth.GetType();
-    for (int neighbourCode : Geometry::Scene::GetTouchingTeethOfJaw(*m_scene, code)) {
+    for (int neighbourCode : Geometry::ItemsOf(*m_scene).GetTouchingTeethOfJaw(code)) {
         const std::pair<int, int> key { std::min(code, neighbourCode), std::max(code, neighbourCode) };
         if (row.values.count(key))
             continue;
-        Geometry::GeometryObject* neighbour = Geometry::Scene::GetGeometryObjectOfType(*m_scene, neighbourCode);
-        if (!neighbour || !Geometry::Scene::IsCollisionBetween(*m_scene, neighbour, &tooth))
+        Geometry::GeometryObject* neighbour
+            = Geometry::ItemsOf(*m_scene).GetGeometryObjectOfType(neighbourCode);
+        if (!neighbour || !Geometry::ItemsOf(*m_scene).IsCollisionBetween(neighbour, &tooth))
             continue;
         // The candidate first, the visited tooth second.
         const Mesh::DepthResult depth = Geometry::MeasureToothPenetrationDepth(*m_scene, *neighbour, tooth);
@@ -116,18 +121,18 @@ namespace {
 class KeptAlignerView {
 public:
     explicit KeptAlignerView(Geometry::Geometry& scene)
-        : m_scene(scene),
-          m_display(Geometry::Scene::ObjectSceneOf(&scene)->IsStageMode()),
-          m_common(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(0)),
-          m_upper(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(1)),
-          m_lower(Geometry::Scene::ObjectSceneOf(&scene)->GetStageIndex(2)),
-          m_steps(Geometry::Scene::GetSetupStepState(scene))
+        : m_scene(scene)
+        , m_display(Geometry::ObjectSceneOf(&scene)->IsStageMode())
+        , m_common(Geometry::ObjectSceneOf(&scene)->GetStageIndex(0))
+        , m_upper(Geometry::ObjectSceneOf(&scene)->GetStageIndex(1))
+        , m_lower(Geometry::ObjectSceneOf(&scene)->GetStageIndex(2))
+        , m_steps(Geometry::ParametersOf(scene).GetSetupStepState())
     {
     }
     ~KeptAlignerView()
     {
-        Geometry::Scene::SetAlignerDisplay(m_scene, m_display, m_upper, m_lower, m_common);
-        Geometry::Scene::SetSetupStepState(m_scene, m_steps);
+        Geometry::AppliancesOf(m_scene).SetAlignerDisplay(m_display, m_upper, m_lower, m_common);
+        Geometry::ParametersOf(m_scene).SetSetupStepState(m_steps);
     }
     KeptAlignerView(const KeptAlignerView&) = delete;
     KeptAlignerView& operator=(const KeptAlignerView&) = delete;
@@ -144,8 +149,8 @@ private:
 
 void SetFinalStep(Geometry::Geometry& scene)
 {
-    const Geometry::SetupStepState now = Geometry::Scene::GetSetupStepState(scene);
-    Geometry::Scene::SetSetupStepState(scene, { kFinalStep, kFinalStep, now.sliderStep });
+    const Geometry::SetupStepState now = Geometry::ParametersOf(scene).GetSetupStepState();
+    Geometry::ParametersOf(scene).SetSetupStepState({ kFinalStep, kFinalStep, now.sliderStep });
 }
 
 // 99 spread over the steps and then over the teeth; with no step to count the result is the same.
@@ -173,8 +178,8 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         Fail(tr("No geometry loaded"));
         return;
     }
-    const std::size_t upperSteps = Geometry::Scene::GetParameters(*m_scene).alignerMapA.size();
-    const std::size_t lowerSteps = Geometry::Scene::GetParameters(*m_scene).alignerMapB.size();
+    const std::size_t upperSteps = Geometry::ParametersOf(*m_scene).GetParameters().alignerMapA.size();
+    const std::size_t lowerSteps = Geometry::ParametersOf(*m_scene).GetParameters().alignerMapB.size();
     const std::size_t steps = jaws == Jaws::Both ? std::max(upperSteps, lowerSteps)
         : jaws == Jaws::Upper                    ? upperSteps
                                                  : lowerSteps;
@@ -196,13 +201,13 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         const int step = static_cast<int>(u);
         const QString number = QString::number(step + 1);
         if (jaws == Jaws::Both) {
-            Geometry::Scene::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), kept.GetLower(), step);
+            Geometry::AppliancesOf(*m_scene).SetAlignerDisplay(true, kept.GetUpper(), kept.GetLower(), step);
             reportTitleChange((tr("Calculating step") + QLatin1Char(' ') + number).toStdWString());
         } else if (jaws == Jaws::Upper) {
-            Geometry::Scene::SetAlignerDisplay(*m_scene, true, step, kept.GetLower(), -1);
+            Geometry::AppliancesOf(*m_scene).SetAlignerDisplay(true, step, kept.GetLower(), -1);
             reportTitleChange((tr("Calculating ") + tr(" upper step ") + number).toStdWString());
         } else {
-            Geometry::Scene::SetAlignerDisplay(*m_scene, true, kept.GetUpper(), step, -1);
+            Geometry::AppliancesOf(*m_scene).SetAlignerDisplay(true, kept.GetUpper(), step, -1);
             reportTitleChange((tr("Calculating ") + tr(" lower step ") + number).toStdWString());
         }
         Geometry::ToothDistances row(step);
@@ -218,9 +223,9 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         }
         m_alignerRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*m_scene).setupDistances;
+    Geometry::SetupDistances tables = Geometry::ParametersOf(*m_scene).GetParameters().setupDistances;
     tables.initialRows = m_alignerRows;
-    Geometry::Scene::SetSetupDistances(*m_scene, std::move(tables));
+    Geometry::ParametersOf(*m_scene).SetSetupDistances(std::move(tables));
     reportProgress(100);
     emit finished();
 }
@@ -232,7 +237,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         return;
     }
     m_setupRows.clear();
-    const auto& stages = Geometry::Scene::NamedMatricesOf(m_scene)->GetNamedMatricesTable().names;
+    const auto& stages = Geometry::NamedMatricesOf(m_scene)->GetNamedMatricesTable().names;
     if (stages.empty()) {
         Fail(tr("No setup"));
         return;
@@ -244,14 +249,14 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     }
     // Every object is put at each stage's stored matrix and back afterwards; the current stage's
     // positions are the live ones, which its stored entries do not follow.
-    const std::uint32_t current = Geometry::Scene::NamedMatricesOf(m_scene)->GetFinalMatrixID();
+    const std::uint32_t current = Geometry::NamedMatricesOf(m_scene)->GetFinalMatrixID();
     // The initial layout is what the others are measured against; after a layout move it need not
     // have the first id. A table without one skips its first layout, normally "Initial position".
-    std::uint32_t initial = Geometry::Scene::NamedMatricesOf(m_scene)->GetInitialMatrixID();
+    std::uint32_t initial = Geometry::NamedMatricesOf(m_scene)->GetInitialMatrixID();
     if (!stages.count(initial))
         initial = stages.begin()->first;
     std::vector<std::pair<Geometry::GeometryObject*, Math::Matrix>> live;
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*m_scene))
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*m_scene).GetObjects())
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             live.emplace_back(object, object->GetMatrix());
     struct PutBack {
@@ -264,7 +269,8 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     } putBack { live };
     const KeptAlignerView kept(*m_scene);
     SetFinalStep(*m_scene);
-    reportTitleChange(tr("Calculating stripping for ").toStdWString() + L"\n" + Geometry::Scene::GetName(*m_scene));
+    reportTitleChange(
+        tr("Calculating stripping for ").toStdWString() + L"\n" + Geometry::RecordsOf(*m_scene).GetName());
     const double increment = ProgressIncrement(stages.size() - 1, teeth.size());
     double progress = 0.0;
     for (const auto& stage : stages) {
@@ -284,9 +290,9 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         }
         m_setupRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*m_scene).setupDistances;
+    Geometry::SetupDistances tables = Geometry::ParametersOf(*m_scene).GetParameters().setupDistances;
     tables.finalRows = m_setupRows;
-    Geometry::Scene::SetSetupDistances(*m_scene, std::move(tables));
+    Geometry::ParametersOf(*m_scene).SetSetupDistances(std::move(tables));
     reportProgress(100);
     emit finished();
 }

@@ -7,7 +7,11 @@
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
@@ -132,19 +136,19 @@ Geometry::Geometry* AnalisysTabWidget::CurrentScene() const
 std::vector<Measurements::Analyse*> AnalisysTabWidget::AnalysesOfModel(const Studies::Study& study, std::size_t k)
 {
     const Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(k));
-    return scene ? Geometry::Scene::GetAnalyses(*scene) : std::vector<Measurements::Analyse*>();
+    return scene ? Geometry::MeasuringOf(*scene).GetAnalyses() : std::vector<Measurements::Analyse*>();
 }
 
 Measurements::Symetry* AnalisysTabWidget::CurrentSymetry() const
 {
     Geometry::Geometry* scene = CurrentScene();
-    return scene ? &Geometry::Scene::GetSymetry(*scene) : nullptr;
+    return scene ? &Geometry::MeasuringOf(*scene).GetSymetry() : nullptr;
 }
 
 Measurements::Analyse* AnalisysTabWidget::CurrentAnalysis() const
 {
     const Geometry::Geometry* scene = CurrentScene();
-    return scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
+    return scene ? Geometry::ParametersOf(*scene).GetParameters().currentAnalysis : nullptr;
 }
 
 QWidget* AnalisysTabWidget::AddPage(QGridLayout*& layout, const QMargins& margins, int spacing)
@@ -198,14 +202,15 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
         UpdateRusianPage();
     }
     Geometry::Geometry* scene = CurrentScene();
-    const Measurements::Analyse* current = scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
+    const Measurements::Analyse* current
+        = scene ? Geometry::ParametersOf(*scene).GetParameters().currentAnalysis : nullptr;
     if (!current)
         return;
 
     m_updating = true;
-    if (m_chooser->count() != static_cast<int>(Geometry::Scene::GetAnalyses(*scene).size()))
+    if (m_chooser->count() != static_cast<int>(Geometry::MeasuringOf(*scene).GetAnalyses().size()))
         FillChooser(*scene);
-    const auto& analyses = Geometry::Scene::GetAnalyses(*scene);
+    const auto& analyses = Geometry::MeasuringOf(*scene).GetAnalyses();
     const auto found = std::find(analyses.begin(), analyses.end(), current);
     if (found != analyses.end()) {
         const int entry = m_chooser->findData(static_cast<int>(found - analyses.begin()));
@@ -224,7 +229,7 @@ void AnalisysTabWidget::FillChooser(const Geometry::Geometry& scene)
 {
     // Two analyses of the same name share one entry; each entry keeps the index of its analysis.
     m_chooser->clear();
-    const auto& analyses = Geometry::Scene::GetAnalyses(scene);
+    const auto& analyses = Geometry::MeasuringOf(scene).GetAnalyses();
     for (std::size_t i = 0; i < analyses.size(); ++i) {
         const QString name = QString::fromStdWString(analyses[i]->GetName());
         if (m_chooser->findText(name, Qt::MatchExactly) < 0)
@@ -274,9 +279,9 @@ int AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
 {
     UpdateActiveNameLook();
     int shown = 0;
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(scene).GetParameters();
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
-    const bool measuring = Geometry::Scene::GetPickTool(scene) == Geometry::PickTool::ToothMeasurement;
+    const bool measuring = Geometry::PickingOf(scene).GetPickTool() == Geometry::PickTool::ToothMeasurement;
     const QLocale locale;
     std::vector<MeasurementEdit*> fields = m_gridFields;
     fields.insert(fields.end(), m_rusianFields.begin(), m_rusianFields.end());
@@ -292,8 +297,10 @@ int AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
         if (field->parentWidget() == m_grid)
             ++shown;
         // Read without making: a refresh leaves the scene as it found it.
-        const Measurements::Measurement* measurement = Geometry::Scene::MeasurementsOf(&scene)->FindToothMeasurement(static_cast<unsigned>(id));
-        const float value = measurement ? Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*measurement) : 0.0f;
+        const Measurements::Measurement* measurement
+            = Geometry::MeasurementsOf(&scene)->FindToothMeasurement(static_cast<unsigned>(id));
+        const float value
+            = measurement ? Geometry::MeasurementsOf(&scene)->GetMeasurementValue(*measurement) : 0.0f;
         const QString text = locale.toString(static_cast<double>(value), 'f', 1);
         if (field->text() != text)
             field->setText(text);
@@ -315,7 +322,7 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
         return;
     const QVariant analysis = m_chooser->itemData(index);
     if (analysis.isValid())
-        Geometry::Scene::SetCurrentAnalyse(*scene, analysis.toUInt());
+        Geometry::MeasuringOf(*scene).SetCurrentAnalyse(analysis.toUInt());
 }
 
 void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
@@ -324,7 +331,7 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
         return;
     m_tip->hide();
     if (Geometry::Geometry* scene = CurrentScene())
-        Geometry::Scene::StartToothMeasurement(*scene, static_cast<unsigned>(field->GetId()), nullptr);
+        Geometry::PickingOf(*scene).StartToothMeasurement(static_cast<unsigned>(field->GetId()), nullptr);
 }
 
 void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
@@ -333,12 +340,13 @@ void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* field)
     if (!field || !scene)
         return;
     const auto id = static_cast<unsigned>(field->GetId());
-    if (!Geometry::Scene::MeasurementsOf(scene)->GetToothMeasurement(id))
+    if (!Geometry::MeasurementsOf(scene)->GetToothMeasurement(id))
         return;
     // Skipping inside a set of our own also brings the refresh that paints the field; an already
     // skipped measurement leaves the set empty, and an empty set is no undo step.
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::GeometryMeasurements::Skip(*scene, Geometry::Scene::GetToothMeasurements(*scene).at(static_cast<int>(id)), set.get());
+    Geometry::GeometryMeasurements::Skip(
+        *scene, Geometry::MeasuringOf(*scene).GetToothMeasurements().at(static_cast<int>(id)), set.get());
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
 }
@@ -380,8 +388,9 @@ void AnalisysTabWidget::RetranslateUi()
     if (Geometry::Geometry* scene = CurrentScene()) {
         const bool blocked = m_chooser->blockSignals(true);
         FillChooser(*scene);
-        const auto& analyses = Geometry::Scene::GetAnalyses(*scene);
-        const auto found = std::find(analyses.begin(), analyses.end(), Geometry::Scene::GetParameters(*scene).currentAnalysis);
+        const auto& analyses = Geometry::MeasuringOf(*scene).GetAnalyses();
+        const auto found = std::find(
+            analyses.begin(), analyses.end(), Geometry::ParametersOf(*scene).GetParameters().currentAnalysis);
         if (found != analyses.end())
             m_chooser->setCurrentIndex(m_chooser->findData(static_cast<int>(found - analyses.begin())));
         m_chooser->blockSignals(blocked);
@@ -424,26 +433,29 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = study->GetCurrentGeometry();
     // The tip stays until the user measures a tooth of his own choice: the first tooth of the
     // analysis, which the tab starts by itself, still gets it.
-    const Measurements::Analyse* shown = scene ? Geometry::Scene::GetParameters(*scene).currentAnalysis : nullptr;
-    const int active = scene ? Geometry::Scene::GetParameters(*scene).toothMeasurementId : kNoToothMeasurement;
-    const bool measuring = scene && Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::ToothMeasurement
+    const Measurements::Analyse* shown
+        = scene ? Geometry::ParametersOf(*scene).GetParameters().currentAnalysis : nullptr;
+    const int active
+        = scene ? Geometry::ParametersOf(*scene).GetParameters().toothMeasurementId : kNoToothMeasurement;
+    const bool measuring = scene
+        && Geometry::PickingOf(*scene).GetPickTool() == Geometry::PickTool::ToothMeasurement
         && active != kNoToothMeasurement && !(shown && active == shown->GetStartToothMeasurement());
     if (visible && scene) {
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Analysis);
-        const Measurements::Analyse* current = Geometry::Scene::GetParameters(*scene).currentAnalysis;
-        const Geometry::PickTool tool = Geometry::Scene::GetPickTool(*scene);
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Analysis);
+        const Measurements::Analyse* current = Geometry::ParametersOf(*scene).GetParameters().currentAnalysis;
+        const Geometry::PickTool tool = Geometry::PickingOf(*scene).GetPickTool();
         if (dynamic_cast<const Measurements::SymetryAnalyse*>(current)) {
             // Picking goes on where it was: the restart is no step the user could undo.
             History::HistorySet discarded;
-            Geometry::Scene::StartSymmetryPoints(*scene, &discarded, false);
+            Geometry::PickingOf(*scene).StartSymmetryPoints(&discarded, false);
         } else if (current && tool != Geometry::PickTool::ToothMeasurement && tool != Geometry::PickTool::Overjet
             && tool != Geometry::PickTool::Overbite) {
             // With nothing to pick, two right clicks on the model gave no width: the shown
             // analysis measures its first tooth at once, the camera turned towards it, until the
             // user chooses another in the chart. As the restart above, no step of its own.
             History::HistorySet discarded;
-            Geometry::Scene::StartToothMeasurement(
-                *scene, static_cast<unsigned>(current->GetStartToothMeasurement()), &discarded);
+            Geometry::PickingOf(*scene).StartToothMeasurement(
+                static_cast<unsigned>(current->GetStartToothMeasurement()), &discarded);
             UpdateComponents(study, false);
         }
         study->GeometryChanged();

@@ -6,7 +6,8 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ValuePageBuilder.h"
 #include "zelk/components/ViewPictureWidget.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "zelk/measurements/ModellAnalyse.h"
@@ -156,12 +157,13 @@ void AnalisysTabWidget::UpdateRusianPage()
         picture->setMinimumHeight(380);
         m_rusianPictureHolder->layout()->addWidget(picture);
     }
-    Studies::RusianData* card = Geometry::Scene::GetClinicalCard(*scene);
+    Studies::RusianData* card = Geometry::RecordsOf(*scene).GetClinicalCard();
     for (MeasurementEdit* field : m_rusianFields) {
         // Read without making: a refresh leaves the scene's table as it found it.
-        const Measurements::Measurement* m = Geometry::Scene::MeasurementsOf(scene)->FindToothMeasurement(static_cast<unsigned>(field->GetId()));
+        const Measurements::Measurement* m
+            = Geometry::MeasurementsOf(scene)->FindToothMeasurement(static_cast<unsigned>(field->GetId()));
         const bool complete = m && m->IsComplete();
-        const float value = complete ? Geometry::Scene::MeasurementsOf(scene)->GetMeasurementValue(*m) : 0.0f;
+        const float value = complete ? Geometry::MeasurementsOf(scene)->GetMeasurementValue(*m) : 0.0f;
         field->setText(Number(value));
         if (complete && card)
             card->dentalArchSizes[static_cast<std::size_t>(field->GetId() - 108)] = value;

@@ -4,7 +4,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -278,7 +278,7 @@ Geometry::Grid* ApplicationSettingsDialog::LiveGrid()
     if (m_loading || !m_study)
         return nullptr;
     Geometry::Geometry* scene = m_study->GetCurrentGeometry();
-    Geometry::Grid* grid = scene ? Geometry::Scene::GetGrid(*scene) : nullptr;
+    Geometry::Grid* grid = scene ? Geometry::RecordsOf(*scene).GetGrid() : nullptr;
     if (grid && grid != m_changedGrid) {
         RestoreLiveGrid();
         m_changedGrid = grid;

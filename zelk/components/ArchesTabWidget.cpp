@@ -11,7 +11,14 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometryWireEnds.h"
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -75,21 +82,23 @@ QString TwoDecimals(double value) { return QLocale().toString(value, 'f', 2); }
 // both brackets and both objects.
 double CanineWidth(Geometry::Geometry& scene, int first, int second)
 {
-    const Brackets::ToothBracket* a = Geometry::Scene::GetToothBracket(scene, first);
-    const Brackets::ToothBracket* b = Geometry::Scene::GetToothBracket(scene, second);
-    const Geometry::GeometryObject* ta = Geometry::Scene::GetToothObjectOrJaw(scene, unsigned(first));
-    const Geometry::GeometryObject* tb = Geometry::Scene::GetToothObjectOrJaw(scene, unsigned(second));
+    const Brackets::ToothBracket* a = Geometry::AppliancesOf(scene).GetToothBracket(first);
+    const Brackets::ToothBracket* b = Geometry::AppliancesOf(scene).GetToothBracket(second);
+    const Geometry::GeometryObject* ta = Geometry::ItemsOf(scene).GetToothObjectOrJaw(unsigned(first));
+    const Geometry::GeometryObject* tb = Geometry::ItemsOf(scene).GetToothObjectOrJaw(unsigned(second));
     if (!a || !b || !ta || !tb)
         return 0.0;
-    const Math::Point pa = a->GetMeasurementPoint(1) * Geometry::Scene::GetGeometryObjectMatrix(scene, ta->GetType());
-    const Math::Point pb = b->GetMeasurementPoint(1) * Geometry::Scene::GetGeometryObjectMatrix(scene, tb->GetType());
+    const Math::Point pa
+        = a->GetMeasurementPoint(1) * Geometry::ItemsOf(scene).GetGeometryObjectMatrix(ta->GetType());
+    const Math::Point pb
+        = b->GetMeasurementPoint(1) * Geometry::ItemsOf(scene).GetGeometryObjectMatrix(tb->GetType());
     return double(pa.Distance(pb));
 }
 
 double ToothMeasurementValue(const Geometry::Geometry& scene, unsigned id)
 {
-    const Measurements::Measurement* m = Geometry::Scene::MeasurementsOf(&scene)->FindToothMeasurement(id);
-    return m ? double(Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*m)) : 0.0;
+    const Measurements::Measurement* m = Geometry::MeasurementsOf(&scene)->FindToothMeasurement(id);
+    return m ? double(Geometry::MeasurementsOf(&scene)->GetMeasurementValue(*m)) : 0.0;
 }
 
 } // namespace
@@ -338,7 +347,7 @@ void ArchesTabWidget::visibilityChangedSlot(bool visible)
         study->Repaint();
     }
     if (Geometry::Geometry* scene = study->GetCurrentGeometry(); scene && visible) {
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Default);
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }
@@ -355,7 +364,7 @@ Arches::Arch* ArchesTabWidget::EditedArch(bool upper) const
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return nullptr;
-    return upper ? Geometry::Scene::GetUpperArch(*scene) : Geometry::Scene::GetLowerArch(*scene);
+    return upper ? Geometry::ArchesOf(*scene).GetUpperArch() : Geometry::ArchesOf(*scene).GetLowerArch();
 }
 
 void ArchesTabWidget::SetShowBrackets(int nState)
@@ -367,8 +376,8 @@ void ArchesTabWidget::SetShowBrackets(int nState)
     settings.SetShowBracketsInArchTab(show);
     settings.SaveSettings();
     if (Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry()) {
-        Geometry::Scene::SetShowBracketsInArches(*scene, show);
-        Geometry::Scene::NotifyRepaint(*scene);
+        Geometry::ArchesOf(*scene).SetShowBracketsInArches(show);
+        Geometry::NotificationsOf(*scene).NotifyRepaint();
     }
 }
 
@@ -378,8 +387,8 @@ void ArchesTabWidget::SetShowBracketsOnWire(int nState)
     if (!scene)
         return;
     Geometry::SetBracketsOnWires(*scene, nState == Qt::Checked, nullptr);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
@@ -388,7 +397,7 @@ void ArchesTabWidget::SetShowArchesGlobal(int /*nState*/)
     if (!scene)
         return;
     // The box mirrors the flag at every refresh, so a change of the box is a switch of the flag.
-    Geometry::Scene::SetShowArchesGlobal(*scene, !Geometry::Scene::IsShowArchesGlobal(*scene));
+    Geometry::ArchesOf(*scene).SetShowArchesGlobal(!Geometry::ArchesOf(*scene).IsShowArchesGlobal());
     GetStudy()->GeometryChanged();
 }
 
@@ -404,12 +413,13 @@ void ArchesTabWidget::PositionArch(bool upper)
         const int jaw = upper ? 0 : 1;
         // pressed() comes before the button toggles: a button that is down ends the positioning.
         if (GetPositionButton(upper)->isChecked()) {
-            Geometry::Scene::SetArchPositioningMode(*scene, jaw, false);
+            Geometry::ArchesOf(*scene).SetArchPositioningMode(jaw, false);
         } else {
-            Geometry::Scene::SetJawsVisibility(*scene, upper, !upper, nullptr);
-            Geometry::Scene::SetCamera(*scene, Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
-            Geometry::Scene::SetArchPositioningMode(*scene, jaw, true);
-            Geometry::Scene::SetArchPositioningMode(*scene, 1 - jaw, false);
+            Geometry::ArchesOf(*scene).SetJawsVisibility(upper, !upper, nullptr);
+            Geometry::DisplayOf(*scene).SetCamera(
+                Math::Vector(0, 0, 0), Math::Vector(90, 0, 180), 1.0f, nullptr);
+            Geometry::ArchesOf(*scene).SetArchPositioningMode(jaw, true);
+            Geometry::ArchesOf(*scene).SetArchPositioningMode(1 - jaw, false);
         }
     }
     // The tab and the views refresh once the press has been handled.
@@ -425,7 +435,7 @@ void ArchesTabWidget::PositionArch(bool upper)
 void ArchesTabWidget::ArchesIndexChangedSlot(int nIndex)
 {
     if (Geometry::Geometry* scene = EditedScene())
-        Geometry::Scene::SetCurrentArchJaw(*scene, nIndex == kMaxillaPage);
+        Geometry::ArchesOf(*scene).SetCurrentArchJaw(nIndex == kMaxillaPage);
 }
 
 void ArchesTabWidget::CalculateBeginEndShapeClicked()
@@ -446,16 +456,16 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
         return;
     Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry();
     Geometry::Geometry* first = GetStudy()->GetGeometry(0);
-    Studies::RusianData* card = first ? Geometry::Scene::GetClinicalCard(*first) : nullptr;
+    Studies::RusianData* card = first ? Geometry::RecordsOf(*first).GetClinicalCard() : nullptr;
     if (!card)
         return;
     const auto usable = [](const Arches::Arch& arch) {
         return arch.GetLength() - arch.Parameters.BeginClipping - arch.Parameters.EndClipping;
     };
     // The card's arch block runs from the upper longitudinal length to the lower one.
-    if (const Arches::Arch* lower = Geometry::Scene::GetLowerArch(*scene))
+    if (const Arches::Arch* lower = Geometry::ArchesOf(*scene).GetLowerArch())
         card->dentalArchSizes[11] = usable(*lower);
-    if (const Arches::Arch* upper = Geometry::Scene::GetUpperArch(*scene))
+    if (const Arches::Arch* upper = Geometry::ArchesOf(*scene).GetUpperArch())
         card->dentalArchSizes[0] = usable(*upper);
 }
 
@@ -472,8 +482,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
         Geometry::HistoryStepScope scope(nullptr);
         Geometry::SetBracketsOnWires(*scene, false, scope.Get());
         arch->SelectShapeByWireID(wireId, scope.Get());
-        const Brackets::ToothBracket* a = Geometry::Scene::GetToothBracket(*scene, upper ? 0 : 16);
-        const Brackets::ToothBracket* b = Geometry::Scene::GetToothBracket(*scene, upper ? 8 : 24);
+        const Brackets::ToothBracket* a = Geometry::AppliancesOf(*scene).GetToothBracket(upper ? 0 : 16);
+        const Brackets::ToothBracket* b = Geometry::AppliancesOf(*scene).GetToothBracket(upper ? 8 : 24);
         if (a && b) {
             const Math::Point pa = a->GetMeasurementPoint(0);
             const Math::Point pb = b->GetMeasurementPoint(0);
@@ -485,8 +495,8 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
             arch->SetPosition(at, false);
         }
     }
-    Geometry::Scene::NotifyRepaint(*scene);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double number, bool addToHistory)
@@ -523,7 +533,7 @@ void ArchesTabWidget::SetWidthLine(int line, int state)
     Geometry::Geometry* scene = EditedScene();
     if (!scene)
         return;
-    Geometry::Scene::SetArchWidthLine(*scene, line, state == Qt::Checked);
+    Geometry::ArchesOf(*scene).SetArchWidthLine(line, state == Qt::Checked);
     GetStudy()->GeometryChanged();
     GetStudy()->ComponentsChanged();
 }
@@ -627,23 +637,25 @@ void ArchesTabWidget::SetStudy(Studies::Study* study)
         return;
     m_refreshing = true;
     m_showBrackets->setChecked(Settings::Instance().GetShowBracketsInArchTab());
-    m_showBracketsOnWire->setChecked(Geometry::Scene::GetParameters(*scene).bracketsOnWires);
-    m_toolBox->setCurrentIndex(Geometry::Scene::IsCurrentArchUpper(*scene) ? kMaxillaPage : kMandiblePage);
-    if (Geometry::Scene::GetUpperArch(*scene)) {
-        m_positionMaxilla->setChecked(Geometry::Scene::IsArchPositioningMode(*scene, 0));
-        m_positionMandible->setChecked(Geometry::Scene::IsArchPositioningMode(*scene, 1));
+    m_showBracketsOnWire->setChecked(Geometry::ParametersOf(*scene).GetParameters().bracketsOnWires);
+    m_toolBox->setCurrentIndex(
+        Geometry::ArchesOf(*scene).IsCurrentArchUpper() ? kMaxillaPage : kMandiblePage);
+    if (Geometry::ArchesOf(*scene).GetUpperArch()) {
+        m_positionMaxilla->setChecked(Geometry::ArchesOf(*scene).IsArchPositioningMode(0));
+        m_positionMandible->setChecked(Geometry::ArchesOf(*scene).IsArchPositioningMode(1));
         FillPage(m_maxilla, *scene, true);
         FillWidths(*scene);
     }
-    if (Geometry::Scene::GetLowerArch(*scene))
+    if (Geometry::ArchesOf(*scene).GetLowerArch())
         FillPage(m_mandible, *scene, false);
-    m_showArchesGlobal->setChecked(Geometry::Scene::IsShowArchesGlobal(*scene));
+    m_showArchesGlobal->setChecked(Geometry::ArchesOf(*scene).IsShowArchesGlobal());
     m_refreshing = false;
 }
 
 void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper)
 {
-    const Arches::Arch& arch = upper ? *Geometry::Scene::GetUpperArch(scene) : *Geometry::Scene::GetLowerArch(scene);
+    const Arches::Arch& arch
+        = upper ? *Geometry::ArchesOf(scene).GetUpperArch() : *Geometry::ArchesOf(scene).GetLowerArch();
     const Arches::ArchParameters& a = arch.Parameters;
     FillWireForms(p, arch);
     p.lock->setChecked(a.Locked);
@@ -670,7 +682,8 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
     p.length->setText(TwoDecimals(double(length - a.BeginClipping - a.EndClipping)));
     p.fromMeasurements->setText(TwoDecimals(double(arch.GetTeethWidthSum())));
 
-    const bool visible = upper ? Geometry::Scene::IsUpperJawShown(scene) : Geometry::Scene::IsLowerJawShown(scene);
+    const bool visible
+        = upper ? Geometry::ArchesOf(scene).IsUpperJawShown() : Geometry::ArchesOf(scene).IsLowerJawShown();
     for (QWidget* w : std::initializer_list<QWidget*> { p.wireForm, p.lock, p.beginClipping, p.endClipping,
              p.scale[0], p.scale[1], p.position[0], p.position[1], p.position[2], p.rotation[0], p.rotation[1],
              p.rotation[2], p.length, p.fromMeasurements, p.middleOffset, p.showBolton, p.width33Line,
@@ -678,8 +691,8 @@ void ArchesTabWidget::FillPage(JawPage& p, Geometry::Geometry& scene, bool upper
         w->setEnabled(visible);
     for (QRadioButton* button : p.boltonMode)
         button->setEnabled(visible && p.showBolton->isChecked());
-    p.width33Line->setChecked(Geometry::Scene::GetArchWidthLine(scene, upper ? kUpper33 : kLower33));
-    p.width66Line->setChecked(Geometry::Scene::GetArchWidthLine(scene, upper ? kUpper66 : kLower66));
+    p.width33Line->setChecked(Geometry::ArchesOf(scene).GetArchWidthLine(upper ? kUpper33 : kLower33));
+    p.width66Line->setChecked(Geometry::ArchesOf(scene).GetArchWidthLine(upper ? kUpper66 : kLower66));
 }
 
 void ArchesTabWidget::FillWireForms(JawPage& p, const Arches::Arch& arch)

@@ -1,7 +1,8 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArticulator.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ void ArticulatorAnimationWidget::TypeChanged(int index)
 
 float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int type)
 {
-    const auto& parameters = Geometry::Scene::GetParameters(scene);
+    const auto& parameters = Geometry::ParametersOf(scene).GetParameters();
     switch (type) {
     case Protrusion: return parameters.condylesProtrusion;
     case RotationAroundCondyles: return parameters.openingAngle;
@@ -110,17 +111,23 @@ float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int
 void ArticulatorAnimationWidget::ApplyValue(Geometry::Geometry& scene, float value) const
 {
     switch (m_type->currentIndex()) {
-    case Protrusion: Geometry::Scene::SetBothCondylesProtrusion(scene, value, false); break;
-    case RotationAroundCondyles: Geometry::Scene::SetArticulatorRotationAngle(scene, value, false); break;
+    case Protrusion:
+        Geometry::ArticulatorOf(scene).SetBothCondylesProtrusion(value, false);
+        break;
+    case RotationAroundCondyles:
+        Geometry::ArticulatorOf(scene).SetArticulatorRotationAngle(value, false);
+        break;
     case RightCondyle:
-        Geometry::Scene::SetArticulatorRotateAround(scene, 2, nullptr, false);
-        Geometry::Scene::SetRightCondyleRotationAngle(scene, value, false);
+        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(2, nullptr, false);
+        Geometry::ArticulatorOf(scene).SetRightCondyleRotationAngle(value, false);
         break;
     case LeftCondyle:
-        Geometry::Scene::SetArticulatorRotateAround(scene, 1, nullptr, false);
-        Geometry::Scene::SetLeftCondyleRotationAngle(scene, value, false);
+        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(1, nullptr, false);
+        Geometry::ArticulatorOf(scene).SetLeftCondyleRotationAngle(value, false);
         break;
-    default: Geometry::Scene::SetArticulatorExamineFrame(scene, int(value), false); break;
+    default:
+        Geometry::ArticulatorOf(scene).SetArticulatorExamineFrame(int(value), false);
+        break;
     }
 }
 
@@ -140,15 +147,15 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     if (m_occlusion->isChecked()) {
         // Shown, not recorded: the colouring follows each step of the run.
-        Geometry::Scene::SetOcclusionShown(*scene, true);
-        Geometry::Scene::SetOcclusionDisplayKind(*scene, 1);
-        Geometry::Scene::UpdateOcclusion(*scene);
+        Geometry::ParametersOf(*scene).SetOcclusionShown(true);
+        Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1);
+        Geometry::ArticulatorOf(*scene).UpdateOcclusion();
     }
     if (m_minimum->value() > m_maximum->value())
         return;
     m_current = float(m_minimum->value());
     m_savedValue = ReadValue(*scene, m_type->currentIndex());
-    m_savedCondyle = Geometry::Scene::GetParameters(*scene).rotateAround;
+    m_savedCondyle = Geometry::ParametersOf(*scene).GetParameters().rotateAround;
     m_saved = true;
     m_forward = true;
     m_timer->start(m_interval->value());
@@ -188,7 +195,7 @@ void ArticulatorAnimationWidget::TimerTimeoutSlot()
         }
     }
     if (occlusion) {
-        Geometry::Scene::UpdateOcclusion(*scene);
+        Geometry::ArticulatorOf(*scene).UpdateOcclusion();
         if (IsRunning())
             m_timer->start(m_interval->value());
     }
@@ -201,13 +208,23 @@ void ArticulatorAnimationWidget::Restore()
         return;
     const int type = m_type->currentIndex();
     switch (type) {
-    case Protrusion: Geometry::Scene::SetBothCondylesProtrusion(*scene, m_savedValue, false); break;
-    case RotationAroundCondyles: Geometry::Scene::SetArticulatorRotationAngle(*scene, m_savedValue, false); break;
-    case RightCondyle: Geometry::Scene::SetRightCondyleRotationAngle(*scene, m_savedValue, false); break;
-    case LeftCondyle: Geometry::Scene::SetLeftCondyleRotationAngle(*scene, m_savedValue, false); break;
-    default: Geometry::Scene::SetArticulatorExamineFrame(*scene, int(m_savedValue), false); break;
+    case Protrusion:
+        Geometry::ArticulatorOf(*scene).SetBothCondylesProtrusion(m_savedValue, false);
+        break;
+    case RotationAroundCondyles:
+        Geometry::ArticulatorOf(*scene).SetArticulatorRotationAngle(m_savedValue, false);
+        break;
+    case RightCondyle:
+        Geometry::ArticulatorOf(*scene).SetRightCondyleRotationAngle(m_savedValue, false);
+        break;
+    case LeftCondyle:
+        Geometry::ArticulatorOf(*scene).SetLeftCondyleRotationAngle(m_savedValue, false);
+        break;
+    default:
+        Geometry::ArticulatorOf(*scene).SetArticulatorExamineFrame(int(m_savedValue), false);
+        break;
     }
-    Geometry::Scene::SetArticulatorRotateAround(*scene, m_savedCondyle, nullptr, false);
+    Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(m_savedCondyle, nullptr, false);
     m_saved = false;
 }
 

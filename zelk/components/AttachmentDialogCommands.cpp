@@ -7,7 +7,9 @@
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -34,7 +36,7 @@ Dialog& GetDialog()
 
 Studies::StudyModelAppliances* GetAppliances(Geometry::Geometry& scene)
 {
-    Studies::Study* study = Geometry::Scene::GetStudy(scene);
+    Studies::Study* study = Geometry::RecordsOf(scene).GetStudy();
     return study ? study->GetModelAppliances(&scene) : nullptr;
 }
 
@@ -96,14 +98,14 @@ bool AddChosenAttachment(Geometry::Geometry& scene, Geometry::GeometryObject* to
     if (!Attach::AddLibraryAttachment(scene, tooth, choice, placement ? *placement : unkept))
         return false;
     WarnAttachmentModification(scene);
-    Geometry::Scene::NotifyComponentsChanged(scene);
-    Geometry::Scene::NotifyGeometryChanged(scene);
+    Geometry::NotificationsOf(scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(scene).NotifyGeometryChanged();
     return true;
 }
 
 bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
 {
-    if (!tooth || tooth->IsAttachment() || !Geometry::Scene::ObjectSceneOf(&scene)->IsContourTabVisible())
+    if (!tooth || tooth->IsAttachment() || !Geometry::ObjectSceneOf(&scene)->IsContourTabVisible())
         return false;
     if (Attach::GetNextAttachmentCode(scene, *tooth) == 0) {
         Utils::Log("AttachmentDialogCommands::AddByDialog tooth %d carries the most attachments it may (%d)",
@@ -134,9 +136,9 @@ bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachmen
 
 bool WarnAttachmentModification(Geometry::Geometry& scene)
 {
-    Studies::Study* study = Geometry::Scene::GetStudy(scene);
+    Studies::Study* study = Geometry::RecordsOf(scene).GetStudy();
     if (!study || !study->GetWarnAttachmentModification() || !Geometry::HasAlignersData(scene)
-        || !Geometry::Scene::ObjectSceneOf(&scene)->IsContourTabVisible())
+        || !Geometry::ObjectSceneOf(&scene)->IsContourTabVisible())
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
         QCoreApplication::translate("AttachmentDialogCommands", "Modifying attachment may influence existing aligners treatment"),
@@ -150,8 +152,8 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
     if (box.exec() == QMessageBox::Ok)
         return true;
     History::HistoryManager::Instance().UndoAndDiscard();
-    Geometry::Scene::NotifyComponentsChanged(scene);
-    Geometry::Scene::NotifyGeometryChanged(scene);
+    Geometry::NotificationsOf(scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(scene).NotifyGeometryChanged();
     return false;
 }
 

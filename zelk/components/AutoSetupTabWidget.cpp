@@ -7,7 +7,12 @@
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -48,8 +53,10 @@ Math::Plane PlaneThrough(const std::vector<Math::Point>& curve)
 
 const Brackets::ToothBracket* BracketOf(const Geometry::Geometry& scene, const Geometry::GeometryObject& tooth)
 {
-    const int index = Geometry::Scene::GetToothIndexOfType(tooth.GetType());
-    return index == Geometry::GeometryParameters::kNoTooth ? nullptr : Geometry::Scene::GetToothBracket(scene, index);
+    const int index = Geometry::GetToothIndexOfType(tooth.GetType());
+    return index == Geometry::GeometryParameters::kNoTooth
+        ? nullptr
+        : Geometry::AppliancesOf(scene).GetToothBracket(index);
 }
 
 // Long-axis points 0 and 1 of the tooth's bracket in world coordinates.
@@ -58,7 +65,7 @@ bool LongAxis(const Geometry::Geometry& scene, const Geometry::GeometryObject& t
     const Brackets::ToothBracket* bracket = BracketOf(scene, tooth);
     if (!bracket)
         return false;
-    const Math::Matrix m = Geometry::Scene::GetGeometryObjectMatrix(scene, int(tooth.GetType()));
+    const Math::Matrix m = Geometry::ItemsOf(scene).GetGeometryObjectMatrix(int(tooth.GetType()));
     p0 = bracket->GetLongAxisPoint(0) * m;
     p1 = bracket->GetLongAxisPoint(1) * m;
     return true;
@@ -82,11 +89,11 @@ Math::Point findArchSymmetryCenter(Geometry::Geometry* geometry, const std::vect
 {
     const auto reference = [geometry](int fdi, Math::Point& out) {
         const int type = ToothType(fdi);
-        const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*geometry, type);
+        const Geometry::GeometryObject* tooth = Geometry::ItemsOf(*geometry).GetGeometryObjectOfType(type);
         const Brackets::ToothBracket* bracket = tooth ? BracketOf(*geometry, *tooth) : nullptr;
         if (!bracket)
             return false;
-        out = bracket->GetReferencePoint(0) * Geometry::Scene::GetGeometryObjectMatrix(*geometry, type);
+        out = bracket->GetReferencePoint(0) * Geometry::ItemsOf(*geometry).GetGeometryObjectMatrix(type);
         return true;
     };
     if (geometry) {
@@ -129,7 +136,7 @@ void AutoSetupTabWidget::visibilityChangedSlot(bool visible)
 {
     SetTabVisibleFlag(visible);
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr; scene && visible)
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::AutoSetup);
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::AutoSetup);
 }
 
 std::vector<std::vector<Math::Point>> AutoSetupTabWidget::CreateWallaRidge(
@@ -147,8 +154,8 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     if (!scene)
         return;
     const auto jawOf = [scene](int whole, int gingiva) {
-        Geometry::GeometryObject* jaw = Geometry::Scene::GetGeometryObjectOfType(*scene, whole);
-        return jaw ? jaw : Geometry::Scene::GetGeometryObjectOfType(*scene, gingiva);
+        Geometry::GeometryObject* jaw = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(whole);
+        return jaw ? jaw : Geometry::ItemsOf(*scene).GetGeometryObjectOfType(gingiva);
     };
     Geometry::GeometryObject* upperJaw = jawOf(kUpperJaw, kUpperGingiva);
     Geometry::GeometryObject* lowerJaw = jawOf(kLowerJaw, kLowerGingiva);
@@ -160,7 +167,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     // The whole command is one undo step; a refusal after the brackets went on takes it back.
     auto set = std::make_unique<History::HistorySet>();
     Geometry::SetSetupStep(*scene, 1000, set.get());
-    Geometry::Scene::SetMessage(*scene, tr("Creating brackets set...").toStdWString());
+    Geometry::JobOf(*scene).SetMessage(tr("Creating brackets set...").toStdWString());
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, kBracketLibrary, true, true, true, set.get());
     CreateWallaRidge(upperJaw, kUpperRidge);
     const std::vector<std::vector<Math::Point>> lower = CreateWallaRidge(lowerJaw, kLowerRidge);
@@ -168,7 +175,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     if (curve.size() < 3) {
         set->Execute();
         set.reset();
-        Geometry::Scene::NotifyGeometryChanged(*scene);
+        Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
         UserDialogs::Current().ShowWarning(this, tr("Warning!"), tr("The lower teeth give no ridge to place them on."));
         return;
     }
@@ -180,12 +187,12 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     lowerJaw->GetRidgePoints(1).push_back(FindMiddleOfRidge(curve, scene, false));
     const Math::Plane plane = PlaneThrough(curve);
     for (int fdi : kLowerPlacement) {
-        Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, ToothType(fdi));
+        Geometry::GeometryObject* tooth = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(ToothType(fdi));
         MoveObjectToRidge(tooth, curve, scene, set.get());
         RotateObjectToRidgePlane(tooth, plane, scene, GetTorqueAngleForTooth(fdi), set.get());
     }
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Geometry::Scene::NotifyGeometryChanged(*scene);
+    Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
 Math::Point AutoSetupTabWidget::FindClosestPointOnRidge(Math::Point point, std::vector<Math::Point>& ridge)
@@ -286,7 +293,7 @@ void AutoSetupTabWidget::RotateObjectToRidgePlane(Geometry::GeometryObject* obje
     const float correction = alpha > 90.0f ? 180.0f - alpha : alpha;
     // Upper teeth are FDI << 8, lower ones (FDI + 256) << 8.
     const unsigned type = object->GetType();
-    const int fdi = Geometry::Scene::GetToothIndexOfType(type) == Geometry::GeometryParameters::kNoTooth
+    const int fdi = Geometry::GetToothIndexOfType(type) == Geometry::GeometryParameters::kNoTooth
         ? 0
         : int(type >> 8) - (type >= 0x10000u ? 256 : 0);
     const float sign = fdi >= 30 && fdi <= 39 ? -1.0f : 1.0f;

@@ -1,7 +1,7 @@
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
 
 #include "zelk/components/FloatingOpacity.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -55,7 +55,7 @@ void BracketMesurementsFloatingWindow::UpdateSelectedMeasurement()
     for (int row = 0; row < kMeasurementCount && selected == 0; ++row)
         if (m_checks[row]->isChecked())
             selected = row + 1;
-    Geometry::Scene::SetBracketDisplayMode(*m_geometry, selected);
+    Geometry::DisplayOf(*m_geometry).SetBracketDisplayMode(selected);
 }
 
 void BracketMesurementsFloatingWindow::A2Clicked(int) { UpdateSelectedMeasurement(); }

@@ -8,13 +8,19 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
-#include "zelk/components/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,20 +36,22 @@ Geometry::Geometry* BracketsTabWidget::Scene() const { return m_pStudy ? m_pStud
 int BracketsTabWidget::CurrentTooth() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? Geometry::Scene::GetParameters(*scene).pickedTooth : -1;
+    return scene ? Geometry::ParametersOf(*scene).GetParameters().pickedTooth : -1;
 }
 
 Brackets::ToothBracket* BracketsTabWidget::CurrentBracket() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? Geometry::Scene::GetToothBracket(*scene, CurrentTooth()) : nullptr;
+    return scene ? Geometry::AppliancesOf(*scene).GetToothBracket(CurrentTooth()) : nullptr;
 }
 
 Geometry::GeometryObject* BracketsTabWidget::CurrentToothObject() const
 {
     const Geometry::Geometry* scene = Scene();
     const int tooth = CurrentTooth();
-    return scene && tooth >= 0 && tooth < 32 ? Geometry::Scene::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth)) : nullptr;
+    return scene && tooth >= 0 && tooth < 32
+        ? Geometry::ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(tooth))
+        : nullptr;
 }
 
 bool BracketsTabWidget::IsCounted(const Brackets::ToothBracket* bracket)
@@ -57,7 +65,7 @@ bool BracketsTabWidget::HasCounted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i)
-        if (IsCounted(Geometry::Scene::GetToothBracket(*scene, i)))
+        if (IsCounted(Geometry::AppliancesOf(*scene).GetToothBracket(i)))
             return true;
     return false;
 }
@@ -68,7 +76,7 @@ bool BracketsTabWidget::AreAccepted(int first, int last) const
     if (!scene)
         return false;
     for (int i = first; i <= last; ++i) {
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(i);
         if (IsCounted(bracket) && !bracket->IsAccepted())
             return false;
     }
@@ -89,7 +97,7 @@ bool BracketsTabWidget::UpdateSendModelButton()
     // cut out has its records at 16 and above.
     bool any = false;
     for (int i = 0; i < 32 && !any; ++i) {
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(i);
         any = IsCounted(bracket) && bracket->IsAccepted();
     }
     m_sendModelButton->setEnabled(any);
@@ -111,9 +119,9 @@ bool BracketsTabWidget::UpdateSendModelButtonAllAccepted()
 void BracketsTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
-    Geometry::Scene::SelectTooth(*scene, toothIndex);
-    Geometry::Scene::SetBracketsShown(*scene, true);
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Brackets);
+    Geometry::AppliancesOf(*scene).SelectTooth(toothIndex);
+    Geometry::ParametersOf(*scene).SetBracketsShown(true);
     if (m_bracketNumbers.empty()) {
         FillBracketCombo();
         UpdateComponents(m_pStudy);
@@ -134,7 +142,8 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
 {
     if (m_bUpdating || !pEdit || !IsTabVisible() || !Scene())
         return;
-    Geometry::Scene::SetBracketAxisHandles(*Scene(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    Geometry::DisplayOf(*Scene()).SetBracketAxisHandles(
+        QApplication::keyboardModifiers() & Qt::ShiftModifier);
     ChooseTooth(pEdit->GetToothIndex());
     WindowPlacement::OnFirstShow(m_positionHelper, GetMainWindow());
     m_positionHelper->show();
@@ -145,35 +154,36 @@ void BracketsTabWidget::DistanseEditChangedSlot(double fValue, bool bAddToHistor
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::Scene::SetSelectedBracketAngulation(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketAngulation(static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::Scene::SetSelectedBracketDistanceToPrevious(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketDistanceToPrevious(
+        static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::Scene::SetSelectedBracketParam2(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam2(static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::Scene::SetSelectedBracketParam3(*Scene(), static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam3(static_cast<float>(fValue), bAddToHistory);
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float value)
@@ -184,7 +194,7 @@ void BracketsTabWidget::BracketMoveUpDown(float value)
         return;
     const float d = bracket->GetDistanceToEdge();
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
-    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), upper ? d + value : d - value, true);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value, true);
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float value)
@@ -201,7 +211,7 @@ void BracketsTabWidget::BracketMoveLeftRight(float value)
     const float step = value / length;
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
     const float centre = bracket->GetSettings().mesialDistalCenter + (upper ? step : -step);
-    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     bracket->SetMesialDistalCenter(&surface, centre, true);
 }
 
@@ -213,12 +223,12 @@ void BracketsTabWidget::BracketRotate(float value)
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     const float angulation = bracket->GetSettings().GetAngulation() + value;
     if (tooth) {
-        const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
         bracket->SetAngulation(surface, angulation, true);
     } else {
         bracket->SetAngulation(angulation, true);
     }
-    Geometry::Scene::PlaceToothBracket(*Scene(), CurrentTooth(), 0.0, true);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), 0.0, true);
 }
 
 void BracketsTabWidget::AcceptBracketButtonClickedSlot()
@@ -236,7 +246,8 @@ void BracketsTabWidget::AcceptJaw(int first, int last, bool accepted)
     if (!scene)
         return;
     for (int i = first; i <= last; ++i)
-        if (Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i); bracket && bracket->IsUsed())
+        if (Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(i);
+            bracket && bracket->IsUsed())
             bracket->SetAccepted(accepted);
 }
 
@@ -250,7 +261,7 @@ void BracketsTabWidget::AcceptAllClickedSlot()
     if (!scene)
         return;
     for (int i = 0; i < 32; ++i)
-        if (Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i))
+        if (Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(i))
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
@@ -261,13 +272,13 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
         return;
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (tooth) {
-        const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
+        const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface, true);
     } else {
         bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr, true);
     }
-    Geometry::Scene::NotifyComponentsChanged(*Scene());
-    Geometry::Scene::NotifyGeometryChanged(*Scene());
+    Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
 }
 
 void BracketsTabWidget::AttentionClickedSlot()
@@ -299,8 +310,8 @@ void BracketsTabWidget::DoToothMeasurement()
     if (!m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene()) {
-        const bool on = Geometry::Scene::GetToothMeasurementMode(*scene) == 0;
-        Geometry::Scene::SetToothMeasurementMode(*scene, on ? 1 : 0);
+        const bool on = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() == 0;
+        Geometry::MeasuringOf(*scene).SetToothMeasurementMode(on ? 1 : 0);
         m_alignmentModeButton->setText(on ? tr("Turn off alignment mode") : tr("Point alignment mode"));
     }
     m_pStudy->ComponentsChanged();
@@ -319,7 +330,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     if (path.isEmpty())
         return;
     settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
-    if (!Geometry::Scene::ProduceBracketsXml(*scene, path.toStdWString()))
+    if (!Geometry::AppliancesOf(*scene).ProduceBracketsXml(path.toStdWString()))
         UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during file export"));
 }
 
@@ -338,7 +349,8 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
     if (m_bUpdating || !m_pStudy)
         return;
     if (Geometry::Geometry* scene = Scene(); scene && index >= 0 && index < static_cast<int>(m_bracketNumbers.size()))
-        Geometry::Scene::SetSelectedBracketNumber(*scene, m_bracketNumbers[static_cast<std::size_t>(index)]);
+        Geometry::AppliancesOf(*scene).SetSelectedBracketNumber(
+            m_bracketNumbers[static_cast<std::size_t>(index)]);
     FillTorqueCombo();
 }
 
@@ -346,7 +358,7 @@ void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
 {
     if (m_bUpdating || !Scene() || index < 0)
         return;
-    Geometry::Scene::SetSelectedBracketTorque(*Scene(), index);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketTorque(index);
 }
 
 void BracketsTabWidget::XAxisChangedSlot(int)
@@ -388,11 +400,11 @@ void BracketsTabWidget::MoveInClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     // Refused when a critical point would come too near the tooth.
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false, true);
-    Geometry::Scene::NotifyComponentsChanged(*Scene());
-    Geometry::Scene::NotifyGeometryChanged(*Scene());
+    Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
@@ -402,12 +414,12 @@ void BracketsTabWidget::MoveOutClickedSlot()
     if (!bracket || !tooth)
         return;
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
-    const Brackets::ToothSurface surface = Geometry::Scene::GetToothSurface(*tooth);
+    const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     // Outwards the value stays even when the check fails, so it is recorded first in every case.
     bracket->AddSettingsToHistory(nullptr, 1);
     bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true, false);
-    Geometry::Scene::NotifyComponentsChanged(*Scene());
-    Geometry::Scene::NotifyGeometryChanged(*Scene());
+    Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
 }
 
 void BracketsTabWidget::ResetBracketButtonClickedSlot()
@@ -416,9 +428,9 @@ void BracketsTabWidget::ResetBracketButtonClickedSlot()
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (!bracket || !tooth)
         return;
-    bracket->ResetBracket(Geometry::Scene::GetToothSurface(*tooth), nullptr);
-    Geometry::Scene::NotifyComponentsChanged(*Scene());
-    Geometry::Scene::NotifyGeometryChanged(*Scene());
+    bracket->ResetBracket(Geometry::GetToothSurface(*tooth), nullptr);
+    Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
     UpdateSendModelButton();
 }
 

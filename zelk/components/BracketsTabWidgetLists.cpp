@@ -6,7 +6,9 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -31,15 +33,16 @@ QString BracketsTabWidget::UsedBracketListText()
     QString text = tr("Bracket used in this case:") + QLatin1Char('\n');
     const QLocale locale;
     for (int i = 0; i < 32; ++i) {
-        Brackets::ToothBracket* bracket = scene ? Geometry::Scene::GetToothBracket(*scene, i) : nullptr;
+        Brackets::ToothBracket* bracket = scene ? Geometry::AppliancesOf(*scene).GetToothBracket(i) : nullptr;
         if (!bracket || bracket->GetLibraryNr() <= 0 || bracket->GetBracketNr() == -1 || !bracket->IsPositionDefined()
             || !bracket->IsUsed()) {
             text += QStringLiteral("------\n");
             continue;
         }
         // The angulation and distance are current only once the bracket sits on its tooth again.
-        if (const Geometry::GeometryObject* tooth = Geometry::Scene::GetToothObjectOrJaw(*scene, static_cast<unsigned>(i)))
-            bracket->CalculatePosition(Geometry::Scene::GetToothSurface(*tooth));
+        if (const Geometry::GeometryObject* tooth
+            = Geometry::ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(i)))
+            bracket->CalculatePosition(Geometry::GetToothSurface(*tooth));
         text += ToothIndexToCode(i) + QLatin1Char(' ') + FromUtf8(bracket->GetCatalogNr()) + QLatin1Char(' ')
             + FromUtf8(bracket->GetCatalogNrAdditonalInfo()) + QStringLiteral(" Angulation=")
             + locale.toString(double(bracket->GetSettings().GetAngulation()), 'f', 2) + QStringLiteral(" DistanceToEdge=")

@@ -14,7 +14,11 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -134,13 +138,14 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
     UpdatingScope updating(m_bUpdating);
     if (ready) {
         const int current = CurrentTooth();
-        const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
+        const bool measuring = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0;
         bool firstUsable = true;
         bool currentSeen = false;
         for (int i = 0; i < ToothChart::kTeeth; ++i) {
             MeasurementEdit* number = m_chart->GetNumberEdit(i);
             number->setStyleSheet(QString());
-            const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, number->GetId());
+            const Brackets::ToothBracket* bracket
+                = Geometry::AppliancesOf(*scene).GetToothBracket(number->GetId());
             const bool usable = bracket && (bracket->IsPositionDefined() || measuring);
             if (usable && firstUsable) {
                 firstUsable = false;
@@ -165,13 +170,13 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
         }
         m_applySetButton->setEnabled(m_setCombo->currentIndex() > 0);
         m_autoRotateCheck->setChecked(ApplicationSettings::ApplicationSettings::Instance().GetAutoRotateModelBracket());
-        const bool onWires = Geometry::Scene::GetParameters(*scene).bracketsOnWires;
-        const bool separate = Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth();
+        const bool onWires = Geometry::ParametersOf(*scene).GetParameters().bracketsOnWires;
+        const bool separate = Geometry::ObjectSceneOf(scene)->HasSeparateTeeth();
         m_showOnWireCheck->setChecked(onWires);
         m_showOnWireCheck->setEnabled(separate);
         m_checkCollisionsButton->setEnabled(m_showOnWireCheck->isChecked() && onWires);
         m_arrangeOnWireButton->setEnabled(m_showOnWireCheck->isChecked() && onWires);
-        m_showStrippingCheck->setChecked(Geometry::Scene::GetParameters(*scene).strippingForAllTeeth);
+        m_showStrippingCheck->setChecked(Geometry::ParametersOf(*scene).GetParameters().strippingForAllTeeth);
         m_showStrippingCheck->setEnabled(separate);
         m_copyPositionButton->setEnabled(study->GetGeometryCount() > 1);
 
@@ -270,8 +275,9 @@ void BracketsTabWidget::RetranslateUi()
     m_zAxisCheck->setText(tr("Red Axis"));
     m_generateXMLButton->setText(tr("Generate XML"));
     const Geometry::Geometry* scene = Scene();
-    m_alignmentModeButton->setText(scene && Geometry::Scene::GetToothMeasurementMode(*scene) != 0 ? tr("Turn off alignment mode")
-                                                                                  : tr("Point alignment mode"));
+    m_alignmentModeButton->setText(scene && Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0
+            ? tr("Turn off alignment mode")
+            : tr("Point alignment mode"));
     m_usedBracketListButton->setText(tr("Used bracket list"));
     m_acceptButton->setText(tr("Accept"));
     m_refineButton->setText(tr("On refine"));
@@ -300,11 +306,11 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Brackets);
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Brackets);
     bool anyUsable = false;
-    const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
+    const bool measuring = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0;
     for (int i = 0; i < ToothChart::kTeeth && !anyUsable; ++i) {
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, i);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(i);
         anyUsable = bracket && (bracket->IsPositionDefined() || measuring);
     }
     if (!anyUsable)

@@ -11,7 +11,14 @@
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandToothBracketEntry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -45,20 +52,20 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     dialog->setFixedHeight(dialog->sizeHint().height());
     dialog->setMaximumWidth(dialog->sizeHint().width());
     if (!UserDialogs::Current().ExecDialog(dialog.get())) {
-        Geometry::Scene::NotifyGeometryChanged(*scene);
-        Geometry::Scene::NotifyComponentsChanged(*scene);
+        Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
+        Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
         return;
     }
     const int library = static_cast<int>(m_libraryIds[static_cast<std::size_t>(index)]);
     const bool defaults = dialog->IsDefaultPosition();
     if (dialog->GetScope() == LibraryScopeDialog::Present) {
-        Geometry::Scene::SetSelectedBracketLibrary(*scene, library);
+        Geometry::AppliancesOf(*scene).SetSelectedBracketLibrary(library);
         Brackets::ToothBracket* bracket = CurrentBracket();
         const Geometry::GeometryObject* tooth = CurrentToothObject();
         if (defaults && bracket && tooth) {
-            bracket->ResetBracket(Geometry::Scene::GetToothSurface(*tooth), nullptr);
-            Geometry::Scene::NotifyComponentsChanged(*scene);
-            Geometry::Scene::NotifyGeometryChanged(*scene);
+            bracket->ResetBracket(Geometry::GetToothSurface(*tooth), nullptr);
+            Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+            Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
         }
     } else {
         const bool oneJaw = dialog->GetScope() == LibraryScopeDialog::OneJaw;
@@ -79,8 +86,8 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(
         *scene, static_cast<int>(m_libraryIds[static_cast<std::size_t>(index - 1)]), true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::Scene::SetBracketsShown(*scene, true);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::ParametersOf(*scene).SetBracketsShown(true);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void BracketsTabWidget::PutOffBrackets()
@@ -91,8 +98,8 @@ void BracketsTabWidget::PutOffBrackets()
     // Library 0 is no library: every placed bracket goes out of use.
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, 0, true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::Scene::SetBracketsShown(*scene, false);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::ParametersOf(*scene).SetBracketsShown(false);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
@@ -100,8 +107,9 @@ void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::Scene::SetJobTextAndProgress(*scene, Geometry::Scene::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
-    Geometry::Scene::PutOnWire(*scene, true, false, nullptr);
+    Geometry::RecordsOf(*scene).SetJobTextAndProgress(
+        Geometry::RecordsOf(*scene).GetProgress(), tr("Checking collisions between teeth").toStdWString());
+    Geometry::AppliancesOf(*scene).PutOnWire(true, false, nullptr);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
@@ -109,8 +117,9 @@ void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::Scene::SetJobTextAndProgress(*scene, Geometry::Scene::GetProgress(*scene), tr("Checking collisions between teeth").toStdWString());
-    Geometry::Scene::PutOnWire(*scene, true, true, nullptr);
+    Geometry::RecordsOf(*scene).SetJobTextAndProgress(
+        Geometry::RecordsOf(*scene).GetProgress(), tr("Checking collisions between teeth").toStdWString());
+    Geometry::AppliancesOf(*scene).PutOnWire(true, true, nullptr);
 }
 
 void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
@@ -119,8 +128,10 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
     if (m_bUpdating || !scene)
         return;
     if (m_showOnWireCheck->isChecked()) {
-        const bool upper = !Geometry::Scene::GetUpperArch(*scene) || GetAcceptWireByWirehub(Geometry::Scene::GetUpperArch(*scene)->GetWireID());
-        const bool lower = !Geometry::Scene::GetLowerArch(*scene) || GetAcceptWireByWirehub(Geometry::Scene::GetLowerArch(*scene)->GetWireID());
+        const bool upper = !Geometry::ArchesOf(*scene).GetUpperArch()
+            || GetAcceptWireByWirehub(Geometry::ArchesOf(*scene).GetUpperArch()->GetWireID());
+        const bool lower = !Geometry::ArchesOf(*scene).GetLowerArch()
+            || GetAcceptWireByWirehub(Geometry::ArchesOf(*scene).GetLowerArch()->GetWireID());
         if (!upper || !lower) {
             const QString text = !upper && !lower
                 ? tr("Can not put brackets on wires because this wires has no permision")
@@ -139,10 +150,10 @@ void BracketsTabWidget::ShowStrippingForAllTeethSlot(int state)
         return;
     if (Geometry::Geometry* scene = Scene()) {
         if (state != 0)
-            for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene))
+            for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects())
                 if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item); object && object->IsTooth())
-                    Geometry::Scene::CalculateToothCollisions(*scene, object);
-        Geometry::Scene::SetStrippingForAllTeeth(*scene, state != 0);
+                    Geometry::ItemsOf(*scene).CalculateToothCollisions(object);
+        Geometry::ParametersOf(*scene).SetStrippingForAllTeeth(state != 0);
     }
     m_pStudy->GeometryChanged();
 }
@@ -159,7 +170,8 @@ void BracketsTabWidget::CopyPoistionFrom()
     for (unsigned n = 0; n < m_pStudy->GetGeometryCount(); ++n)
         if (n != m_pStudy->GetCurrentGeometryIndex())
             if (const Geometry::Geometry* model = m_pStudy->GetGeometry(n))
-                models->addItem(Studies::ModelLetter(int(n)) + QLatin1Char(' ') + QString::fromStdWString(Geometry::Scene::GetName(*model)),
+                models->addItem(Studies::ModelLetter(int(n)) + QLatin1Char(' ')
+                        + QString::fromStdWString(Geometry::RecordsOf(*model).GetName()),
                     n);
     layout->addWidget(models);
     auto* copy = new QPushButton(tr("Copy"), dialog.get());
@@ -177,15 +189,15 @@ void BracketsTabWidget::CopyPoistionFrom()
     // One undo step: every record that changes goes into it first.
     auto* step = new History::HistorySet();
     for (int i = 0; i < 32; ++i) {
-        const Brackets::ToothBracket* from = Geometry::Scene::GetToothBracket(*source, i);
+        const Brackets::ToothBracket* from = Geometry::AppliancesOf(*source).GetToothBracket(i);
         if (!from)
             continue;
-        Brackets::ToothBracket* to = Geometry::Scene::GetToothBracket(*target, i);
+        Brackets::ToothBracket* to = Geometry::AppliancesOf(*target).GetToothBracket(i);
         if (to) {
             to->AddSettingsToHistory(step, 1);
             Brackets::BracketSettings kept = to->GetSettings();
             *to = *from;
-            to->SetGeometry(Geometry::Scene::BracketsOf(target));
+            to->SetGeometry(Geometry::BracketsOf(target));
             // Picked points of this model stay, each with its own set flag.
             Brackets::BracketSettings& s = to->GetSettings();
             for (int k = 0; k < 4; ++k) {
@@ -196,11 +208,11 @@ void BracketsTabWidget::CopyPoistionFrom()
             }
             s.toothIndex = i;
         } else {
-            auto record = std::make_unique<Brackets::ToothBracket>(Geometry::Scene::BracketsOf(target), i, 0);
+            auto record = std::make_unique<Brackets::ToothBracket>(Geometry::BracketsOf(target), i, 0);
             *record = *from;
-            record->SetGeometry(Geometry::Scene::BracketsOf(target));
+            record->SetGeometry(Geometry::BracketsOf(target));
             record->GetSettings().toothIndex = i;
-            Geometry::Scene::SetToothBracket(*target, i, std::move(record));
+            Geometry::AppliancesOf(*target).SetToothBracket(i, std::move(record));
             step->AddCommand(new Geometry::HistoryCommandToothBracketEntry(step, target, i));
         }
     }

@@ -6,14 +6,16 @@
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
-#include "zelk/components/WindowPlacement.h"
 #include "zelk/components/HarmonyBoxWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
 #include "zelk/components/ShownLayout.h"
 #include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
@@ -116,11 +118,11 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    if (Geometry::Scene::GetParameters(*scene).xrayIndex == -1) {
+    if (Geometry::ParametersOf(*scene).GetParameters().xrayIndex == -1) {
         QMessageBox::critical(this, tr("Cephalometry"), tr("Cephalometry picture is undefined"), QMessageBox::Ok);
         return;
     }
-    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     // An analysis of the R kind has no results of its own.
     if (!analysis || analysis->GetUseR())
         return;
@@ -184,7 +186,7 @@ void CephalometryTabWidget::OfferResultsPicture()
     if (!picture->Allocate(0, dialog.textValue().toStdWString(), std::wstring()))
         return;
     picture->GetData().assign(bytes.constData(), std::size_t(bytes.size()));
-    Geometry::Scene::AddInternalImage(*scene, picture.release(), nullptr, true);
+    Geometry::RecordsOf(*scene).AddInternalImage(picture.release(), nullptr, true);
 }
 
 bool CephalometryTabWidget::ChooseCalibrationPoints(const QString& title,
@@ -246,7 +248,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         const Geometry::Geometry* candidate = m_currentStudy->GetGeometry(model);
         if (!candidate)
             continue;
-        const std::vector<Images::InternalImage*>& own = Geometry::Scene::GetInternalImages(*candidate);
+        const std::vector<Images::InternalImage*>& own = Geometry::RecordsOf(*candidate).GetInternalImages();
         if (std::find(own.begin(), own.end(), first) != own.end()) {
             m_currentStudy->SetCurrentGeometryIndex(static_cast<int>(model));
             break;
@@ -256,11 +258,14 @@ void CephalometryTabWidget::CompareActionTriggered()
     if (!scene)
         return;
     Cephalometry::Cephalometry* comparison = second->GetCephalometry();
-    Geometry::Scene::SetCephalometryRecord(*scene, comparison);
-    Geometry::Scene::SetSecondTracing(*scene, comparison, comparison != nullptr, Geometry::Scene::IsSecondTracingPartShown(*scene, 0),
-        Geometry::Scene::IsSecondTracingPartShown(*scene, 1), Geometry::Scene::IsSecondTracingPartShown(*scene, 2));
-    Geometry::Scene::SetXRayIndex(*scene, static_cast<int>(found - pictures.begin()), false, true, nullptr);
-    Cephalometry::Cephalometry* current = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Geometry::CephalometryOf(*scene).SetCephalometryRecord(comparison);
+    Geometry::CephalometryOf(*scene).SetSecondTracing(comparison, comparison != nullptr,
+        Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(0),
+        Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(1),
+        Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(2));
+    Geometry::CephalometryOf(*scene).SetXRayIndex(
+        static_cast<int>(found - pictures.begin()), false, true, nullptr);
+    Cephalometry::Cephalometry* current = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     if (!current || !comparison)
         return;
     int a1 = 0, b1 = 0, a2 = 0, b2 = 0;
@@ -272,7 +277,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         current->FindPointById(a1)->position, current->FindPointById(a2)->position,
         comparison->FindPointById(b1)->position, comparison->FindPointById(b2)->position);
     comparison->SetComparisonPlacement(placement.matrix, placement.offset);
-    Geometry::Scene::SetCephalometryCompareMode(*scene, true);
+    Geometry::CephalometryOf(*scene).SetCephalometryCompareMode(true);
     NotifyStudy(false, true);
 }
 
@@ -283,7 +288,9 @@ void CephalometryTabWidget::CompareValuesActionTriggered()
         return;
     const bool calibrated = IsXRayCalibrated(scene);
     Utils::HtmlTableBegin();
-    for (const Cephalometry::Cephalometry* analysis : { Geometry::Scene::GetCurrentCephalometry(*scene), Geometry::Scene::GetCephalometryRecord(*scene) }) {
+    for (const Cephalometry::Cephalometry* analysis :
+        { Geometry::CephalometryOf(*scene).GetCurrentCephalometry(),
+            Geometry::CephalometryOf(*scene).GetCephalometryRecord() }) {
         if (analysis)
             CephalometryResults::AppendHtml(CephalometryResults::GetRows(*analysis, calibrated, CephalometryValueRule::Compare));
         Utils::HtmlTableBeginRow();
@@ -325,7 +332,8 @@ QString CephalometryTabWidget::GetModelText() const
 void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked(Qt::KeyboardModifier mod)
 {
     Geometry::Geometry* scene = GetScene();
-    Cephalometry::Cephalometry* analysis = scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
+    Cephalometry::Cephalometry* analysis
+        = scene ? Geometry::CephalometryOf(*scene).GetCurrentCephalometry() : nullptr;
     if (!analysis || !CheckAllPointsPlaced(analysis))
         return;
     const bool text = mod == Qt::ControlModifier;
@@ -451,7 +459,8 @@ void CephalometryTabWidget::PrintSurgeryReportActionClickedSlot()
 void CephalometryTabWidget::paintRequestedPrintSurgeryReport(QPrinter* printer)
 {
     Geometry::Geometry* scene = GetScene();
-    const Cephalometry::Cephalometry* analysis = scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
+    const Cephalometry::Cephalometry* analysis
+        = scene ? Geometry::CephalometryOf(*scene).GetCurrentCephalometry() : nullptr;
     if (!printer || !analysis)
         return;
     QPainter painter(printer);

@@ -5,17 +5,20 @@
 #include "zelk/cephalometry/CephalometryDefinitionFiles.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryWizard.h"
-#include "zelk/components/ReadableColour.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
@@ -347,14 +350,14 @@ Geometry::Geometry* CephalometryTabWidget::GetScene() const
 Cephalometry::Cephalometry* CephalometryTabWidget::GetAnalysis() const
 {
     Geometry::Geometry* scene = GetScene();
-    return scene ? Geometry::Scene::GetCurrentCephalometry(*scene) : nullptr;
+    return scene ? Geometry::CephalometryOf(*scene).GetCurrentCephalometry() : nullptr;
 }
 
 Images::InternalImage* CephalometryTabWidget::GetXRayPicture(Geometry::Geometry* scene) const
 {
     if (!scene || !m_currentStudy)
         return nullptr;
-    const int index = Geometry::Scene::GetParameters(*scene).xrayIndex;
+    const int index = Geometry::ParametersOf(*scene).GetParameters().xrayIndex;
     const std::vector<Images::InternalImage*> pictures = m_currentStudy->GetInternalImageList();
     return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[std::size_t(index)] : nullptr;
 }
@@ -412,9 +415,10 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
     m_definitions->setEnabled(true);
     SetSceneControlsEnabled(scene != nullptr);
     if (scene) {
-        m_drawSoftTissue->setChecked(Geometry::Scene::GetDrawSoftTissueMode(*scene));
-        m_eraseSoftTissue->setChecked(Geometry::Scene::GetPickTool(*scene) == Geometry::PickTool::EraseSoftTissue);
-        m_addHelpLine->setChecked(Geometry::Scene::IsCephalometryHelpLineTool(*scene));
+        m_drawSoftTissue->setChecked(Geometry::CephalometryOf(*scene).GetDrawSoftTissueMode());
+        m_eraseSoftTissue->setChecked(
+            Geometry::PickingOf(*scene).GetPickTool() == Geometry::PickTool::EraseSoftTissue);
+        m_addHelpLine->setChecked(Geometry::CephalometryOf(*scene).IsCephalometryHelpLineTool());
     } else {
         m_pointList->clear();
     }
@@ -428,13 +432,16 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
         if (m_toolBox->currentIndex() == 1)
             RefreshTracingPage(scene);
         if (m_toolBox->currentIndex() == 2) {
-            m_showPoints->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, ComparePoints));
-            m_showLines->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, CompareLines));
-            m_showSoftTissue->setChecked(Geometry::Scene::IsSecondTracingPartShown(*scene, CompareSoftTissue));
+            m_showPoints->setChecked(
+                Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(ComparePoints));
+            m_showLines->setChecked(Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(CompareLines));
+            m_showSoftTissue->setChecked(
+                Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(CompareSoftTissue));
             m_compareTo->RepaintItems();
             m_compareWith->RepaintItems();
         }
-        if (Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene)) {
+        if (Cephalometry::Cephalometry* analysis
+            = Geometry::CephalometryOf(*scene).GetCurrentCephalometry()) {
             for (const Cephalometry::CephalometryHelpLine& line : analysis->GetHelpLines())
                 m_helpLineList->addItem(QString::fromStdWString(line.name));
             m_helpLineList->setCurrentRow(analysis->GetCurrentHelpLine());
@@ -446,7 +453,7 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
 
 void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
 {
-    const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
+    const Geometry::GeometryParameters& p = Geometry::ParametersOf(*scene).GetParameters();
     m_sliders[Brightness]->setValue(p.xrayBrightness);
     m_sliders[Gamma]->setValue(p.xrayGamma);
     m_sliders[Contrast]->setValue(p.xrayContrast);
@@ -454,7 +461,7 @@ void CephalometryTabWidget::RefreshTracingPage(Geometry::Geometry* scene)
     m_sliders[LabelSize]->setValue(p.xrayLabelSize);
     m_showNames->setChecked(Settings().GetGeneral().showNameCephalometryPoint);
     m_showHelpPicture->setChecked(Settings().GetGeneral().showHelpCephalometryPicture);
-    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     m_pointList->clear();
     if (!analysis) {
         m_toolBox->setCurrentIndex(0);
@@ -507,8 +514,9 @@ void CephalometryTabWidget::CephalometriesIndexChange(int)
 void CephalometryTabWidget::ApplyAdjustments(bool record)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        Geometry::Scene::SetXRayAdjustments(*scene, m_sliders[Brightness]->value(), m_sliders[Contrast]->value(),
-            m_sliders[Gamma]->value(), m_sliders[PointSize]->value(), m_sliders[LabelSize]->value(), record);
+        Geometry::CephalometryOf(*scene).SetXRayAdjustments(m_sliders[Brightness]->value(),
+            m_sliders[Contrast]->value(), m_sliders[Gamma]->value(), m_sliders[PointSize]->value(),
+            m_sliders[LabelSize]->value(), record);
         NotifyStudy(true, true);
     }
 }
@@ -529,7 +537,7 @@ void CephalometryTabWidget::SliderRelased()
 void CephalometryTabWidget::ResetAdjustmentsClickedSLot()
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        Geometry::Scene::SetXRayAdjustments(*scene, 0, 100, 100, 100, 100, true);
+        Geometry::CephalometryOf(*scene).SetXRayAdjustments(0, 100, 100, 100, 100, true);
         NotifyStudy(true, true);
     }
 }
@@ -566,7 +574,8 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    Geometry::Scene::SetSecondTracingPartShown(*scene, ComparePoints, !Geometry::Scene::IsSecondTracingPartShown(*scene, ComparePoints));
+    Geometry::CephalometryOf(*scene).SetSecondTracingPartShown(
+        ComparePoints, !Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(ComparePoints));
     NotifyStudy(true, true);
 }
 
@@ -575,7 +584,8 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    Geometry::Scene::SetSecondTracingPartShown(*scene, CompareLines, !Geometry::Scene::IsSecondTracingPartShown(*scene, CompareLines));
+    Geometry::CephalometryOf(*scene).SetSecondTracingPartShown(
+        CompareLines, !Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(CompareLines));
     NotifyStudy(true, true);
 }
 
@@ -584,7 +594,8 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
     Geometry::Geometry* scene = GetScene();
     if (m_updating || !scene)
         return;
-    Geometry::Scene::SetSecondTracingPartShown(*scene, CompareSoftTissue, !Geometry::Scene::IsSecondTracingPartShown(*scene, CompareSoftTissue));
+    Geometry::CephalometryOf(*scene).SetSecondTracingPartShown(
+        CompareSoftTissue, !Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(CompareSoftTissue));
     NotifyStudy(true, true);
 }
 
@@ -594,7 +605,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     if (!scene)
         return;
     if (page == 2) {
-        Geometry::Scene::SetCephalometryCompareMode(*scene, true);
+        Geometry::CephalometryOf(*scene).SetCephalometryCompareMode(true);
         m_compareTo->Clear();
         m_compareWith->Clear();
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
@@ -615,7 +626,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
             list->UpdateLayout();
         m_currentStudy->PicturesChanged();
     } else {
-        Geometry::Scene::SetCephalometryCompareMode(*scene, false);
+        Geometry::CephalometryOf(*scene).SetCephalometryCompareMode(false);
     }
     m_currentStudy->ComponentsChanged();
     m_currentStudy->GeometryChanged();
@@ -625,8 +636,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
 void CephalometryTabWidget::SetPickTool(Geometry::PickTool tool)
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        Geometry::Scene::SetPickMode(*scene, tool, nullptr);
-        Geometry::Scene::NotifyComponentsChanged(*scene);
+        Geometry::PickingOf(*scene).SetPickMode(tool, nullptr);
+        Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
     }
 }
 

@@ -4,15 +4,18 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
-#include "zelk/components/WindowPlacement.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandCephalometryPicture.h"
 #include "zelk/components/ListView.h"
 #include "zelk/components/ShownLayout.h"
 #include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -62,7 +65,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     if (!scene)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Cephalometry);
     // An index past the pictures (some were removed since) counts as no picture.
     if (!GetXRayPicture(scene))
         PickCephalometryPicture(set.get());
@@ -83,7 +86,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
             return;
         }
     }
-    Cephalometry::Cephalometry* old = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* old = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     if (old && old->AreAllPointsPlaced()) {
         const auto answer = QMessageBox::question(nullptr, tr("Overwrite"),
             tr("Do you want overwrite present cephalometry that was done on this picture?"),
@@ -107,12 +110,12 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
             this, tr("Cephalometry"), tr("Can not load cephalometry due to invalid XML file"), QMessageBox::Ok);
         return;
     }
-    Geometry::Scene::SetCephalometryMode(*scene, IsTabVisible(), true, set.get());
+    Geometry::CephalometryOf(*scene).SetCephalometryMode(IsTabVisible(), true, set.get());
     Commit(set);
     m_toolBox->setFocus(Qt::OtherFocusReason);
     m_toolBox->setCurrentIndex(m_toolBox->currentIndex() + 1);
     DeleteFloatingWindows();
-    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     if (!analysis)
         return;
     m_nameLabel->setText(QString::fromStdWString(analysis->GetName()));
@@ -139,7 +142,7 @@ bool CephalometryTabWidget::LoadCephalometry(Geometry::Geometry* scene, History:
         set, picture, HistoryCommandCephalometryPicture::Kind::Analysis);
     set->AddCommand(attach);
     attach->AttachAnalysis(std::move(analysis));
-    Geometry::Scene::GetCurrentCephalometry(*scene);
+    Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     return true;
 }
 
@@ -160,7 +163,7 @@ void CephalometryTabWidget::PickCephalometryPicture(History::HistorySet* set)
             QString row = QString::fromStdWString(picture->GetName());
             if (picture->IsCalibrated())
                 row += QStringLiteral(" (CA)");
-            if (static_cast<int>(i) == Geometry::Scene::GetParameters(*scene).xrayIndex)
+            if (static_cast<int>(i) == Geometry::ParametersOf(*scene).GetParameters().xrayIndex)
                 row += QStringLiteral(" (*)");
             if (picture->HasDate()) {
                 int day = 0, month = 0, year = 0;
@@ -189,7 +192,7 @@ void CephalometryTabWidget::PickCephalometryPicture(History::HistorySet* set)
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!list->selectionModel()->isRowSelected(row, QModelIndex()))
             continue;
-        Geometry::Scene::SetXRayIndex(*scene, row, true, true, set);
+        Geometry::CephalometryOf(*scene).SetXRayIndex(row, true, true, set);
         m_currentStudy->Modified();
         m_currentStudy->NotifyViewsHook6();
     }
@@ -233,7 +236,8 @@ void CephalometryTabWidget::CalibrationDoneSlot()
     picture->SetNoseDirectionRight(m_pictureViewer->IsNoseDirectionRight());
     picture->NotifyChanged();
     if (m_pictureViewer->IsSetAsCephalometry())
-        Geometry::Scene::SetXRayIndex(*scene, Geometry::Scene::GetParameters(*scene).xrayIndex, false, true, nullptr);
+        Geometry::CephalometryOf(*scene).SetXRayIndex(
+            Geometry::ParametersOf(*scene).GetParameters().xrayIndex, false, true, nullptr);
     StartCephalometryClickedSlot();
 }
 
@@ -248,7 +252,7 @@ void CephalometryTabWidget::Step(bool next)
         analysis->NextPoint(set.get(), true);
     else
         analysis->PrevPoint(set.get(), true);
-    Geometry::Scene::SetPickMode(*scene, Geometry::PickTool::CephalometricStepPoint, set.get());
+    Geometry::PickingOf(*scene).SetPickMode(Geometry::PickTool::CephalometricStepPoint, set.get());
     Commit(set);
     NotifyStudy(true, true);
 }
@@ -269,7 +273,7 @@ void CephalometryTabWidget::ResetAllClickedSlot()
     if (!scene)
         return;
     DeleteFloatingWindows();
-    Geometry::Scene::ResetCephalometricTracing(*scene);
+    Geometry::CephalometryOf(*scene).ResetCephalometricTracing();
     NotifyStudy(true, true);
 }
 
@@ -286,7 +290,7 @@ void CephalometryTabWidget::UpdateHelpPicture(bool show)
     const bool wanted = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showHelpCephalometryPicture
         && show && IsTabVisible();
     if (wanted) {
-        Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
+        Cephalometry::Cephalometry* analysis = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
         if (!analysis)
             return;
         const Cephalometry::CephalometryPoint* point = analysis->GetPoint(analysis->GetCurrentPointIndex());
@@ -338,7 +342,7 @@ void CephalometryTabWidget::UpdateResultsTable(bool show)
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    Cephalometry::Cephalometry* analysis = Geometry::Scene::GetCurrentCephalometry(*scene);
+    Cephalometry::Cephalometry* analysis = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     if (show && IsTabVisible() && analysis) {
         if (!m_resultsTableWindow) {
             m_resultsTableWindow = new CephalometryLiveTable(analysis, nullptr);
@@ -385,11 +389,11 @@ void CephalometryTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = GetScene();
     if (!m_currentStudy->IsComparison()) {
         m_currentStudy->SetCephalometryTabActive(visible);
-        if (!scene || !Geometry::Scene::GetCurrentCephalometry(*scene) || !visible)
+        if (!scene || !Geometry::CephalometryOf(*scene).GetCurrentCephalometry() || !visible)
             hideWindows();
     }
     if (scene && visible) {
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Cephalometry);
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Cephalometry);
         m_currentStudy->GeometryChanged();
     }
 }

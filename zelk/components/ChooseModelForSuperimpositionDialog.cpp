@@ -1,6 +1,6 @@
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
 
@@ -39,7 +39,7 @@ QString ChooseModelForSuperimpositionDialog::ItemText(unsigned index) const
 {
     const Geometry::Geometry* model = m_study->GetGeometry(index);
     return tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(index)) + QStringLiteral(" - ")
-        + QString::fromStdWString(model ? Geometry::Scene::GetName(*model) : std::wstring());
+        + QString::fromStdWString(model ? Geometry::RecordsOf(*model).GetName() : std::wstring());
 }
 
 void ChooseModelForSuperimpositionDialog::SetStudy(Studies::Study* study)

@@ -16,7 +16,11 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/SuperimposeByPoints.h"
@@ -138,11 +142,11 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         const int picture = m_setupPictureComboBox->currentIndex();
         bool perspective = false;
         QMetaObject::invokeMethod(m_ownerMainWindow, "IsPerspectiveView", Q_RETURN_ARG(bool, perspective));
-        const bool pictureControl = Geometry::Scene::GetParameters(*scene).setupPictureControl;
+        const bool pictureControl = Geometry::ParametersOf(*scene).GetParameters().setupPictureControl;
         // A set-up picture is laid into a parallel projection; without pictures the views are
         // perspective.
         if (visible) {
-            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
+            Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Segmentation);
             if (picture > 0 && perspective) {
                 SetMainWindowProjection("SetPerspectiveView", false);
             } else if (picture == -1) {
@@ -167,9 +171,9 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     }
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
-    Geometry::Scene::SetContourTabVisible(*scene, visible);
+    Geometry::ParametersOf(*scene).SetContourTabVisible(visible);
     // The picked points and the contours are drawn while the tab is shown.
-    Geometry::Scene::SetContourTabShownOwn(*scene, visible);
+    Geometry::SegmentationOf(*scene).SetContourTabShownOwn(visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -178,32 +182,34 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (m_ownerMainWindow)
         QMetaObject::invokeMethod(m_ownerMainWindow, "RebuildModelsMenu");
     // A model whose segmentation is under way (the semi-automatic set-up starts it) is not asked.
-    if (Geometry::Scene::GetContourStep(*scene) == 0) {
+    if (Geometry::SegmentationOf(*scene).GetContourStep() == 0) {
         ShowSegmentationModeDialog(study, nullptr);
         // The run may have moved to a new set-up copy: the tab is shown on the model now in front.
         if (Geometry::Geometry* worked = study->GetCurrentGeometry(); worked && worked != scene) {
-            Geometry::Scene::SetContourTabVisible(*scene, false);
-            Geometry::Scene::SetContourTabShownOwn(*scene, false);
+            Geometry::ParametersOf(*scene).SetContourTabVisible(false);
+            Geometry::SegmentationOf(*scene).SetContourTabShownOwn(false);
             scene = worked;
-            Geometry::Scene::SetContourTabVisible(*scene, true);
-            Geometry::Scene::SetContourTabShownOwn(*scene, true);
+            Geometry::ParametersOf(*scene).SetContourTabVisible(true);
+            Geometry::SegmentationOf(*scene).SetContourTabShownOwn(true);
         }
     }
-    switch (Geometry::Scene::GetModelState(*scene)) {
+    switch (Geometry::SegmentationOf(*scene).GetModelState()) {
     case 0:
     case 1:
-        if (Geometry::Scene::GetParameters(*scene).pickedTooth == Geometry::GeometryParameters::kNoTooth)
+        if (Geometry::ParametersOf(*scene).GetParameters().pickedTooth
+            == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To start defining contours please select tooth on a contour tab."), m_selectToothLabel);
         break;
     case 3:
     case 4:
-        if (Geometry::Scene::GetParameters(*scene).currentContourTooth == Geometry::GeometryParameters::kNoTooth)
+        if (Geometry::ParametersOf(*scene).GetParameters().currentContourTooth
+            == Geometry::GeometryParameters::kNoTooth)
             ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen clip teeth."),
                 m_selectToothLabel);
         break;
     default:
-        if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth()) {
-            Geometry::Scene::SetContourTabShown(*scene, visible);
+        if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth()) {
+            Geometry::SegmentationOf(*scene).SetContourTabShown(visible);
             study->GeometryChanged();
         }
         break;
@@ -222,7 +228,7 @@ void ContourTabWidget::ToolboxChanged(int tab)
     // picked point pairs there is nothing to apply, and applying would still bake every object's
     // placement into its mesh.
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr) {
-        const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+        const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
         if (!parameters.superimpositionPoints.empty() && !parameters.superimpositionTargets.empty())
             Geometry::ApplySuperimposition(*scene);
     }
@@ -256,7 +262,7 @@ void ContourTabWidget::ShowToothAxisTip()
     const Geometry::Geometry* scene = study && !m_tabsReordering && !study->IsComparison()
         ? study->FindSetupGeometry()
         : nullptr;
-    if (scene && Geometry::Scene::GetModelState(*scene) == 4)
+    if (scene && Geometry::SegmentationOf(*scene).GetModelState() == 4)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
             m_selectToothLabel);
 }
@@ -296,7 +302,7 @@ void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)
     }
     m_neighbourPoints = n;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::GetTreatmentState(*scene).contourNeighbourCount = n;
+        Geometry::ParametersOf(*scene).GetTreatmentState().contourNeighbourCount = n;
 }
 
 void ContourTabWidget::Check3DArchCollisionCheckBoxClicked(bool checked)
@@ -332,12 +338,12 @@ void ContourTabWidget::CutTeethSlot()
 Geometry::GeometryObject* ContourTabWidget::ChooseParentTooth(Geometry::Geometry& scene)
 {
     using Types = Geometry::GeometryObjectTypes;
-    const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(&scene)->GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = Geometry::ObjectSceneOf(&scene)->GetSelectedGeometryObject();
     if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
-        return Geometry::Scene::GetGeometryObjectOfType(scene, selected->GetType());
+        return Geometry::ItemsOf(scene).GetGeometryObjectOfType(selected->GetType());
     QStringList names;
     std::vector<Geometry::GeometryObject*> teeth;
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (object && Types::IsToothType(object->GetType()) && !object->IsAttachment()) {
             teeth.push_back(object);

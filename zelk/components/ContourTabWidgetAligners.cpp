@@ -5,7 +5,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 
 #include <QRadioButton>
@@ -42,7 +42,7 @@ void ContourTabWidget::CreateAlignersClickedSlot()
     // Staged all the same, but their positions follow the box alone: the user should know which.
     QStringList names;
     for (int type : result.teethWithoutMeasurements)
-        if (const Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, type))
+        if (const Geometry::GeometryObject* tooth = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(type))
             names << QString::fromStdWString(tooth->GetDisplayName());
     UserDialogs::Current().ShowInformation(this, tr("Aligners"),
         tr("These teeth have no measured brackets; their aligner positions follow their own box:\n%1")

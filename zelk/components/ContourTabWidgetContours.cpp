@@ -6,6 +6,7 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -13,12 +14,16 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
-#include "zelk/components/WindowPlacement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -51,15 +56,15 @@ void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
         return;
     const int tooth = edit->GetId();
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Segmentation);
-    const int state = Geometry::Scene::GetModelState(*scene);
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Segmentation);
+    const int state = Geometry::SegmentationOf(*scene).GetModelState();
     if (state == 0 || state == 2) {
         Steps::PrepareSegmentationTeethList(*scene);
         Steps::StartToothContour(*scene, static_cast<unsigned>(tooth), set.get());
     } else if (state == 3 || state == 4) {
         Steps::PrepareSegmentationTeethList(*scene);
     }
-    Geometry::Scene::SetCurrentContourTooth(*scene, static_cast<unsigned>(tooth), set.get());
+    Geometry::SegmentationOf(*scene).SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
     m_focusedToothIndex = tooth;
     History::HistoryManager::Instance().AddHistorySet(set.release());
     UpdateComponents(GetStudy());
@@ -72,7 +77,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (Geometry::Scene::GetModelState(*scene) >= kAcceptedState) {
+    if (Geometry::SegmentationOf(*scene).GetModelState() >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are accepted!"));
         return;
     }
@@ -91,20 +96,20 @@ void ContourTabWidget::RemoveContourButtonClickedSlot()
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    Geometry::Scene::RemoveCurrentContour(*scene);
+    Geometry::SegmentationOf(*scene).RemoveCurrentContour();
     m_toothChartPicture->show();
 }
 
 void ContourTabWidget::AddPointToContourButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        Geometry::Scene::StartAddContourPoint(*scene);
+        Geometry::PickingOf(*scene).StartAddContourPoint();
 }
 
 void ContourTabWidget::RemovePointFromContourClickedSlot()
 {
     if (Geometry::Geometry* scene = SetupScene())
-        Geometry::Scene::StartRemoveContourPoint(*scene);
+        Geometry::PickingOf(*scene).StartRemoveContourPoint();
 }
 
 void ContourTabWidget::CanceLastActionClickedSlot()
@@ -119,13 +124,14 @@ void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (Geometry::Scene::GetModelState(*scene) >= kAcceptedState) {
+    if (Geometry::SegmentationOf(*scene).GetModelState() >= kAcceptedState) {
         dialogs.ShowWarning(this, tr("Warning"), tr("All contours are ready!"));
         return;
     }
     bool finished = false;
     for (int tooth = 0; tooth < kTeeth && !finished; ++tooth) {
-        const Contours::ToothContour* contour = Geometry::Scene::GetToothContourOfIndex(*scene, tooth);
+        const Contours::ToothContour* contour
+            = Geometry::SegmentationOf(*scene).GetToothContourOfIndex(tooth);
         finished = contour && contour->IsFinished();
     }
     if (!finished) {
@@ -153,7 +159,7 @@ void ContourTabWidget::FindContoursButtonClickedSlot()
     if (!scene)
         return;
     QString text;
-    const int state = Geometry::Scene::GetModelState(*scene);
+    const int state = Geometry::SegmentationOf(*scene).GetModelState();
     if (state == 0)
         text = tr("Finding contours is not possible for this model.\nTry using the manual mode.\n");
     else if (state == 3)
@@ -169,7 +175,7 @@ void ContourTabWidget::valueChangedConeSpinBoxSlot(int n, bool addHistory)
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        Geometry::Scene::SetConeSize(*scene, n, addHistory);
+        Geometry::SegmentationOf(*scene).SetConeSize(n, addHistory);
 }
 
 void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
@@ -177,7 +183,8 @@ void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    if (Contours::ToothContour* contour = Geometry::Scene::GetToothContourOfIndex(*scene, Geometry::Scene::GetParameters(*scene).currentContourTooth))
+    if (Contours::ToothContour* contour = Geometry::SegmentationOf(*scene).GetToothContourOfIndex(
+            Geometry::ParametersOf(*scene).GetParameters().currentContourTooth))
         contour->SetConeRotation(n);
     GetStudy()->Modified();
     GetStudy()->GeometryChanged();
@@ -191,7 +198,7 @@ void ContourTabWidget::UpdateCutFloatingWindow(bool show)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    Geometry::Scene::SetCutWindowMode(*scene, show);
+    Geometry::SegmentationOf(*scene).SetCutWindowMode(show);
     if (show) {
         WindowPlacement::OnFirstShow(m_cutTeethWindow, m_ownerMainWindow);
         m_cutTeethWindow->show();
@@ -208,7 +215,7 @@ void ContourTabWidget::ToothPositionFromClickedSlot()
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetToothPositionFrom(*scene, m_toothPositionFromMeasurements->isChecked());
+        Geometry::ParametersOf(*scene).SetToothPositionFrom(m_toothPositionFromMeasurements->isChecked());
 }
 
 void ContourTabWidget::ResetToothPositionClicked()
@@ -216,13 +223,15 @@ void ContourTabWidget::ResetToothPositionClicked()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject();
     if (selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
-        if (Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType()))
+        if (Geometry::GeometryObject* tooth
+            = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType()))
             tooth->ResetMatrix(nullptr);
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
     if (!parameters.selectionIsObject)
-        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(
+                Geometry::ItemsOf(*scene).GetGeometryGroupByID(parameters.selectedGroupId)))
             group->ResetMatrix(nullptr);
     Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
     GetStudy()->GeometryChanged();

@@ -7,7 +7,10 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
@@ -46,7 +49,8 @@ void ContourTabWidget::UpdateMatrixList(QListWidget* list, Geometry::Geometry* s
 {
     if (!list)
         return;
-    const auto& names = scene ? Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names : decltype(Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names) {};
+    const auto& names = scene ? Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names
+                              : decltype(Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names) {};
     if (list->count() == static_cast<int>(names.size())) {
         bool same = true;
         int row = 0;
@@ -78,14 +82,18 @@ void ContourTabWidget::UpdateMatrixList(QListWidget* list, Geometry::Geometry* s
 void ContourTabWidget::UpdateMatrixLists()
 {
     Geometry::Geometry* scene = LayoutScene();
-    UpdateMatrixList(m_initialMatrixList, scene, scene ? Geometry::Scene::NamedMatricesOf(scene)->GetInitialMatrixID() : 0);
-    UpdateMatrixList(m_finalMatrixList, scene, scene ? Geometry::Scene::NamedMatricesOf(scene)->GetFinalMatrixID() : 0);
+    UpdateMatrixList(
+        m_initialMatrixList, scene, scene ? Geometry::NamedMatricesOf(scene)->GetInitialMatrixID() : 0);
+    UpdateMatrixList(
+        m_finalMatrixList, scene, scene ? Geometry::NamedMatricesOf(scene)->GetFinalMatrixID() : 0);
 }
 
 void ContourTabWidget::ShowLayoutMenu(QListWidget* list, const QPoint& pos, bool initial)
 {
     Geometry::Geometry* scene = LayoutScene();
-    const int count = scene ? static_cast<int>(Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names.size()) : 0;
+    const int count = scene
+        ? static_cast<int>(Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names.size())
+        : 0;
     if (count == 0)
         return;
     const int row = list->currentRow();
@@ -123,19 +131,22 @@ void ContourTabWidget::CurrentRowChanged(int currentRow, bool initial)
         return;
     const std::uint32_t id = list->item(currentRow)->data(kIdRole).toUInt();
     if (initial)
-        Geometry::Scene::NamedMatricesOf(scene)->SetInitialMatrixID(id, nullptr);
+        Geometry::NamedMatricesOf(scene)->SetInitialMatrixID(id, nullptr);
     else
-        Geometry::Scene::NamedMatricesOf(scene)->SetFinalMatrixID(id, nullptr);
-    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject())
-        Geometry::Scene::DetectCollisionsOfObject(*scene, Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType()));
-    Geometry::Scene::NotifyGeometryChanged(*scene);
+        Geometry::NamedMatricesOf(scene)->SetFinalMatrixID(id, nullptr);
+    if (const Geometry::GeometryObject* selected
+        = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        Geometry::ItemsOf(*scene).DetectCollisionsOfObject(
+            Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType()));
+    Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
 void ContourTabWidget::AddIntermediateMatrix()
 {
     if (Geometry::Geometry* scene = LayoutScene()) {
         // A copy of the final layout holds every object's present position.
-        Geometry::Scene::NamedMatricesOf(scene)->CopyNamedMatrix(Geometry::Scene::NamedMatricesOf(scene)->GetFinalMatrixID(), tr("Intermediate").toStdWString(), nullptr);
+        Geometry::NamedMatricesOf(scene)->CopyNamedMatrix(
+            Geometry::NamedMatricesOf(scene)->GetFinalMatrixID(), tr("Intermediate").toStdWString(), nullptr);
         UpdateMatrixLists();
     }
 }
@@ -149,7 +160,8 @@ void ContourTabWidget::RenameLayout(bool initial)
     QString name = item->text();
     if (!UserDialogs::Current().AskText(this, tr("Change layout name"), tr("New name:"), name))
         return;
-    Geometry::Scene::NamedMatricesOf(scene)->RenameNamedMatrix(item->data(kIdRole).toUInt(), name.toStdWString(), nullptr);
+    Geometry::NamedMatricesOf(scene)->RenameNamedMatrix(
+        item->data(kIdRole).toUInt(), name.toStdWString(), nullptr);
     UpdateMatrixLists();
 }
 
@@ -164,16 +176,17 @@ void ContourTabWidget::CopyLayout(bool initial)
         return;
     const std::uint32_t source = item->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::Scene::NamedMatricesOf(scene)->CopyNamedMatrix(source, name.toStdWString(), set.get());
+    Geometry::NamedMatricesOf(scene)->CopyNamedMatrix(source, name.toStdWString(), set.get());
     set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
-    const std::uint32_t copy = Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names.rbegin()->first;
-    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*scene).setupDistances;
+    const std::uint32_t copy
+        = Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names.rbegin()->first;
+    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
     const auto found = FindRow(tables.finalRows, source);
     Geometry::ToothDistances row(static_cast<int>(copy));
     if (found != tables.finalRows.end())
         row.values = found->values;
     tables.finalRows.push_back(std::move(row));
-    Geometry::Scene::SetSetupDistances(*scene, std::move(tables));
+    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     GetStudy()->ComponentsChanged();
     GetStudy()->Repaint();
@@ -185,18 +198,18 @@ void ContourTabWidget::RemoveLayout(bool initial)
     Geometry::Geometry* scene = LayoutScene();
     QListWidgetItem* item = (initial ? m_initialMatrixList : m_finalMatrixList)->currentItem();
     // The table keeps at least one layout.
-    if (!scene || !item || Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names.size() < 2)
+    if (!scene || !item || Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names.size() < 2)
         return;
     const std::uint32_t id = item->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
     // The parameter block is taken before the table changes: undo brings both back together.
     set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
-    Geometry::Scene::NamedMatricesOf(scene)->RemoveNamedMatrix(id, set.get());
-    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*scene).setupDistances;
+    Geometry::NamedMatricesOf(scene)->RemoveNamedMatrix(id, set.get());
+    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
     const auto found = FindRow(tables.finalRows, id);
     if (found != tables.finalRows.end())
         tables.finalRows.erase(found);
-    Geometry::Scene::SetSetupDistances(*scene, std::move(tables));
+    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     GetStudy()->ComponentsChanged();
     GetStudy()->Repaint();
@@ -214,22 +227,24 @@ void ContourTabWidget::MoveLayout(bool initial, int direction)
     const std::uint32_t b = list->item(row + direction)->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
-    Geometry::Scene::NamedMatricesOf(scene)->SwapNamedMatrices(a, b, initial, set.get());
+    Geometry::NamedMatricesOf(scene)->SwapNamedMatrices(a, b, initial, set.get());
     // The names go with the contents; the table step taken before the swap brings them back on undo.
-    auto& names = Geometry::Scene::NamedMatricesOf(scene)->GetNamedMatricesTable().names;
+    auto& names = Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names;
     std::swap(names[a], names[b]);
-    Geometry::SetupDistances tables = Geometry::Scene::GetParameters(*scene).setupDistances;
+    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
     const auto rowA = FindRow(tables.finalRows, a);
     const auto rowB = FindRow(tables.finalRows, b);
     if (rowA != tables.finalRows.end() && rowB != tables.finalRows.end())
         std::swap(rowA->values, rowB->values);
-    Geometry::Scene::SetSetupDistances(*scene, std::move(tables));
+    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     {
         const QSignalBlocker blocker(list);
         UpdateMatrixList(list, scene, b);
         QListWidget* other = initial ? m_finalMatrixList : m_initialMatrixList;
-        UpdateMatrixList(other, scene, initial ? Geometry::Scene::NamedMatricesOf(scene)->GetFinalMatrixID() : Geometry::Scene::NamedMatricesOf(scene)->GetInitialMatrixID());
+        UpdateMatrixList(other, scene,
+            initial ? Geometry::NamedMatricesOf(scene)->GetFinalMatrixID()
+                    : Geometry::NamedMatricesOf(scene)->GetInitialMatrixID());
     }
     GetStudy()->ComponentsChanged();
     GetStudy()->Repaint();

@@ -14,8 +14,10 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/studies/Study.h"
 
@@ -56,7 +58,7 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     // A new study's scene takes the tab's neighbour count, as the main window hands it over.
     if (newStudy && scene)
-        Geometry::Scene::GetTreatmentState(*scene).contourNeighbourCount = m_neighbourPoints;
+        Geometry::ParametersOf(*scene).GetTreatmentState().contourNeighbourCount = m_neighbourPoints;
     const bool filling = m_filling;
     m_filling = true;
     for (QWidget* box : std::initializer_list<QWidget*> { m_screwMovementBox, m_biomechanicPlaneBox, m_showCurvesBox,
@@ -71,7 +73,7 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
         m_biomechanicPlaneBox->setChecked(false);
         m_useSecondPivotPointAction->setVisible(false);
         m_moveAdditionalCORAction->setVisible(false);
-        const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+        const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
         m_showCurvesBox->setChecked(parameters.showCurves);
         m_showCurvesGlobalBox->setChecked(parameters.showCurvesInGlobalScope);
         m_showCurvesGlobalBox->setEnabled(parameters.showCurves);
@@ -80,8 +82,9 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
         QString suffix;
         if (study->GetGeometryCount() > 1)
             suffix = QStringLiteral(" - ") + QChar('A' + static_cast<int>(study->GetCurrentGeometryIndex()));
-        const int step = Geometry::Scene::GetContourStep(*scene);
-        if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth() && (step > kLastSegmentationStep || step <= 0)) {
+        const int step = Geometry::SegmentationOf(*scene).GetContourStep();
+        if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth()
+            && (step > kLastSegmentationStep || step <= 0)) {
             setWindowTitle(tr("Setup") + suffix);
             ShowSetupPage();
             UpdateSetupComponents(study);
@@ -143,14 +146,14 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
         m_filling = filling;
         return;
     }
-    m_coneSizeBox->setValue(Geometry::Scene::GetParameters(*scene).coneSize);
-    m_neighbourPoints = Geometry::Scene::GetTreatmentState(*scene).contourNeighbourCount;
+    m_coneSizeBox->setValue(Geometry::ParametersOf(*scene).GetParameters().coneSize);
+    m_neighbourPoints = Geometry::ParametersOf(*scene).GetTreatmentState().contourNeighbourCount;
     SetControl(m_neighbourPoints);
     m_toothChart->show();
     m_selectedObjectLabel->hide();
     UpdateToolBarActions(false, true);
 
-    const int step = Geometry::Scene::GetContourStep(*scene);
+    const int step = Geometry::SegmentationOf(*scene).GetContourStep();
     // The label names the step the scene is in, which undo and the steps change.
     RetranslateStepLabel();
     if (step == 0) {
@@ -172,8 +175,9 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
             ShowSetupGroups(false);
         if (step <= 4) {
             m_changeCreateContourButton->hide();
-            const int current = Geometry::Scene::GetParameters(*scene).currentContourTooth;
-            const Contours::ToothContour* contour = step >= 3 ? Geometry::Scene::GetToothContourOfIndex(*scene, current) : nullptr;
+            const int current = Geometry::ParametersOf(*scene).GetParameters().currentContourTooth;
+            const Contours::ToothContour* contour
+                = step >= 3 ? Geometry::SegmentationOf(*scene).GetToothContourOfIndex(current) : nullptr;
             if (step >= 3 && (!contour || !contour->IsFinished()))
                 m_changeCreateContourButton->show();
         }
@@ -184,10 +188,10 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
 
 void ContourTabWidget::ColourToothEdits(const Geometry::Geometry& scene, int step)
 {
-    const int current = Geometry::Scene::GetParameters(scene).currentContourTooth;
+    const int current = Geometry::ParametersOf(scene).GetParameters().currentContourTooth;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
         MeasurementEdit* edit = m_toothEdits[tooth];
-        const Contours::ToothContour* contour = Geometry::Scene::GetToothContourOfIndex(scene, tooth);
+        const Contours::ToothContour* contour = Geometry::SegmentationOf(scene).GetToothContourOfIndex(tooth);
         if (step == 7) {
             edit->setEnabled(contour != nullptr);
             if (tooth == current)
@@ -332,7 +336,8 @@ void ContourTabWidget::EnableToothEdits(bool enable)
 void ContourTabWidget::RetranslateSelection()
 {
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->FindSetupGeometry() : nullptr;
-    const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
+    const Geometry::GeometryObject* selected
+        = scene ? Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
     QString text = tr("Selected : NONE");
     if (selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
         text = tr("Selected : ") + QString::fromStdWString(selected->GetDisplayName());
@@ -353,8 +358,9 @@ void ContourTabWidget::RetranslateStepLabel()
         QT_TR_NOOP("Step 7: Finalize"),
     };
     if (const Geometry::Geometry* scene = GetStudy() ? GetStudy()->FindSetupGeometry() : nullptr)
-        if (Geometry::Scene::GetContourStep(*scene) >= 0 && Geometry::Scene::GetContourStep(*scene) <= kLastSegmentationStep)
-            m_stepLabel->setText(tr(kStepTexts[Geometry::Scene::GetContourStep(*scene)]));
+        if (Geometry::SegmentationOf(*scene).GetContourStep() >= 0
+            && Geometry::SegmentationOf(*scene).GetContourStep() <= kLastSegmentationStep)
+            m_stepLabel->setText(tr(kStepTexts[Geometry::SegmentationOf(*scene).GetContourStep()]));
 }
 
 void ContourTabWidget::RetranslateUi()

@@ -5,7 +5,11 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/AutomaticOcclusionUpdate.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/studies/Study.h"
 
@@ -18,7 +22,7 @@ namespace Zelk::Components {
 void ContourTabWidget::DetectCollisionActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetCollisionDetection(*scene, state);
+        Geometry::ItemsOf(*scene).SetCollisionDetection(state);
 }
 
 void ContourTabWidget::CalculatePenetrationActionTriggered(int state)
@@ -26,7 +30,7 @@ void ContourTabWidget::CalculatePenetrationActionTriggered(int state)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    Geometry::Scene::SetStrippingForAllTeeth(*scene, state != 0);
+    Geometry::ParametersOf(*scene).SetStrippingForAllTeeth(state != 0);
     // The setting keeps the user's last choice for the next start; the scene's flag goes with undo.
     ApplicationSettings::ApplicationSettings::Instance().SetShowStrippingForAllTeeth(state != 0);
 }
@@ -48,9 +52,9 @@ void ContourTabWidget::Recalculate3DArchCollisionButtonCliccked()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    if (Arches::ArchCurve* upper = Geometry::Scene::GetUpperArchCurve(*scene))
+    if (Arches::ArchCurve* upper = Geometry::ArchesOf(*scene).GetUpperArchCurve())
         upper->SpaceTeethAlongCurve(true);
-    if (Arches::ArchCurve* lower = Geometry::Scene::GetLowerArchCurve(*scene))
+    if (Arches::ArchCurve* lower = Geometry::ArchesOf(*scene).GetLowerArchCurve())
         lower->SpaceTeethAlongCurve(false);
 }
 
@@ -59,10 +63,11 @@ void ContourTabWidget::Move3DArchPointToPlaneButtonClicked()
     Geometry::Geometry* scene = m_filling ? nullptr : (GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr);
     if (!scene)
         return;
-    for (Arches::ArchCurve* curve : { Geometry::Scene::GetUpperArchCurve(*scene), Geometry::Scene::GetLowerArchCurve(*scene) })
+    for (Arches::ArchCurve* curve :
+        { Geometry::ArchesOf(*scene).GetUpperArchCurve(), Geometry::ArchesOf(*scene).GetLowerArchCurve() })
         if (curve)
             curve->ProjectOntoPlane();
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ConnectSetupChecks()

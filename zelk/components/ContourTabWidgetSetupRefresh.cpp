@@ -14,7 +14,10 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/TeethMovementRanges.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MathConstants.h"
@@ -60,8 +63,8 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     if (!scene)
         return;
     RetranslateSelection();
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
-    const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject();
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
+    const Geometry::GeometryObject* selected = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject();
     const bool toothSelected = selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType());
     if (selected)
         ShowBiomechanics(*selected);
@@ -72,7 +75,7 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     auto* from3DArch = findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"));
     auto* fromArch = findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"));
     fromBrackets->setEnabled(onWires);
-    const bool forceArchComplete = Geometry::Scene::GetGavartArch(*scene).IsComplete();
+    const bool forceArchComplete = Geometry::ArchesOf(*scene).GetGavartArch().IsComplete();
     from3DArch->setVisible(forceArchComplete);
     fromArch->setVisible(!forceArchComplete);
     // The arch layout places the teeth on the 3D arch curves, which must be shown to be seen.
@@ -90,8 +93,8 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     {
         const QSignalBlocker step(m_setupStepSlider);
         const QSignalBlocker tooth(m_setupToothSlider);
-        m_setupStepSlider->setValue(Geometry::Scene::ObjectSceneOf(scene)->GetSetupStep());
-        m_setupToothSlider->setValue(Geometry::Scene::ObjectSceneOf(scene)->GetSelectedToothStep());
+        m_setupStepSlider->setValue(Geometry::ObjectSceneOf(scene)->GetSetupStep());
+        m_setupToothSlider->setValue(Geometry::ObjectSceneOf(scene)->GetSelectedToothStep());
     }
 
     float selMin = 0, selMax = 0, lowerMin = 0, upperMin = 0, lowerMax = 0, upperMax = 0;
@@ -132,7 +135,8 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
         const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList(false, QString(), false);
         for (std::size_t i = 0; i < pictures.size(); ++i)
             m_setupPictureComboBox->addItem(QString::fromStdWString(pictures[i]->GetName()), static_cast<int>(i));
-        const int current = m_setupPictureComboBox->findData(Geometry::Scene::GetParameters(*scene).setupPictureIndex);
+        const int current = m_setupPictureComboBox->findData(
+            Geometry::ParametersOf(*scene).GetParameters().setupPictureIndex);
         m_setupPictureComboBox->setCurrentIndex(std::max(current, 0));
     }
     for (const auto& [name, value] : { std::pair { "SetupPictureRotationSlider", parameters.setupPictureRotation },
@@ -183,7 +187,7 @@ void ContourTabWidget::ShowBiomechanics(const Geometry::GeometryObject& object)
 
 void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onWires, bool toothSelected)
 {
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(scene);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(scene).GetParameters();
     const bool planeShown = ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane();
     for (QAction* pivot : { m_useSecondPivotPointAction, m_moveAdditionalCORAction }) {
         pivot->setEnabled(!onWires);
@@ -191,11 +195,13 @@ void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onW
     }
     // Pivots 2 and 3 are the centre of resistance and the additional centre of rotation.
     bool secondPivot = false;
-    if (!Geometry::Scene::GetObjects(scene).empty())
-        secondPivot = Geometry::Scene::GetObjects(scene).front()->GetMoveableParameters().currentPoint >= 2;
+    if (!Geometry::ItemsOf(scene).GetObjects().empty())
+        secondPivot
+            = Geometry::ItemsOf(scene).GetObjects().front()->GetMoveableParameters().currentPoint >= 2;
     // The checks and filters are the current model's, which the set-up page may not show.
     const Geometry::Geometry* current = GetStudy()->GetCurrentGeometry();
-    const Geometry::GeometryParameters& checks = current ? Geometry::Scene::GetParameters(*current) : parameters;
+    const Geometry::GeometryParameters& checks
+        = current ? Geometry::ParametersOf(*current).GetParameters() : parameters;
     const struct {
         QAction* action;
         bool checked;
@@ -206,7 +212,7 @@ void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onW
         { m_disableAttachmentsAction, checks.attachmentsDisabled },
         { m_disableNegativeAttachmentsAction, checks.negativeAttachmentsDisabled },
         { m_disableOtherAttachmentsAction, checks.otherAttachmentsDisabled },
-        { m_restrictMovementAction, Geometry::Scene::IsMovementRestricted(scene) },
+        { m_restrictMovementAction, Geometry::ItemsOf(scene).IsMovementRestricted() },
         { m_automaticallyUpdateOcclusionAction, parameters.automaticOcclusionUpdate },
         { m_showBracketsOnWiresAction, onWires },
         { m_showArchesAction, parameters.archesShown },

@@ -8,7 +8,12 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/PivotPointModes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -63,16 +68,18 @@ void ContourTabWidget::SetupStepSliderReleasedSlot()
         return;
     // The teeth stand at their new step: cut them once, now the drag is over.
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::Scene::ReapplyCuttingPlanes(*scene, set.get());
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
-    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject())
-        Geometry::Scene::DetectCollisionsOfObject(*scene, Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType()));
+    Geometry::MeasuringOf(*scene).ReapplyCuttingPlanes(set.get());
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
+    if (const Geometry::GeometryObject* selected
+        = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        Geometry::ItemsOf(*scene).DetectCollisionsOfObject(
+            Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType()));
     else if (!parameters.selectionIsObject && parameters.selectedGroupId != Geometry::GeometryParameters::kNoGroup)
-        Geometry::Scene::DetectCollisionsOfGroup(*scene, parameters.selectedGroupId);
+        Geometry::ItemsOf(*scene).DetectCollisionsOfGroup(parameters.selectedGroupId);
     // Without cutting planes nothing was recorded: no empty undo step.
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
-    Geometry::Scene::NotifyGeometryChanged(*scene);
+    Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
 void ContourTabWidget::ScrewMovementSlot(int /*state*/)
@@ -128,9 +135,9 @@ void ContourTabWidget::SetMovementRestriction(bool /*state*/)
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetSetupGeometry() : nullptr;
     if (!scene)
         return;
-    Geometry::Scene::SetMovementRestriction(*scene, m_restrictMovementAction->isChecked());
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::ItemsOf(*scene).SetMovementRestriction(m_restrictMovementAction->isChecked());
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::AlignViewToPlane()
@@ -139,11 +146,13 @@ void ContourTabWidget::AlignViewToPlane()
     if (!scene)
         return;
     const std::vector<Math::Point>* points = nullptr;
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
-    if (const Geometry::GeometryObject* selected = Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject())
-        points = &Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType())->GetRidgePoints(2);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
+    if (const Geometry::GeometryObject* selected
+        = Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        points = &Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType())->GetRidgePoints(2);
     else if (!parameters.selectionIsObject)
-        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, parameters.selectedGroupId)))
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(
+                Geometry::ItemsOf(*scene).GetGeometryGroupByID(parameters.selectedGroupId)))
             points = &group->GetPointList(1);
     if (!points || points->size() < 3)
         return;
@@ -161,7 +170,7 @@ void ContourTabWidget::AlignViewToPlane()
     Math::Vector angles;
     rotation.GetEulerAngles(angles);
     const Math::Point s = p1 * rotation;
-    Geometry::Scene::SetCameraXYZ(*scene, Math::Vector(-s.x, -s.y, -s.z), angles, 1.0f, nullptr);
+    Geometry::DisplayOf(*scene).SetCameraXYZ(Math::Vector(-s.x, -s.y, -s.z), angles, 1.0f, nullptr);
 }
 
 void ContourTabWidget::ConnectSetupSteps()

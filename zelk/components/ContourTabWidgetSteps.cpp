@@ -14,7 +14,10 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/PivotPointModes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -37,7 +40,7 @@ constexpr int kFirstLowerTooth = 16;
 bool HasContours(const Geometry::Geometry& scene, int first, int last)
 {
     for (int tooth = first; tooth < last; ++tooth)
-        if (Geometry::Scene::GetToothContourOfIndex(scene, tooth))
+        if (Geometry::SegmentationOf(scene).GetToothContourOfIndex(tooth))
             return true;
     return false;
 }
@@ -58,13 +61,13 @@ void ContourTabWidget::NextStep()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (Geometry::Scene::GetContourStep(*scene)) {
+    switch (Geometry::SegmentationOf(*scene).GetContourStep()) {
     case 0:
         ResetSegmentationModeDialog();
         ShowSegmentationModeDialog(study, set.get());
         break;
     case 1:
-        Geometry::Scene::SetContourStep(*scene, 2, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(2, set.get());
         break;
     case 2:
         if (!upperHasContours && !lowerHasContours) {
@@ -79,26 +82,26 @@ void ContourTabWidget::NextStep()
             set.reset();
             QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
         } else {
-            Geometry::Scene::SetContourStep(*scene, upperHasContours ? 3 : 4, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 3 : 4, set.get());
         }
         break;
     case 3:
         if (lowerHasContours) {
-            Geometry::Scene::SetContourStep(*scene, 4, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(4, set.get());
             break;
         }
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        Geometry::Scene::SetContourStep(*scene, 5, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(5, set.get());
         break;
     case 4:
         Steps::AcceptToothContours(*scene, set.get());
         Steps::PrepareSegmentationTeethList(*scene);
-        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 5 : 6, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 5 : 6, set.get());
         break;
     case 5:
         if (lowerHasContours) {
-            Geometry::Scene::SetContourStep(*scene, 6, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(6, set.get());
             break;
         }
         SegmentTeeth(*scene);
@@ -120,10 +123,10 @@ void ContourTabWidget::NextStep()
 
 void ContourTabWidget::Finish(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    Geometry::Scene::SetContourStep(scene, 8, set);
+    Geometry::SegmentationOf(scene).SetContourStep(8, set);
     Steps::BindSegmentMeasurementsToTeeth(scene, set);
-    Geometry::Scene::UpdateSavedVisibility(scene);
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(scene))
+    Geometry::SegmentationOf(scene).UpdateSavedVisibility();
+    for (Geometry::Moveable* item : Geometry::ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
                 object->RebuildMesh();
@@ -173,18 +176,18 @@ void ContourTabWidget::PreviousClickedSlot()
     auto set = std::make_unique<History::HistorySet>();
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
-    switch (Geometry::Scene::GetContourStep(*scene)) {
+    switch (Geometry::SegmentationOf(*scene).GetContourStep()) {
     case 1:
-        Geometry::Scene::SetContourStep(*scene, 0, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(0, set.get());
         break;
     case 2:
-        Geometry::Scene::SetContourStep(*scene, 1, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(1, set.get());
         break;
     case 3:
-        if (Geometry::Scene::IsManualSegmentation(*scene)) {
+        if (Geometry::SegmentationOf(*scene).IsManualSegmentation()) {
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-            Geometry::Scene::SetContourStep(*scene, lowerHasContours ? 2 : 1, set.get());
-            Geometry::Scene::SetModelState(*scene, 2, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(lowerHasContours ? 2 : 1, set.get());
+            Geometry::SegmentationOf(*scene).SetModelState(2, set.get());
         } else {
             Steps::ResetSegmentation(*scene, set.get());
             ResetSegmentationModeDialog();
@@ -194,27 +197,27 @@ void ContourTabWidget::PreviousClickedSlot()
     case 4:
         if (!upperHasContours)
             Steps::RestoreContoursBeforeContouring(*scene, *set);
-        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 3 : 2, set.get());
-        Geometry::Scene::SetModelState(*scene, 2, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 3 : 2, set.get());
+        Geometry::SegmentationOf(*scene).SetModelState(2, set.get());
         break;
     case 5:
-        Geometry::Scene::SetContourStep(*scene, lowerHasContours ? 4 : 3, set.get());
-        Geometry::Scene::SetModelState(*scene, 2, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(lowerHasContours ? 4 : 3, set.get());
+        Geometry::SegmentationOf(*scene).SetModelState(2, set.get());
         break;
     case 6:
         Steps::RestoreAcceptedContours(*scene, *set);
-        Geometry::Scene::SetContourStep(*scene, upperHasContours ? 5 : 4, set.get());
+        Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 5 : 4, set.get());
         break;
     case 7:
         // The clipping kept the accepted contours aside; back in place, they tell the jaws apart.
         Steps::RestoreClippedState(*scene, *set);
         if (HasContours(*scene, kFirstLowerTooth, kTeeth)) {
-            Geometry::Scene::SetContourStep(*scene, 6, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(6, set.get());
         } else {
             Steps::RestoreAcceptedContours(*scene, *set);
-            Geometry::Scene::SetContourStep(*scene, 5, set.get());
+            Geometry::SegmentationOf(*scene).SetContourStep(5, set.get());
         }
-        Geometry::Scene::SetModelState(*scene, 3, set.get());
+        Geometry::SegmentationOf(*scene).SetModelState(3, set.get());
         break;
     default:
         return;
@@ -229,15 +232,15 @@ void ContourTabWidget::CancelClickedSlot()
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->FindSetupGeometry() : nullptr;
-    if (!scene || Geometry::Scene::GetContourStep(*scene) == 0)
+    if (!scene || Geometry::SegmentationOf(*scene).GetContourStep() == 0)
         return;
     // The run ends here: the case goes back to how it was before it, with both jaws in sight, and
     // nothing is asked; Next starts a new run.
     auto set = std::make_unique<History::HistorySet>();
     Steps::ResetSegmentation(*scene, set.get());
-    Geometry::Scene::SetModelState(*scene, std::max(m_modelStateBeforeRun, 0), set.get());
-    Geometry::Scene::SetManualSegmentation(*scene, false, set.get());
-    Geometry::Scene::SetJawsVisibility(*scene, true, true, set.get());
+    Geometry::SegmentationOf(*scene).SetModelState(std::max(m_modelStateBeforeRun, 0), set.get());
+    Geometry::SegmentationOf(*scene).SetManualSegmentation(false, set.get());
+    Geometry::ArchesOf(*scene).SetJawsVisibility(true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     m_modeDialogShown = true;
     m_lastSegmentationStep = 0;
@@ -254,7 +257,8 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         m_modeDialogShown = true;
         return;
     }
-    if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth() || Geometry::Scene::GetContourStep(*scene) > 0)
+    if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth()
+        || Geometry::SegmentationOf(*scene).GetContourStep() > 0)
         return;
     // The run works on the set-up copy, made just now for a case that had none (imported jaws): it
     // comes to the front, so that the views show the jaw a step asks for and clicks reach it.
@@ -262,9 +266,10 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         study->SelectFirstSetupGeometry();
         study->GeometryChanged();
     }
-    m_modelStateBeforeRun = Geometry::Scene::GetModelState(*scene);
+    m_modelStateBeforeRun = Geometry::SegmentationOf(*scene).GetModelState();
     Jobs::RunModelAnalysis(*scene);
-    auto dialog = std::make_unique<AnalyseSemiProDialog>(Geometry::Scene::GetModelState(*scene), m_ownerMainWindow);
+    auto dialog = std::make_unique<AnalyseSemiProDialog>(
+        Geometry::SegmentationOf(*scene).GetModelState(), m_ownerMainWindow);
     dialog->setWindowModality(Qt::ApplicationModal);
     UserDialogs::Current().ExecDialog(dialog.get());
     std::unique_ptr<History::HistorySet> own;
@@ -278,22 +283,22 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         QMetaObject::invokeMethod(m_ownerMainWindow, "OneViewActionTriggered");
     switch (dialog->GetSelectedMode()) {
     case 1:
-        Geometry::Scene::SetManualSegmentation(*scene, false, set);
+        Geometry::SegmentationOf(*scene).SetManualSegmentation(false, set);
         if (!Steps::CreateAllToothContours(*scene, set, true)) {
             QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Teeth segmentation failed!"), QMessageBox::Ok, this);
             box.exec();
         }
         break;
     case 2:
-        Geometry::Scene::SetManualSegmentation(*scene, true, set);
-        if (Geometry::Scene::GetModelState(*scene) == 1)
+        Geometry::SegmentationOf(*scene).SetManualSegmentation(true, set);
+        if (Geometry::SegmentationOf(*scene).GetModelState() == 1)
             Steps::SearchContours(*scene, set);
-        Geometry::Scene::SetContourStep(*scene, 1, set);
+        Geometry::SegmentationOf(*scene).SetContourStep(1, set);
         study->ComponentsChanged();
         study->GeometryChanged();
         break;
     default:
-        Geometry::Scene::SetContourStep(*scene, 0, set);
+        Geometry::SegmentationOf(*scene).SetContourStep(0, set);
         break;
     }
     dialog.reset();
@@ -301,7 +306,7 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
         History::HistoryManager::Instance().AddHistorySet(own.release());
     m_modeDialogShown = true;
     // The refresh that follows sees no new arrival in step 0; Cancel from a later step is one.
-    m_lastSegmentationStep = Geometry::Scene::GetContourStep(*scene);
+    m_lastSegmentationStep = Geometry::SegmentationOf(*scene).GetContourStep();
 }
 
 void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)

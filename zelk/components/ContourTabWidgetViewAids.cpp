@@ -4,8 +4,9 @@
 
 #include "zelk/geometry/BracketDisplaySwitches.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/studies/Study.h"
 
@@ -30,8 +31,8 @@ void ContourTabWidget::ShowArchesActionTriggered()
     if (!scene)
         return;
     Geometry::SetShowArches(*scene, m_showArchesAction->isChecked());
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ShowBracketsActionTriggered()
@@ -41,8 +42,8 @@ void ContourTabWidget::ShowBracketsActionTriggered()
         return;
     Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
     m_showOnlySelectedToothAction->setChecked(false);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyRepaint(*scene);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
@@ -57,8 +58,8 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     Geometry::SetBracketsOnWires(*scene, true, nullptr);
     Geometry::SetShowArches(*scene, true);
     Display::SetShowBrackets(*scene, true, false, nullptr);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyGeometryChanged(*scene);
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
 void ContourTabWidget::ShowGingivaAction()
@@ -97,19 +98,19 @@ void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int /*state*/)
 void ContourTabWidget::DisableAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetAttachmentsDisabled(*scene, state);
+        Geometry::AppliancesOf(*scene).SetAttachmentsDisabled(state);
 }
 
 void ContourTabWidget::DisableNegativeAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetNegativeAttachmentsDisabled(*scene, state);
+        Geometry::AppliancesOf(*scene).SetNegativeAttachmentsDisabled(state);
 }
 
 void ContourTabWidget::DisableOtherAttachmentsActionTriggered(bool state)
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetOtherAttachmentsDisabled(*scene, state);
+        Geometry::AppliancesOf(*scene).SetOtherAttachmentsDisabled(state);
 }
 
 void ContourTabWidget::ConnectViewAids()

@@ -4,7 +4,11 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModelReader.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/PointFunctions.h"
 #include "zelk/measurements/Measurement.h"
@@ -177,7 +181,7 @@ void CracowTabWidget::RetranslateUi()
     m_chooser->clear();
     m_chooser->addItem(tr("Choose phantom tooth"));
     for (unsigned index = 0; index < 32; ++index) {
-        const int code = Zelk::Geometry::Scene::GetTypeOfToothIndex(index);
+        const int code = Zelk::Geometry::GetTypeOfToothIndex(index);
         const int fdi = Zelk::Geometry::LabModelReader::GetFdiOfToothIndex(static_cast<int>(index));
         // The FDI number in the upper jaw, plus 256 in the lower: the tooth code without its serial.
         m_chooser->addItem(tr("Tooth %1").arg(fdi), code >> 8);
@@ -207,19 +211,20 @@ std::array<float, 8> CracowTabWidget::ReadMeasurements(Geometry& scene)
     Math::Point points[2][5];
     float widths[8] = {};
     for (int row = 0; row < 8; ++row) {
-        const Measurements::Measurement* m = Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetToothMeasurement(kFields[row].id);
+        const Measurements::Measurement* m
+            = Zelk::Geometry::MeasurementsOf(&scene)->GetToothMeasurement(kFields[row].id);
         if (!m || !m->IsComplete())
             continue;
         const int jaw = row == 6 ? 0 : row == 7 ? 1 : row / 3;
         const Jaw& ids = kJaws[jaw];
         if (row == ids.palate || row == ids.width66) {
             Math::Point* target = &points[jaw][row == ids.palate ? 0 : 2];
-            Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 0, target[0]);
-            Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 1, target[1]);
+            Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 0, target[0]);
+            Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 1, target[1]);
         } else if (row == ids.reference) {
-            Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 0, points[jaw][4]);
+            Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, 0, points[jaw][4]);
         }
-        const float value = Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*m);
+        const float value = Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurementValue(*m);
         if (row == ids.width33 || row == ids.width66)
             widths[row] = value;
         m_fields[row]->setText(QLocale().toString(value, 'f', 1));
@@ -232,8 +237,9 @@ std::array<float, 8> CracowTabWidget::ReadMeasurements(Geometry& scene)
             p = ground.ProjectPoint(p);
         lengths[jaw] = LengthAlongPalate(points[jaw][4], &points[jaw][0], &points[jaw][2]);
     }
-    return { ClippedLength(Zelk::Geometry::Scene::GetUpperArch(scene)), widths[1], widths[2], ClippedLength(Zelk::Geometry::Scene::GetLowerArch(scene)),
-        widths[4], widths[5], lengths[0], lengths[1] };
+    return { ClippedLength(Zelk::Geometry::ArchesOf(scene).GetUpperArch()), widths[1], widths[2],
+        ClippedLength(Zelk::Geometry::ArchesOf(scene).GetLowerArch()), widths[4], widths[5], lengths[0],
+        lengths[1] };
 }
 
 void CracowTabWidget::SetStudy(Studies::Study* study)
@@ -241,13 +247,15 @@ void CracowTabWidget::SetStudy(Studies::Study* study)
     m_updating = true;
     TabVisibility::SetStudy(study);
     if (Geometry* scene = study ? study->GetCurrentGeometry() : nullptr) {
-        const int active = Zelk::Geometry::Scene::GetParameters(*scene).toothMeasurementId;
+        const int active = Zelk::Geometry::ParametersOf(*scene).GetParameters().toothMeasurementId;
         for (MeasurementEdit* field : m_fields)
-            field->setStyleSheet(field->GetId() == active && Zelk::Geometry::Scene::GetPickTool(*scene) == Zelk::Geometry::PickTool::ToothMeasurement
+            field->setStyleSheet(field->GetId() == active
+                        && Zelk::Geometry::PickingOf(*scene).GetPickTool()
+                            == Zelk::Geometry::PickTool::ToothMeasurement
                     ? QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);")
                     : QString());
         const std::array<float, 8> now = ReadMeasurements(*scene);
-        const std::array<float, 8>& before = Zelk::Geometry::Scene::GetBeforeSetupLengths(*scene);
+        const std::array<float, 8>& before = Zelk::Geometry::ArchesOf(*scene).GetBeforeSetupLengths();
         for (int row = 0; row < StatisticCount; ++row) {
             const int slot = kStatistics[row].slot;
             GetStatisticField(Statistic(row), Before)->setText(FormatStatistic(before[slot]));
@@ -264,7 +272,7 @@ void CracowTabWidget::MeasurementFocusInSlot(MeasurementEdit* pEdit)
     Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (m_updating || !pEdit || !scene)
         return;
-    Zelk::Geometry::Scene::StartToothMeasurement(*scene, static_cast<unsigned>(pEdit->GetId()), nullptr);
+    Zelk::Geometry::PickingOf(*scene).StartToothMeasurement(static_cast<unsigned>(pEdit->GetId()), nullptr);
 }
 
 void CracowTabWidget::PhantomCurrentIndexChanged(int nState) { m_addPhantom->setEnabled(nState > 0); }
@@ -276,7 +284,7 @@ void CracowTabWidget::CopyMeasurementsButtonClicked()
         return;
     if (Geometry* scene = study->GetCurrentGeometry()) {
         const std::array<float, 8> now = ReadMeasurements(*scene);
-        std::array<float, 8>& before = Zelk::Geometry::Scene::GetBeforeSetupLengths(*scene);
+        std::array<float, 8>& before = Zelk::Geometry::ArchesOf(*scene).GetBeforeSetupLengths();
         // The study file keeps these values: a length that could not be worked out leaves the old one.
         for (std::size_t i = 0; i < now.size(); ++i)
             if (std::isfinite(now[i]))

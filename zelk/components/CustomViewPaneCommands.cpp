@@ -4,7 +4,7 @@
 
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
 #include "zelk/components/PicturesItemDelegate.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -94,7 +94,7 @@ std::vector<NoteRow> GetNoteRows(const Studies::Study* study)
         const Geometry::Geometry* scene = study->GetGeometry(static_cast<unsigned>(model));
         if (!scene)
             continue;
-        for (const auto& entry : Geometry::Scene::GetRegionNotes(*scene))
+        for (const auto& entry : Geometry::RecordsOf(*scene).GetRegionNotes())
             if (entry.second)
                 rows.push_back({ QString::fromStdWString(entry.second->body), entry.first, static_cast<int>(model) });
     }

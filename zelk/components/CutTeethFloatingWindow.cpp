@@ -3,7 +3,7 @@
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/ContourScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/studies/Study.h"
 
 #include <QSlider>
@@ -77,7 +77,7 @@ void CutTeethFloatingWindow::UpdatePreviewOf(const Contours::ContourScene* scene
         return;
     // A scene of another study (a comparison, a batch) leaves this preview alone.
     for (std::size_t i = 0; i < study->GetGeometryCount(); ++i)
-        if (Geometry::Scene::ContoursOf(study->GetGeometry(static_cast<unsigned>(i))) == scene) {
+        if (Geometry::ContoursOf(study->GetGeometry(static_cast<unsigned>(i))) == scene) {
             Contours::CutTeethPreviewWindow* self = this;
             Contours::UpdateCutTeethPreview(&self, study);
             return;

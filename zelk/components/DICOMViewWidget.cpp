@@ -7,7 +7,8 @@
 #include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -383,7 +384,7 @@ void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceVi
     if (!scene)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
-    Math::Matrix m = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
+    Math::Matrix m = Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant);
     if (implant->GetImplantParameters().jaw == 0)
         m.RotateX(180.0f);
     m.RotateZ(90.0f);
@@ -398,7 +399,7 @@ void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceVi
     Math::Point low, high, centre;
     if (Implants::GetLayersBox(*implant, low, high))
         centre = (low + high) * 0.5f;
-    centre.Transform(Geometry::Scene::GetMoveableWorldMatrix(*scene, implant));
+    centre.Transform(Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant));
     Utils::MirrorPoint(centre);
     volume.SetSectionCenter(centre, true, set, false);
 }
@@ -409,11 +410,11 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene || !implant)
         return;
-    const auto& implants = Geometry::Scene::GetImplants(*scene);
+    const auto& implants = Geometry::ItemsOf(*scene).GetImplants();
     if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant)) == implants.end())
         return;
     History::CommandsSet scope(true);
-    Geometry::Scene::SelectImplant(*scene, implant, &scope);
+    Geometry::AppliancesOf(*scene).SelectImplant(implant, &scope);
     FocusOnImplant(implant, true, &scope);
     scope.UpdateObserver1();
     scope.UpdateObserver0();
@@ -423,9 +424,10 @@ void DICOMViewWidget::SelectImplant(int index)
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (!scene || index < 0 || std::size_t(index) >= Geometry::Scene::GetImplants(*scene).size())
+    if (!scene || index < 0 || std::size_t(index) >= Geometry::ItemsOf(*scene).GetImplants().size())
         return;
-    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(Geometry::Scene::GetImplants(*scene)[std::size_t(index)]));
+    ImplantSelectedSlot(
+        dynamic_cast<Implants::Implant*>(Geometry::ItemsOf(*scene).GetImplants()[std::size_t(index)]));
 }
 
 void DICOMViewWidget::ToothPositionSelectedSlot(int toothNumber)

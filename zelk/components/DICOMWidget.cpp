@@ -4,7 +4,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMWidget.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -247,7 +247,7 @@ void DICOMWidget::CenterOnImplant(Implants::Implant* implant)
         Math::Point low, high;
         if (Implants::GetLayerBox(*implant, 0, low, high)) {
             Math::Point centre = (low + high) * 0.5f;
-            centre.Transform(Geometry::Scene::GetMoveableWorldMatrix(*scene, implant));
+            centre.Transform(Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant));
             const Math::Point at = GetSectionMapping().ToPixel(Layers::LayerContainer::SceneToVolume(centre));
             m_state.pan += Math::Point(float(width() / 2) - at.x, float(height() / 2) - at.y, 0.0f);
         }

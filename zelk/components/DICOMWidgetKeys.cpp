@@ -9,7 +9,10 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
@@ -52,9 +55,10 @@ Math::Matrix TurnAboutViewNormal(const Math::Vector& u, const Math::Vector& v, c
 // The selected object, or the selected group while the selection names a group.
 const Geometry::Moveable* GetSelectedItem(const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& selection = Geometry::Scene::GetParameters(scene);
-    return selection.selectionIsObject ? static_cast<const Geometry::Moveable*>(Geometry::Scene::ObjectSceneOf(&scene)->GetSelectedGeometryObject())
-                                       : Geometry::Scene::GetGeometryGroupByID(scene, selection.selectedGroupId);
+    const Geometry::GeometryParameters& selection = Geometry::ParametersOf(scene).GetParameters();
+    return selection.selectionIsObject
+        ? static_cast<const Geometry::Moveable*>(Geometry::ObjectSceneOf(&scene)->GetSelectedGeometryObject())
+        : Geometry::ItemsOf(scene).GetGeometryGroupByID(selection.selectedGroupId);
 }
 
 } // namespace
@@ -65,7 +69,7 @@ bool DICOMWidget::GetHandlePosition(Math::Point& out) const
     if (!scene || !m_ownerView || !m_handleAllowed)
         return false;
     const BaseViewWidget::ViewState& shown = m_ownerView->GetViewState();
-    if (!shown.showOutline || !shown.show3DObjects || !Geometry::Scene::IsEditingAllowed(*scene))
+    if (!shown.showOutline || !shown.show3DObjects || !Geometry::DisplayOf(*scene).IsEditingAllowed())
         return false;
     const Geometry::Moveable* item = GetSelectedItem(*scene);
     if (!item || !item->IsVisible() || item->IsMovementLocked())
@@ -73,7 +77,7 @@ bool DICOMWidget::GetHandlePosition(Math::Point& out) const
     if (const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item); object && object->IsNerve())
         return false;
     Math::Point pivot = item->GetMoveableParameters().GetPivot();
-    pivot.Transform(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
+    pivot.Transform(Geometry::ObjectSceneOf(scene)->GetGlobalMatrix());
     out = GetSectionMapping().ToPixel(Layers::LayerContainer::SceneToVolume(pivot));
     return true;
 }
@@ -112,7 +116,7 @@ void DICOMWidget::MoveImplantBy(Implants::Implant* implant, const Math::Vector& 
     const Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     Math::Matrix step;
     step.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
@@ -128,7 +132,7 @@ void DICOMWidget::RotateImplantBy(const ImplantHandle& outline, float degrees, b
     if (!scene || !outline.implant)
         return;
     const SectionMapping mapping = GetSectionMapping();
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     m.Multiply(TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), outline.centre, degrees));
     m.Multiply(global);
@@ -143,9 +147,10 @@ void DICOMWidget::RotateSelectedBy(float degrees, bool newStep)
     if (!item)
         return;
     Math::Point centre = item->GetMoveableParameters().GetPivot();
-    centre.Transform(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
+    centre.Transform(Geometry::ObjectSceneOf(scene)->GetGlobalMatrix());
     const SectionMapping mapping = GetSectionMapping();
-    Geometry::Scene::MoveSelectedByMatrix(*scene, TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees), newStep);
+    Geometry::ItemsOf(*scene).MoveSelectedByMatrix(
+        TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees), newStep);
 }
 
 void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
@@ -164,7 +169,7 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     UpdateObjectToolFromModifiers(modifiers);
     const bool shift = modifiers & Qt::ShiftModifier;
     History::HistoryManager& history = History::HistoryManager::Instance();
-    if (Implants::Implant* implant = Geometry::Scene::GetWorkMode(*scene) == Geometry::WorkMode::Implants
+    if (Implants::Implant* implant = Geometry::DisplayOf(*scene).GetWorkMode() == Geometry::WorkMode::Implants
             ? Implants::GetSelectedImplant(*scene)
             : nullptr) {
         const auto found = std::find_if(m_implantOutlines.begin(), m_implantOutlines.end(),

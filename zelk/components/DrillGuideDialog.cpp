@@ -1,8 +1,8 @@
 #include "zelk/components/DrillGuideDialog.h"
 
 #include "zelk/components/ListWidget.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -66,9 +66,9 @@ void DrillGuideDialog::FillImplants(Geometry::Geometry* scene)
     m_implants->clear();
     if (!scene)
         return;
-    const int count = static_cast<int>(Geometry::Scene::GetImplants(*scene).size());
+    const int count = static_cast<int>(Geometry::ItemsOf(*scene).GetImplants().size());
     for (int i = 0; i < count; ++i) {
-        const Geometry::SceneImplant* implant = Geometry::Scene::GetSceneImplant(*scene, i);
+        const Geometry::SceneImplant* implant = Geometry::ItemsOf(*scene).GetSceneImplant(i);
         auto* item = new QListWidgetItem(
             implant ? QString::fromStdWString(implant->GetImplantName()) : QString(), m_implants);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

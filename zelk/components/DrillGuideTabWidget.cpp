@@ -6,7 +6,10 @@
 #include "zelk/geometry/DrillGuideRegionPick.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -172,7 +175,7 @@ void DrillGuideTabWidget::SetStudy(Studies::Study* study)
     Geometry::Geometry* scene = GetScene();
     bool picking = false, valid = false, threePoints = false;
     if (scene) {
-        const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
+        const Geometry::GeometryParameters& p = Geometry::ParametersOf(*scene).GetParameters();
         picking = p.pickTool == Geometry::PickTool::DrillGuideRegionPoints;
         valid = Geometry::IsDrillGuideRegionValid(*scene);
         m_heightBox->SetValue(p.additionalPoints.height);
@@ -202,7 +205,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (GetStudy() && !GetStudy()->IsComparison())
         if (Geometry::Geometry* scene = GetScene())
-            Geometry::Scene::SetDrillGuideTabShown(*scene, visible);
+            Geometry::DisplayOf(*scene).SetDrillGuideTabShown(visible);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
@@ -214,43 +217,44 @@ void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()
 void DrillGuideTabWidget::CancelCreateDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        Geometry::Scene::ClearPickedPoints(*scene);
+        Geometry::PickingOf(*scene).ClearPickedPoints();
 }
 
 void DrillGuideTabWidget::InverseDrillGuidesClickSlot()
 {
     if (Geometry::Geometry* scene = GetScene())
-        Geometry::Scene::InverseDrillGuides(*scene);
+        Geometry::AppliancesOf(*scene).InverseDrillGuides();
 }
 
 void DrillGuideTabWidget::HeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetDrillGuideHeight(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetDrillGuideHeight(static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetDrillGuideAdditionalHeight(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetDrillGuideAdditionalHeight(
+            static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ThicknessValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetDrillGuideThickness(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetDrillGuideThickness(static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetInsertDiameter(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetInsertDiameter(static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double fValue, bool bAddToHistory)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetInsertHeightToStopper(*scene, static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetInsertHeightToStopper(static_cast<float>(fValue), bAddToHistory);
 }
 
 void DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot(int) { SetShownLayer(0); }
@@ -264,14 +268,14 @@ void DrillGuideTabWidget::ShowSleevesCheckBoxStateChangedSlot(int) { SetShownLay
 void DrillGuideTabWidget::SetShownLayer(int layer)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::Scene::SetImplantLayerSwitch(*scene, layer, m_showBoxes[layer]->isChecked());
+        Geometry::DisplayOf(*scene).SetImplantLayerSwitch(layer, m_showBoxes[layer]->isChecked());
 }
 
 bool DrillGuideTabWidget::ConfirmNervesAndImplants(Geometry::Geometry& scene)
 {
-    const bool nerves = Geometry::Scene::HasNerves(scene);
-    const bool nervesShown = Geometry::Scene::AreNervesVisible(scene);
-    const bool implantsShown = Geometry::Scene::AreImplantsVisible(scene);
+    const bool nerves = Geometry::AppliancesOf(scene).HasNerves();
+    const bool nervesShown = Geometry::DisplayOf(scene).AreNervesVisible();
+    const bool implantsShown = Geometry::DisplayOf(scene).AreImplantsVisible();
     if (nerves && nervesShown && implantsShown)
         return true;
     QString text = tr("We have noticed that:") + QLatin1Char('\n');

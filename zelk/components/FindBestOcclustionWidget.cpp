@@ -5,7 +5,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,13 +95,14 @@ void FindBestOcclustionWidget::SetObjects(Geometry::Geometry* scene)
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         return object && Geometry::GeometryObjectTypes::IsStudyModelType(object->GetType());
     };
-    for (Geometry::Moveable* item : Geometry::Scene::GetGroups(*scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetGroups()) {
         auto* group = dynamic_cast<Geometry::GeometryGroup*>(item);
         if (!group || group->IsInGroup())
             continue;
         bool holdsModel = false;
-        for (Geometry::Moveable* object : Geometry::Scene::GetObjects(*scene))
-            if (isModelObject(object) && Geometry::Scene::ObjectSceneOf(scene)->GetOutermostGroupID(object) == group->GetId()) {
+        for (Geometry::Moveable* object : Geometry::ItemsOf(*scene).GetObjects())
+            if (isModelObject(object)
+                && Geometry::ObjectSceneOf(scene)->GetOutermostGroupID(object) == group->GetId()) {
                 holdsModel = true;
                 break;
             }
@@ -109,7 +111,7 @@ void FindBestOcclustionWidget::SetObjects(Geometry::Geometry* scene)
         m_objects->addItem(QString::fromStdWString(group->GetName()));
         m_targets.emplace_back(true, group->GetId());
     }
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects()) {
         if (!isModelObject(item) || item->IsInGroup())
             continue;
         const auto* object = static_cast<const Geometry::GeometryObject*>(item);

@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 
 namespace Zelk::Components {
 
@@ -32,7 +32,7 @@ void GeometryScenePasses::Paint(Geometry::Geometry& scene, Studies::Study* study
         scene.PaintXRayPictures();
         break;
     case ScenePass::PicturePlanes:
-        Geometry::Scene::PaintPicturePlanes(scene);
+        Geometry::PaintPicturePlanes(scene);
         break;
     case ScenePass::ToothContourPoints:
         scene.PaintToothContourPoints();

@@ -3,7 +3,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/UserAxes.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -89,13 +89,13 @@ void GridTabWidget::SetStudy(Studies::Study* study)
 {
     TabVisibility::SetStudy(study);
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    const bool enabled = scene && Geometry::Scene::IsGridShown(*scene);
+    const bool enabled = scene && Geometry::RecordsOf(*scene).IsGridShown();
     for (QWidget* w : std::initializer_list<QWidget*> { m_planes[0], m_planes[1], m_planes[2], m_position[0],
              m_position[1], m_position[2], m_rotation[0], m_rotation[1], m_rotation[2] })
         w->setEnabled(enabled);
     if (!enabled)
         return;
-    const Geometry::GridParameters& p = Geometry::Scene::GetGrid(*scene)->GetParameters();
+    const Geometry::GridParameters& p = Geometry::RecordsOf(*scene).GetGrid()->GetParameters();
     m_refreshing = true;
     m_planes[0]->setChecked(p.showXY);
     m_planes[1]->setChecked(p.showYZ);
@@ -116,7 +116,7 @@ Geometry::Grid* GridTabWidget::EditedGrid() const
     if (m_refreshing || !GetStudy())
         return nullptr;
     Geometry::Geometry* scene = GetStudy()->GetCurrentGeometry();
-    return scene ? Geometry::Scene::GetGrid(*scene) : nullptr;
+    return scene ? Geometry::RecordsOf(*scene).GetGrid() : nullptr;
 }
 
 void GridTabWidget::XYGridCheckBoxChangedSlot(int nIndex)

@@ -2,8 +2,9 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/GeometryObjectJobs.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
@@ -129,7 +130,7 @@ void GuideTabWidget::SetLayout(bool volume, bool objects, bool planes) const
 void GuideTabWidget::ClearPickedPoints() const
 {
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::ClearPickedPoints(*scene);
+        Geometry::PickingOf(*scene).ClearPickedPoints();
 }
 
 void GuideTabWidget::NotifyComponents() const
@@ -159,19 +160,19 @@ void GuideTabWidget::OpenRemoveBasesButtonClickedSlot()
 void GuideTabWidget::RemoveHiddenObjectsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::RemoveHiddenObjects(*scene);
+        Geometry::ItemsOf(*scene).RemoveHiddenObjects();
 }
 
 void GuideTabWidget::MaxillaButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0xFF00);
+        Geometry::ItemsOf(*scene).ShowOnlyTypeRange(0, 0xFF00);
 }
 
 void GuideTabWidget::MandibleButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = m_host && GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
+        Geometry::ItemsOf(*scene).ShowOnlyTypeRange(0x10000, 0x1FF00);
 }
 
 void GuideTabWidget::SplitObjectButtonClickedSlot()
@@ -209,7 +210,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         SetLayout(true, false, false);
         Trigger("Front view");
         if (scene)
-            Geometry::Scene::StartCoordinateSystemPoints(*scene);
+            Geometry::PickingOf(*scene).StartCoordinateSystemPoints();
         else
             NotifyComponents();
         break;
@@ -233,7 +234,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Raise(kFilterTab);
         // Only the free objects without a type stay in view.
         if (scene)
-            Geometry::Scene::ShowOnlyTypeRange(*scene, unsigned(-1), unsigned(-1));
+            Geometry::ItemsOf(*scene).ShowOnlyTypeRange(unsigned(-1), unsigned(-1));
         else
             NotifyComponents();
         break;
@@ -255,7 +256,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Trigger("Front view");
         Raise(kWaferTab);
         if (scene) {
-            Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0x1FF00);
+            Geometry::ItemsOf(*scene).ShowOnlyTypeRange(0, 0x1FF00);
             Geometry::PrepareCuttingPolygon(*scene);
         }
         break;

@@ -1,7 +1,7 @@
 #include "zelk/components/HistoryCommandContourTabWidget.h"
 
 #include "zelk/components/ContourTabWidget.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/studies/Study.h"
 
@@ -25,7 +25,8 @@ void HistoryCommandContourTabWidget::SwapState()
         return;
     m_tab->SwapNeighbourPoints(m_neighbourPoints);
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-        Zelk::Geometry::Scene::GetTreatmentState(*scene).contourNeighbourCount = m_tab->GetNeighbourPoints();
+        Zelk::Geometry::ParametersOf(*scene).GetTreatmentState().contourNeighbourCount
+            = m_tab->GetNeighbourPoints();
 }
 
 void HistoryCommandContourTabWidget::Finish()

@@ -1,6 +1,6 @@
 #include "zelk/components/ImageChoiceWindow.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
@@ -22,7 +22,7 @@ ImageChoiceWindow::ImageChoiceWindow(QWidget* parent, Studies::Study* study)
     m_list->setObjectName(QStringLiteral("PictureList"));
     m_list->setIconSize(QSize(150, 150));
     if (Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr)
-        for (const Images::InternalImage* picture : Geometry::Scene::GetInternalImages(*scene)) {
+        for (const Images::InternalImage* picture : Geometry::RecordsOf(*scene).GetInternalImages()) {
             auto* item = new QListWidgetItem(QString::fromStdWString(picture->GetName()), m_list);
             if (const QImage* small = picture->GetSmallImageVersion())
                 item->setIcon(QIcon(QPixmap::fromImage(*small)));
@@ -43,7 +43,7 @@ void ImageChoiceWindow::Choose()
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
     const int chosen = m_list->currentRow();
     if (scene) {
-        const std::vector<Images::InternalImage*>& pictures = Geometry::Scene::GetInternalImages(*scene);
+        const std::vector<Images::InternalImage*>& pictures = Geometry::RecordsOf(*scene).GetInternalImages();
         for (std::size_t i = 0; i < pictures.size(); ++i)
             pictures[i]->SetSmileDesign(static_cast<int>(i) == chosen);
     }

@@ -6,7 +6,9 @@
 #include "zelk/components/SectionPainter.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
@@ -62,7 +64,9 @@ ImageWidget::ImageWidget(BaseViewWidget* ownerView)
 void ImageWidget::EditSpecialPoint(int mode)
 {
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) : nullptr;
+    auto* nerve = scene
+        ? const_cast<Geometry::GeometryObject*>(Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+        : nullptr;
     if (!nerve || !nerve->IsNerve() || m_pickedSpecialPoint.index < 0)
         return;
     nerve->EditNervePoint(unsigned(m_pickedSpecialPoint.index), mode);
@@ -79,7 +83,7 @@ void ImageWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(
 void ImageWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::ClearPickedPoints(*scene);
+        Geometry::PickingOf(*scene).ClearPickedPoints();
 }
 
 void ImageWidget::AddImplantActionTriggered(bool maxillary)
@@ -108,7 +112,7 @@ void ImageWidget::AddImplantGroup(QMenu* menu, bool allowed)
     m_addImplantAction->setText(Translate(this, "Add implant"));
     m_addMaxillaImplantAction->setText(Translate(this, "Add maxilla implant"));
     m_addMandibleImplantAction->setText(Translate(this, "Add mandible implant"));
-    const bool enabled = !Geometry::Scene::IsImplantsMovementLocked(*scene);
+    const bool enabled = !Geometry::AppliancesOf(*scene).IsImplantsMovementLocked();
     for (QAction* action : { m_addImplantAction, m_addMaxillaImplantAction, m_addMandibleImplantAction })
         action->setEnabled(enabled);
     if (toothSelected) {
@@ -133,7 +137,7 @@ bool ImageWidget::AddSpecialPointGroup(QMenu* menu, const std::vector<NerveCircl
     m_addPointBeforeSpecialPointAction->setText(Translate(this, "Add point before"));
     m_addPointAfterSpecialPointAction->setText(Translate(this, "Add point after"));
     const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    const bool enabled = !(scene && Geometry::Scene::IsImplantsMovementLocked(*scene));
+    const bool enabled = !(scene && Geometry::AppliancesOf(*scene).IsImplantsMovementLocked());
     menu->addAction(m_removeSpecialPointAction);
     menu->addSeparator();
     menu->addAction(m_addPointBeforeSpecialPointAction);

@@ -1,7 +1,8 @@
 #include "zelk/components/ImplantInserter.h"
 
 #include "zelk/components/ImplantsLibraryDialog.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -33,7 +34,7 @@ Math::Matrix Placement(const Math::Vector& a, const Math::Vector& b, const Math:
 // The first implant of the scene on the tooth, or -1.
 int FindImplantOnTooth(const Geometry::Geometry& scene, int tooth)
 {
-    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(scene);
+    const std::vector<Geometry::Moveable*>& implants = Geometry::ItemsOf(scene).GetImplants();
     for (std::size_t i = 0; i < implants.size(); ++i)
         if (const auto* implant = dynamic_cast<const Implant*>(implants[i]); implant && implant->GetImplantParameters().tooth == tooth)
             return int(i);
@@ -135,7 +136,7 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
             if (answer != QMessageBox::Yes)
                 continue;
-            Geometry::Scene::RemoveImplant(*scene, existing, &scope);
+            Geometry::AppliancesOf(*scene).RemoveImplant(existing, &scope);
         }
         Math::Matrix placement = GetToothPlacement(position.direction, n, position.position, maxillary);
         placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + float(kLift)));

@@ -8,7 +8,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -413,13 +413,13 @@ void ImplantPropertiesToolbar::WasteSelectedImplantTriggered()
         return;
     if (UserDialogs::Current().AskYesNo(
             nullptr, Translate("Remove implant"), Translate("Are you sure you want to remove selected implant?")))
-        Geometry::Scene::RemoveSelectedImplant(*scene);
+        Geometry::AppliancesOf(*scene).RemoveSelectedImplant();
 }
 
 void ImplantPropertiesToolbar::SetLeadingAbutmentTriggered()
 {
     if (Geometry::Geometry* scene = study && SelectedImplant() ? study->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::SetSelectedImplantLeadingAbutment(*scene);
+        Geometry::AppliancesOf(*scene).SetSelectedImplantLeadingAbutment();
 }
 
 void ImplantPropertiesToolbar::AlignAbutmentTriggered()

@@ -8,7 +8,9 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -92,7 +94,8 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
         return;
     UserDialogs& dialogs = UserDialogs::Current();
     std::wstring first, second;
-    if (!Geometry::CheckImplantsSafetyZones(*scene, Geometry::Scene::GetProgress(*scene), first, second)) {
+    if (!Geometry::CheckImplantsSafetyZones(
+            *scene, Geometry::RecordsOf(*scene).GetProgress(), first, second)) {
         dialogs.ShowCritical(nullptr, Translate("Checking safety zones"),
             Translate("Please check distance between") + QLatin1Char(' ') + QString::fromStdWString(first)
                 + QLatin1Char(' ') + Translate("and") + QLatin1Char(' ') + QString::fromStdWString(second));
@@ -104,7 +107,7 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
         + now.toString(QStringLiteral("_yyyyMMdd_HHmmss_")).toStdWString();
     UploadSet upload;
 
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object)
             continue;
@@ -120,7 +123,7 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
     }
 
     bool changed = false;
-    for (Geometry::Moveable* item : Geometry::Scene::GetImplants(*scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetImplants()) {
         auto* implant = dynamic_cast<Implants::Implant*>(item);
         Implants::ImplantDefinition* definition = implant ? implant->GetDefinition() : nullptr;
         const Implants::ImplantLayer* guiding = definition ? definition->GetLayer(9) : nullptr;
@@ -137,24 +140,24 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
         changed = true;
         if (!cylinder->BuildMesh()) {
             upload.Discard();
-            Geometry::Scene::NotifyModified(*scene);
+            Geometry::NotificationsOf(*scene).NotifyModified();
             return ShowExportError();
         }
         std::wstring part = FileUtils::MakeSafeFileName(implant->GetImplantParameters().name);
         if (implant->GetToothNumber() >= 0)
             part += L"tooth" + std::to_wstring(implant->GetToothNumber());
         const std::wstring name = upload.ChooseName(base, part);
-        cylinder->placement = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
+        cylinder->placement = Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant);
         cylinder->fileName = name;
         upload.Written(name);
         if (!cylinder->ExportTo(name + kPendingSuffix)) {
             upload.Discard();
-            Geometry::Scene::NotifyModified(*scene);
+            Geometry::NotificationsOf(*scene).NotifyModified();
             return ShowExportError();
         }
     }
     if (changed)
-        Geometry::Scene::NotifyModified(*scene);
+        Geometry::NotificationsOf(*scene).NotifyModified();
     if (upload.IsEmpty())
         return dialogs.ShowInformation(nullptr, Translate("File upload"),
             Translate("Nothing was exported: the scene has no model and no implant with a guiding sleeve."));

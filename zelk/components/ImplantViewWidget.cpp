@@ -2,7 +2,8 @@
 
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -318,8 +319,8 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
     auto* set = new History::HistorySet;
-    Geometry::Scene::SelectImplant(*scene, implant, set);
-    const Math::Matrix m = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
+    Geometry::AppliancesOf(*scene).SelectImplant(implant, set);
+    const Math::Matrix m = Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant);
     Math::Point angles;
     m.GetEulerAngles(angles);
     Math::Matrix turned = m;

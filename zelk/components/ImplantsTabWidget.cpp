@@ -7,9 +7,12 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -263,10 +266,10 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
     bool unlocked = false;
     Geometry::Geometry* scene = Scene();
     if (study) {
-        unlocked = scene && !Geometry::Scene::IsImplantsMovementLocked(*scene);
+        unlocked = scene && !Geometry::AppliancesOf(*scene).IsImplantsMovementLocked();
         if (scene) {
             UpdateImplantsList();
-            const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(*scene);
+            const Geometry::GeometryParameters& p = Geometry::ParametersOf(*scene).GetParameters();
             for (int d = 0; d < ShowSafetyZones; ++d)
                 m_display[d]->setChecked(p.implantLayers[d]);
             m_display[ShowSafetyZones]->setChecked(p.safetyZonesShown);
@@ -280,7 +283,8 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
             for (int i = 0; i < 4; ++i)
                 if (sizes[i])
                     sizes[i]->setEnabled(has[i]);
-            const bool showAbutments = Geometry::Scene::GetParameters(*scene).implantLayers[ShowAbutments];
+            const bool showAbutments
+                = Geometry::ParametersOf(*scene).GetParameters().implantLayers[ShowAbutments];
             m_abutmentGroup->setEnabled(true);
             m_showAbutments->setChecked(showAbutments);
             ShowAbutmentValues(definition.GetLayer(1), showAbutments);
@@ -289,7 +293,7 @@ void ImplantsTabWidget::SetStudy(Studies::Study* study, bool imagePaneActive)
                 const bool hasMesh = scanBody && !scanBody->meshFile.empty();
                 m_scanBodyGroup->setEnabled(hasMesh);
                 if (hasMesh) {
-                    const bool shown = Geometry::Scene::GetParameters(*scene).implantLayers[5];
+                    const bool shown = Geometry::ParametersOf(*scene).GetParameters().implantLayers[5];
                     m_showScanBodies->setChecked(shown);
                     ShowScanBodyValues(scanBody, shown);
                 }
@@ -351,8 +355,8 @@ void ImplantsTabWidget::UpdateImplantsList()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*scene);
-    const int selected = Geometry::Scene::GetParameters(*scene).selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::ItemsOf(*scene).GetImplants();
+    const int selected = Geometry::ParametersOf(*scene).GetParameters().selectedImplant;
     const bool wasUpdating = m_updating;
     m_updating = true;
     if (selected >= 0 && selected < int(implants.size()) && selected != m_list->currentRow())
@@ -412,8 +416,8 @@ void ImplantsTabWidget::visibilityChangedSlot(bool visible)
         study->SetImplantsTabActive(visible);
     if (Geometry::Geometry* scene = Scene()) {
         if (visible)
-            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Implants);
-        Geometry::Scene::SetImplantsTabShown(*scene, visible);
+            Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Implants);
+        Geometry::DisplayOf(*scene).SetImplantsTabShown(visible);
         study->GeometryChanged();
     }
 }
@@ -423,7 +427,7 @@ void ImplantsTabWidget::SetImplantLayer(int layer, bool value)
     if (m_updating || !GetStudy())
         return;
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::SetImplantLayerSwitch(*scene, layer, value);
+        Geometry::DisplayOf(*scene).SetImplantLayerSwitch(layer, value);
 }
 
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int value) { SetImplantLayer(0, value == Qt::Checked); }

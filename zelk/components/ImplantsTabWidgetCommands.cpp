@@ -8,7 +8,10 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneLocks.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -32,7 +35,7 @@ void ImplantsTabWidget::ImplantsItemChanged(QListWidgetItem* item)
     Geometry::Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*scene);
+    const std::vector<Geometry::Moveable*>& implants = Geometry::ItemsOf(*scene).GetImplants();
     const int row = m_list->row(item);
     if (row >= 0 && row < int(implants.size()))
         implants[std::size_t(row)]->SetVisible(item->checkState() == Qt::Checked, nullptr);
@@ -41,12 +44,13 @@ void ImplantsTabWidget::ImplantsItemChanged(QListWidgetItem* item)
 void ImplantsTabWidget::ImplantsCurrentRowChanged(int row)
 {
     Geometry::Geometry* scene = Scene();
-    if (m_updating || !scene || row < 0 || row == Geometry::Scene::GetParameters(*scene).selectedImplant)
+    if (m_updating || !scene || row < 0
+        || row == Geometry::ParametersOf(*scene).GetParameters().selectedImplant)
         return;
     {
         // The implant and its tooth on the panoramic curve are chosen in one undo step.
         History::CommandsSet scope;
-        Geometry::Scene::SetSelectedImplant(*scene, row, &scope);
+        Geometry::AppliancesOf(*scene).SetSelectedImplant(row, &scope);
         const Implants::Implant* implant = SelectedImplant();
         const int tooth = implant ? implant->GetToothNumber() : -1;
         Layers::LayerContainer& volume = GetStudy()->GetLayerContainer();
@@ -78,7 +82,7 @@ void ImplantsTabWidget::ImplantsItemDoubleClicked(QMouseEvent* event)
 void ImplantsTabWidget::ImplantsCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || Geometry::Scene::GetImplants(*scene).empty())
+    if (!scene || Geometry::ItemsOf(*scene).GetImplants().empty())
         return;
     QMenu menu(this);
     for (const char* name : { "Change name", "Remove", "Change color", "Replace", "Replace by name", "Edit", "Export visible insert to STL",
@@ -101,7 +105,7 @@ void ImplantsTabWidget::ImplantsCustomContextMenuRequestedSlot(const QPoint& pos
         menu.addAction(GetAction(implant->GetImplantParameters().jaw == 1 ? "Set as maxillary" : "Set as mandibular"));
         bool leading = false;
         bool leadingAbutment = false;
-        for (Geometry::Moveable* item : Geometry::Scene::GetImplants(*scene))
+        for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetImplants())
             if (auto* other = dynamic_cast<Implants::Implant*>(item)) {
                 leading = leading || other->IsLeading();
                 leadingAbutment = leadingAbutment || other->IsLeadingAbutment();
@@ -130,7 +134,7 @@ void ImplantsTabWidget::ChangeImplantNameFromListActionTriggered()
         return;
     QString name = QString::fromStdWString(implant->GetImplantParameters().name);
     if (UserDialogs::Current().AskText(this, tr("Change name"), tr("New name:"), name))
-        Geometry::Scene::SetSelectedImplantName(*scene, name.toStdWString());
+        Geometry::AppliancesOf(*scene).SetSelectedImplantName(name.toStdWString());
 }
 
 void ImplantsTabWidget::ChangeImplantColorActionTriggered()
@@ -143,20 +147,20 @@ void ImplantsTabWidget::ChangeImplantColorActionTriggered()
     QColor colour(c.GetRed(), c.GetGreen(), c.GetBlue(), 255);
     if (!UserDialogs::Current().GetColor(this, QString(), colour) || !colour.isValid())
         return;
-    Geometry::Scene::SetSelectedImplantColor(*scene, 
+    Geometry::AppliancesOf(*scene).SetSelectedImplantColor(
         Math::Color(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1.0f));
 }
 
 void ImplantsTabWidget::RemoveImplantFromListActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        Geometry::Scene::RemoveSelectedImplant(*scene);
+        Geometry::AppliancesOf(*scene).RemoveSelectedImplant();
 }
 
 void ImplantsTabWidget::SetLeadingActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        Geometry::Scene::SetSelectedImplantLeading(*scene);
+        Geometry::AppliancesOf(*scene).SetSelectedImplantLeading();
 }
 
 void ImplantsTabWidget::AlignToLeadingActionTriggered()
@@ -168,7 +172,7 @@ void ImplantsTabWidget::AlignToLeadingActionTriggered()
 void ImplantsTabWidget::SetLeadingAbutmentActionTriggered()
 {
     if (Geometry::Geometry* scene = SelectedImplant() ? Scene() : nullptr)
-        Geometry::Scene::SetSelectedImplantLeadingAbutment(*scene);
+        Geometry::AppliancesOf(*scene).SetSelectedImplantLeadingAbutment();
 }
 
 void ImplantsTabWidget::AlignToLeadingAbutmentActionTriggered()
@@ -238,22 +242,23 @@ void ImplantsTabWidget::LockImplantsActionTriggered()
     if (!scene)
         return;
     UserDialogs& dialogs = UserDialogs::Current();
-    if (!Geometry::Scene::HasImplantsMovementLock(*scene)) {
+    if (!Geometry::LocksOf(*scene).HasImplantsMovementLock()) {
         PasswordDialog dialog(true, this);
         // The dialog accepts itself only for a password it takes.
         if (!dialogs.ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
-        Geometry::Scene::SetImplantsMovementLock(*scene, dialog.GetTextPassword(), ApplicationSettings::GetInstallationIdentifier());
-    } else if (!Geometry::Scene::IsImplantsMovementLocked(*scene)) {
+        Geometry::LocksOf(*scene).SetImplantsMovementLock(
+            dialog.GetTextPassword(), ApplicationSettings::GetInstallationIdentifier());
+    } else if (!Geometry::AppliancesOf(*scene).IsImplantsMovementLocked()) {
         dialogs.ShowInformation(this, tr("Implants lock"), tr("Implants are already locked!"));
         return;
     } else {
         PasswordDialog dialog(false, this);
         // The implants lock's digest comes first in what the study keeps.
-        dialog.Init(Geometry::Scene::GetStoredLockDigests(*scene)[0]);
+        dialog.Init(Geometry::LocksOf(*scene).GetStoredLockDigests()[0]);
         if (!dialogs.ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
-        Geometry::Scene::UnlockImplantsMovement(*scene, dialog.GetTextPassword());
+        Geometry::LocksOf(*scene).UnlockImplantsMovement(dialog.GetTextPassword());
     }
     if (GetStudy())
         GetStudy()->ComponentsChanged();

@@ -10,7 +10,8 @@
 #include "zelk/components/ImportScanBodiesDialog.h"
 #include "zelk/components/ScanBodiesLibraryDialog.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -218,9 +219,9 @@ void ImplantsTabWidget::ExportVisibleInsertToSTLActionTriggered()
             continue;
         settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
         if (part.inserts)
-            Geometry::Scene::MergeInsertsAndExport(*scene, path.toStdWString());
+            Geometry::AppliancesOf(*scene).MergeInsertsAndExport(path.toStdWString());
         else
-            Geometry::Scene::MergeSleevesAndExport(*scene, path.toStdWString());
+            Geometry::AppliancesOf(*scene).MergeSleevesAndExport(path.toStdWString());
     }
 }
 
@@ -250,7 +251,7 @@ void ImplantsTabWidget::UploadImplantPart(unsigned layerKind)
     if (part->GetFaceCount() == 0)
         return dialogs.ShowCritical(
             this, tr("Export error"), tr("There is no %1 in implant").arg(layerKind == kInsertKind ? tr("insert") : tr("sleeve")));
-    part->placement = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
+    part->placement = Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant);
     part->fileName = name;
     if (!part->ExportTo(name))
         return dialogs.ShowCritical(this, tr("Export error"), tr("Error during file export"));

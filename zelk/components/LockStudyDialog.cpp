@@ -2,7 +2,8 @@
 
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/PasswordDialog.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneLocks.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -62,11 +63,11 @@ bool LockStudyDialog::IsStored(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return Geometry::Scene::HasImplantsMovementLock(*m_scene);
+        return Geometry::LocksOf(*m_scene).HasImplantsMovementLock();
     case ObjectMovementsRow:
-        return Geometry::Scene::HasObjectMovementLock(*m_scene);
+        return Geometry::LocksOf(*m_scene).HasObjectMovementLock();
     default:
-        return Geometry::Scene::HasObjectGroupingLock(*m_scene);
+        return Geometry::LocksOf(*m_scene).HasObjectGroupingLock();
     }
 }
 
@@ -74,11 +75,11 @@ bool LockStudyDialog::IsInForce(int row) const
 {
     switch (row) {
     case ImplantsRow:
-        return Geometry::Scene::IsImplantsMovementLocked(*m_scene);
+        return Geometry::AppliancesOf(*m_scene).IsImplantsMovementLocked();
     case ObjectMovementsRow:
-        return Geometry::Scene::IsObjectMovementLocked(*m_scene);
+        return Geometry::LocksOf(*m_scene).IsObjectMovementLocked();
     default:
-        return Geometry::Scene::IsObjectGroupingLocked(*m_scene);
+        return Geometry::LocksOf(*m_scene).IsObjectGroupingLocked();
     }
 }
 
@@ -125,26 +126,26 @@ void LockStudyDialog::RowButtonClicked(int row)
     }
     if (inForce) {
         auto dialog = std::make_unique<PasswordDialog>(false, this);
-        dialog->Init(Geometry::Scene::GetStoredLockDigests(*m_scene)[static_cast<std::size_t>(row)]);
+        dialog->Init(Geometry::LocksOf(*m_scene).GetStoredLockDigests()[static_cast<std::size_t>(row)]);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                Geometry::Scene::UnlockImplantsMovement(*m_scene, password);
+                Geometry::LocksOf(*m_scene).UnlockImplantsMovement(password);
             else if (row == ObjectMovementsRow)
-                Geometry::Scene::UnlockObjectMovement(*m_scene, password);
+                Geometry::LocksOf(*m_scene).UnlockObjectMovement(password);
             else
-                Geometry::Scene::UnlockObjectGrouping(*m_scene, password);
+                Geometry::LocksOf(*m_scene).UnlockObjectGrouping(password);
         }
     } else {
         auto dialog = std::make_unique<PasswordDialog>(true, this);
         if (dialog->exec() == QDialog::Accepted) {
             const std::string password = dialog->GetTextPassword();
             if (row == ImplantsRow)
-                Geometry::Scene::SetImplantsMovementLock(*m_scene, password, m_owner);
+                Geometry::LocksOf(*m_scene).SetImplantsMovementLock(password, m_owner);
             else if (row == ObjectMovementsRow)
-                Geometry::Scene::SetObjectMovementLock(*m_scene, password, m_owner);
+                Geometry::LocksOf(*m_scene).SetObjectMovementLock(password, m_owner);
             else
-                Geometry::Scene::SetObjectGroupingLock(*m_scene, password, m_owner);
+                Geometry::LocksOf(*m_scene).SetObjectGroupingLock(password, m_owner);
         }
     }
     UpdateLockState();

@@ -9,7 +9,11 @@
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -46,12 +50,14 @@ auto AtIndex(List& list, int index) -> decltype(list.front())
 
 std::shared_ptr<Measurements::Measurement> CurrentMeasurement(Geometry& scene)
 {
-    return AtIndex(Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements(), Zelk::Geometry::Scene::GetParameters(scene).selectedMeasurement);
+    return AtIndex(Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurements(),
+        Zelk::Geometry::ParametersOf(scene).GetParameters().selectedMeasurement);
 }
 
 std::shared_ptr<Measurements::CustomPlane> CurrentPlane(Geometry& scene)
 {
-    return AtIndex(Zelk::Geometry::Scene::GetCustomPlanes(scene), Zelk::Geometry::Scene::GetParameters(scene).selectedPlane);
+    return AtIndex(Zelk::Geometry::MeasuringOf(scene).GetCustomPlanes(),
+        Zelk::Geometry::ParametersOf(scene).GetParameters().selectedPlane);
 }
 
 // Segment measurements, segment areas among them, take new points until finished.
@@ -101,21 +107,21 @@ void MeasurementsTabWidget::RefreshLists(Geometry& scene)
         m_lists[list]->setEnabled(true);
     QStringList texts;
     std::vector<bool> checks;
-    for (const auto& plane : Zelk::Geometry::Scene::GetCustomPlanes(scene)) {
+    for (const auto& plane : Zelk::Geometry::MeasuringOf(scene).GetCustomPlanes()) {
         texts << QString::fromStdWString(plane ? plane->name : std::wstring());
         checks.push_back(plane && plane->visible);
     }
     FillList(m_lists[Planes], texts, &checks);
     texts.clear();
     checks.clear();
-    for (const auto& measurement : Zelk::Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements()) {
+    for (const auto& measurement : Zelk::Geometry::MeasurementsOf(&scene)->GetMeasurements()) {
         texts << (measurement ? QString::fromStdWString(GM::GetFullName(scene, *measurement)) : QString());
         checks.push_back(measurement && measurement->IsVisible());
     }
     FillList(m_lists[Measurements], texts, &checks);
     texts.clear();
     checks.clear();
-    for (const auto& line : Zelk::Geometry::Scene::GetGuideLines(scene)) {
+    for (const auto& line : Zelk::Geometry::MeasuringOf(scene).GetGuideLines()) {
         texts << (line ? QString::fromStdWString(Zelk::Geometry::GeometryGuideLines::GetDescription(scene, *line))
                        : QString());
         checks.push_back(line && line->visible);
@@ -127,8 +133,9 @@ void MeasurementsTabWidget::RefreshLists(Geometry& scene)
     FillList(guides, texts, &checks);
 
     m_updating = true;
-    m_lists[Planes]->setCurrentRow(Zelk::Geometry::Scene::GetParameters(scene).selectedPlane);
-    m_lists[Measurements]->setCurrentRow(Zelk::Geometry::Scene::GetParameters(scene).selectedMeasurement);
+    m_lists[Planes]->setCurrentRow(Zelk::Geometry::ParametersOf(scene).GetParameters().selectedPlane);
+    m_lists[Measurements]->setCurrentRow(
+        Zelk::Geometry::ParametersOf(scene).GetParameters().selectedMeasurement);
     if (rebuilt && guides->count() > 0)
         guides->setCurrentRow(std::min(guideRow, guides->count() - 1));
     m_updating = false;
@@ -139,7 +146,8 @@ void MeasurementsTabWidget::PlanesItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto plane = AtIndex(Zelk::Geometry::Scene::GetCustomPlanes(*scene), m_lists[Planes]->row(item)))
+    if (const auto plane
+        = AtIndex(Zelk::Geometry::MeasuringOf(*scene).GetCustomPlanes(), m_lists[Planes]->row(item)))
         Zelk::Geometry::GeometryCustomPlanes::SetVisible(*scene, plane, item->checkState() == Qt::Checked);
 }
 
@@ -148,7 +156,8 @@ void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto measurement = AtIndex(Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements(), m_lists[Measurements]->row(item)))
+    if (const auto measurement
+        = AtIndex(Zelk::Geometry::MeasurementsOf(scene)->GetMeasurements(), m_lists[Measurements]->row(item)))
         GM::SetVisible(*scene, measurement, item->checkState() == Qt::Checked);
 }
 
@@ -157,7 +166,8 @@ void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
     Geometry* scene = Scene();
     if (m_updating || !scene || !item)
         return;
-    if (const auto line = AtIndex(Zelk::Geometry::Scene::GetGuideLines(*scene), m_lists[Guides]->row(item)))
+    if (const auto line
+        = AtIndex(Zelk::Geometry::MeasuringOf(*scene).GetGuideLines(), m_lists[Guides]->row(item)))
         Zelk::Geometry::GeometryGuideLines::SetVisible(*scene, line, item->checkState() == Qt::Checked);
 }
 
@@ -165,14 +175,14 @@ void MeasurementsTabWidget::PlanesCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        Zelk::Geometry::Scene::SetCurrentPlaneIndex(*scene, row);
+        Zelk::Geometry::MeasuringOf(*scene).SetCurrentPlaneIndex(row);
 }
 
 void MeasurementsTabWidget::MeasurementsCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        Zelk::Geometry::Scene::SetCurrentMeasurementIndex(*scene, row);
+        Zelk::Geometry::MeasuringOf(*scene).SetCurrentMeasurementIndex(row);
 }
 
 void MeasurementsTabWidget::DoubleClickedRow(QListWidget* list, QMouseEvent* event)
@@ -205,7 +215,7 @@ void MeasurementsTabWidget::ShowMenu(QListWidget* list, const QPoint& pos, std::
 void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || Zelk::Geometry::Scene::GetCustomPlanes(*scene).empty())
+    if (!scene || Zelk::Geometry::MeasuringOf(*scene).GetCustomPlanes().empty())
         return;
     ShowMenu(m_lists[Planes], pos,
         { GetAction(Command::ChangePlaneName), GetAction(Command::RemovePlane), nullptr,
@@ -215,7 +225,7 @@ void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& p
 void MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements().empty())
+    if (!scene || Zelk::Geometry::MeasurementsOf(scene)->GetMeasurements().empty())
         return;
     const auto current = CurrentMeasurement(*scene);
     const Type type = current ? current->GetMeasurementType() : Type::PointToPoint;
@@ -244,7 +254,8 @@ void MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot(const QPo
 void MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    if (!scene || Zelk::Geometry::Scene::GetGuideLines(*scene).empty() || m_lists[Guides]->currentRow() < 0)
+    if (!scene || Zelk::Geometry::MeasuringOf(*scene).GetGuideLines().empty()
+        || m_lists[Guides]->currentRow() < 0)
         return;
     ShowMenu(m_lists[Guides], pos,
         { GetAction(Command::ChangeGuideName), GetAction(Command::RemoveGuide), nullptr,
@@ -272,7 +283,9 @@ void MeasurementsTabWidget::ChangeMeasurementNameActionTriggered()
 void MeasurementsTabWidget::ChangeGuideNameActionTriggered()
 {
     Geometry* scene = Scene();
-    const auto line = scene ? AtIndex(Zelk::Geometry::Scene::GetGuideLines(*scene), m_lists[Guides]->currentRow()) : nullptr;
+    const auto line = scene
+        ? AtIndex(Zelk::Geometry::MeasuringOf(*scene).GetGuideLines(), m_lists[Guides]->currentRow())
+        : nullptr;
     std::wstring name;
     if (line && AskName(this, line->name, name))
         Zelk::Geometry::GeometryGuideLines::SetName(*scene, line, name);
@@ -340,7 +353,7 @@ void MeasurementsTabWidget::SetAllProjected(bool projected)
     if (!GetStudy())
         return;
     if (Geometry* scene = Scene())
-        for (const auto& measurement : Zelk::Geometry::Scene::MeasurementsOf(scene)->GetMeasurements())
+        for (const auto& measurement : Zelk::Geometry::MeasurementsOf(scene)->GetMeasurements())
             if (measurement)
                 measurement->SetProjected(projected);
     NotifyStudy();
@@ -371,7 +384,7 @@ void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
         return;
     Math::Point p[3];
     for (int k = 0; k < 3; ++k)
-        if (!Zelk::Geometry::Scene::GetCustomPlaneDefiningPoint(*scene, *plane, k, p[k]))
+        if (!Zelk::Geometry::MeasuringOf(*scene).GetCustomPlaneDefiningPoint(*plane, k, p[k]))
             return;
     Math::Plane through;
     through.SetByPoints(p[0], p[1], p[2]);
@@ -387,9 +400,9 @@ void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
     rotation.SetAxes(a, n);
     Math::Point angles;
     rotation.GetEulerAngles(angles);
-    Zelk::Geometry::Scene::SetCamera(*scene, Math::Vector(centre.x, centre.y, centre.z), Math::Vector(angles.x, angles.y, angles.z + 90.0f),
-        1.0f, nullptr);
-    Zelk::Geometry::Scene::NotifyGeometryChanged(*scene);
+    Zelk::Geometry::DisplayOf(*scene).SetCamera(Math::Vector(centre.x, centre.y, centre.z),
+        Math::Vector(angles.x, angles.y, angles.z + 90.0f), 1.0f, nullptr);
+    Zelk::Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
 } // namespace Zelk::Components

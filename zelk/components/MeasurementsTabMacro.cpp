@@ -9,7 +9,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/MacroPrograms.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ void MeasurementsTabWidget::RefreshMacro(Geometry* scene)
     items->setEnabled(true);
     // A scene that made no macro programs yet shows an empty page.
     static const Measurements::MacroPrograms kNone;
-    const Measurements::MacroPrograms* macros = Zelk::Geometry::Scene::FindMacroPrograms(*scene);
+    const Measurements::MacroPrograms* macros = Zelk::Geometry::MeasuringOf(*scene).FindMacroPrograms();
     const Measurements::MacroPrograms& shown = macros ? *macros : kNone;
     QStringList names;
     for (const Measurements::MacroProgram& program : shown.programs)
@@ -127,7 +127,8 @@ void MeasurementsTabWidget::MacroProgramItemClicked(QListWidgetItem* /*item*/)
 void MeasurementsTabWidget::MacroProgramContextMenuRequestedSlot(const QPoint& pos)
 {
     Geometry* scene = Scene();
-    const Measurements::MacroPrograms* macros = scene ? Zelk::Geometry::Scene::FindMacroPrograms(*scene) : nullptr;
+    const Measurements::MacroPrograms* macros
+        = scene ? Zelk::Geometry::MeasuringOf(*scene).FindMacroPrograms() : nullptr;
     if (!macros || macros->programs.empty())
         return;
     ShowMenu(m_lists[Programs], pos,
@@ -260,7 +261,8 @@ void MeasurementsTabWidget::ClearMacroProgramItemMeasurementPointsActionTriggere
 void MeasurementsTabWidget::DoMacroProgramItemActionTriggered()
 {
     Geometry* scene = Scene();
-    const Measurements::MacroPrograms* macros = scene ? Zelk::Geometry::Scene::FindMacroPrograms(*scene) : nullptr;
+    const Measurements::MacroPrograms* macros
+        = scene ? Zelk::Geometry::MeasuringOf(*scene).FindMacroPrograms() : nullptr;
     if (!m_updating && macros)
         Macro::DoMacroProgramItem(*scene, macros->currentItem);
 }

@@ -1,7 +1,9 @@
 #include "zelk/components/MenageModelWidget.h"
 
 #include "zelk/components/YesNoDialog.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
@@ -82,7 +84,7 @@ void MenageModelWidget::RefreshModelList()
     for (unsigned i = 0; i < m_study->GetGeometryCount(); ++i)
         if (const Geometry::Geometry* model = m_study->GetGeometry(i))
             m_list->addItem(tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(i))
-                + QStringLiteral(" - ") + QString::fromStdWString(Geometry::Scene::GetName(*model)));
+                + QStringLiteral(" - ") + QString::fromStdWString(Geometry::RecordsOf(*model).GetName()));
 }
 
 void MenageModelWidget::showEvent(QShowEvent* event)
@@ -100,7 +102,8 @@ void MenageModelWidget::SelectOnClick(int nItem)
         return;
     }
     if (m_study && m_study->GetGeometry(static_cast<unsigned>(row))) {
-        m_name->setText(QString::fromStdWString(Geometry::Scene::GetName(*m_study->GetGeometry(static_cast<unsigned>(row)))));
+        m_name->setText(QString::fromStdWString(
+            Geometry::RecordsOf(*m_study->GetGeometry(static_cast<unsigned>(row))).GetName()));
         m_rename->setEnabled(true);
         if (m_study->GetGeometryCount() > 1) {
             m_remove->setEnabled(true);
@@ -134,7 +137,7 @@ void MenageModelWidget::SaveClickedSlot()
     Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(row));
     if (!model)
         return;
-    Geometry::Scene::SetName(*model, m_name->text().toStdWString());
+    Geometry::ParametersOf(*model).SetName(m_name->text().toStdWString());
     m_study->Modified();
     RefreshModelList();
 }
@@ -144,7 +147,7 @@ void MenageModelWidget::SwapModels(int a, int b)
     // Cut objects go back into both models before they change places.
     for (const int index : { a, b })
         if (Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
-            Geometry::Scene::RestoreUncutObjects(*model, nullptr, false);
+            Geometry::MeasuringOf(*model).RestoreUncutObjects(nullptr, false);
     m_study->SwapGeometries(static_cast<unsigned>(a), static_cast<unsigned>(b));
     m_study->Modified();
     m_study->GeometryChanged();
@@ -192,8 +195,8 @@ void MenageModelWidget::RemoveModel(int index)
     if (m_study->GetGeometryCount() == 1) {
         Geometry::Geometry* original = m_study->GetGeometry(0);
         if (original) {
-            Geometry::Scene::SetName(*original, L"ORIGINAL");
-            Geometry::Scene::SetSetupCopy(*original, false);
+            Geometry::ParametersOf(*original).SetName(L"ORIGINAL");
+            Geometry::RecordsOf(*original).SetSetupCopy(false);
             Studies::Study::SetReferenceDigest(*original);
             m_study->GetSetupGeometry();
         }

@@ -1,6 +1,6 @@
 #include "zelk/components/ModelInfoDialog.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/math/MD5.h"
 #include "zelk/studies/Study.h"
 
@@ -68,7 +68,8 @@ void ModelInfoDialog::SetStudy(Studies::Study* study)
             const Geometry::Geometry* model = m_study->GetGeometry(i);
             if (!model)
                 break;
-            m_models->addItem(QIcon(), QString::fromStdWString(Geometry::Scene::GetName(*model)), static_cast<int>(i));
+            m_models->addItem(
+                QIcon(), QString::fromStdWString(Geometry::RecordsOf(*model).GetName()), static_cast<int>(i));
         }
     }
     m_models->setCurrentIndex(0);
@@ -86,7 +87,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
     if (!model)
         return;
     Math::MD5 digest;
-    Geometry::Scene::ComputeStateDigest(*model, digest);
+    Geometry::RecordsOf(*model).ComputeStateDigest(digest);
     unsigned char bytes[16];
     digest.Finalize(bytes);
     QString text;
@@ -100,7 +101,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
         m_status->setText(tr("Model was modified"));
         m_status->setStyleSheet(QStringLiteral("color:red"));
     }
-    m_counter->setText(QString::number(Geometry::Scene::GetModificationCounter(*model)));
+    m_counter->setText(QString::number(Geometry::RecordsOf(*model).GetModificationCounter()));
 }
 
 void ModelInfoDialog::OkClickSlot() { accept(); }

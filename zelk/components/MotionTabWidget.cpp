@@ -7,7 +7,8 @@
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include "related_projects/motionhub/MotionHub.h"
@@ -180,13 +181,14 @@ Geometry::Geometry* MotionTabWidget::Scene() const { return m_pStudy ? m_pStudy-
 int MotionTabWidget::CurrentTooth() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? Geometry::Scene::GetParameters(*scene).currentMotionTooth : Geometry::GeometryParameters::kNoTooth;
+    return scene ? Geometry::ParametersOf(*scene).GetParameters().currentMotionTooth
+                 : Geometry::GeometryParameters::kNoTooth;
 }
 
 Brackets::Motion* MotionTabWidget::CurrentMotion() const
 {
     const Geometry::Geometry* scene = Scene();
-    return scene ? Geometry::Scene::GetToothMotion(*scene, CurrentTooth()) : nullptr;
+    return scene ? Geometry::AppliancesOf(*scene).GetToothMotion(CurrentTooth()) : nullptr;
 }
 
 void MotionTabWidget::RetranslateUi()

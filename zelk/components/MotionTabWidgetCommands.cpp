@@ -11,7 +11,8 @@
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/MergeUpperJawWithMotions.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -47,7 +48,7 @@ void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue, bool bAddTo
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::Scene::PlaceToothMotion(*scene, CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue, bAddToHistory);
 }
 
 void MotionTabWidget::UseMotionChangedSlot(int)
@@ -73,12 +74,12 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     const int tooth = CurrentTooth();
     if (!UserDialogs::Current().ExecDialog(dialog.get())) {
         // The refresh puts "Set: " back on the appliance's library.
-        Geometry::Scene::NotifyGeometryChanged(*scene);
-        Geometry::Scene::NotifyComponentsChanged(*scene);
+        Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
+        Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
     } else if (dialog->GetScope() == LibraryScopeDialog::Present) {
         // One step for the gesture: the library and the reset both go back with it.
         auto set = std::make_unique<History::HistorySet>();
-        const bool replaced = Geometry::Scene::SetSelectedMotionSet(*scene, library, set.get());
+        const bool replaced = Geometry::AppliancesOf(*scene).SetSelectedMotionSet(library, set.get());
         Brackets::Motion* motion = CurrentMotion();
         const bool reset = dialog->IsDefaultPosition() && motion;
         if (reset) {
@@ -102,7 +103,7 @@ void MotionTabWidget::UseMotionTypeChangedSlot(int index)
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene || index < 0)
         return;
-    Geometry::Scene::SetSelectedMotionType(*scene, m_typeCombo->itemData(index).toInt());
+    Geometry::AppliancesOf(*scene).SetSelectedMotionType(m_typeCombo->itemData(index).toInt());
 }
 
 void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
@@ -110,7 +111,7 @@ void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToH
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::Scene::SetSelectedMotionAngulation(*scene, static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*scene).SetSelectedMotionAngulation(static_cast<float>(fValue), bAddToHistory);
 }
 
 void MotionTabWidget::AcceptMotionButtonClickedSlot()
@@ -121,9 +122,9 @@ void MotionTabWidget::AcceptMotionButtonClickedSlot()
         return;
     RecordMotion(*motion);
     motion->SetAccepted(!motion->GetSettings().IsAccepted());
-    Geometry::Scene::NotifyGeometryChanged(*scene);
-    Geometry::Scene::NotifyComponentsChanged(*scene);
-    Geometry::Scene::NotifyModified(*scene);
+    Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*scene).NotifyModified();
 }
 
 void MotionTabWidget::ResetMotionButtonClickedSlot()
@@ -197,7 +198,7 @@ void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::Scene::PlaceToothBracket(*scene, CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*scene).PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
 }
 
 } // namespace Zelk::Components

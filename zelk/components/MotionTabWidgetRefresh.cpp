@@ -10,7 +10,10 @@
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/studies/Study.h"
 
@@ -81,7 +84,7 @@ void MotionTabWidget::UpdateComponents(Studies::Study* study)
     for (int i = 0; i < ToothChart::kTeeth; ++i) {
         MeasurementEdit* number = m_chart->GetNumberEdit(i);
         number->setStyleSheet(QString());
-        const Brackets::Motion* motion = Geometry::Scene::GetToothMotion(*scene, number->GetId());
+        const Brackets::Motion* motion = Geometry::AppliancesOf(*scene).GetToothMotion(number->GetId());
         const bool qualifies = motion && motion->HasAllReferencePoints();
         if (qualifies && first) {
             first = false;
@@ -185,8 +188,8 @@ void MotionTabWidget::PrepareMotionsType()
 void MotionTabWidget::ChooseTooth(int toothIndex)
 {
     Geometry::Geometry* scene = Scene();
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
-    Geometry::Scene::SetCurrentMotionTooth(*scene, toothIndex);
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::MotionAppliance);
+    Geometry::ParametersOf(*scene).SetCurrentMotionTooth(toothIndex);
     PrepareMotionsType();
     UpdateComponents(m_pStudy);
     m_pStudy->GeometryChanged();
@@ -226,11 +229,11 @@ void MotionTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::MotionAppliance);
-    const bool measuring = Geometry::Scene::GetToothMeasurementMode(*scene) != 0;
+    Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::MotionAppliance);
+    const bool measuring = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0;
     bool any = false;
     for (int i = 0; i < ToothChart::kTeeth && !any; ++i) {
-        const Brackets::Motion* motion = Geometry::Scene::GetToothMotion(*scene, i);
+        const Brackets::Motion* motion = Geometry::AppliancesOf(*scene).GetToothMotion(i);
         any = motion && (motion->HasAllReferencePoints() || measuring);
     }
     if (!any)

@@ -4,7 +4,8 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -385,7 +386,7 @@ void NotesTabWidget::FillFileList()
         FileListCurrentRowChangedSlot(0);
     }
     if (const Geometry::Geometry* scene = study->GetCurrentGeometry())
-        m_doctorNote->setPlainText(QString::fromStdWString(Geometry::Scene::GetDescriptionText(*scene)));
+        m_doctorNote->setPlainText(QString::fromStdWString(Geometry::RecordsOf(*scene).GetDescriptionText()));
 }
 
 void NotesTabWidget::FileListCurrentRowChangedSlot(int row)
@@ -420,7 +421,7 @@ void NotesTabWidget::visibilityChangedSlot(bool visible)
         return;
     study->SetNotesTabActive(visible);
     if (visible && study->GetCurrentGeometry()) {
-        Geometry::Scene::SetWorkMode(*study->GetCurrentGeometry(), Geometry::WorkMode::Default);
+        Geometry::DisplayOf(*study->GetCurrentGeometry()).SetWorkMode(Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }

@@ -8,7 +8,7 @@
 #include "zelk/components/WhereAddResources.h"
 #include "zelk/geometry/RegionNoteBrush.h"
 #include "zelk/geometry/RegionPaint.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 
@@ -55,7 +55,7 @@ void FileNewNote(Geometry::Geometry& scene, const NoteInfoDialog& dialog, bool c
             colour.isValid(), ToSceneColour(colour))
         : Geometry::AddRegionNote(scene, header, body, dialog.GetYear(), dialog.GetMonth(), dialog.GetDay(),
             colour.isValid(), ToSceneColour(colour));
-    Geometry::Scene::SetConsultationNote(scene, header);
+    Geometry::RecordsOf(scene).SetConsultationNote(header);
     if (!key)
         UserDialogs::Current().ShowWarning(parent, NotesTabWidget::tr("Add note"),
             NotesTabWidget::tr("The model holds 255 notes of this kind already; no note was added."));
@@ -84,7 +84,7 @@ void NotesTabWidget::AddNoteActionTriggered()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     dialog->SetModelChoice(choice);
-    dialog->SetTexts(QString::fromStdWString(Geometry::Scene::GetConsultationNote(*scene)), QString());
+    dialog->SetTexts(QString::fromStdWString(Geometry::RecordsOf(*scene).GetConsultationNote()), QString());
     m_newNoteDialog = dialog;
     m_newNoteStudy = study;
     connect(dialog, &QDialog::finished, this, &NotesTabWidget::AddNoteFinishedSlot);
@@ -129,7 +129,7 @@ void NotesTabWidget::AddConsultationNoteActionTriggered()
     NoteInfoDialog dialog(nullptr);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
     dialog.setModal(true);
-    dialog.SetTexts(QString::fromStdWString(Geometry::Scene::GetConsultationNote(*scene)), QString());
+    dialog.SetTexts(QString::fromStdWString(Geometry::RecordsOf(*scene).GetConsultationNote()), QString());
     if (UserDialogs::Current().ExecDialog(&dialog))
         FileNewNote(*scene, dialog, true, this);
     study->ViewsChanged();

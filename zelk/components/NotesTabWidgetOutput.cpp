@@ -5,7 +5,8 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/notes/NoteAttachment.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
@@ -184,7 +185,7 @@ void NotesTabWidget::FillAttachments()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    for (const Notes::NoteAttachment& attachment : Geometry::Scene::GetNoteAttachments(*scene))
+    for (const Notes::NoteAttachment& attachment : Geometry::RecordsOf(*scene).GetNoteAttachments())
         m_attachments->addItem(QString::fromStdWString(attachment.fileName));
 }
 
@@ -208,8 +209,8 @@ void NotesTabWidget::AddAtachementActionTriggered()
         attachment.data = file.readAll().toStdString();
     else
         Utils::Log("NotesTabWidget: '%s' cannot be read: %s", qPrintable(path), qPrintable(file.errorString()));
-    Geometry::Scene::GetNoteAttachments(*scene).push_back(std::move(attachment));
-    Geometry::Scene::NotifyComponentsChanged(*scene);
+    Geometry::RecordsOf(*scene).GetNoteAttachments().push_back(std::move(attachment));
+    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void NotesTabWidget::AttachementDoubleClickedSlot(QMouseEvent* /*event*/)
@@ -217,9 +218,11 @@ void NotesTabWidget::AttachementDoubleClickedSlot(QMouseEvent* /*event*/)
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     const int row = m_attachments->currentRow();
-    if (!scene || row < 0 || static_cast<std::size_t>(row) >= Geometry::Scene::GetNoteAttachments(*scene).size())
+    if (!scene || row < 0
+        || static_cast<std::size_t>(row) >= Geometry::RecordsOf(*scene).GetNoteAttachments().size())
         return;
-    const Notes::NoteAttachment& attachment = Geometry::Scene::GetNoteAttachments(*scene)[static_cast<std::size_t>(row)];
+    const Notes::NoteAttachment& attachment
+        = Geometry::RecordsOf(*scene).GetNoteAttachments()[static_cast<std::size_t>(row)];
     const QString name = QString::fromStdWString(attachment.fileName);
     // Files from a study go to the desktop's opener: only the kind the tab attaches.
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
@@ -259,7 +262,7 @@ void NotesTabWidget::RemoveAttachementActionTriggered()
             tr("Do you want remove this attachement? Operation can not be undone!")))
         return;
     const int row = m_attachments->currentRow();
-    std::vector<Notes::NoteAttachment>& attachments = Geometry::Scene::GetNoteAttachments(*scene);
+    std::vector<Notes::NoteAttachment>& attachments = Geometry::RecordsOf(*scene).GetNoteAttachments();
     if (m_attachments->count() == 0 || row < 0 || static_cast<std::size_t>(row) >= attachments.size())
         return;
     attachments.erase(attachments.begin() + row);

@@ -12,7 +12,8 @@
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -291,17 +292,19 @@ Geometry::Geometry* Objects3DTabWidget::Scene() const
 Geometry::GeometryObject* Objects3DTabWidget::SelectedObject() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || !Geometry::Scene::GetParameters(*scene).selectionIsObject)
+    if (!scene || !Geometry::ParametersOf(*scene).GetParameters().selectionIsObject)
         return nullptr;
-    return Geometry::Scene::GetGeometryObjectOfType(*scene, Geometry::Scene::GetParameters(*scene).selectedObjectType);
+    return Geometry::ItemsOf(*scene).GetGeometryObjectOfType(
+        Geometry::ParametersOf(*scene).GetParameters().selectedObjectType);
 }
 
 Geometry::GeometryGroup* Objects3DTabWidget::SelectedGroup() const
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || Geometry::Scene::GetParameters(*scene).selectionIsObject)
+    if (!scene || Geometry::ParametersOf(*scene).GetParameters().selectionIsObject)
         return nullptr;
-    return dynamic_cast<Geometry::GeometryGroup*>(Geometry::Scene::GetGeometryGroupByID(*scene, Geometry::Scene::GetParameters(*scene).selectedGroupId));
+    return dynamic_cast<Geometry::GeometryGroup*>(Geometry::ItemsOf(*scene).GetGeometryGroupByID(
+        Geometry::ParametersOf(*scene).GetParameters().selectedGroupId));
 }
 
 void Objects3DTabWidget::NotifyStudy()

@@ -11,8 +11,10 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/MoveableParameters.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneLocks.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -52,7 +54,7 @@ QColor AskColor(QWidget* parent, const QColor& initial)
 int FirstFreeCode(Geometry::Geometry& scene, int first, int last)
 {
     for (int code = first; code <= last; ++code)
-        if (!Geometry::Scene::GetGeometryObjectOfType(scene, code))
+        if (!Geometry::ItemsOf(scene).GetGeometryObjectOfType(code))
             return code;
     return -1;
 }
@@ -79,8 +81,9 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         return;
     bool isObject = true;
     int id = 0;
-    Geometry::Scene::ObjectSceneOf(scene)->GetSelection(isObject, id);
-    if ((isObject && Geometry::Scene::GetObjects(*scene).empty()) || (!isObject && Geometry::Scene::GetGroups(*scene).empty()))
+    Geometry::ObjectSceneOf(scene)->GetSelection(isObject, id);
+    if ((isObject && Geometry::ItemsOf(*scene).GetObjects().empty())
+        || (!isObject && Geometry::ItemsOf(*scene).GetGroups().empty()))
         return;
     const bool laterModel = GetStudy()->GetCurrentGeometryIndex() != 0;
     QMenu menu(this);
@@ -101,7 +104,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         }
         if (laterModel) {
             AddActionsToMenu(menu, { GetAction("Properties") });
-            if (Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth())
+            if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth())
                 AddActionsToMenu(menu, { m_addPhantomToothAction });
             if (SelectedObject() && SelectedObject()->IsMergedWithAttachments())
                 AddActionsToMenu(menu, { m_unattachAttachmentsAction });
@@ -111,11 +114,11 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
             AddActionsToMenu(menu, { m_assignObjectAsToothAction });
     } else {
         QAction* removeGroup = GetAction("Remove group (ungroup objects)");
-        removeGroup->setEnabled(!Geometry::Scene::IsObjectGroupingLocked(*scene));
+        removeGroup->setEnabled(!Geometry::LocksOf(*scene).IsObjectGroupingLocked());
         AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
                                    GetAction("Show all"), GetAction("Hide all") });
         AddActionsToMenu(menu, { m_createGroupFromSelectedAction });
-        if (laterModel && Geometry::Scene::ObjectSceneOf(scene)->HasSeparateTeeth())
+        if (laterModel && Geometry::ObjectSceneOf(scene)->HasSeparateTeeth())
             AddActionsToMenu(menu, { m_addPhantomToothAction });
     }
     if (menu.actions().isEmpty())
@@ -183,7 +186,7 @@ void Objects3DTabWidget::ChangeObjectColorActionTriggered()
         return;
     }
     auto set = std::make_unique<History::HistorySet>();
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene))
+    for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects())
         if (auto* tooth = dynamic_cast<Geometry::GeometryObject*>(item))
             if (GeometryObjectTypes::IsToothType(tooth->GetType()))
                 tooth->ChangeColor(colour, set.get());
@@ -210,14 +213,15 @@ void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
 {
     Geometry::Geometry* scene = Scene();
     // The scene makes the group quietly; the lists and views learn of it here.
-    if (scene && Geometry::Scene::CreateGroup(*scene, upper, lower))
+    if (scene && Geometry::ItemsOf(*scene).CreateGroup(upper, lower))
         NotifyStudy();
 }
 
 void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || Geometry::Scene::GetGroupMembers(*scene, Geometry::Moveable::GetTemporaryGroupId()).empty())
+    if (!scene
+        || Geometry::ItemsOf(*scene).GetGroupMembers(Geometry::Moveable::GetTemporaryGroupId()).empty())
         return;
     // A cancelled question names the group with nothing.
     QString name;
@@ -233,9 +237,9 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
             }
         }
     };
-    putAside(Geometry::Scene::GetObjects(*scene));
-    putAside(Geometry::Scene::GetGroups(*scene));
-    const bool made = Geometry::Scene::CreateGroup(*scene, true, true);
+    putAside(Geometry::ItemsOf(*scene).GetObjects());
+    putAside(Geometry::ItemsOf(*scene).GetGroups());
+    const bool made = Geometry::ItemsOf(*scene).CreateGroup(true, true);
     for (Geometry::Moveable* item : aside)
         item->GetMoveableParameters().visible = true;
     if (!made)
@@ -248,43 +252,43 @@ void Objects3DTabWidget::CreateGroupFromSelectedObjects()
 void Objects3DTabWidget::DuplicateObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::DuplicateSelectedObject(*scene, false);
+        Geometry::ItemsOf(*scene).DuplicateSelectedObject(false);
 }
 
 void Objects3DTabWidget::DuplicateGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::DuplicateSelectedGroup(*scene, false);
+        Geometry::ItemsOf(*scene).DuplicateSelectedGroup(false);
 }
 
 void Objects3DTabWidget::ReverseObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::DuplicateSelectedObject(*scene, true);
+        Geometry::ItemsOf(*scene).DuplicateSelectedObject(true);
 }
 
 void Objects3DTabWidget::ReverseGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::DuplicateSelectedGroup(*scene, true);
+        Geometry::ItemsOf(*scene).DuplicateSelectedGroup(true);
 }
 
 void Objects3DTabWidget::RemoveObjectActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::RemoveSelectedObject(*scene);
+        Geometry::ItemsOf(*scene).RemoveSelectedObject();
 }
 
 void Objects3DTabWidget::RemoveHiddenObjectsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::RemoveHiddenObjects(*scene);
+        Geometry::ItemsOf(*scene).RemoveHiddenObjects();
 }
 
 void Objects3DTabWidget::RemoveGroupActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::RemoveSelectedGroup(*scene);
+        Geometry::ItemsOf(*scene).RemoveSelectedGroup();
 }
 
 void Objects3DTabWidget::ShowAllActionTriggered()
@@ -296,19 +300,19 @@ void Objects3DTabWidget::ShowAllActionTriggered()
 void Objects3DTabWidget::HideAllActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::HideAllItems(*scene);
+        Geometry::ItemsOf(*scene).HideAllItems();
 }
 
 void Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::ShowOnlyTypeRange(*scene, 0, 0xFF00);
+        Geometry::ItemsOf(*scene).ShowOnlyTypeRange(0, 0xFF00);
 }
 
 void Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::ShowOnlyTypeRange(*scene, 0x10000, 0x1FF00);
+        Geometry::ItemsOf(*scene).ShowOnlyTypeRange(0x10000, 0x1FF00);
 }
 
 void Objects3DTabWidget::ToggleSelectedObjectMovementLock()
@@ -348,7 +352,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     const int code = dialog.GetTypeCode();
     if (code < 0)
         return;
-    const Geometry::GeometryObject* holder = Geometry::Scene::GetGeometryObjectOfType(*scene, code);
+    const Geometry::GeometryObject* holder = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(code);
     if (holder && holder != object) {
         // Two objects answering one code would leave one of them unreachable.
         UserDialogs::Current().ShowWarning(this, tr("Assign object as tooth"),

@@ -7,7 +7,10 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/math/ValueForms.h"
@@ -46,7 +49,7 @@ struct PlacedMesh {
 std::vector<PlacedMesh> VisibleScanBodies(Geometry::Geometry& scene)
 {
     std::vector<PlacedMesh> placed;
-    for (Geometry::Moveable* item : Geometry::Scene::GetImplants(scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(scene).GetImplants()) {
         auto* implant = dynamic_cast<Implants::Implant*>(item);
         if (!implant || !implant->IsVisible() || !implant->GetDefinition())
             continue;
@@ -57,7 +60,8 @@ std::vector<PlacedMesh> VisibleScanBodies(Geometry::Geometry& scene)
         const Geometry::Renderable* mesh = meshFile ? meshFile : layer;
         if (mesh->GetFaceCount() == 0 || mesh->GetVertexCount() == 0)
             continue;
-        Math::Matrix placement = Math::Product(Geometry::Scene::ObjectSceneOf(&scene)->GetGlobalMatrix(), implant->GetModelMatrix());
+        Math::Matrix placement
+            = Math::Product(Geometry::ObjectSceneOf(&scene)->GetGlobalMatrix(), implant->GetModelMatrix());
         placement.RotateX(-90.0f);
         // Where the implant draws it: a profile mesh carries its offset already.
         if (meshFile)
@@ -98,7 +102,7 @@ QString Objects3DTabWidget::MakeUploadPath(const QString& name, const QDateTime&
         QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetUploadDirectory()));
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
-    const std::wstring identifier = Geometry::Scene::MakeExportFileName(
+    const std::wstring identifier = Geometry::MakeExportFileName(
         QString::fromStdString(ApplicationSettings::GetInstallationIdentifier()).toStdWString());
     return folder + QString::fromStdWString(identifier) + when.toString(QStringLiteral("_yyyyMMdd"))
         + when.toString(QStringLiteral("_HHmmss_"))
@@ -114,9 +118,9 @@ void Objects3DTabWidget::ExportActionTriggered()
     Geometry::GeometryGroup* group = object ? nullptr : SelectedGroup();
     std::wstring name;
     if (object)
-        name = Geometry::Scene::MakeExportFileName(object->GetDisplayName()) + L".stl";
+        name = Geometry::MakeExportFileName(object->GetDisplayName()) + L".stl";
     else if (group)
-        name = Geometry::Scene::MakeExportFileName(group->GetName()) + L".stl";
+        name = Geometry::MakeExportFileName(group->GetName()) + L".stl";
     auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString path = UserDialogs::Current().GetSaveFileName(this, tr("Export object"),
         QString::fromStdWString(settings.GetOpenPath() + name), QStringLiteral("STL (*.stl)"));
@@ -133,7 +137,7 @@ void Objects3DTabWidget::ExportActionTriggered()
             Utils::Log("Objects3DTabWidget: the PLY file %s was not written", ply.toLocal8Bit().constData());
         written = object->ExportToSTL(path.toStdWString()) && plyWritten;
     } else {
-        written = Geometry::Scene::ExportToSTL(*scene, path.toStdWString());
+        written = Geometry::RecordsOf(*scene).ExportToSTL(path.toStdWString());
     }
     if (!written) {
         UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during file export"));
@@ -162,7 +166,7 @@ void Objects3DTabWidget::UploadActionTriggered()
         object->SetJobProgress(GetJobRunner(*this, *scene), tr("Exporting STL file to upload...").toStdWString());
         written = object->ExportToSTL(path.toStdWString());
     } else {
-        written = Geometry::Scene::ExportForUpload(*scene, path.toStdWString());
+        written = Geometry::RecordsOf(*scene).ExportForUpload(path.toStdWString());
     }
     ReportUpload(written);
 }

@@ -7,8 +7,12 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -53,7 +57,7 @@ std::vector<GeometryObject*> Objects3DTabWidget::ListedObjects() const
 {
     std::vector<GeometryObject*> objects;
     if (Geometry::Geometry* scene = Scene())
-        for (Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene))
+        for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects())
             if (auto* object = dynamic_cast<GeometryObject*>(item))
                 if (object->GetType() != kUnlistedType)
                     objects.push_back(object);
@@ -68,7 +72,7 @@ std::vector<GeometryGroup*> Objects3DTabWidget::ListedGroups() const
 {
     std::vector<GeometryGroup*> groups;
     if (Geometry::Geometry* scene = Scene())
-        for (Geometry::Moveable* item : Geometry::Scene::GetGroups(*scene))
+        for (Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetGroups())
             if (auto* group = dynamic_cast<GeometryGroup*>(item))
                 // The temporary group's members keep their own rows.
                 if (group->GetId() != Geometry::Moveable::GetTemporaryGroupId())
@@ -78,7 +82,7 @@ std::vector<GeometryGroup*> Objects3DTabWidget::ListedGroups() const
 
 bool Objects3DTabWidget::IsUpperGroup(const GeometryGroup& group) const
 {
-    for (Geometry::Moveable* member : Geometry::Scene::GetGroupMembers(*Scene(), group.GetId()))
+    for (Geometry::Moveable* member : Geometry::ItemsOf(*Scene()).GetGroupMembers(group.GetId()))
         if (const auto* object = dynamic_cast<const GeometryObject*>(member))
             if (GeometryObjectTypes::IsUpperJawType(object->GetType()))
                 return true;
@@ -88,12 +92,12 @@ bool Objects3DTabWidget::IsUpperGroup(const GeometryGroup& group) const
 bool Objects3DTabWidget::ListsMatchScene(const std::vector<GeometryObject*>& objects) const
 {
     Geometry::Geometry* scene = Scene();
-    const bool changed = Geometry::Scene::GetParameters(*scene).objectListChanged;
-    Geometry::Scene::SetObjectListChanged(*scene, false);
+    const bool changed = Geometry::ParametersOf(*scene).GetParameters().objectListChanged;
+    Geometry::ParametersOf(*scene).SetObjectListChanged(false);
     if (changed)
         return false;
     if (static_cast<std::size_t>(m_maxillaList->count() + m_mandibleList->count())
-        != Geometry::Scene::GetObjects(*scene).size() + Geometry::Scene::GetGroups(*scene).size())
+        != Geometry::ItemsOf(*scene).GetObjects().size() + Geometry::ItemsOf(*scene).GetGroups().size())
         return false;
     const auto matches = [&objects](const ListWidget* list, bool (*inJaw)(int)) {
         int row = 0;
@@ -127,13 +131,14 @@ void Objects3DTabWidget::FillLists(const std::vector<GeometryObject*>& objects)
         row->setData(FreeObjectRole, !object->IsInGroup());
         row->setData(TemporaryMemberRole, object->IsInTemporaryGroup());
         const bool grouped = object->IsInGroup() && !object->IsInTemporaryGroup();
-        row->setHidden(grouped || Geometry::Scene::IsAttachmentDisabled(*scene, object));
+        row->setHidden(grouped || Geometry::AppliancesOf(*scene).IsAttachmentDisabled(object));
     }
     for (GeometryGroup* group : ListedGroups()) {
         ListWidget* list = IsUpperGroup(*group) ? m_maxillaList : m_mandibleList;
         auto* row = new QListWidgetItem(QString::fromStdWString(group->GetName()), list);
         row->setCheckState(CheckOf(group->IsVisible()));
-        const std::vector<Geometry::Moveable*> members = Geometry::Scene::GetGroupMembers(*scene, group->GetId());
+        const std::vector<Geometry::Moveable*> members
+            = Geometry::ItemsOf(*scene).GetGroupMembers(group->GetId());
         const auto* first = members.empty() ? nullptr : dynamic_cast<const GeometryObject*>(members.front());
         if (first && !first->IsJawShown())
             row->setFlags(Qt::NoItemFlags);
@@ -146,7 +151,7 @@ void Objects3DTabWidget::ShowSelectionInLists()
 {
     bool isObject = true;
     int id = 0;
-    Geometry::Scene::ObjectSceneOf(Scene())->GetSelection(isObject, id);
+    Geometry::ObjectSceneOf(Scene())->GetSelection(isObject, id);
     const QSignalBlocker upperBlock(m_maxillaList);
     const QSignalBlocker lowerBlock(m_mandibleList);
     for (ListWidget* list : { m_maxillaList, m_mandibleList }) {
@@ -182,7 +187,7 @@ void Objects3DTabWidget::UpdateComponents(Studies::Study* study)
     if (!ListsMatchScene(objects))
         FillLists(objects);
     ShowSelectionInLists();
-    const bool editing = Geometry::Scene::IsEditingAllowed(*scene);
+    const bool editing = Geometry::DisplayOf(*scene).IsEditingAllowed();
     m_maxillaList->setEnabled(editing);
     m_mandibleList->setEnabled(editing);
     m_maxillaList->setUpdatesEnabled(true);
@@ -204,11 +209,11 @@ void Objects3DTabWidget::CurrentRowChanged(int row, ListWidget* list)
     const QListWidgetItem* item = list->item(row);
     const int id = item->data(IdRole).toInt();
     if (item->data(TemporaryMemberRole).toBool()) {
-        Geometry::Scene::RemoveTemporaryGroup(*scene);
-        Geometry::Scene::SelectGeometryItem(*scene, id, true, nullptr);
+        Geometry::ItemsOf(*scene).RemoveTemporaryGroup();
+        Geometry::ItemsOf(*scene).SelectGeometryItem(id, true, nullptr);
         return;
     }
-    Geometry::Scene::SelectGeometryItem(*scene, id, item->data(FreeObjectRole).toBool(), nullptr);
+    Geometry::ItemsOf(*scene).SelectGeometryItem(id, item->data(FreeObjectRole).toBool(), nullptr);
 }
 
 void Objects3DTabWidget::ItemChanged(QListWidgetItem* item, ListWidget* list)
@@ -248,7 +253,7 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
     if (!scene)
         return;
     if (visible)
-        Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Objects3D);
+        Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Objects3D);
     else
         m_rootsAdjustmentsCheckBox->setChecked(false);
     GetStudy()->GeometryChanged();
@@ -259,7 +264,7 @@ void Objects3DTabWidget::RootsAdjustmentsChangedSlot(int state)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Geometry::Scene::SetRootsAdjustment(*scene, state == Qt::Checked);
+    Geometry::AppliancesOf(*scene).SetRootsAdjustment(state == Qt::Checked);
     GetStudy()->GeometryChanged();
 }
 

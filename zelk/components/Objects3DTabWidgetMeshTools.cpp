@@ -11,8 +11,9 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -84,19 +85,19 @@ void Objects3DTabWidget::SetNerveObjectDiameterActionTriggered()
 void Objects3DTabWidget::SetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::StartNerveObjectPoints(*scene);
+        Geometry::PickingOf(*scene).StartNerveObjectPoints();
 }
 
 void Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::ClearPickedPoints(*scene);
+        Geometry::PickingOf(*scene).ClearPickedPoints();
 }
 
 void Objects3DTabWidget::MoveUpToFirstContact()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::MoveUpToFirstContact(*scene);
+        Geometry::ItemsOf(*scene).MoveUpToFirstContact();
 }
 
 void Objects3DTabWidget::SplitObjectClicked()
@@ -138,13 +139,13 @@ void Objects3DTabWidget::FindBestOcclusionButtonClicked()
 void Objects3DTabWidget::IntraoralSetPointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::StartIntraoralSetPoints(*scene);
+        Geometry::PickingOf(*scene).StartIntraoralSetPoints();
 }
 
 void Objects3DTabWidget::IntraoralInversePointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::InverseSelectedObjectPoints(*scene);
+        Geometry::ItemsOf(*scene).InverseSelectedObjectPoints();
 }
 
 void Objects3DTabWidget::IntraoralCreateButtonTriggered()
@@ -162,12 +163,12 @@ void Objects3DTabWidget::UnattachAttachments()
     const int mergedType = merged->GetType();
     // The merged object goes first, so a declined removal leaves the source tooth hidden.
     auto set = std::make_unique<History::HistorySet>();
-    Geometry::Scene::RemoveGeometryObjectOfType(*scene, static_cast<unsigned>(mergedType), set.get(), false);
-    if (Geometry::Scene::GetGeometryObjectOfType(*scene, mergedType) == merged) {
+    Geometry::ItemsOf(*scene).RemoveGeometryObjectOfType(static_cast<unsigned>(mergedType), set.get(), false);
+    if (Geometry::ItemsOf(*scene).GetGeometryObjectOfType(mergedType) == merged) {
         return;
     }
     // The merged object's code is one above its tooth's.
-    if (Geometry::GeometryObject* tooth = Geometry::Scene::GetGeometryObjectOfType(*scene, mergedType - 1)) {
+    if (Geometry::GeometryObject* tooth = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(mergedType - 1)) {
         std::vector<Geometry::GeometryObject*> sources { tooth };
         for (Geometry::GeometryObject* attachment : tooth->GetObjectParameters().attachments)
             sources.push_back(attachment);

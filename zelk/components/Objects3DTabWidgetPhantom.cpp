@@ -4,7 +4,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometrySceneObjects.h"
 #include "zelk/geometry/PhantomToothBuilder.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -38,11 +38,11 @@ void Objects3DTabWidget::AddPhantomTeeth()
     const int fdi = number >= 256 ? number - 256 : number;
     // One step for everything, the replaced tooth and the bracket points included.
     auto set = std::make_unique<History::HistorySet>();
-    if (Geometry::Scene::GetGeometryObjectOfType(*scene, type)) {
+    if (Geometry::ItemsOf(*scene).GetGeometryObjectOfType(type)) {
         if (!UserDialogs::Current().AskYesNo(
                 this, tr("Replace"), tr("Selected tooth exist. Do you want replace present tooth?")))
             return;
-        Geometry::Scene::RemoveGeometryObjectOfType(*scene, static_cast<unsigned>(type), set.get(), true);
+        Geometry::ItemsOf(*scene).RemoveGeometryObjectOfType(static_cast<unsigned>(type), set.get(), true);
     }
     Geometry::PhantomSource source = Geometry::PhantomSource::Model;
     if (dialog.GetSource() == PhantomToothDialog::Source::Cuboid)

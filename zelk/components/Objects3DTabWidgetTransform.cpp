@@ -9,7 +9,10 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneLocks.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -39,29 +42,29 @@ void Objects3DTabWidget::UpdateTransformControls()
     bool sliderEnabled = false;
     const bool lockActions = GetStudy() != nullptr;
     if (Geometry::Geometry* scene = Scene()) {
-        locked = Geometry::Scene::IsObjectMovementLocked(*scene);
+        locked = Geometry::LocksOf(*scene).IsObjectMovementLocked();
         Geometry::GeometryObject* object = SelectedObject();
         Geometry::GeometryGroup* group = SelectedGroup();
         if (object && !object->IsVisible())
             object = nullptr;
         if (group && !group->IsVisible())
             group = nullptr;
-        if (Geometry::Scene::IsEditingAllowed(*scene)) {
+        if (Geometry::DisplayOf(*scene).IsEditingAllowed()) {
             if (object) {
                 Math::Matrix pose = object->GetMatrix();
-                pose.Multiply(Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix());
+                pose.Multiply(Geometry::ObjectSceneOf(scene)->GetGlobalMatrix());
                 pose.GetEulerAngles(rotation);
                 pose.GetTranslation(translation);
-                movable = Geometry::Scene::IsSelectedMoveableMovable(*scene);
+                movable = Geometry::ItemsOf(*scene).IsSelectedMoveableMovable();
             } else if (group) {
-                movable = Geometry::Scene::GetGroupCommonPoints(*scene, group, rotation, translation);
+                movable = Geometry::ItemsOf(*scene).GetGroupCommonPoints(group, rotation, translation);
             }
         }
         if (object)
             sliderValue = static_cast<int>(object->GetObjectParameters().color.a * 100.0f);
         else if (group)
             sliderValue = static_cast<int>(group->GetGroupParameters().color.a * 100.0f);
-        sliderEnabled = Geometry::Scene::IsNotesTabShown(*scene) || object || group;
+        sliderEnabled = Geometry::DisplayOf(*scene).IsNotesTabShown() || object || group;
     }
     m_transparencySlider->setEnabled(sliderEnabled);
     m_updatingTransparency = true;
@@ -103,8 +106,9 @@ void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
                                                       static_cast<float>(m_panning[1]->value()),
                                                       static_cast<float>(m_panning[2]->value())),
         UserAxesKind::Position);
-    Geometry::Scene::TransformSelectedFromPanel(*scene, Math::Point(rotation.x, rotation.y, rotation.z),
-        Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked(), addToHistory);
+    Geometry::ItemsOf(*scene).TransformSelectedFromPanel(Math::Point(rotation.x, rotation.y, rotation.z),
+        Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked(),
+        addToHistory);
 }
 
 void Objects3DTabWidget::TranslationValueChangedSlot(double, bool addToHistory) { MoveSelectedByBoxes(addToHistory); }
@@ -133,9 +137,9 @@ void Objects3DTabWidget::ResetTransformationsButtonTriggered()
     if (!scene)
         return;
     if (Geometry::GeometryObject* object = SelectedObject())
-        Geometry::Scene::ResetObjectTransformation(*scene, object);
+        Geometry::ItemsOf(*scene).ResetObjectTransformation(object);
     else if (Geometry::GeometryGroup* group = SelectedGroup())
-        Geometry::Scene::ResetGroupTransformation(*scene, group);
+        Geometry::ItemsOf(*scene).ResetGroupTransformation(group);
 }
 
 void Objects3DTabWidget::ObjectMovementsLockActionTriggered() { RunLockCommand(Lock::Movements); }
@@ -148,8 +152,10 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     if (!scene)
         return;
     const bool movements = lock == Lock::Movements;
-    const bool has = movements ? Geometry::Scene::HasObjectMovementLock(*scene) : Geometry::Scene::HasObjectGroupingLock(*scene);
-    const bool inForce = movements ? Geometry::Scene::IsObjectMovementLocked(*scene) : Geometry::Scene::IsObjectGroupingLocked(*scene);
+    const bool has = movements ? Geometry::LocksOf(*scene).HasObjectMovementLock()
+                               : Geometry::LocksOf(*scene).HasObjectGroupingLock();
+    const bool inForce = movements ? Geometry::LocksOf(*scene).IsObjectMovementLocked()
+                                   : Geometry::LocksOf(*scene).IsObjectGroupingLocked();
     if (!has) {
         PasswordDialog dialog(true, this);
         // The dialog accepts itself only for a password it takes.
@@ -157,9 +163,9 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
             return;
         const std::string owner = ApplicationSettings::GetInstallationIdentifier();
         if (movements)
-            Geometry::Scene::SetObjectMovementLock(*scene, dialog.GetTextPassword(), owner);
+            Geometry::LocksOf(*scene).SetObjectMovementLock(dialog.GetTextPassword(), owner);
         else
-            Geometry::Scene::SetObjectGroupingLock(*scene, dialog.GetTextPassword(), owner);
+            Geometry::LocksOf(*scene).SetObjectGroupingLock(dialog.GetTextPassword(), owner);
     } else if (!inForce) {
         UserDialogs::Current().ShowInformation(this,
             movements ? tr("Object movements lock") : tr("Object grouping lock"),
@@ -168,13 +174,13 @@ void Objects3DTabWidget::RunLockCommand(Lock lock)
     } else {
         PasswordDialog dialog(false, this);
         // The lock digests come first in what the study keeps: implants, movements, grouping.
-        dialog.Init(Geometry::Scene::GetStoredLockDigests(*scene)[movements ? 1 : 2]);
+        dialog.Init(Geometry::LocksOf(*scene).GetStoredLockDigests()[movements ? 1 : 2]);
         if (!UserDialogs::Current().ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
             return;
         if (movements)
-            Geometry::Scene::UnlockObjectMovement(*scene, dialog.GetTextPassword());
+            Geometry::LocksOf(*scene).UnlockObjectMovement(dialog.GetTextPassword());
         else
-            Geometry::Scene::UnlockObjectGrouping(*scene, dialog.GetTextPassword());
+            Geometry::LocksOf(*scene).UnlockObjectGrouping(dialog.GetTextPassword());
     }
     NotifyStudy();
 }

@@ -1,7 +1,7 @@
 #include "zelk/components/OneViewWidget.h"
 
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
 #include "zelk/studies/Study.h"
 
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ void OneViewWidget::CopyCameraFrom(GLWidget* source, History::HistorySet* set)
 bool OneViewWidget::CanShowOutline() const
 {
     const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
-    return scene && Geometry::Scene::IsCephalometryMode(*scene);
+    return scene && Geometry::CephalometryOf(*scene).IsCephalometryMode();
 }
 
 } // namespace Zelk::Components

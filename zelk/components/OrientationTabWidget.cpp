@@ -1,9 +1,10 @@
 #include "zelk/components/OrientationTabWidget.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/studies/Study.h"
 
 #include <QComboBox>
@@ -148,9 +149,11 @@ void OrientationTabWidget::UpdateComponents(Studies::Study* study)
 {
     TabVisibility::SetStudy(study);
     const Geometry::Geometry* scene = Scene();
-    const bool picking
-        = scene && Geometry::Scene::GetParameters(*scene).pickTool == Geometry::PickTool::CoordinateSystemPoints;
-    const bool four = picking && Geometry::Scene::GetParameters(*scene).coordinateSystemPoints.size() == 4;
+    const bool picking = scene
+        && Geometry::ParametersOf(*scene).GetParameters().pickTool
+            == Geometry::PickTool::CoordinateSystemPoints;
+    const bool four
+        = picking && Geometry::ParametersOf(*scene).GetParameters().coordinateSystemPoints.size() == 4;
     m_pick->setEnabled(scene && !picking);
     m_cancel->setEnabled(picking);
     m_done->setEnabled(four);
@@ -163,7 +166,7 @@ void OrientationTabWidget::FrankfortMethodIndexChangedSlot(int index) { m_pictur
 void OrientationTabWidget::PickFrankfurtPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::StartCoordinateSystemPoints(*scene);
+        Geometry::PickingOf(*scene).StartCoordinateSystemPoints();
 }
 
 void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
@@ -172,9 +175,9 @@ void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
     if (!scene)
         return;
     if (m_method->currentIndex() == 0)
-        Geometry::Scene::OrientByTwoPorionPoints(*scene);
+        Geometry::PickingOf(*scene).OrientByTwoPorionPoints();
     else
-        Geometry::Scene::OrientByTwoOrbitalePoints(*scene);
+        Geometry::PickingOf(*scene).OrientByTwoOrbitalePoints();
 }
 
 void OrientationTabWidget::CancelPickFrankfurtPointsButtonClickedSlot()

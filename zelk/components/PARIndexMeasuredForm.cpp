@@ -1,7 +1,9 @@
 #include "zelk/components/PARIndexMeasuredForm.h"
 
 #include "zelk/geometry/GeometryMeasurementEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -62,10 +64,12 @@ void PARIndexMeasuredForm::UpdateMeasurements(Geometry::Geometry* scene)
     }
     const std::shared_ptr<Measurements::Measurement> chosen = m_chosen.lock();
     int current = -1;
-    for (const auto& measurement : Geometry::Scene::MeasurementsOf(scene)->GetMeasurements()) {
+    for (const auto& measurement : Geometry::MeasurementsOf(scene)->GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
-        const int score = measurement->IsComplete() ? ScoreOf(Geometry::Scene::MeasurementsOf(scene)->GetMeasurementValue(*measurement)) : -1;
+        const int score = measurement->IsComplete()
+            ? ScoreOf(Geometry::MeasurementsOf(scene)->GetMeasurementValue(*measurement))
+            : -1;
         if (measurement == chosen)
             current = static_cast<int>(m_listed.size());
         m_listed.push_back(measurement);
@@ -100,7 +104,7 @@ int PARIndexMeasuredForm::CurrentSceneIndex() const
     if (!m_scene || !chosen)
         return -1;
     int n = 0;
-    for (const auto& measurement : Geometry::Scene::MeasurementsOf(m_scene)->GetMeasurements()) {
+    for (const auto& measurement : Geometry::MeasurementsOf(m_scene)->GetMeasurements()) {
         if (!measurement || !IsOfKind(*measurement))
             continue;
         if (measurement == chosen)
@@ -122,18 +126,19 @@ void PARIndexMeasuredForm::MakeClicked()
     if (!m_scene)
         return;
     if (MakeTool() == Geometry::PickTool::Overbite)
-        Geometry::Scene::SetOverbiteMeasurementMode(*m_scene);
+        Geometry::PickingOf(*m_scene).SetOverbiteMeasurementMode();
     else
-        Geometry::Scene::SetOverjetMeasurementMode(*m_scene);
+        Geometry::PickingOf(*m_scene).SetOverjetMeasurementMode();
 }
 
 void PARIndexMeasuredForm::ApplyButtonClicked()
 {
     auto set = std::make_unique<History::HistorySet>();
     if (m_scene) {
-        Geometry::Scene::RestoreUncutObjects(*m_scene, nullptr, false);
+        Geometry::MeasuringOf(*m_scene).RestoreUncutObjects(nullptr, false);
         // A copy: hiding refreshes the tabs, which rebuild the list.
-        const Measurements::MeasurementScene::MeasurementList measurements = Geometry::Scene::MeasurementsOf(m_scene)->GetMeasurements();
+        const Measurements::MeasurementScene::MeasurementList measurements
+            = Geometry::MeasurementsOf(m_scene)->GetMeasurements();
         for (const auto& measurement : measurements)
             if (measurement && IsOfKind(*measurement))
                 Geometry::GeometryMeasurements::SetVisible(*m_scene, measurement, false, set.get());

@@ -10,7 +10,12 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -68,8 +73,8 @@ bool IsNearHandleLine(const ImplantHandle& handle, const Math::Point& p)
 
 std::shared_ptr<Measurements::Measurement> SelectedMeasurement(Geometry::Geometry& scene)
 {
-    const auto& list = Geometry::Scene::MeasurementsOf(&scene)->GetMeasurements();
-    const int index = Geometry::Scene::GetParameters(scene).selectedMeasurement;
+    const auto& list = Geometry::MeasurementsOf(&scene)->GetMeasurements();
+    const int index = Geometry::ParametersOf(scene).GetParameters().selectedMeasurement;
     if (index < 0 || std::size_t(index) >= list.size() || !list[std::size_t(index)] || !list[std::size_t(index)]->IsVisible())
         return nullptr;
     return list[std::size_t(index)];
@@ -77,10 +82,10 @@ std::shared_ptr<Measurements::Measurement> SelectedMeasurement(Geometry::Geometr
 
 std::shared_ptr<Measurements::CustomPlane> SelectedPlane(Geometry::Geometry& scene)
 {
-    const Measurements::CustomPlane* current = Geometry::Scene::GetCurrentCustomPlane(scene);
+    const Measurements::CustomPlane* current = Geometry::MeasuringOf(scene).GetCurrentCustomPlane();
     if (!current || !current->visible)
         return nullptr;
-    for (const auto& plane : Geometry::Scene::GetCustomPlanes(scene))
+    for (const auto& plane : Geometry::MeasuringOf(scene).GetCustomPlanes())
         if (plane.get() == current)
             return plane;
     return nullptr;
@@ -115,7 +120,7 @@ int PanoramicSlicesWidget::HitTestHandles(const QPoint& position, bool& rotate) 
 bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int& point, int& pane, bool& plane) const
 {
     Geometry::Geometry* scene = GetScene();
-    if (!scene || !Geometry::Scene::IsMeasurementsPageShown(*scene))
+    if (!scene || !Geometry::MeasuringOf(*scene).IsMeasurementsPageShown())
         return false;
     const Math::Point p = ToPoint(position);
     const auto measurement = SelectedMeasurement(*scene);
@@ -125,7 +130,7 @@ bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int
         if (measurement)
             for (int k = 0; k < measurement->GetNumberOfPoints(); ++k) {
                 Math::Point q;
-                if (Geometry::Scene::MeasurementsOf(scene)->GetMeasurementPointPosition(*measurement, k, q)
+                if (Geometry::MeasurementsOf(scene)->GetMeasurementPointPosition(*measurement, k, q)
                     && PixelDistance(mapping.ToPixel(Mirrored(q)), p) < kPointReach) {
                     point = k;
                     pane = i;
@@ -136,7 +141,7 @@ bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int
         if (customPlane)
             for (int k = 0; k < customPlane->GetNumberOfPoints(); ++k) {
                 Math::Point q;
-                if (Geometry::Scene::GetCustomPlaneDefiningPoint(*scene, *customPlane, k, q)
+                if (Geometry::MeasuringOf(*scene).GetCustomPlaneDefiningPoint(*customPlane, k, q)
                     && PixelDistance(mapping.ToPixel(Mirrored(q)), p) < kPointReach) {
                     point = k;
                     pane = i;
@@ -241,7 +246,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
     }
     const int pane = FindPane(position);
     Geometry::Geometry* scene = GetScene();
-    if (scene && !Geometry::Scene::IsImplantsMovementLocked(*scene)) {
+    if (scene && !Geometry::AppliancesOf(*scene).IsImplantsMovementLocked()) {
         for (const NerveCircle& circle : m_nerveCircles) {
             if (PixelDistance(circle.centre, ToPoint(position)) < circle.radius) {
                 m_pickedSpecialPoint = circle;
@@ -258,7 +263,8 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
         m_dragMode = plane ? 6 : 5;
         return;
     }
-    if (pane >= 0 && m_state.viewTool == PickPoint && scene && Geometry::Scene::IsMeasurementPickActive(*scene)) {
+    if (pane >= 0 && m_state.viewTool == PickPoint && scene
+        && Geometry::PickingOf(*scene).IsMeasurementPickActive()) {
         const Math::Point v = GetVolumePointAt(pane, position.x(), position.y());
         Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, Mirrored(v));
         m_leftButtonDown = false;
@@ -308,7 +314,7 @@ void PanoramicSlicesWidget::UpdateCursor(const QPoint& position)
             state = 1;
     }
     Geometry::Geometry* scene = GetScene();
-    if (state == 0 && scene && !Geometry::Scene::IsImplantsMovementLocked(*scene))
+    if (state == 0 && scene && !Geometry::AppliancesOf(*scene).IsImplantsMovementLocked())
         for (const NerveCircle& circle : m_nerveCircles)
             if (PixelDistance(circle.centre, p) < circle.radius) {
                 state = 1;
@@ -377,7 +383,9 @@ void PanoramicSlicesWidget::DragLeft(const QPoint& position)
         RotateImplant(position);
         return;
     case 4: {
-        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject()) : nullptr;
+        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(
+                          Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject())
+                            : nullptr;
         const int pane = FindPane(position);
         if (!nerve || !nerve->IsNerve() || pane < 0 || m_pickedSpecialPoint.index < 0
             || std::size_t(m_pickedSpecialPoint.index) >= nerve->GetNervePoints().size())
@@ -421,14 +429,14 @@ void PanoramicSlicesWidget::MoveImplant(const QPoint& position)
     Implants::Implant* implant = m_draggedHandle.implant;
     if (!scene || !implant)
         return;
-    const auto& implants = Geometry::Scene::GetImplants(*scene);
+    const auto& implants = Geometry::ItemsOf(*scene).GetImplants();
     if (std::find(implants.begin(), implants.end(), implant) == implants.end())
         return;
     // Outside the pane too: the drag follows the cursor in the handle's plane.
     const Math::Point now = GetVolumePointAt(m_draggedHandle.pane, position.x(), position.y());
     const Math::Vector delta = MirroredVector(Math::Vector(now - m_lastVolumePoint));
     m_lastVolumePoint = now;
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix m = Math::Inverse(global);
     Math::Matrix step;
     step.Translate(delta.x, delta.y, delta.z);
@@ -447,7 +455,7 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     Implants::Implant* implant = m_draggedHandle.implant;
     if (!scene || !implant || m_draggedHandle.pane < 0 || std::size_t(m_draggedHandle.pane) >= m_panes.size())
         return;
-    const auto& implants = Geometry::Scene::GetImplants(*scene);
+    const auto& implants = Geometry::ItemsOf(*scene).GetImplants();
     if (std::find(implants.begin(), implants.end(), implant) == implants.end())
         return;
     const Math::Point m = m_draggedHandle.GetMidpoint();
@@ -466,7 +474,7 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     Math::Matrix frame;
     frame.SetAxes(MirroredVector(pane.axisU), MirroredVector(pane.axisV));
     const Math::Point& c = m_draggedHandle.centre;
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     Math::Matrix r = Math::Inverse(global);
     r.Translate(c.x, c.y, c.z);
     r.Multiply(Math::Inverse(frame));

@@ -7,7 +7,10 @@
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/components/PanoramicWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -180,9 +183,9 @@ bool PanoramicViewWidget::HasActiveViewGeometry() const
     if (active == m_sliceView)
         return true;
     if (active == m_panoramicView)
-        return scene && Geometry::Scene::CanPickNervePoint(*scene);
+        return scene && Geometry::PickingOf(*scene).CanPickNervePoint();
     if (active == m_slicesView)
-        return scene && Geometry::Scene::IsMeasurementPickActive(*scene);
+        return scene && Geometry::PickingOf(*scene).IsMeasurementPickActive();
     return false;
 }
 
@@ -285,9 +288,10 @@ void PanoramicViewWidget::SelectedImplantChanged(int index)
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (!scene || index < 0 || std::size_t(index) >= Geometry::Scene::GetImplants(*scene).size())
+    if (!scene || index < 0 || std::size_t(index) >= Geometry::ItemsOf(*scene).GetImplants().size())
         return;
-    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(Geometry::Scene::GetImplants(*scene)[std::size_t(index)]));
+    ImplantSelectedSlot(
+        dynamic_cast<Implants::Implant*>(Geometry::ItemsOf(*scene).GetImplants()[std::size_t(index)]));
 }
 
 void PanoramicViewWidget::FitImageViews()
@@ -403,7 +407,7 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene || !implant)
         return;
-    const auto& implants = Geometry::Scene::GetImplants(*scene);
+    const auto& implants = Geometry::ItemsOf(*scene).GetImplants();
     const auto found = std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant));
     if (found == implants.end())
         return;
@@ -412,8 +416,8 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     volume.SetSlicesPaneSize(45.0f, &scope);
     ImplantPositioning(volume.viewState.panoramicCurves.GetCurrentJaw() == 1);
     const int index = int(found - implants.begin());
-    if (index != Geometry::Scene::GetParameters(*scene).selectedImplant)
-        Geometry::Scene::SetSelectedImplant(*scene, index, &scope);
+    if (index != Geometry::ParametersOf(*scene).GetParameters().selectedImplant)
+        Geometry::AppliancesOf(*scene).SetSelectedImplant(index, &scope);
     m_sliceView->CenterOnImplant(implant);
     const int tooth = implant->GetImplantParameters().tooth;
     if (tooth >= 0) {

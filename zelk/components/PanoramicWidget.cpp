@@ -5,7 +5,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicWidget.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -171,7 +171,7 @@ QMenu* PanoramicWidget::CreateContextMenu(const QPoint& position)
     auto menu = std::make_unique<QMenu>(this);
     AddImplantGroup(menu.get(), m_implantActionsAllowed);
     AddSpecialPointGroup(menu.get(), m_nerveCircles, position);
-    if (scene && Geometry::Scene::IsActiveObjectSelected(*scene))
+    if (scene && Geometry::ItemsOf(*scene).IsActiveObjectSelected())
         AddFinishNerveGroup(menu.get());
     if (menu->isEmpty())
         return nullptr;

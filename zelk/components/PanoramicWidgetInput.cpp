@@ -6,7 +6,10 @@
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -175,7 +178,7 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
     }
     const Layers::LayerContainer* volume = GetVolume();
     Geometry::Geometry* scene = GetScene();
-    const bool locked = scene && Geometry::Scene::IsImplantsMovementLocked(*scene);
+    const bool locked = scene && Geometry::AppliancesOf(*scene).IsImplantsMovementLocked();
     const int pane = FindPane(at.x(), at.y());
     if (m_slicesMarkerVisible && m_showInfo) {
         if (volume && volume->viewState.slicesGridMode == 0 && std::abs(m_slicesMarkerX - at.x()) < 4) {
@@ -210,7 +213,8 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
                     m_pickedSpecialPoint = circle;
                     return;
                 }
-        if (m_state.viewTool == PickPoint && scene && Geometry::Scene::CanPickNervePoint(*scene) && Geometry::Scene::IsMeasurementPickActive(*scene)) {
+        if (m_state.viewTool == PickPoint && scene && Geometry::PickingOf(*scene).CanPickNervePoint()
+            && Geometry::PickingOf(*scene).IsMeasurementPickActive()) {
             Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, Mirrored(GetPanePoint(pane, q.x, q.y)));
             m_leftButtonDown = false;
             return;
@@ -249,7 +253,7 @@ void PanoramicWidget::UpdateHoverCursor(const QPoint& at)
             }
         }
     const Geometry::Geometry* scene = GetScene();
-    if (!(scene && Geometry::Scene::IsImplantsMovementLocked(*scene)))
+    if (!(scene && Geometry::AppliancesOf(*scene).IsImplantsMovementLocked()))
         for (const NerveCircle& circle : m_nerveCircles)
             if (q.Distance(circle.centre) < circle.radius)
                 kind = kind ? kind : 1;
@@ -318,9 +322,11 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
     case DragNervePoint: {
         const int pane = FindPane(at.x(), at.y());
         Geometry::Geometry* scene = GetScene();
-        const Geometry::GeometryObject* selected = scene ? Geometry::Scene::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
+        const Geometry::GeometryObject* selected
+            = scene ? Geometry::ObjectSceneOf(scene)->GetSelectedGeometryObject() : nullptr;
         if (pane >= 0 && selected) {
-            if (Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType())) {
+            if (Geometry::GeometryObject* object
+                = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType())) {
                 object->SetNervePoint(unsigned(std::max(0, m_pickedSpecialPoint.index)),
                     Mirrored(GetPanePoint(pane, float(at.x()), float(at.y()))), m_firstMove);
                 m_firstMove = false;
@@ -412,7 +418,7 @@ void PanoramicWidget::MoveImplant(const QPoint& at)
     Geometry::Geometry* scene = GetScene();
     if (!implant || !scene)
         return;
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     SetImplantMatrix(Chain({ Math::Inverse(global), Translation(moved), global, implant->GetMatrix() }));
 }
 
@@ -443,7 +449,7 @@ void PanoramicWidget::RotateImplant(const QPoint& at)
     axes.SetAxes(u, v);
     Math::Matrix turn;
     turn.RotateX(theta);
-    const Math::Matrix global = Geometry::Scene::ObjectSceneOf(scene)->GetGlobalMatrix();
+    const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
     const Math::Vector c(m_pickedImplant.centre);
     SetImplantMatrix(Chain({ Math::Inverse(global), Translation(c), Math::Inverse(axes), turn, axes, Translation(c * -1.0f),
         global, implant->GetMatrix() }));

@@ -5,7 +5,8 @@
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -396,11 +397,13 @@ void PersonalInformationDialog::PickPictureFromDisc()
     if (model) {
         auto step = std::make_unique<Zelk::History::HistorySet>();
         const bool cephalogram = picture->IsCephalogram();
-        Geometry::Scene::AddInternalImage(*model, picture.release(), step.get(), false);
+        Geometry::RecordsOf(*model).AddInternalImage(picture.release(), step.get(), false);
         m_study->NumberInternalImages();
         // The first model's pictures come first in the study's list.
         if (cephalogram)
-            Geometry::Scene::SetXRayIndex(*model, static_cast<int>(Geometry::Scene::GetInternalImages(*model).size()) - 1, true, true, step.get());
+            Geometry::CephalometryOf(*model).SetXRayIndex(
+                static_cast<int>(Geometry::RecordsOf(*model).GetInternalImages().size()) - 1, true, true,
+                step.get());
         settings.SetImagePath(Zelk::Utils::FileUtils::GetDirectory(file));
         m_study->PicturesChanged();
         Zelk::History::HistoryManager::Instance().AddHistorySet(step.release());

@@ -1,6 +1,6 @@
 #include "zelk/components/PhantomToothDialog.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/ToothCodes.h"
 
 #include <QComboBox>
@@ -65,7 +65,9 @@ PhantomToothDialog::Source PhantomToothDialog::GetSource() const
 
 void PhantomToothDialog::UpdateMirrored()
 {
-    const bool present = Geometry::Scene::GetGeometryObjectOfType(m_scene, MirrorToothNumber(GetToothNumber()) << 8) != nullptr;
+    const bool present
+        = Geometry::ItemsOf(m_scene).GetGeometryObjectOfType(MirrorToothNumber(GetToothNumber()) << 8)
+        != nullptr;
     if (!present && m_mirrored->isChecked())
         m_phantom->setChecked(true);
     m_mirrored->setEnabled(present);

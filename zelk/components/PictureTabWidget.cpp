@@ -9,8 +9,12 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandSwapPictures.h"
 #include "zelk/geometry/PictureEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -307,7 +311,7 @@ QString PictureTabWidget::RefusedNameText(const QString& name)
 bool PictureTabWidget::IsUsableName(const QString& name)
 {
     const std::wstring typed = name.toStdWString();
-    return !name.trimmed().isEmpty() && Geometry::Scene::MakeExportFileName(typed) == typed;
+    return !name.trimmed().isEmpty() && Geometry::MakeExportFileName(typed) == typed;
 }
 
 void PictureTabWidget::customContextMenuRequestedSlot(const QPoint& at)
@@ -338,7 +342,7 @@ PictureTabWidget::Place PictureTabWidget::Locate(const Images::InternalImage* pi
         Geometry::Geometry* model = study->GetGeometry(m);
         if (!model)
             continue;
-        const std::vector<Images::InternalImage*>& pictures = Geometry::Scene::GetInternalImages(*model);
+        const std::vector<Images::InternalImage*>& pictures = Geometry::RecordsOf(*model).GetInternalImages();
         const auto found = std::find(pictures.begin(), pictures.end(), picture);
         if (found != pictures.end()) {
             place.model = model;
@@ -358,7 +362,7 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
     const Place place = Locate(GetSelectedPicture());
     if (!place.model)
         return;
-    Geometry::Scene::SetXRayIndex(*place.model, place.inStudy, true, true, nullptr);
+    Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, true, nullptr);
     UpdateImages();
 }
 
@@ -438,7 +442,7 @@ void PictureTabWidget::RemovePictureActionTriggered()
                 this, tr("Remove picture"), tr("The picture file %1 could not be removed.").arg(path));
         return;
     }
-    Geometry::Scene::RemoveInternalImage(*place.model, static_cast<unsigned>(place.inModel), GetStudy());
+    Geometry::RecordsOf(*place.model).RemoveInternalImage(static_cast<unsigned>(place.inModel), GetStudy());
     UpdateImages();
 }
 
@@ -494,7 +498,7 @@ void PictureTabWidget::SetAsPersonalClickedSlot()
         && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
     study->GetPersonalInformation()->SetPhotoWithBytes(*image, jpeg ? bytes : std::string());
     if (Geometry::Geometry* model = study->GetCurrentGeometry())
-        Geometry::Scene::NotifyModified(*model);
+        Geometry::NotificationsOf(*model).NotifyModified();
     PersonalInformationDialog dialog(study, false, false, false, GetMainWindow());
     UserDialogs::Current().ExecDialog(&dialog);
 }
@@ -530,10 +534,11 @@ void PictureTabWidget::SetAsSmileDesignClickedSlot()
     const Place place = Locate(GetSelectedPicture());
     if (!place.model)
         return;
-    const std::vector<Images::InternalImage*>& pictures = Geometry::Scene::GetInternalImages(*place.model);
+    const std::vector<Images::InternalImage*>& pictures
+        = Geometry::RecordsOf(*place.model).GetInternalImages();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i]->SetSmileDesign(static_cast<int>(i) == place.inModel);
-    Geometry::Scene::NotifyModified(*place.model);
+    Geometry::NotificationsOf(*place.model).NotifyModified();
 }
 
 void PictureTabWidget::MoveUpClickedSlot()
@@ -553,7 +558,8 @@ void PictureTabWidget::MoveSelected(int step)
     const Place place = Locate(picture);
     if (!study || !place.model)
         return;
-    const std::vector<Images::InternalImage*>& pictures = Geometry::Scene::GetInternalImages(*place.model);
+    const std::vector<Images::InternalImage*>& pictures
+        = Geometry::RecordsOf(*place.model).GetInternalImages();
     const int other = place.inModel + step;
     if (other < 0 || other >= static_cast<int>(pictures.size()))
         return;
@@ -564,14 +570,14 @@ void PictureTabWidget::MoveSelected(int step)
     // Any model may have either picture as its cephalogram.
     for (unsigned m = 0; m < study->GetGeometryCount(); ++m) {
         Geometry::Geometry* model = study->GetGeometry(m);
-        const int xray = model ? Geometry::Scene::GetParameters(*model).xrayIndex : -1;
+        const int xray = model ? Geometry::ParametersOf(*model).GetParameters().xrayIndex : -1;
         if (model && (xray == from || xray == to))
-            Geometry::Scene::SetXRayIndex(*model, xray == from ? to : from, true, true, set.get());
+            Geometry::CephalometryOf(*model).SetXRayIndex(xray == from ? to : from, true, true, set.get());
     }
     Geometry::SwapPictures(*place.model, place.inModel, other);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Geometry::Scene::NotifyPicturesChanged(*place.model);
-    Geometry::Scene::NotifyModified(*place.model);
+    Geometry::NotificationsOf(*place.model).NotifyPicturesChanged();
+    Geometry::NotificationsOf(*place.model).NotifyModified();
     UpdateImages();
     // The moved picture stays selected, wherever the filter puts it.
     for (int row = 0; row < m_list->GetItemCount(); ++row)

@@ -10,7 +10,8 @@
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/HistoryCommandInternalImage.h"
 #include "zelk/geometry/PictureEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -214,10 +215,10 @@ void PictureTabWidget::CalibrationDoneSlot()
     picture.SetNoseDirectionRight(m_calibrationView->IsNoseDirectionRight());
     // The X-ray index names the picture's position among all models' pictures, in its own model.
     if (m_calibrationView->IsSetAsCephalometry())
-        Geometry::Scene::SetXRayIndex(*place.model, place.inStudy, true, true, set.get());
+        Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Geometry::Scene::NotifyComponentsChanged(*place.model);
-    Geometry::Scene::NotifyModified(*place.model);
+    Geometry::NotificationsOf(*place.model).NotifyComponentsChanged();
+    Geometry::NotificationsOf(*place.model).NotifyModified();
     UpdateImages();
 }
 

@@ -10,7 +10,10 @@
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/WhereAddResources.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -52,7 +55,7 @@ QString StoredPictureSuffix(const std::string& bytes)
 // A picture's name as one file-name component; stored names may hold anything.
 QString ExportBaseName(const std::wstring& name)
 {
-    const QString safe = QString::fromStdWString(Geometry::Scene::MakeExportFileName(name));
+    const QString safe = QString::fromStdWString(Geometry::MakeExportFileName(name));
     return safe.isEmpty() ? QStringLiteral("picture") : safe;
 }
 
@@ -143,7 +146,7 @@ void PictureTabWidget::TakePicture()
         picture->SetDate(today.day(), today.month(), today.year(), true);
         if (!study || !target)
             return;
-        Geometry::Scene::AddInternalImage(*target, picture.release(), nullptr, true);
+        Geometry::RecordsOf(*target).AddInternalImage(picture.release(), nullptr, true);
         study->NumberInternalImages();
         return;
     }
@@ -215,15 +218,15 @@ void PictureTabWidget::AddPictureActionTriggered()
         picture->SetDate(date.day(), date.month(), date.year(), true);
         picture->SetCephalogram(dialog.IsCephalometry());
         Images::InternalImage* added = picture.release();
-        Geometry::Scene::AddInternalImage(*target, added, set.get(), true);
+        Geometry::RecordsOf(*target).AddInternalImage(added, set.get(), true);
         study->NumberInternalImages();
         if (dialog.IsCephalometry())
-            Geometry::Scene::SetXRayIndex(*target, Locate(added).inStudy, true, true, set.get());
+            Geometry::CephalometryOf(*target).SetXRayIndex(Locate(added).inStudy, true, true, set.get());
     }
     if (!set->IsEmpty()) {
         History::HistoryManager::Instance().AddHistorySet(set.release());
         // The window offers Undo once it hears of the step.
-        Geometry::Scene::NotifyComponentsChanged(*target);
+        Geometry::NotificationsOf(*target).NotifyComponentsChanged();
     }
     settings.SetImagePath(lastFolder.toStdWString());
     UpdateImages();

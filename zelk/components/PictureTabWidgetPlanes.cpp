@@ -2,7 +2,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ShownLayout.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ExternalImage.h"
@@ -23,7 +23,7 @@ void PictureTabWidget::SetImageClickedSlot(int imageIndex)
     const Place place = Locate(GetSelectedPicture());
     if (!place.model || imageIndex < 0 || imageIndex > 3)
         return;
-    Geometry::Scene::SetPicturePlane(*place.model, imageIndex, place.inModel, true, true, nullptr);
+    Geometry::DisplayOf(*place.model).SetPicturePlane(imageIndex, place.inModel, true, true, nullptr);
     UpdateImages();
 }
 
@@ -31,7 +31,7 @@ void PictureTabWidget::ResetPicturePlanesClickedSlot()
 {
     Studies::Study* study = GetStudy();
     if (Geometry::Geometry* model = study ? study->GetCurrentGeometry() : nullptr)
-        Geometry::Scene::ResetPicturePlanes(*model, true, true, nullptr);
+        Geometry::DisplayOf(*model).ResetPicturePlanes(true, true, nullptr);
 }
 
 void PictureTabWidget::ComparePictureWithModel()

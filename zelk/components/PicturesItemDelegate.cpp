@@ -1,7 +1,8 @@
 #include "zelk/components/PicturesItemDelegate.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
@@ -28,7 +29,7 @@ namespace {
 
 const Images::InternalImage* FindPicture(const Geometry::Geometry* scene, int row)
 {
-    const Studies::Study* study = scene ? Geometry::Scene::GetStudy(*scene) : nullptr;
+    const Studies::Study* study = scene ? Geometry::RecordsOf(*scene).GetStudy() : nullptr;
     if (!study || row < 0)
         return nullptr;
     const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
@@ -45,7 +46,7 @@ const Images::InternalImage* PicturesItemDelegate::GetPicture(int row) const
 QString PicturesItemDelegate::GetCaption(const Geometry::Geometry* scene, int row)
 {
     const Images::InternalImage* picture = FindPicture(scene, row);
-    return picture ? GetCaption(Geometry::Scene::GetStudy(*scene), *picture) : QString();
+    return picture ? GetCaption(Geometry::RecordsOf(*scene).GetStudy(), *picture) : QString();
 }
 
 QString PicturesItemDelegate::GetCaption(const Studies::Study* study, const Images::InternalImage& picture)
@@ -59,7 +60,8 @@ QString PicturesItemDelegate::GetCaption(const Studies::Study* study, const Imag
         const auto found = std::find(all.begin(), all.end(), &picture);
         const int model = picture.GetModelIndex();
         const Geometry::Geometry* owner = model >= 0 ? study->GetGeometry(static_cast<unsigned>(model)) : nullptr;
-        if (found != all.end() && owner && Geometry::Scene::GetParameters(*owner).xrayIndex == int(found - all.begin()))
+        if (found != all.end() && owner
+            && Geometry::ParametersOf(*owner).GetParameters().xrayIndex == int(found - all.begin()))
             caption += QStringLiteral(" (*)");
     }
     if (picture.HasDate()) {

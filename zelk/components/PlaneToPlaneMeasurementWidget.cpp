@@ -2,7 +2,7 @@
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/CustomPlane.h"
 
 #include <QComboBox>
@@ -61,7 +61,7 @@ int PlaneToPlaneMeasurementWidget::GetSecondIndex() const { return m_second->cur
 bool PlaneToPlaneMeasurementWidget::AddMeasurement(QWidget* parent, Geometry::Geometry& scene)
 {
     PlaneToPlaneMeasurementWidget dialog(parent);
-    dialog.Fill(Geometry::Scene::GetCustomPlanes(scene));
+    dialog.Fill(Geometry::MeasuringOf(scene).GetCustomPlanes());
     if (!UserDialogs::Current().ExecDialog(&dialog))
         return false;
     // The scene refuses fewer than two planes or a choice out of range.

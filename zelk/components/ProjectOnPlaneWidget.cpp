@@ -1,7 +1,7 @@
 #include "zelk/components/ProjectOnPlaneWidget.h"
 
 #include "zelk/geometry/GeometryCustomPlanes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/CustomPlane.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* scene)
         return;
     int entry = 1;
     // A later plane holding a role wins over an earlier one.
-    for (const auto& plane : Geometry::Scene::GetCustomPlanes(*m_scene)) {
+    for (const auto& plane : Geometry::MeasuringOf(*m_scene).GetCustomPlanes()) {
         const QString name = plane ? QString::fromStdWString(plane->name) : QString();
         for (QComboBox* list : { m_measurements, m_maxilla, m_mandible })
             list->addItem(name);

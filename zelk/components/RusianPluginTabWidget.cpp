@@ -8,7 +8,8 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/MedicalCardPath.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
@@ -154,7 +155,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
     if (!first)
         return;
     const QString title = QStringLiteral("Печать медицинской карты");
-    if (!Geometry::Scene::GetClinicalCard(*first)) {
+    if (!Geometry::RecordsOf(*first).GetClinicalCard()) {
         UserDialogs::Current().ShowWarning(
             this, title, QStringLiteral("Медицинская карта не заполнена: откройте её и заполните."));
         return;
@@ -165,7 +166,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
             QStringLiteral("Исследование ещё не сохранено: сохраните его, чтобы записать медицинскую карту рядом."));
         return;
     }
-    if (!Geometry::Scene::GenerateMedicalCard(*first, study)) {
+    if (!Geometry::RecordsOf(*first).GenerateMedicalCard(study)) {
         UserDialogs::Current().ShowCritical(
             this, title, QStringLiteral("Не удалось записать медицинскую карту:\n%1").arg(QDir::toNativeSeparators(path)));
         return;
@@ -180,7 +181,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
     Geometry::Geometry* first = study ? study->GetGeometry(0) : nullptr;
     if (!first)
         return;
-    const Studies::RusianData* card = Geometry::Scene::GetClinicalCard(*first);
+    const Studies::RusianData* card = Geometry::RecordsOf(*first).GetClinicalCard();
     const QString title = QStringLiteral("Отчет антропометрического анализа");
     if (!card) {
         UserDialogs::Current().ShowWarning(
@@ -201,7 +202,8 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
     // Read without creating: a report must not add measurements to the study.
     for (int i = 0; i < AnthropometricProtocol::kTeeth; ++i) {
         float width = 0.0f;
-        if (!Geometry::Scene::GetToothMeasurementValue(*first, AnthropometricProtocol::kMeasurementIds[std::size_t(i)], width))
+        if (!Geometry::MeasuringOf(*first).GetToothMeasurementValue(
+                AnthropometricProtocol::kMeasurementIds[std::size_t(i)], width))
             width = 0.0f;
         input.widths[std::size_t(i)] = width;
     }

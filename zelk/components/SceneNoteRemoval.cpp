@@ -3,7 +3,9 @@
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 #include "zelk/geometry/RegionPaint.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/notes/RegionNote.h"
@@ -19,7 +21,8 @@ constexpr std::uint8_t kNoNote = 255;
 
 void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* study, bool region)
 {
-    auto& notes = region ? Geometry::Scene::GetRegionNotes(scene) : Geometry::Scene::GetConsultationNotes(scene);
+    auto& notes = region ? Geometry::RecordsOf(scene).GetRegionNotes()
+                         : Geometry::RecordsOf(scene).GetConsultationNotes();
     const auto found = notes.find(number);
     if (found == notes.end() || !found->second)
         return;
@@ -43,10 +46,10 @@ void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* stud
     if (region)
         Geometry::RegionPaint::UnpaintRegion(scene, number, *set);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Geometry::Scene::NotifyModified(scene);
-    Geometry::Scene::InvalidateObjects(scene, true);
-    Geometry::Scene::NotifyRepaint(scene);
-    Geometry::Scene::NotifyComponentsChanged(scene);
+    Geometry::NotificationsOf(scene).NotifyModified();
+    Geometry::DisplayOf(scene).InvalidateObjects(true);
+    Geometry::NotificationsOf(scene).NotifyRepaint();
+    Geometry::NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 } // namespace
@@ -54,7 +57,7 @@ void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* stud
 bool GetFreeConsultationNoteKey(const Geometry::Geometry& scene, std::uint8_t& key)
 {
     key = 0;
-    const auto& notes = Geometry::Scene::GetConsultationNotes(scene);
+    const auto& notes = Geometry::RecordsOf(scene).GetConsultationNotes();
     for (int k = 0; k < kNoNote; ++k)
         if (!notes.count(static_cast<std::uint8_t>(k))) {
             key = static_cast<std::uint8_t>(k);
@@ -65,8 +68,8 @@ bool GetFreeConsultationNoteKey(const Geometry::Geometry& scene, std::uint8_t& k
 
 Notes::RegionNote* FindConsultationNote(Geometry::Geometry& scene, std::uint8_t key)
 {
-    const auto found = Geometry::Scene::GetConsultationNotes(scene).find(key);
-    return found == Geometry::Scene::GetConsultationNotes(scene).end() ? nullptr : found->second.get();
+    const auto found = Geometry::RecordsOf(scene).GetConsultationNotes().find(key);
+    return found == Geometry::RecordsOf(scene).GetConsultationNotes().end() ? nullptr : found->second.get();
 }
 
 void RemoveRegionNote(Geometry::Geometry& scene, std::uint8_t region, Studies::Study* study)

@@ -1,6 +1,6 @@
 #include "zelk/components/SelectionTabWidget.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/Selection.h"
 #include "zelk/studies/Study.h"
 
@@ -45,7 +45,7 @@ void SelectionTabWidget::WithSelection(const std::function<void(Geometry::Select
 {
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    if (Geometry::Selection* selection = scene ? Geometry::Scene::GetFaceSelection(*scene) : nullptr)
+    if (Geometry::Selection* selection = scene ? Geometry::ItemsOf(*scene).GetFaceSelection() : nullptr)
         operation(*selection);
 }
 

@@ -2,7 +2,8 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/BracketCatalogue.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/math/PointFunctions.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -34,7 +35,7 @@ enum Slot { kLength, kWidth33, kWidth66, kHeight, kPerJaw };
 
 const Measurements::Measurement* Complete(Geometry::Geometry& scene, unsigned id)
 {
-    const Measurements::Measurement* m = Geometry::Scene::MeasurementsOf(&scene)->GetToothMeasurement(id);
+    const Measurements::Measurement* m = Geometry::MeasurementsOf(&scene)->GetToothMeasurement(id);
     return m && m->IsComplete() ? m : nullptr;
 }
 
@@ -44,14 +45,14 @@ std::optional<float> ValueOf(Geometry::Geometry& scene, unsigned id)
     const Measurements::Measurement* m = Complete(scene, id);
     if (!m)
         return std::nullopt;
-    return Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementValue(*m);
+    return Geometry::MeasurementsOf(&scene)->GetMeasurementValue(*m);
 }
 
 Math::Point PointOf(Geometry::Geometry& scene, unsigned id, int index)
 {
     Math::Point p;
     if (const Measurements::Measurement* m = Complete(scene, id))
-        Geometry::Scene::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, index, p);
+        Geometry::MeasurementsOf(&scene)->GetMeasurementPointPosition(*m, index, p);
     return p;
 }
 
@@ -139,7 +140,8 @@ void SemiAutomaticSetupDialog::MeasureArches()
 {
     if (!m_scene)
         return;
-    const Arches::Arch* arches[2] = { Geometry::Scene::GetUpperArch(*m_scene), Geometry::Scene::GetLowerArch(*m_scene) };
+    const Arches::Arch* arches[2]
+        = { Geometry::ArchesOf(*m_scene).GetUpperArch(), Geometry::ArchesOf(*m_scene).GetLowerArch() };
     for (int jaw = 0; jaw < 2; ++jaw) {
         float* v = m_values + jaw * kPerJaw;
         v[kLength] = ContourLengthOf(arches[jaw]);
@@ -173,7 +175,8 @@ void SemiAutomaticSetupDialog::OkButtonClickedSlot()
         const float* v = m_values;
         const float stored[8] = { v[kLength], v[kWidth33], v[kWidth66], v[kPerJaw + kLength],
             v[kPerJaw + kWidth33], v[kPerJaw + kWidth66], v[kHeight], v[kPerJaw + kHeight] };
-        std::copy(std::begin(stored), std::end(stored), Geometry::Scene::GetBeforeSetupLengths(*m_scene).begin());
+        std::copy(std::begin(stored), std::end(stored),
+            Geometry::ArchesOf(*m_scene).GetBeforeSetupLengths().begin());
     }
     accept();
 }

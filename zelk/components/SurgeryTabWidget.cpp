@@ -7,8 +7,10 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/ObjectPose.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 
@@ -112,8 +114,8 @@ void SurgeryTabWidget::SetStudy(Studies::Study* study)
         m_report->clear();
         return;
     }
-    const bool picking = Geometry::Scene::IsCuttingPolygonTool(*scene);
-    const std::size_t points = Geometry::Scene::GetParameters(*scene).cuttingPolygon.size();
+    const bool picking = Geometry::PickingOf(*scene).IsCuttingPolygonTool();
+    const std::size_t points = Geometry::ParametersOf(*scene).GetParameters().cuttingPolygon.size();
     m_cancel->setEnabled(picking);
     m_inside->setEnabled(picking && points > 2);
     m_outside->setEnabled(picking && points > 2);
@@ -126,18 +128,19 @@ void SurgeryTabWidget::SetStudy(Studies::Study* study)
 QString SurgeryTabWidget::MakeReport(const Geometry::Geometry& scene) const
 {
     QString text;
-    for (const Geometry::Moveable* item : Geometry::Scene::GetGroups(scene)) {
+    for (const Geometry::Moveable* item : Geometry::ItemsOf(scene).GetGroups()) {
         Math::Vector rotation;
         Math::Vector translation;
         const auto* group = dynamic_cast<const Geometry::GeometryGroup*>(item);
         // A group whose members stand apart has no one placement to show.
-        if (!group || !Geometry::Scene::GetGroupCommonPoints(scene, group, rotation, translation) || !IsMoved(rotation, translation))
+        if (!group || !Geometry::ItemsOf(scene).GetGroupCommonPoints(group, rotation, translation)
+            || !IsMoved(rotation, translation))
             continue;
         text += QString::fromStdWString(group->GetName()) + QStringLiteral(":\n");
         text += QStringLiteral("  Rot (") + Triple(rotation) + QStringLiteral(")\n");
         text += QStringLiteral("  Trans (") + Triple(translation) + QStringLiteral(")\n");
     }
-    for (const Geometry::Moveable* item : Geometry::Scene::GetObjects(scene)) {
+    for (const Geometry::Moveable* item : Geometry::ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object || object->IsInGroup())
             continue;
@@ -181,7 +184,7 @@ void SurgeryTabWidget::Cut(bool mode)
         return;
     }
     // The scene answers only false: name the reason the tab can see. Polygon and tool stay.
-    const Geometry::GeometryParameters& parameters = Geometry::Scene::GetParameters(*scene);
+    const Geometry::GeometryParameters& parameters = Geometry::ParametersOf(*scene).GetParameters();
     QString reason;
     if (parameters.cuttingPolygon.empty())
         reason = tr("No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.");

@@ -3,7 +3,7 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -119,7 +119,7 @@ void SurgicalGuideDialog::FillObjectLists(Geometry::Geometry* scene)
     m_after->clear();
     if (!scene)
         return;
-    for (const Geometry::Moveable* item : Geometry::Scene::GetGroups(*scene)) {
+    for (const Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetGroups()) {
         const auto* group = dynamic_cast<const Geometry::GeometryGroup*>(item);
         if (!group)
             continue;
@@ -130,7 +130,7 @@ void SurgicalGuideDialog::FillObjectLists(Geometry::Geometry* scene)
         AddItem(m_before, name, id, true, marks.beforeTreatment);
         AddItem(m_after, name, id, true, marks.afterTreatment);
     }
-    for (const Geometry::Moveable* item : Geometry::Scene::GetObjects(*scene)) {
+    for (const Geometry::Moveable* item : Geometry::ItemsOf(*scene).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object || object->IsInGroup())
             continue;
@@ -149,7 +149,7 @@ void SurgicalGuideDialog::GetAfterTreatmentObjects(std::vector<unsigned>& ids) c
 
 void SurgicalGuideDialog::ApplyMarks(Geometry::Geometry& scene, History::HistorySet* set) const
 {
-    for (Geometry::Moveable* item : Geometry::Scene::GetGroups(scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(scene).GetGroups()) {
         auto* group = dynamic_cast<Geometry::GeometryGroup*>(item);
         if (!group)
             continue;
@@ -162,7 +162,7 @@ void SurgicalGuideDialog::ApplyMarks(Geometry::Geometry& scene, History::History
         if (const bool after = IsTicked(m_after, id, true); after != marks.afterTreatment)
             group->SetAfterTreatment(after, set);
     }
-    for (Geometry::Moveable* item : Geometry::Scene::GetObjects(scene)) {
+    for (Geometry::Moveable* item : Geometry::ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object || object->IsInGroup())
             continue;

@@ -1,7 +1,7 @@
 #include "zelk/components/TabJobRunner.h"
 
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/utils/Progress.h"
 
 namespace Zelk::Components {
@@ -9,7 +9,7 @@ namespace Zelk::Components {
 Utils::Progress* GetJobRunner(const TabVisibility& tab, const Geometry::Geometry& scene)
 {
     // A scene made in the program, not loaded, has no runner of its own.
-    if (Utils::Progress* runner = Geometry::Scene::GetProgress(scene))
+    if (Utils::Progress* runner = Geometry::RecordsOf(scene).GetProgress())
         return runner;
     return dynamic_cast<Utils::Progress*>(tab.GetMainWindow());
 }

@@ -3,7 +3,8 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/contours/CutTeethPreviewWindow.h"
 #include "zelk/geometry/CutTeethPreview.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -24,12 +25,12 @@ void UpdateCutTeethPreview(CutTeethPreviewWindow** slot, Studies::Study* study)
     if (!window || !scene)
         return;
     const int permille = window->GetSliderValue();
-    Geometry::Scene::SetCutPermille(*scene, permille);
+    Geometry::DisplayOf(*scene).SetCutPermille(permille);
     Geometry::UpdateCutPreview(*scene);
 
     Math::Point angles;
     Math::Point q;
-    if (Arches::ArchCurve* curve = Geometry::Scene::GetUpperArchCurve(*scene)) {
+    if (Arches::ArchCurve* curve = Geometry::ArchesOf(*scene).GetUpperArchCurve()) {
         const Math::Point a = curve->GetPointAtPermille(permille);
         Math::Plane plane;
         plane.SetByPoints(Math::Point(0.0f, 0.0f, 0.0f), a, Math::Point(0.0f, 0.0f, 1.0f));

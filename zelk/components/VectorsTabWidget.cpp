@@ -6,16 +6,20 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
-#include "zelk/components/WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -207,7 +211,8 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
         results->setData(0, kRowData, i);
         for (const auto& [parent, codes] : { std::make_pair(inputs, &c.inputs), std::make_pair(results, &c.results) }) {
             for (std::uint32_t code : *codes) {
-                const Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, static_cast<int>(code));
+                const Geometry::GeometryObject* object
+                    = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code));
                 if (!object)
                     continue;
                 auto* item = new QTreeWidgetItem(parent);
@@ -233,7 +238,7 @@ void VectorsTabWidget::SetStudy(Studies::Study* study)
             }
     }
     m_tree->blockSignals(false);
-    m_tree->setEnabled(Geometry::Scene::IsEditingAllowed(*scene));
+    m_tree->setEnabled(Geometry::DisplayOf(*scene).IsEditingAllowed());
     m_tree->setUpdatesEnabled(true);
     m_updating = false;
 }
@@ -321,11 +326,11 @@ void VectorsTabWidget::RowClicked(bool calculation, const QVariant& value)
         return;
     if (calculation) {
         Geometry::GetForceCalculations(*scene).SetCurrentIndex(value.toInt());
-        Geometry::Scene::SetSelectionIsObject(*scene, false);
+        Geometry::ParametersOf(*scene).SetSelectionIsObject(false);
     } else if (value.isValid()) {
-        Geometry::Scene::RemoveTemporaryGroup(*scene);
-        Geometry::Scene::SelectGeometryItem(*scene, value.toInt(), true, nullptr);
-        ShowPositionWindowFor(Geometry::Scene::GetGeometryObjectOfType(*scene, value.toInt()));
+        Geometry::ItemsOf(*scene).RemoveTemporaryGroup();
+        Geometry::ItemsOf(*scene).SelectGeometryItem(value.toInt(), true, nullptr);
+        ShowPositionWindowFor(Geometry::ItemsOf(*scene).GetGeometryObjectOfType(value.toInt()));
     }
     Refresh();
     Repaint();
@@ -352,7 +357,7 @@ void VectorsTabWidget::RowBoxToggled(bool calculation, int value)
     if (calculation) {
         if (Math::GavartVectors* c = Geometry::GetForceCalculations(*scene).Get(value))
             c->visible = !c->visible;
-    } else if (Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, value)) {
+    } else if (Geometry::GeometryObject* object = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(value)) {
         History::HistorySet scratch;
         object->SetVisible(!object->GetVisibleFlag(), &scratch);
         if (VectorRowTypes::IsVectorType(object->GetType()))
@@ -383,9 +388,9 @@ Geometry::GeometryObject* VectorsTabWidget::SelectedForceObject() const
     Geometry::Geometry* scene = Scene();
     bool isObject = false;
     int id = -1;
-    if (!scene || !Geometry::Scene::ObjectSceneOf(scene)->GetSelection(isObject, id) || !isObject)
+    if (!scene || !Geometry::ObjectSceneOf(scene)->GetSelection(isObject, id) || !isObject)
         return nullptr;
-    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*scene, id);
+    Geometry::GeometryObject* object = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(id);
     if (!object || !(VectorRowTypes::IsVectorType(object->GetType()) || VectorRowTypes::IsForceApplicationType(object->GetType())))
         return nullptr;
     return object;
@@ -397,7 +402,7 @@ Geometry::GeometryObject* VectorsTabWidget::CurrentObject() const
     QTreeWidgetItem* item = m_tree->currentItem();
     if (!scene || !item || IsCalculationKind(item) || !item->data(0, kRowData).isValid())
         return nullptr;
-    return Geometry::Scene::GetGeometryObjectOfType(*scene, item->data(0, kRowData).toInt());
+    return Geometry::ItemsOf(*scene).GetGeometryObjectOfType(item->data(0, kRowData).toInt());
 }
 
 void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
@@ -417,7 +422,7 @@ void VectorsTabWidget::CustomListContextMenuRequestedSlot(QPoint pos)
         if (!object)
             return;
         const int code = object->GetType();
-        Geometry::Scene::SelectGeometryItemById(*scene, code);
+        Geometry::ItemsOf(*scene).SelectGeometryItemById(code);
         const bool vector = VectorRowTypes::IsVectorType(code);
         const bool point = VectorRowTypes::IsForceApplicationType(code);
         for (QAction* action : { m_changeObjectName, m_changeObjectColor })
@@ -475,10 +480,10 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
     if (Studies::Study* study = GetStudy()) {
         Geometry::Geometry* scene = study->GetCurrentGeometry();
         if (scene && visible) {
-            Geometry::Scene::SetWorkMode(*scene, Geometry::WorkMode::Vectors);
+            Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Vectors);
             // The measuring tools stay at hand beside the vectors; the measurements tab clears the
             // flag again when another tab is shown.
-            Geometry::Scene::SetMeasurementsTabShown(*scene, true, 0);
+            Geometry::MeasuringOf(*scene).SetMeasurementsTabShown(true, 0);
         }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);

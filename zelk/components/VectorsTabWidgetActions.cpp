@@ -7,7 +7,7 @@
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
@@ -153,7 +153,8 @@ void VectorsTabWidget::MakeCalculationCopyActionTriggered()
     // Found before anything is made: a new object may take the code of an input that has gone.
     std::vector<const Geometry::GeometryObject*> sources;
     for (std::uint32_t code : source.inputs)
-        if (const Geometry::GeometryObject* from = Geometry::Scene::GetGeometryObjectOfType(*scene, static_cast<int>(code)))
+        if (const Geometry::GeometryObject* from
+            = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code)))
             sources.push_back(from);
     for (const Geometry::GeometryObject* from : sources) {
         const float magnitude = from->GetObjectParameters().vectorValue;

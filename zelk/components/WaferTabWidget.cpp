@@ -7,9 +7,12 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneJobs.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/Study.h"
 
 #include <QEvent>
@@ -50,7 +53,7 @@ bool HasCarryingBracket(const Geometry::Geometry& scene)
     for (int index = 0; index < 32; ++index) {
         if (index % 8 == 7)
             continue;
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(scene, index);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(scene).GetToothBracket(index);
         if (bracket && bracket->IsUsed() && bracket->IsUsedAndPositioned() && bracket->IsAccepted())
             return true;
     }
@@ -135,8 +138,8 @@ void WaferTabWidget::SetStudy(Studies::Study* study)
         control->setEnabled(shown);
     if (scene) {
         // The scene's own values: no report, no undo step.
-        m_maxilla->SetValue(Geometry::Scene::GetParameters(*scene).waferHeightA);
-        m_mandible->SetValue(Geometry::Scene::GetParameters(*scene).waferHeightB);
+        m_maxilla->SetValue(Geometry::ParametersOf(*scene).GetParameters().waferHeightA);
+        m_mandible->SetValue(Geometry::ParametersOf(*scene).GetParameters().waferHeightB);
     }
 }
 
@@ -151,8 +154,8 @@ void WaferTabWidget::CreateWaferClickSlot()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Geometry::Scene::SetProgress(*scene, GetJobRunner(*this, *scene));
-    Geometry::Scene::SetMessage(*scene, tr("Creating wafer...").toStdWString());
+    Geometry::RecordsOf(*scene).SetProgress(GetJobRunner(*this, *scene));
+    Geometry::JobOf(*scene).SetMessage(tr("Creating wafer...").toStdWString());
     if (Geometry::CreateWafer(*scene, true, true, true, tr("Wafer").toStdWString()))
         return;
     // The scene answers only false; the tab names the reason it can see. The wafer stays.
@@ -172,7 +175,7 @@ void WaferTabWidget::CancelWaferClickSlot()
 void WaferTabWidget::SetHeights()
 {
     if (Geometry::Geometry* scene = Scene())
-        Geometry::Scene::SetWaferHeights(*scene, float(m_maxilla->value()), float(m_mandible->value()));
+        Geometry::AppliancesOf(*scene).SetWaferHeights(float(m_maxilla->value()), float(m_mandible->value()));
 }
 
 void WaferTabWidget::MaxillaHeightValueChangedSlot(double, bool) { SetHeights(); }

@@ -4,7 +4,9 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/Plane.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Plane.h"
@@ -42,11 +44,12 @@ std::vector<UsableTooth> FindUsableTeeth(
     std::vector<UsableTooth> usable;
     for (int fdi : teeth) {
         const int type = (upper ? fdi : fdi + 256) << 8;
-        if (!Geometry::Scene::GetGeometryObjectOfType(scene, type))
+        if (!Geometry::ItemsOf(scene).GetGeometryObjectOfType(type))
             continue;
-        const int index = Geometry::Scene::GetToothIndexOfType(unsigned(type));
-        const Brackets::ToothBracket* bracket
-            = index == Geometry::GeometryParameters::kNoTooth ? nullptr : Geometry::Scene::GetToothBracket(scene, index);
+        const int index = Geometry::GetToothIndexOfType(unsigned(type));
+        const Brackets::ToothBracket* bracket = index == Geometry::GeometryParameters::kNoTooth
+            ? nullptr
+            : Geometry::AppliancesOf(scene).GetToothBracket(index);
         if (!bracket || !bracket->HasAllReferencePoints() || !bracket->HasAllMeasurementPoints())
             continue;
         UsableTooth tooth { fdi, bracket, nullptr, nullptr };

@@ -1,14 +1,14 @@
 #include "zelk/geometry/ApplyColorSliders.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/images/ColorAdjustment.h"
 
 namespace Zelk::Geometry {
 
 void ApplyColorSliders(Geometry& scene, const Images::ColorSliderValues& sliders)
 {
-    for (Moveable* item : Scene::GetObjects(scene)) {
+    for (Moveable* item : ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;

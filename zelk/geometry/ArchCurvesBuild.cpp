@@ -1,15 +1,17 @@
 #include "zelk/geometry/ArchCurvesBuild.h"
 
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneDisplay.h"
 
 namespace Zelk::Geometry {
 
 void BuildArchCurves(Geometry& scene)
 {
-    if (!Scene::AreCurvesDrawn(scene))
+    if (!DisplayOf(scene).AreCurvesDrawn())
         return;
-    for (Arches::ArchCurve* curve : { Scene::GetUpperArchCurve(scene), Scene::GetLowerArchCurve(scene) })
+    for (Arches::ArchCurve* curve :
+        { ArchesOf(scene).GetUpperArchCurve(), ArchesOf(scene).GetLowerArchCurve() })
         if (curve && curve->Points.empty())
             curve->BuildCurve(true);
 }

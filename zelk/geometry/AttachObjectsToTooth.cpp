@@ -4,7 +4,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -31,7 +32,7 @@ int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vect
         object->SetAttachmentOf(static_cast<unsigned>(code), &tooth);
         object->GetObjectParameters().lowerJaw = tooth.GetObjectParameters().lowerJaw;
         object->CalculateLocalAxes();
-        Scene::AdoptObject(scene, object);
+        ItemsOf(scene).AdoptObject(object);
         set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, object, HistoryCommandAddedItem::Objects));
         tooth.GetObjectParameters().attachments.push_back(object);
         ++attached;
@@ -39,10 +40,10 @@ int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vect
     if (attached == 0)
         return 0;
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Scene::NotifyModified(scene);
-    Scene::NotifyGeometryChanged(scene);
-    Scene::NotifyComponentsChanged(scene);
-    Scene::NotifyRepaint(scene);
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyGeometryChanged();
+    NotificationsOf(scene).NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyRepaint();
     return attached;
 }
 

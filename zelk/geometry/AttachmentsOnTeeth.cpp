@@ -187,7 +187,7 @@ int GetNextAttachmentCode(const Geometry& scene, const GeometryObject& tooth)
     const int last = first - (kMostAttachmentsPerTooth - 1);
     int smallest = 0;
     for (const Moveable* item : scene.GetObjects()) {
-        const int code = Geometry::GetItemType(item);
+        const int code = GetItemType(item);
         if (code <= first && code >= last)
             smallest = smallest == 0 ? code : std::min(smallest, code);
     }
@@ -431,7 +431,7 @@ void ReseatAttachment(
 void MakeAttachmentPlacement(
     Geometry& scene, const GeometryObject& tooth, const AttachmentChoice& choice, Brackets::ToothBracket& out)
 {
-    const int toothIndex = Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+    const int toothIndex = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
     if (const Brackets::ToothBracket* bracket = scene.GetToothBracket(toothIndex)) {
         out = *bracket;
         Brackets::BracketSettings& s = out.GetSettings();

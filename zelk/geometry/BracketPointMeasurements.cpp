@@ -5,7 +5,10 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
@@ -22,7 +25,7 @@ constexpr int kLowerGingiva = 0x10700;
 
 Brackets::ToothBracket* CompleteBracket(const Geometry& scene, int index)
 {
-    Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
+    Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(index);
     return bracket && bracket->HasAllMeasurementPoints() ? bracket : nullptr;
 }
 
@@ -42,8 +45,8 @@ int HeightObjectType(const Geometry& scene, int index, bool separate)
     const bool upper = index < 16;
     if (!separate)
         return upper ? GeometryObjectTypes::GetMaxillaType() : GeometryObjectTypes::GetMandibleType();
-    const int tooth = Scene::GetTypeOfToothIndex(static_cast<unsigned>(index));
-    if (Scene::GetGeometryObjectOfType(scene, tooth))
+    const int tooth = GetTypeOfToothIndex(static_cast<unsigned>(index));
+    if (ItemsOf(scene).GetGeometryObjectOfType(tooth))
         return tooth;
     return upper ? kUpperGingiva : kLowerGingiva;
 }
@@ -68,8 +71,8 @@ Math::GeometryObjectPoint Mapped(Math::GeometryObjectPoint point, const Math::Ma
 bool CreateToothHeightMeasurements(Geometry& scene)
 {
     bool separate = false;
-    for (const Moveable* item : Scene::GetObjects(scene))
-        separate = separate || GeometryObjectTypes::IsToothType(Scene::GetItemType(item));
+    for (const Moveable* item : ItemsOf(scene).GetObjects())
+        separate = separate || GeometryObjectTypes::IsToothType(GetItemType(item));
     for (int index = 0; index < 32; ++index) {
         const Brackets::ToothBracket* bracket = CompleteBracket(scene, index);
         if (!bracket)
@@ -80,7 +83,7 @@ bool CreateToothHeightMeasurements(Geometry& scene)
         height->SetVisible(true);
         height->GetPoints()[0] = Defined(bracket->GetMeasurementObjectPoint(0), type);
         height->GetPoints()[1] = Defined(bracket->GetMeasurementObjectPoint(1), type);
-        Scene::GetToothMeasurements(scene)[kFirstHeightId + index] = height;
+        MeasuringOf(scene).GetToothMeasurements()[kFirstHeightId + index] = height;
     }
     return true;
 }
@@ -101,7 +104,7 @@ void CreateFrontMeasurement(Geometry& scene)
     const Math::GeometryObjectPoint b = lower->GetMeasurementObjectPoint(0);
     front->GetPoints()[0] = Defined(a, a.objectType);
     front->GetPoints()[1] = Defined(b, b.objectType);
-    Scene::GetMeasurements(scene).push_back(front);
+    MeasuringOf(scene).GetMeasurements().push_back(front);
 }
 
 void GetToothMovementBetween(const Geometry& scene, const int& type, const Math::Matrix& from,
@@ -109,12 +112,12 @@ void GetToothMovementBetween(const Geometry& scene, const int& type, const Math:
 {
     maxDisplacement = 0.0f;
     axisCosine = 0.0f;
-    const GeometryObject* tooth = Scene::GetGeometryObjectOfType(scene, type);
+    const GeometryObject* tooth = ItemsOf(scene).GetGeometryObjectOfType(type);
     if (!tooth || type < 0 || !GeometryObjectTypes::IsToothType(type))
         return;
-    const int index = Scene::GetToothIndexOfType(static_cast<unsigned>(type));
+    const int index = GetToothIndexOfType(static_cast<unsigned>(type));
     const Brackets::ToothBracket* bracket
-        = index >= 0 && index < 32 ? Scene::GetToothBracket(scene, index) : nullptr;
+        = index >= 0 && index < 32 ? AppliancesOf(scene).GetToothBracket(index) : nullptr;
     if (!bracket)
         return;
     const int points = bracket->IsIncisorOrCanine() ? 3 : 4;
@@ -131,16 +134,16 @@ void BakeToothMatrixIntoPoints(Geometry& scene, GeometryObject* tooth, const Mat
     if (!tooth)
         return;
     const int type = tooth->GetType();
-    const int index = Scene::GetToothIndexOfType(static_cast<unsigned>(type));
+    const int index = GetToothIndexOfType(static_cast<unsigned>(type));
     if (index >= 0 && index < 32) {
         // The width measurement keeps its id, the tooth's index.
-        auto found = Scene::GetToothMeasurements(scene).find(index);
-        if (found != Scene::GetToothMeasurements(scene).end() && found->second
+        auto found = MeasuringOf(scene).GetToothMeasurements().find(index);
+        if (found != MeasuringOf(scene).GetToothMeasurements().end() && found->second
             && found->second->GetMeasurementType() == Measurements::Measurement::Type::PointToPoint) {
             for (Measurements::MeasurementPoint& p : found->second->GetPoints())
                 p.point.position = p.point.position * m;
         }
-        if (Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index)) {
+        if (Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(index)) {
             Brackets::BracketSettings& s = bracket->GetSettings();
             for (int r = 0; r < 2; ++r)
                 s.SetReferencePoint(Mapped(s.GetReferenceObjectPoint(r), m, type), r);

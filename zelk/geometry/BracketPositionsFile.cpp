@@ -3,7 +3,11 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -88,7 +92,7 @@ QByteArray BracketPositionsFile::Build(const Geometry& scene)
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE brackets>\n<Brackets>\n";
     for (int i = 0; i < 32; ++i) {
-        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, i);
+        const Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(i);
         if (!bracket)
             continue;
         const Brackets::BracketSettings& s = bracket->GetSettings();
@@ -204,7 +208,7 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
 {
     auto* step = new History::HistorySet();
     for (const Entry& entry : entries) {
-        Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, entry.tooth);
+        Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(entry.tooth);
         if (!bracket)
             continue;
         const Choice choice = choices[static_cast<std::size_t>(GroupOf(bracket->GetBracketNr()))];
@@ -217,9 +221,9 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
             if (v[Library])
                 s.library = static_cast<std::int32_t>(*v[Library]);
             if (const GeometryObject* tooth
-                = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(entry.tooth))) {
+                = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(entry.tooth))) {
                 History::HistorySet discarded;
-                bracket->ResetBracket(Scene::GetToothSurface(*tooth), &discarded);
+                bracket->ResetBracket(GetToothSurface(*tooth), &discarded);
             }
             continue;
         }
@@ -260,12 +264,12 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
     }
     GeometryJobOnSelectedLibraryToAllBrackets job(&scene, true);
     job.SetParameters(0, true, true, false, step);
-    job.Run(Scene::GetProgress(scene),
+    job.Run(RecordsOf(scene).GetProgress(),
         QCoreApplication::translate("QLabel", "Creating brackets set...").toStdWString());
     History::HistoryManager::Instance().AddHistorySet(step);
-    Scene::NotifyGeometryChanged(scene);
-    Scene::NotifyComponentsChanged(scene);
-    Scene::NotifyModified(scene);
+    NotificationsOf(scene).NotifyGeometryChanged();
+    NotificationsOf(scene).NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyModified();
 }
 
 } // namespace Zelk::Geometry

@@ -2,7 +2,8 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/ClipPlane.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -32,16 +33,16 @@ const Brackets::ToothBracket* PlacedBracket(const Geometry& scene, int index)
 {
     if (index < 0 || index >= 32)
         return nullptr;
-    const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
+    const Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(index);
     return bracket && bracket->HasAllReferencePoints() ? bracket : nullptr;
 }
 
 bool SidesOf(const Geometry& scene, const Brackets::ToothBracket& bracket, int index, Sides& out)
 {
-    const GeometryObject* tooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
+    const GeometryObject* tooth = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(index));
     if (!tooth)
         return false;
-    const Math::Matrix m = Scene::GetGeometryObjectMatrix(scene, tooth->GetType());
+    const Math::Matrix m = ItemsOf(scene).GetGeometryObjectMatrix(tooth->GetType());
     Math::Plane plane;
     plane.SetByPoints(bracket.GetMeasurementPoint(0) * m, bracket.GetMeasurementPoint(1) * m,
         bracket.GetMeasurementPoint(bracket.IsIncisorOrCanine() ? 2 : 3) * m);
@@ -153,9 +154,9 @@ bool GetBracketsSegmentMiddlePointAndPlane(const Geometry& scene, int startIndex
 {
     static_cast<void>(ignoredPoint);
     const Brackets::ToothBracket* start
-        = startIndex >= 0 && startIndex < 32 ? Scene::GetToothBracket(scene, startIndex) : nullptr;
+        = startIndex >= 0 && startIndex < 32 ? AppliancesOf(scene).GetToothBracket(startIndex) : nullptr;
     const Brackets::ToothBracket* end
-        = endIndex >= 0 && endIndex < 32 ? Scene::GetToothBracket(scene, endIndex) : nullptr;
+        = endIndex >= 0 && endIndex < 32 ? AppliancesOf(scene).GetToothBracket(endIndex) : nullptr;
     if (!start || !end) {
         Utils::Log("Geometry::GetBracketsSegmentMiddlePointAndPlane brackets not found");
         return false;

@@ -3,7 +3,7 @@
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <QDebug>
 
@@ -41,7 +41,7 @@ void HideAsReplaced(GeometryObject* object)
 int CombineTeethWithAttachments(Geometry& scene)
 {
     // The objects made here join the list; only those that stood there at the start are visited.
-    const std::vector<Moveable*> objects = Scene::GetObjects(scene);
+    const std::vector<Moveable*> objects = ItemsOf(scene).GetObjects();
     int made = 0;
     for (Moveable* item : objects) {
         auto* tooth = dynamic_cast<GeometryObject*>(item);
@@ -70,16 +70,16 @@ int CombineTeethWithAttachments(Geometry& scene)
         result->RebuildMesh();
         result->SetMergedWithAttachments(true);
         HideAsReplaced(tooth);
-        Scene::AdoptObject(scene, result);
+        ItemsOf(scene).AdoptObject(result);
         Moveable* before = nullptr;
-        for (Moveable* other : Scene::GetObjects(scene)) {
+        for (Moveable* other : ItemsOf(scene).GetObjects()) {
             auto* object = dynamic_cast<GeometryObject*>(other);
             if (object && object != result && object->GetType() == tooth->GetType()) {
                 before = other;
                 break;
             }
         }
-        Scene::MoveObjectBefore(scene, result, before);
+        ItemsOf(scene).MoveObjectBefore(result, before);
         ++made;
     }
     return made;

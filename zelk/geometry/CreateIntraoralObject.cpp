@@ -3,7 +3,8 @@
 #include "zelk/geometry/GeometryJobFillHoles.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/GetNextObjectColor.h"
@@ -18,7 +19,7 @@ namespace Zelk::Geometry {
 GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
 {
     // The job only reads its input.
-    auto* source = const_cast<GeometryObject*>(Scene::GetSelectedGeometryObject(scene));
+    auto* source = const_cast<GeometryObject*>(ItemsOf(scene).GetSelectedGeometryObject());
     if (!source || source->GetIntraoralSetFaces().size() != 3)
         return nullptr;
     const std::vector<unsigned> picks = source->GetIntraoralSetFaces();
@@ -34,19 +35,19 @@ GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
         return nullptr;
     result->SetParameters(source->GetObjectParameters());
     result->GetObjectParameters().holeRimPoints.clear();
-    result->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(scene)));
+    result->SetType(static_cast<unsigned>(ItemsOf(scene).GetNewGeometryObjectType()));
     std::wstring colourName;
     result->GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
     result->SetNameValue(colourName);
     result->CalculateBoundBoxLimits();
     result->CalculateLocalAxes();
-    Scene::AdoptObject(scene, result);
+    ItemsOf(scene).AdoptObject(result);
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, result, HistoryCommandAddedItem::Objects));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Scene::SortGeometryObjectsByType(scene);
-    Scene::NotifyRepaint(scene);
-    Scene::NotifyComponentsChanged(scene);
+    ItemsOf(scene).SortGeometryObjectsByType();
+    NotificationsOf(scene).NotifyRepaint();
+    NotificationsOf(scene).NotifyComponentsChanged();
     return result;
 }
 

@@ -1,7 +1,7 @@
 #include "zelk/geometry/CrossSectionOutline.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
@@ -25,13 +25,13 @@ std::vector<CrossSectionOutline::Segment> CrossSectionOutline::Collect(const Geo
     Math::Plane plane;
     plane.SetByPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(1.0f, 0.0f, 0.0f));
     std::vector<Segment> segments;
-    for (const Moveable* item : Scene::GetObjects(scene)) {
+    for (const Moveable* item : ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !object->IsVisible())
             continue;
         Color color = object->GetMoveableParameters().color;
         if (object->IsInGroup()) {
-            if (const Moveable* group = Scene::GetGeometryGroupByID(scene, object->GetGroupId())) {
+            if (const Moveable* group = ItemsOf(scene).GetGeometryGroupByID(object->GetGroupId())) {
                 if (!group->IsVisible())
                     continue;
                 color = group->GetMoveableParameters().color;

@@ -1,6 +1,6 @@
 #include "zelk/geometry/ExtendLineToSceneBox.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Point.h"
@@ -63,7 +63,7 @@ void ExtendLineToBox(const Math::BoundingBox& box, Math::Point& first, Math::Poi
 
 void ExtendLineToSceneBox(const Geometry& scene, Math::Point& first, Math::Point& second)
 {
-    ExtendLineToBox(Scene::GetSceneBoundingBox(scene), first, second);
+    ExtendLineToBox(ItemsOf(scene).GetSceneBoundingBox(), first, second);
 }
 
 } // namespace Zelk::Geometry

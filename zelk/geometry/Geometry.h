@@ -9,7 +9,22 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameterRule.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneArticulator.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneLocks.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/ScenePicking.h"
+#include "zelk/geometry/SceneRecords.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/images/ExternalImageObserver.h"
@@ -151,10 +166,23 @@ class Geometry : public GeometryObjectObserver,
                  public Brackets::BracketScene,
                  public Measurements::MeasurementScene,
                  public Contours::ContourScene,
-                 public GeometryObjectScene {
+                 public GeometryObjectScene,
+                 public SceneObjects,
+                 public SceneNotifications,
+                 public SceneRecords,
+                 public SceneMeasuring,
+                 public ScenePicking,
+                 public SceneAppliances,
+                 public SceneArches,
+                 public SceneSegmentation,
+                 public SceneCephalometry,
+                 public SceneArticulator,
+                 public SceneDisplay,
+                 public SceneLocks,
+                 public SceneParameters {
 public:
     // Releases an owned item when the scene lets go of it.
-    using ItemRelease = void (*)(Moveable*);
+    using ItemRelease = SceneObjects::ItemRelease;
 
     static constexpr int kNoTooth = GeometryParameters::kNoTooth;
 
@@ -206,6 +234,7 @@ public:
             held->SetGeometry(nullptr);
         });
     }
+    void AdoptObject(GeometryObject* object) override;
     // Appends a group that the scene deletes when it dies.
     template <class T> void AdoptGroup(T* group)
     {
@@ -215,48 +244,36 @@ public:
             group->AddObserver(this);
         AddGroup(group, [](Moveable* item) { delete static_cast<T*>(item); });
     }
-    // Appends an item that stays its creator's (release null): the scene only lists it.
-    void AddObject(Moveable* object, ItemRelease release = nullptr);
-    // Moves a listed object to just before another listed one (to the end when before is null or
-    // not listed).
-    void MoveObjectBefore(Moveable* object, Moveable* before);
-    void AddGroup(Moveable* group, ItemRelease release = nullptr);
-    // Takes the item out of the lists without releasing it: whoever removes it (an undo command)
-    // takes over the scene's reference or ownership. Returns that release, null for a listed item.
-    ItemRelease RemoveItem(Moveable* item);
-    const std::vector<Moveable*>& GetObjects() const { return m_objects; }
-    const std::vector<Moveable*>& GetGroups() const { return m_groups; }
+    void AddObject(Moveable* object, ItemRelease release = nullptr) override;
+    void MoveObjectBefore(Moveable* object, Moveable* before) override;
+    void AddGroup(Moveable* group, ItemRelease release = nullptr) override;
+    ItemRelease RemoveItem(Moveable* item) override;
+    const std::vector<Moveable*>& GetObjects() const override { return m_objects; }
+    const std::vector<Moveable*>& GetGroups() const override { return m_groups; }
     bool IsOwned(const Moveable* item) const;
 
-    // The objects, then the groups, whose group id equals groupId, in list order.
-    std::vector<Moveable*> GetGroupMembers(int groupId) const;
+    std::vector<Moveable*> GetGroupMembers(int groupId) const override;
 
     // Transformation of the first mandible or mandible-gingiva object; identity when there is none.
     Math::Matrix GetMandibleMatrix() const override;
-    // Upper-left 3x3 of the first mandible-gingiva object's transformation, the rest identity.
-    Math::Matrix GetMandibleGingivaRotation() const;
+    Math::Matrix GetMandibleGingivaRotation() const override;
 
     // Called with 1 after an item's transform or pivot changed at the end of a drag.
     void OnObjectTransformChanged(int reason) const override;
 
     // ---- Parameters and state -----------------------------------------------------------------
 
-    // Every write goes through a named operation of the scene or a setter of the field table.
-    const GeometryParameters& GetParameters() const { return m_parameters; }
-    const SetupStepState& GetSetupStepState() const { return m_setupStepState; }
-    // The set-up step state: no undo record and no notification; the set-up step commands record it.
-    void SetSetupStepState(const SetupStepState& state) { m_setupStepState = state; }
-    void SetSetupTranslationStep(int step) { m_setupStepState.translationStep = step; }
+    const GeometryParameters& GetParameters() const override { return m_parameters; }
+    const SetupStepState& GetSetupStepState() const override { return m_setupStepState; }
+    void SetSetupStepState(const SetupStepState& state) override { m_setupStepState = state; }
+    void SetSetupTranslationStep(int step) override { m_setupStepState.translationStep = step; }
     void SetSetupRotationStep(int step) { m_setupStepState.rotationStep = step; }
     void SetSetupSliderStep(int step) { m_setupStepState.sliderStep = step; }
     // Undo and redo trade the recorded copy for the live state.
     void ExchangeSetupStepState(SetupStepState& other) { std::swap(m_setupStepState, other); }
 
-    // Records a complete copy of the parameter block before a change: into set, or as an undo step
-    // of its own when set is null (GeometryHistory.cpp).
-    void AddParametersToHistory(History::HistorySet* set);
-    // Undo and redo trade the recorded copy for the live block.
-    void ExchangeParameters(GeometryParameters& other) { std::swap(m_parameters, other); }
+    void AddParametersToHistory(History::HistorySet* set) override;
+    void ExchangeParameters(GeometryParameters& other) override { std::swap(m_parameters, other); }
     // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
     // drill-guide region; no undo record, no notification.
     void ClearToolPoints();
@@ -271,17 +288,17 @@ public:
     // whole change; set and record are not read); an undoable field changes only when the value
     // differs, recording the block first into set (an undo step of its own when null) unless record
     // is false, then sends the field's notifications. True when the field changed.
-#define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...) \
-    bool setter( \
-        decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true) \
-    { \
-        return ChangeField<rule>(m_parameters.name, std::move(value), set, record); \
+#define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
+    bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr,                \
+        bool record = true) override                                                                         \
+    {                                                                                                        \
+        return ChangeField<rule>(m_parameters.name, std::move(value), set, record);                          \
     }
-#define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...) \
-    bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value, \
-        History::HistorySet* set = nullptr, bool record = true) \
-    { \
-        return ChangeField<rule>(m_parameters.name[index], std::move(value), set, record); \
+#define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...)                                         \
+    bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value,                   \
+        History::HistorySet* set = nullptr, bool record = true) override                                     \
+    {                                                                                                        \
+        return ChangeField<rule>(m_parameters.name[index], std::move(value), set, record);                   \
     }
 #define ZELK_PARAMETER_NO_SETTER(...)
     ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_SETTER, ZELK_PARAMETER_ELEMENT_SETTER, ZELK_PARAMETER_NO_SETTER)
@@ -331,21 +348,40 @@ private:
     bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
 
 public:
-    Studies::Study* GetStudy() const { return m_study; }
-    Utils::Progress* GetProgress() const { return m_progress; }
-    void SetProgress(Utils::Progress* progress) { m_progress = progress; }
-    WorkMode GetWorkMode() const { return m_workMode; }
+    Studies::Study* GetStudy() const override
+    {
+        return m_study;
+    }
+    Utils::Progress* GetProgress() const override
+    {
+        return m_progress;
+    }
+    void SetProgress(Utils::Progress* progress) override
+    {
+        m_progress = progress;
+    }
+    WorkMode GetWorkMode() const override
+    {
+        return m_workMode;
+    }
     bool IsEditingEnabled() const { return m_editEnabled; }
-    bool IsUpperJawShown() const { return m_upperJawShown; }
-    bool IsLowerJawShown() const { return m_lowerJawShown; }
-    // Whether the upper teeth (0 to 15) and the lower teeth (16 to 31) with their contours are drawn,
-    // picked and dragged; no undo, no notification.
-    void SetJawsVisibility(bool upper, bool lower)
+    bool IsUpperJawShown() const override
+    {
+        return m_upperJawShown;
+    }
+    bool IsLowerJawShown() const override
+    {
+        return m_lowerJawShown;
+    }
+    void SetJawsVisibility(bool upper, bool lower) override
     {
         m_upperJawShown = upper;
         m_lowerJawShown = lower;
     }
-    bool IsGridShown() const { return m_gridShown; }
+    bool IsGridShown() const override
+    {
+        return m_gridShown;
+    }
     // The reference grid's display flag; no undo, no notification.
     void SetGridShown(bool shown) { m_gridShown = shown; }
     // The views hand over their own grid flag; the scene's grid follows its own switch instead.
@@ -355,13 +391,26 @@ public:
     bool GetSetupPictureControl() const { return m_parameters.setupPictureControl; }
     float GetSetupPictureTilt() const { return m_parameters.setupPictureRotation; }
     bool IsSetupCopy() const { return m_setupCopy; }
-    void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
-    // Not undone: set by the new-model and rename paths and by the study reader.
-    const std::wstring& GetName() const { return m_parameters.modelName; }
-    const std::wstring& GetConsultationNote() const { return m_consultationNote; }
-    void SetConsultationNote(std::wstring note) { m_consultationNote = std::move(note); }
-    // Raised by every save that stored the scene; kept beside the laboratory's model digest.
-    std::uint32_t GetModificationCounter() const { return m_modificationCounter; }
+    void SetSetupCopy(bool setupCopy) override
+    {
+        m_setupCopy = setupCopy;
+    }
+    const std::wstring& GetName() const override
+    {
+        return m_parameters.modelName;
+    }
+    const std::wstring& GetConsultationNote() const override
+    {
+        return m_consultationNote;
+    }
+    void SetConsultationNote(std::wstring note) override
+    {
+        m_consultationNote = std::move(note);
+    }
+    std::uint32_t GetModificationCounter() const override
+    {
+        return m_modificationCounter;
+    }
     void SetModificationCounter(std::uint32_t counter) { m_modificationCounter = counter; }
     const std::array<std::uint8_t, 16>& GetModelDigest() const { return m_modelDigest; }
     void SetModelDigest(const std::array<std::uint8_t, 16>& digest) { m_modelDigest = digest; }
@@ -369,7 +418,10 @@ public:
     // Which of the seven bracket measurements the brackets draw, 1 to 7; 0 none. A plain value: no
     // undo, no notification; the views show it at their next repaint.
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
-    void SetBracketDisplayMode(int mode) { m_bracketDisplayMode = mode; }
+    void SetBracketDisplayMode(int mode) override
+    {
+        m_bracketDisplayMode = mode;
+    }
 
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
     OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const { return *m_sliceFrames.at(index); }
@@ -377,19 +429,40 @@ public:
     OpenGL::BigImage& GetXRayImage(int index) const { return *m_xrayImages.at(index); }
     OpenGL::BigImage& GetSetupPictureImage() const { return *m_setupPictureImage; }
 
-    // The ten model analyses, Bolton first; the list never changes.
-    const std::vector<Measurements::Analyse*>& GetAnalyses() const { return m_analyses; }
+    const std::vector<Measurements::Analyse*>& GetAnalyses() const override
+    {
+        return m_analyses;
+    }
 
-    Arches::Arch* GetUpperArch() const { return m_upperArch; }
-    Arches::Arch* GetLowerArch() const { return m_lowerArch; }
-    Arches::ArchCurve* GetUpperArchCurve() const { return m_upperArchCurve.get(); }
-    Arches::ArchCurve* GetLowerArchCurve() const { return m_lowerArchCurve.get(); }
-    // The force-vector method's arch; the study and laboratory files read and write it here.
-    Arches::GavartArch& GetGavartArch() { return *m_gavartArch; }
-    const Arches::GavartArch& GetGavartArch() const { return *m_gavartArch; }
+    Arches::Arch* GetUpperArch() const override
+    {
+        return m_upperArch;
+    }
+    Arches::Arch* GetLowerArch() const override
+    {
+        return m_lowerArch;
+    }
+    Arches::ArchCurve* GetUpperArchCurve() const override
+    {
+        return m_upperArchCurve.get();
+    }
+    Arches::ArchCurve* GetLowerArchCurve() const override
+    {
+        return m_lowerArchCurve.get();
+    }
+    Arches::GavartArch& GetGavartArch() override
+    {
+        return *m_gavartArch;
+    }
+    const Arches::GavartArch& GetGavartArch() const override
+    {
+        return *m_gavartArch;
+    }
 
-    // Chunk 9990 text of the laboratory model file; the set-up copy takes it over.
-    const std::wstring& GetChunk9990Text() const { return m_chunk9990Text; }
+    const std::wstring& GetChunk9990Text() const override
+    {
+        return m_chunk9990Text;
+    }
     void SetChunk9990Text(const std::wstring& text) { m_chunk9990Text = text; }
 
     // ThreadJob: runs the job kind stored with SetJobKind.
@@ -402,13 +475,14 @@ public:
 
     // ---- What objects ask to place themselves (GeometryPlacement.cpp) ----------------------------
 
-    // The bracket of the tooth a code of any serial names; null for other codes.
     const GeometryObjectBracket* GetToothBracketOfType(int type) const override;
     Math::Matrix GetGlobalMatrix() const override { return m_parameters.globalMatrix; }
     int GetSetupStep() const override { return m_setupStepState.translationStep; }
     // The set-up tooth slider moves the selected tooth alone, through the rotation step.
-    int GetSelectedToothStep() const override { return m_setupStepState.rotationStep; }
-    // The selected object while the selection is an object; null otherwise.
+    int GetSelectedToothStep() const override
+    {
+        return m_setupStepState.rotationStep;
+    }
     const GeometryObject* GetSelectedGeometryObject() const override;
     // The points picked on the selected object (its intraoral set points); 0 without a selected object.
     int GetSelectedObjectPointCount() const;
@@ -426,8 +500,7 @@ public:
     // The code of the object under the first superimposition point; false without points.
     bool GetSuperimpositionPointType(int& type) const override;
     bool IsTeethOnWire() const override { return m_parameters.bracketsOnWires; }
-    // The aligner stages the views show; a common stage below 0 leaves upper and lower apply.
-    void SetAlignerDisplay(bool display, int upperStage, int lowerStage, int commonStage);
+    void SetAlignerDisplay(bool display, int upperStage, int lowerStage, int commonStage) override;
 
     // ---- Notifications (GeometryNotifications.cpp) --------------------------------------------
 
@@ -437,25 +510,22 @@ public:
     void RemoveObserver(GeometryObserver* observer);
     const std::vector<GeometryObserver*>& GetObservers() const { return m_observers; }
 
-    // Held back while the update counter is raised.
     void NotifyGeometryChanged() override;
     void NotifyComponentsChanged() override;
     void NotifyRepaint() override;
     void NotifyViewsChanged() override;
-    // Always delivered, so the study learns of every change undo and redo make.
     void NotifyModified() override;
     virtual void NotifyCephalometryHelp(bool value);
     virtual void NotifyCephalometryLiveTable(bool value);
     virtual void NotifyTabsChanged();
-    // Held back.
-    virtual void SetCameraXYZ(
-        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set);
+    void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set) override;
     virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
         int view, History::HistorySet* set);
-    virtual void SetCamera(
-        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set);
+    void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set) override;
     virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set);
-    virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
+    void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set) override;
     virtual void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom);
     // Always delivered.
     virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
@@ -464,30 +534,19 @@ public:
     virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
     // Asks the first observer only; 0 without observers.
     virtual int GetTextWidth(const std::wstring& text);
-    // Held back; reached through the picture interfaces.
     void NotifyPicturesChanged() override;
     // Always delivered; the implant selection calls it after storing the index.
     void NotifySelectedImplantChanged(int index);
 
     // ---- Type codes and tooth indices (GeometryTypeLookups.cpp) --------------------------------
 
-    // The code of an item of the lists: its Renderable type, -1 for an item without one.
-    static int GetItemType(const Moveable* item);
-
-    // First geometry object of the list with exactly this code; null for -1 and when there is none.
-    // Items of the list that are no geometry objects are not found.
-    GeometryObject* GetGeometryObjectOfType(int code);
+    GeometryObject* GetGeometryObjectOfType(int code) override;
     const GeometryObject* GetGeometryObjectOfType(int code) const override;
-    // The tooth object; else the jaw (0, 0x10000), else its gingiva (0x700, 0x10700); null from 32 on.
-    GeometryObject* GetToothObjectOrJaw(unsigned toothIndex) const;
+    GeometryObject* GetToothObjectOrJaw(unsigned toothIndex) const override;
     GeometryObject* GetToothObjectOfIndex(unsigned toothIndex) const;
     // First object whose kind is the FDI number, any serial.
     GeometryObject* GetToothObjectOfNumber(int fdi) const;
 
-    // Serial-0 code of a tooth index 0 to 31; -1 for any other index.
-    static int GetTypeOfToothIndex(unsigned toothIndex);
-    // Tooth index of a tooth code of any serial; 99999 for every other code.
-    static int GetToothIndexOfType(unsigned code);
     // The same for serial-0 codes only.
     static int GetToothIndexOfExactType(unsigned code);
     static int GetTypeOfLabKey(std::uint8_t jawByte, std::uint8_t partByte);
@@ -506,9 +565,7 @@ public:
 
     // New codes. Each returns GetNoneType (-1) when its range has no free code left, never a code in
     // use.
-    // One more than the largest code (signed), at least 0x20001, and past the comparison-model
-    // codes 0x20000 to 0x203FF, which the superimposition reads as the two compared models.
-    int GetNewGeometryObjectType() const;
+    int GetNewGeometryObjectType() const override;
     // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
     // start is 0x20000 or more or the kind is full.
     int GetFreeTypeFrom(unsigned start) const;
@@ -519,9 +576,8 @@ public:
 
     // ---- Measurement grid and face selection (Grid.cpp, Selection.cpp) -------------------------
 
-    // Both made on first use and owned by the scene.
-    Grid* GetGrid();
-    Selection* GetFaceSelection();
+    Grid* GetGrid() override;
+    Selection* GetFaceSelection() override;
     Selection* GetSelectionObject() { return GetFaceSelection(); }
 
     // ---- Groups of objects (GeometryGroups.cpp) -----------------------------------------------
@@ -534,22 +590,21 @@ public:
         m_groupMake = make;
         m_groupRelease = release;
     }
-    // One group of the visible top-level items that pass the jaw choice; one undo step. Nothing is
-    // made while the grouping lock is in force or when no item would join.
-    bool CreateGroup(bool upper, bool lower);
+    bool CreateGroup(bool upper, bool lower) override;
     // Binds two picked objects, or their top-level groups, into the temporary group; one undo step.
     // The group is locked against moving when a member is, or while the movement lock is in force.
     bool CreateTemporaryGroup(Moveable* first, Moveable* second);
-    void RemoveTemporaryGroup();
+    void RemoveTemporaryGroup() override;
     int GetNewGroupID() const;
     std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const;
     std::vector<Moveable*> GetMembersOfGroup(int id) const { return GetGroupMembers(id); }
-    bool GetGroupCommonPoints(const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const;
+    bool GetGroupCommonPoints(
+        const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const override;
     int CountTopLevelVisibleItems() const;
     int CountTopLevelItems() const;
     int CountHiddenTopLevelObjects() const;
     int CountVisibleObjects() const;
-    void HideAllItems();
+    void HideAllItems() override;
     bool HaveCommonTransform() const;
     bool IsSelectedItemVisible() const;
 
@@ -563,12 +618,9 @@ public:
     bool AddPickedVolumePoint(const Math::VolumePoint& point);
     // 1 when the last point in superimposition mode lay on the first comparison model, else 0.
     std::uint8_t GetLastPickSide() const { return m_lastPickSide; }
-    // Every listed object with an other half trades places with it.
-    void SwapCutHalves(History::HistorySet* set);
-    // One trade; false for an object that is not held in the list or has no other half.
-    bool SwapCutHalf(GeometryObject* listed);
-    // Whether some listed object is one half of a section.
-    bool HasCutObjects() const;
+    void SwapCutHalves(History::HistorySet* set) override;
+    bool SwapCutHalf(GeometryObject* listed) override;
+    bool HasCutObjects() const override;
     void SetSuperimpositionMode(bool on) { m_superimpositionMode = on; }
     // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
     void SetSetupSuperimpositionEnabled(bool on) { m_setupSuperimpositionEnabled = on; }
@@ -576,34 +628,47 @@ public:
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
 
-    void UpdateOcclusion();
-    void InvalidateObjects(bool geometry);
-    void UpdateSavedVisibility();
+    void UpdateOcclusion() override;
+    void InvalidateObjects(bool geometry) override;
+    void UpdateSavedVisibility() override;
     void InvalidateXRayTexture() { m_xrayReload = true; }
-    bool HasUpperToothMovementAtStage(const int& stage) const;
+    bool HasUpperToothMovementAtStage(const int& stage) const override;
 
     // ---- Study locks (GeometryLocks.cpp) -----------------------------------------------------------
 
-    // Digests are the upper-case hexadecimal MD5 of the text; that of an empty text is not empty.
-    // A lock that is set stays open until the study is closed.
-    void SetImplantsMovementLock(const std::string& password, const std::string& owner);
-    void SetObjectMovementLock(const std::string& password, const std::string& owner);
-    void SetObjectGroupingLock(const std::string& password, const std::string& owner);
-    // Stores the digest of whatever is given; the lock opens only when it matches.
-    void UnlockImplantsMovement(const std::string& password);
-    void UnlockObjectMovement(const std::string& password);
-    void UnlockObjectGrouping(const std::string& password);
+    void SetImplantsMovementLock(const std::string& password, const std::string& owner) override;
+    void SetObjectMovementLock(const std::string& password, const std::string& owner) override;
+    void SetObjectGroupingLock(const std::string& password, const std::string& owner) override;
+    void UnlockImplantsMovement(const std::string& password) override;
+    void UnlockObjectMovement(const std::string& password) override;
+    void UnlockObjectGrouping(const std::string& password) override;
     void SetCurrentOwner(const std::string& owner);
-    bool HasImplantsMovementLock() const { return HasStudyLock(ImplantsMovementLock); }
-    bool HasObjectMovementLock() const { return HasStudyLock(ObjectMovementLock); }
-    bool HasObjectGroupingLock() const { return HasStudyLock(ObjectGroupingLock); }
-    bool IsImplantsMovementLocked() const { return IsStudyLocked(ImplantsMovementLock); }
-    bool IsObjectMovementLocked() const { return IsStudyLocked(ObjectMovementLock); }
-    bool IsObjectGroupingLocked() const { return IsStudyLocked(ObjectGroupingLock); }
+    bool HasImplantsMovementLock() const override
+    {
+        return HasStudyLock(ImplantsMovementLock);
+    }
+    bool HasObjectMovementLock() const override
+    {
+        return HasStudyLock(ObjectMovementLock);
+    }
+    bool HasObjectGroupingLock() const override
+    {
+        return HasStudyLock(ObjectGroupingLock);
+    }
+    bool IsImplantsMovementLocked() const override
+    {
+        return IsStudyLocked(ImplantsMovementLock);
+    }
+    bool IsObjectMovementLocked() const override
+    {
+        return IsStudyLocked(ObjectMovementLock);
+    }
+    bool IsObjectGroupingLocked() const override
+    {
+        return IsStudyLocked(ObjectGroupingLock);
+    }
     bool IsAnyLockOwnedByOther() const;
-    // What the study file keeps: the three lock digests, then the three owner digests, in the order
-    // implants, object movement, object grouping. Loading leaves every lock in force.
-    std::array<std::string, 6> GetStoredLockDigests() const;
+    std::array<std::string, 6> GetStoredLockDigests() const override;
     void SetStoredLockDigests(const std::array<std::string, 6>& digests);
     // Whether a mouse drag, key, panel value or group may move the item: not while the item is
     // locked itself or the object-movement lock is in force. Null items never move.
@@ -611,19 +676,17 @@ public:
 
     // ---- World matrices and boxes (GeometryWorld.cpp) -------------------------------------------
 
-    // Indirect correction x global matrix x model matrix; identity for -1 and a missing code.
-    Math::Matrix GetGeometryObjectMatrix(int code) const;
+    Math::Matrix GetGeometryObjectMatrix(int code) const override;
     Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const override;
     // Without the indirect correction.
     Math::Matrix GetGeometryObjectSceneMatrix(int code) const;
-    Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const;
+    Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const override;
     // matrix x lower jaw correction x its model matrix; the jaw is 0x10000, else its gingiva.
     Math::Matrix ApplyLowerJawMatrix(const Math::Matrix& matrix) const;
     // World box of the objects with codes in [first, last] (unsigned); zero box when none.
     Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const;
     Math::BoundingBox GetBoundingBoxOfAll() const;
-    // Every object, a cut one by the object it was cut from; GetBoundingBoxOfAll without cuts.
-    Math::BoundingBox GetSceneBoundingBox() const;
+    Math::BoundingBox GetSceneBoundingBox() const override;
     // The objects' own boxes without any matrix.
     Math::BoundingBox GetLocalObjectsBoundingBox() const;
     // Visible objects of visible groups, every vertex and box corner through extra x world matrix.
@@ -636,35 +699,83 @@ public:
 
     // ---- Work modes and pick tools (GeometryModes.cpp) -----------------------------------------
 
-    void SetWorkMode(WorkMode mode) { m_workMode = mode; }
-    PickTool GetPickTool() const { return m_parameters.pickTool; }
+    void SetWorkMode(WorkMode mode) override
+    {
+        m_workMode = mode;
+    }
+    PickTool GetPickTool() const override
+    {
+        return m_parameters.pickTool;
+    }
     // What the current tool does with picked points; undo brings back the tool and so its handler.
     const PickToolHandler& GetPickToolHandler() const;
-    // Every tool switch is one undo step (or goes into the caller's set) and empties the
-    // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
-    // region.
-    void SetPickMode(PickTool tool, History::HistorySet* set);
-    void ClearPickedPoints();
-    void SetPointToPointMeasurementMode() { ToggleTool(PickTool::PointToPointMeasurement); }
-    void SetSegmentMeasurementMode() { ToggleTool(PickTool::SegmentMeasurement); }
-    void SetSegmentAreaMeasurementMode() { ToggleTool(PickTool::SegmentAreaMeasurement); }
-    void SetAngleMeasurementMode() { ToggleTool(PickTool::AngleMeasurement); }
-    void SetPointToPlaneMeasurementMode() { ToggleTool(PickTool::PointToPlaneMeasurement); }
-    void SetSagittalPlaneMode() { ToggleTool(PickTool::SagittalPlane, true); }
-    void SetFrontalPlaneMode() { ToggleTool(PickTool::FrontalPlane, true); }
-    void SetHorizontalPlaneMode() { ToggleTool(PickTool::HorizontalPlane, true); }
-    void SetGuideMode() { ToggleTool(PickTool::GuideLine); }
-    void SetReferencePointMeasurementMode() { ToggleTool(PickTool::ReferencePoint); }
-    void SetOcclusionMeasurementMode() { ToggleTool(PickTool::OcclusionMeasurement); }
-    void SetOverbiteMeasurementMode() { ToggleCameraTool(PickTool::Overbite); }
-    void SetOverjetMeasurementMode() { ToggleCameraTool(PickTool::Overjet); }
-    void StartCoordinateSystemPoints();
-    void StartCondylePoints();
+    void SetPickMode(PickTool tool, History::HistorySet* set) override;
+    void ClearPickedPoints() override;
+    void SetPointToPointMeasurementMode() override
+    {
+        ToggleTool(PickTool::PointToPointMeasurement);
+    }
+    void SetSegmentMeasurementMode() override
+    {
+        ToggleTool(PickTool::SegmentMeasurement);
+    }
+    void SetSegmentAreaMeasurementMode() override
+    {
+        ToggleTool(PickTool::SegmentAreaMeasurement);
+    }
+    void SetAngleMeasurementMode() override
+    {
+        ToggleTool(PickTool::AngleMeasurement);
+    }
+    void SetPointToPlaneMeasurementMode() override
+    {
+        ToggleTool(PickTool::PointToPlaneMeasurement);
+    }
+    void SetSagittalPlaneMode() override
+    {
+        ToggleTool(PickTool::SagittalPlane, true);
+    }
+    void SetFrontalPlaneMode() override
+    {
+        ToggleTool(PickTool::FrontalPlane, true);
+    }
+    void SetHorizontalPlaneMode() override
+    {
+        ToggleTool(PickTool::HorizontalPlane, true);
+    }
+    void SetGuideMode() override
+    {
+        ToggleTool(PickTool::GuideLine);
+    }
+    void SetReferencePointMeasurementMode() override
+    {
+        ToggleTool(PickTool::ReferencePoint);
+    }
+    void SetOcclusionMeasurementMode() override
+    {
+        ToggleTool(PickTool::OcclusionMeasurement);
+    }
+    void SetOverbiteMeasurementMode() override
+    {
+        ToggleCameraTool(PickTool::Overbite);
+    }
+    void SetOverjetMeasurementMode() override
+    {
+        ToggleCameraTool(PickTool::Overjet);
+    }
+    void StartCoordinateSystemPoints() override;
+    void StartCondylePoints() override;
     void StartAdditionalPoints();
-    void StartIntraoralSetPoints();
-    void StartNerveObjectPoints();
-    void StartAddContourPoint() { StartContourTool(PickTool::AddContourPoint); }
-    void StartRemoveContourPoint() { StartContourTool(PickTool::RemoveContourPoint); }
+    void StartIntraoralSetPoints() override;
+    void StartNerveObjectPoints() override;
+    void StartAddContourPoint() override
+    {
+        StartContourTool(PickTool::AddContourPoint);
+    }
+    void StartRemoveContourPoint() override
+    {
+        StartContourTool(PickTool::RemoveContourPoint);
+    }
     void StartMacroMeasurementPoints(History::HistorySet* set);
     void StartCephalometryHelpLine() { SetPickMode(PickTool::CephalometryHelpLine, nullptr); }
     void StartEraseSoftTissue() { SetPickMode(PickTool::EraseSoftTissue, nullptr); }
@@ -678,25 +789,38 @@ public:
     }
     // Whether a point picked on a model may reach the current tool now.
     bool IsCurrentToolAvailable() const;
-    bool IsMeasurementPickActive() const;
-    bool IsEditingAllowed() const;
-    bool GetDrawSoftTissueMode() const { return m_parameters.pickTool == PickTool::DrawSoftTissue; }
-    bool IsCuttingPolygonTool() const { return m_parameters.pickTool == PickTool::CuttingPolygon; }
-    void SetDrillGuideTabShown(bool shown);
-    // Tab flags the study sets when a tab's visibility changes; they notify only on a change.
-    void SetMeasurementsTabShown(bool visible, int currentPage);
+    bool IsMeasurementPickActive() const override;
+    bool IsEditingAllowed() const override;
+    bool GetDrawSoftTissueMode() const override
+    {
+        return m_parameters.pickTool == PickTool::DrawSoftTissue;
+    }
+    bool IsCuttingPolygonTool() const override
+    {
+        return m_parameters.pickTool == PickTool::CuttingPolygon;
+    }
+    void SetDrillGuideTabShown(bool shown) override;
+    void SetMeasurementsTabShown(bool visible, int currentPage) override;
     void SetAnalysisTabShown(bool shown);
-    void SetContourTabShown(bool shown);
+    void SetContourTabShown(bool shown) override;
     void SetNotesTabShown(bool shown);
-    bool IsMeasurementsPageShown() const { return m_measurementsPageShown; }
+    bool IsMeasurementsPageShown() const override
+    {
+        return m_measurementsPageShown;
+    }
     bool IsMacroPageShown() const { return m_macroPageShown; }
     bool IsAnalysisTabShown() const { return m_analysisTabShown; }
-    bool IsNotesTabShown() const { return m_notesTabShown; }
+    bool IsNotesTabShown() const override
+    {
+        return m_notesTabShown;
+    }
     bool IsDrillGuideTabShown() const { return m_drillGuideTabShown; }
     bool IsArticulatorPoseActive() const { return m_articulatorPoseActive; }
-    // Jaws leave every view while the cephalometry mode is on (with updateVisibility).
-    void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set);
-    bool IsCephalometryMode() const { return m_cephalometryMode; }
+    void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) override;
+    bool IsCephalometryMode() const override
+    {
+        return m_cephalometryMode;
+    }
     bool IsPickingTabShown() const;
     // The restore of uncut objects that some tools start with; set by the cutting code.
     using UncutRestore = void (*)(Geometry&, History::HistorySet*);
@@ -706,10 +830,10 @@ public:
 
     bool HasSeparateTeeth() const override;
     bool IsToothSelected() const;
-    bool IsActiveObjectSelected() const;
-    bool CanPickNervePoint() const;
+    bool IsActiveObjectSelected() const override;
+    bool CanPickNervePoint() const override;
     bool IsObjectOfTypeVisible(int code) const;
-    bool IsCephalometryHelpLineTool() const
+    bool IsCephalometryHelpLineTool() const override
     {
         return m_parameters.pickTool == PickTool::CephalometryHelpLine;
     }
@@ -717,22 +841,19 @@ public:
     {
         return m_parameters.occlusionShown && m_parameters.occlusionDisplayKind == 1;
     }
-    bool AreCurvesDrawn() const;
-    bool IsCurrentArchUpper() const;
-    // An attachment whose kind the segmentation tab switched off.
-    bool IsAttachmentDisabled(const GeometryObject* object) const;
+    bool AreCurvesDrawn() const override;
+    bool IsCurrentArchUpper() const override;
+    bool IsAttachmentDisabled(const GeometryObject* object) const override;
     // The first object turns about its second pivot.
     bool GetUseSecondPivotPoint() const;
-    // Other teeth of the tooth's jaw whose oriented boxes overlap its own; attachments never count.
-    std::vector<int> GetTouchingTeethOfJaw(int code) const;
+    std::vector<int> GetTouchingTeethOfJaw(int code) const override;
 
     // ---- Selection (GeometrySelection.cpp) ----------------------------------------------------
 
     // No-selection id that SelectGeometryItem writes into the id of the kind not selected.
     static constexpr int kUnselectedId = 9999;
-    void SelectGeometryItem(int id, bool isObject, History::HistorySet* set);
-    // What a click on the object selects: its outermost group when grouped, else the object.
-    void SelectGeometryItemById(int id);
+    void SelectGeometryItem(int id, bool isObject, History::HistorySet* set) override;
+    void SelectGeometryItemById(int id) override;
     // Groups first, then objects, in list order.
     void SelectGeometryItemByIndex(int index);
     // Repairs a selection that names no existing item.
@@ -740,8 +861,8 @@ public:
     // What the views write after "Selected: ": the selected object's shown name, else the selected
     // group's name, else the translated "None".
     std::wstring GetSelectionDescription() const;
-    void SetCurrentMeasurementIndex(int index);
-    void SetCurrentPlaneIndex(int index);
+    void SetCurrentMeasurementIndex(int index) override;
+    void SetCurrentPlaneIndex(int index) override;
     // The outermost group holding the item, or the item itself when it is in no group.
     Moveable* GetOutermostGroup(Moveable* item) const;
     int GetOutermostGroupID(const Moveable* item) const override;
@@ -750,22 +871,25 @@ public:
     // A group's own id; -1 for an item that is no group of this scene.
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
-    Moveable* GetGeometryGroupByID(int id) const;
+    Moveable* GetGeometryGroupByID(int id) const override;
     // The nearest implant, object or object's outermost group under the screen point; one undo step.
     // An implant becomes the selected implant and leaves the object or group selection. Empty space
     // clears the selection without one and answers false when there was nothing to clear.
     bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected);
-    // Ignores indices outside the implant list and the selected one. With a set only the implant
-    // report goes out.
-    void SetSelectedImplant(int index, History::HistorySet* set);
-    // An implant that is not in the list is ignored.
-    void SelectImplant(const Moveable* implant, History::HistorySet* set);
-    int GetToothMeasurementMode() const { return m_toothMeasurementMode; }
-    void SetToothMeasurementMode(int mode) { m_toothMeasurementMode = mode; }
+    void SetSelectedImplant(int index, History::HistorySet* set) override;
+    void SelectImplant(const Moveable* implant, History::HistorySet* set) override;
+    int GetToothMeasurementMode() const override
+    {
+        return m_toothMeasurementMode;
+    }
+    void SetToothMeasurementMode(int mode) override
+    {
+        m_toothMeasurementMode = mode;
+    }
 
     // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
 
-    void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set);
+    void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) override;
     void SetXRayPositionY(float value, bool addToHistory) { SetXRayPlacement(0, value, nullptr, addToHistory); }
     void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, nullptr, addToHistory); }
     void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, nullptr, addToHistory); }
@@ -804,12 +928,9 @@ public:
     void ClearPickMode();
     // Teeth (not attachments) and groups take their base colour back; no undo.
     void RestoreColors();
-    // Moves the lower jaw one step while the jaws do not collide; one undo step per call.
-    void MoveUpToFirstContact();
-    // Whether a lower tooth (not an attachment) moves or turns at the aligner stage.
-    bool HasLowerToothMovementAtStage(const int& stage) const;
-    // Exchanges the first and the third additional point; one undo step; needs three points.
-    void InverseDrillGuides();
+    void MoveUpToFirstContact() override;
+    bool HasLowerToothMovementAtStage(const int& stage) const override;
+    void InverseDrillGuides() override;
     // One undo step: the occlusion display off and the next set-up step of the list shown.
     void ShowNextRequiredStep();
     // The condyle and incisal points with the condyle shapes, eminence lines and labels while the
@@ -834,11 +955,8 @@ public:
     // The jaw clip's planes, kept side up: [0] over the lower jaw, [1] under the upper jaw; used
     // says which jaws are there. Painting and picking share them, so a pick meets what is drawn.
     void GetJawClipPlanes(Math::Plane planes[2], bool used[2]) const;
-    // Adds a copy of the selected object (mirrored in x on request) with a free code next to its
-    // source's, selects it; one undo step. Nothing without an object selection.
-    void DuplicateSelectedObject(bool mirror);
-    // The same for the selected group with everything in it; the new group becomes the selection.
-    void DuplicateSelectedGroup(bool mirror);
+    void DuplicateSelectedObject(bool mirror) override;
+    void DuplicateSelectedGroup(bool mirror) override;
     // Replaces the retained list by the current objects, each holding one more reference.
     void RetainCurrentObjects();
     std::vector<GeometryObject*> GetRetainedObjects() const;
@@ -847,20 +965,14 @@ public:
     // its world place. One undo step.
     void SetCoordinateSystemFromAxes(const Math::Point& origin, const Math::Vector& a, const Math::Vector& b);
     void SetGlobalMatrix(const Math::Matrix& w);
-    // Need exactly four coordinate-system points.
-    void OrientByTwoPorionPoints();
-    void OrientByTwoOrbitalePoints();
-    // Articulator values, the global matrix, then the objects' own digest parts; the caller
-    // finalises.
-    void ComputeStateDigest(Math::MD5& digest) const;
+    void OrientByTwoPorionPoints() override;
+    void OrientByTwoOrbitalePoints() override;
+    void ComputeStateDigest(Math::MD5& digest) const override;
 
-    // All visible objects into one binary STL file; false when the export failed.
-    bool ExportToSTL(const std::wstring& path);
-    bool ExportForUpload(const std::wstring& path);
+    bool ExportToSTL(const std::wstring& path) override;
+    bool ExportForUpload(const std::wstring& path) override;
     // One STL file per visible object, prefix + safe name + ".stl"; false when any file failed.
     bool ExportVisibleObjectsSeperately(const std::wstring& prefix);
-    // A name usable as one file-name component: no separators, no "..", no control characters.
-    static std::wstring MakeExportFileName(const std::wstring& name);
 
     // Snapshots, as one undo step, the picked item (key: its group id, or its code when ungrouped),
     // its group's members and the temporary group with its members.
@@ -884,37 +996,34 @@ public:
 
     // Asked before a tooth is removed; without one the removal is refused. Not owned.
     void SetConfirmation(GeometryConfirmation* confirmation) { m_confirmation = confirmation; }
-    // Removes the first object of the code with its attachments and force-vector companions. Into
-    // set (no notification), or as own undo steps. A tooth asks first unless silent.
-    void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent);
-    void RemoveSelectedObject();
-    // Hidden objects that belong to no group.
-    void RemoveHiddenObjects();
-    // Dissolves the selected group; its members stay.
-    void RemoveSelectedGroup();
+    void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent) override;
+    void RemoveSelectedObject() override;
+    void RemoveHiddenObjects() override;
+    void RemoveSelectedGroup() override;
     void RemoveAllGroups();
     void RemoveFirstObjectOfType(int type, History::HistorySet* set);
     // Implants: listed items released like objects; removal is undoable.
     void AddImplant(Moveable* implant, ItemRelease release = nullptr);
-    const std::vector<Moveable*>& GetImplants() const { return m_implants.items; }
-    void RemoveImplant(int index, History::HistorySet* set);
-    void RemoveSelectedImplant();
-    // Undo support: puts a removed item back at the end of its list, or takes it out again.
-    void RestoreRemovedItem(Moveable* item, int list, ItemRelease release);
-    ItemRelease TakeOutItem(Moveable* item, int list);
-    bool ResetObjectTransformation(GeometryObject* object);
-    bool ResetGroupTransformation(Moveable* group);
+    const std::vector<Moveable*>& GetImplants() const override
+    {
+        return m_implants.items;
+    }
+    void RemoveImplant(int index, History::HistorySet* set) override;
+    void RemoveSelectedImplant() override;
+    void RestoreRemovedItem(Moveable* item, int list, ItemRelease release) override;
+    ItemRelease TakeOutItem(Moveable* item, int list) override;
+    bool ResetObjectTransformation(GeometryObject* object) override;
+    bool ResetGroupTransformation(Moveable* group) override;
     // A group's own id through the reader the group class registers; -1 without one.
     int GetGroupOwnId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
 
     // ---- Scene setters (GeometrySetters.cpp) ----------------------------------------------------
 
-    void SetDrillGuideHeight(float value, bool addToHistory);
-    void SetDrillGuideAdditionalHeight(float value, bool addToHistory);
-    void SetDrillGuideThickness(float value, bool addToHistory);
-    // Layer 0 to 5; any other is ignored.
-    void SetImplantLayerSwitch(int layer, bool value);
-    void SetCollisionDetection(bool on);
+    void SetDrillGuideHeight(float value, bool addToHistory) override;
+    void SetDrillGuideAdditionalHeight(float value, bool addToHistory) override;
+    void SetDrillGuideThickness(float value, bool addToHistory) override;
+    void SetImplantLayerSwitch(int layer, bool value) override;
+    void SetCollisionDetection(bool on) override;
     // Bases hidden and the hidden side (0 none, 1 left, 2 right), set by SetHideBases and
     // SetHiddenSide: a change is one undo step of its own and refreshes the components and the views.
     bool GetHideBases() const { return m_parameters.basesHidden; }
@@ -927,44 +1036,51 @@ public:
     // object; the union and both parts join the object list with new type codes. Nothing with fewer
     // than two implants or when the union fails. False when nothing was added.
     bool UniteFirstTwoImplants();
-    void SetAttachmentsDisabled(bool disabled);
-    void SetNegativeAttachmentsDisabled(bool disabled);
-    void SetOtherAttachmentsDisabled(bool disabled);
-    // Stores size clamped to 0..10; the application setting takes it unclamped.
-    void SetConeSize(int size, bool addToHistory);
+    void SetAttachmentsDisabled(bool disabled) override;
+    void SetNegativeAttachmentsDisabled(bool disabled) override;
+    void SetOtherAttachmentsDisabled(bool disabled) override;
+    void SetConeSize(int size, bool addToHistory) override;
     void SetContourWorkflowFlag(bool value);
     void SetRequiredMaxDistance(float value, bool addToHistory);
     void SetRequiredMaxRotation(float value, bool addToHistory);
-    void SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set);
-    void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set);
-    void SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory);
+    void SetPicturePlane(
+        int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set) override;
+    void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set) override;
+    void SetXRayAdjustments(
+        int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory) override;
     void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetContourTabShownOwn(bool shown);
+    void SetContourTabShownOwn(bool shown) override;
     bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
-    void SetCutWindowMode(bool mode) { m_cutWindowMode = mode; }
+    void SetCutWindowMode(bool mode) override
+    {
+        m_cutWindowMode = mode;
+    }
     // While the cut window is open the views show the cut plane at the cut position.
     bool IsCutWindowMode() const { return m_cutWindowMode; }
     void SetSuperimpositionMode() { m_superimpositionMode = true; }
-    void SetMovementRestriction(bool on) { m_movementRestriction = on; }
-    bool IsMovementRestricted() const { return m_movementRestriction; }
+    void SetMovementRestriction(bool on) override
+    {
+        m_movementRestriction = on;
+    }
+    bool IsMovementRestricted() const override
+    {
+        return m_movementRestriction;
+    }
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
     void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
-    void SetWaferHeights(float maxillaHeight, float mandibleHeight);
-    void SetInsertDiameter(float value, bool addToHistory);
-    void SetInsertHeightToStopper(float value, bool addToHistory);
+    void SetWaferHeights(float maxillaHeight, float mandibleHeight) override;
+    void SetInsertDiameter(float value, bool addToHistory) override;
+    void SetInsertHeightToStopper(float value, bool addToHistory) override;
     // Implants rebuild themselves from the insert dimensions; the scene repaints.
     void RegenerateImplants();
-    // One step: the arch the arches tab edits, the jaw shown and the view onto it.
-    void SetCurrentArchJaw(bool upper);
+    void SetCurrentArchJaw(bool upper) override;
     // Teeth back to opaque white, without undo.
     void ResetToothColors();
-    void ShowOnlyTypeRange(unsigned first, unsigned last);
+    void ShowOnlyTypeRange(unsigned first, unsigned last) override;
     void ClearMoveTraces();
-    // The text and progress runner handed to the next background job.
-    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text);
+    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text) override;
     const std::wstring& GetJobText() const { return m_jobText; }
-    // Every object takes the colour (into set), then the objects rebuild their buffers.
-    void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
+    void SetAllObjectsColor(const Color& colour, History::HistorySet* set) override;
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
     // Two decimals, rounded to nearest.
     static float RoundToHundredths(float value);
@@ -974,16 +1090,16 @@ public:
 
     // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
 
-    void SetArticulatorRotationAngle(float value, bool addToHistory);
-    void SetLeftCondyleRotationAngle(float value, bool addToHistory);
-    void SetRightCondyleRotationAngle(float value, bool addToHistory);
+    void SetArticulatorRotationAngle(float value, bool addToHistory) override;
+    void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
+    void SetRightCondyleRotationAngle(float value, bool addToHistory) override;
     void SetLeftCondyleEminenceAngle(float value, bool addToHistory);
     void SetRightCondyleEminenceAngle(float value, bool addToHistory);
-    void SetBothCondylesProtrusion(float value, bool addToHistory);
-    void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory);
-    void SetArticulatorExamineFrame(int frame, bool addToHistory);
-    void SetJawMotionIndex(int index, bool addToHistory);
-    void SetFrontXRayPictureIndex(int index, bool addToHistory);
+    void SetBothCondylesProtrusion(float value, bool addToHistory) override;
+    void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) override;
+    void SetArticulatorExamineFrame(int frame, bool addToHistory) override;
+    void SetJawMotionIndex(int index, bool addToHistory) override;
+    void SetFrontXRayPictureIndex(int index, bool addToHistory) override;
     void SetFrontXRayPictureY(float value, bool addToHistory)
     {
         SetFrontXRayPlacement(0, value, nullptr, addToHistory);
@@ -1003,13 +1119,22 @@ public:
 
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
 
-    void SetContourStep(unsigned step, History::HistorySet* set);
-    void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set);
-    void SetModelState(int state, History::HistorySet* set);
-    int GetModelState() const { return m_parameters.modelState; }
-    int GetContourStep() const { return m_parameters.contourStep; }
-    void SetManualSegmentation(bool manual, History::HistorySet* set);
-    bool IsManualSegmentation() const { return m_parameters.manualSegmentation; }
+    void SetContourStep(unsigned step, History::HistorySet* set) override;
+    void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) override;
+    void SetModelState(int state, History::HistorySet* set) override;
+    int GetModelState() const override
+    {
+        return m_parameters.modelState;
+    }
+    int GetContourStep() const override
+    {
+        return m_parameters.contourStep;
+    }
+    void SetManualSegmentation(bool manual, History::HistorySet* set) override;
+    bool IsManualSegmentation() const override
+    {
+        return m_parameters.manualSegmentation;
+    }
     const std::vector<unsigned>& GetSegmentationWalkOrder() const { return m_segmentationWalkOrder; }
     void SetSegmentationWalkOrder(std::vector<unsigned> order) { m_segmentationWalkOrder = std::move(order); }
     bool IsSegmentationEditing() const { return m_segmentationEditing; }
@@ -1076,9 +1201,14 @@ public:
     float GetArticulatorDragAccumulator() const { return m_articulatorAccumulator; }
     // The slice frames' axis handles; switched on by their owner.
     AxisHandle& GetSliceFrameHandle(int index);
-    // Whether the upper (0) or lower (1) arch-positioning mode is on.
-    void SetArchPositioningMode(int jaw, bool on) { m_archPositioning[jaw] = on; }
-    bool IsArchPositioningMode(int jaw) const { return m_archPositioning[jaw]; }
+    void SetArchPositioningMode(int jaw, bool on) override
+    {
+        m_archPositioning[jaw] = on;
+    }
+    bool IsArchPositioningMode(int jaw) const override
+    {
+        return m_archPositioning[jaw];
+    }
     void SetArticulatorActive(bool on) { m_articulatorActive = on; }
     void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
 
@@ -1119,9 +1249,9 @@ public:
     static constexpr int kReferenceList = 1;
     static constexpr int kCoordinateList = 2;
     bool AddAdditionalPoint(const Math::Point& p);
-    bool AreImplantsVisible() const;
-    bool HasNerves() const;
-    bool AreNervesVisible() const;
+    bool AreImplantsVisible() const override;
+    bool HasNerves() const override;
+    bool AreNervesVisible() const override;
 
     // ---- Painting, labels, picking, dragging, collisions, moves by matrices -------------------
     // (GeometryPaint.cpp, GeometryPaintLabels.cpp, GeometryPicking.cpp, GeometryDrag.cpp,
@@ -1197,27 +1327,23 @@ public:
     // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
     void SetManipulatorSwitch(int which, bool on) { m_manipulatorSwitches.at(which) = on; }
     bool IsMouseEditingEnabled() const;
-    bool IsSelectedMoveableMovable() const;
+    bool IsSelectedMoveableMovable() const override;
     void SetRestrictionPoints(bool lower, std::vector<Math::Point> points);
     bool HasMovedSelection() const { return m_moved; }
     const std::set<int>& GetCollidingObjects() const { return m_collidingObjects; }
 
     // Exact intersection of two triangles; coplanar ones never intersect.
     static bool IsTriangleCollision(const Math::Point a[3], const Math::Point b[3]);
-    bool IsCollisionBetween(GeometryObject* a, GeometryObject* b);
-    void DetectCollisionsOfObject(GeometryObject* tooth);
-    void DetectCollisionsOfGroup(int groupId);
+    bool IsCollisionBetween(GeometryObject* a, GeometryObject* b) override;
+    void DetectCollisionsOfObject(GeometryObject* tooth) override;
+    void DetectCollisionsOfGroup(int groupId) override;
 
-    // m is given in scene coordinates. Without newUndoStep the change is covered by the step an
-    // earlier call of the same gesture opened.
-    void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep);
-    void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep);
+    void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep) override;
+    void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) override;
     // The arrow-key nudge of a view: one undo step for a run of presses.
     void NudgeSelected(const Math::Matrix& view, float dx, float dy);
-    // The objects tab's boxes, angles in degrees; no lock or editing check. In scene axes the item
-    // ends up placed exactly as the boxes say.
-    void TransformSelectedFromPanel(
-        const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory);
+    void TransformSelectedFromPanel(const Math::Point& rotationAngles, const Math::Point& translation,
+        bool localAxes, bool addToHistory) override;
 
     // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
     // position of the cut window, the arch-positioning points and the drill-guide plane.
@@ -1226,7 +1352,10 @@ public:
     const Math::Point& GetCutPosition() const { return m_cutPosition; }
     void SetCutPosition(const Math::Point& at) { m_cutPosition = at; }
     int GetCutPermille() const { return m_cutPermille; }
-    void SetCutPermille(int permille) { m_cutPermille = permille; }
+    void SetCutPermille(int permille) override
+    {
+        m_cutPermille = permille;
+    }
     // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
     bool IsCutPositionHintShown() const { return m_cutPositionHint; }
     void SetCutPositionHint(bool shown) { m_cutPositionHint = shown; }
@@ -1517,11 +1646,11 @@ public:
     // (GeometryNotes.cpp, GeometryInternalImages.cpp, GeometryCephalometry.cpp, GeometryCard.cpp)
 
     // Ascending number; the scene owns the notes.
-    using RegionNoteMap = std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>;
-    RegionNoteMap& GetRegionNotes();
-    const RegionNoteMap& GetRegionNotes() const;
-    RegionNoteMap& GetConsultationNotes();
-    const RegionNoteMap& GetConsultationNotes() const;
+    using RegionNoteMap = SceneRecords::RegionNoteMap;
+    RegionNoteMap& GetRegionNotes() override;
+    const RegionNoteMap& GetRegionNotes() const override;
+    RegionNoteMap& GetConsultationNotes() override;
+    const RegionNoteMap& GetConsultationNotes() const override;
     // The smallest number 0 to 254 without a region note; false, with 0, when all are used.
     bool GetFreeRegionNumber(std::uint8_t& number) const;
     // A new note of this scene (dated now, white, hidden) under the number; it replaces one there.
@@ -1531,13 +1660,10 @@ public:
     // Every region note paints itself, in ascending number, while the notes tab is shown.
     void PaintRegionNotes(int width, int height);
 
-    // Pictures of the model, owned; the scene observes each one.
-    const std::vector<Images::InternalImage*>& GetInternalImages() const;
-    // Appends the picture with an undo record (into set, or an own step); null does nothing.
-    void AddInternalImage(Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures);
-    // Removes the picture at the position of this scene's list with undo; the picture indices of
-    // every scene of the study are renumbered against its study-wide position.
-    void RemoveInternalImage(unsigned index, Studies::Study* study);
+    const std::vector<Images::InternalImage*>& GetInternalImages() const override;
+    void AddInternalImage(
+        Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures) override;
+    void RemoveInternalImage(unsigned index, Studies::Study* study) override;
     // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
     void InsertInternalImage(Images::InternalImage* picture, int index);
     Images::InternalImage* TakeInternalImage(int index);
@@ -1553,9 +1679,11 @@ public:
     std::vector<Geometry*> StudyScenes();
 
     std::vector<AttachedFile>& GetAttachedFiles();
-    std::vector<Notes::NoteAttachment>& GetNoteAttachments();
-    // The notes tab's plain text of the model.
-    const std::wstring& GetDescriptionText() const { return m_chunk6200Text; }
+    std::vector<Notes::NoteAttachment>& GetNoteAttachments() override;
+    const std::wstring& GetDescriptionText() const override
+    {
+        return m_chunk6200Text;
+    }
     void SetDescriptionText(std::wstring text) { m_chunk6200Text = std::move(text); }
     bool HasIpaValue() const;
     std::uint32_t GetIpaValue() const;
@@ -1563,16 +1691,17 @@ public:
     // Frees the region notes, pictures, attached files and note attachments; part of Clear.
     void ClearPatientRecords();
 
-    // The tracing of the X-ray picture in the study's picture list; null when there is none. The
-    // scene binds itself to it as its scene.
-    Cephalometry::Cephalometry* GetCurrentCephalometry() const;
+    Cephalometry::Cephalometry* GetCurrentCephalometry() const override;
     // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
     bool PickCephalometryPicturePoint(
         float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded);
     // A pick on the picture that acts on the tracing by the pick tool; true when the picture was hit.
     bool PickCephalometryPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         bool selectOnly, bool dragging);
-    void SetCephalometryCompareMode(bool on) { m_cephalometryCompare = on; }
+    void SetCephalometryCompareMode(bool on) override
+    {
+        m_cephalometryCompare = on;
+    }
     bool IsCephalometryCompareMode() const { return m_cephalometryCompare; }
     // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
     int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
@@ -1583,35 +1712,36 @@ public:
     void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector,
         bool first);
     void EndSoftTissueStroke();
-    // A tracing for the X-ray picture when it has none; all points reset and the cephalometry mode on,
-    // one undo step.
-    void ResetCephalometricTracing();
+    void ResetCephalometricTracing() override;
     // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
     void PaintXRayPictures();
     void PaintSetupPicture();
     void PaintCephalometry(Studies::Study* study, bool first, bool second);
-    // The tracing the cephalometry tab compares with; not owned. One undo step, components-changed.
-    void SetCephalometryRecord(Cephalometry::Cephalometry* record);
-    // Null once the tracing is gone: its picture may be deleted by paths that never tell the scene.
-    Cephalometry::Cephalometry* GetCephalometryRecord() const
+    void SetCephalometryRecord(Cephalometry::Cephalometry* record) override;
+    Cephalometry::Cephalometry* GetCephalometryRecord() const override
     {
         return m_cephalometryRecordLife.expired() ? nullptr : m_cephalometryRecord;
     }
-    // Undo support: the pointer alone.
-    void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record);
+    void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record) override;
     // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.
     void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing);
-    // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
-    // points, contours); not owned.
-    void SetSecondTracing(Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours);
-    // One drawing switch of the comparison tracing: 0 lines, 1 points, 2 contours.
-    bool IsSecondTracingPartShown(int part) const { return m_secondTracingFlags[std::size_t(part)]; }
-    void SetSecondTracingPartShown(int part, bool shown) { m_secondTracingFlags[std::size_t(part)] = shown; }
+    void SetSecondTracing(
+        Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours) override;
+    bool IsSecondTracingPartShown(int part) const override
+    {
+        return m_secondTracingFlags[std::size_t(part)];
+    }
+    void SetSecondTracingPartShown(int part, bool shown) override
+    {
+        m_secondTracingFlags[std::size_t(part)] = shown;
+    }
     void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
     bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
 
-    // The clinical card record of the model; not owned, null until the study's card loader sets it.
-    Studies::RusianData* GetClinicalCard() const { return m_clinicalCard; }
+    Studies::RusianData* GetClinicalCard() const override
+    {
+        return m_clinicalCard;
+    }
     void SetClinicalCard(Studies::RusianData* card) { m_clinicalCard = card; }
     // The study layer registers these, since the study file, the card and the personal
     // information live there: the study's file path, and the card PDF job for this scene with its
@@ -1623,9 +1753,7 @@ public:
     // The card PDF beside the study file: its folder, its name without the extension, "_card.pdf".
     // Empty for an empty study path.
     static std::wstring GetMedicalCardPath(const std::wstring& studyPath);
-    // Runs the card job with "Generating medical card..." and notifies; the job's own result. False
-    // without a study path (the card never lands in the working folder) or without a job.
-    bool GenerateMedicalCard(Studies::Study* study);
+    bool GenerateMedicalCard(Studies::Study* study) override;
 
 private:
     struct PatientRecords;
@@ -1660,40 +1788,33 @@ public:
     // notifies.
     void CutObjectsByPlane(
         const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set);
-    // Sections the scene by the current custom plane, once per plane; one undo step.
-    void SectionByActivePlane();
-    // The whole objects back, then every recorded section again (after the models moved).
-    void ReapplyCuttingPlanes(History::HistorySet* set);
-    // Every cut half gives way to the whole object it came from. With undo and no set: an own step,
-    // and notifications only when something was restored.
-    void RestoreUncutObjects(History::HistorySet* set, bool withUndo);
-    // Forgets the recorded sections; the objects stay as they are.
-    void ClearCuttingPlanes(History::HistorySet* set, bool withUndo);
-    // The last recorded section keeps the other side from now on.
-    void InverseLastSection(History::HistorySet* set);
-    // Puts replacement into the listed object's slot, the scene's reference passing over; false
-    // when listed is not an owned entry of the list. Used by the section undo steps.
-    bool ReplaceListedObject(GeometryObject* listed, GeometryObject* replacement);
+    void SectionByActivePlane() override;
+    void ReapplyCuttingPlanes(History::HistorySet* set) override;
+    void RestoreUncutObjects(History::HistorySet* set, bool withUndo) override;
+    void ClearCuttingPlanes(History::HistorySet* set, bool withUndo) override;
+    void InverseLastSection(History::HistorySet* set) override;
+    bool ReplaceListedObject(GeometryObject* listed, GeometryObject* replacement) override;
 
-    // The scene's custom planes in list order; the current one is parameters.selectedPlane.
-    std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() { return m_customPlanes; }
-    const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() const { return m_customPlanes; }
-    // The current custom plane; null when the index lies outside the list.
-    Measurements::CustomPlane* GetCurrentCustomPlane() const;
+    std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() override
+    {
+        return m_customPlanes;
+    }
+    const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() const override
+    {
+        return m_customPlanes;
+    }
+    Measurements::CustomPlane* GetCurrentCustomPlane() const override;
     // The first plane of the list marked active; null when none is.
     Measurements::CustomPlane* GetActiveCustomPlane() const;
-    bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
-    // True with the plane's position in the list; false with -1 when it is not listed.
-    bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const;
-    // World position of a defining point (0..2); false for an undefined one.
-    bool GetCustomPlaneDefiningPoint(const Measurements::CustomPlane& plane, int index, Math::Point& out) const;
+    bool HasCustomPlane(const Measurements::CustomPlane* plane) const override;
+    bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const override;
+    bool GetCustomPlaneDefiningPoint(
+        const Measurements::CustomPlane& plane, int index, Math::Point& out) const override;
     // Shifts the plane by distance along its normal, one undo step; nothing for an incomplete plane.
     void MoveCustomPlane(Measurements::CustomPlane& plane, float distance);
     void MoveCurrentCustomPlane(float distance);
 
-    // The current stage's penetration depths of the tooth with its touching neighbours; no undo.
-    // Needs a current OpenGL context; without one the pairs are only removed.
-    void CalculateToothCollisions(GeometryObject* tooth);
+    void CalculateToothCollisions(GeometryObject* tooth) override;
     void UpdateSelectedObjectCollisions();
     // Asked before a set-up change is kept while aligner data exist: No undoes and discards the
     // newest undo step (false); Yes drops the aligner data as an undo step of its own (true). True
@@ -1745,10 +1866,8 @@ public:
     // them stay within.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
 
-    // The insert (or sleeve) layers of every visible implant, placed by their implants, as one
-    // STL file; false when the file could not be written.
-    bool MergeInsertsAndExport(const std::wstring& path);
-    bool MergeSleevesAndExport(const std::wstring& path);
+    bool MergeInsertsAndExport(const std::wstring& path) override;
+    bool MergeSleevesAndExport(const std::wstring& path) override;
 
 private:
     // A tooth that is no attachment: the objects that have penetration depths.
@@ -1773,18 +1892,15 @@ public:
     // ---- Brackets and motion appliances in the scene (GeometryBrackets.cpp,
     // GeometryBracketHandles.cpp, GeometryPaintBrackets.cpp)
 
-    // Tooth index 0 to 31 -> the one bracket or motion appliance of the tooth, owned by the scene.
-    Brackets::ToothBracket* GetToothBracket(int toothIndex) const;
+    Brackets::ToothBracket* GetToothBracket(int toothIndex) const override;
     // The tooth index when the bracket map has an entry for the tooth code, else 0.
     int GetToothIndexOfBracket(unsigned code) const;
     int GetToothBracketCount() const { return static_cast<int>(m_toothBrackets.size()); }
-    Brackets::Motion* GetToothMotion(int toothIndex) const;
+    Brackets::Motion* GetToothMotion(int toothIndex) const override;
     int GetToothIndexOfMotion(unsigned code) const;
     int GetToothMotionCount() const { return static_cast<int>(m_toothMotions.size()); }
-    // Takes the bracket over; one the map held for the tooth is deleted. Null removes the entry.
-    void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket);
-    // The tooth's bracket leaves the scene and goes to the caller; null when the tooth has none.
-    std::unique_ptr<Brackets::ToothBracket> TakeToothBracket(int toothIndex);
+    void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket) override;
+    std::unique_ptr<Brackets::ToothBracket> TakeToothBracket(int toothIndex) override;
     // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
     // and the answer is false.
     bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion);
@@ -1796,12 +1912,8 @@ public:
     // Tooth indices with a bracket whose position is defined, in the order 7..0, 8..15, 23..16,
     // 24..31; the key step walks it.
     const std::vector<int>& PrepareBracketsTeethList();
-    // Places the tooth's bracket (motion appliance) at the height on its visible tooth; then
-    // components-changed, geometry-changed and modified. Nothing without a tooth object or jaw.
-    void PlaceToothBracket(int toothIndex, double height, bool flag);
-    // The tooth's mesh in its own coordinates, for placing its appliances.
-    static Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
-    void PlaceToothMotion(int toothIndex, double height, bool flag);
+    void PlaceToothBracket(int toothIndex, double height, bool flag) override;
+    void PlaceToothMotion(int toothIndex, double height, bool flag) override;
     // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
     void NudgeSelectedBracketRight() { NudgeSelectedBracket(1, 0); }
     void NudgeSelectedBracketLeft() { NudgeSelectedBracket(-1, 0); }
@@ -1813,11 +1925,15 @@ public:
     // A motion appliance hit selects its tooth as the current motion tooth, or deselects it (one
     // undo step) when it already was.
     bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
-    // Whether Shift was held when the tooth was chosen: the long-axis handles of its bracket show.
-    void SetBracketAxisHandles(bool on) { m_bracketAxisHandles = on; }
+    void SetBracketAxisHandles(bool on) override
+    {
+        m_bracketAxisHandles = on;
+    }
     bool IsBracketAxisHandlesShown() const { return m_bracketAxisHandles; }
-    // The 3D objects tab's roots-adjustment switch.
-    void SetRootsAdjustment(bool on) { m_rootsAdjustment = on; }
+    void SetRootsAdjustment(bool on) override
+    {
+        m_rootsAdjustment = on;
+    }
     bool IsRootsAdjustment() const { return m_rootsAdjustment; }
     void PaintBrackets();
     void PaintMotions();
@@ -1826,10 +1942,7 @@ public:
     // The axis markers of the current contour tooth's bracket while its contour is edited (model
     // state 3); the contour draws its own axis.
     void PaintSelectedContourAxis();
-    // The used brackets with their catalogue texts and placement values as XML, through the progress
-    // runner, after the positions of the placed brackets are worked out again here on the caller's
-    // thread. False, with the old file kept, when the file cannot be written.
-    bool ProduceBracketsXml(std::wstring path);
+    bool ProduceBracketsXml(std::wstring path) override;
     // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
     // teeth's measurement and long-axis points; zero records for teeth without a bracket.
     bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const;
@@ -1876,15 +1989,12 @@ public:
         const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep);
     bool RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value,
         const Math::Vector& data, bool newUndoStep);
-    // The implant list entry as the implant interface; null outside the list or for other items.
-    SceneImplant* GetSceneImplant(int index) const;
+    SceneImplant* GetSceneImplant(int index) const override;
 
-    // Implant forwarders: every implant's leading flag becomes (its index = the selected one), one
-    // step; colour and name of the selected implant with its own undo.
-    void SetSelectedImplantLeading();
-    void SetSelectedImplantLeadingAbutment();
-    void SetSelectedImplantColor(const Color& colour);
-    void SetSelectedImplantName(const std::wstring& name);
+    void SetSelectedImplantLeading() override;
+    void SetSelectedImplantLeadingAbutment() override;
+    void SetSelectedImplantColor(const Color& colour) override;
+    void SetSelectedImplantName(const std::wstring& name) override;
 
     // Whether the point lies on a rotation ring of the selected item's handles; an arrow of the first
     // item asked answers false.
@@ -1908,8 +2018,7 @@ public:
     // Custom plane i receives ordinary, upper and lower tooth measurement projections when i is first,
     // second or third (-1 none); the planes that change are one undo step.
     void SetPlaneRoles(int first, int second, int third);
-    // The selected object's two intraoral rim points change places, one undo step.
-    void InverseSelectedObjectPoints();
+    void InverseSelectedObjectPoints() override;
     // The picture at the X-ray picture index takes the tracing over; false, with the caller still
     // owning it, when there is no such picture.
     bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record);
@@ -1929,26 +2038,17 @@ public:
     // tooth has matrices for fewer than two steps.
     void CalculateToothStepMovements(GeometryObject* tooth);
 
-    // The tooth whose bracket the brackets tab edits, one undo step; a bracket without a library gets
-    // the last used one and is placed. With "AutoRotateModelBracket" the views turn toward the tooth.
-    // Teeth without a bracket are ignored.
-    void SelectTooth(int toothIndex);
+    void SelectTooth(int toothIndex) override;
     // Another tooth is selected; the picked one is let go (one undo step).
     void TogglePickedTooth(int tooth);
-    // Forwarders to the picked tooth's bracket and the current motion tooth's appliance; each records
-    // the appliance's settings.
-    void SetSelectedBracketAngulation(float degrees, bool addToHistory);
-    void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory);
-    void SetSelectedBracketLibrary(int library);
-    void SetSelectedBracketTorque(int torque);
-    void SetSelectedBracketNumber(int number);
-    void SetSelectedMotionAngulation(float degrees, bool addToHistory);
-    void SetSelectedMotionType(int type);
-    // The current motion tooth's appliance takes the library with the length it offers nearest to
-    // the molar-canine distance (the appliance's own length without both brackets), refitted; into
-    // set, or one undo step of its own. False, changing nothing, without an appliance or a length
-    // for its side and jaw.
-    bool SetSelectedMotionSet(int library, History::HistorySet* set);
+    void SetSelectedBracketAngulation(float degrees, bool addToHistory) override;
+    void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory) override;
+    void SetSelectedBracketLibrary(int library) override;
+    void SetSelectedBracketTorque(int torque) override;
+    void SetSelectedBracketNumber(int number) override;
+    void SetSelectedMotionAngulation(float degrees, bool addToHistory) override;
+    void SetSelectedMotionType(int type) override;
+    bool SetSelectedMotionSet(int library, History::HistorySet* set) override;
 
     // Dragging a fixed attachment over its tooth: the press grabs a handle of its attachment gizmo
     // and records the object for undo, the moves turn its placement record, the release re-places it
@@ -1959,9 +2059,7 @@ public:
     void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to);
     void AttachmentDragFinished();
 
-    // Contour edits of the segmentation tab. The current contour tooth's contour is emptied and
-    // picked again, one undo step; the notifications go out in any case.
-    void RemoveCurrentContour();
+    void RemoveCurrentContour() override;
     // The contour point a press on a contour holds for pick tools 19 and 20; -1 for none.
     void HoldContourPoint(int tooth, int index);
     int GetHeldContourPoint() const { return m_heldContourPoint; }
@@ -2009,14 +2107,18 @@ public:
     enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
     ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours);
     const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const;
-    // Null when the tooth has no current contour.
-    Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const;
+    Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const override;
     // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
     // null is ignored.
     void AdoptRetainedObject(GeometryObject* object);
-    // The Cracow values recorded before the set-up, in the order the study file keeps them.
-    std::array<float, 8>& GetBeforeSetupLengths() { return m_beforeSetupLengths; }
-    const std::array<float, 8>& GetBeforeSetupLengths() const { return m_beforeSetupLengths; }
+    std::array<float, 8>& GetBeforeSetupLengths() override
+    {
+        return m_beforeSetupLengths;
+    }
+    const std::array<float, 8>& GetBeforeSetupLengths() const override
+    {
+        return m_beforeSetupLengths;
+    }
 
     // What the tooth contours ask of their scene (GeometryContourScene.cpp).
     History::HistoryUpdateCounter* GetContourUpdateCounter() override { return this; }
@@ -2043,33 +2145,48 @@ public:
     // (GeometryMeasurementLists.cpp, GeometryLabRecords.cpp, GeometryArchHandles.cpp,
     // GeometryPaintMeasurements.cpp, GeometryReplaceModel.cpp)
 
-    using MeasurementList = std::vector<std::shared_ptr<Measurements::Measurement>>;
+    using MeasurementList = SceneMeasuring::MeasurementList;
     // By tooth-measurement id (GeometryParameters::eTOOTH_MEASUREMENT and the ids past it).
-    using ToothMeasurementMap = std::map<int, std::shared_ptr<Measurements::Measurement>>;
-    using GuideLineList = std::vector<std::shared_ptr<Measurements::GuideLine>>;
+    using ToothMeasurementMap = SceneMeasuring::ToothMeasurementMap;
+    using GuideLineList = SceneMeasuring::GuideLineList;
     MeasurementList& GetMeasurements() override { return m_measurements; }
-    const MeasurementList& GetMeasurements() const { return m_measurements; }
-    History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return *this; }
-    // MeasurementScene: the tooth-measurement table and values on this scene's objects
-    // (GeometryMeasurementsTable.cpp, GeometryMeasurementsValues.cpp).
+    const MeasurementList& GetMeasurements() const override
+    {
+        return m_measurements;
+    }
+    History::HistoryUpdateCounter& GetHistoryUpdateCounter() override
+    {
+        return *this;
+    }
     Measurements::Measurement* GetToothMeasurement(unsigned id) override;
     const Measurements::Measurement* FindToothMeasurement(unsigned id) const override;
     float GetMeasurementValue(const Measurements::Measurement& measurement) const override;
     bool GetMeasurementPointPosition(
         const Measurements::Measurement& measurement, int index, Math::Point& out) const override;
-    ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
-    const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
-    GuideLineList& GetGuideLines() { return m_guideLines; }
-    const GuideLineList& GetGuideLines() const { return m_guideLines; }
+    ToothMeasurementMap& GetToothMeasurements() override
+    {
+        return m_toothMeasurements;
+    }
+    const ToothMeasurementMap& GetToothMeasurements() const override
+    {
+        return m_toothMeasurements;
+    }
+    GuideLineList& GetGuideLines() override
+    {
+        return m_guideLines;
+    }
+    const GuideLineList& GetGuideLines() const override
+    {
+        return m_guideLines;
+    }
     // Null for a negative index or one past the list.
     Measurements::GuideLine* GetGuideLine(int index) const;
-    // Made on first use; lives as long as the scene.
-    Measurements::Symetry& GetSymetry();
-    // The measurement macro programs with their current program and item; made on first use, lives
-    // as long as the scene (GeometryMacroPrograms edits it).
-    Measurements::MacroPrograms& GetMacroPrograms();
-    // The same for readers, null while the scene has made none.
-    const Measurements::MacroPrograms* FindMacroPrograms() const { return m_macroPrograms.get(); }
+    Measurements::Symetry& GetSymetry() override;
+    Measurements::MacroPrograms& GetMacroPrograms() override;
+    const Measurements::MacroPrograms* FindMacroPrograms() const override
+    {
+        return m_macroPrograms.get();
+    }
     // The first analysis of the scene that is the PAR index; null when there is none.
     Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
     // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
@@ -2077,8 +2194,6 @@ public:
     // ArchScene: the distance of the two points of the tooth's width measurement, when both are
     // defined and the measurement is not skipped.
     bool GetToothWidth(int toothId, float& width) const override;
-    // ArchScene: the value of the tooth's width measurement whenever the scene holds one; the mark
-    // of a bracketed, visible tooth in the world (GeometryTemporaryLayout.cpp).
     bool GetToothMeasurementValue(int toothId, float& value) const override;
     bool GetToothMark(int toothId, Math::Point& mark, int& typeCode) const override;
     // BracketScene: the collision switch of the parameters, and the collisions of a tooth by index.
@@ -2121,12 +2236,22 @@ public:
     void PaintAnalysis();
     void PaintArches();
     void PaintArchCurves();
-    // The arches tab's switch that shows the arches in every tab.
-    void SetShowArchesGlobal(bool show) { m_archesShownGlobally = show; }
-    bool IsShowArchesGlobal() const { return m_archesShownGlobally; }
-    // The arches tab's width lines: 0 upper 3-3, 1 upper 6-6, 2 lower 3-3, 3 lower 6-6. No undo.
-    bool GetArchWidthLine(int line) const { return m_archWidthSwitches[std::size_t(line)]; }
-    void SetArchWidthLine(int line, bool on) { m_archWidthSwitches[std::size_t(line)] = on; }
+    void SetShowArchesGlobal(bool show) override
+    {
+        m_archesShownGlobally = show;
+    }
+    bool IsShowArchesGlobal() const override
+    {
+        return m_archesShownGlobally;
+    }
+    bool GetArchWidthLine(int line) const override
+    {
+        return m_archWidthSwitches[std::size_t(line)];
+    }
+    void SetArchWidthLine(int line, bool on) override
+    {
+        m_archWidthSwitches[std::size_t(line)] = on;
+    }
 
 private:
     // The handles of the arch curves and of the arches, upper and lower.
@@ -2157,24 +2282,27 @@ public:
 
     // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
 public:
-    // Stays on once set: leaving the implants tab keeps the implant handles available.
-    void SetImplantsTabShown(bool shown);
+    void SetImplantsTabShown(bool shown) override;
     bool IsImplantsTabShown() const { return m_implantsTabShown; }
     // A change also asks the next drawing for a refresh.
     void SetArticulatorTabShown(bool shown);
     bool IsArticulatorTabShown() const { return m_articulatorTabShown; }
     void SetPendingRefresh() { m_pendingRefresh = true; }
     bool IsRefreshPending() const { return m_pendingRefresh; }
-    void SetShowBracketsInArches(bool show) { m_showBracketsInArches = show; }
+    void SetShowBracketsInArches(bool show) override
+    {
+        m_showBracketsInArches = show;
+    }
     bool IsShowBracketsInArches() const { return m_showBracketsInArches; }
-    // The measurements tab's brackets switch: brackets are drawn while it is on; no undo.
-    void SetShowBracketsWhileMeasuring(bool show) { m_showBracketsWhileMeasuring = show; }
+    void SetShowBracketsWhileMeasuring(bool show) override
+    {
+        m_showBracketsWhileMeasuring = show;
+    }
     bool IsShowBracketsWhileMeasuring() const { return m_showBracketsWhileMeasuring; }
     // A scene that holds the jaws of two compared models.
     void SetComparisonModel() { m_comparisonModel = true; }
     bool IsComparisonModel() const { return m_comparisonModel; }
-    // Stable: objects of one code keep their order.
-    void SortGeometryObjectsByType();
+    void SortGeometryObjectsByType() override;
 
 private:
     bool m_implantsTabShown = false;
@@ -2186,15 +2314,14 @@ private:
 
     // ---- Treatment operations: set-up stages, tooth distances, previews, superimposition ----
 public:
-    // Their state lives in a record of its own (SceneTreatmentState.h), so that it grows without
-    // touching this header.
-    SceneTreatmentState& GetTreatmentState() const { return *m_treatmentState; }
+    SceneTreatmentState& GetTreatmentState() const override
+    {
+        return *m_treatmentState;
+    }
     // The registration of the picked superimposition point pairs (SuperimposeByPoints.cpp).
     Math::Matrix GetSuperimpositionMatrix() const override;
     // The placement of the jaw's arch: its translation, then its turns about x, y and z.
     Math::Matrix GetArchPlacementMatrix(bool lower) const override;
-    // Gives every used bracket a place on its jaw's wire (TeethOnWire.cpp); with checkCollisions
-    // through the job runner, as one undo step of bracket settings.
     void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set) override;
 
 private:
@@ -2204,15 +2331,13 @@ private:
 public:
     // Ascending tooth indices that have a bracket (a motion appliance).
     std::vector<int> GetToothBracketIndices() const;
-    std::vector<int> GetToothMotionIndices() const;
+    std::vector<int> GetToothMotionIndices() const override;
 
     // ---- Refining the picked tooth's bracket, tooth movement grades (GeometryBracketRefine.cpp,
     // GeometryToothMovements.cpp)
 public:
-    // Where the bracket sits across the tooth, 0.01 to 0.99; the bracket is placed again.
-    void SetSelectedBracketParam2(float value, bool addToHistory);
-    // The distance along the crown from its edge, at least 1; the bracket is placed again.
-    void SetSelectedBracketParam3(float value, bool addToHistory);
+    void SetSelectedBracketParam2(float value, bool addToHistory) override;
+    void SetSelectedBracketParam3(float value, bool addToHistory) override;
     // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
     // the bracket too near its tooth is refused.
     void SetSelectedBracketOffset1(float value, bool addToHistory);
@@ -2221,9 +2346,7 @@ public:
     // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
     // The text gets the name and the value; a tooth without a record leaves it and answers 0.
     int GetAPMovement(const GeometryObject* tooth, QString& text) const;
-    // -1 and "-" for a null tooth. atSetupStep: the tooth at the current set-up step instead of
-    // where it is shown.
-    int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const;
+    int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const override;
     int GetRootMovement(const GeometryObject* tooth, QString& text) const;
     // From the tooth's largest rotation in the movement map.
     int GetRotationMovement(const GeometryObject* tooth, QString& text) const;
@@ -2237,17 +2360,9 @@ private:
     // ---- The current analysis, tooth-measurement and symmetry picking, the jaw-motion recording,
     // display state outside the undoable block (GeometryAnalysisPicks.cpp, GeometryDisplayState.cpp)
 public:
-    // The analysis at index of GetAnalyses() becomes the current one in one undo step, with the
-    // picking it needs: symmetry points for the symmetry analysis, else tooth measuring from its
-    // start id. An index past the list changes nothing.
-    void SetCurrentAnalyse(unsigned index);
-    // Pick tool 15 for the tooth-measurement id, the camera turned towards that tooth and its jaw
-    // shown alone; an id without a view keeps the camera and hides both jaws. Records into set and
-    // leaves the notifications to its owner; without a set, one undo step of its own.
-    void StartToothMeasurement(unsigned id, History::HistorySet* set);
-    // Pick tool 16, every picked point going to the symmetry tool, with the camera from above or
-    // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
-    void StartSymmetryPoints(History::HistorySet* set, bool ownStep);
+    void SetCurrentAnalyse(unsigned index) override;
+    void StartToothMeasurement(unsigned id, History::HistorySet* set) override;
+    void StartSymmetryPoints(History::HistorySet* set, bool ownStep) override;
     // MeasurementScene: world positions and visibility of picked points, lines out to the scene's box.
     bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const override;
     bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;
@@ -2258,7 +2373,7 @@ public:
     // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
     // attaches nothing. The progress runs from 0 to 100.
     bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress);
-    const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const;
+    const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const override;
     // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
     // first use, one per scene.
     SceneDisplayState& GetDisplayState() const;

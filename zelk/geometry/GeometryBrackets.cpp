@@ -134,7 +134,10 @@ const std::vector<int>& Geometry::PrepareBracketsTeethList()
     return m_bracketsTeethList;
 }
 
-Brackets::ToothSurface Geometry::GetToothSurface(const GeometryObject& tooth) { return GetObjectSurface(tooth); }
+Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth)
+{
+    return GetObjectSurface(tooth);
+}
 
 void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
 {

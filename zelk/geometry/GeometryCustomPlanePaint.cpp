@@ -3,7 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryMeasurements.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -145,7 +145,7 @@ void Paint(const Geometry& scene, const Measurements::CustomPlane& plane, bool a
     Math::Plane surface;
     if (colorIndex < 0 || !GeometryMeasurements::GetCustomPlanePlane(scene, plane, surface))
         return;
-    const Math::Matrix rotation = GetSceneRotation(Scene::GetParameters(scene).globalMatrix);
+    const Math::Matrix rotation = GetSceneRotation(ParametersOf(scene).GetParameters().globalMatrix);
     Math::Point corners[8];
     Math::BoundingBox(Math::Point(-kSurfaceHalfSide, -kSurfaceHalfSide, -kSurfaceHalfSide),
         Math::Point(kSurfaceHalfSide, kSurfaceHalfSide, kSurfaceHalfSide), 0)

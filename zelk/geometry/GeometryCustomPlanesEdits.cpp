@@ -4,7 +4,8 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
@@ -27,9 +28,9 @@ void Record(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& p
 
 void NotifyAll(Geometry& scene)
 {
-    Scene::NotifyModified(scene);
-    Scene::NotifyComponentsChanged(scene);
-    Scene::NotifyRepaint(scene);
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyRepaint();
 }
 
 bool* GetRole(Measurements::CustomPlane& plane, ProjectionRole role)
@@ -126,8 +127,8 @@ void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& 
         return;
     Record(scene, plane, nullptr);
     plane->name = name;
-    Scene::NotifyModified(scene);
-    Scene::NotifyComponentsChanged(scene);
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, ProjectionRole role,
@@ -144,17 +145,17 @@ void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::Cust
         History::HistoryManager::Instance().AddHistorySet(own);
     }
     *held = value;
-    Scene::NotifyModified(scene);
+    NotificationsOf(scene).NotifyModified();
     if (!set) {
-        Scene::NotifyComponentsChanged(scene);
-        Scene::NotifyRepaint(scene);
+        NotificationsOf(scene).NotifyComponentsChanged();
+        NotificationsOf(scene).NotifyRepaint();
     }
 }
 
 void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, int mandibleTeeth)
 {
     auto* set = new History::HistorySet();
-    const auto& planes = Scene::GetCustomPlanes(scene);
+    const auto& planes = MeasuringOf(scene).GetCustomPlanes();
     for (std::size_t i = 0; i < planes.size(); ++i) {
         const int index = static_cast<int>(i);
         SetProjectionRole(scene, planes[i], ProjectionRole::Measurements, index == measurements, set);
@@ -166,8 +167,8 @@ void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, in
         return;
     }
     History::HistoryManager::Instance().AddHistorySet(set);
-    Scene::NotifyComponentsChanged(scene);
-    Scene::NotifyRepaint(scene);
+    NotificationsOf(scene).NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyRepaint();
 }
 
 void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,

@@ -25,7 +25,7 @@ bool Geometry::ExportToSTL(const std::wstring& path) { return RunExport(this, pa
 
 bool Geometry::ExportForUpload(const std::wstring& path) { return RunExport(this, path, 3, 1); }
 
-std::wstring Geometry::MakeExportFileName(const std::wstring& name)
+std::wstring MakeExportFileName(const std::wstring& name)
 {
     std::wstring result;
     result.reserve(name.size());

@@ -6,7 +6,10 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/geometry/HistoryCommandGuideLine.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -39,9 +42,9 @@ void Record(Geometry& scene, const GuideLinePtr& line, History::HistorySet* set)
 
 void NotifyAll(Geometry& scene)
 {
-    Scene::NotifyModified(scene);
-    Scene::NotifyComponentsChanged(scene);
-    Scene::NotifyGeometryChanged(scene);
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyGeometryChanged();
 }
 
 // The ends of the drawn line; false while a point is missing or when no point's object is shown.
@@ -53,7 +56,7 @@ bool GetDrawnEnds(const Geometry& scene, const Measurements::GuideLine& line, Ma
     Math::Point w[2];
     for (int k = 0; k < 2; ++k) {
         const Math::GeometryObjectPoint& p = line.points[k].point;
-        w[k] = p.position * Scene::GetGeometryObjectMatrixAndVisibility(scene, p.objectType, visible[k]);
+        w[k] = p.position * ItemsOf(scene).GetGeometryObjectMatrixAndVisibility(p.objectType, visible[k]);
     }
     if (!visible[0] && !visible[1])
         return false;
@@ -129,8 +132,8 @@ void SetName(Geometry& scene, const GuideLinePtr& line, const std::wstring& name
         return;
     Record(scene, line, nullptr);
     line->name = name;
-    Scene::NotifyModified(scene);
-    Scene::NotifyComponentsChanged(scene);
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 bool GetDefiningPoint(const Geometry& scene, const Measurements::GuideLine& line, int index, Math::Point& out)
@@ -198,10 +201,10 @@ std::wstring GetDescription(const Geometry& scene, const Measurements::GuideLine
 {
     std::wostringstream text;
     text << std::fixed << std::setprecision(2) << line.name;
-    if (!Scene::IsGridShown(scene))
+    if (!RecordsOf(scene).IsGridShown())
         return text.str();
     // The grid is made on first use only; a shown grid has been made already.
-    const Grid* grid = Scene::GetGrid(const_cast<Geometry&>(scene));
+    const Grid* grid = RecordsOf(const_cast<Geometry&>(scene)).GetGrid();
     if (!grid)
         return text.str();
     Math::Point a;
@@ -238,13 +241,13 @@ void ReassignJawObjects(Geometry& scene, const GuideLinePtr& line, int lowerJawT
 
 void AddGuideLinePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    for (const GuideLinePtr& line : Scene::GetGuideLines(scene))
+    for (const GuideLinePtr& line : MeasuringOf(scene).GetGuideLines())
         if (line && !(line->points[0].defined && line->points[1].defined) && AddPoint(scene, line, point))
             return;
     auto line = std::make_shared<Measurements::GuideLine>();
     line->name = QCoreApplication::translate("Geometry", "Guide").toStdWString();
     line->points[0] = Measurements::MeasurementPoint { point, true };
-    Scene::GetGuideLines(scene).push_back(line);
+    MeasuringOf(scene).GetGuideLines().push_back(line);
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Added, &scene, line));
     History::HistoryManager::Instance().AddHistorySet(set.release());

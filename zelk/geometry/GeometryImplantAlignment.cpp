@@ -2,8 +2,10 @@
 
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -26,14 +28,14 @@ struct Pair {
 Pair FindPair(const Geometry& scene, bool abutment)
 {
     Pair pair;
-    const std::vector<Moveable*>& implants = Scene::GetImplants(scene);
-    const int selected = Scene::GetParameters(scene).selectedImplant;
+    const std::vector<Moveable*>& implants = ItemsOf(scene).GetImplants();
+    const int selected = ParametersOf(scene).GetParameters().selectedImplant;
     if (selected >= 0 && static_cast<std::size_t>(selected) < implants.size()) {
         pair.selected = implants[static_cast<std::size_t>(selected)];
-        pair.selectedImplant = Scene::GetSceneImplant(scene, selected);
+        pair.selectedImplant = ItemsOf(scene).GetSceneImplant(selected);
     }
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        SceneImplant* implant = Scene::GetSceneImplant(scene, static_cast<int>(i));
+        SceneImplant* implant = ItemsOf(scene).GetSceneImplant(static_cast<int>(i));
         if (implant && (abutment ? implant->IsLeadingAbutment() : implant->IsLeading())) {
             pair.leading = implants[i];
             pair.leadingImplant = implant;
@@ -45,7 +47,7 @@ Pair FindPair(const Geometry& scene, bool abutment)
 
 Math::Matrix World(const Geometry& scene, const Moveable& implant)
 {
-    Math::Matrix m = Scene::GetGlobalMatrix(scene);
+    Math::Matrix m = ItemsOf(scene).GetGlobalMatrix();
     m.Multiply(implant.GetModelMatrix());
     return m;
 }
@@ -63,7 +65,7 @@ void AlignToLeading(Geometry& scene)
     ml.GetEulerAngles(angles);
     const float h = static_cast<float>(pair.selectedImplant->GetBodyLength(true));
     const Math::Point middle = Math::Point(0.0f, 0.0f, -h / 2.0f) * ms;
-    Math::Matrix placement = Scene::GetGlobalMatrix(scene);
+    Math::Matrix placement = ItemsOf(scene).GetGlobalMatrix();
     if (!placement.Invert())
         return;
     placement.Translate(middle.x, middle.y, middle.z);
@@ -72,8 +74,8 @@ void AlignToLeading(Geometry& scene)
     placement.RotateX(angles.x);
     placement.Translate(0.0f, 0.0f, h / 2.0f);
     pair.selectedImplant->SetPlacement(placement, true);
-    Scene::NotifyRepaint(scene);
-    Scene::NotifyComponentsChanged(scene);
+    NotificationsOf(scene).NotifyRepaint();
+    NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 AbutmentAlignment AlignAbutment(Geometry& scene)

@@ -2,7 +2,9 @@
 #include "zelk/geometry/GeometryImport.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include "zelk/geometry/GeometryObject.h"
@@ -163,7 +165,7 @@ void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::
         inverse = globalMatrix;
     object.SetMatrix(inverse);
     object.ClearGroupId();
-    object.SetScene(Scene::ObjectSceneOf(&scene));
+    object.SetScene(ObjectSceneOf(&scene));
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
     WeldAndUpdateMesh(object, positionsDistinct, normalsMade);
     object.CalculateLocalAxes();
@@ -180,7 +182,7 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
     if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct, normalsMade))
         return false;
     // Each object of a many-object file gets a code of its own.
-    int nextType = Scene::GetNewGeometryObjectType(scene);
+    int nextType = ItemsOf(scene).GetNewGeometryObjectType();
     for (GeometryObject* object : objects.Get()) {
         if (toothCode == -1) {
             object->SetType(static_cast<unsigned>(nextType++));
@@ -200,14 +202,15 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
             }
             object->SetNameValue(text.toStdWString());
         }
-        PrepareImportedObject(scene, *object, Scene::GetParameters(scene).globalMatrix, positionsDistinct, normalsMade);
+        PrepareImportedObject(
+            scene, *object, ParametersOf(scene).GetParameters().globalMatrix, positionsDistinct, normalsMade);
     }
     for (GeometryObject* object : objects.Take()) {
-        Scene::AdoptObject(scene, object);
+        ItemsOf(scene).AdoptObject(object);
         if (set)
             set->AddCommand(new HistoryCommandAddedItem(set, &scene, object, HistoryCommandAddedItem::Objects));
     }
-    Scene::NamedMatricesOf(&scene)->InitializeNamedMatrices(set);
+    NamedMatricesOf(&scene)->InitializeNamedMatrices(set);
     return true;
 }
 
@@ -216,11 +219,11 @@ bool ImportMeshFile(Geometry& scene, const std::wstring& path, const Importers::
 {
     (void)texturePath; // read by the importers of textured formats
     (void)flag;
-    const std::size_t before = Scene::GetObjects(scene).size();
+    const std::size_t before = ItemsOf(scene).GetObjects().size();
     if (!ImportGeometryObjects(scene, path, options, progress, -1, std::wstring(), set, false))
         return false;
-    if (objectType != -1 && before < Scene::GetObjects(scene).size())
-        if (auto* first = dynamic_cast<GeometryObject*>(Scene::GetObjects(scene)[before]))
+    if (objectType != -1 && before < ItemsOf(scene).GetObjects().size())
+        if (auto* first = dynamic_cast<GeometryObject*>(ItemsOf(scene).GetObjects()[before]))
             first->SetType(static_cast<unsigned>(objectType));
     return true;
 }
@@ -244,20 +247,21 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
             static_cast<int>(read.size()), path.c_str());
 
     auto set = std::make_unique<History::HistorySet>();
-    for (Moveable* item : std::vector<Moveable*>(Scene::GetObjects(scene))) {
+    for (Moveable* item : std::vector<Moveable*>(ItemsOf(scene).GetObjects())) {
         auto* old = dynamic_cast<GeometryObject*>(item);
         if (!old || old->GetType() != type)
             continue;
         // The command keeps the scene's reference while the old jaw is out; undo lists it again.
-        const Scene::ItemRelease release = Scene::RemoveItem(scene, old);
+        const SceneObjects::ItemRelease release = ItemsOf(scene).RemoveItem(old);
         set->AddCommand(new HistoryCommandObjectListing(set.get(), &scene, old, release, false));
     }
     jaw->SetType(static_cast<unsigned>(type));
     jaw->SetNameValue(GetFileTitle(path));
-    PrepareImportedObject(scene, *jaw, Scene::GetParameters(scene).globalMatrix, positionsDistinct, normalsMade);
-    Scene::AdoptObject(scene, jaw);
+    PrepareImportedObject(
+        scene, *jaw, ParametersOf(scene).GetParameters().globalMatrix, positionsDistinct, normalsMade);
+    ItemsOf(scene).AdoptObject(jaw);
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
-    Scene::NamedMatricesOf(&scene)->InitializeNamedMatrices(set.get());
+    NamedMatricesOf(&scene)->InitializeNamedMatrices(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     return true;
 }

@@ -3,7 +3,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/MeshBoolean.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/utils/Log.h"
 
 #include <vector>
@@ -55,8 +56,8 @@ bool GeometryJobBoolean::Execute()
     Geometry* scene = GetScene();
     if (!scene || !m_operandA || !m_operandB)
         return true;
-    const GeometryObjectIndirectMatrix indirect(Scene::ObjectSceneOf(scene), 255);
-    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
+    const GeometryObjectIndirectMatrix indirect(ObjectSceneOf(scene), 255);
+    const Math::Matrix global = ItemsOf(*scene).GetGlobalMatrix();
     MeshBoolean boolean(m_tolerance);
     boolean.SetThreadCount(m_threadCount);
     int which = 0;
@@ -82,7 +83,7 @@ bool GeometryJobBoolean::Execute()
     GeometryObject* result = GeometryObject::CreateObjectFromWorkingFaces(faces, boolean.GetVertices(), 10, parameters, {}, scene);
     if (!result)
         return true;
-    result->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(*scene)));
+    result->SetType(static_cast<unsigned>(ItemsOf(*scene).GetNewGeometryObjectType()));
     Utils::Log("Triangles in object: %d", static_cast<int>(result->GetFaceCount()));
     if (m_resultObject && m_resultObject->Release())
         delete m_resultObject;

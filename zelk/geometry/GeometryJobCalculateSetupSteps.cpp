@@ -3,7 +3,9 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -24,7 +26,7 @@ constexpr int kTeeth = 32;
 
 Math::Matrix ModelMatrixAt(Geometry& scene, const GeometryObject& object, int step)
 {
-    Scene::SetSetupTranslationStep(scene, step);
+    ParametersOf(scene).SetSetupTranslationStep(step);
     return object.GetModelMatrix();
 }
 
@@ -43,10 +45,10 @@ bool GeometryJobCalculateSetupSteps::IsExceeded(int from, int to) const
     float largestMove = 0.0f;
     float smallestCos = 1.0f;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
-        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, tooth);
+        const Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(tooth);
         if (!bracket)
             continue;
-        const GeometryObject* object = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(tooth));
+        const GeometryObject* object = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(tooth));
         if (!object || !(GeometryObjectTypes::IsToothType(object->GetType()) || object->IsAttachment()))
             continue;
         const Math::Matrix last = ModelMatrixAt(scene, *object, from);
@@ -78,7 +80,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
     Geometry* scene = GetScene();
     if (!scene)
         return false;
-    const int saved = Scene::GetSetupStepState(*scene).translationStep;
+    const int saved = ParametersOf(*scene).GetSetupStepState().translationStep;
     const auto guard = StartProgress(kFinalStep);
     m_steps.clear();
     m_steps.push_back(0);
@@ -87,7 +89,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
         if (IsExceeded(m_steps.back(), i)) {
             if (m_steps.back() == i - 1) {
                 Utils::Log("GeometryJobCalculateSetupSteps Too small maximum deviation for one step");
-                Scene::SetSetupTranslationStep(*scene, saved);
+                ParametersOf(*scene).SetSetupTranslationStep(saved);
                 return false;
             }
             m_steps.push_back(i - 1);
@@ -99,7 +101,7 @@ bool GeometryJobCalculateSetupSteps::Execute()
     }
     if (m_steps.back() != kFinalStep)
         m_steps.push_back(kFinalStep);
-    Scene::SetSetupTranslationStep(*scene, saved);
+    ParametersOf(*scene).SetSetupTranslationStep(saved);
     return true;
 }
 

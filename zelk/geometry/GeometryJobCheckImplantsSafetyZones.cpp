@@ -2,8 +2,8 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ImplantLayerObject.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -175,19 +175,19 @@ bool GeometryJobCheckImplantsSafetyZones::Execute()
     Geometry* scene = GetScene();
     if (!scene)
         return true;
-    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
+    const Math::Matrix global = ItemsOf(*scene).GetGlobalMatrix();
     std::vector<GeometryObject*> nerves;
-    for (Moveable* item : Scene::GetObjects(*scene))
+    for (Moveable* item : ItemsOf(*scene).GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->IsNerve())
             nerves.push_back(object);
-    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
+    const std::vector<Moveable*>& implants = ItemsOf(*scene).GetImplants();
     const auto guard = StartProgress(static_cast<int>(nerves.size() + implants.size()));
 
     // Each zone as a mesh of its own with its box tree, in the implant's frame.
     std::vector<std::unique_ptr<GeometryObject, ObjectReleaser>> zoneMeshes;
     std::vector<Party> zones;
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
+        const SceneImplant* implant = ItemsOf(*scene).GetSceneImplant(static_cast<int>(i));
         std::vector<Math::Point> triangles;
         if (!implant || !implant->GetLayerTriangles(kZoneLayer, triangles))
             continue;

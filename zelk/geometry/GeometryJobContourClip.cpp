@@ -123,7 +123,7 @@ bool GeometryJobContour::ClipTeethByTeethContour()
     scene->RetainCurrentObjects();
     const std::vector<Moveable*> listed = scene->GetObjects();
     for (Moveable* item : listed) {
-        const int code = Geometry::GetItemType(item);
+        const int code = GetItemType(item);
         if (!(upperGingiva && IsJawModel(code, true)) && !(lowerGingiva && IsJawModel(code, false)))
             continue;
         auto* command = new HistoryCommandRemovedItem(m_set, scene, item, HistoryCommandRemovedItem::Objects);
@@ -209,7 +209,7 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
         GeometryObject* tooth = GeometryObject::CreateObjectFromWorkingFaces(crown, vertices, 0, parameters, {}, scene);
         if (!tooth)
             continue; // a tooth that cannot be built is skipped
-        tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(t))));
+        tooth->SetType(static_cast<unsigned>(GetTypeOfToothIndex(static_cast<unsigned>(t))));
         tooth->SetScene(scene);
         tooth->AddObserver(scene);
         teeth.push_back(tooth);
@@ -275,7 +275,7 @@ void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)
     Geometry::ToothMeasurementMap& table = scene->GetToothMeasurements();
     std::set<int> handled;
     for (const Moveable* item : scene->GetObjects()) {
-        const int code = Geometry::GetItemType(item);
+        const int code = GetItemType(item);
         const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(code));
         if (index == Geometry::kNoTooth)
             continue;

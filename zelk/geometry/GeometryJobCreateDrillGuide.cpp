@@ -6,8 +6,9 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/ImplantLayerObject.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/ZBuffer.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -216,16 +217,16 @@ bool GeometryJobCreateDrillGuide::TriangulatePolygon(
 GeometryObject* GeometryJobCreateDrillGuide::GetAllImplantLayersObject(unsigned layerType, double tolerance)
 {
     Geometry* scene = GetScene();
-    if (!scene || Scene::GetImplants(*scene).empty())
+    if (!scene || ItemsOf(*scene).GetImplants().empty())
         return nullptr;
-    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
+    const Math::Matrix global = ItemsOf(*scene).GetGlobalMatrix();
     Math::Matrix inverseGlobal = global;
     if (!inverseGlobal.Invert())
         inverseGlobal = Math::Matrix();
-    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
+    const std::vector<Moveable*>& implants = ItemsOf(*scene).GetImplants();
     GeometryObject* result = nullptr;
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
+        const SceneImplant* implant = ItemsOf(*scene).GetSceneImplant(static_cast<int>(i));
         std::vector<Math::Point> triangles;
         if (!implant || !implants[i]->IsVisible() || !implant->GetLayerTriangles(layerType, triangles)
             || triangles.empty())
@@ -333,7 +334,7 @@ bool GeometryJobCreateDrillGuide::Build()
     work.H = height;
     work.A = additionalHeight;
     work.T = thickness;
-    int range = static_cast<int>(Scene::GetObjects(*work.scene).size());
+    int range = static_cast<int>(ItemsOf(*work.scene).GetObjects().size());
     for (const BuildStep& step : kBuildSteps)
         if (bWithSleeves || !step.sleevesOnly)
             range += step.progress;
@@ -365,17 +366,16 @@ bool GeometryJobCreateDrillGuide::FrameAndGrid(Work& work)
     const Math::Vector lift = frame.n * (work.H - work.A - 0.5f);
     work.cutPlane.SetByPoints(points[2] + lift, points[1] + lift, points[0] + lift);
 
-    const GeometryObjectIndirectMatrix indirect(
-        Scene::ObjectSceneOf(scene), GeometryObjectIndirectMatrix::Full);
-    const Math::Matrix global = Scene::GetGlobalMatrix(*scene);
+    const GeometryObjectIndirectMatrix indirect(ObjectSceneOf(scene), GeometryObjectIndirectMatrix::Full);
+    const Math::Matrix global = ItemsOf(*scene).GetGlobalMatrix();
     work.inverseGlobal = global;
     if (!work.inverseGlobal.Invert())
         work.inverseGlobal = Math::Matrix();
-    for (Moveable* item : Scene::GetObjects(*scene)) {
+    for (Moveable* item : ItemsOf(*scene).GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object || !object->IsVisible())
             continue;
-        const Moveable* top = Scene::ObjectSceneOf(scene)->GetOutermostItem(object);
+        const Moveable* top = ObjectSceneOf(scene)->GetOutermostItem(object);
         if (top && top != object && !top->IsVisible())
             continue;
         Math::Matrix world = indirect.GetMatrix(object);

@@ -3,8 +3,8 @@
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ImplantLayerObject.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -55,7 +55,7 @@ bool GeometryJobCutObjectByImplants::Execute()
     Geometry* scene = GetScene();
     if (!scene || !m_sourceObject)
         return false;
-    const std::vector<Moveable*>& implants = Scene::GetImplants(*scene);
+    const std::vector<Moveable*>& implants = ItemsOf(*scene).GetImplants();
     int visible = 0;
     for (const Moveable* implant : implants)
         visible += implant->IsVisible() ? 1 : 0;
@@ -69,7 +69,7 @@ bool GeometryJobCutObjectByImplants::Execute()
         current = nullptr;
     };
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
+        const SceneImplant* implant = ItemsOf(*scene).GetSceneImplant(static_cast<int>(i));
         if (!implant || !implants[i]->IsVisible())
             continue;
         std::vector<Math::Point> layer;
@@ -103,7 +103,7 @@ bool GeometryJobCutObjectByImplants::Execute()
     // The boolean's colour, name and type give way to the source's; the mesh stays in scene
     // coordinates.
     GeometryObjectParameters parameters = m_sourceObject->GetObjectParameters();
-    Math::Matrix inverse = Scene::GetGlobalMatrix(*scene);
+    Math::Matrix inverse = ItemsOf(*scene).GetGlobalMatrix();
     if (inverse.Invert())
         parameters.transformation = inverse;
     else

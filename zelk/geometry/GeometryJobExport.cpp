@@ -1,12 +1,12 @@
 #include "zelk/geometry/GeometryJobExport.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/StlRecord.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
-#include "zelk/utils/ProcessUtils.h"
 
 #include <QFile>
 #include <QString>
@@ -147,7 +147,7 @@ bool GeometryJobExport::IsExported(const Geometry& scene, const GeometryObject& 
     if (!object.IsInGroup())
         return true;
     // A group id that names no group hides nothing.
-    const Moveable* group = Scene::GetGeometryGroupByID(scene, object.GetGroupId());
+    const Moveable* group = ItemsOf(scene).GetGeometryGroupByID(object.GetGroupId());
     return !group || group->IsVisible();
 }
 
@@ -158,7 +158,7 @@ bool GeometryJobExport::Execute()
         return false;
     std::vector<ExportedObject> objects;
     std::uint32_t faceCount = 0;
-    for (const Moveable* item : Scene::GetObjects(*scene)) {
+    for (const Moveable* item : ItemsOf(*scene).GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !IsExported(*scene, *object) || object->GetFaceCount() == 0)
             continue;

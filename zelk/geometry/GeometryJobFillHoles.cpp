@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 #include "zelk/utils/Progress.h"
@@ -451,7 +451,7 @@ void GeometryJobFillHoles::CloseRemainingLoops(Connections& connections)
 GeometryObject* GeometryJobFillHoles::BuildResult()
 {
     GeometryObjectParameters parameters;
-    Math::Matrix inverse = Scene::GetGlobalMatrix(*GetScene());
+    Math::Matrix inverse = ItemsOf(*GetScene()).GetGlobalMatrix();
     inverse.Invert();
     parameters.transformation = inverse;
     std::vector<WorkingFace> taken;

@@ -1,8 +1,8 @@
 #include "zelk/geometry/GeometryJobMergeInsert.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <vector>
 
@@ -33,9 +33,9 @@ bool GeometryJobMergeInsert::Execute()
     };
     std::vector<Part> parts;
     std::size_t corners = 0;
-    const std::vector<Moveable*> implants = Scene::GetImplants(*scene);
+    const std::vector<Moveable*> implants = ItemsOf(*scene).GetImplants();
     for (std::size_t i = 0; i < implants.size(); ++i) {
-        const SceneImplant* implant = Scene::GetSceneImplant(*scene, static_cast<int>(i));
+        const SceneImplant* implant = ItemsOf(*scene).GetSceneImplant(static_cast<int>(i));
         Part part;
         if (!implant || !implants[i]->IsVisible() || !implant->GetLayerTriangles(layerType, part.triangles))
             continue;

@@ -5,7 +5,8 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/RunPerToothUndoStep.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -80,10 +81,10 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
 void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
-    Brackets::ToothBracket* bracket = Scene::GetToothBracket(*scene, tooth);
+    Brackets::ToothBracket* bracket = AppliancesOf(*scene).GetToothBracket(tooth);
     if (!bracket)
         return;
-    const GeometryObject* toothObject = Scene::GetToothObjectOrJaw(*scene, static_cast<unsigned>(tooth));
+    const GeometryObject* toothObject = ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(tooth));
     if (m_reapplyOnly) {
         if (!toothObject || !bracket->HasAllReferencePoints())
             return;

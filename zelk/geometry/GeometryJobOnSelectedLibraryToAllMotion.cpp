@@ -6,7 +6,8 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/RunPerToothUndoStep.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -104,8 +105,8 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
 void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
-    const Brackets::ToothBracket* molar = Scene::GetToothBracket(*scene, tooth);
-    const Brackets::ToothBracket* canine = Scene::GetToothBracket(*scene, tooth - kCanineOffset);
+    const Brackets::ToothBracket* molar = AppliancesOf(*scene).GetToothBracket(tooth);
+    const Brackets::ToothBracket* canine = AppliancesOf(*scene).GetToothBracket(tooth - kCanineOffset);
     if (!molar || !canine) {
         result.error = L"Missing tooth algorithm will not work\n";
         return;
@@ -123,12 +124,12 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkR
     const int length = ChooseLength(GetLengths(upper, right), k);
     if (length < 0)
         return;
-    Brackets::Motion* motion = Scene::GetToothMotion(*scene, tooth);
+    Brackets::Motion* motion = AppliancesOf(*scene).GetToothMotion(tooth);
     if (!motion)
         return;
     // The appliance as it was, so the run's undo step takes the fit back.
     result.commands.AddCommand(new History::Brackets::HistoryCommandBracketSettings(
-        &result.commands, 0, Scene::BracketsOf(scene), tooth, true, motion->GetSettings()));
+        &result.commands, 0, BracketsOf(scene), tooth, true, motion->GetSettings()));
     Brackets::BracketSettings& settings = motion->GetSettings();
     settings.SetAccepted(false);
     settings.SetMesialDistalCenter(0.5f);

@@ -5,7 +5,8 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/XmlNumberText.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
@@ -43,7 +44,7 @@ QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n");
     for (int i = 0; i < 32; ++i) {
-        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, i);
+        const Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(i);
         if (!bracket || bracket->GetLibraryNr() < 0 || bracket->GetBracketNr() == -1 || !bracket->IsPositionDefined()
             || !bracket->IsUsed())
             continue;
@@ -70,9 +71,9 @@ void GeometryJobSaveBracketsXml::Prepare(Geometry& scene)
 {
     // Every bracket, written or not, on its tooth or, without one, on its jaw.
     for (int i = 0; i < 32; ++i) {
-        Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, i);
+        Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(i);
         const GeometryObject* tooth
-            = bracket ? Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(i)) : nullptr;
+            = bracket ? ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(i)) : nullptr;
         if (tooth)
             bracket->CalculatePosition(GetObjectSurface(*tooth), false);
     }

@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/mesh/RayHit.h"
 
@@ -43,7 +43,7 @@ Mesh::RayHitResult Cast(const Geometry& scene, GeometryObject& object, const Mat
         object.RebuildMesh();
     if (!object.GetMesh())
         return {};
-    const Math::Matrix world = Scene::GetGeometryObjectMatrix(scene, object.GetType());
+    const Math::Matrix world = ItemsOf(scene).GetGeometryObjectMatrix(object.GetType());
     Math::Matrix inverse = world;
     if (!inverse.Invert())
         return {};
@@ -75,13 +75,13 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     const int startType = start.objectType;
     const bool fromUpper = GeometryObjectTypes::IsUpperJawType(startType);
     const Math::Vector direction(0.0f, 0.0f, fromUpper ? -1.0f : 1.0f);
-    const bool separateTeeth = Scene::HasSeparateTeeth(scene);
+    const bool separateTeeth = ItemsOf(scene).HasSeparateTeeth();
     const Math::Point origin = GetWorldPosition(scene, start);
 
     bool found = false;
     Math::Point best;
     int bestType = 0;
-    for (Moveable* item : Scene::GetObjects(scene)) {
+    for (Moveable* item : ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -127,7 +127,7 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     if (!found)
         return;
     // Stored on the object it lies on, like every picked point.
-    Math::Matrix inverse = Scene::GetGeometryObjectMatrix(scene, bestType);
+    Math::Matrix inverse = ItemsOf(scene).GetGeometryObjectMatrix(bestType);
     if (!inverse.Invert())
         return;
     best.Transform(inverse);

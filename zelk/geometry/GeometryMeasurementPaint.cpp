@@ -7,7 +7,9 @@
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -113,7 +115,7 @@ bool GetVisiblePoints(const Geometry& scene, const Measurements::Measurement& m,
     for (const Measurements::MeasurementPoint& p : m.GetPoints()) {
         bool visible = false;
         const Math::Matrix matrix
-            = Scene::GetGeometryObjectMatrixAndVisibility(scene, p.point.objectType, visible);
+            = ItemsOf(scene).GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
         world.push_back(p.point.position * matrix);
         anyVisible = anyVisible || (p.defined && visible);
     }
@@ -196,7 +198,7 @@ void PaintPointToPTP(const Geometry& scene, const Measurements::PointToPTPMeasur
     const Math::Point s = world[0];
     DrawTwice(style, kPlainAlpha, {}, { s }, style.color, kPlainPointSize);
     // The right triangle whose horizontal side is the measured distance, solid only.
-    const auto& table = Scene::GetToothMeasurements(scene);
+    const auto& table = MeasuringOf(scene).GetToothMeasurements();
     const auto found = table.find(m.GetReferenceId());
     if (found == table.end() || !found->second)
         return;
@@ -271,10 +273,10 @@ void PaintAngle(const Geometry& scene, const Measurements::Measurement& m, bool 
     AddAngleDrawing(m, world.data(), projecting ? &plane : nullptr, lines, points);
     const Style style = GetStyle(active);
     DrawTwice(style, opacity, lines, points, style.color, dot);
-    if (!Scene::IsGridShown(scene))
+    if (!RecordsOf(scene).IsGridShown())
         return;
     // The angle again on each shown grid plane, never highlighted.
-    const Grid* grid = Scene::GetGrid(const_cast<Geometry&>(scene));
+    const Grid* grid = RecordsOf(const_cast<Geometry&>(scene)).GetGrid();
     const GridParameters& shown = grid->GetParameters();
     const std::pair<bool, Math::Plane> grids[3] = { { shown.showXY, grid->GetPlaneXY() },
         { shown.showYZ, grid->GetPlaneYZ() }, { shown.showZX, grid->GetPlaneZX() } };
@@ -330,7 +332,7 @@ void PaintPointToPlane(const Geometry& scene, const Measurements::PointToPlaneMe
         return;
     bool visible = false;
     const Math::Point w
-        = p.point.position * Scene::GetGeometryObjectMatrixAndVisibility(scene, p.point.objectType, visible);
+        = p.point.position * ItemsOf(scene).GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
     if (!visible)
         return;
     const Measurements::CustomPlaneRef& ref = m.GetPlane();
@@ -338,7 +340,8 @@ void PaintPointToPlane(const Geometry& scene, const Measurements::PointToPlaneMe
     if (!Measurements::HasNormal(ref.copy))
         return;
     // A plane that still shows itself needs no square; a hidden or deleted one does.
-    const bool square = !(ref.plane && Scene::HasCustomPlane(scene, ref.plane.get()) && ref.plane->visible);
+    const bool square
+        = !(ref.plane && MeasuringOf(scene).HasCustomPlane(ref.plane.get()) && ref.plane->visible);
     const Math::Point foot = ref.copy.ProjectPoint(w);
     const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     const Style style = GetStyle(active);
@@ -359,14 +362,14 @@ void PaintPlaneToPlane(const Geometry& scene, const Measurements::PlaneToPlaneMe
         return;
     // A deleted plane no longer draws itself: the measurement shows its last form, cut from the
     // scene's box drawn in towards the origin.
-    Math::BoundingBox box = Scene::GetSceneBoundingBox(scene);
+    Math::BoundingBox box = ItemsOf(scene).GetSceneBoundingBox();
     box.Scale(0.1f);
     Math::Point corners[8];
     box.GetCorners(corners);
     Math::Point quadA[4], quadB[4];
     GeometryCustomPlanes::GetPlaneQuad(corners, a, quadA);
     const auto held = [&scene](const Measurements::CustomPlaneRef& ref) {
-        return ref.plane && Scene::HasCustomPlane(scene, ref.plane.get());
+        return ref.plane && MeasuringOf(scene).HasCustomPlane(ref.plane.get());
     };
     if (!held(m.GetPlaneB())) {
         GeometryCustomPlanes::GetPlaneQuad(corners, b, quadB);

@@ -4,7 +4,7 @@
 
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -59,10 +59,10 @@ bool GetAnglePoints(const Geometry& scene, const Measurements::Measurement& meas
 std::wstring GetAngleGridLines(const Geometry& scene, const Measurements::Measurement& measurement)
 {
     Math::Point p[3];
-    if (!Scene::IsGridShown(scene) || !GetAnglePoints(scene, measurement, p))
+    if (!RecordsOf(scene).IsGridShown() || !GetAnglePoints(scene, measurement, p))
         return std::wstring();
     // The grid is made on first use only; a shown grid has been made already.
-    const Grid* grid = Scene::GetGrid(const_cast<Geometry&>(scene));
+    const Grid* grid = RecordsOf(const_cast<Geometry&>(scene)).GetGrid();
     if (!grid)
         return std::wstring();
     const GridParameters& shown = grid->GetParameters();

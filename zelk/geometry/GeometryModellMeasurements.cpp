@@ -4,7 +4,9 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ToothCodes.h"
@@ -93,7 +95,7 @@ Math::GeometryObjectPoint At(const Math::Point& p, int type)
 
 void StoreEmpty(Geometry& scene, bool angles)
 {
-    auto& table = Scene::GetToothMeasurements(scene);
+    auto& table = MeasuringOf(scene).GetToothMeasurements();
     table[129] = EmptyDistance();
     table[128] = EmptyDistance();
     table[133] = EmptyDistance();
@@ -120,12 +122,12 @@ void AddModellMeasurements(Geometry& scene)
                 return teeth[i];
         return teeth[0];
     };
-    const bool modelMode = Scene::GetObjects(scene).size() < 3;
+    const bool modelMode = ItemsOf(scene).GetObjects().size() < 3;
     int upperJawType = 0, lowerJawType = 0x10000;
     if (modelMode) {
         GeometryObject* upper = nullptr;
         GeometryObject* lower = nullptr;
-        for (Moveable* item : Scene::GetObjects(scene)) {
+        for (Moveable* item : ItemsOf(scene).GetObjects()) {
             auto* object = dynamic_cast<GeometryObject*>(item);
             if (!object)
                 continue;
@@ -143,7 +145,7 @@ void AddModellMeasurements(Geometry& scene)
             lowerJawType = lower->GetType();
         for (int i = 0; i < 6; ++i) {
             const bool upperTooth = kTeeth[i] < 30;
-            teeth[i].record = Scene::GetToothBracket(scene, ToothIndexOfFdi(kTeeth[i]));
+            teeth[i].record = AppliancesOf(scene).GetToothBracket(ToothIndexOfFdi(kTeeth[i]));
             GeometryObject* jaw = upperTooth ? upper : lower;
             teeth[i].mesh = jaw ? jaw->GetMesh() : nullptr;
             teeth[i].objectType = 0;
@@ -153,7 +155,7 @@ void AddModellMeasurements(Geometry& scene)
             const int fdi = kTeeth[i];
             const int base = Math::ToothTypeOfFdi(fdi);
             GeometryObject* found = nullptr;
-            for (Moveable* item : Scene::GetObjects(scene)) {
+            for (Moveable* item : ItemsOf(scene).GetObjects()) {
                 auto* object = dynamic_cast<GeometryObject*>(item);
                 if (object && object->GetType() - base >= 0 && object->GetType() - base <= 255) {
                     found = object;
@@ -171,7 +173,7 @@ void AddModellMeasurements(Geometry& scene)
                 found->RebuildMesh();
             teeth[i].objectType = found->GetType();
             teeth[i].mesh = found->GetMesh();
-            teeth[i].record = Scene::GetToothBracket(scene, ToothIndexOfFdi(fdi));
+            teeth[i].record = AppliancesOf(scene).GetToothBracket(ToothIndexOfFdi(fdi));
         }
     }
     if (!of(16).record || !of(36).record || !of(46).record || !of(26).record) {
@@ -185,7 +187,7 @@ void AddModellMeasurements(Geometry& scene)
         StoreEmpty(scene, true);
         return;
     }
-    auto& table = Scene::GetToothMeasurements(scene);
+    auto& table = MeasuringOf(scene).GetToothMeasurements();
     const auto type = [&](int fdi, int modelType) { return modelMode ? modelType : of(fdi).objectType; };
     const auto M = [&](int fdi, int j) { return of(fdi).record->GetMeasurementPoint(j); };
     const auto R = [&](int fdi, int j) { return of(fdi).record->GetReferencePoint(j); };

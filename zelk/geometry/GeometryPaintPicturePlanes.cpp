@@ -1,6 +1,6 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/utils/Log.h"
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace Zelk::Geometry::Scene {
+namespace Zelk::Geometry {
 
 namespace {
 
@@ -133,4 +133,4 @@ void PaintPicturePlanes(Geometry& scene)
         glPopAttrib();
 }
 
-} // namespace Zelk::Geometry::Scene
+} // namespace Zelk::Geometry

@@ -60,7 +60,7 @@ unsigned ToothIndexOfFdi(int fdi)
 // The point moved onto the tooth: where it is in the world stays, its coordinates become the tooth's.
 void BindPoint(const Geometry& scene, Measurements::MeasurementPoint& point, int fdi)
 {
-    const int tooth = Geometry::GetTypeOfToothIndex(ToothIndexOfFdi(fdi));
+    const int tooth = GetTypeOfToothIndex(ToothIndexOfFdi(fdi));
     if (point.point.objectType == tooth || !scene.GetGeometryObjectOfType(tooth))
         return;
     Math::Matrix toTooth = scene.GetGeometryObjectMatrix(tooth);

@@ -38,7 +38,7 @@ int ToothIndexOfKind(int kind)
 
 } // namespace
 
-int Geometry::GetItemType(const Moveable* item)
+int GetItemType(const Moveable* item)
 {
     const auto* renderable = dynamic_cast<const Renderable*>(item);
     return renderable ? renderable->GetType() : GeometryObjectTypes::GetNoneType();
@@ -97,7 +97,7 @@ GeometryObject* Geometry::GetToothObjectOfNumber(int fdi) const
     return nullptr;
 }
 
-int Geometry::GetTypeOfToothIndex(unsigned toothIndex)
+int GetTypeOfToothIndex(unsigned toothIndex)
 {
     if (toothIndex >= 32)
         return GeometryObjectTypes::GetNoneType();
@@ -105,10 +105,10 @@ int Geometry::GetTypeOfToothIndex(unsigned toothIndex)
     return kind << 8;
 }
 
-int Geometry::GetToothIndexOfType(unsigned code)
+int GetToothIndexOfType(unsigned code)
 {
     if (code > static_cast<unsigned>(INT_MAX))
-        return kNoTooth;
+        return Geometry::kNoTooth;
     return ToothIndexOfKind(static_cast<int>(code >> 8));
 }
 

@@ -4,7 +4,9 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -34,7 +36,7 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
 {
     std::vector<const GeometryObject*> objects;
     bool upperTeeth = false, lowerTeeth = false;
-    for (const Moveable* item : Scene::GetObjects(scene)) {
+    for (const Moveable* item : ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || object->GetType() > kLastCountedType)
             continue;
@@ -43,8 +45,7 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
         if (GeometryObjectTypes::IsToothType(object->GetType()))
             (upper ? upperTeeth : lowerTeeth) = true;
     }
-    const GeometryObjectIndirectMatrix indirect(
-        Scene::ObjectSceneOf(&scene), GeometryObjectIndirectMatrix::Full);
+    const GeometryObjectIndirectMatrix indirect(ObjectSceneOf(&scene), GeometryObjectIndirectMatrix::Full);
     std::vector<Counted> counted;
     for (const GeometryObject* object : objects) {
         const int type = object->GetType();
@@ -54,7 +55,7 @@ std::vector<Counted> GetCountedObjects(const Geometry& scene)
         if (teethOnly && !GeometryObjectTypes::IsToothType(type))
             continue;
         Math::Matrix world = indirect.GetMatrix(object);
-        world.Multiply(Scene::GetGlobalMatrix(scene));
+        world.Multiply(ItemsOf(scene).GetGlobalMatrix());
         world.Multiply(object->GetModelMatrix());
         counted.push_back({ object, world, upper });
     }
@@ -119,7 +120,7 @@ void CreateDefaultWaferPlane(Geometry& scene)
         mean.BeginObject();
         ForEachVertex(c, [&mean](const Math::Point& p) { mean.Add(p); });
     }
-    Scene::SetPlanePoints(scene, {});
+    ParametersOf(scene).SetPlanePoints({});
     std::vector<Math::Point> polygon;
     Math::Point cu, cl;
     if (!upperMean.Get(cu) || !lowerMean.Get(cl))
@@ -149,12 +150,12 @@ void CreateDefaultWaferPlane(Geometry& scene)
         else if (hasLower)
             polygon.push_back(l);
     }
-    Scene::SetPlanePoints(scene, std::move(polygon));
+    ParametersOf(scene).SetPlanePoints(std::move(polygon));
 }
 
 void UpdateWaferOutline(Geometry& scene)
 {
-    std::vector<Math::Point> polygon = Scene::GetParameters(scene).planePoints;
+    std::vector<Math::Point> polygon = ParametersOf(scene).GetParameters().planePoints;
     if (polygon.size() < 3)
         return;
     Math::Plane s;
@@ -169,8 +170,8 @@ void UpdateWaferOutline(Geometry& scene)
     double umin = std::numeric_limits<double>::max(), umax = -umin, vmin = umin, vmax = -umin;
     bool any = false;
     for (const Counted& c : GetCountedObjects(scene)) {
-        const double reach
-            = c.upper ? Scene::GetParameters(scene).waferHeightA : Scene::GetParameters(scene).waferHeightB;
+        const double reach = c.upper ? ParametersOf(scene).GetParameters().waferHeightA
+                                     : ParametersOf(scene).GetParameters().waferHeightB;
         ForEachVertex(c, [&](const Math::Point& p) {
             if (s.GetDistance(p) > reach)
                 return;
@@ -194,7 +195,7 @@ void UpdateWaferOutline(Geometry& scene)
     polygon.push_back(corner(umax + 1.0, vmin - 1.0));
     polygon.push_back(corner(umax + 1.0, vmax + 1.0));
     polygon.push_back(corner(umin - 1.0, vmax + 1.0));
-    Scene::SetPlanePoints(scene, std::move(polygon));
+    ParametersOf(scene).SetPlanePoints(std::move(polygon));
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 namespace Zelk::Geometry {
@@ -14,9 +16,9 @@ HistoryCommandAddedItem::HistoryCommandAddedItem(
 void HistoryCommandAddedItem::SwapState()
 {
     if (!m_outOfList) {
-        m_release = Scene::TakeOutItem(*m_scene, m_item, m_list);
+        m_release = ItemsOf(*m_scene).TakeOutItem(m_item, m_list);
     } else {
-        Scene::RestoreRemovedItem(*m_scene, m_item, m_list, m_release);
+        ItemsOf(*m_scene).RestoreRemovedItem(m_item, m_list, m_release);
         m_release = nullptr;
     }
     m_outOfList = !m_outOfList;
@@ -24,9 +26,9 @@ void HistoryCommandAddedItem::SwapState()
 
 void HistoryCommandAddedItem::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandBakedTransform.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -48,7 +49,7 @@ HistoryCommandBakedTransform::~HistoryCommandBakedTransform()
 void HistoryCommandBakedTransform::Prepare()
 {
     if (m_scene)
-        Scene::UpdateCounterOf(*m_scene).Increment();
+        UpdateCounterOf(*m_scene).Increment();
     else if (m_object)
         m_object->Increment();
 }
@@ -78,10 +79,10 @@ void HistoryCommandBakedTransform::SwapState()
 void HistoryCommandBakedTransform::Finish()
 {
     if (m_scene) {
-        Scene::UpdateCounterOf(*m_scene).Decrement();
-        Scene::NotifyComponentsChanged(*m_scene);
-        Scene::NotifyRepaint(*m_scene);
-        Scene::NotifyGeometryChanged(*m_scene);
+        UpdateCounterOf(*m_scene).Decrement();
+        NotificationsOf(*m_scene).NotifyComponentsChanged();
+        NotificationsOf(*m_scene).NotifyRepaint();
+        NotificationsOf(*m_scene).NotifyGeometryChanged();
     } else if (m_object) {
         m_object->Decrement();
         m_object->NotifyStateChanged();

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandCephalometryRecord.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneNotifications.h"
 
 namespace Zelk::Geometry {
 
@@ -27,13 +28,13 @@ void HistoryCommandCephalometryRecord::SwapState()
 {
     m_undone = !m_undone;
     const Record& target = m_undone ? m_previous : m_next;
-    Scene::SetCephalometryRecordPointer(
-        *m_scene, target.tracing && !target.alive.expired() ? target.tracing : nullptr);
+    CephalometryOf(*m_scene).SetCephalometryRecordPointer(
+        target.tracing && !target.alive.expired() ? target.tracing : nullptr);
 }
 
 void HistoryCommandCephalometryRecord::Finish()
 {
-    Scene::NotifyComponentsChanged(*m_scene);
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -9,19 +11,19 @@ namespace Zelk::Geometry {
 
 HistoryCommandCustomPlane::HistoryCommandCustomPlane(
     History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::CustomPlane> plane)
-    : HistoryListEntryCommand(set, kind, std::move(plane), Scene::GetCustomPlanes(*scene))
+    : HistoryListEntryCommand(set, kind, std::move(plane), MeasuringOf(*scene).GetCustomPlanes())
     , m_scene(scene)
 {
 }
 
 void HistoryCommandCustomPlane::Prepare()
 {
-    Scene::UpdateCounterOf(*m_scene).Increment();
+    UpdateCounterOf(*m_scene).Increment();
 }
 
 HistoryCommandCustomPlane::List& HistoryCommandCustomPlane::GetList()
 {
-    return Scene::GetCustomPlanes(*m_scene);
+    return MeasuringOf(*m_scene).GetCustomPlanes();
 }
 
 void HistoryCommandCustomPlane::SwapEntry(Measurements::CustomPlane& live, Measurements::CustomPlane& stored)
@@ -34,10 +36,10 @@ void HistoryCommandCustomPlane::SwapEntry(Measurements::CustomPlane& live, Measu
 
 void HistoryCommandCustomPlane::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyModified(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyModified();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandFaceFlags.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -34,7 +35,7 @@ void HistoryCommandFaceFlags::AddFaceFlags(std::uint32_t faceIndex)
 void HistoryCommandFaceFlags::Prepare()
 {
     if (m_scene)
-        Scene::UpdateCounterOf(*m_scene).Increment();
+        UpdateCounterOf(*m_scene).Increment();
     else if (m_object)
         m_object->Increment();
 }
@@ -58,9 +59,9 @@ void HistoryCommandFaceFlags::SwapState()
 void HistoryCommandFaceFlags::Finish()
 {
     if (m_scene) {
-        Scene::UpdateCounterOf(*m_scene).Decrement();
-        Scene::NotifyComponentsChanged(*m_scene);
-        Scene::NotifyRepaint(*m_scene);
+        UpdateCounterOf(*m_scene).Decrement();
+        NotificationsOf(*m_scene).NotifyComponentsChanged();
+        NotificationsOf(*m_scene).NotifyRepaint();
     } else if (m_object) {
         m_object->Decrement();
         m_object->NotifyViewChanged();

@@ -1,14 +1,16 @@
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 
 #include <utility>
 
 namespace Zelk::Geometry {
 
 HistoryCommandGroupListing::HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene,
-    Moveable* group, Scene::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
+    Moveable* group, SceneObjects::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_group(group)
@@ -31,19 +33,19 @@ void HistoryCommandGroupListing::SwapState()
             if (member->GetGroupId() == Moveable::GetTemporaryGroupId())
                 member->ClearGroupId();
         // A scene that owned the group hands its release over, so the group is freed once.
-        if (const Scene::ItemRelease release = Scene::RemoveItem(*m_scene, m_group))
+        if (const SceneObjects::ItemRelease release = ItemsOf(*m_scene).RemoveItem(m_group))
             m_release = release;
     } else {
-        Scene::AddGroup(*m_scene, m_group, m_release);
+        ItemsOf(*m_scene).AddGroup(m_group, m_release);
     }
     m_listed = !m_listed;
 }
 
 void HistoryCommandGroupListing::Finish()
 {
-    Scene::SetObjectListChanged(*m_scene, true);
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
+    ParametersOf(*m_scene).SetObjectListChanged(true);
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

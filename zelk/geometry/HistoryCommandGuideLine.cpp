@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandGuideLine.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -9,27 +11,27 @@ namespace Zelk::Geometry {
 
 HistoryCommandGuideLine::HistoryCommandGuideLine(
     History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::GuideLine> line)
-    : HistoryListEntryCommand(set, kind, std::move(line), Scene::GetGuideLines(*scene))
+    : HistoryListEntryCommand(set, kind, std::move(line), MeasuringOf(*scene).GetGuideLines())
     , m_scene(scene)
 {
 }
 
 void HistoryCommandGuideLine::Prepare()
 {
-    Scene::UpdateCounterOf(*m_scene).Increment();
+    UpdateCounterOf(*m_scene).Increment();
 }
 
 HistoryCommandGuideLine::List& HistoryCommandGuideLine::GetList()
 {
-    return Scene::GetGuideLines(*m_scene);
+    return MeasuringOf(*m_scene).GetGuideLines();
 }
 
 void HistoryCommandGuideLine::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyModified(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyGeometryChanged(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyModified();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyGeometryChanged();
 }
 
 } // namespace Zelk::Geometry

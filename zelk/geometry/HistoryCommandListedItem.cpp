@@ -1,6 +1,6 @@
 #include "zelk/geometry/HistoryCommandListedItem.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 namespace Zelk::Geometry {
@@ -17,7 +17,7 @@ HistoryCommandListedItem::HistoryCommandListedItem(
 
 void HistoryCommandListedItem::Prepare()
 {
-    Scene::UpdateCounterOf(*m_scene).Increment();
+    UpdateCounterOf(*m_scene).Increment();
 }
 
 HistoryCommandListedItem::~HistoryCommandListedItem()

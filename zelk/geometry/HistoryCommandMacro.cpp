@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandMacro.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/measurements/MacroPrograms.h"
 
@@ -28,7 +30,7 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
     , m_kind(Indices)
     , m_scene(scene)
 {
-    const Measurements::MacroPrograms& macros = Scene::GetMacroPrograms(*scene);
+    const Measurements::MacroPrograms& macros = MeasuringOf(*scene).GetMacroPrograms();
     m_program = macros.currentProgram;
     m_item = macros.currentItem;
 }
@@ -39,7 +41,7 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
     , m_scene(scene)
     , m_program(program)
 {
-    const auto& programs = Scene::GetMacroPrograms(*scene).programs;
+    const auto& programs = MeasuringOf(*scene).GetMacroPrograms().programs;
     if (m_kind == ProgramName && program < programs.size())
         m_programRecord.name = programs[program].name;
 }
@@ -52,7 +54,7 @@ HistoryCommandMacro::HistoryCommandMacro(
     , m_program(program)
     , m_item(item)
 {
-    const auto& programs = Scene::GetMacroPrograms(*scene).programs;
+    const auto& programs = MeasuringOf(*scene).GetMacroPrograms().programs;
     if (m_kind == ItemView && program < programs.size() && item < programs[program].items.size()) {
         Measurements::MacroProgramItem live = programs[program].items[item];
         SwapView(m_itemRecord, live);
@@ -82,12 +84,12 @@ HistoryCommandMacro::HistoryCommandMacro(History::HistorySet* set, Geometry* sce
 
 void HistoryCommandMacro::Prepare()
 {
-    Scene::UpdateCounterOf(*m_scene).Increment();
+    UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandMacro::SwapState()
 {
-    Measurements::MacroPrograms& macros = Scene::GetMacroPrograms(*m_scene);
+    Measurements::MacroPrograms& macros = MeasuringOf(*m_scene).GetMacroPrograms();
     auto& programs = macros.programs;
     const bool hasProgram = m_program < programs.size();
     switch (m_kind) {
@@ -136,10 +138,10 @@ void HistoryCommandMacro::SwapState()
 
 void HistoryCommandMacro::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyModified(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyModified();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/utils/Log.h"
@@ -26,8 +28,8 @@ bool HistoryCommandNoteEntry::TakeOut()
 {
     if (!m_scene || !m_note)
         return false;
-    Scene::RegionNoteMap& notes
-        = m_map == RegionNotes ? Scene::GetRegionNotes(*m_scene) : Scene::GetConsultationNotes(*m_scene);
+    SceneRecords::RegionNoteMap& notes = m_map == RegionNotes ? RecordsOf(*m_scene).GetRegionNotes()
+                                                              : RecordsOf(*m_scene).GetConsultationNotes();
     const auto found = notes.find(m_number);
     // Another note under the number is not this command's to take.
     if (found == notes.end() || found->second.get() != m_note)
@@ -40,7 +42,7 @@ bool HistoryCommandNoteEntry::TakeOut()
 void HistoryCommandNoteEntry::Prepare()
 {
     if (m_scene)
-        Scene::UpdateCounterOf(*m_scene).Increment();
+        UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandNoteEntry::SwapState()
@@ -54,8 +56,8 @@ void HistoryCommandNoteEntry::SwapState()
     }
     if (m_kind != Removed || !m_held)
         return;
-    Scene::RegionNoteMap& notes
-        = m_map == RegionNotes ? Scene::GetRegionNotes(*m_scene) : Scene::GetConsultationNotes(*m_scene);
+    SceneRecords::RegionNoteMap& notes = m_map == RegionNotes ? RecordsOf(*m_scene).GetRegionNotes()
+                                                              : RecordsOf(*m_scene).GetConsultationNotes();
     auto& slot = notes[m_number];
     if (slot) {
         // Overwriting would free a note that is in use.
@@ -70,9 +72,9 @@ void HistoryCommandNoteEntry::Finish()
 {
     if (!m_scene)
         return;
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -1,13 +1,15 @@
 #include "zelk/geometry/HistoryCommandObjectListing.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include "zelk/geometry/GeometryObject.h"
 
 namespace Zelk::Geometry {
 
-HistoryCommandObjectListing::HistoryCommandObjectListing(
-    History::HistorySet* set, Geometry* scene, Moveable* object, Scene::ItemRelease release, bool listed)
+HistoryCommandObjectListing::HistoryCommandObjectListing(History::HistorySet* set, Geometry* scene,
+    Moveable* object, SceneObjects::ItemRelease release, bool listed)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_object(object)
@@ -26,18 +28,18 @@ void HistoryCommandObjectListing::SwapState()
 {
     // A scene that owned the object hands its release over, so the object is freed once.
     if (m_listed) {
-        if (const Scene::ItemRelease release = Scene::RemoveItem(*m_scene, m_object))
+        if (const SceneObjects::ItemRelease release = ItemsOf(*m_scene).RemoveItem(m_object))
             m_release = release;
     } else {
-        Scene::AddObject(*m_scene, m_object, m_release);
+        ItemsOf(*m_scene).AddObject(m_object, m_release);
     }
     m_listed = !m_listed;
 }
 
 void HistoryCommandObjectListing::Finish()
 {
-    Scene::NotifyGeometryChanged(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
+    NotificationsOf(*m_scene).NotifyGeometryChanged();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
 }
 
 HistoryCommandCutSwap::HistoryCommandCutSwap(
@@ -51,14 +53,14 @@ HistoryCommandCutSwap::HistoryCommandCutSwap(
 void HistoryCommandCutSwap::SwapState()
 {
     GeometryObject* other = m_listed->GetCutPartner();
-    if (other && Scene::SwapCutHalf(*m_scene, m_listed))
+    if (other && MeasuringOf(*m_scene).SwapCutHalf(m_listed))
         m_listed = other;
 }
 
 void HistoryCommandCutSwap::Finish()
 {
-    Scene::NotifyGeometryChanged(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
+    NotificationsOf(*m_scene).NotifyGeometryChanged();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,8 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include "zelk/geometry/Moveable.h"
@@ -14,10 +16,10 @@ namespace {
 const std::vector<Moveable*>& ListOf(const Geometry& scene, int list)
 {
     if (list == HistoryCommandRemovedItem::Groups)
-        return Scene::GetGroups(scene);
+        return ItemsOf(scene).GetGroups();
     if (list == HistoryCommandRemovedItem::Implants)
-        return Scene::GetImplants(scene);
-    return Scene::GetObjects(scene);
+        return ItemsOf(scene).GetImplants();
+    return ItemsOf(scene).GetObjects();
 }
 
 int IndexIn(const std::vector<Moveable*>& items, const Moveable* item)
@@ -38,7 +40,7 @@ HistoryCommandRemovedItem::HistoryCommandRemovedItem(
 void HistoryCommandRemovedItem::SwapState()
 {
     if (m_outOfList) {
-        Scene::RestoreRemovedItem(*m_scene, m_item, m_list, m_release);
+        ItemsOf(*m_scene).RestoreRemovedItem(m_item, m_list, m_release);
         m_release = nullptr;
         m_outOfList = false;
         // Objects and groups go to the end of their lists; an implant goes back to its place: the
@@ -48,20 +50,20 @@ void HistoryCommandRemovedItem::SwapState()
             return;
         for (std::size_t i = static_cast<std::size_t>(m_index); i + 1 < items.size(); ++i) {
             Moveable* other = items[i];
-            Scene::RestoreRemovedItem(*m_scene, other, m_list, Scene::TakeOutItem(*m_scene, other, m_list));
+            ItemsOf(*m_scene).RestoreRemovedItem(other, m_list, ItemsOf(*m_scene).TakeOutItem(other, m_list));
         }
     } else {
-        m_release = Scene::TakeOutItem(*m_scene, m_item, m_list);
+        m_release = ItemsOf(*m_scene).TakeOutItem(m_item, m_list);
         m_outOfList = true;
     }
 }
 
 void HistoryCommandRemovedItem::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyRepaint(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyModified(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyRepaint();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyModified();
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,9 @@
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -28,20 +30,20 @@ HistoryCommandReplacedObject::~HistoryCommandReplacedObject()
 
 void HistoryCommandReplacedObject::Prepare()
 {
-    Scene::UpdateCounterOf(*m_scene).Increment();
+    UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandReplacedObject::SwapState()
 {
-    if (Scene::ReplaceListedObject(*m_scene, m_listed, m_other))
+    if (ItemsOf(*m_scene).ReplaceListedObject(m_listed, m_other))
         std::swap(m_listed, m_other);
 }
 
 void HistoryCommandReplacedObject::Finish()
 {
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyGeometryChanged(*m_scene);
-    Scene::NotifyComponentsChanged(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyGeometryChanged();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry

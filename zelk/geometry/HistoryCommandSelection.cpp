@@ -1,7 +1,7 @@
 #include "zelk/geometry/HistoryCommandSelection.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
 
 #include <utility>
 
@@ -54,7 +54,7 @@ void HistoryCommandSelection::Finish()
             touched.push_back(entry.first);
     m_selection->InvalidateObjects(touched, false);
     if (Zelk::Geometry::Geometry* scene = m_selection->GetScene())
-        Zelk::Geometry::Scene::NotifyComponentsChanged(*scene);
+        Zelk::Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::History::Geometry

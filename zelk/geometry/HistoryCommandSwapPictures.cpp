@@ -1,7 +1,9 @@
 #include "zelk/geometry/HistoryCommandSwapPictures.h"
 
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/images/InternalImage.h"
 
@@ -23,14 +25,14 @@ HistoryCommandSwapPictures::HistoryCommandSwapPictures(
 void HistoryCommandSwapPictures::Prepare()
 {
     if (m_scene)
-        Scene::UpdateCounterOf(*m_scene).Increment();
+        UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandSwapPictures::SwapState()
 {
     if (!m_scene || m_aliveA.expired() || m_aliveB.expired())
         return;
-    const auto& pictures = Scene::GetInternalImages(*m_scene);
+    const auto& pictures = RecordsOf(*m_scene).GetInternalImages();
     const auto a = std::find(pictures.begin(), pictures.end(), m_a);
     const auto b = std::find(pictures.begin(), pictures.end(), m_b);
     if (a == pictures.end() || b == pictures.end())
@@ -42,11 +44,11 @@ void HistoryCommandSwapPictures::Finish()
 {
     if (!m_scene)
         return;
-    Scene::UpdateCounterOf(*m_scene).Decrement();
-    Scene::NotifyComponentsChanged(*m_scene);
-    Scene::NotifyPicturesChanged(*m_scene);
-    Scene::NotifyRepaint(*m_scene);
-    Scene::NotifyModified(*m_scene);
+    UpdateCounterOf(*m_scene).Decrement();
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
+    NotificationsOf(*m_scene).NotifyPicturesChanged();
+    NotificationsOf(*m_scene).NotifyRepaint();
+    NotificationsOf(*m_scene).NotifyModified();
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,8 @@
 #include "zelk/geometry/HistoryCommandToothBracketEntry.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneNotifications.h"
 
 namespace Zelk::Geometry {
 
@@ -18,10 +19,10 @@ HistoryCommandToothBracketEntry::~HistoryCommandToothBracketEntry() = default;
 void HistoryCommandToothBracketEntry::SwapState()
 {
     if (m_held)
-        Scene::SetToothBracket(*m_scene, m_toothIndex, std::move(m_held));
+        AppliancesOf(*m_scene).SetToothBracket(m_toothIndex, std::move(m_held));
     else
-        m_held = Scene::TakeToothBracket(*m_scene, m_toothIndex);
-    Scene::NotifyComponentsChanged(*m_scene);
+        m_held = AppliancesOf(*m_scene).TakeToothBracket(m_toothIndex);
+    NotificationsOf(*m_scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry

@@ -3,7 +3,8 @@
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <QDebug>
 
@@ -59,12 +60,12 @@ GeometryObject* MergeJawObjects(Geometry& scene, bool upper)
 {
     const char* const label = upper ? "Merging upper ->" : "Merging lower ->";
     std::vector<GeometryObject*> objects;
-    for (Moveable* item : Scene::GetObjects(scene))
+    for (Moveable* item : ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             if (!upper || object->IsVisible())
                 objects.push_back(object);
 
-    auto* accumulator = new GeometryObject(&scene, false, Scene::NamedMatricesOf(&scene));
+    auto* accumulator = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     GeometryObject* jaw = nullptr;
     for (GeometryObject* object : objects) {
         const int type = object->GetType();
@@ -85,12 +86,12 @@ GeometryObject* MergeJawObjects(Geometry& scene, bool upper)
         qDebug().noquote() << label << QString::fromStdWString(jaw->GetDisplayName());
         accumulator = Combine(scene, accumulator, jaw, GeometryJobBoolean::Union);
     }
-    accumulator->SetType(static_cast<unsigned>(Scene::GetNewGeometryObjectType(scene)));
+    accumulator->SetType(static_cast<unsigned>(ItemsOf(scene).GetNewGeometryObjectType()));
     accumulator->ClearObservers();
     accumulator->CalculateNormals();
     accumulator->SetName(upper ? L"Upper atachement" : L"Lower atachement", false);
     accumulator->RebuildMesh();
-    Scene::AdoptObject(scene, accumulator);
+    ItemsOf(scene).AdoptObject(accumulator);
     if (upper)
         qDebug() << "upper merging done";
     return accumulator;

@@ -5,7 +5,10 @@
 #include "zelk/brackets/MotionShape.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 
 #include <vector>
 
@@ -43,15 +46,15 @@ struct MergedMesh {
 GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
 {
     MergedMesh merged;
-    for (Moveable* item : Scene::GetObjects(scene)) {
+    for (Moveable* item : ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (object && object->GetType() != kMergeType && GeometryObjectTypes::IsUpperJawType(object->GetType()))
             merged.Append(*object);
     }
     // The appliances in the tooth's own coordinates, as the upper-jaw objects are: the head by its
     // placement, the arm by its placement turned by the glue angle and the arm turn.
-    for (int tooth : Scene::GetToothMotionIndices(scene)) {
-        const Brackets::Motion& motion = *Scene::GetToothMotion(scene, tooth);
+    for (int tooth : AppliancesOf(scene).GetToothMotionIndices()) {
+        const Brackets::Motion& motion = *AppliancesOf(scene).GetToothMotion(tooth);
         Brackets::BracketMesh head;
         if (Brackets::MotionShape::ReadHead(motion.GetSettings(), head))
             merged.Append(head, motion.GetPositionMatrix());
@@ -60,7 +63,7 @@ GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
             merged.Append(arm, motion.GetArmMatrix());
     }
 
-    auto* result = new GeometryObject(&scene, false, Scene::NamedMatricesOf(&scene));
+    auto* result = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     result->SetType(static_cast<unsigned>(kMergeType));
     result->SetNameValue(L"Motion merge");
     const auto faceCount = static_cast<unsigned>(merged.corners.size() / 3);
@@ -76,9 +79,9 @@ GeometryObject* MergeUpperJawWithMotions(Geometry& scene)
             result->GetFaces()[f].indices[k] = merged.corners[3 * std::size_t(f) + std::size_t(k)];
     result->CalculateNormals();
     result->CalculateBoundBoxLimits();
-    Scene::AdoptObject(scene, result);
-    Scene::NotifyGeometryChanged(scene);
-    Scene::NotifyComponentsChanged(scene);
+    ItemsOf(scene).AdoptObject(result);
+    NotificationsOf(scene).NotifyGeometryChanged();
+    NotificationsOf(scene).NotifyComponentsChanged();
     return result;
 }
 

@@ -3,7 +3,8 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
@@ -58,7 +59,7 @@ MotionFitContext::MotionFitContext(const Geometry& scene, int toothIndex, Histor
     m_fit.jaw = [this]() { return GetJaw(); };
     if (toothIndex < 0)
         return;
-    const GeometryObject* tooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(toothIndex));
+    const GeometryObject* tooth = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
     if (!tooth)
         return;
     m_tooth = GetObjectSurface(*tooth);
@@ -66,16 +67,17 @@ MotionFitContext::MotionFitContext(const Geometry& scene, int toothIndex, Histor
     const int canineIndex = toothIndex - kCanineOffset;
     if (canineIndex < 0)
         return;
-    Brackets::ToothBracket* canine = Scene::GetToothBracket(scene, canineIndex);
-    const GeometryObject* canineTooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(canineIndex));
+    Brackets::ToothBracket* canine = AppliancesOf(scene).GetToothBracket(canineIndex);
+    const GeometryObject* canineTooth
+        = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(canineIndex));
     if (!canine || !canineTooth)
         return;
     m_canineTooth = GetObjectSurface(*canineTooth);
     m_fit.canine = canine;
     m_fit.canineTooth = &m_canineTooth;
     // The canine's slot is measured where the canine stands against the appliance's tooth.
-    m_fit.canineToTooth = Then(Scene::GetGeometryObjectMatrix(scene, canineTooth->GetType()),
-        Math::Inverse(Scene::GetGeometryObjectMatrix(scene, tooth->GetType())));
+    m_fit.canineToTooth = Then(ItemsOf(scene).GetGeometryObjectMatrix(canineTooth->GetType()),
+        Math::Inverse(ItemsOf(scene).GetGeometryObjectMatrix(tooth->GetType())));
 }
 
 const Brackets::JawDistanceIndex* MotionFitContext::GetJaw()
@@ -84,18 +86,18 @@ const Brackets::JawDistanceIndex* MotionFitContext::GetJaw()
         return m_jaw.get();
     m_jaw = std::make_unique<Brackets::JawDistanceIndex>();
     const GeometryObject* tooth
-        = m_hasTooth ? Scene::GetToothObjectOrJaw(m_scene, static_cast<unsigned>(m_toothIndex)) : nullptr;
+        = m_hasTooth ? ItemsOf(m_scene).GetToothObjectOrJaw(static_cast<unsigned>(m_toothIndex)) : nullptr;
     if (!tooth)
         return m_jaw.get();
-    const Math::Matrix toTooth = Math::Inverse(Scene::GetGeometryObjectMatrix(m_scene, tooth->GetType()));
+    const Math::Matrix toTooth = Math::Inverse(ItemsOf(m_scene).GetGeometryObjectMatrix(tooth->GetType()));
     const bool lower = m_toothIndex >= 16;
-    for (Moveable* item : Scene::GetObjects(m_scene)) {
+    for (Moveable* item : ItemsOf(m_scene).GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !IsJawPart(object->GetType(), lower))
             continue;
         // Moved teeth and jaws are measured where they are drawn.
         m_jaw->AddMesh(GetObjectSurface(*object),
-            Then(Scene::GetGeometryObjectMatrix(m_scene, object->GetType()), toTooth));
+            Then(ItemsOf(m_scene).GetGeometryObjectMatrix(object->GetType()), toTooth));
     }
     m_jaw->Build();
     return m_jaw.get();

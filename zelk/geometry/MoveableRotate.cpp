@@ -1,7 +1,7 @@
 #include "zelk/geometry/Moveable.h"
 
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/TransformBuilders.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -223,7 +223,7 @@ float Moveable::RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::P
     const Math::Matrix q = HandleTurn(m_selectedHandle, applied, deltas, true);
     Math::Matrix frame = GetGizmoFrame();
     if (IsOnMandible() && m_owner)
-        frame.Multiply(Scene::GetMandibleGingivaRotation(*m_owner));
+        frame.Multiply(ItemsOf(*m_owner).GetMandibleGingivaRotation());
     const Math::Point pivot = GetPivot();
     const Math::Matrix rotation
         = Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });

@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
@@ -12,7 +12,7 @@ void GetObjectRotationAndTranslation(
     const Geometry& scene, const Moveable& object, Math::Vector& rotation, Math::Vector& translation)
 {
     Math::Matrix m = object.GetMatrix();
-    m.Multiply(Scene::GetParameters(scene).globalMatrix);
+    m.Multiply(ParametersOf(scene).GetParameters().globalMatrix);
     m.GetEulerAngles(rotation);
     m.GetTranslation(translation);
 }

@@ -3,7 +3,9 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/measurements/Measurement.h"
 
@@ -70,15 +72,17 @@ void SetPhantomMeasuremenst(Geometry& scene, int type, History::HistorySet* set)
     const PhantomToothPoints* row = FindPhantomToothPoints(code);
     if (!row)
         return;
-    const int toothIndex = Scene::GetToothIndexOfType(static_cast<unsigned>(code) << 8);
-    Brackets::ToothBracket* bracket
-        = toothIndex == GeometryParameters::kNoTooth ? nullptr : Scene::GetToothBracket(scene, toothIndex);
+    const int toothIndex = GetToothIndexOfType(static_cast<unsigned>(code) << 8);
+    Brackets::ToothBracket* bracket = toothIndex == GeometryParameters::kNoTooth
+        ? nullptr
+        : AppliancesOf(scene).GetToothBracket(toothIndex);
     if (!bracket)
         return;
-    Measurements::Measurement* found = Scene::GetToothMeasurement(scene, static_cast<unsigned>(toothIndex));
+    Measurements::Measurement* found
+        = MeasuringOf(scene).GetToothMeasurement(static_cast<unsigned>(toothIndex));
     GeometryMeasurements::MeasurementPtr width;
     if (found && found->GetMeasurementType() == Measurements::Measurement::Type::PointToPoint)
-        width = Scene::GetToothMeasurements(scene)[toothIndex];
+        width = MeasuringOf(scene).GetToothMeasurements()[toothIndex];
 
     const auto onPhantom = [code](const Math::Point& p) {
         Math::GeometryObjectPoint point(p.x, p.y, p.z);

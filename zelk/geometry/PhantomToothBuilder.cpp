@@ -39,7 +39,7 @@ struct ToothRecords {
 ToothRecords RecordsOf(Geometry& scene, int type)
 {
     ToothRecords records;
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
+    const int index = GetToothIndexOfType(static_cast<unsigned>(type));
     if (index == Geometry::kNoTooth)
         return records;
     records.bracket = scene.GetToothBracket(index);

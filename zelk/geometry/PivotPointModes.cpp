@@ -3,7 +3,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -30,10 +31,10 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
 {
     auto set = std::make_unique<History::HistorySet>();
     SetSetupStep(scene, 1000, false);
-    const SceneTreatmentState& state = Scene::GetTreatmentState(scene);
-    const GeometryParameters& p = Scene::GetParameters(scene);
+    const SceneTreatmentState& state = ParametersOf(scene).GetTreatmentState();
+    const GeometryParameters& p = ParametersOf(scene).GetParameters();
     const int selectedType = p.selectionIsObject ? p.selectedObjectType : GeometryParameters::kNoObjectType;
-    for (Moveable* item : Scene::GetObjects(scene)) {
+    for (Moveable* item : ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -54,7 +55,7 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
         m.currentPoint = objectPivot;
     }
     // Groups are not recorded: they keep their new pivot after an undo.
-    for (Moveable* group : Scene::GetGroups(scene)) {
+    for (Moveable* group : ItemsOf(scene).GetGroups()) {
         MoveableParameters& m = group->GetMoveableParameters();
         m.currentPoint = useFirst ? 1 : 2;
         const Math::Point& second = m.points[2];
@@ -74,7 +75,7 @@ void SetUseAdditionalCenterOfRotation(Geometry& scene, bool useFirst) { SwitchPi
 
 void SetPivotAnchor(Geometry& scene, int type, int which, const Math::Point& anchor, bool group)
 {
-    SceneTreatmentState& state = Scene::GetTreatmentState(scene);
+    SceneTreatmentState& state = ParametersOf(scene).GetTreatmentState();
     if (group)
         state.groupPivotAnchors[type] = anchor;
     else if (which == 2)

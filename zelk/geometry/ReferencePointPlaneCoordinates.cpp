@@ -1,7 +1,8 @@
 #include "zelk/geometry/ReferencePointPlaneCoordinates.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 
 namespace Zelk::Geometry {
@@ -12,11 +13,11 @@ PlaneCoordinates GetPlaneCoordinates(const Geometry& scene, const Measurements::
     if (point.GetPoints().empty() || !point.GetPoints().front().defined)
         return out;
     const Math::GeometryObjectPoint& stored = point.GetPoints().front().point;
-    Math::Matrix planes = Scene::GetParameters(scene).globalMatrix;
+    Math::Matrix planes = ParametersOf(scene).GetParameters().globalMatrix;
     if (!planes.Invert())
         planes = Math::Matrix();
     const Math::Point moved
-        = (stored.position * Scene::GetGeometryObjectMatrix(scene, stored.objectType)) * planes;
+        = (stored.position * ItemsOf(scene).GetGeometryObjectMatrix(stored.objectType)) * planes;
     const Math::Point unmoved = stored.position * planes;
     out.transverse = -moved.x;
     out.vertical = moved.z;

@@ -2,7 +2,10 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandFaceFlags.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -13,7 +16,7 @@ namespace Zelk::Geometry::RegionPaint {
 bool UnpaintRegion(Geometry& scene, std::uint8_t region, History::HistorySet& set)
 {
     bool unpainted = false;
-    for (Moveable* item : Scene::GetObjects(scene)) {
+    for (Moveable* item : ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
@@ -40,16 +43,16 @@ bool UnpaintRegion(Geometry& scene, std::uint8_t region, History::HistorySet& se
 
 void ClearRegion(Geometry& scene, std::uint8_t region)
 {
-    if (!Scene::GetRegionNotes(scene).count(region))
+    if (!RecordsOf(scene).GetRegionNotes().count(region))
         return;
     auto set = std::make_unique<History::HistorySet>();
     if (!UnpaintRegion(scene, region, *set))
         return;
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    Scene::NotifyModified(scene);
-    Scene::InvalidateObjects(scene, true);
-    Scene::NotifyRepaint(scene);
-    Scene::NotifyComponentsChanged(scene);
+    NotificationsOf(scene).NotifyModified();
+    DisplayOf(scene).InvalidateObjects(true);
+    NotificationsOf(scene).NotifyRepaint();
+    NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry::RegionPaint

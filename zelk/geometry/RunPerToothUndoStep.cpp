@@ -1,6 +1,6 @@
 #include "zelk/geometry/RunPerToothUndoStep.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -17,7 +17,7 @@ std::vector<std::wstring> RunPerToothUndoStep(Geometry& scene, History::HistoryS
         own = std::make_unique<History::HistorySet>();
         set = own.get();
     }
-    Scene::RestoreUncutObjects(scene, set, true);
+    MeasuringOf(scene).RestoreUncutObjects(set, true);
     std::vector<std::wstring> errors = RunPerToothWorkers(teeth, threads, apply, toothDone, *set);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());

@@ -14,7 +14,7 @@
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/HistoryCommandReverseFaces.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/notes/HistoryCommandRegionNote.h"
 #include "zelk/utils/Log.h"
 
@@ -35,8 +35,8 @@ History::HistoryCommand* MakeObjectCommand(History::HistorySet* set, int kind, G
         if (!scene)
             return nullptr;
         auto* command = new (std::nothrow) HistoryCommandRemovedItem(set, scene, object, HistoryCommandRemovedItem::Objects);
-        const Scene::ItemRelease release
-            = Scene::TakeOutItem(*scene, object, HistoryCommandRemovedItem::Objects);
+        const SceneObjects::ItemRelease release
+            = ItemsOf(*scene).TakeOutItem(object, HistoryCommandRemovedItem::Objects);
         if (command)
             command->SetRelease(release);
         else if (release)
@@ -89,7 +89,7 @@ History::HistoryCommand* MakeGroupCommand(History::HistorySet* set, int kind, Ge
     case GroupRemoved: {
         if (!scene)
             return nullptr;
-        const Scene::ItemRelease release = Scene::RemoveItem(*scene, group);
+        const SceneObjects::ItemRelease release = ItemsOf(*scene).RemoveItem(group);
         auto* command = new (std::nothrow) HistoryCommandGroupListing(set, scene, group, release, false);
         if (!command && release)
             release(group);
@@ -103,7 +103,7 @@ History::HistoryCommand* MakeGroupCommand(History::HistorySet* set, int kind, Ge
         if (!scene || !own)
             return nullptr;
         return new (std::nothrow) HistoryCommandGroupListing(
-            set, scene, group, nullptr, true, Scene::GetGroupMembers(*scene, own->GetId()));
+            set, scene, group, nullptr, true, ItemsOf(*scene).GetGroupMembers(own->GetId()));
     }
     default:
         Utils::Log("Group command: kind %d is not recorded this way", kind);

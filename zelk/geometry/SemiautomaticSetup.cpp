@@ -94,7 +94,7 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
     scene.SetShowArchesGlobal(true);
     BracketDisplaySwitches::SetShowBrackets(scene, true, false, nullptr);
     for (Moveable* item : scene.GetObjects())
-        if (IsGingiva(Geometry::GetItemType(item)))
+        if (IsGingiva(GetItemType(item)))
             item->SetVisible(false, set);
     PositionArchesFromBrackets(scene);
     scene.NotifyModified();

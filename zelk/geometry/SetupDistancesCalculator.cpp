@@ -1,7 +1,8 @@
 #include "zelk/geometry/SetupDistancesCalculator.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
 
 #include <atomic>
 
@@ -28,12 +29,12 @@ bool RecalculateSetupDistances(Geometry& scene)
     SetupDistancesCalculator* calculator = g_calculator;
     if (!calculator)
         return false;
-    Scene::AddParametersToHistory(scene, nullptr);
-    SetupDistances tables = Scene::GetParameters(scene).setupDistances;
+    ParametersOf(scene).AddParametersToHistory(nullptr);
+    SetupDistances tables = ParametersOf(scene).GetParameters().setupDistances;
     tables.finalRows.clear();
-    Scene::SetSetupDistances(scene, std::move(tables));
+    ParametersOf(scene).SetSetupDistances(std::move(tables));
     calculator->CalculateSetupDistances(scene, nullptr);
-    Scene::NotifyGeometryChanged(scene);
+    NotificationsOf(scene).NotifyGeometryChanged();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/math/ValueForms.h"
@@ -24,12 +24,12 @@ void AddNeighbourContact(
 {
     const int typeA = Math::ToothTypeOfFdi(fdiFirst);
     const int typeB = Math::ToothTypeOfFdi(fdiSecond);
-    const GeometryObject* a = Scene::GetGeometryObjectOfType(scene, typeA);
-    const GeometryObject* b = Scene::GetGeometryObjectOfType(scene, typeB);
+    const GeometryObject* a = ItemsOf(scene).GetGeometryObjectOfType(typeA);
+    const GeometryObject* b = ItemsOf(scene).GetGeometryObjectOfType(typeB);
     if (!a || !b || a->IsPhantom() || b->IsPhantom())
         return;
-    const GeometryObjectBracket* bracketA = Scene::GetToothBracketOfType(scene, typeA);
-    const GeometryObjectBracket* bracketB = Scene::GetToothBracketOfType(scene, typeB);
+    const GeometryObjectBracket* bracketA = ItemsOf(scene).GetToothBracketOfType(typeA);
+    const GeometryObjectBracket* bracketB = ItemsOf(scene).GetToothBracketOfType(typeB);
     if (!bracketA || !bracketB)
         return;
     const Math::Matrix ma = a->GetModelMatrix();

@@ -58,7 +58,7 @@ ToothMotion MeasureTooth(const GeometryObject& tooth, const GeometryObjectBracke
     const Math::Matrix& m1)
 {
     ToothMotion motion;
-    const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+    const int index = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
     const int count = index % 8 <= 2 ? 3 : 4;
     for (int i = 0; i < count; ++i) {
         const Math::Point p = b.GetMeasurementPoint(i);

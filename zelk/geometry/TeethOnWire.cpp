@@ -158,7 +158,7 @@ private:
     Math::Matrix GetWorldAt(const GeometryObject& tooth, const Math::Point& wirePoint, float wireAngle) const
     {
         const Brackets::ToothBracket* bracket
-            = m_scene.GetToothBracket(Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType())));
+            = m_scene.GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(tooth.GetType())));
         Math::Matrix world = m_indirect.GetArticulatorMatrix(&tooth);
         if (bracket && bracket->IsUsedAndPositioned() && bracket->IsOnWire()) {
             if (GeometryObjectTypes::IsLowerJawType(tooth.GetType()))

@@ -148,7 +148,7 @@ void SetMinimumToothDistance(Geometry& scene, int fromIndex, int toIndex, float 
     if (!curve && !on3DArch)
         return;
     Arches::GavartArch& arch = scene.GetGavartArch();
-    const int changingKind = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(changing)) / 256;
+    const int changingKind = GetTypeOfToothIndex(static_cast<unsigned>(changing)) / 256;
     // The 3D arch records every raise; the curve's first record already brings it back on undo.
     const auto setSpacing = [&](float spacing, History::HistorySet* set, bool first) {
         if (!on3DArch) {
@@ -210,8 +210,8 @@ void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
         (void)index;
         if (pair.first != toothType)
             continue;
-        const int from = Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.first));
-        const int to = Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.second));
+        const int from = GetToothIndexOfType(static_cast<unsigned>(pair.first));
+        const int to = GetToothIndexOfType(static_cast<unsigned>(pair.second));
         if (scene.GetGavartArch().IsComplete())
             SetMinimumToothDistanceOn3DArch(scene, from, to, minimum);
         else

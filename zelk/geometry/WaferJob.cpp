@@ -5,7 +5,11 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -37,16 +41,16 @@ bool CreateJawWafer(const std::set<int>& teeth)
 
 bool ThreadCreateWafer(Geometry& scene)
 {
-    const GeometryParameters& p = Scene::GetParameters(scene);
+    const GeometryParameters& p = ParametersOf(scene).GetParameters();
     if (p.planePoints.size() < 3)
         return false;
     std::set<int> upper, lower;
     int acceptedUpper = 0, acceptedLower = 0;
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = Scene::GetToothBracket(scene, index);
+        const Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(index);
         if (!bracket || IsThirdMolar(index))
             continue;
-        const GeometryObject* tooth = Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
+        const GeometryObject* tooth = ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(index));
         if (!tooth || !bracket->HasAllReferencePoints() || !bracket->IsUsedAndPositioned() || !bracket->IsUsed()
             || bracket->GetSettings().library == -1)
             continue;
@@ -60,7 +64,7 @@ bool ThreadCreateWafer(Geometry& scene)
     if (acceptedLower == 0)
         lower.clear();
 
-    Utils::Progress* progress = Scene::GetProgress(scene);
+    Utils::Progress* progress = RecordsOf(scene).GetProgress();
     const int total = static_cast<int>(upper.size() + lower.size()) + kFixedSteps;
     if (progress)
         progress->SetRange(0, total);
@@ -75,9 +79,9 @@ bool ThreadCreateWafer(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    Scene::SetPlanePoints(scene, {});
-    Scene::SortGeometryObjectsByType(scene);
-    Scene::NotifyModified(scene);
+    ParametersOf(scene).SetPlanePoints({});
+    ItemsOf(scene).SortGeometryObjectsByType();
+    NotificationsOf(scene).NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set.release());
     return true;
 }

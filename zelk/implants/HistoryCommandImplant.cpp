@@ -1,6 +1,7 @@
 #include "zelk/implants/HistoryCommandImplant.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 
 #include <utility>
@@ -28,7 +29,7 @@ HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, Zelk::Geometry::Ge
 void HistoryCommandImplant::Prepare()
 {
     if (m_scene)
-        Geometry::Scene::UpdateCounterOf(*m_scene).Increment();
+        Geometry::UpdateCounterOf(*m_scene).Increment();
 }
 
 void HistoryCommandImplant::SwapState()
@@ -49,9 +50,9 @@ void HistoryCommandImplant::Finish()
     if (!m_implant)
         return;
     if (m_scene) {
-        Geometry::Scene::UpdateCounterOf(*m_scene).Decrement();
-        Geometry::Scene::NotifyComponentsChanged(*m_scene);
-        Geometry::Scene::NotifyRepaint(*m_scene);
+        Geometry::UpdateCounterOf(*m_scene).Decrement();
+        Geometry::NotificationsOf(*m_scene).NotifyComponentsChanged();
+        Geometry::NotificationsOf(*m_scene).NotifyRepaint();
         return;
     }
     m_implant->CalculateLocalAxes();

@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/implants/HistoryCommandImplant.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/utils/Log.h"
@@ -24,8 +24,8 @@ History::HistoryCommand* MakeImplantCommand(History::HistorySet* set, int kind, 
         if (!scene)
             return nullptr;
         auto* command = new (std::nothrow) HistoryCommandRemovedItem(set, scene, implant, HistoryCommandRemovedItem::Implants);
-        const Geometry::Scene::ItemRelease release
-            = Geometry::Scene::TakeOutItem(*scene, implant, HistoryCommandRemovedItem::Implants);
+        const Geometry::SceneObjects::ItemRelease release
+            = Geometry::ItemsOf(*scene).TakeOutItem(implant, HistoryCommandRemovedItem::Implants);
         if (command)
             command->SetRelease(release);
         else if (release)

@@ -2,7 +2,7 @@
 #include "zelk/implants/Implant.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/utils/Log.h"
 
@@ -97,8 +97,8 @@ void Implant::GenerateDerivedLayers()
         if (insertTemplate->heightVector.empty() && insert && m_owner) {
             // From the scene's insert settings: from the stopper down to the body.
             insert->MarkGenerated();
-            const float r = Geometry::Scene::GetParameters(*m_owner).insertDiameter * 0.5f;
-            const float stopper = Geometry::Scene::GetParameters(*m_owner).insertHeightToStopper;
+            const float r = Geometry::ParametersOf(*m_owner).GetParameters().insertDiameter * 0.5f;
+            const float stopper = Geometry::ParametersOf(*m_owner).GetParameters().insertHeightToStopper;
             if (bodyHasHeights) {
                 const double depth = double(stopper) - body->GetLength();
                 insert->offset = body->offset - depth;

@@ -2,7 +2,8 @@
 #include "zelk/implants/Implant.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
@@ -89,15 +90,15 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
 {
     if (!IsVisible() || !m_owner || !m_definition)
         return;
-    const bool* shown = Geometry::Scene::GetParameters(*m_owner).implantLayers;
+    const bool* shown = Geometry::ParametersOf(*m_owner).GetParameters().implantLayers;
     // Switches: 0 implants, 1 abutments, 2 inserts, 3 sleeves; parts in ascending layer type.
     const DrawnPart parts[] = { { 0u, 0, m_parameters.color }, { 1u, 1, FromBytes(255, 127, 80) },
         { 3u, 3, FromBytes(213, 52, 134) }, { 8u, 2, FromBytes(21, 196, 202) } };
     glPushMatrix();
     glMultMatrixd(sceneMatrix.Data());
     glMultMatrixd(GetModelMatrix().Data());
-    const auto& implants = Geometry::Scene::GetImplants(*m_owner);
-    const int selected = Geometry::Scene::GetParameters(*m_owner).selectedImplant;
+    const auto& implants = Geometry::ItemsOf(*m_owner).GetImplants();
+    const int selected = Geometry::ParametersOf(*m_owner).GetParameters().selectedImplant;
     if (selected >= 0 && selected < static_cast<int>(implants.size())
         && implants[static_cast<std::size_t>(selected)] == static_cast<const Geometry::Moveable*>(this)) {
         Math::Point low, high;

@@ -1,7 +1,8 @@
 #include "zelk/implants/ImplantMeasures.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 
@@ -38,7 +39,7 @@ void Extend(const ImplantLayer& layer, Math::Point& low, Math::Point& high, bool
 bool IsSwitchOn(const Implant& implant, int index)
 {
     const Geometry::Geometry* scene = implant.GetGeometry();
-    return scene && Geometry::Scene::GetParameters(*scene).implantLayers[index];
+    return scene && Geometry::ParametersOf(*scene).GetParameters().implantLayers[index];
 }
 
 double LayerLength(const Implant& implant, unsigned type)
@@ -52,8 +53,8 @@ double LayerLength(const Implant& implant, unsigned type)
 
 Implant* GetSelectedImplant(const Geometry::Geometry& scene)
 {
-    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(scene);
-    const int index = Geometry::Scene::GetParameters(scene).selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::ItemsOf(scene).GetImplants();
+    const int index = Geometry::ParametersOf(scene).GetParameters().selectedImplant;
     if (index < 0 || std::size_t(index) >= implants.size())
         return nullptr;
     return dynamic_cast<Implant*>(implants[std::size_t(index)]);

@@ -1,6 +1,6 @@
 #include "zelk/studies/SelectedImplantFrame.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
@@ -44,7 +44,7 @@ bool GetSelectedImplantFrame(Study& study, Math::Point& centre, Math::Point& axi
     const Layers::LayerContainerViewState& state = study.GetLayerContainer().viewState;
     const float direction = state.slicesGridMode == 1 ? 1.0f : -1.0f;
     const float angle = float(state.slicesRotation) * kDegreesToRadians;
-    const Math::Matrix world = Geometry::Scene::GetMoveableWorldMatrix(*scene, implant);
+    const Math::Matrix world = Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant);
     centre = ToVolume(middle, world);
     axisPoint = ToVolume(middle + Math::Point(0.0f, 0.0f, direction), world);
     sidePoint = ToVolume(middle + Math::Point(std::cos(angle), std::sin(angle), 0.0f), world);

@@ -428,7 +428,7 @@ bool Study::LoadChunkATTACHMENT_BRACKETS(ChunkInput& in, std::uint32_t id)
             placement = existing->second;
         // An attachment of tooth type T has the type -(10 T + k).
         if (const Brackets::ToothBracket* toothBracket = m_loadingModel->GetToothBracket(
-                Geometry::Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10))))
+                Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10))))
             placement = *toothBracket;
         placement.SetGeometry(m_loadingModel.get());
         HeldFields held;

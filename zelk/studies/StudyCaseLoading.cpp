@@ -37,7 +37,7 @@ constexpr std::size_t kMostObjectsForSetupCopy = 10;
 bool HasTooth(const Geometry::Geometry& model)
 {
     for (const Geometry::Moveable* item : model.GetObjects())
-        if (Geometry::GeometryObjectTypes::IsToothType(Geometry::Geometry::GetItemType(item)))
+        if (Geometry::GeometryObjectTypes::IsToothType(Geometry::GetItemType(item)))
             return true;
     return false;
 }
@@ -49,7 +49,7 @@ int GetToothMeasurementObject(const Geometry::Geometry& model, int key, bool sep
 {
     const bool height = key >= 76 && key <= 107;
     if (separateTeeth && height) {
-        const int tooth = Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(key - 76));
+        const int tooth = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(key - 76));
         if (model.GetGeometryObjectOfType(tooth))
             return tooth;
     }

@@ -3,7 +3,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -68,7 +69,7 @@ bool Study::SaveGeometryCephalometry(std::ostream& out)
     if (!model || m_withoutPersonalData)
         return true;
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
-    for (const Images::InternalImage* picture : Geometry::Scene::GetInternalImages(*model)) {
+    for (const Images::InternalImage* picture : Geometry::RecordsOf(*model).GetInternalImages()) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis)
             continue;
@@ -170,7 +171,7 @@ bool Study::SaveCephalometryDiagnosisField(std::ostream& out)
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
     ChunkOutput entries;
     std::uint32_t count = 0;
-    for (const Images::InternalImage* picture : Geometry::Scene::GetInternalImages(*model)) {
+    for (const Images::InternalImage* picture : Geometry::RecordsOf(*model).GetInternalImages()) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis || analysis->GetDiagnosis().empty())
             continue;
@@ -189,7 +190,7 @@ bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)
     std::int32_t position = 0;
     if (!in.ReadI32(position))
         return Failed("Study::LoadChunkLAB_BRACKET read error(1)");
-    Geometry::Scene::StoreXRayIndex(*model, position);
+    Geometry::ParametersOf(*model).StoreXRayIndex(position);
     std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     if (position >= 0 && std::size_t(position) < pictures.size())
         pictures[std::size_t(position)]->SetCephalometry(nullptr);

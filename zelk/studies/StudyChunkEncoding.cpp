@@ -1,6 +1,6 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 
 namespace Zelk::Studies::StudyChunkEncoding {
 
@@ -12,7 +12,7 @@ Geometry::GeometryObject* ReadModelObject(
         ReadFailed(reader, bracket);
         return nullptr;
     }
-    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(model, type);
+    Geometry::GeometryObject* object = Geometry::ItemsOf(model).GetGeometryObjectOfType(type);
     if (!object)
         ObjectNotFound(reader);
     return object;

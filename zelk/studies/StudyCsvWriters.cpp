@@ -5,8 +5,11 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -92,7 +95,7 @@ std::string StudyName(const Study& study)
 template <typename T>
 T* FindAnalyse(const Geometry::Geometry& scene)
 {
-    for (Measurements::Analyse* analyse : Geometry::Scene::GetAnalyses(scene))
+    for (Measurements::Analyse* analyse : Geometry::MeasuringOf(scene).GetAnalyses())
         if (auto* found = dynamic_cast<T*>(analyse))
             return found;
     return nullptr;
@@ -293,9 +296,9 @@ MovementSummary SummariseMovement(const Geometry::Geometry& scene)
 {
     MovementSummary summary;
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(scene, index);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(scene).GetToothBracket(index);
         const Geometry::GeometryObject* tooth
-            = Geometry::Scene::GetToothObjectOrJaw(scene, static_cast<unsigned>(index));
+            = Geometry::ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(index));
         if (!bracket || !tooth || !GeometryObjectTypes::IsToothType(tooth->GetType()))
             continue;
         const bool upper = GeometryObjectTypes::IsUpperJawType(tooth->GetType());
@@ -322,18 +325,18 @@ float Degrees(float cosine)
 
 void WriteAlignerCounts(CsvLine& line, const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& p = Geometry::Scene::GetParameters(scene);
+    const Geometry::GeometryParameters& p = Geometry::ParametersOf(scene).GetParameters();
     line << static_cast<std::uint64_t>(p.alignerMapA.size()) << static_cast<std::uint64_t>(p.alignerMapB.size());
 }
 
 void WriteSetupSummary(CsvLine& line, Geometry::Geometry& scene)
 {
     // The summary reads the final set-up; the user's step comes back afterwards.
-    const Geometry::SetupStepState kept = Geometry::Scene::GetSetupStepState(scene);
+    const Geometry::SetupStepState kept = Geometry::ParametersOf(scene).GetSetupStepState();
     Geometry::SetSetupStep(scene, 1000, false);
     const MovementSummary m = SummariseMovement(scene);
     Geometry::SetSetupStep(scene, kept.translationStep, false);
-    Geometry::Scene::SetSetupStepState(scene, kept);
+    Geometry::ParametersOf(scene).SetSetupStepState(kept);
 
     const float deviation = std::max(m.lowerMax, m.upperMax);
     const float rotation = std::max(Degrees(m.lowerMinCos), Degrees(m.upperMinCos));
@@ -408,7 +411,7 @@ bool WriteTeethMeasurementsCsv(Study* study, const std::wstring& folder)
     line.Raw("\n");
     line << StudyName(*study);
     for (int index = 0; index < 32; ++index) {
-        const Brackets::ToothBracket* bracket = Geometry::Scene::GetToothBracket(*scene, index);
+        const Brackets::ToothBracket* bracket = Geometry::AppliancesOf(*scene).GetToothBracket(index);
         if (!bracket) {
             // Empty fields keep the later teeth under their own columns.
             line.Skip(IsPosterior(index) ? 18 : 15);

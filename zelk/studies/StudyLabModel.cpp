@@ -6,7 +6,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelScene.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
@@ -18,7 +18,7 @@ bool Study::LoadLabModel(bool dropPictures)
     if (!model)
         return false;
     Geometry::LabModel lab;
-    Geometry::LabModelReader reader(lab, Geometry::Scene::GetParameters(*model).globalMatrix);
+    Geometry::LabModelReader reader(lab, Geometry::ParametersOf(*model).GetParameters().globalMatrix);
     if (!reader.LoadZELKFile(m_sourcePath, m_progress, dropPictures))
         return false;
     // One builder makes a scene of a laboratory model, whoever opened the file.

@@ -2,7 +2,7 @@
 // are only read.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
@@ -30,7 +30,7 @@ namespace {
 // The model's custom plane at a stored index; null for -1 or an index past its list.
 std::shared_ptr<Measurements::CustomPlane> GetCustomPlane(const Geometry::Geometry& model, std::int32_t index)
 {
-    const auto& planes = Geometry::Scene::GetCustomPlanes(model);
+    const auto& planes = Geometry::MeasuringOf(model).GetCustomPlanes();
     return index >= 0 && std::size_t(index) < planes.size() ? planes[std::size_t(index)] : nullptr;
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<Measurements::CustomPlane> GetCustomPlane(const Geometry::Geomet
 std::int32_t GetCustomPlaneIndex(const Geometry::Geometry& model, const Measurements::CustomPlane* plane)
 {
     int index = -1;
-    return Geometry::Scene::GetCustomPlaneIndex(model, plane, index) ? index : -1;
+    return Geometry::MeasuringOf(model).GetCustomPlaneIndex(plane, index) ? index : -1;
 }
 
 bool ReadCoefficients(FieldReader& r, Math::Plane& plane, const char* const brackets[4])
@@ -221,7 +221,7 @@ bool Study::LoadChunkOldMeasurement(ChunkInput& in, std::uint32_t id)
     }
     if (!m)
         return false;
-    Geometry::Scene::GetMeasurements(*m_loadingModel).push_back(std::move(m));
+    Geometry::MeasuringOf(*m_loadingModel).GetMeasurements().push_back(std::move(m));
     return true;
 }
 
@@ -231,7 +231,7 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
         return true;
     const Geometry::Geometry& model = *m_loadingModel;
     using Type = Measurement::Type;
-    for (const auto& entry : Geometry::Scene::GetMeasurements(model)) {
+    for (const auto& entry : Geometry::MeasuringOf(model).GetMeasurements()) {
         if (!entry)
             continue;
         const Measurement& m = *entry;

@@ -4,7 +4,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -57,7 +58,7 @@ int Study::GetWaxUpToothType(const std::wstring& tooth) const
     if (type < 0)
         return type;
     if (const Geometry::Geometry* model = GetCurrentGeometry())
-        while (Geometry::Scene::GetGeometryObjectOfType(*model, type))
+        while (Geometry::ItemsOf(*model).GetGeometryObjectOfType(type))
             ++type;
     return type;
 }
@@ -71,7 +72,7 @@ std::wstring Study::GetWaxUpToothName(const std::wstring& tooth) const
     const auto taken = [model](const QString& name) {
         if (!model)
             return false;
-        for (const Geometry::Moveable* item : Geometry::Scene::GetObjects(*model))
+        for (const Geometry::Moveable* item : Geometry::ItemsOf(*model).GetObjects())
             if (const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item))
                 if (object->GetDisplayName() == name.toStdWString())
                     return true;
@@ -98,7 +99,7 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     Load(&commands, 0, false);
     if (!model || !m_meshImported)
         return;
-    Geometry::GeometryObject* object = Geometry::Scene::GetGeometryObjectOfType(*model, type);
+    Geometry::GeometryObject* object = Geometry::ItemsOf(*model).GetGeometryObjectOfType(type);
     if (!object)
         return;
     object->GetMoveableParameters().scalable = true;
@@ -108,7 +109,7 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
         placement.RotateZ(180);
     placement.Translate(0, 0, 8.0f - depth);
     // Shown at placement whatever the model's own matrix is.
-    Math::Matrix matrix = Geometry::Scene::GetGlobalMatrix(*model);
+    Math::Matrix matrix = Geometry::ItemsOf(*model).GetGlobalMatrix();
     matrix.Invert();
     matrix.Multiply(placement);
     object->SetMatrix(matrix);
@@ -122,8 +123,8 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
     Geometry::Geometry* model = GetCurrentGeometry();
     if (!model)
         return false;
-    const int index = Geometry::Scene::GetParameters(*model).selectedImplant;
-    const std::vector<Geometry::Moveable*>& implants = Geometry::Scene::GetImplants(*model);
+    const int index = Geometry::ParametersOf(*model).GetParameters().selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = Geometry::ItemsOf(*model).GetImplants();
     if (index < 0 || std::size_t(index) >= implants.size())
         return false;
     const auto* implant = dynamic_cast<const Implants::Implant*>(implants[std::size_t(index)]);
@@ -146,7 +147,7 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
     centre.z -= half;
     side.z -= half;
     up.z -= half;
-    const Math::Matrix world = Geometry::Scene::GetMoveableWorldMatrix(*model, implant);
+    const Math::Matrix world = Geometry::ItemsOf(*model).GetMoveableWorldMatrix(implant);
     // Scene to volume coordinates: x and z change sign.
     for (Math::Point* point : { &up, &centre, &side }) {
         point->Transform(world);

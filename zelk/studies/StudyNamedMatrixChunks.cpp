@@ -4,7 +4,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -114,7 +114,7 @@ bool Study::LoadChunkGEOMETRY_NAMEDMATRICES(ChunkInput& in)
         return false;
     const char* chunk = "GEOMETRY_NAMEDMATRICES";
     const std::size_t size = in.GetSize();
-    auto& table = Geometry::Scene::NamedMatricesOf(model)->GetNamedMatricesTable();
+    auto& table = Geometry::NamedMatricesOf(model)->GetNamedMatricesTable();
     std::uint32_t count = 0;
     if (size > 0 && !in.ReadU32(count))
         return Logged(chunk, "", 1);
@@ -149,7 +149,7 @@ bool Study::SaveChunkGEOMETRY_NAMEDMATRICES(std::ostream& out)
     const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const auto& table = Geometry::Scene::NamedMatricesOf(model)->GetNamedMatricesTable();
+    const auto& table = Geometry::NamedMatricesOf(model)->GetNamedMatricesTable();
     ChunkOutput chunk;
     chunk.WriteU32(static_cast<std::uint32_t>(table.names.size()));
     chunk.WriteU32(table.initialId);

@@ -2,7 +2,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/GeometryMeasurements.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToLineMeasurement.h"
@@ -26,7 +26,7 @@ namespace {
 
 Measurements::PARIndexAnalyse* FindParIndex(Geometry::Geometry* model)
 {
-    for (Measurements::Analyse* analyse : Geometry::Scene::GetAnalyses(*model))
+    for (Measurements::Analyse* analyse : Geometry::MeasuringOf(*model).GetAnalyses())
         if (auto* par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse))
             return par;
     return nullptr;
@@ -46,7 +46,7 @@ template <class T> bool LoadToothMeasurementOfJaw(Geometry::Geometry* model, Chu
     m->SetKind(Geometry::GeometryMeasurements::GetToothMeasurementKind(code));
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
-    Geometry::Scene::GetToothMeasurements(*model)[id] = std::move(m);
+    Geometry::MeasuringOf(*model).GetToothMeasurements()[id] = std::move(m);
     return true;
 }
 
@@ -65,8 +65,9 @@ bool LoadToothMeasurementReferencePoint(Geometry::Geometry* model, ChunkInput& i
         return false;
     // Only the ids the scene keeps reference points under; asking for another would add an entry.
     const bool referenceId = id == kUpperReferencePoint || id == kLowerReferencePoint;
-    Measurement* made
-        = referenceId ? Geometry::Scene::GetToothMeasurement(*model, static_cast<unsigned>(id)) : nullptr;
+    Measurement* made = referenceId
+        ? Geometry::MeasuringOf(*model).GetToothMeasurement(static_cast<unsigned>(id))
+        : nullptr;
     if (!made || made->GetMeasurementType() != Measurement::Type::ReferencePoint) {
         Utils::Log("Study::LoadChunkTOOTH_MEASUREMENT_REFERENCE_POINT no reference point for id %d", int(id));
         return true;
@@ -74,7 +75,7 @@ bool LoadToothMeasurementReferencePoint(Geometry::Geometry* model, ChunkInput& i
     std::shared_ptr<Measurement> read(made->Clone());
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *read, false))
         return false;
-    Geometry::Scene::GetToothMeasurements(*model)[id] = std::move(read);
+    Geometry::MeasuringOf(*model).GetToothMeasurements()[id] = std::move(read);
     return true;
 }
 
@@ -125,7 +126,7 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
     if (!model)
         return true;
     using Type = Measurement::Type;
-    for (const auto& entry : Geometry::Scene::GetToothMeasurements(*model)) {
+    for (const auto& entry : Geometry::MeasuringOf(*model).GetToothMeasurements()) {
         if (!entry.second)
             continue;
         const Type type = entry.second->GetMeasurementType();
@@ -175,7 +176,7 @@ bool Study::LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(ChunkInput& in)
     auto m = std::make_shared<Measurements::PointToPTPMeasurement>(reference);
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
-    Geometry::Scene::GetToothMeasurements(*model)[id] = std::move(m);
+    Geometry::MeasuringOf(*model).GetToothMeasurements()[id] = std::move(m);
     return true;
 }
 
@@ -184,7 +185,8 @@ bool Study::SaveChunkMacroPrograms(std::ostream& out)
     if (!m_loadingModel)
         return true;
     using Type = Measurement::Type;
-    for (const Measurements::MacroProgram& program : Geometry::Scene::GetMacroPrograms(*m_loadingModel).programs) {
+    for (const Measurements::MacroProgram& program :
+        Geometry::MeasuringOf(*m_loadingModel).GetMacroPrograms().programs) {
         ChunkOutput chunk;
         chunk.WriteText(program.name);
         for (const Measurements::MacroProgramItem& item : program.items) {
@@ -266,7 +268,7 @@ bool Study::LoadChunkMACROPROGRAM(ChunkInput& in)
         program.items.push_back(std::move(item));
     }
     // Appended without undo; the current program and item stay.
-    Geometry::Scene::GetMacroPrograms(*m_loadingModel).programs.push_back(std::move(program));
+    Geometry::MeasuringOf(*m_loadingModel).GetMacroPrograms().programs.push_back(std::move(program));
     return true;
 }
 

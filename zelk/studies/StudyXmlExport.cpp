@@ -3,7 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryJobXmlExport.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ bool Study::ExportXml(const std::wstring& path, bool occlusion)
     Geometry::GeometryJobXmlExport::Prepare(*scene, occlusion);
     Geometry::GeometryJobXmlExport job(scene);
     job.SetFilePath(path);
-    job.Run(Geometry::Scene::GetProgress(*scene),
+    job.Run(Geometry::RecordsOf(*scene).GetProgress(),
         QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
     return job.GetResult();
 }

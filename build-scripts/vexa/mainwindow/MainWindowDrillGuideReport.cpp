@@ -16,8 +16,12 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/implants/Implant.h"
@@ -234,12 +238,12 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     painter.setPen(QPen(kTextColour));
 
     std::vector<Zelk::Implants::Implant*> shownImplants;
-    const std::vector<Zelk::Geometry::Moveable*>& implants = Zelk::Geometry::Scene::GetImplants(*scene);
+    const std::vector<Zelk::Geometry::Moveable*>& implants = Zelk::Geometry::ItemsOf(*scene).GetImplants();
     for (Zelk::Geometry::Moveable* item : implants)
         if (auto* implant = dynamic_cast<Zelk::Implants::Implant*>(item); implant && implant->IsVisible())
             shownImplants.push_back(implant);
     const std::vector<Zelk::Images::InternalImage*>& pictures
-        = Zelk::Geometry::Scene::GetInternalImages(*scene);
+        = Zelk::Geometry::RecordsOf(*scene).GetInternalImages();
     const int pageCount = 2 + static_cast<int>(shownImplants.size()) + static_cast<int>(pictures.size());
     const auto pageText = [&](int k) { return tr("Page") + QString::asprintf(" %d / %d", k, pageCount); };
 
@@ -350,7 +354,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
             continue;
         ++k;
         pPrinter->newPage();
-        Zelk::Geometry::Scene::SetSelectedImplant(*scene, static_cast<int>(index), &changes);
+        Zelk::Geometry::AppliancesOf(*scene).SetSelectedImplant(static_cast<int>(index), &changes);
         std::unique_ptr<QImage> screenshot;
         if (m_panoramicLayout) {
             const bool upper = std::find(m_drillGuideUpperJawImplants.begin(), m_drillGuideUpperJawImplants.end(),
@@ -365,9 +369,9 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         if (!screenshot)
             continue;
         header();
-        const QStringList lines
-            = DrillGuideImplantLines(*implant, Zelk::Geometry::Scene::GetParameters(*scene).insertDiameter,
-                Zelk::Geometry::Scene::GetParameters(*scene).insertHeightToStopper);
+        const QStringList lines = DrillGuideImplantLines(*implant,
+            Zelk::Geometry::ParametersOf(*scene).GetParameters().insertDiameter,
+            Zelk::Geometry::ParametersOf(*scene).GetParameters().insertHeightToStopper);
         for (int i = 0; i < lines.size(); ++i)
             DrawCentred(painter, W / 2 + W / 20, H / 20 + (4 + i) * h + 15 + 5 * i, lines[i]);
         const int t = corner();
@@ -391,7 +395,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     buffer.reset();
     painter.end();
     changes.RevertCollected();
-    Zelk::Geometry::Scene::InvalidateObjects(*scene, true);
+    Zelk::Geometry::DisplayOf(*scene).InvalidateObjects(true);
 }
 
 } // namespace Vexa

@@ -5,7 +5,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneCephalometry.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -45,8 +46,8 @@ void MainWindow::UpdateCefalometryActions(bool on)
             Zelk::Utils::Log("Cephalometry view not set: %s", error.what());
         }
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
-            Zelk::Geometry::Scene::SetXRayIndex(
-                *scene, Zelk::Geometry::Scene::GetParameters(*scene).xrayIndex, false, true, nullptr);
+            Zelk::Geometry::CephalometryOf(*scene).SetXRayIndex(
+                Zelk::Geometry::ParametersOf(*scene).GetParameters().xrayIndex, false, true, nullptr);
     } else if (on && CephalogramIndex() != m_cephalogramInView && CephalogramIndex() >= 0) {
         // A picture chosen for tracing: the side view fits it.
         one->SetActiveViewDirectionJawsHidden(3, false);
@@ -78,7 +79,7 @@ void MainWindow::UpdateCefalometryActions(bool on)
 int MainWindow::CephalogramIndex() const
 {
     const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    return scene ? Zelk::Geometry::Scene::GetParameters(*scene).xrayIndex : -1;
+    return scene ? Zelk::Geometry::ParametersOf(*scene).GetParameters().xrayIndex : -1;
 }
 
 void MainWindow::ApplyCephalometryLocks(bool unlock)

@@ -4,7 +4,7 @@
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
@@ -75,7 +75,7 @@ const SegmentRow kSegmentRows[] = {
 template <typename Kind>
 Kind* FirstOfKind(const Zelk::Geometry::Geometry& scene)
 {
-    for (Analyse* analysis : Zelk::Geometry::Scene::GetAnalyses(scene))
+    for (Analyse* analysis : Zelk::Geometry::MeasuringOf(scene).GetAnalyses())
         if (auto* found = dynamic_cast<Kind*>(analysis))
             return found;
     return nullptr;
@@ -215,7 +215,7 @@ QString MainWindow::BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, con
     text += QStringLiteral("\n\n");
     text += AnalysisLines(scene);
     text += QStringLiteral("\n\n");
-    for (const auto& measurement : Zelk::Geometry::Scene::GetMeasurements(scene))
+    for (const auto& measurement : Zelk::Geometry::MeasuringOf(scene).GetMeasurements())
         if (measurement)
             text += QString::fromStdWString(Zelk::Geometry::GeometryMeasurements::GetDescription(scene, *measurement))
                 + QLatin1Char('\n');

@@ -11,7 +11,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/MergeJawObjects.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/HistoryManager.h"
@@ -35,7 +35,7 @@ using Zelk::Geometry::GeometryObject;
 std::vector<GeometryObject*> ObjectsOf(const Zelk::Geometry::Geometry& scene)
 {
     std::vector<GeometryObject*> objects;
-    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(scene))
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             objects.push_back(object);
     return objects;
@@ -137,10 +137,10 @@ void MainWindow::LoadAttachmentActionTriggered()
         return;
     const std::vector<GeometryObject*> imported = importer->Import();
     using Types = Zelk::Geometry::GeometryObjectTypes;
-    const GeometryObject* selected = Zelk::Geometry::Scene::GetSelectedGeometryObject(*scene);
+    const GeometryObject* selected = Zelk::Geometry::ItemsOf(*scene).GetSelectedGeometryObject();
     GeometryObject* tooth = nullptr;
     if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
-        tooth = Zelk::Geometry::Scene::GetGeometryObjectOfType(*scene, selected->GetType());
+        tooth = Zelk::Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType());
     if (imported.empty()) {
         UserDialogs::Current().ShowCritical(this, tr("Error"), tr("No objects found"));
         return;

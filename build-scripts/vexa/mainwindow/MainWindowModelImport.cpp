@@ -11,7 +11,8 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/VertexBoxMemo.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -45,7 +46,7 @@ QString GetImportFilter()
 bool HasJaw(const Zelk::Studies::Study* study, int type)
 {
     const Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    return scene && Zelk::Geometry::Scene::GetGeometryObjectOfType(*scene, type);
+    return scene && Zelk::Geometry::ItemsOf(*scene).GetGeometryObjectOfType(type);
 }
 
 } // namespace
@@ -195,7 +196,7 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
         // A new case holds a model now: the tabs that work on models are offered at once.
         study->SetEmptyStudy(false);
-        Zelk::Geometry::Scene::NotifyModified(*scene);
+        Zelk::Geometry::NotificationsOf(*scene).NotifyModified();
         ComponentsChanged();
         FitViewsToScene();
         RepaintViews();

@@ -7,7 +7,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/math/Vector.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
@@ -43,7 +43,7 @@ Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMea
     const Zelk::Geometry::Geometry* scene = GetCurrentModel();
     if (!scene)
         return nullptr;
-    for (const auto& measurement : Zelk::Geometry::Scene::GetMeasurements(*scene)) {
+    for (const auto& measurement : Zelk::Geometry::MeasuringOf(*scene).GetMeasurements()) {
         auto* point = dynamic_cast<Zelk::Measurements::ReferencePointMeasurement*>(measurement.get());
         if (point && point->GetName() == name)
             return point;

@@ -5,7 +5,7 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/studies/Study.h"
 
 namespace Vexa {
@@ -30,7 +30,7 @@ void GetItemSides(const Zelk::Geometry::Geometry& scene, const Zelk::Geometry::M
     const auto* group = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(&item);
     if (!group)
         return;
-    for (const Zelk::Geometry::Moveable* member : Zelk::Geometry::Scene::GetObjects(scene)) {
+    for (const Zelk::Geometry::Moveable* member : Zelk::Geometry::ItemsOf(scene).GetObjects()) {
         if (!member || member->GetGroupId() != group->GetId())
             continue;
         bool memberLeft = false;
@@ -73,10 +73,10 @@ void MainWindow::SetDrillGuidePrintTransparency(Zelk::History::HistorySet* set)
     Zelk::Geometry::Geometry* scene = GetCurrentModel();
     if (!scene)
         return;
-    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetGroups(*scene))
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetGroups())
         if (auto* group = dynamic_cast<Zelk::Geometry::GeometryGroup*>(item))
             group->SetTransparency(0.8f, set);
-    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene)) {
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetObjects()) {
         auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
         if (!object || object->IsInGroup())
             continue;
@@ -99,10 +99,10 @@ void MainWindow::SetObjectsVisibilityByJawSides(Zelk::History::HistorySet* set, 
             && IsShownForSides(onLeft, onRight, mandible ? lowerLeft : upperLeft, mandible ? lowerRight : upperRight);
         item.SetVisible(visible, set);
     };
-    for (Zelk::Geometry::Moveable* group : Zelk::Geometry::Scene::GetGroups(*scene))
+    for (Zelk::Geometry::Moveable* group : Zelk::Geometry::ItemsOf(*scene).GetGroups())
         if (group)
             apply(*group);
-    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene))
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetObjects())
         if (item && !item->IsInGroup())
             apply(*item);
 }
@@ -126,10 +126,10 @@ void MainWindow::SetSurgicalGuideVisibility(
             shown = false;
         item.SetVisible(shown, set);
     };
-    for (Zelk::Geometry::Moveable* group : Zelk::Geometry::Scene::GetGroups(*scene))
+    for (Zelk::Geometry::Moveable* group : Zelk::Geometry::ItemsOf(*scene).GetGroups())
         if (group)
             apply(*group);
-    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene))
+    for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetObjects())
         if (item && !item->IsInGroup())
             apply(*item);
 }

@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/geometry/GeometryMeasurementEdits.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/Measurement.h"
 
 #include <QFont>
@@ -67,7 +67,7 @@ QString MainWindow::ToothMeasurementLine(const Zelk::Geometry::Geometry* scene, 
 {
     // Looked up without creating: printing adds no records to the study.
     const Zelk::Measurements::Measurement* measurement
-        = scene ? Zelk::Geometry::Scene::FindToothMeasurement(*scene, measurementIndex) : nullptr;
+        = scene ? Zelk::Geometry::MeasuringOf(*scene).FindToothMeasurement(measurementIndex) : nullptr;
     if (!measurement || !measurement->IsComplete())
         return QString();
     return label + QStringLiteral(": ")

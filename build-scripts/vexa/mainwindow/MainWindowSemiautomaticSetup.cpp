@@ -6,7 +6,7 @@
 
 #include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistorySet.h"
 
@@ -28,7 +28,7 @@ void MainWindow::SemiautomaticSetupActionTrigered()
     {
         // The first segmentation step is no undo step of its own: the set-up that follows is one.
         Zelk::History::HistorySet unrecorded;
-        Zelk::Geometry::Scene::SetContourStep(*scene, 1, &unrecorded);
+        Zelk::Geometry::SegmentationOf(*scene).SetContourStep(1, &unrecorded);
     }
     ShowTabSetupActionTriggered();
     std::wstring crownStepFailures;

@@ -9,7 +9,7 @@
 #include "zelk/components/GLFramebufferObject.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -198,8 +198,8 @@ bool MainWindow::WriteSixViewsPdf(const QString& fileName, const QStringList& pa
     {
         // The pictures show the models in one colour; the set is never handed to the undo history.
         Zelk::History::HistorySet colours;
-        Zelk::Geometry::Scene::SetAllObjectsColor(
-            *scene, Zelk::Geometry::Color(0.9254f, 0.749f, 0.5254f, 1.0f), &colours);
+        Zelk::Geometry::DisplayOf(*scene).SetAllObjectsColor(
+            Zelk::Geometry::Color(0.9254f, 0.749f, 0.5254f, 1.0f), &colours);
         BaseViewWidget::TransparentBackground = true;
         if (MakePrintContextCurrent()) {
             for (const SheetView& view : kSheetViews) {
@@ -226,7 +226,7 @@ bool MainWindow::WriteSixViewsPdf(const QString& fileName, const QStringList& pa
         BaseViewWidget::TransparentBackground = false;
         colours.Execute();
     }
-    Zelk::Geometry::Scene::InvalidateObjects(*scene, true);
+    Zelk::Geometry::DisplayOf(*scene).InvalidateObjects(true);
 
     static const char* const leftLabels[] = { "ID:", "SSN:", "Name:", "Address:", "City:", "Country:", "Clinic ID:" };
     static const char* const rightLabels[] = { "ID:", "Operator:", "Comment:", "Date:", "Scan date:" };

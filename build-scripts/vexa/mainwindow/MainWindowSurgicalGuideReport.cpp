@@ -13,7 +13,10 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/ReferencePointPlaneCoordinates.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneArticulator.h"
+#include "zelk/geometry/SceneDisplay.h"
+#include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
@@ -162,16 +165,16 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         painter.drawText(0, 0, label);
         painter.restore();
     };
-    const int savedRotation = Zelk::Geometry::Scene::GetParameters(*scene).rotateAround;
+    const int savedRotation = Zelk::Geometry::ParametersOf(*scene).GetParameters().rotateAround;
 
     // Page 1: before treatment, both jaws, the mandible following neither condyle.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, true, false);
-    Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, kNoCondyle, &changes, true);
+    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes, true);
     render(GLWidget::Front, -90, middleThird);
     render(GLWidget::Left, -90, topThird);
     render(GLWidget::Right, -90, bottomThird);
-    Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, savedRotation, &changes, true);
+    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(savedRotation, &changes, true);
     // Page 2: after treatment.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, false, true);
@@ -203,10 +206,10 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
             else if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 object->SetLowerJaw(false, &changes);
         };
-        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetGroups(*scene))
+        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetGroups())
             if (auto* group = dynamic_cast<Zelk::Geometry::GeometryGroup*>(item))
                 unfollow(group, group->GetGroupParameters().beforeTreatment);
-        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene))
+        for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetObjects())
             if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 unfollow(object, object->GetObjectParameters().beforeTreatment);
         render(GLWidget::Front, 0, upperHalf);
@@ -290,10 +293,10 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         for (int k = 1; k <= 3; ++k) {
             const auto& entry = page[k - 1];
             fill(table[1], upper, entry.component);
-            const int rotation = Zelk::Geometry::Scene::GetParameters(*scene).rotateAround;
-            Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, kNoCondyle, &changes, true);
+            const int rotation = Zelk::Geometry::ParametersOf(*scene).GetParameters().rotateAround;
+            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes, true);
             fill(table[2], lower, entry.component);
-            Zelk::Geometry::Scene::SetArticulatorRotateAround(*scene, rotation, &changes, true);
+            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(rotation, &changes, true);
             fill(table[3], lower, entry.component);
             DrawReportTable(painter, W / 10, m + (k * H) / 5, (4 * W) / 5, H / 5, table,
                 entry.first ? tr(entry.first) : QString(), tr(entry.second));
@@ -303,7 +306,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
     buffer.reset();
     painter.end();
     changes.Execute();
-    Zelk::Geometry::Scene::InvalidateObjects(*scene, true);
+    Zelk::Geometry::DisplayOf(*scene).InvalidateObjects(true);
 }
 
 } // namespace Vexa

@@ -8,7 +8,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/TeethSegmentationBatchDialog.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -118,7 +118,7 @@ bool MainWindow::CheckModelForBatchSegmentation(const std::wstring& path)
             GetLoadProblem(file, study->GetLoadFailure()));
         return false;
     }
-    const int state = Zelk::Geometry::Scene::GetModelState(*study->GetCurrentGeometry());
+    const int state = Zelk::Geometry::SegmentationOf(*study->GetCurrentGeometry()).GetModelState();
     const QString name = QString::fromStdWString(Zelk::Utils::FileUtils::GetFileName(path));
     if (state == kNotAnalysedState) {
         UserDialogs::Current().ShowWarning(this, tr("Warning"),

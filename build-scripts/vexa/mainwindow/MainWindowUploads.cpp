@@ -5,7 +5,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/ftp/FtpHandler.h"
-#include "zelk/geometry/SceneAccess.h"
+#include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -31,7 +31,7 @@ QString MainWindow::GetModelNumber(const std::wstring& laboratoryText)
 QString MainWindow::GetCurrentModelNumber() const
 {
     const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    return scene ? GetModelNumber(Zelk::Geometry::Scene::GetChunk9990Text(*scene)) : QString();
+    return scene ? GetModelNumber(Zelk::Geometry::RecordsOf(*scene).GetChunk9990Text()) : QString();
 }
 
 void MainWindow::UploadModelError(QString message)

@@ -12,8 +12,10 @@
 #include "zelk/components/VersionHistoryDialog.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/SceneAccess.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SceneMeasuring.h"
+#include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -124,8 +126,8 @@ void MainWindow::ApplyObjectMouseMode(int mode)
     if (BaseViewWidget* layout = GetLayoutOnScreen())
         layout->SetObjectMouseMode(mode);
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-        Zelk::Geometry::Scene::NotifyGeometryChanged(*scene);
-        Zelk::Geometry::Scene::NotifyRepaint(*scene);
+        Zelk::Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
+        Zelk::Geometry::NotificationsOf(*scene).NotifyRepaint();
     }
 }
 
@@ -298,11 +300,11 @@ void MainWindow::ResetViewActionTriggered()
     if (BaseViewWidget* layout = GetLayoutOnScreen()) {
         auto* set = new Zelk::History::HistorySet;
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-            Zelk::Geometry::Scene::RestoreUncutObjects(*scene, set, true);
+            Zelk::Geometry::MeasuringOf(*scene).RestoreUncutObjects(set, true);
             m_layouts[OneView]->SetViewMouseMode(1);
             // Helper objects and the clipped teeth stay hidden; everything else is shown again.
             using Types = Zelk::Geometry::GeometryObjectTypes;
-            for (Zelk::Geometry::Moveable* item : Zelk::Geometry::Scene::GetObjects(*scene)) {
+            for (Zelk::Geometry::Moveable* item : Zelk::Geometry::ItemsOf(*scene).GetObjects()) {
                 auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
                 if (!object)
                     continue;
@@ -311,7 +313,7 @@ void MainWindow::ResetViewActionTriggered()
                 object->GetMoveableParameters().visible
                     = !helper && !Types::IsClippedTeethType(type) && !Types::IsLowerClippedTeethType(type);
             }
-            for (const auto& measurement : Zelk::Geometry::Scene::GetMeasurements(*scene))
+            for (const auto& measurement : Zelk::Geometry::MeasuringOf(*scene).GetMeasurements())
                 if (measurement)
                     measurement->SetVisible(false);
         }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The virtual articulator: its frame, rotations and condyles, the recorded jaw motion, and the
+// occlusion colouring.
+class SceneArticulator {
+public:
+    virtual void UpdateOcclusion() = 0;
+    virtual void SetArticulatorRotationAngle(float value, bool addToHistory) = 0;
+    virtual void SetLeftCondyleRotationAngle(float value, bool addToHistory) = 0;
+    virtual void SetRightCondyleRotationAngle(float value, bool addToHistory) = 0;
+    virtual void SetBothCondylesProtrusion(float value, bool addToHistory) = 0;
+    virtual void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) = 0;
+    virtual void SetArticulatorExamineFrame(int frame, bool addToHistory) = 0;
+    virtual void SetJawMotionIndex(int index, bool addToHistory) = 0;
+    virtual void SetFrontXRayPictureIndex(int index, bool addToHistory) = 0;
+    virtual const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const = 0;
+
+protected:
+    ~SceneArticulator() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneArticulator& ArticulatorOf(Geometry& scene);
+const SceneArticulator& ArticulatorOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The cephalometric tracing on the scene's X-ray pictures: the records traced, the second tracing
+// compared with it, and the picture's adjustments.
+class SceneCephalometry {
+public:
+    virtual bool GetDrawSoftTissueMode() const = 0;
+
+    // Jaws leave every view while the cephalometry mode is on (with updateVisibility).
+    virtual void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) = 0;
+    virtual bool IsCephalometryMode() const = 0;
+    virtual bool IsCephalometryHelpLineTool() const = 0;
+    virtual void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) = 0;
+    virtual void SetXRayAdjustments(
+        int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
+        = 0;
+
+    // The tracing of the X-ray picture in the study's picture list; null when there is none. The
+    // scene binds itself to it as its scene.
+    virtual Cephalometry::Cephalometry* GetCurrentCephalometry() const = 0;
+    virtual void SetCephalometryCompareMode(bool on) = 0;
+
+    // A tracing for the X-ray picture when it has none; all points reset and the cephalometry mode on,
+    // one undo step.
+    virtual void ResetCephalometricTracing() = 0;
+
+    // The tracing the cephalometry tab compares with; not owned. One undo step, components-changed.
+    virtual void SetCephalometryRecord(Cephalometry::Cephalometry* record) = 0;
+
+    // Null once the tracing is gone: its picture may be deleted by paths that never tell the scene.
+    virtual Cephalometry::Cephalometry* GetCephalometryRecord() const = 0;
+
+    // Undo support: the pointer alone.
+    virtual void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record) = 0;
+
+    // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
+    // points, contours); not owned.
+    virtual void SetSecondTracing(
+        Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours)
+        = 0;
+
+    // One drawing switch of the comparison tracing: 0 lines, 1 points, 2 contours.
+    virtual bool IsSecondTracingPartShown(int part) const = 0;
+    virtual void SetSecondTracingPartShown(int part, bool shown) = 0;
+
+protected:
+    ~SceneCephalometry() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneCephalometry& CephalometryOf(Geometry& scene);
+const SceneCephalometry& CephalometryOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

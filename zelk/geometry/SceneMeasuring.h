@@ -1,0 +1,111 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The measurements of the scene: the measurement and tooth-measurement lists, custom planes, guide
+// lines, macro programs, symmetry points, and the cutting planes that section the objects.
+class SceneMeasuring {
+public:
+    using MeasurementList = std::vector<std::shared_ptr<Measurements::Measurement>>;
+    using ToothMeasurementMap = std::map<int, std::shared_ptr<Measurements::Measurement>>;
+    using GuideLineList = std::vector<std::shared_ptr<Measurements::GuideLine>>;
+
+    // The ten model analyses, Bolton first; the list never changes.
+    virtual const std::vector<Measurements::Analyse*>& GetAnalyses() const = 0;
+
+    // Every listed object with an other half trades places with it.
+    virtual void SwapCutHalves(History::HistorySet* set) = 0;
+
+    // One trade; false for an object that is not held in the list or has no other half.
+    virtual bool SwapCutHalf(GeometryObject* listed) = 0;
+
+    // Whether some listed object is one half of a section.
+    virtual bool HasCutObjects() const = 0;
+
+    // Tab flags the study sets when a tab's visibility changes; they notify only on a change.
+    virtual void SetMeasurementsTabShown(bool visible, int currentPage) = 0;
+    virtual bool IsMeasurementsPageShown() const = 0;
+    virtual void SetCurrentMeasurementIndex(int index) = 0;
+    virtual void SetCurrentPlaneIndex(int index) = 0;
+    virtual int GetToothMeasurementMode() const = 0;
+    virtual void SetToothMeasurementMode(int mode) = 0;
+
+    // Sections the scene by the current custom plane, once per plane; one undo step.
+    virtual void SectionByActivePlane() = 0;
+
+    // The whole objects back, then every recorded section again (after the models moved).
+    virtual void ReapplyCuttingPlanes(History::HistorySet* set) = 0;
+
+    // Every cut half gives way to the whole object it came from. With undo and no set: an own step,
+    // and notifications only when something was restored.
+    virtual void RestoreUncutObjects(History::HistorySet* set, bool withUndo) = 0;
+
+    // Forgets the recorded sections; the objects stay as they are.
+    virtual void ClearCuttingPlanes(History::HistorySet* set, bool withUndo) = 0;
+
+    // The last recorded section keeps the other side from now on.
+    virtual void InverseLastSection(History::HistorySet* set) = 0;
+
+    // The scene's custom planes in list order; the current one is parameters.selectedPlane.
+    virtual std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() = 0;
+    virtual const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() const = 0;
+
+    // The current custom plane; null when the index lies outside the list.
+    virtual Measurements::CustomPlane* GetCurrentCustomPlane() const = 0;
+    virtual bool HasCustomPlane(const Measurements::CustomPlane* plane) const = 0;
+
+    // True with the plane's position in the list; false with -1 when it is not listed.
+    virtual bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const = 0;
+
+    // World position of a defining point (0..2); false for an undefined one.
+    virtual bool GetCustomPlaneDefiningPoint(
+        const Measurements::CustomPlane& plane, int index, Math::Point& out) const = 0;
+    virtual MeasurementList& GetMeasurements() = 0;
+    virtual const MeasurementList& GetMeasurements() const = 0;
+
+    // MeasurementScene: the tooth-measurement table and values on this scene's objects
+    // (GeometryMeasurementsTable.cpp, GeometryMeasurementsValues.cpp).
+    virtual Measurements::Measurement* GetToothMeasurement(unsigned id) = 0;
+    virtual const Measurements::Measurement* FindToothMeasurement(unsigned id) const = 0;
+    virtual ToothMeasurementMap& GetToothMeasurements() = 0;
+    virtual const ToothMeasurementMap& GetToothMeasurements() const = 0;
+    virtual GuideLineList& GetGuideLines() = 0;
+    virtual const GuideLineList& GetGuideLines() const = 0;
+
+    // Made on first use; lives as long as the scene.
+    virtual Measurements::Symetry& GetSymetry() = 0;
+
+    // The measurement macro programs with their current program and item; made on first use, lives
+    // as long as the scene (GeometryMacroPrograms edits it).
+    virtual Measurements::MacroPrograms& GetMacroPrograms() = 0;
+
+    // The same for readers, null while the scene has made none.
+    virtual const Measurements::MacroPrograms* FindMacroPrograms() const = 0;
+
+    // ArchScene: the value of the tooth's width measurement whenever the scene holds one; the mark
+    // of a bracketed, visible tooth in the world (GeometryTemporaryLayout.cpp).
+    virtual bool GetToothMeasurementValue(int toothId, float& value) const = 0;
+
+    // The measurements tab's brackets switch: brackets are drawn while it is on; no undo.
+    virtual void SetShowBracketsWhileMeasuring(bool show) = 0;
+
+    // -1 and "-" for a null tooth. atSetupStep: the tooth at the current set-up step instead of
+    // where it is shown.
+    virtual int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const = 0;
+
+    // The analysis at index of GetAnalyses() becomes the current one in one undo step, with the
+    // picking it needs: symmetry points for the symmetry analysis, else tooth measuring from its
+    // start id. An index past the list changes nothing.
+    virtual void SetCurrentAnalyse(unsigned index) = 0;
+
+protected:
+    ~SceneMeasuring() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneMeasuring& MeasuringOf(Geometry& scene);
+const SceneMeasuring& MeasuringOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The scene's objects and groups: the lists, lookups by code and tooth, adding and taking out
+// items, selecting, grouping, moving and the collisions between them.
+class SceneObjects {
+public:
+    using ItemRelease = void (*)(Moveable*);
+
+    // Appends an object that the scene holds one reference of and observes (see Geometry::AdoptObject).
+    virtual void AdoptObject(GeometryObject* object) = 0;
+
+    // Appends an item that stays its creator's (release null): the scene only lists it.
+    virtual void AddObject(Moveable* object, ItemRelease release = nullptr) = 0;
+
+    // Moves a listed object to just before another listed one (to the end when before is null or
+    // not listed).
+    virtual void MoveObjectBefore(Moveable* object, Moveable* before) = 0;
+    virtual void AddGroup(Moveable* group, ItemRelease release = nullptr) = 0;
+
+    // Takes the item out of the lists without releasing it: whoever removes it (an undo command)
+    // takes over the scene's reference or ownership. Returns that release, null for a listed item.
+    virtual ItemRelease RemoveItem(Moveable* item) = 0;
+    virtual const std::vector<Moveable*>& GetObjects() const = 0;
+    virtual const std::vector<Moveable*>& GetGroups() const = 0;
+
+    // The objects, then the groups, whose group id equals groupId, in list order.
+    virtual std::vector<Moveable*> GetGroupMembers(int groupId) const = 0;
+
+    // Upper-left 3x3 of the first mandible-gingiva object's transformation, the rest identity.
+    virtual Math::Matrix GetMandibleGingivaRotation() const = 0;
+
+    // The bracket of the tooth a code of any serial names; null for other codes.
+    virtual const GeometryObjectBracket* GetToothBracketOfType(int type) const = 0;
+    virtual Math::Matrix GetGlobalMatrix() const = 0;
+
+    // The selected object while the selection is an object; null otherwise.
+    virtual const GeometryObject* GetSelectedGeometryObject() const = 0;
+
+    // First geometry object of the list with exactly this code; null for -1 and when there is none.
+    // Items of the list that are no geometry objects are not found.
+    virtual GeometryObject* GetGeometryObjectOfType(int code) = 0;
+    virtual const GeometryObject* GetGeometryObjectOfType(int code) const = 0;
+
+    // The tooth object; else the jaw (0, 0x10000), else its gingiva (0x700, 0x10700); null from 32 on.
+    virtual GeometryObject* GetToothObjectOrJaw(unsigned toothIndex) const = 0;
+
+    // A new code: one more than the largest code (signed), at least 0x20001, and past the
+    // comparison-model codes 0x20000 to 0x203FF, which the superimposition reads as the two compared
+    // models; GetNoneType (-1) when no free code is left, never a code in use.
+    virtual int GetNewGeometryObjectType() const = 0;
+    virtual Selection* GetFaceSelection() = 0;
+
+    // One group of the visible top-level items that pass the jaw choice; one undo step. Nothing is
+    // made while the grouping lock is in force or when no item would join.
+    virtual bool CreateGroup(bool upper, bool lower) = 0;
+    virtual void RemoveTemporaryGroup() = 0;
+    virtual bool GetGroupCommonPoints(
+        const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const = 0;
+    virtual void HideAllItems() = 0;
+
+    // Indirect correction x global matrix x model matrix; identity for -1 and a missing code.
+    virtual Math::Matrix GetGeometryObjectMatrix(int code) const = 0;
+    virtual Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const = 0;
+    virtual Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const = 0;
+
+    // Every object, a cut one by the object it was cut from; GetBoundingBoxOfAll without cuts.
+    virtual Math::BoundingBox GetSceneBoundingBox() const = 0;
+    virtual bool HasSeparateTeeth() const = 0;
+    virtual bool IsActiveObjectSelected() const = 0;
+
+    // Other teeth of the tooth's jaw whose oriented boxes overlap its own; attachments never count.
+    virtual std::vector<int> GetTouchingTeethOfJaw(int code) const = 0;
+    virtual void SelectGeometryItem(int id, bool isObject, History::HistorySet* set) = 0;
+
+    // What a click on the object selects: its outermost group when grouped, else the object.
+    virtual void SelectGeometryItemById(int id) = 0;
+    virtual Moveable* GetGeometryGroupByID(int id) const = 0;
+
+    // Moves the lower jaw one step while the jaws do not collide; one undo step per call.
+    virtual void MoveUpToFirstContact() = 0;
+
+    // Adds a copy of the selected object (mirrored in x on request) with a free code next to its
+    // source's, selects it; one undo step. Nothing without an object selection.
+    virtual void DuplicateSelectedObject(bool mirror) = 0;
+
+    // The same for the selected group with everything in it; the new group becomes the selection.
+    virtual void DuplicateSelectedGroup(bool mirror) = 0;
+
+    // Removes the first object of the code with its attachments and force-vector companions. Into
+    // set (no notification), or as own undo steps. A tooth asks first unless silent.
+    virtual void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent) = 0;
+    virtual void RemoveSelectedObject() = 0;
+
+    // Hidden objects that belong to no group.
+    virtual void RemoveHiddenObjects() = 0;
+
+    // Dissolves the selected group; its members stay.
+    virtual void RemoveSelectedGroup() = 0;
+    virtual const std::vector<Moveable*>& GetImplants() const = 0;
+
+    // Undo support: puts a removed item back at the end of its list, or takes it out again.
+    virtual void RestoreRemovedItem(Moveable* item, int list, ItemRelease release) = 0;
+    virtual ItemRelease TakeOutItem(Moveable* item, int list) = 0;
+    virtual bool ResetObjectTransformation(GeometryObject* object) = 0;
+    virtual bool ResetGroupTransformation(Moveable* group) = 0;
+    virtual void SetCollisionDetection(bool on) = 0;
+    virtual void SetMovementRestriction(bool on) = 0;
+    virtual bool IsMovementRestricted() const = 0;
+    virtual void ShowOnlyTypeRange(unsigned first, unsigned last) = 0;
+    virtual bool IsSelectedMoveableMovable() const = 0;
+    virtual bool IsCollisionBetween(GeometryObject* a, GeometryObject* b) = 0;
+    virtual void DetectCollisionsOfObject(GeometryObject* tooth) = 0;
+    virtual void DetectCollisionsOfGroup(int groupId) = 0;
+
+    // m is given in scene coordinates. Without newUndoStep the change is covered by the step an
+    // earlier call of the same gesture opened.
+    virtual void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep) = 0;
+    virtual void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) = 0;
+
+    // The objects tab's boxes, angles in degrees; no lock or editing check. In scene axes the item
+    // ends up placed exactly as the boxes say.
+    virtual void TransformSelectedFromPanel(
+        const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory)
+        = 0;
+
+    // Puts replacement into the listed object's slot, the scene's reference passing over; false
+    // when listed is not an owned entry of the list. Used by the section undo steps.
+    virtual bool ReplaceListedObject(GeometryObject* listed, GeometryObject* replacement) = 0;
+
+    // The current stage's penetration depths of the tooth with its touching neighbours; no undo.
+    // Needs a current OpenGL context; without one the pairs are only removed.
+    virtual void CalculateToothCollisions(GeometryObject* tooth) = 0;
+
+    // The implant list entry as the implant interface; null outside the list or for other items.
+    virtual SceneImplant* GetSceneImplant(int index) const = 0;
+
+    // The selected object's two intraoral rim points change places, one undo step.
+    virtual void InverseSelectedObjectPoints() = 0;
+
+    // Stable: objects of one code keep their order.
+    virtual void SortGeometryObjectsByType() = 0;
+
+protected:
+    ~SceneObjects() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneObjects& ItemsOf(Geometry& scene);
+const SceneObjects& ItemsOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneForward.h"
+
+#include <type_traits>
+
+namespace Zelk::Geometry {
+
+// The scene's parameter block: read whole, written through one setter per field of the table in
+// GeometryParameterFields.h, each applying the field's rule, and the set-up step state beside it.
+class SceneParameters {
+public:
+    // Every write goes through a named operation of the scene or a setter of the field table.
+    virtual const GeometryParameters& GetParameters() const = 0;
+    virtual const SetupStepState& GetSetupStepState() const = 0;
+
+    // The set-up step state: no undo record and no notification; the set-up step commands record it.
+    virtual void SetSetupStepState(const SetupStepState& state) = 0;
+    virtual void SetSetupTranslationStep(int step) = 0;
+
+    // Records a complete copy of the parameter block before a change: into set, or as an undo step
+    // of its own when set is null (GeometryHistory.cpp).
+    virtual void AddParametersToHistory(History::HistorySet* set) = 0;
+
+    // Undo and redo trade the recorded copy for the live block.
+    virtual void ExchangeParameters(GeometryParameters& other) = 0;
+
+    // Their state lives in a record of its own (SceneTreatmentState.h), so that it grows without
+    // touching this header.
+    virtual SceneTreatmentState& GetTreatmentState() const = 0;
+
+    // One setter per field of the table, named there, applying the field's rule: a plain field is
+    // stored and nothing else (its owner records and notifies the whole change; set and record are
+    // not read); an undoable field changes only when the value differs, recording the block first
+    // into set (an undo step of its own when null) unless record is false, then sends the field's
+    // notifications. True when the field changed.
+#define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
+    virtual bool setter(                                                                                     \
+        decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true)    \
+        = 0;
+#define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...)                                         \
+    virtual bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value,           \
+        History::HistorySet* set = nullptr, bool record = true)                                              \
+        = 0;
+#define ZELK_PARAMETER_NO_SETTER(...)
+    ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_SETTER, ZELK_PARAMETER_ELEMENT_SETTER, ZELK_PARAMETER_NO_SETTER)
+#undef ZELK_PARAMETER_NO_SETTER
+#undef ZELK_PARAMETER_ELEMENT_SETTER
+#undef ZELK_PARAMETER_SETTER
+
+protected:
+    ~SceneParameters() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneParameters& ParametersOf(Geometry& scene);
+const SceneParameters& ParametersOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

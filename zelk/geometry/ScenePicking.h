@@ -1,0 +1,62 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The pick tools: which tool the view's clicks go to, the tools that collect points and the
+// points they picked.
+class ScenePicking {
+public:
+    virtual PickTool GetPickTool() const = 0;
+
+    // Every tool switch is one undo step (or goes into the caller's set) and empties the
+    // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
+    // region.
+    virtual void SetPickMode(PickTool tool, History::HistorySet* set) = 0;
+    virtual void ClearPickedPoints() = 0;
+    virtual void SetPointToPointMeasurementMode() = 0;
+    virtual void SetSegmentMeasurementMode() = 0;
+    virtual void SetSegmentAreaMeasurementMode() = 0;
+    virtual void SetAngleMeasurementMode() = 0;
+    virtual void SetPointToPlaneMeasurementMode() = 0;
+    virtual void SetSagittalPlaneMode() = 0;
+    virtual void SetFrontalPlaneMode() = 0;
+    virtual void SetHorizontalPlaneMode() = 0;
+    virtual void SetGuideMode() = 0;
+    virtual void SetReferencePointMeasurementMode() = 0;
+    virtual void SetOcclusionMeasurementMode() = 0;
+    virtual void SetOverbiteMeasurementMode() = 0;
+    virtual void SetOverjetMeasurementMode() = 0;
+    virtual void StartCoordinateSystemPoints() = 0;
+    virtual void StartCondylePoints() = 0;
+    virtual void StartIntraoralSetPoints() = 0;
+    virtual void StartNerveObjectPoints() = 0;
+    virtual void StartAddContourPoint() = 0;
+    virtual void StartRemoveContourPoint() = 0;
+    virtual bool IsMeasurementPickActive() const = 0;
+    virtual bool IsCuttingPolygonTool() const = 0;
+    virtual bool CanPickNervePoint() const = 0;
+
+    // Need exactly four coordinate-system points.
+    virtual void OrientByTwoPorionPoints() = 0;
+    virtual void OrientByTwoOrbitalePoints() = 0;
+
+    // Pick tool 15 for the tooth-measurement id, the camera turned towards that tooth and its jaw
+    // shown alone; an id without a view keeps the camera and hides both jaws. Records into set and
+    // leaves the notifications to its owner; without a set, one undo step of its own.
+    virtual void StartToothMeasurement(unsigned id, History::HistorySet* set) = 0;
+
+    // Pick tool 16, every picked point going to the symmetry tool, with the camera from above or
+    // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
+    virtual void StartSymmetryPoints(History::HistorySet* set, bool ownStep) = 0;
+
+protected:
+    ~ScenePicking() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+ScenePicking& PickingOf(Geometry& scene);
+const ScenePicking& PickingOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The records the scene keeps besides its objects: its pictures, notes and attached files, the
+// clinical card, its name and study, and its exports.
+class SceneRecords {
+public:
+    using RegionNoteMap = std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>;
+
+    virtual Studies::Study* GetStudy() const = 0;
+    virtual Utils::Progress* GetProgress() const = 0;
+    virtual void SetProgress(Utils::Progress* progress) = 0;
+    virtual bool IsGridShown() const = 0;
+    virtual void SetSetupCopy(bool setupCopy) = 0;
+
+    // Not undone: set by the new-model and rename paths and by the study reader.
+    virtual const std::wstring& GetName() const = 0;
+    virtual const std::wstring& GetConsultationNote() const = 0;
+    virtual void SetConsultationNote(std::wstring note) = 0;
+
+    // Raised by every save that stored the scene; kept beside the laboratory's model digest.
+    virtual std::uint32_t GetModificationCounter() const = 0;
+
+    // Chunk 9990 text of the laboratory model file; the set-up copy takes it over.
+    virtual const std::wstring& GetChunk9990Text() const = 0;
+
+    // Both made on first use and owned by the scene.
+    virtual Grid* GetGrid() = 0;
+
+    // Articulator values, the global matrix, then the objects' own digest parts; the caller
+    // finalises.
+    virtual void ComputeStateDigest(Math::MD5& digest) const = 0;
+
+    // All visible objects into one binary STL file; false when the export failed.
+    virtual bool ExportToSTL(const std::wstring& path) = 0;
+    virtual bool ExportForUpload(const std::wstring& path) = 0;
+
+    // The text and progress runner handed to the next background job.
+    virtual void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text) = 0;
+    virtual RegionNoteMap& GetRegionNotes() = 0;
+    virtual const RegionNoteMap& GetRegionNotes() const = 0;
+    virtual RegionNoteMap& GetConsultationNotes() = 0;
+    virtual const RegionNoteMap& GetConsultationNotes() const = 0;
+
+    // Pictures of the model, owned; the scene observes each one.
+    virtual const std::vector<Images::InternalImage*>& GetInternalImages() const = 0;
+
+    // Appends the picture with an undo record (into set, or an own step); null does nothing.
+    virtual void AddInternalImage(
+        Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures)
+        = 0;
+
+    // Removes the picture at the position of this scene's list with undo; the picture indices of
+    // every scene of the study are renumbered against its study-wide position.
+    virtual void RemoveInternalImage(unsigned index, Studies::Study* study) = 0;
+    virtual std::vector<Notes::NoteAttachment>& GetNoteAttachments() = 0;
+
+    // The notes tab's plain text of the model.
+    virtual const std::wstring& GetDescriptionText() const = 0;
+
+    // The clinical card record of the model; not owned, null until the study's card loader sets it.
+    virtual Studies::RusianData* GetClinicalCard() const = 0;
+
+    // Runs the card job with "Generating medical card..." and notifies; the job's own result. False
+    // without a study path (the card never lands in the working folder) or without a job.
+    virtual bool GenerateMedicalCard(Studies::Study* study) = 0;
+
+protected:
+    ~SceneRecords() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneRecords& RecordsOf(Geometry& scene);
+const SceneRecords& RecordsOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry

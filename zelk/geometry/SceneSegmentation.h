@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zelk/geometry/SceneForward.h"
+
+namespace Zelk::Geometry {
+
+// The teeth segmentation: its steps, the tooth contours and the tab that traces them.
+class SceneSegmentation {
+public:
+    virtual void UpdateSavedVisibility() = 0;
+    virtual void SetContourTabShown(bool shown) = 0;
+
+    // Stores size clamped to 0..10; the application setting takes it unclamped.
+    virtual void SetConeSize(int size, bool addToHistory) = 0;
+    virtual void SetContourTabShownOwn(bool shown) = 0;
+    virtual void SetCutWindowMode(bool mode) = 0;
+    virtual void SetContourStep(unsigned step, History::HistorySet* set) = 0;
+    virtual void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) = 0;
+    virtual void SetModelState(int state, History::HistorySet* set) = 0;
+    virtual int GetModelState() const = 0;
+    virtual int GetContourStep() const = 0;
+    virtual void SetManualSegmentation(bool manual, History::HistorySet* set) = 0;
+    virtual bool IsManualSegmentation() const = 0;
+
+    // Contour edits of the segmentation tab. The current contour tooth's contour is emptied and
+    // picked again, one undo step; the notifications go out in any case.
+    virtual void RemoveCurrentContour() = 0;
+
+    // Null when the tooth has no current contour.
+    virtual Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const = 0;
+
+protected:
+    ~SceneSegmentation() = default;
+};
+
+// The scene as this part; code that includes Geometry.h calls the members on the scene itself.
+SceneSegmentation& SegmentationOf(Geometry& scene);
+const SceneSegmentation& SegmentationOf(const Geometry& scene);
+
+} // namespace Zelk::Geometry
