@@ -345,19 +345,20 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     EXPECT_EQ(hint->text(), QStringLiteral("Right mouse click to pick first calibration point"));
     ASSERT_TRUE(ok->isEnabled());
     ok->click();
-    QApplication::processEvents();
 
-    // The picture became the volume of a new study, shown in the DICOM layout.
-    ASSERT_GT(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 0u);
-    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+    // The picture becomes the volume of a new study, shown in the DICOM layout.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; },
+        ZelkTest::kEffectWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetCurrentLayout() == Dicom(); }, ZelkTest::kEffectWaitMs));
     // The views draw on later turns of the event loop.
     const auto centreGrey = [](const QImage& picture, int offset) {
         return Grey(picture.pixel(picture.width() / 2 + offset, picture.height() / 2 + offset));
     };
     for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() })
-        EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(slice->grab().toImage(), 5) > 30; }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(slice->grab().toImage(), 5) > 30; }, ZelkTest::kEffectWaitMs))
             << centreGrey(slice->grab().toImage(), 5) << ", the picture's grey at the centre of the slice";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(Dicom()->Get3DView()->ScreenShot(), 0) > 30; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centreGrey(Dicom()->Get3DView()->ScreenShot(), 0) > 30; }, ZelkTest::kEffectWaitMs))
         << "the volume in the 3D view";
     const QImage drawn = Dicom()->Get3DView()->ScreenShot();
 
@@ -371,17 +372,17 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     m_dialogs.nextSaveFile = saved;
     m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, ZelkTest::kEffectWaitMs));
     m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, ZelkTest::kEffectWaitMs));
     m_dialogs.nextFile = saved;
     m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, 20000));
+        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, ZelkTest::kEffectWaitMs));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_TRUE(m_window->GetStudy()->GetCurrentGeometry()->GetInternalImages().empty());
     m_window->GetAction(MainWindow::Action::DicomView)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetCurrentLayout() == Dicom(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetCurrentLayout() == Dicom(); }, ZelkTest::kEffectWaitMs));
     // The share of a slice's pixels whose grey moved by more than a few levels.
     const auto changed = [](const QImage& a, const QImage& b) {
         if (a.size() != b.size())
@@ -396,7 +397,7 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
         SCOPED_TRACE(index);
         const QImage& old = before[std::size_t(index++)];
-        EXPECT_TRUE(QTest::qWaitFor([&] { return changed(slicePicture(slice), old) < 0.05; }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return changed(slicePicture(slice), old) < 0.05; }, ZelkTest::kEffectWaitMs))
             << changed(slicePicture(slice), old) << " of the slice changed";
         int darkest = 255;
         const QImage now = slicePicture(slice);
@@ -406,7 +407,7 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
         EXPECT_LT(darkest, 200) << "the ground stays darker than the square, not plain white";
     }
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Grey(Dicom()->Get3DView()->ScreenShot().pixel(drawn.width() / 2, drawn.height() / 2)) > 30; }, 10000))
+        [&] { return Grey(Dicom()->Get3DView()->ScreenShot().pixel(drawn.width() / 2, drawn.height() / 2)) > 30; }, ZelkTest::kEffectWaitMs))
         << "the volume in the 3D view again";
 }
 
