@@ -718,3 +718,49 @@ TEST(ToothContourClipTest, ACrownTracedFromItsPicksIsCutOut)
             }
     }
 }
+
+TEST(ToothContourClipTest, ACrownOrientedByItsAxisIsCutOut)
+{
+    // The segmentation job's own steps: the traced contour turned to run against its tooth's axis,
+    // anchored, then clipped. Every crown with the usual picks, and lower incisors with picks where
+    // the relaxing bunched two points a few hundredths apart: that segment's faces were looked for
+    // within a reach of its length, found too few or none, and every turn of its plane failed.
+    struct Row {
+        bool upper;
+        int fdi; // 0: every crown of the jaw
+        int picks;
+        double out;
+    };
+    const Row rows[] = { { true, 0, 8, 1.1 }, { false, 0, 8, 1.1 }, { false, 41, 7, 1.0 }, { false, 31, 7, 1.0 },
+        { false, 42, 8, 1.0 }, { false, 42, 9, 1.3 } };
+    for (const Row& row : rows) {
+        Scene scene;
+        scene.meshes[kJaw] = CrownedJawMesh(row.upper);
+        const TestMesh& mesh = scene.meshes.at(kJaw);
+        const std::vector<int> teeth = row.fdi ? std::vector<int>{ row.fdi } : CrownedJaw::ArchOrder(row.upper);
+        for (const bool axisUp : { true, false })
+            for (const int fdi : teeth) {
+                SCOPED_TRACE("tooth " + std::to_string(fdi) + ", " + std::to_string(row.picks) + " picks "
+                    + std::to_string(row.out) + " out" + (axisUp ? ", axis up" : ", axis down"));
+                const auto picks = PicksAroundCrown(mesh, row.upper, fdi, row.picks, row.out);
+                ASSERT_EQ(picks.size(), static_cast<std::size_t>(row.picks));
+                const Point foot = CrownedJaw::CrownFoot(row.upper, fdi, 0.0, 0.0);
+                scene.toothAxes[18] = { foot, Point(foot.x, foot.y, foot.z + (axisUp ? 10.0f : -10.0f)) };
+                const auto contour = TracedContour(scene, picks);
+                ASSERT_NE(contour, nullptr);
+                Working w = ToWorking(mesh);
+                contour->OrientByToothAxis(18, nullptr);
+                contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
+                contour->SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
+                LogCapture log;
+                if (!contour->ClipToothByToothContour(w.faces, w.vertices, w.candidates)) {
+                    ADD_FAILURE() << log.Text();
+                    continue;
+                }
+                ExpectClosedLoop(*contour);
+                EXPECT_EQ(BadEdges(w.faces), 0u);
+                ToothContour::RemoveDeletedFaces(w.faces);
+                EXPECT_TRUE(contour->FindClipedTeeth(w.faces, w.vertices, 29));
+            }
+    }
+}

@@ -144,6 +144,32 @@ TEST(ToothContourShapingTest, CoincidentPointsAreDroppedRoundTheRing)
     }
 }
 
+TEST(ToothContourShapingTest, PointsBunchedFarBelowTheSpacingAreDropped)
+{
+    struct Row {
+        std::vector<std::array<float, 3>> in;
+        std::vector<float> keptX;
+    };
+    // A ring whose steps are 1 on average: a point a tenth from the one before goes, points half a
+    // step apart stay, the last goes when it lies by the first; the share is of the ring's own
+    // mean spacing, so a ring ten times smaller behaves the same.
+    const Row rows[] = {
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 1.1f, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 0, 1, 0 } }, { 0, 1, 2, 2, 0 } },
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 1.5f, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 0, 1, 0 } }, { 0, 1, 1.5f, 2, 2, 0 } },
+        { { { 0, 0, 0 }, { 0.1f, 0, 0 }, { 0.11f, 0, 0 }, { 0.2f, 0, 0 }, { 0.2f, 0.1f, 0 }, { 0, 0.1f, 0 } },
+            { 0, 0.1f, 0.2f, 0.2f, 0 } },
+        { { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0.05f, 0 } }, { 0, 1, 1, 0 } },
+        { { { 0, 0, 0 } }, {} },
+    };
+    for (const Row& row : rows) {
+        auto points = Polygon(row.in);
+        ToothContour::RemoveShortSegments(points);
+        ASSERT_EQ(points.size(), row.keptX.size()) << row.in.size();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_FLOAT_EQ(points[i].position.x, row.keptX[i]) << i;
+    }
+}
+
 TEST(ToothContourShapingTest, ProjectionTakesNearHitsAndDropsFarPoints)
 {
     Scene scene;

@@ -119,6 +119,9 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     ToothContour::RemoveCoincidentPoints(path);
     if (path.empty())
         return Failed(tooth, "the removal of coincident points");
+    ToothContour::RemoveShortSegments(path);
+    if (path.empty())
+        return Failed(tooth, "the removal of short segments");
     if (picked.empty())
         return Failed(tooth, "the projection of the picked points");
 

@@ -185,6 +185,12 @@ public:
     // projection's fallback makes when two neighbours fall back to one corner; the clip cannot
     // turn a plane about a segment without length. Fewer than two left empty the list.
     static void RemoveCoincidentPoints(std::vector<Math::GeometryObjectPoint>& points);
+    // Drops each point nearer to the point kept before it (the last one also to the first) than a
+    // share of the ring's mean spacing. The clip looks for a segment's faces within a reach that
+    // shrinks with its length, so a segment much shorter than its neighbours, as the relaxing
+    // leaves where it bunches points, finds too few faces to cut through. Fewer than two left
+    // empty the list.
+    static void RemoveShortSegments(std::vector<Math::GeometryObjectPoint>& points);
     // Two in-place passes walking each point over the surface toward 0.4 of each neighbour and 0.2
     // of itself; where the neighbours' faces disagree (a sharp fold) the point stays.
     void RelaxPathOnSurface(std::vector<Math::GeometryObjectPoint>& points) const;

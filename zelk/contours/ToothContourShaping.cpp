@@ -24,6 +24,8 @@ constexpr double kTurnCosine = 0.866025;
 constexpr float kProjectionReach = 2.0f;
 constexpr float kProjectionHit = 0.6f;
 constexpr unsigned kFallbackSeed = 20240531u;
+// A point nearer to the one before than this share of the mean spacing is dropped.
+constexpr double kShortSegmentShare = 0.5;
 
 Shaping::Contour ToContour(const std::vector<GeometryObjectPoint>& points)
 {
@@ -319,6 +321,29 @@ void ToothContour::RemoveCoincidentPoints(std::vector<GeometryObjectPoint>& poin
         if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < kClipTolerance))
             kept.push_back(p);
     while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < kClipTolerance)
+        kept.pop_back();
+    if (kept.size() < 2)
+        kept.clear();
+    points.swap(kept);
+}
+
+void ToothContour::RemoveShortSegments(std::vector<GeometryObjectPoint>& points)
+{
+    const std::size_t n = points.size();
+    if (n < 2) {
+        points.clear();
+        return;
+    }
+    double perimeter = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        perimeter += PointD(points[i].position).Distance(PointD(points[(i + 1) % n].position));
+    const double shortest = kShortSegmentShare * perimeter / static_cast<double>(n);
+    std::vector<GeometryObjectPoint> kept;
+    kept.reserve(n);
+    for (const GeometryObjectPoint& p : points)
+        if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < shortest))
+            kept.push_back(p);
+    while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < shortest)
         kept.pop_back();
     if (kept.size() < 2)
         kept.clear();
