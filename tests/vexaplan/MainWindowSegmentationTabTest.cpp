@@ -324,6 +324,21 @@ protected:
         m_window->GetStudy()->ComponentsChanged();
     }
 
+    // Imported crowned jaws with every crown measured, and "Setup" answered with the automatic
+    // segmentation: the road stands at its first check step.
+    void StartAutomaticSegmentation(const BoxReader& boxes)
+    {
+        m_modeButton = "AutomaticModeButton";
+        ImportCrownedJaws();
+        ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets());
+        Press("Setup");
+        ASSERT_EQ(m_modeDialogs, 1);
+        ASSERT_TRUE(m_automaticOffered) << "measured teeth with their brackets can be found";
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
+        ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth"))
+            << boxes.texts.join('\n').toStdString();
+    }
+
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
@@ -759,14 +774,7 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTrace
 {
     ASSERT_TRUE(ShowWindow());
     BoxReader boxes;
-    m_modeButton = "AutomaticModeButton";
-    ImportCrownedJaws();
-    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets());
-    Press("Setup");
-    ASSERT_EQ(m_modeDialogs, 1);
-    ASSERT_TRUE(m_automaticOffered) << "measured teeth with their brackets can be found";
-    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
-    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth")) << boxes.texts.join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(StartAutomaticSegmentation(boxes));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     Zelk::Geometry::Geometry& model = Model();
     for (const bool upper : { true, false })
@@ -795,13 +803,7 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsI
 {
     ASSERT_TRUE(ShowWindow());
     BoxReader boxes;
-    m_modeButton = "AutomaticModeButton";
-    ImportCrownedJaws();
-    ASSERT_NO_FATAL_FAILURE(MeasureCrownsForBrackets());
-    Press("Setup");
-    ASSERT_TRUE(m_automaticOffered);
-    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
-    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth")) << boxes.texts.join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(StartAutomaticSegmentation(boxes));
     for (const char* step : { "Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth",
              "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
         ASSERT_NO_FATAL_FAILURE(ClickNext());
