@@ -14,6 +14,7 @@
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/ThreadJob.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 
 // The scene reached as its parts and interfaces by code that holds it only declared.
 namespace Zelk::Geometry {
