@@ -113,17 +113,15 @@ TEST(GeneralHelpersTest, CheckComponentsBesideTheProgram)
     EXPECT_EQ(report, QStringLiteral("plexa.so version error => Error\r\nplexax.so version error => Error\r\n"));
     EXPECT_FALSE(GeneralHelpers::CheckComponents(folder, true, report));
     EXPECT_EQ(report, QString());
-}
 
-TEST(GeneralHelpersTest, CheckComponentsReportWithBothPresent)
-{
-    const QString folder = QCoreApplication::applicationDirPath();
+    // Both put beside it, in the same test: another test looking at the folder while they stand
+    // there would find them.
     const QStringList names{QStringLiteral("plexa.so"), QStringLiteral("plexax.so")};
     for (const QString& name : names) {
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QString report;
+    report.clear();
     const bool all = GeneralHelpers::CheckComponents(folder, false, report);
     QString quietReport;
     const bool quiet = GeneralHelpers::CheckComponents(folder, true, quietReport);
