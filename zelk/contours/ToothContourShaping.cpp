@@ -313,18 +313,29 @@ void ToothContour::RemoveUnprojectedPoints(std::vector<GeometryObjectPoint>& poi
         points.clear();
 }
 
-void ToothContour::RemoveCoincidentPoints(std::vector<GeometryObjectPoint>& points)
+namespace {
+
+// Walks the ring and drops each point nearer than limit to the one kept before it, the last also
+// against the first; fewer than two points left is no contour.
+void KeepPointsApart(std::vector<GeometryObjectPoint>& points, double limit)
 {
     std::vector<GeometryObjectPoint> kept;
     kept.reserve(points.size());
     for (const GeometryObjectPoint& p : points)
-        if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < kClipTolerance))
+        if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < limit))
             kept.push_back(p);
-    while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < kClipTolerance)
+    while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < limit)
         kept.pop_back();
     if (kept.size() < 2)
         kept.clear();
     points.swap(kept);
+}
+
+} // namespace
+
+void ToothContour::RemoveCoincidentPoints(std::vector<GeometryObjectPoint>& points)
+{
+    KeepPointsApart(points, kClipTolerance);
 }
 
 void ToothContour::RemoveShortSegments(std::vector<GeometryObjectPoint>& points)
@@ -337,17 +348,7 @@ void ToothContour::RemoveShortSegments(std::vector<GeometryObjectPoint>& points)
     double perimeter = 0.0;
     for (std::size_t i = 0; i < n; ++i)
         perimeter += PointD(points[i].position).Distance(PointD(points[(i + 1) % n].position));
-    const double shortest = kShortSegmentShare * perimeter / static_cast<double>(n);
-    std::vector<GeometryObjectPoint> kept;
-    kept.reserve(n);
-    for (const GeometryObjectPoint& p : points)
-        if (kept.empty() || !(PointD(p.position).Distance(PointD(kept.back().position)) < shortest))
-            kept.push_back(p);
-    while (kept.size() > 1 && PointD(kept.back().position).Distance(PointD(kept.front().position)) < shortest)
-        kept.pop_back();
-    if (kept.size() < 2)
-        kept.clear();
-    points.swap(kept);
+    KeepPointsApart(points, kShortSegmentShare * perimeter / static_cast<double>(n));
 }
 
 void ToothContour::RelaxPathOnSurface(std::vector<GeometryObjectPoint>& points) const
