@@ -280,8 +280,7 @@ public:
     // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
     void UpdateToothDistances();
     void ClearToothDistances() { m_parameters.toothDistances.Clear(); }
-    // What the study file stored: the whole block at once, no undo, no notification.
-    void RestoreParameters(GeometryParameters parameters) { m_parameters = std::move(parameters); }
+    void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
 
     // One setter per field of the table in GeometryParameterFields.h, named there, applying the
     // field's rule: a plain field is stored and nothing else (its owner records and notifies the
@@ -382,15 +381,14 @@ public:
     {
         return m_gridShown;
     }
-    // The reference grid's display flag; no undo, no notification.
-    void SetGridShown(bool shown) { m_gridShown = shown; }
+    void SetGridShown(bool shown) override { m_gridShown = shown; }
     // The views hand over their own grid flag; the scene's grid follows its own switch instead.
     void SetGridVisible(bool /*shown*/) {}
     // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
     // front and oblique views while it is on.
     bool GetSetupPictureControl() const { return m_parameters.setupPictureControl; }
     float GetSetupPictureTilt() const { return m_parameters.setupPictureRotation; }
-    bool IsSetupCopy() const { return m_setupCopy; }
+    bool IsSetupCopy() const override { return m_setupCopy; }
     void SetSetupCopy(bool setupCopy) override
     {
         m_setupCopy = setupCopy;
@@ -411,20 +409,17 @@ public:
     {
         return m_modificationCounter;
     }
-    void SetModificationCounter(std::uint32_t counter) { m_modificationCounter = counter; }
-    const std::array<std::uint8_t, 16>& GetModelDigest() const { return m_modelDigest; }
-    void SetModelDigest(const std::array<std::uint8_t, 16>& digest) { m_modelDigest = digest; }
+    void SetModificationCounter(std::uint32_t counter) override { m_modificationCounter = counter; }
+    const std::array<std::uint8_t, 16>& GetModelDigest() const override { return m_modelDigest; }
+    void SetModelDigest(const std::array<std::uint8_t, 16>& digest) override { m_modelDigest = digest; }
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
-    // Which of the seven bracket measurements the brackets draw, 1 to 7; 0 none. A plain value: no
-    // undo, no notification; the views show it at their next repaint.
-    int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
+    int GetBracketDisplayMode() const override { return m_bracketDisplayMode; }
     void SetBracketDisplayMode(int mode) override
     {
         m_bracketDisplayMode = mode;
     }
 
-    // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
-    OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const { return *m_sliceFrames.at(index); }
+    OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const override { return *m_sliceFrames.at(index); }
     // Textures of the X-ray pictures and of the set-up picture.
     OpenGL::BigImage& GetXRayImage(int index) const { return *m_xrayImages.at(index); }
     OpenGL::BigImage& GetSetupPictureImage() const { return *m_setupPictureImage; }
@@ -463,7 +458,7 @@ public:
     {
         return m_chunk9990Text;
     }
-    void SetChunk9990Text(const std::wstring& text) { m_chunk9990Text = text; }
+    void SetChunk9990Text(const std::wstring& text) override { m_chunk9990Text = text; }
 
     // ThreadJob: runs the job kind stored with SetJobKind.
     void DoThreadJob() override;
@@ -484,8 +479,7 @@ public:
         return m_setupStepState.rotationStep;
     }
     const GeometryObject* GetSelectedGeometryObject() const override;
-    // The points picked on the selected object (its intraoral set points); 0 without a selected object.
-    int GetSelectedObjectPointCount() const;
+    int GetSelectedObjectPointCount() const override;
     bool IsStageMode() const override { return m_alignerDisplay; }
     int GetStageIndex(int which) const override;
     bool IsContourTabVisible() const override { return m_parameters.contourTabVisible; }
@@ -504,10 +498,8 @@ public:
 
     // ---- Notifications (GeometryNotifications.cpp) --------------------------------------------
 
-    // Appends; null is ignored. Observers are not owned.
-    void AddObserver(GeometryObserver* observer);
-    // An observer that goes away before the scene (a study whose model is still shared) must leave.
-    void RemoveObserver(GeometryObserver* observer);
+    void AddObserver(GeometryObserver* observer) override;
+    void RemoveObserver(GeometryObserver* observer) override;
     const std::vector<GeometryObserver*>& GetObservers() const { return m_observers; }
 
     void NotifyGeometryChanged() override;
@@ -515,37 +507,33 @@ public:
     void NotifyRepaint() override;
     void NotifyViewsChanged() override;
     void NotifyModified() override;
-    virtual void NotifyCephalometryHelp(bool value);
-    virtual void NotifyCephalometryLiveTable(bool value);
-    virtual void NotifyTabsChanged();
+    void NotifyCephalometryHelp(bool value) override;
+    void NotifyCephalometryLiveTable(bool value) override;
+    void NotifyTabsChanged() override;
     void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
         History::HistorySet* set) override;
-    virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        int view, History::HistorySet* set);
+    void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        int view, History::HistorySet* set) override;
     void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
         History::HistorySet* set) override;
-    virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set);
+    void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set) override;
     void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set) override;
-    virtual void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom);
-    // Always delivered.
-    virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
-        int colour, int fontSize, int flag);
+    void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom) override;
+    void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
+        int colour, int fontSize, int flag) override;
     void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) override;
-    virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
-    // Asks the first observer only; 0 without observers.
-    virtual int GetTextWidth(const std::wstring& text);
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override;
+    int GetTextWidth(const std::wstring& text) override;
     void NotifyPicturesChanged() override;
-    // Always delivered; the implant selection calls it after storing the index.
-    void NotifySelectedImplantChanged(int index);
+    void NotifySelectedImplantChanged(int index) override;
 
     // ---- Type codes and tooth indices (GeometryTypeLookups.cpp) --------------------------------
 
     GeometryObject* GetGeometryObjectOfType(int code) override;
     const GeometryObject* GetGeometryObjectOfType(int code) const override;
     GeometryObject* GetToothObjectOrJaw(unsigned toothIndex) const override;
-    GeometryObject* GetToothObjectOfIndex(unsigned toothIndex) const;
-    // First object whose kind is the FDI number, any serial.
-    GeometryObject* GetToothObjectOfNumber(int fdi) const;
+    GeometryObject* GetToothObjectOfIndex(unsigned toothIndex) const override;
+    GeometryObject* GetToothObjectOfNumber(int fdi) const override;
 
     // The same for serial-0 codes only.
     static int GetToothIndexOfExactType(unsigned code);
@@ -591,9 +579,7 @@ public:
         m_groupRelease = release;
     }
     bool CreateGroup(bool upper, bool lower) override;
-    // Binds two picked objects, or their top-level groups, into the temporary group; one undo step.
-    // The group is locked against moving when a member is, or while the movement lock is in force.
-    bool CreateTemporaryGroup(Moveable* first, Moveable* second);
+    bool CreateTemporaryGroup(Moveable* first, Moveable* second) override;
     void RemoveTemporaryGroup() override;
     int GetNewGroupID() const;
     std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const;
@@ -603,7 +589,7 @@ public:
     int CountTopLevelVisibleItems() const;
     int CountTopLevelItems() const;
     int CountHiddenTopLevelObjects() const;
-    int CountVisibleObjects() const;
+    int CountVisibleObjects() const override;
     void HideAllItems() override;
     bool HaveCommonTransform() const;
     bool IsSelectedItemVisible() const;
@@ -669,7 +655,7 @@ public:
     }
     bool IsAnyLockOwnedByOther() const;
     std::array<std::string, 6> GetStoredLockDigests() const override;
-    void SetStoredLockDigests(const std::array<std::string, 6>& digests);
+    void SetStoredLockDigests(const std::array<std::string, 6>& digests) override;
     // Whether a mouse drag, key, panel value or group may move the item: not while the item is
     // locked itself or the object-movement lock is in force. Null items never move.
     bool IsItemMovementBlocked(const Moveable* item) const;
@@ -689,9 +675,8 @@ public:
     Math::BoundingBox GetSceneBoundingBox() const override;
     // The objects' own boxes without any matrix.
     Math::BoundingBox GetLocalObjectsBoundingBox() const;
-    // Visible objects of visible groups, every vertex and box corner through extra x world matrix.
     Math::BoundingBox GetVisibleBoundingBoxOfTypeRange(
-        unsigned first, unsigned last, int& count, const Math::Matrix& extra) const;
+        unsigned first, unsigned last, int& count, const Math::Matrix& extra) const override;
     // Undoes the turn of the global matrix; views 4 and 5 look from behind and from below.
     Math::Matrix GetViewCorrectionMatrix(int viewKind) const;
     // The code and every object of the other jaw whose oriented box overlaps its own.
@@ -765,7 +750,7 @@ public:
     }
     void StartCoordinateSystemPoints() override;
     void StartCondylePoints() override;
-    void StartAdditionalPoints();
+    void StartAdditionalPoints() override;
     void StartIntraoralSetPoints() override;
     void StartNerveObjectPoints() override;
     void StartAddContourPoint() override
@@ -776,19 +761,18 @@ public:
     {
         StartContourTool(PickTool::RemoveContourPoint);
     }
-    void StartMacroMeasurementPoints(History::HistorySet* set);
-    void StartCephalometryHelpLine() { SetPickMode(PickTool::CephalometryHelpLine, nullptr); }
-    void StartEraseSoftTissue() { SetPickMode(PickTool::EraseSoftTissue, nullptr); }
-    void StartCephalometryPointStep(History::HistorySet* set)
+    void StartMacroMeasurementPoints(History::HistorySet* set) override;
+    void StartCephalometryHelpLine() override { SetPickMode(PickTool::CephalometryHelpLine, nullptr); }
+    void StartEraseSoftTissue() override { SetPickMode(PickTool::EraseSoftTissue, nullptr); }
+    void StartCephalometryPointStep(History::HistorySet* set) override
     {
         SetPickMode(PickTool::CephalometricStepPoint, set);
     }
-    void StartCephalometricPointPick(History::HistorySet* set)
+    void StartCephalometricPointPick(History::HistorySet* set) override
     {
         SetPickMode(PickTool::CephalometricPointPosition, set);
     }
-    // Whether a point picked on a model may reach the current tool now.
-    bool IsCurrentToolAvailable() const;
+    bool IsCurrentToolAvailable() const override;
     bool IsMeasurementPickActive() const override;
     bool IsEditingAllowed() const override;
     bool GetDrawSoftTissueMode() const override
@@ -801,15 +785,15 @@ public:
     }
     void SetDrillGuideTabShown(bool shown) override;
     void SetMeasurementsTabShown(bool visible, int currentPage) override;
-    void SetAnalysisTabShown(bool shown);
+    void SetAnalysisTabShown(bool shown) override;
     void SetContourTabShown(bool shown) override;
-    void SetNotesTabShown(bool shown);
+    void SetNotesTabShown(bool shown) override;
     bool IsMeasurementsPageShown() const override
     {
         return m_measurementsPageShown;
     }
-    bool IsMacroPageShown() const { return m_macroPageShown; }
-    bool IsAnalysisTabShown() const { return m_analysisTabShown; }
+    bool IsMacroPageShown() const override { return m_macroPageShown; }
+    bool IsAnalysisTabShown() const override { return m_analysisTabShown; }
     bool IsNotesTabShown() const override
     {
         return m_notesTabShown;
@@ -821,7 +805,7 @@ public:
     {
         return m_cephalometryMode;
     }
-    bool IsPickingTabShown() const;
+    bool IsPickingTabShown() const override;
     // The restore of uncut objects that some tools start with; set by the cutting code.
     using UncutRestore = void (*)(Geometry&, History::HistorySet*);
     void SetUncutRestore(UncutRestore restore) { m_uncutRestore = restore; }
@@ -922,12 +906,9 @@ public:
     // (GeometryClear.cpp, GeometryClipSwitches.cpp, GeometryOrientation.cpp, GeometryExports.cpp,
     // GeometryGestureSteps.cpp, GeometryFaceOrientation.cpp)
 
-    // Lets go of every object and group; no undo, no notification. Objects that undo steps still
-    // reference outlive it.
-    void Clear();
+    void Clear() override;
     void ClearPickMode();
-    // Teeth (not attachments) and groups take their base colour back; no undo.
-    void RestoreColors();
+    void RestoreColors() override;
     void MoveUpToFirstContact() override;
     bool HasLowerToothMovementAtStage(const int& stage) const override;
     void InverseDrillGuides() override;
@@ -957,14 +938,13 @@ public:
     void GetJawClipPlanes(Math::Plane planes[2], bool used[2]) const;
     void DuplicateSelectedObject(bool mirror) override;
     void DuplicateSelectedGroup(bool mirror) override;
-    // Replaces the retained list by the current objects, each holding one more reference.
-    void RetainCurrentObjects();
-    std::vector<GeometryObject*> GetRetainedObjects() const;
+    void RetainCurrentObjects() override;
+    std::vector<GeometryObject*> GetRetainedObjects() const override;
 
     // The global matrix becomes translation(origin) x inverse(axes from a and b); every object keeps
     // its world place. One undo step.
     void SetCoordinateSystemFromAxes(const Math::Point& origin, const Math::Vector& a, const Math::Vector& b);
-    void SetGlobalMatrix(const Math::Matrix& w);
+    void SetGlobalMatrix(const Math::Matrix& w) override;
     void OrientByTwoPorionPoints() override;
     void OrientByTwoOrbitalePoints() override;
     void ComputeStateDigest(Math::MD5& digest) const override;
@@ -974,11 +954,8 @@ public:
     // One STL file per visible object, prefix + safe name + ".stl"; false when any file failed.
     bool ExportVisibleObjectsSeperately(const std::wstring& prefix);
 
-    // Snapshots, as one undo step, the picked item (key: its group id, or its code when ungrouped),
-    // its group's members and the temporary group with its members.
-    void SaveMovingItemsForUndo(int key);
-    // Commits a stroke of the face-selection brush (pick tool 31) as one undo command.
-    void FinishFaceSelection();
+    void SaveMovingItemsForUndo(int key) override;
+    void FinishFaceSelection() override;
 
     // Turns the object's largest connected part so its dominant face direction points down -Z and
     // the second towards +Y, centred in X and Y with its top at z = 0. Identity when the part has
@@ -994,16 +971,14 @@ public:
 
     // ---- Removing and restoring objects (GeometryRemove.cpp) ----------------------------------
 
-    // Asked before a tooth is removed; without one the removal is refused. Not owned.
-    void SetConfirmation(GeometryConfirmation* confirmation) { m_confirmation = confirmation; }
+    void SetConfirmation(GeometryConfirmation* confirmation) override { m_confirmation = confirmation; }
     void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent) override;
     void RemoveSelectedObject() override;
     void RemoveHiddenObjects() override;
     void RemoveSelectedGroup() override;
-    void RemoveAllGroups();
+    void RemoveAllGroups() override;
     void RemoveFirstObjectOfType(int type, History::HistorySet* set);
-    // Implants: listed items released like objects; removal is undoable.
-    void AddImplant(Moveable* implant, ItemRelease release = nullptr);
+    void AddImplant(Moveable* implant, ItemRelease release = nullptr) override;
     const std::vector<Moveable*>& GetImplants() const override
     {
         return m_implants.items;
@@ -1024,12 +999,9 @@ public:
     void SetDrillGuideThickness(float value, bool addToHistory) override;
     void SetImplantLayerSwitch(int layer, bool value) override;
     void SetCollisionDetection(bool on) override;
-    // Bases hidden and the hidden side (0 none, 1 left, 2 right), set by SetHideBases and
-    // SetHiddenSide: a change is one undo step of its own and refreshes the components and the views.
-    bool GetHideBases() const { return m_parameters.basesHidden; }
-    int GetHiddenSide() const { return m_parameters.hiddenSide; }
-    // Colour-scanned models drawn in their scan colours (SetScanColorsShown); no undo.
-    bool AreScanColorsShown() const { return m_parameters.scanColorsShown; }
+    bool GetHideBases() const override { return m_parameters.basesHidden; }
+    int GetHiddenSide() const override { return m_parameters.hiddenSide; }
+    bool AreScanColorsShown() const override { return m_parameters.scanColorsShown; }
     // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
     std::vector<int>& GetAlignerRowSelections() { return m_alignerRowSelections; }
     // Unites the insert layers of the first two implants, each placed by its implant, into one new
@@ -1055,8 +1027,7 @@ public:
     {
         m_cutWindowMode = mode;
     }
-    // While the cut window is open the views show the cut plane at the cut position.
-    bool IsCutWindowMode() const { return m_cutWindowMode; }
+    bool IsCutWindowMode() const override { return m_cutWindowMode; }
     void SetSuperimpositionMode() { m_superimpositionMode = true; }
     void SetMovementRestriction(bool on) override
     {
@@ -1067,7 +1038,7 @@ public:
         return m_movementRestriction;
     }
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
-    void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
+    void SetJawsVisibilityFlags(bool upper, bool lower) override { SetJawsVisibility(upper, lower); }
     void SetWaferHeights(float maxillaHeight, float mandibleHeight) override;
     void SetInsertDiameter(float value, bool addToHistory) override;
     void SetInsertHeightToStopper(float value, bool addToHistory) override;
@@ -1104,7 +1075,7 @@ public:
     {
         SetFrontXRayPlacement(0, value, nullptr, addToHistory);
     }
-    void SetFrontXRayPictureX(float value, bool addToHistory)
+    void SetFrontXRayPictureX(float value, bool addToHistory) override
     {
         SetFrontXRayPlacement(1, value, nullptr, addToHistory);
     }
@@ -1112,7 +1083,7 @@ public:
     {
         SetFrontXRayPlacement(2, value, nullptr, addToHistory);
     }
-    void SetFrontXRayPictureRotation(float value, bool addToHistory)
+    void SetFrontXRayPictureRotation(float value, bool addToHistory) override
     {
         SetFrontXRayPlacement(3, value, nullptr, addToHistory);
     }
@@ -1188,7 +1159,7 @@ public:
     static constexpr float kPositioningTripod = 1.0f;
     // Which tripod arm (1, 2, 4) of the point p lies under (x, y), 0 for none.
     static int PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y);
-    bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
+    bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly) override;
     // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
     int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour);
     // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
@@ -1199,8 +1170,7 @@ public:
     const HandleState& GetHandleState() const { return m_handle; }
     bool IsArticulatorDragging() const { return m_articulatorDrag; }
     float GetArticulatorDragAccumulator() const { return m_articulatorAccumulator; }
-    // The slice frames' axis handles; switched on by their owner.
-    AxisHandle& GetSliceFrameHandle(int index);
+    AxisHandle& GetSliceFrameHandle(int index) override;
     void SetArchPositioningMode(int jaw, bool on) override
     {
         m_archPositioning[jaw] = on;
@@ -1209,8 +1179,8 @@ public:
     {
         return m_archPositioning[jaw];
     }
-    void SetArticulatorActive(bool on) { m_articulatorActive = on; }
-    void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
+    void SetArticulatorActive(bool on) override { m_articulatorActive = on; }
+    void SetHasJawMotion(bool has) override { m_hasJawMotion = has; }
 
     // ---- Dragging picked points, drill-guide points and checks (GeometryDragPoints.cpp) ---------
 
@@ -1295,7 +1265,7 @@ public:
     // The filter of every pick: the jaw clip and the side clip of the parameters.
     bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const;
     bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
-        unsigned firstType, unsigned lastType);
+        unsigned firstType, unsigned lastType) override;
     // The same as a view with its own jaws sees it: a jaw it hides takes no click, which goes on to
     // the jaw behind.
     bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
@@ -1305,10 +1275,9 @@ public:
     // object of the selected group).
     bool IsOnSelected(const Math::Matrix& view, float x, float y) const;
     bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
-    // Tab flags the picks look at.
-    void SetMotionTabShown(bool shown) { m_motionTabShown = shown; }
-    void SetBracketsTabShown(bool shown) { m_bracketsTabShown = shown; }
-    void SetArchesTabShown(bool shown) { m_archesTabShown = shown; }
+    void SetMotionTabShown(bool shown) override { m_motionTabShown = shown; }
+    void SetBracketsTabShown(bool shown) override { m_bracketsTabShown = shown; }
+    void SetArchesTabShown(bool shown) override { m_archesTabShown = shown; }
 
     // Mouse drags of the selection; a whole drag is one undo step, recorded at its first move.
     void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
@@ -1324,8 +1293,7 @@ public:
     void WheelMoveSelected(int& handle, int& delta);
     void DropOcclusionDisplay(History::HistorySet* set);
     void RecordOcclusionDisplay(History::HistorySet* set);
-    // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
-    void SetManipulatorSwitch(int which, bool on) { m_manipulatorSwitches.at(which) = on; }
+    void SetManipulatorSwitch(int which, bool on) override { m_manipulatorSwitches.at(which) = on; }
     bool IsMouseEditingEnabled() const;
     bool IsSelectedMoveableMovable() const override;
     void SetRestrictionPoints(bool lower, std::vector<Math::Point> points);
@@ -1348,10 +1316,10 @@ public:
     // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
     // position of the cut window, the arch-positioning points and the drill-guide plane.
     bool AcceptsPicksWithoutObjects() const;
-    bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out);
+    bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) override;
     const Math::Point& GetCutPosition() const { return m_cutPosition; }
     void SetCutPosition(const Math::Point& at) { m_cutPosition = at; }
-    int GetCutPermille() const { return m_cutPermille; }
+    int GetCutPermille() const override { return m_cutPermille; }
     void SetCutPermille(int permille) override
     {
         m_cutPermille = permille;
@@ -1653,9 +1621,8 @@ public:
     const RegionNoteMap& GetConsultationNotes() const override;
     // The smallest number 0 to 254 without a region note; false, with 0, when all are used.
     bool GetFreeRegionNumber(std::uint8_t& number) const;
-    // A new note of this scene (dated now, white, hidden) under the number; it replaces one there.
-    Notes::RegionNote* AddRegionNote(std::uint8_t number);
-    Notes::RegionNote* AddConsultationNote(std::uint8_t number);
+    Notes::RegionNote* AddRegionNote(std::uint8_t number) override;
+    Notes::RegionNote* AddConsultationNote(std::uint8_t number) override;
     void DeleteRegionNotes();
     // Every region note paints itself, in ascending number, while the notes tab is shown.
     void PaintRegionNotes(int width, int height);
@@ -1664,8 +1631,7 @@ public:
     void AddInternalImage(
         Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures) override;
     void RemoveInternalImage(unsigned index, Studies::Study* study) override;
-    // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
-    void InsertInternalImage(Images::InternalImage* picture, int index);
+    void InsertInternalImage(Images::InternalImage* picture, int index) override;
     Images::InternalImage* TakeInternalImage(int index);
     // The study's list of the pictures of all models, which the picture indices of the parameter
     // block index; without a source set by the study, this scene's own pictures.
@@ -1678,16 +1644,16 @@ public:
     // The study's scenes in model order, this one among them.
     std::vector<Geometry*> StudyScenes();
 
-    std::vector<AttachedFile>& GetAttachedFiles();
+    std::vector<AttachedFile>& GetAttachedFiles() override;
     std::vector<Notes::NoteAttachment>& GetNoteAttachments() override;
     const std::wstring& GetDescriptionText() const override
     {
         return m_chunk6200Text;
     }
-    void SetDescriptionText(std::wstring text) { m_chunk6200Text = std::move(text); }
+    void SetDescriptionText(std::wstring text) override { m_chunk6200Text = std::move(text); }
     bool HasIpaValue() const;
-    std::uint32_t GetIpaValue() const;
-    void SetIpaValue(std::uint32_t value);
+    std::uint32_t GetIpaValue() const override;
+    void SetIpaValue(std::uint32_t value) override;
     // Frees the region notes, pictures, attached files and note attachments; part of Clear.
     void ClearPatientRecords();
 
@@ -1742,7 +1708,7 @@ public:
     {
         return m_clinicalCard;
     }
-    void SetClinicalCard(Studies::RusianData* card) { m_clinicalCard = card; }
+    void SetClinicalCard(Studies::RusianData* card) override { m_clinicalCard = card; }
     // The study layer registers these, since the study file, the card and the personal
     // information live there: the study's file path, and the card PDF job for this scene with its
     // parameters given (null when it cannot be made).
@@ -1895,15 +1861,13 @@ public:
     Brackets::ToothBracket* GetToothBracket(int toothIndex) const override;
     // The tooth index when the bracket map has an entry for the tooth code, else 0.
     int GetToothIndexOfBracket(unsigned code) const;
-    int GetToothBracketCount() const { return static_cast<int>(m_toothBrackets.size()); }
+    int GetToothBracketCount() const override { return static_cast<int>(m_toothBrackets.size()); }
     Brackets::Motion* GetToothMotion(int toothIndex) const override;
     int GetToothIndexOfMotion(unsigned code) const;
     int GetToothMotionCount() const { return static_cast<int>(m_toothMotions.size()); }
     void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket) override;
     std::unique_ptr<Brackets::ToothBracket> TakeToothBracket(int toothIndex) override;
-    // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
-    // and the answer is false.
-    bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion);
+    bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion) override;
     void ClearBrackets();
     void ClearMotions();
     // Lab-placed brackets whose reference point 0 lies below the plane of their measurement points
@@ -2056,7 +2020,7 @@ public:
     using AttachmentPlacementLookup = std::function<Brackets::ToothBracket*(int code)>;
     void SetAttachmentPlacementLookup(AttachmentPlacementLookup lookup) { m_attachmentPlacements = std::move(lookup); }
     void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint);
-    void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to);
+    void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) override;
     void AttachmentDragFinished();
 
     void RemoveCurrentContour() override;
@@ -2108,9 +2072,7 @@ public:
     ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours);
     const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const;
     Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const override;
-    // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
-    // null is ignored.
-    void AdoptRetainedObject(GeometryObject* object);
+    void AdoptRetainedObject(GeometryObject* object) override;
     std::array<float, 8>& GetBeforeSetupLengths() override
     {
         return m_beforeSetupLengths;
@@ -2187,8 +2149,7 @@ public:
     {
         return m_macroPrograms.get();
     }
-    // The first analysis of the scene that is the PAR index; null when there is none.
-    Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
+    Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const override;
     // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
     void ClearMeasurementRecords();
     // ArchScene: the distance of the two points of the tooth's width measurement, when both are
@@ -2229,7 +2190,7 @@ public:
     // under chunkId, zeros for an id without a point-to-point measurement. Progress may be null.
     bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const;
     bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end,
-        int progressBase, int progressStep, Utils::Progress* progress) const;
+        int progressBase, int progressStep, Utils::Progress* progress) const override;
 
     // Paint passes: GUI thread, with the view's context current and its matrices loaded.
     void PaintMeasurements();
@@ -2283,17 +2244,17 @@ public:
     // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
 public:
     void SetImplantsTabShown(bool shown) override;
-    bool IsImplantsTabShown() const { return m_implantsTabShown; }
+    bool IsImplantsTabShown() const override { return m_implantsTabShown; }
     // A change also asks the next drawing for a refresh.
     void SetArticulatorTabShown(bool shown);
-    bool IsArticulatorTabShown() const { return m_articulatorTabShown; }
+    bool IsArticulatorTabShown() const override { return m_articulatorTabShown; }
     void SetPendingRefresh() { m_pendingRefresh = true; }
-    bool IsRefreshPending() const { return m_pendingRefresh; }
+    bool IsRefreshPending() const override { return m_pendingRefresh; }
     void SetShowBracketsInArches(bool show) override
     {
         m_showBracketsInArches = show;
     }
-    bool IsShowBracketsInArches() const { return m_showBracketsInArches; }
+    bool IsShowBracketsInArches() const override { return m_showBracketsInArches; }
     void SetShowBracketsWhileMeasuring(bool show) override
     {
         m_showBracketsWhileMeasuring = show;
@@ -2301,7 +2262,7 @@ public:
     bool IsShowBracketsWhileMeasuring() const { return m_showBracketsWhileMeasuring; }
     // A scene that holds the jaws of two compared models.
     void SetComparisonModel() { m_comparisonModel = true; }
-    bool IsComparisonModel() const { return m_comparisonModel; }
+    bool IsComparisonModel() const override { return m_comparisonModel; }
     void SortGeometryObjectsByType() override;
 
 private:
@@ -2329,8 +2290,7 @@ private:
 
     // ---- The scene's appliance lists as the study file walks them (GeometryStudyRecords.cpp) ----
 public:
-    // Ascending tooth indices that have a bracket (a motion appliance).
-    std::vector<int> GetToothBracketIndices() const;
+    std::vector<int> GetToothBracketIndices() const override;
     std::vector<int> GetToothMotionIndices() const override;
 
     // ---- Refining the picked tooth's bracket, tooth movement grades (GeometryBracketRefine.cpp,
@@ -2367,16 +2327,12 @@ public:
     bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const override;
     bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;
     void ExtendLineToBoundingBox(Math::Point& a, Math::Point& b) const override;
-    // The recording the articulator plays, shared with the undo steps that hold an earlier one.
-    // Replacing it is one undo step; the examined frame and the selected recording go back to 0.
-    void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data);
+    void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data) override;
     // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
     // attaches nothing. The progress runs from 0 to 100.
     bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress);
     const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const override;
-    // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
-    // first use, one per scene.
-    SceneDisplayState& GetDisplayState() const;
+    SceneDisplayState& GetDisplayState() const override;
     // Whether the superimposition compares two studies rather than a model with volume data; a
     // comparison scene always does.
     bool IsSuperimpositionCompare() const { return m_superimpositionMode || m_comparisonModel; }

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
 
 // The scene reached as its parts and interfaces by code that holds it only declared.
 namespace Zelk::Geometry {
@@ -182,6 +183,16 @@ Utils::ThreadJob& JobOf(Geometry& scene)
 void Geometry::AdoptObject(GeometryObject* object)
 {
     AdoptObject<GeometryObject>(object);
+}
+
+void SceneDeleter::operator()(Geometry* scene) const
+{
+    delete scene;
+}
+
+OwnedScene MakeScene(Studies::Study* study)
+{
+    return OwnedScene(new Geometry(study));
 }
 
 } // namespace Zelk::Geometry

@@ -108,6 +108,16 @@ public:
     // The distance along the crown from its edge, at least 1; the bracket is placed again.
     virtual void SetSelectedBracketParam3(float value, bool addToHistory) = 0;
 
+
+    // Members outside code calls besides those above.
+    // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
+    // and the answer is false.
+    virtual bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion) = 0;
+    // Ascending tooth indices that have a bracket (a motion appliance).
+    virtual std::vector<int> GetToothBracketIndices() const = 0;
+    virtual void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) = 0;
+    virtual int GetToothBracketCount() const = 0;
+
 protected:
     ~SceneAppliances() = default;
 };

@@ -44,6 +44,40 @@ public:
     // Stays on once set: leaving the implants tab keeps the implant handles available.
     virtual void SetImplantsTabShown(bool shown) = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual int GetCutPermille() const = 0;
+    // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
+    virtual OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const = 0;
+    virtual bool IsComparisonModel() const = 0;
+    // Colour-scanned models drawn in their scan colours (SetScanColorsShown); no undo.
+    virtual bool AreScanColorsShown() const = 0;
+    virtual int GetHiddenSide() const = 0;
+    // Which of the seven bracket measurements the brackets draw, 1 to 7; 0 none. A plain value: no
+    // undo, no notification; the views show it at their next repaint.
+    virtual int GetBracketDisplayMode() const = 0;
+    // The reference grid's display flag; no undo, no notification.
+    virtual void SetGridShown(bool shown) = 0;
+    // While the cut window is open the views show the cut plane at the cut position.
+    virtual bool IsCutWindowMode() const = 0;
+    virtual void SetArchesTabShown(bool shown) = 0;
+    virtual void SetBracketsTabShown(bool shown) = 0;
+    // Tab flags the picks look at.
+    virtual void SetMotionTabShown(bool shown) = 0;
+    // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
+    // first use, one per scene.
+    virtual SceneDisplayState& GetDisplayState() const = 0;
+    virtual bool IsImplantsTabShown() const = 0;
+    virtual bool IsShowBracketsInArches() const = 0;
+    // Bases hidden and the hidden side (0 none, 1 left, 2 right), set by SetHideBases and
+    // SetHiddenSide: a change is one undo step of its own and refreshes the components and the views.
+    virtual bool GetHideBases() const = 0;
+    virtual void SetJawsVisibilityFlags(bool upper, bool lower) = 0;
+    // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
+    virtual void SetManipulatorSwitch(int which, bool on) = 0;
+    virtual bool IsArticulatorTabShown() const = 0;
+    virtual bool IsRefreshPending() const = 0;
+
 protected:
     ~SceneDisplay() = default;
 };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QPointF;
 class QString;
 
 namespace Zelk::Arches {
@@ -54,10 +55,14 @@ struct GuideLine;
 struct MacroPrograms;
 class Measurement;
 class MeasurementScene;
+class PARIndexAnalyse;
 struct Symetry;
 } // namespace Zelk::Measurements
 namespace Zelk::NamedMatrices {
 class NamedMatricesManager;
+}
+namespace Zelk::OpenGL {
+class BigImageWithMatrix;
 }
 namespace Zelk::Notes {
 struct NoteAttachment;
@@ -76,13 +81,18 @@ struct JawMotionData;
 
 namespace Zelk::Geometry {
 
+struct AttachedFile;
+class AxisHandle;
 class Geometry;
+class GeometryConfirmation;
 class GeometryObject;
 class GeometryObjectBracket;
 class GeometryObjectScene;
+class GeometryObserver;
 class GeometryParameters;
 class Grid;
 class Moveable;
+class SceneDisplayState;
 class SceneImplant;
 class SceneTreatmentState;
 class Selection;

@@ -27,6 +27,10 @@ public:
     // implants, object movement, object grouping. Loading leaves every lock in force.
     virtual std::array<std::string, 6> GetStoredLockDigests() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void SetStoredLockDigests(const std::array<std::string, 6>& digests) = 0;
+
 protected:
     ~SceneLocks() = default;
 };

@@ -100,6 +100,12 @@ public:
     // start id. An index past the list changes nothing.
     virtual void SetCurrentAnalyse(unsigned index) = 0;
 
+
+    // Members outside code calls besides those above.
+    // The first analysis of the scene that is the PAR index; null when there is none.
+    virtual Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const = 0;
+    virtual bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
+
 protected:
     ~SceneMeasuring() = default;
 };

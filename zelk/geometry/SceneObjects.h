@@ -144,6 +144,39 @@ public:
     // Stable: objects of one code keep their order.
     virtual void SortGeometryObjectsByType() = 0;
 
+
+    // Members outside code calls besides those above.
+    // Implants: listed items released like objects; removal is undoable.
+    virtual void AddImplant(Moveable* implant, ItemRelease release = nullptr) = 0;
+    // Lets go of every object and group; no undo, no notification. Objects that undo steps still
+    // reference outlive it.
+    virtual void Clear() = 0;
+    virtual GeometryObject* GetToothObjectOfIndex(unsigned toothIndex) const = 0;
+    // First object whose kind is the FDI number, any serial.
+    virtual GeometryObject* GetToothObjectOfNumber(int fdi) const = 0;
+    virtual std::vector<GeometryObject*> GetRetainedObjects() const = 0;
+    // Snapshots, as one undo step, the picked item (key: its group id, or its code when ungrouped),
+    // its group's members and the temporary group with its members.
+    virtual void SaveMovingItemsForUndo(int key) = 0;
+    // Visible objects of visible groups, every vertex and box corner through extra x world matrix.
+    virtual Math::BoundingBox GetVisibleBoundingBoxOfTypeRange( unsigned first, unsigned last, int& count, const Math::Matrix& extra) const = 0;
+    virtual int CountVisibleObjects() const = 0;
+    // Binds two picked objects, or their top-level groups, into the temporary group; one undo step.
+    // The group is locked against moving when a member is, or while the movement lock is in force.
+    virtual bool CreateTemporaryGroup(Moveable* first, Moveable* second) = 0;
+    // Asked before a tooth is removed; without one the removal is refused. Not owned.
+    virtual void SetConfirmation(GeometryConfirmation* confirmation) = 0;
+    // Replaces the retained list by the current objects, each holding one more reference.
+    virtual void RetainCurrentObjects() = 0;
+    // Commits a stroke of the face-selection brush (pick tool 31) as one undo command.
+    virtual void FinishFaceSelection() = 0;
+    virtual void RemoveAllGroups() = 0;
+    // The points picked on the selected object (its intraoral set points); 0 without a selected object.
+    virtual int GetSelectedObjectPointCount() const = 0;
+    virtual void SetGlobalMatrix(const Math::Matrix& w) = 0;
+    // Teeth (not attachments) and groups take their base colour back; no undo.
+    virtual void RestoreColors() = 0;
+
 protected:
     ~SceneObjects() = default;
 };

@@ -49,6 +49,11 @@ public:
 #undef ZELK_PARAMETER_ELEMENT_SETTER
 #undef ZELK_PARAMETER_SETTER
 
+
+    // Members outside code calls besides those above.
+    // What the study file stored: the whole block at once, no undo, no notification.
+    virtual void RestoreParameters(GeometryParameters parameters) = 0;
+
 protected:
     ~SceneParameters() = default;
 };

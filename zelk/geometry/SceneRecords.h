@@ -68,6 +68,24 @@ public:
     // without a study path (the card never lands in the working folder) or without a job.
     virtual bool GenerateMedicalCard(Studies::Study* study) = 0;
 
+
+    // Members outside code calls besides those above.
+    // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
+    virtual void InsertInternalImage(Images::InternalImage* picture, int index) = 0;
+    // A new note of this scene (dated now, white, hidden) under the number; it replaces one there.
+    virtual Notes::RegionNote* AddRegionNote(std::uint8_t number) = 0;
+    virtual bool IsSetupCopy() const = 0;
+    virtual Notes::RegionNote* AddConsultationNote(std::uint8_t number) = 0;
+    virtual std::vector<AttachedFile>& GetAttachedFiles() = 0;
+    virtual void SetClinicalCard(Studies::RusianData* card) = 0;
+    virtual void SetChunk9990Text(const std::wstring& text) = 0;
+    virtual void SetModificationCounter(std::uint32_t counter) = 0;
+    virtual void SetModelDigest(const std::array<std::uint8_t, 16>& digest) = 0;
+    virtual const std::array<std::uint8_t, 16>& GetModelDigest() const = 0;
+    virtual void SetDescriptionText(std::wstring text) = 0;
+    virtual void SetIpaValue(std::uint32_t value) = 0;
+    virtual std::uint32_t GetIpaValue() const = 0;
+
 protected:
     ~SceneRecords() = default;
 };

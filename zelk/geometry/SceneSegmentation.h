@@ -29,6 +29,12 @@ public:
     // Null when the tooth has no current contour.
     virtual Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const = 0;
 
+
+    // Members outside code calls besides those above.
+    // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
+    // null is ignored.
+    virtual void AdoptRetainedObject(GeometryObject* object) = 0;
+
 protected:
     ~SceneSegmentation() = default;
 };
