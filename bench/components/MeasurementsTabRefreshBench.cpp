@@ -3,7 +3,8 @@
 // the refresh after a pick or a rename does. Prints
 // REFRESH<TAB>median milliseconds of 21<TAB>rows of the measurements list
 #include "zelk/components/MeasurementsTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
@@ -37,16 +38,16 @@ int main(int argc, char** argv)
             m->GetPoints()[k].defined = true;
             m->GetPoints()[k].point.position = Zelk::Math::Point(float(i % 17), float(k * 10), float(i % 5));
         }
-        scene->GetMeasurements().push_back(m);
+        MeasuringOf(*scene).GetMeasurements().push_back(m);
         measurements.push_back(m);
     }
     for (int i = 0; i < 50; ++i) {
         auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
         plane->name = L"Plane " + std::to_wstring(i);
-        scene->GetCustomPlanes().push_back(plane);
+        MeasuringOf(*scene).GetCustomPlanes().push_back(plane);
         auto line = std::make_shared<Zelk::Measurements::GuideLine>();
         line->name = L"Guide " + std::to_wstring(i);
-        scene->GetGuideLines().push_back(line);
+        MeasuringOf(*scene).GetGuideLines().push_back(line);
     }
     Zelk::Components::MeasurementsTabWidget tab(QStringLiteral("Measurements"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);

@@ -9,7 +9,8 @@
 // Run under an X server or with QT_QPA_PLATFORM=offscreen.
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/RotatePictureWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
@@ -140,7 +141,7 @@ int ListStored(int count)
     for (int i = 0; i < count; ++i) {
         auto* picture = new Zelk::Images::InternalImage(i);
         picture->SetData(StoredPictureBytes(i));
-        scene->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*scene).AddInternalImage(picture, nullptr, false);
         list.AddPicture(i);
     }
     list.UpdateLayout();

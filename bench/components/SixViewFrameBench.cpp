@@ -9,7 +9,8 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
@@ -77,8 +78,8 @@ int main(int argc, char** argv)
     Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
     unsigned faces = 0;
     for (const unsigned type : { 0u, 0x10000u }) {
-        auto* jaw = new Zelk::Geometry::GeometryObject(scene, false, scene);
-        scene->AdoptObject(jaw);
+        auto* jaw = new Zelk::Geometry::GeometryObject(scene, false, NamedMatricesOf(scene));
+        ItemsOf(*scene).AdoptObject(jaw);
         jaw->SetType(type);
         jaw->GetObjectParameters().color = Zelk::Geometry::Color(0.9f, 0.8f, 0.7f, 1.0f);
         ZelkBench::TorusShape torus;

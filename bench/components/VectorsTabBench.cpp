@@ -5,7 +5,8 @@
 // MOVE<TAB>median milliseconds of 201
 #include "zelk/components/VectorsTabWidget.h"
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         ++rows;
 
     Zelk::Math::GavartVectors& moved = *calculations.Get(5);
-    scene.SelectGeometryItem(static_cast<int>(moved.inputs[4]), true, nullptr);
+    ItemsOf(scene).SelectGeometryItem(static_cast<int>(moved.inputs[4]), true, nullptr);
     std::vector<double> move;
     for (int run = 0; run < 201; ++run) {
         const float step = (run % 2) ? -0.5f : 0.5f;

@@ -7,7 +7,8 @@
 
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
@@ -35,8 +36,8 @@ int main(int argc, char** argv)
 
     Zelk::Studies::Study study(true);
     Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
-    auto* object = new Zelk::Geometry::GeometryObject(scene, false, scene);
-    scene->AdoptObject(object);
+    auto* object = new Zelk::Geometry::GeometryObject(scene, false, NamedMatricesOf(scene));
+    ItemsOf(*scene).AdoptObject(object);
     object->SetType(0);
     object->GetObjectParameters().color = Zelk::Geometry::Color(0.9f, 0.8f, 0.7f, 1.0f);
     ZelkBench::TorusShape torus;

@@ -70,7 +70,8 @@ void CountPeak(benchmark::State& state)
 void BM_BestOcclusionGrid(benchmark::State& state)
 {
     BenchSupport::ResetPeakBytes();
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillJaws(scene);
     const Zelk::Geometry::BestOcclusionParameters p = GridParameters();
     const int workers = Workers(state);
@@ -105,10 +106,11 @@ void BM_BestOcclusionGridCgalDistances(benchmark::State& state)
     using Primitive = CGAL::AABB_triangle_primitive<K, Triangles::const_iterator>;
     using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Primitive>>;
     BenchSupport::ResetPeakBytes();
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillJaws(scene);
-    const Zelk::Geometry::GeometryObject& fixed = *scene.GetGeometryObjectOfType(kUpper);
-    const Zelk::Geometry::GeometryObject& moving = *scene.GetGeometryObjectOfType(kLower);
+    const Zelk::Geometry::GeometryObject& fixed = *ItemsOf(scene).GetGeometryObjectOfType(kUpper);
+    const Zelk::Geometry::GeometryObject& moving = *ItemsOf(scene).GetGeometryObjectOfType(kLower);
     const Zelk::Geometry::BestOcclusionParameters p = GridParameters();
     const std::vector<float> axis = Zelk::Geometry::BestOcclusionSearch::GetAxisPositions(
         true, p.translationSteps, p.translationStep);

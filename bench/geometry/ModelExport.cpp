@@ -3,7 +3,8 @@
 // (the temporary folder by default). Prints the seconds of both and their ratio.
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryJobExport.h"
 #include "zelk/geometry/GeometryObject.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     const QString exported = QDir(folder).filePath(QStringLiteral("model_export_bench.stl"));
     const QString floor = QDir(folder).filePath(QStringLiteral("model_export_floor.stl"));
 
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (int i = 0; i < 4; ++i) {
         ZelkBench::SheetShape shape;
         shape.x0 = 600.0f * float(i);

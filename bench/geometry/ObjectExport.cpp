@@ -5,7 +5,8 @@
 // seconds of both and the ratio assimp / ours (1 or more: ours is at least as fast).
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/meshlib/PLYFormat.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
     const QString theirStl = dir.filePath(QStringLiteral("object_export_assimp.stl"));
     const QString theirPly = dir.filePath(QStringLiteral("object_export_assimp.ply"));
 
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::GeometryObject* object = ZelkBench::AddObject(scene, 0x2000);
     ZelkBench::SheetShape shape;
     shape.ripple = 2.0f;

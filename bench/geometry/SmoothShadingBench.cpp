@@ -3,7 +3,8 @@
 // linearly with the faces.
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,8 @@ void SmoothFacesAbovePlane(benchmark::State& state)
 {
     // 2 n^2 faces of 2 mm^2 each, so that every face may start a region.
     const auto n = static_cast<unsigned>(std::lround(std::sqrt(static_cast<double>(state.range(0)) / 2.0)));
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::GeometryObject* object = ZelkBench::AddObject(scene, 0x2000);
     ZelkBench::SheetShape shape;
     shape.step = 2.0f;

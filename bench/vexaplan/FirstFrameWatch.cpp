@@ -4,7 +4,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
@@ -68,7 +69,7 @@ bool FirstFrameWatch::HasModel() const
     const Zelk::Geometry::Geometry* scene = m_window.GetStudy()->GetCurrentGeometry();
     if (!scene)
         return false;
-    for (const auto* item : scene->GetObjects())
+    for (const auto* item : ItemsOf(*scene).GetObjects())
         if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item))
             if (object->GetFaceCount() > 0)
                 return true;

@@ -11,7 +11,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/TriangleDrawOrder.h"
@@ -81,7 +82,8 @@ double OkToFirstFrame(const QString& path, MainWindow::Action layoutAction,
 
 double ImportAlone(const QString& path)
 {
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     QElapsedTimer timer;
     timer.start();
     if (!Zelk::Geometry::ImportGeometryObjects(scene, path.toStdWString(),
@@ -103,12 +105,13 @@ struct FloorMesh {
 bool MakeFloorMesh(const QString& path, FloorMesh& mesh)
 {
     using namespace Zelk::Geometry;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     if (!ImportGeometryObjects(scene, path.toStdWString(), Importers::ImportOptions(), nullptr, -1,
             std::wstring(), nullptr, false))
         return false;
     const GeometryObject* object = nullptr;
-    for (const auto* item : scene.GetObjects())
+    for (const auto* item : ItemsOf(scene).GetObjects())
         if (const auto* candidate = dynamic_cast<const GeometryObject*>(item))
             if (candidate->GetFaceCount() > 0)
                 object = candidate;

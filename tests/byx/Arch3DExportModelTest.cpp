@@ -21,7 +21,8 @@
 #include "related_projects/hubframe/HubPaths.h"
 #include "programs/older/ErrorReport.h"
 #include "zelk/arches/GavartArch.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -236,7 +237,7 @@ TEST_F(Arch3DExportModelTest, TheExportWritesTheArchIntoTheCaseModelAndTheViewer
     Zelk::Studies::Study study(false);
     ASSERT_TRUE(study.LoadStudyFromBuffer(copy.constData(), std::size_t(copy.size()), false));
     ASSERT_EQ(study.GetGeometryCount(), 1u);
-    const Zelk::Arches::GavartArch& arch = study.GetGeometry(0)->GetGavartArch();
+    const Zelk::Arches::GavartArch& arch = ArchesOf(*study.GetGeometry(0)).GetGavartArch();
     const QStringList upper = QString::fromLatin1(ExportFileBytes(folder.filePath(QStringLiteral("upper.txt"))))
                                   .trimmed().split(QLatin1Char(';'));
     ASSERT_EQ(upper.size(), 3 * 641);

@@ -1,5 +1,6 @@
 // The aligner report from a staged scene: stripping values and their rounding, the cell colours by
 // movement ratio, missing teeth, the table page, the page count, and how a run ends.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"

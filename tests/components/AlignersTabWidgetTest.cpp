@@ -2,6 +2,7 @@
 // 0.5 mm, three): the jaws' lists and sliders, the step slider and its arrows, the highlight of the
 // current step, the step table read from the staging and edited into step layouts, and the
 // placements keyed by treatment step.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"

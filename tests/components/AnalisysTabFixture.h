@@ -5,7 +5,8 @@
 
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -89,9 +90,9 @@ protected:
     // Marked absent the way the grid's double click does, as a step of its own.
     void Skip(unsigned id)
     {
-        Scene().GetToothMeasurement(id);
+        MeasuringOf(Scene()).GetToothMeasurement(id);
         auto* set = new Zelk::History::HistorySet;
-        Zelk::Geometry::GeometryMeasurements::Skip(Scene(), Scene().GetToothMeasurements().at(int(id)), set);
+        Zelk::Geometry::GeometryMeasurements::Skip(Scene(), MeasuringOf(Scene()).GetToothMeasurements().at(int(id)), set);
         History().AddHistorySet(set);
     }
     // Picks the chooser's entry of that text in its list, as the user does.
@@ -122,7 +123,7 @@ protected:
     }
     QString Current() const
     {
-        const Zelk::Measurements::Analyse* current = Scene().GetParameters().currentAnalysis;
+        const Zelk::Measurements::Analyse* current = ParametersOf(Scene()).GetParameters().currentAnalysis;
         return current ? QString::fromStdWString(current->GetName()) : QString();
     }
 

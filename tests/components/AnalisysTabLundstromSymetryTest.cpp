@@ -90,7 +90,7 @@ protected:
         ADD_FAILURE() << text.toStdString();
         return nullptr;
     }
-    const Zelk::Measurements::Symetry& Symetry() const { return Scene().GetSymetry(); }
+    const Zelk::Measurements::Symetry& Symetry() const { return MeasuringOf(Scene()).GetSymetry(); }
 
     QLocale m_locale;
 };
@@ -118,7 +118,7 @@ TEST_F(AnalisysTabLundstromSymetryTest, LundstromSwitchesTheGridSegmentsAndShows
             "1.00", "2.00", "1.00", "0.00", "3.00", "4.00" }));
 
     // One width missing: its segment and its arch read zero.
-    Scene().GetToothMeasurements().erase(4);
+    MeasuringOf(Scene()).GetToothMeasurements().erase(4);
     Refresh();
     EXPECT_EQ(Texts(tab->GetLundstromPage()).mid(0, 9),
         (QStringList { "0.00", "1.00", "1.00", "2.00", "1.00", "1.00", "1.00", "3.00", "0.00" }));

@@ -1,5 +1,6 @@
 // The Modell and Russian pages, which no scene offers yet: the scene is given such an analysis as
 // its current one, as a scene that offered it would do.
+#include "zelk/geometry/Geometry.h"
 #include "AnalisysTabFixture.h"
 
 #include "zelk/components/ViewPictureWidget.h"

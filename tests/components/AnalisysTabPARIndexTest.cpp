@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(tab->GetPARIndexPage()->isVisible());
         History().Clear();
     }
-    PARIndexAnalyse& Par() const { return *Scene().GetPARIndexAnalyse(); }
+    PARIndexAnalyse& Par() const { return *MeasuringOf(Scene()).GetPARIndexAnalyse(); }
     QString Row(int row) const { return tab->GetPARIndexLabel(row, true)->GetText(); }
     QStringList Rows() const
     {
@@ -142,7 +142,7 @@ protected:
             point.defined = true;
         points[2].point.position = Zelk::Math::Point(Kind::GetAxis().x * mm, Kind::GetAxis().y * mm, Kind::GetAxis().z * mm);
         points[2].defined = finished;
-        Scene().GetMeasurements().push_back(m);
+        MeasuringOf(Scene()).GetMeasurements().push_back(m);
         return m;
     }
     std::vector<std::int8_t> Entries() const
@@ -235,7 +235,7 @@ TEST_F(AnalisysTabPARIndexTest, ContactsScoreByTheirPlaneOffsetAndTheRowsAndTheS
     EXPECT_EQ(Row(2), QStringLiteral("4"));
     EXPECT_EQ(Row(12), QStringLiteral("25") + kIncomplete);
     // A contact not measured leaves its segment without a score and out of the sum.
-    Scene().GetToothMeasurements().erase(54);
+    MeasuringOf(Scene()).GetToothMeasurements().erase(54);
     Refresh();
     EXPECT_EQ(Row(1), QStringLiteral("-"));
     EXPECT_EQ(Row(12), QStringLiteral("22") + kIncomplete);
@@ -429,15 +429,15 @@ TEST_F(AnalisysTabPARIndexTest, OverjetListFollowsTheSceneAndTheChosenMeasuremen
 
     // "Make overjet" starts the scene's tool; what it makes is listed on the next refresh.
     Press(form->GetMakeButton());
-    EXPECT_EQ(Scene().GetPickTool(), Zelk::Geometry::PickTool::Overjet);
+    EXPECT_EQ(PickingOf(Scene()).GetPickTool(), Zelk::Geometry::PickTool::Overjet);
     Add<Zelk::Measurements::OverjetMeasurement>(L"d", 4.0f);
-    Scene().NotifyComponentsChanged();
+    NotificationsOf(Scene()).NotifyComponentsChanged();
     QApplication::processEvents();
     EXPECT_EQ(Entries(list), (QStringList { "0 - a", "2 - b", "4 - c", "- - unfinished", "1 - d" }));
     EXPECT_EQ(list->currentText(), QStringLiteral("4 - c"));
 
     // Deleting an earlier one keeps the choice on c; deleting c leaves no score behind.
-    auto& measurements = Scene().GetMeasurements();
+    auto& measurements = MeasuringOf(Scene()).GetMeasurements();
     ASSERT_TRUE(Zelk::Geometry::GeometryMeasurements::RemoveMeasurement(Scene(), 0, nullptr));
     Refresh();
     EXPECT_EQ(list->currentText(), QStringLiteral("4 - c"));

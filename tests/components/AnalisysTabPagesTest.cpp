@@ -106,7 +106,7 @@ TEST_F(AnalisysTabPagesTest, BoltonWithAWidthMissingShowsDashesAndNoVerdict)
 {
     MeasureBothSides({ { 0, 8.5f }, { 1, 6.5f }, { 2, 8.0f }, { 3, 7.0f }, { 4, 6.5f }, { 5, 8.5f } });
     MeasureBothSides({ { 16, 5.5f }, { 17, 6.0f }, { 18, 6.25f }, { 19, 7.0f }, { 20, 7.0f }, { 21, 9.25f } });
-    Scene().GetToothMeasurements().erase(0);
+    MeasuringOf(Scene()).GetToothMeasurements().erase(0);
     Refresh();
     EXPECT_EQ(Texts(tab->GetBoltonPage()), QStringList(QVector<QString>(18, QStringLiteral("-")).toList()));
     EXPECT_TRUE(Verdict().trimmed().isEmpty()) << Verdict().toStdString();
@@ -145,7 +145,7 @@ TEST_F(AnalisysTabPagesTest, AnterioShowsSpaceWidthLeewayAndBuildUp)
     EXPECT_EQ(Texts(tab->GetAnterioPage()).at(5), QStringLiteral("13.5"));
 
     // One segment neither measured nor absent: nothing is shown.
-    Scene().GetToothMeasurements().erase(46);
+    MeasuringOf(Scene()).GetToothMeasurements().erase(46);
     Refresh();
     for (const QString& text : Texts(tab->GetAnterioPage()))
         EXPECT_EQ(text, QStringLiteral("-"));
@@ -209,7 +209,7 @@ TEST_F(AnalisysTabPagesTest, IncisorPagesShowExpectationsAndDeviationsAndDashesF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.analysis);
-        Scene().GetToothMeasurements().clear();
+        MeasuringOf(Scene()).GetToothMeasurements().clear();
         Choose(QString::fromLatin1(c.analysis));
         QWidget* page = (tab.get()->*c.page)();
         EXPECT_TRUE(page->isVisible());
@@ -219,11 +219,11 @@ TEST_F(AnalisysTabPagesTest, IncisorPagesShowExpectationsAndDeviationsAndDashesF
             Measure(w.id, w.mm);
         Refresh();
         EXPECT_EQ(Texts(page), c.complete);
-        Scene().GetToothMeasurements().erase(int(c.missing));
+        MeasuringOf(Scene()).GetToothMeasurements().erase(int(c.missing));
         Refresh();
         EXPECT_EQ(Texts(page), c.without);
         // No incisors, nothing but the norm.
-        Scene().GetToothMeasurements().clear();
+        MeasuringOf(Scene()).GetToothMeasurements().clear();
         Refresh();
         for (int i = 0; i < Texts(page).size(); ++i) {
             if (QLatin1String(c.analysis) != QLatin1String("Tonn") || i != 1) {

@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "AnalisysTabFixture.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"

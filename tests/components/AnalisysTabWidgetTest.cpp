@@ -125,9 +125,9 @@ TEST_F(AnalisysTabWidgetTest, ChoosingAnAnalysisStartsItsPicking)
         SCOPED_TRACE(row.entry);
         Choose(QLatin1String(row.entry));
         EXPECT_EQ(Current(), QLatin1String(row.entry));
-        EXPECT_EQ(Scene().GetPickTool(), row.tool);
+        EXPECT_EQ(PickingOf(Scene()).GetPickTool(), row.tool);
         if (row.toothMeasurement >= 0) {
-            EXPECT_EQ(Scene().GetParameters().toothMeasurementId, row.toothMeasurement);
+            EXPECT_EQ(ParametersOf(Scene()).GetParameters().toothMeasurementId, row.toothMeasurement);
         }
         EXPECT_EQ(History().GetUndoCount(), ++steps);
     }
@@ -142,8 +142,8 @@ TEST_F(AnalisysTabWidgetTest, RefreshesAndRefillsLeaveTheSceneAndTheHistoryAlone
     ASSERT_EQ(History().GetUndoCount(), 1);
     History().Undo();
     ASSERT_EQ(History().GetRedoCount(), 1);
-    const std::size_t table = Scene().GetToothMeasurements().size();
-    const auto* current = Scene().GetParameters().currentAnalysis;
+    const std::size_t table = MeasuringOf(Scene()).GetToothMeasurements().size();
+    const auto* current = ParametersOf(Scene()).GetParameters().currentAnalysis;
 
     Refresh();
     // A language change refills the chooser.
@@ -152,8 +152,8 @@ TEST_F(AnalisysTabWidgetTest, RefreshesAndRefillsLeaveTheSceneAndTheHistoryAlone
     Refresh();
     EXPECT_EQ(History().GetUndoCount(), 0);
     EXPECT_EQ(History().GetRedoCount(), 1);
-    EXPECT_EQ(Scene().GetToothMeasurements().size(), table);
-    EXPECT_EQ(Scene().GetParameters().currentAnalysis, current);
+    EXPECT_EQ(MeasuringOf(Scene()).GetToothMeasurements().size(), table);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().currentAnalysis, current);
     EXPECT_EQ(tab->GetAnalysisChooser()->currentText(), QStringLiteral("Bolton"));
     History().Redo();
     EXPECT_EQ(Current(), QStringLiteral("Pont"));
@@ -165,7 +165,7 @@ TEST_F(AnalisysTabWidgetTest, EveryVisibleFieldTakesTheLookOfItsSceneState)
     Skip(1);
     Skip(2);
     Measure(3, 7.25f);
-    Scene().StartToothMeasurement(2, nullptr);
+    PickingOf(Scene()).StartToothMeasurement(2, nullptr);
     const struct {
         const char* name;
         int id;
@@ -182,7 +182,7 @@ TEST_F(AnalisysTabWidgetTest, EveryVisibleFieldTakesTheLookOfItsSceneState)
         EXPECT_EQ(Field(row.id)->text(), row.text);
         EXPECT_EQ(Field(row.id)->styleSheet(), row.look);
     }
-    Scene().StartToothMeasurement(3, nullptr);
+    PickingOf(Scene()).StartToothMeasurement(3, nullptr);
     EXPECT_EQ(Field(3)->styleSheet(), kActiveLook);
     EXPECT_EQ(Field(3)->text(), QStringLiteral("7.3"));
     EXPECT_EQ(Field(2)->styleSheet(), kSkippedLook);
@@ -196,7 +196,7 @@ TEST_F(AnalisysTabWidgetTest, AChartFieldShowsItsWholeWidthInTheSkinAndWithTheAc
     Measure(5, 13.625f);
     Measure(13, 26.125f);
     Measure(29, 88.75f);
-    Scene().StartToothMeasurement(13, nullptr);
+    PickingOf(Scene()).StartToothMeasurement(13, nullptr);
     for (int id : { 5, 13, 29 }) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(Field(id)->isVisible());
@@ -255,8 +255,8 @@ TEST_F(AnalisysTabWidgetTest, TabWalksTheTeethAsTheyAreMeasured)
             QTest::keyClick(Field(31), Qt::Key_Tab);
         }
         // Giving a field the focus measures it.
-        EXPECT_EQ(Scene().GetParameters().toothMeasurementId, row.to);
-        EXPECT_EQ(Scene().GetPickTool(), PickTool::ToothMeasurement);
+        EXPECT_EQ(ParametersOf(Scene()).GetParameters().toothMeasurementId, row.to);
+        EXPECT_EQ(PickingOf(Scene()).GetPickTool(), PickTool::ToothMeasurement);
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(AnalisysTabWidgetTest, ADoubleClickSkipsOnlyWidthsHeightsAndContacts)
         MeasurementEdit* field = Field(row.id);
         ASSERT_TRUE(field->isVisible());
         QTest::mouseDClick(field, Qt::LeftButton);
-        const Zelk::Measurements::Measurement* m = Scene().FindToothMeasurement(unsigned(row.id));
+        const Zelk::Measurements::Measurement* m = MeasuringOf(Scene()).FindToothMeasurement(unsigned(row.id));
         EXPECT_EQ(m && m->IsSkipped(), row.skips);
         if (row.skips) {
             EXPECT_EQ(field->styleSheet(), kActiveSkippedLook);
@@ -299,7 +299,7 @@ TEST_F(AnalisysTabWidgetTest, PointingAtAResultPaintsItsTeethAndLeavingRestoresT
     for (unsigned id = 0; id < 32; ++id)
         Measure(id, 7.0f);
     Skip(1);
-    Scene().StartToothMeasurement(5, nullptr);
+    PickingOf(Scene()).StartToothMeasurement(5, nullptr);
     auto* partialIndex = static_cast<MeasurementEdit*>(tab->GetBoltonPage()->findChildren<MeasurementEdit*>().at(0));
     auto* entireMandible = static_cast<MeasurementEdit*>(tab->GetBoltonPage()->findChildren<MeasurementEdit*>().at(5));
 
@@ -332,17 +332,17 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
 {
     Zelk::ApplicationSettings::ApplicationSettings& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     settings.SetShowTips(true);
-    Scene().SetPickTool(PickTool::None);
+    ParametersOf(Scene()).SetPickTool(PickTool::None);
     tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(Scene().IsAnalysisTabShown());
-    EXPECT_EQ(Scene().GetWorkMode(), Zelk::Geometry::WorkMode::Analysis);
+    EXPECT_TRUE(PickingOf(Scene()).IsAnalysisTabShown());
+    EXPECT_EQ(DisplayOf(Scene()).GetWorkMode(), Zelk::Geometry::WorkMode::Analysis);
     EXPECT_TRUE(tab->GetTipDialog()->isVisible());
     EXPECT_EQ(tab->GetTipDialog()->GetText(), QStringLiteral("To start analysing please select tooth on a analysis tab."));
     // Measuring from the grid hides the tip.
     QTest::mouseClick(Field(0), Qt::LeftButton);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());
     tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(Scene().IsAnalysisTabShown());
+    EXPECT_FALSE(PickingOf(Scene()).IsAnalysisTabShown());
     // While a tooth is being measured no tip comes.
     tab->visibilityChangedSlot(true);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());

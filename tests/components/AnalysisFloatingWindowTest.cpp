@@ -2,7 +2,8 @@
 // time, and show the values handed in.
 #include "support/ActiveWindow.h"
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QCheckBox>
@@ -22,19 +23,20 @@ enum Row { A1, A2, B, C, D1, D2, E };
 TEST(AnalysisFloatingWindowTest, CheckingARowWritesItsNumberAndTheGroupKeepsOne)
 {
     Zelk::History::HistoryManager::Instance().Clear();
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     AnalysisFloatingWindow window(&scene, nullptr);
     ASSERT_TRUE(ZelkTest::ShowActive(&window));
-    EXPECT_EQ(scene.GetBracketDisplayMode(), 0) << "untouched until a row is checked";
+    EXPECT_EQ(DisplayOf(scene).GetBracketDisplayMode(), 0) << "untouched until a row is checked";
     QTest::mouseClick(window.GetCheckBox(D1), Qt::LeftButton);
-    EXPECT_EQ(scene.GetBracketDisplayMode(), 5);
+    EXPECT_EQ(DisplayOf(scene).GetBracketDisplayMode(), 5);
     QTest::mouseClick(window.GetCheckBox(A2), Qt::LeftButton);
     EXPECT_FALSE(window.GetCheckBox(D1)->isChecked());
-    EXPECT_EQ(scene.GetBracketDisplayMode(), 2);
+    EXPECT_EQ(DisplayOf(scene).GetBracketDisplayMode(), 2);
     // A click on the checked row keeps it.
     QTest::mouseClick(window.GetCheckBox(A2), Qt::LeftButton);
     EXPECT_TRUE(window.GetCheckBox(A2)->isChecked());
-    EXPECT_EQ(scene.GetBracketDisplayMode(), 2);
+    EXPECT_EQ(DisplayOf(scene).GetBracketDisplayMode(), 2);
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0) << "no undo step";
 }
 
@@ -45,10 +47,11 @@ TEST(AnalysisFloatingWindowTest, WithoutASceneOnlyTheWindowChanges)
     QTest::mouseClick(window.GetCheckBox(E), Qt::LeftButton);
     EXPECT_TRUE(window.GetCheckBox(E)->isChecked());
     // Handing in a scene later makes the next change reach it.
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     window.SetMeasurements(&scene, 0, 0, 0, 0, 0, 0, 0);
     QTest::mouseClick(window.GetCheckBox(C), Qt::LeftButton);
-    EXPECT_EQ(scene.GetBracketDisplayMode(), 4);
+    EXPECT_EQ(DisplayOf(scene).GetBracketDisplayMode(), 4);
 }
 
 TEST(AnalysisFloatingWindowTest, ValuesWithSixSignificantDigitsAndTheHoverOpacity)

@@ -2,7 +2,8 @@
 #include "zelk/components/DoubleSpinBox.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
@@ -203,7 +204,7 @@ protected:
                 return box;
         return nullptr;
     }
-    Zelk::Geometry::Grid* SceneGrid() { return m_study.GetCurrentGeometry()->GetGrid(); }
+    Zelk::Geometry::Grid* SceneGrid() { return RecordsOf(*m_study.GetCurrentGeometry()).GetGrid(); }
 
     Zelk::Studies::Study m_study { true };
 };

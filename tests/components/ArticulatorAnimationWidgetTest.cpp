@@ -1,5 +1,6 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ArticulatorAnimationTest, OneRunEndsWhereItBegan)
 {
-    Scene().SetBothCondylesProtrusion(5.0f, false);
+    ArticulatorOf(Scene()).SetBothCondylesProtrusion(5.0f, false);
     EXPECT_EQ(Run(ArticulatorAnimationWidget::Protrusion, false, false, 10), (std::vector<float> { 0, 1, 5 }));
     EXPECT_FALSE(dialog.IsRunning());
     EXPECT_TRUE(dialog.GetPlayButton()->isEnabled());
@@ -75,19 +76,19 @@ TEST_F(ArticulatorAnimationTest, LoopWithoutPingPongNeverAppliesTheMaximum)
     EXPECT_EQ(Run(ArticulatorAnimationWidget::Protrusion, false, true, 7), (std::vector<float> { 0, 1, 2, 0, 1, 2, 0 }));
     dialog.close();
     EXPECT_FALSE(dialog.IsRunning());
-    EXPECT_EQ(Scene().GetParameters().condylesProtrusion, 0.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().condylesProtrusion, 0.0f);
 }
 
 TEST_F(ArticulatorAnimationTest, CondyleRotationPutsTheCondyleBack)
 {
-    Scene().SetArticulatorRotateAround(1, nullptr, false);
-    Scene().SetRightCondyleRotationAngle(-2.0f, false);
+    ArticulatorOf(Scene()).SetArticulatorRotateAround(1, nullptr, false);
+    ArticulatorOf(Scene()).SetRightCondyleRotationAngle(-2.0f, false);
     const std::vector<float> values = Run(ArticulatorAnimationWidget::RightCondyle, true, true, 2);
     EXPECT_EQ(values, (std::vector<float> { 0, 1 }));
-    EXPECT_EQ(Scene().GetParameters().rotateAround, 2);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rotateAround, 2);
     dialog.StopButtonClicked();
-    EXPECT_EQ(Scene().GetParameters().rotateAround, 1);
-    EXPECT_EQ(Scene().GetParameters().rightCondyleRotationAngle, -2.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rotateAround, 1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rightCondyleRotationAngle, -2.0f);
 }
 
 TEST_F(ArticulatorAnimationTest, AnInvertedRangeStartsNothing)

@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(m_shown->exposed);
         view = m_shown->view;
         view->SetViewDirection(GLWidget::Front, false);
-        scene->SetContourTabShown(true);
+        SegmentationOf(*scene).SetContourTabShown(true);
         HistoryManager::Instance().Clear();
     }
     void TearDown() override
@@ -201,7 +201,7 @@ TEST_F(AttachmentDoubleClickTest, EditingThroughTheViewAndItsUndoKeepSideAndFree
     });
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point(15, 0, 0)));
     ASSERT_EQ(Steps(), 1);
-    GeometryObject* edited = scene->GetGeometryObjectOfType(code);
+    GeometryObject* edited = ItemsOf(*scene).GetGeometryObjectOfType(code);
     ASSERT_NE(edited, nullptr);
     EXPECT_NE(edited, attachment);
     EXPECT_TRUE(edited->GetObjectParameters().bracket.allowFreeMovement);
@@ -210,7 +210,7 @@ TEST_F(AttachmentDoubleClickTest, EditingThroughTheViewAndItsUndoKeepSideAndFree
     EXPECT_EQ(placement.GetAllowFreeMovement(), 1);
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene->GetGeometryObjectOfType(code), attachment);
+    EXPECT_EQ(ItemsOf(*scene).GetGeometryObjectOfType(code), attachment);
     EXPECT_EQ(placement.GetLingual(), 0);
     EXPECT_EQ(placement.GetAllowFreeMovement(), 0);
     EXPECT_FALSE(attachment->GetObjectParameters().bracket.allowFreeMovement);

@@ -4,7 +4,8 @@
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
 #include "zelk/components/BracketPositionHelper.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -75,13 +76,13 @@ TEST(BracketMeasurementWindowTest, CheckedMeasurementIsHighlightedWithoutUndo)
     const int undo = HistoryManager::Instance().GetUndoCount();
 
     QTest::mouseClick(window.GetCheckBox(4), Qt::LeftButton); // D1
-    EXPECT_EQ(scene->GetBracketDisplayMode(), 5);
+    EXPECT_EQ(DisplayOf(*scene).GetBracketDisplayMode(), 5);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
 
     QTest::mouseClick(window.GetCheckBox(2), Qt::LeftButton); // B
-    EXPECT_EQ(scene->GetBracketDisplayMode(), 3);
+    EXPECT_EQ(DisplayOf(*scene).GetBracketDisplayMode(), 3);
     QTest::mouseClick(window.GetCheckBox(6), Qt::LeftButton); // E
-    EXPECT_EQ(scene->GetBracketDisplayMode(), 7);
+    EXPECT_EQ(DisplayOf(*scene).GetBracketDisplayMode(), 7);
     EXPECT_FALSE(window.GetCheckBox(2)->isChecked());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
 

@@ -86,7 +86,7 @@ protected:
         HistoryManager::Instance().Clear();
         m_scene = m_study.GetCurrentGeometry();
         m_picture = AddPicture(L"Lateral X-ray");
-        m_scene->StoreXRayIndex(0);
+        ParametersOf(*m_scene).StoreXRayIndex(0);
         m_study.GetPersonalInformation()->firstName = L"Anna";
         m_study.GetPersonalInformation()->surname = L"Nowak";
         m_stub.tab = m_tab;
@@ -108,7 +108,7 @@ protected:
         auto* picture = new InternalImage(-1);
         picture->Allocate(1, name, L"");
         picture->GetData() = EncodedPicture(200, 160);
-        m_scene->InsertInternalImage(picture, -1);
+        RecordsOf(*m_scene).InsertInternalImage(picture, -1);
         return picture;
     }
     // lateral.xml traced on the picture: the four user points at fixed places, turned by degrees
@@ -212,10 +212,10 @@ TEST_F(CephalometryReports, FinishBuildsOneTableAndEnablesPrint)
 
 TEST_F(CephalometryReports, FinishRefusesWithoutPictureOrWithUnplacedPoints)
 {
-    m_scene->StoreXRayIndex(-1);
+    ParametersOf(*m_scene).StoreXRayIndex(-1);
     m_answers.Button(QMessageBox::Ok);
     Finish();
-    m_scene->StoreXRayIndex(0);
+    ParametersOf(*m_scene).StoreXRayIndex(0);
     m_analysis = Trace(m_picture, 2);
     m_answers.Button(QMessageBox::Ok);
     Finish();
@@ -228,23 +228,23 @@ TEST_F(CephalometryReports, FinishRefusesWithoutPictureOrWithUnplacedPoints)
 
 TEST_F(CephalometryReports, ResultsPictureIsOneUndoStepAndACancelAddsNothing)
 {
-    const std::size_t before = m_scene->GetInternalImages().size();
+    const std::size_t before = RecordsOf(*m_scene).GetInternalImages().size();
     m_answers.Button(QMessageBox::Yes);
     AnswerName(QStringLiteral("Cancelled"), false);
     Finish();
-    EXPECT_EQ(m_scene->GetInternalImages().size(), before);
+    EXPECT_EQ(RecordsOf(*m_scene).GetInternalImages().size(), before);
 
     const int steps = HistoryManager::Instance().GetUndoCount();
     m_answers.Button(QMessageBox::Yes);
     AnswerName(QStringLiteral("Results of May"), true);
     Finish();
-    ASSERT_EQ(m_scene->GetInternalImages().size(), before + 1);
-    EXPECT_EQ(m_scene->GetInternalImages().back()->GetName(), L"Results of May");
-    const QImage added = QImage::fromData(QByteArray::fromStdString(m_scene->GetInternalImages().back()->GetData()));
+    ASSERT_EQ(RecordsOf(*m_scene).GetInternalImages().size(), before + 1);
+    EXPECT_EQ(RecordsOf(*m_scene).GetInternalImages().back()->GetName(), L"Results of May");
+    const QImage added = QImage::fromData(QByteArray::fromStdString(RecordsOf(*m_scene).GetInternalImages().back()->GetData()));
     EXPECT_EQ(added.size(), m_tab->GetResultsPicture().size());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene->GetInternalImages().size(), before);
+    EXPECT_EQ(RecordsOf(*m_scene).GetInternalImages().size(), before);
 }
 
 TEST_F(CephalometryReports, HarmonyBoxOpensOnlyForHasundAnalyses)
@@ -395,8 +395,8 @@ TEST_F(CephalometryReports, ComparisonAlignsTheCalibrationPoints)
     EXPECT_EQ(m_answers.seen, (std::vector<QString> { QStringLiteral("Choose first calibration point"),
                                   QStringLiteral("Choose second calibration point") }));
     EXPECT_TRUE(chooseStartsDisabled);
-    EXPECT_EQ(m_scene->GetCephalometryRecord(), later);
-    EXPECT_TRUE(m_scene->IsCephalometryCompareMode());
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCephalometryRecord(), later);
+    EXPECT_TRUE(RecordsOf(*m_scene).IsCephalometryCompareMode());
     // Every traced point of the later tracing lands on its partner.
     for (int i = 0; i < 4; ++i) {
         const Zelk::Math::Point placed
@@ -422,9 +422,9 @@ TEST_F(CephalometryReports, RejectedCalibrationDialogLeavesModelRecordAndPicture
     m_answers.Add([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
     m_tab->CompareActionTriggered();
     EXPECT_EQ(m_answers.Pending(), 0);
-    EXPECT_EQ(m_scene->GetParameters().xrayIndex, 1);
-    EXPECT_EQ(m_scene->GetCephalometryRecord(), m_analysis);
-    EXPECT_FALSE(m_scene->IsCephalometryCompareMode());
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayIndex, 1);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCephalometryRecord(), m_analysis);
+    EXPECT_FALSE(RecordsOf(*m_scene).IsCephalometryCompareMode());
     const Zelk::Math::Point unmoved = m_analysis->GetPoints()[1].position * m_analysis->GetComparisonMatrix();
     EXPECT_FLOAT_EQ(unmoved.y, m_analysis->GetPoints()[1].position.y);
     static_cast<void>(later);

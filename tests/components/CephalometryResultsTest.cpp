@@ -31,8 +31,8 @@ protected:
         m_picture = new InternalImage(-1);
         m_picture->Allocate(1, L"Lateral", L"");
         m_picture->GetData() = EncodedPicture(40, 30);
-        m_scene->InsertInternalImage(m_picture, -1);
-        m_scene->StoreXRayIndex(0);
+        RecordsOf(*m_scene).InsertInternalImage(m_picture, -1);
+        ParametersOf(*m_scene).StoreXRayIndex(0);
         auto analysis = std::make_unique<Cephalometry>();
         ASSERT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
         const Zelk::Math::Point places[4]
@@ -43,7 +43,7 @@ protected:
             analysis->NextPoint(nullptr, false);
         }
         m_picture->SetCephalometry(std::move(analysis));
-        m_analysis = m_scene->GetCurrentCephalometry();
+        m_analysis = CephalometryOf(*m_scene).GetCurrentCephalometry();
         ASSERT_TRUE(m_analysis->AreAllPointsPlaced());
     }
     QString Cell(int row, int column) const

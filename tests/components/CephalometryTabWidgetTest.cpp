@@ -46,8 +46,8 @@ protected:
         m_picture->Allocate(1, L"Lateral X-ray", L"");
         m_picture->GetData() = EncodedPicture(200, 160);
         m_picture->SetCalibrated(true);
-        m_scene->InsertInternalImage(m_picture, -1);
-        m_scene->StoreXRayIndex(0);
+        RecordsOf(*m_scene).InsertInternalImage(m_picture, -1);
+        ParametersOf(*m_scene).StoreXRayIndex(0);
         m_stub.tab = &m_tab;
         m_stub.study = &m_study;
         m_study.AddObserver(&m_stub);
@@ -74,7 +74,7 @@ protected:
             analysis->NextPoint(nullptr, false);
         }
         m_picture->SetCephalometry(std::move(analysis));
-        return m_scene->GetCurrentCephalometry();
+        return CephalometryOf(*m_scene).GetCurrentCephalometry();
     }
     QPushButton* Button(const QString& text) const
     {
@@ -133,7 +133,7 @@ TEST_F(CephalometryTab, ComparePageListsOnlyCompleteTracings)
         }
     }
     m_tab.GetToolBox()->setCurrentIndex(0);
-    EXPECT_FALSE(m_scene->IsCephalometryCompareMode());
+    EXPECT_FALSE(RecordsOf(*m_scene).IsCephalometryCompareMode());
 }
 
 TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
@@ -155,7 +155,7 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
         { "tracing with the soft-tissue pen",
             [&] {
                 Trace(2);
-                m_scene->SetPickMode(PickTool::DrawSoftTissue, nullptr);
+                PickingOf(*m_scene).SetPickMode(PickTool::DrawSoftTissue, nullptr);
                 m_tab.GetToolBox()->setCurrentIndex(1);
             },
             1, true, true, true, true, true, true, true, true, true, { green, green, red, black } },
@@ -174,7 +174,7 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
         { "page 2 shows the comparison switches",
             [&] {
                 Trace(kUserPoints);
-                m_scene->SetSecondTracingPartShown(0, false);
+                CephalometryOf(*m_scene).SetSecondTracingPartShown(0, false);
                 m_tab.GetToolBox()->setCurrentIndex(2);
             },
             2, true, true, true, true, true, true, true, false, false, {} },
@@ -182,8 +182,8 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_picture->SetCephalometry(nullptr);
-        m_scene->SetPickMode(PickTool::None, nullptr);
-        m_scene->SetSecondTracingPartShown(0, true);
+        PickingOf(*m_scene).SetPickMode(PickTool::None, nullptr);
+        CephalometryOf(*m_scene).SetSecondTracingPartShown(0, true);
         m_tab.SetStudy(&m_study);
         m_tab.GetToolBox()->setCurrentIndex(0);
         row.setup();
@@ -204,7 +204,7 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
         if (row.page == 2) {
             EXPECT_EQ(Action(QStringLiteral("Show lines"))->isChecked(), row.showLinesChecked);
         }
-        EXPECT_EQ(m_scene->IsCephalometryCompareMode(), row.page == 2);
+        EXPECT_EQ(RecordsOf(*m_scene).IsCephalometryCompareMode(), row.page == 2);
         ASSERT_EQ(m_tab.GetPointList()->count(), static_cast<int>(row.rows.size()));
         // Green, red and the text colour, made readable on the list's ground.
         const QColor ground = m_tab.GetPointList()->palette().color(QPalette::Base);
@@ -261,13 +261,13 @@ TEST_F(CephalometryTab, AdjustmentsRecordOneStepPerDragAndReset)
     sliders[1]->setValue(30);
     sliders[1]->setValue(40);
     EXPECT_EQ(UndoCount(), before + 1);
-    EXPECT_EQ(m_scene->GetParameters().xrayBrightness, 40);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, 40);
     sliders[0]->setValue(150); // keyboard or wheel: no step
     EXPECT_EQ(UndoCount(), before + 1);
     Button(QStringLiteral("Reset adjustments"))->click();
     EXPECT_EQ(UndoCount(), before + 2);
-    EXPECT_EQ(m_scene->GetParameters().xrayBrightness, 0);
-    EXPECT_EQ(m_scene->GetParameters().xrayGamma, 100);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, 0);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayGamma, 100);
     EXPECT_EQ(sliders[1]->value(), 0);
 }
 
@@ -278,22 +278,22 @@ TEST_F(CephalometryTab, StartIsOneUndoStepThatBringsBackTheOldAnalysis)
     const int before = UndoCount();
     Button(QStringLiteral("Start"))->click();
     EXPECT_EQ(UndoCount(), before + 1);
-    Cephalometry* started = m_scene->GetCurrentCephalometry();
+    Cephalometry* started = CephalometryOf(*m_scene).GetCurrentCephalometry();
     ASSERT_NE(started, nullptr);
     EXPECT_NE(started, old);
     EXPECT_EQ(started->GetCurrentPointIndex(), 0);
     EXPECT_FALSE(started->GetPoints()[1].placed);
     EXPECT_EQ(m_tab.GetToolBox()->currentIndex(), 1);
     EXPECT_EQ(m_tab.GetCurrentDefinitionPath(), m_tab.GetDefinitionPaths()[0]);
-    EXPECT_TRUE(m_scene->IsCephalometryMode());
+    EXPECT_TRUE(CephalometryOf(*m_scene).IsCephalometryMode());
 
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(m_scene->GetCurrentCephalometry(), old);
+    ASSERT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     EXPECT_TRUE(old->GetPoints()[1].placed);
     EXPECT_TRUE(old->GetPoints()[1].position == placed);
     EXPECT_EQ(old->GetCurrentPointIndex(), 2);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(m_scene->GetCurrentCephalometry(), started);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), started);
 }
 
 TEST_F(CephalometryTab, StartOnACompleteTracingAsksBeforeOverwriting)
@@ -305,15 +305,15 @@ TEST_F(CephalometryTab, StartOnACompleteTracingAsksBeforeOverwriting)
     ASSERT_EQ(m_answers.seen.size(), 1u);
     EXPECT_EQ(m_answers.seen[0],
         QStringLiteral("Overwrite: Do you want overwrite present cephalometry that was done on this picture?"));
-    EXPECT_EQ(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     EXPECT_TRUE(old->AreAllPointsPlaced());
     EXPECT_EQ(UndoCount(), before);
 
     m_answers.Button(QMessageBox::Yes);
     Button(QStringLiteral("Start"))->click();
-    EXPECT_NE(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_NE(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     EXPECT_TRUE(old->AreAllPointsPlaced());
 }
 
@@ -328,13 +328,13 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
     Button(QStringLiteral("Start"))->click();
     ASSERT_EQ(m_answers.seen.size(), 1u);
     EXPECT_EQ(m_answers.seen[0], QStringLiteral("Cephalometry: Can not load cephalometry due to invalid XML file"));
-    EXPECT_EQ(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     EXPECT_EQ(old->GetCurrentPointIndex(), 2);
     EXPECT_TRUE(old->GetPoints()[1].placed);
     EXPECT_EQ(UndoCount(), before);
 
     // A picture chosen on the way stays chosen, and its choice can be undone.
-    m_scene->StoreXRayIndex(-1);
+    ParametersOf(*m_scene).StoreXRayIndex(-1);
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
         list->setCurrentIndex(list->model()->index(0, 0));
@@ -342,16 +342,16 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
     });
     m_answers.Button(QMessageBox::Ok);
     Button(QStringLiteral("Start"))->click();
-    EXPECT_EQ(m_scene->GetParameters().xrayIndex, 0);
-    EXPECT_EQ(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayIndex, 0);
+    EXPECT_EQ(CephalometryOf(*m_scene).GetCurrentCephalometry(), old);
     EXPECT_EQ(UndoCount(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene->GetParameters().xrayIndex, -1);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayIndex, -1);
 }
 
 TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
 {
-    m_scene->StoreXRayIndex(5); // pictures were removed since
+    ParametersOf(*m_scene).StoreXRayIndex(5); // pictures were removed since
     // Cancelling the choice.
     m_answers.Add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     m_answers.Button(QMessageBox::Ok);
@@ -361,7 +361,7 @@ TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
     EXPECT_EQ(m_picture->GetCephalometry(), nullptr);
 
     // Choosing the picture: the choice belongs to the Start step.
-    m_scene->StoreXRayIndex(-1);
+    ParametersOf(*m_scene).StoreXRayIndex(-1);
     const int before = UndoCount();
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
@@ -369,11 +369,11 @@ TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
         static_cast<QDialog*>(window)->accept();
     });
     Button(QStringLiteral("Start"))->click();
-    EXPECT_EQ(m_scene->GetParameters().xrayIndex, 0);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayIndex, 0);
     ASSERT_NE(m_picture->GetCephalometry(), nullptr);
     EXPECT_EQ(UndoCount(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene->GetParameters().xrayIndex, -1);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayIndex, -1);
     EXPECT_EQ(m_picture->GetCephalometry(), nullptr);
 }
 
@@ -440,7 +440,7 @@ TEST_F(CephalometryTab, StepsAreOneUndoStepEach)
     Button(QStringLiteral("Next point"))->click();
     EXPECT_EQ(UndoCount(), before + 1);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 3);
-    EXPECT_EQ(m_scene->GetPickTool(), PickTool::CephalometricStepPoint);
+    EXPECT_EQ(PickingOf(*m_scene).GetPickTool(), PickTool::CephalometricStepPoint);
     Button(QStringLiteral("Prev point"))->click();
     EXPECT_EQ(UndoCount(), before + 2);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 2);
@@ -493,7 +493,7 @@ TEST_F(CephalometryTab, HelpWindowFollowsTheCurrentPointWhileWanted)
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
     // Another picture index past the list: no analysis, nothing shown.
     m_tab.visibilityChangedSlot(true);
-    m_scene->StoreXRayIndex(3);
+    ParametersOf(*m_scene).StoreXRayIndex(3);
     m_tab.UpdateHelpPicture(true);
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
 }
@@ -516,9 +516,9 @@ TEST_F(CephalometryTab, ShowingTheTabPutsAHalfTracingBackOnItsFirstOpenPoint)
     Cephalometry* analysis = Trace(2);
     analysis->SetCurrentPointIndex(0);
     m_tab.visibilityChangedSlot(false);
-    EXPECT_FALSE(m_scene->IsCephalometryMode());
+    EXPECT_FALSE(CephalometryOf(*m_scene).IsCephalometryMode());
     m_tab.visibilityChangedSlot(true);
-    EXPECT_TRUE(m_scene->IsCephalometryMode());
+    EXPECT_TRUE(CephalometryOf(*m_scene).IsCephalometryMode());
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 2);
-    EXPECT_EQ(m_scene->GetWorkMode(), WorkMode::Cephalometry);
+    EXPECT_EQ(DisplayOf(*m_scene).GetWorkMode(), WorkMode::Cephalometry);
 }

@@ -1,3 +1,4 @@
+#include <QAction>
 #include "support/ActiveWindow.h"
 #include "CephalometryTabFixture.h"
 #include "support/FakeUserDialogs.h"

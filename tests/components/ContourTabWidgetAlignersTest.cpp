@@ -1,5 +1,6 @@
 // The set-up page's "Create" of the aligner group: the chosen jaw staged in one undo step, the
 // aligners tab told to clear first, and the teeth without measured brackets named.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "zelk/components/ContourTabWidget.h"

@@ -1,5 +1,6 @@
 // The set-up page's layout lists: the context menu by layout count and row, and each menu
 // operation one undo step that keeps the tooth-distance rows with their layouts.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"

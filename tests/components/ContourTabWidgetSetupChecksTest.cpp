@@ -1,6 +1,7 @@
 // The set-up page's checks and movement switches, each triggered from the page's own controls: the
 // collision and stripping switches, the occlusion update, the pivots, the bone restriction, the plane
 // of rotation and the 3D arch curves; and the values the refresh shows for the selection.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneEventLog.h"
 #include "geometry/SceneFixtures.h"
 #include "support/SceneParameters.h"

@@ -2,6 +2,7 @@
 // dialog, the refusal of an uncalibrated picture, the place buttons (one undo step per press, also
 // while held), the rotation and transparency sliders, the smile simulation and the soft tissue's
 // switch and sliders.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"

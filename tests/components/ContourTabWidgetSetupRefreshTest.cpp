@@ -1,5 +1,6 @@
 // The set-up page's refresh: the aligner estimates from the movement of the teeth, the selection
 // label, the brackets-on-wires state and the set-up picture list by list position.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"

@@ -1,5 +1,6 @@
 // The set-up page's superimposition: the other models offered by letter, the step sliders bounded by
 // the chosen model's aligner positions, and the overlay of its two jaws rebuilt outside undo.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"

@@ -44,14 +44,14 @@ protected:
         m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
         m->GetPoints()[0].point.position = a;
         m->GetPoints()[1].point.position = b;
-        Scene().GetToothMeasurements()[id] = m;
+        MeasuringOf(Scene()).GetToothMeasurements()[id] = m;
     }
     void Reference(int id, Point p)
     {
         auto m = std::make_shared<Zelk::Measurements::ReferencePointMeasurement>();
         m->GetPoints()[0].defined = true;
         m->GetPoints()[0].point.position = p;
-        Scene().GetToothMeasurements()[id] = m;
+        MeasuringOf(Scene()).GetToothMeasurements()[id] = m;
     }
     // The upper jaw as the example: palate along y, reference 5 behind the palate's end, molars 20 ahead.
     void PlaceUpperJaw()

@@ -25,8 +25,8 @@ TEST_F(CracowTabWidgetFocusTest, AFocusedFieldStartsItsMeasurement)
         EXPECT_GE(field->height(), field->fontMetrics().height()) << row;
     }
     QTest::mouseClick(m_tab->GetMeasurementField(2), Qt::LeftButton);
-    EXPECT_EQ(Scene().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
-    EXPECT_EQ(Scene().GetParameters().toothMeasurementId, 122);
+    EXPECT_EQ(PickingOf(Scene()).GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().toothMeasurementId, 122);
     EXPECT_EQ(m_tab->GetMeasurementField(2)->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
     EXPECT_EQ(m_tab->GetMeasurementField(1)->styleSheet(), QString());
     // A picture of the tab for the eye, in the build folder.

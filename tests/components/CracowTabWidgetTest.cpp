@@ -26,7 +26,7 @@ TEST_F(CracowTabWidgetTest, TheLengthAlongThePalateAndTheValuesBeforeSetUp)
     QTest::mouseClick(m_tab->GetCopyButton(), Qt::LeftButton);
     const std::array<float, 8> expected = { 0, 30, 40, 0, 24, 36, 25, 20 };
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(Scene().GetBeforeSetupLengths()[i], expected[i], 1e-4) << i;
+        EXPECT_NEAR(ArchesOf(Scene()).GetBeforeSetupLengths()[i], expected[i], 1e-4) << i;
     for (int row = 0; row < CracowTabWidget::StatisticCount; ++row)
         EXPECT_EQ(Text(CracowTabWidget::Statistic(row), CracowTabWidget::Difference), QStringLiteral("0.00")) << row;
 }
@@ -37,8 +37,8 @@ TEST_F(CracowTabWidgetTest, LengthsThatCannotBeWorkedOutShowADashAndAreNeverStor
     Distance(120, Point(0, 10, 0), Point(0, 0, 0));
     Distance(122, Point(20, -20, 0), Point(20, 20, 0));
     Reference(126, Point(0, -5, 0));
-    Scene().GetBeforeSetupLengths()[6] = 7.5f;
-    Scene().GetBeforeSetupLengths()[7] = 8.5f;
+    ArchesOf(Scene()).GetBeforeSetupLengths()[6] = 7.5f;
+    ArchesOf(Scene()).GetBeforeSetupLengths()[7] = 8.5f;
     m_tab->SetStudy(m_study.get());
     for (auto row : { CracowTabWidget::LengthUpper, CracowTabWidget::LengthLower }) {
         EXPECT_EQ(Text(row, CracowTabWidget::After), QStringLiteral("-"));
@@ -46,9 +46,9 @@ TEST_F(CracowTabWidgetTest, LengthsThatCannotBeWorkedOutShowADashAndAreNeverStor
     }
     EXPECT_EQ(Text(CracowTabWidget::LengthUpper, CracowTabWidget::Before), QStringLiteral("7.50"));
     QTest::mouseClick(m_tab->GetCopyButton(), Qt::LeftButton);
-    EXPECT_EQ(Scene().GetBeforeSetupLengths()[6], 7.5f);
-    EXPECT_EQ(Scene().GetBeforeSetupLengths()[7], 8.5f);
-    EXPECT_NEAR(Scene().GetBeforeSetupLengths()[2], 40.0f, 1e-4) << "the finite values are taken";
+    EXPECT_EQ(ArchesOf(Scene()).GetBeforeSetupLengths()[6], 7.5f);
+    EXPECT_EQ(ArchesOf(Scene()).GetBeforeSetupLengths()[7], 8.5f);
+    EXPECT_NEAR(ArchesOf(Scene()).GetBeforeSetupLengths()[2], 40.0f, 1e-4) << "the finite values are taken";
     EXPECT_EQ(Text(CracowTabWidget::Width66Upper, CracowTabWidget::Difference), QStringLiteral("0.00"));
 }
 

@@ -187,17 +187,17 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     placement.Translate(2.0f, 3.0f, 1.0f);
     Zelk::Implants::Implant* implant = PanoramicSlicesFixture::AddImplant(scene, placement);
     implant->GetImplantParameters().jaw = 1;
-    scene.StoreSelectedImplant(-1);
+    ParametersOf(scene).StoreSelectedImplant(-1);
     HistoryManager::Instance().Clear();
     const Zelk::Layers::LayerSection before = study.GetLayerContainer().viewState.sections[2];
 
     emit layout.GetCoronalView()->ImplantSelected(implant);
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     Zelk::Math::Point low, high;
     ASSERT_TRUE(Zelk::Implants::GetLayersBox(*implant, low, high));
     Zelk::Math::Point centre = (low + high) * 0.5f;
-    centre.Transform(scene.GetMoveableWorldMatrix(implant));
+    centre.Transform(ItemsOf(scene).GetMoveableWorldMatrix(implant));
     const Zelk::Math::Point& section = study.GetLayerContainer().viewState.sections[2].center;
     EXPECT_NEAR(section.x, -centre.x, 1e-3);
     EXPECT_NEAR(section.y, centre.y, 1e-3);
@@ -214,9 +214,9 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     layout.SelectImplant(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // An implant the inserter placed on a tooth position is focused too.
-    scene.StoreSelectedImplant(-1);
+    ParametersOf(scene).StoreSelectedImplant(-1);
     emit layout.GetAxialView()->GetImplantInserter()->ImplantSelected(implant);
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     layout.SetStudy(nullptr);
 }

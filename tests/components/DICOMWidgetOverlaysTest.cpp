@@ -1,3 +1,4 @@
+#include "zelk/measurements/MeasurementScene.h"
 #include "PanoramicSlicesFixture.h"
 #include "ViewFixtures.h"
 
@@ -148,8 +149,8 @@ TEST_F(SliceOverlays, EveryImplantPartIsDrawn)
         ZelkTest::SetLayerMesh(*layer, Box(part.x, 0, 1.5f, -5, 5));
     }
     for (int layer = 0; layer < 6; ++layer)
-        Scene().SetImplantLayer(layer, true);
-    Scene().SetSafetyZonesShown(true);
+        ParametersOf(Scene()).SetImplantLayer(layer, true);
+    ParametersOf(Scene()).SetSafetyZonesShown(true);
     view.UpdateImage();
     ASSERT_EQ(view.GetImplantOutlines().size(), 1u);
     EXPECT_EQ(view.GetImplantOutlines()[0].areas.size(), 4u); // the safety zone is lines only
@@ -185,7 +186,7 @@ TEST_F(SliceOverlays, MissingLayerTypesAreSkipped)
     first->GetDefinition()->layers.erase(0u);
     ZelkTest::SetLayerMesh(*first->GetDefinition()->GetLayer(8), Box(0, 0, 1.5f, -5, 5));
     for (int layer = 0; layer < 6; ++layer)
-        Scene().SetImplantLayer(layer, true);
+        ParametersOf(Scene()).SetImplantLayer(layer, true);
     view.UpdateImage();
     EXPECT_TRUE(IsBlue(At(Pixel(5, 0)))) << "the insert of the first";
     EXPECT_TRUE(IsBlue(At(Pixel(-5, 0)))) << "the second";
@@ -221,7 +222,7 @@ TEST_F(SliceOverlays, HollowBodyIsARingAndDoubleClickSelects)
 // A point-to-point measurement is drawn only while both points lie within 0.1 mm of the section.
 TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
 {
-    Scene().SetMeasurementsTabShown(true, 0);
+    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     auto place = [&](int index, const Point& scenePoint) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(index)];
@@ -229,8 +230,8 @@ TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
         p.point.objectType = Zelk::Geometry::GeometryObjectTypes::GetNoneType();
         p.defined = true;
     };
-    Scene().GetMeasurements().push_back(measurement);
-    Scene().SetSelectedMeasurement(0);
+    MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
+    ParametersOf(Scene()).SetSelectedMeasurement(0);
     const struct {
         float offset;
         bool drawn;
@@ -267,8 +268,8 @@ TEST_F(SliceOverlays, NervePointsAreDiscs)
 // under it.
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
-    Scene().SetMeasurementsTabShown(true, 0);
-    Scene().SetPickTool(PickTool::PointToPointMeasurement);
+    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
     alone.resize(200, 200);
@@ -279,9 +280,9 @@ TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
     const QPoint at = Pixel(3, -2);
     QMouseEvent press(QEvent::MouseButtonPress, at, alone.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&alone, &press);
-    ASSERT_EQ(Scene().GetMeasurements().size(), 1u);
+    ASSERT_EQ(MeasuringOf(Scene()).GetMeasurements().size(), 1u);
     Point p;
-    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*Scene().GetMeasurements()[0], 0, p));
+    ASSERT_TRUE(MeasurementsOf(&Scene())->GetMeasurementPointPosition(*MeasuringOf(Scene()).GetMeasurements()[0], 0, p));
     const Point expected = Mirrored(alone.GetVolumePointAt(at.x(), at.y()));
     EXPECT_NEAR(p.x, expected.x, 1e-4);
     EXPECT_NEAR(p.y, expected.y, 1e-4);
@@ -324,8 +325,8 @@ TEST_F(SliceOverlays, ArrowKeysMoveAndTurnTheSelectedImplant)
     coronal.SetStudy(&study);
     coronal.GetViewState().scale = 0.25f;
     Zelk::Implants::Implant* implant = AddImplant(0, 0);
-    Scene().SetWorkMode(WorkMode::Implants);
-    Scene().StoreSelectedImplant(0);
+    DisplayOf(Scene()).SetWorkMode(WorkMode::Implants);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     coronal.UpdateImage();
     ASSERT_EQ(coronal.GetImplantOutlines().size(), 1u);
     HistoryManager::Instance().Clear();
@@ -431,7 +432,7 @@ TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
         return out;
     };
     EXPECT_EQ(view.CreateContextMenu(QPoint(150, 150)), nullptr) << "nothing applies";
-    Scene().SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetImplantsTabShown(true);
     Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
     ASSERT_NE(nerve, nullptr);
     nerve->GetObjectParameters().nerveDiameter = 2.0f;
@@ -455,9 +456,10 @@ TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
     curve.toothPositions.resize(1);
     curve.toothPositions[0].toothNumber = 11;
     curve.toothPositions[0].selected = true;
-    Zelk::Geometry::Geometry locking;
-    locking.SetImplantsMovementLock("secret", "owner");
-    Scene().SetStoredLockDigests(locking.GetStoredLockDigests());
+    const Zelk::Geometry::OwnedScene lockingOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& locking = *lockingOwner;
+    LocksOf(locking).SetImplantsMovementLock("secret", "owner");
+    LocksOf(Scene()).SetStoredLockDigests(LocksOf(locking).GetStoredLockDigests());
     menu.reset(view.CreateContextMenu(QPoint(150, 150)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(texts(menu.get()), QStringList({ "Add implant (disabled)", "-", "Finish nerve points" }));
@@ -564,7 +566,7 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
     EXPECT_NEAR(nerve->GetNervePoints()[0].y, 2.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    Scene().SetMeasurementsTabShown(true, 0);
+    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     for (int i = 0; i < 2; ++i) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(i)];
@@ -572,14 +574,14 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
         p.point.objectType = Zelk::Geometry::GeometryObjectTypes::GetNoneType();
         p.defined = true;
     }
-    Scene().GetMeasurements().push_back(measurement);
-    Scene().SetSelectedMeasurement(0);
+    MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
+    ParametersOf(Scene()).SetSelectedMeasurement(0);
     view.UpdateImage();
     HistoryManager::Instance().Clear();
     drag(Pixel(5, -5) + QPoint(1, 1), Pixel(5, -5) + QPoint(9, 1));
     EXPECT_EQ(view.GetDragMode(), 9);
     Point moved;
-    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*measurement, 1, moved));
+    ASSERT_TRUE(MeasurementsOf(&Scene())->GetMeasurementPointPosition(*measurement, 1, moved));
     EXPECT_NEAR(moved.x, 3.0f, 1e-4);
     EXPECT_NEAR(moved.y, -5.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -591,8 +593,8 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
 TEST_F(SliceOverlays, ObjectHandleDragsAndArrowKeys)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    Scene().SetSelectionIsObject(true);
-    Scene().SetSelectedObjectType(box->GetType());
+    ParametersOf(Scene()).SetSelectionIsObject(true);
+    ParametersOf(Scene()).SetSelectedObjectType(box->GetType());
     view.SetShowCrossLines(false);
     view.UpdateImage();
     EXPECT_FALSE(view.IsHandleVisible()) << "the layout shows no objects in its 2D views";
@@ -672,8 +674,8 @@ TEST(SliceViewSweptArc, AnglesAndEnds)
 TEST_F(SliceOverlays, RingDragDrawsTheSweptArc)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    Scene().SetSelectionIsObject(true);
-    Scene().SetSelectedObjectType(box->GetType());
+    ParametersOf(Scene()).SetSelectionIsObject(true);
+    ParametersOf(Scene()).SetSelectedObjectType(box->GetType());
     view.SetShowCrossLines(false);
     layout.SetShowOutline(true, nullptr);
     view.GetViewState().objectTool = 1;

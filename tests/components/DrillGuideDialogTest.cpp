@@ -3,7 +3,8 @@
 
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/ListWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/implants/Implant.h"
 
 #include <QCheckBox>
@@ -67,7 +68,8 @@ TEST(DrillGuideDialogTest, PrintWaitsForTheConfirmation)
 // rejects, and a reopened list has none checked.
 TEST(DrillGuideDialogTest, ListsTheSceneImplantsAndGivesTheCheckedOnes)
 {
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     AddImplants(scene);
     DrillGuideDialog dialog(nullptr);
     dialog.FillImplants(&scene);

@@ -62,7 +62,7 @@ protected:
         nerve->GetMoveableParameters().visible = visible;
         return nerve;
     }
-    std::size_t ObjectCount() const { return Scene()->GetObjects().size(); }
+    std::size_t ObjectCount() const { return ItemsOf(*Scene()).GetObjects().size(); }
 
     std::unique_ptr<DrillGuideTabWidget> m_tab;
     float m_safetyZone = 1.5f;
@@ -88,8 +88,8 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
 
     SceneTest::EditParameters(*Scene(), [](auto& p) { p.additionalPoints.points = { Point(1, 1, 4) }; });
     m_tab->GetPickButton()->click();
-    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
-    EXPECT_TRUE(Scene()->GetParameters().additionalPoints.points.empty());
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_TRUE(ParametersOf(*Scene()).GetParameters().additionalPoints.points.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(m_tab->GetPickButton()->isEnabled());
@@ -114,9 +114,9 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
         EXPECT_EQ(m_tab->GetCreateButton()->isEnabled(), row.create);
     }
     m_tab->GetInverseButton()->click();
-    EXPECT_EQ(Scene()->GetParameters().additionalPoints.points[0], region[2]);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().additionalPoints.points[0], region[2]);
     m_tab->GetCancelButton()->click();
-    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::None);
 
     m_tab->SetStudy(nullptr);
     EXPECT_FALSE(m_tab->GetShowBox(0)->isEnabled());
@@ -126,7 +126,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
 TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
 {
     m_tab->SetStudy(m_study.get());
-    const Zelk::Geometry::GeometryParameters& p = Scene()->GetParameters();
+    const Zelk::Geometry::GeometryParameters& p = ParametersOf(*Scene()).GetParameters();
     m_tab->HeightValueChangedSlot(12.0, true);
     m_tab->AdditionalHeightValueChangedSlot(2.5, false);
     m_tab->ThicknessValueChangedSlot(3.0, false);
@@ -144,7 +144,7 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
     EXPECT_TRUE(p.implantLayers[3]);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(Scene()->GetParameters().implantLayers[3]);
+    EXPECT_FALSE(ParametersOf(*Scene()).GetParameters().implantLayers[3]);
 
     // The tab copying the scene's values in hands nothing back.
     m_tab->SetStudy(m_study.get());
@@ -152,10 +152,10 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 
     m_tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(Scene()->IsDrillGuideTabShown());
+    EXPECT_TRUE(PickingOf(*Scene()).IsDrillGuideTabShown());
     EXPECT_TRUE(m_tab->IsTabVisible());
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(Scene()->IsDrillGuideTabShown());
+    EXPECT_FALSE(PickingOf(*Scene()).IsDrillGuideTabShown());
 }
 
 TEST_F(DrillGuideTabWidgetTest, QuestionAboutNervesAndImplantsCanStopTheGuide)
@@ -230,12 +230,12 @@ TEST_F(DrillGuideTabWidgetTest, GuideIsBuiltAfterTheChecksAsOneUndoStep)
     ASSERT_EQ(m_boxes.size(), 1u);
     ASSERT_EQ(ObjectCount(), before + 1);
     const GeometryObject* guide = nullptr;
-    for (const Zelk::Geometry::Moveable* item : Scene()->GetObjects())
+    for (const Zelk::Geometry::Moveable* item : ItemsOf(*Scene()).GetObjects())
         if (const auto* object = dynamic_cast<const GeometryObject*>(item); object && object != m_jaw)
             guide = object;
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
-    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::None);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ObjectCount(), before);
@@ -272,7 +272,7 @@ TEST_F(DrillGuideTabWidgetTest, GuideWithAFailedSleeveIsNotAdded)
     m_tab->GetAddSleevesBox()->setChecked(true);
     HistoryManager::Instance().Clear();
     const std::size_t before = ObjectCount();
-    const auto points = Scene()->GetParameters().additionalPoints.points;
+    const auto points = ParametersOf(*Scene()).GetParameters().additionalPoints.points;
     Answer({ QMessageBox::Yes, QMessageBox::Ok });
     m_tab->GetCreateButton()->click();
     ASSERT_EQ(m_boxes.size(), 2u);
@@ -280,8 +280,8 @@ TEST_F(DrillGuideTabWidgetTest, GuideWithAFailedSleeveIsNotAdded)
     EXPECT_EQ(m_boxes[1].text, QLatin1String("There was a problem during creation of some parts of drill guide"));
     EXPECT_EQ(ObjectCount(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(Scene()->GetParameters().additionalPoints.points, points);
-    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().additionalPoints.points, points);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "zelk/components/FilterTabWidget.h"
 #include "zelk/components/RangeSelectWidget.h"
 #include "zelk/components/Slider.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -199,7 +200,7 @@ TEST_F(FilterTab, CreateObjectFailureAndSuccess)
     m_tab.SetStudy(&m_study, false);
     Zelk::Geometry::Geometry* scene = m_study.GetCurrentGeometry();
     ASSERT_NE(scene, nullptr);
-    const std::size_t objects = scene->GetObjects().size();
+    const std::size_t objects = ItemsOf(*scene).GetObjects().size();
     m_study.GetLayerContainer().SetVolumeRange(65000, 65100);
     const int steps = history.GetUndoCount();
     ASSERT_GT(steps, 0);
@@ -209,15 +210,15 @@ TEST_F(FilterTab, CreateObjectFailureAndSuccess)
     m_tab.Create3DObjectClickSlot();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(history.GetUndoCount(), steps);
-    EXPECT_EQ(scene->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*scene).GetObjects().size(), objects);
 
     m_study.GetLayerContainer().SetVolumeRange(33000, 35768);
     const int before = history.GetUndoCount();
     m_tab.Create3DObjectClickSlot();
-    EXPECT_EQ(scene->GetObjects().size(), objects + 1);
+    EXPECT_EQ(ItemsOf(*scene).GetObjects().size(), objects + 1);
     EXPECT_EQ(history.GetUndoCount(), before + 1);
     history.Undo();
-    EXPECT_EQ(scene->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*scene).GetObjects().size(), objects);
 }
 
 TEST_F(FilterTab, LanguageChangeRetranslates)

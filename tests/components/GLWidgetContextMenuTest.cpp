@@ -1,5 +1,6 @@
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"
@@ -122,7 +123,7 @@ TEST_F(GLWidgetContextMenuTest, NoteListChoosesANoteOfAnyModel)
     m_view.SetStudy(&m_study, -1);
     auto note = std::make_unique<Zelk::Notes::RegionNote>();
     note->body = L"Check the canine";
-    m_study.GetGeometry(0)->GetRegionNotes()[7] = std::move(note);
+    RecordsOf(*m_study.GetGeometry(0)).GetRegionNotes()[7] = std::move(note);
 
     AnswerNextList(-1);
     Find("Set note")->trigger();

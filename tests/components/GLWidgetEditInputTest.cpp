@@ -1,3 +1,4 @@
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -88,8 +89,8 @@ protected:
 
 TEST_F(GLWidgetEditInputTest, ObjectDragFadesTheGingivaAndTheReleaseRestoresIt)
 {
-    scene->SetManipulatorSwitch(1, true);
-    scene->SelectGeometryItemById(kTooth);
+    DisplayOf(*scene).SetManipulatorSwitch(1, true);
+    ItemsOf(*scene).SelectGeometryItemById(kTooth);
     view->SetObjectMouseMode(2, false);
     gingiva->GetObjectParameters().color.a = 0.8f;
     Zelk::Utils::KeyboardState& keys = Zelk::Utils::KeyboardState::Instance();
@@ -120,57 +121,57 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
         choice.size = 1;
         return true;
     });
-    const std::size_t objects = scene->GetObjects().size();
+    const std::size_t objects = ItemsOf(*scene).GetObjects().size();
     const QPoint onTooth = PixelOf(Point());
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
-    scene->SetContourTabShown(true);
+    SegmentationOf(*scene).SetContourTabShown(true);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(asked, 0) << "nothing under the cursor";
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 1);
-    ASSERT_EQ(scene->GetObjects().size(), objects + 1);
+    ASSERT_EQ(ItemsOf(*scene).GetObjects().size(), objects + 1);
     EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
     EXPECT_EQ(Steps(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*scene).GetObjects().size(), objects);
 
     Dialogs::SetDialog([&asked](Attach::AttachmentChoice&, bool) { return ++asked, false; });
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
-    EXPECT_EQ(scene->GetObjects().size(), objects) << "a cancelled dialog adds nothing";
+    EXPECT_EQ(ItemsOf(*scene).GetObjects().size(), objects) << "a cancelled dialog adds nothing";
 }
 
 TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
 {
-    scene->SetWorkMode(WorkMode::Aligners);
+    DisplayOf(*scene).SetWorkMode(WorkMode::Aligners);
     struct Row {
         int upper, lower, value, stage;
     };
     const Row rows[] = { { 10, 4, 500, 5 }, { 3, 7, 1000, 7 }, { 3, 7, 999, 6 }, { 0, 0, 800, 0 }, { 4, 4, 0, 0 } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        scene->GetTreatmentState().alignerStageCounts[0] = row.upper;
-        scene->GetTreatmentState().alignerStageCounts[1] = row.lower;
+        ParametersOf(*scene).GetTreatmentState().alignerStageCounts[0] = row.upper;
+        ParametersOf(*scene).GetTreatmentState().alignerStageCounts[1] = row.lower;
         view->SetupSliderValueChangedSlot(row.value, true);
-        EXPECT_EQ(scene->GetTreatmentState().currentAlignerStage, row.stage);
+        EXPECT_EQ(ParametersOf(*scene).GetTreatmentState().currentAlignerStage, row.stage);
     }
     EXPECT_EQ(Steps(), 0) << "an aligner stage is no undo step";
-    EXPECT_EQ(scene->GetSetupStep(), 0) << "the set-up step stays";
+    EXPECT_EQ(ObjectSceneOf(scene)->GetSetupStep(), 0) << "the set-up step stays";
 
-    scene->SetWorkMode(WorkMode::Default);
+    DisplayOf(*scene).SetWorkMode(WorkMode::Default);
     view->SetupSliderValueChangedSlot(400, true);
-    EXPECT_EQ(scene->GetSetupStep(), 400);
-    EXPECT_EQ(scene->GetSetupStepState().sliderStep, 400);
+    EXPECT_EQ(ObjectSceneOf(scene)->GetSetupStep(), 400);
+    EXPECT_EQ(ParametersOf(*scene).GetSetupStepState().sliderStep, 400);
     EXPECT_EQ(Steps(), 1);
 }
 
 TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance)
 {
     ViewFixtures::AddBox(*scene, 22 << 8, Point(12, 0, 0), 5.0f, Zelk::Geometry::Color(0, 0, 1, 1));
-    Zelk::Geometry::ToothDistanceTable table = scene->GetParameters().toothDistances;
+    Zelk::Geometry::ToothDistanceTable table = ParametersOf(*scene).GetParameters().toothDistances;
     table.distances.push_back({ Point(6, 0, 0), 1.25f });
     table.pairIndex[{ kTooth, 22 << 8 }] = 0;
-    scene->SetToothDistances(std::move(table));
+    ParametersOf(*scene).SetToothDistances(std::move(table));
     const QPoint at = PixelOf(Point(6, 0, 0));
     ASSERT_GE(at.x(), 0);
 
@@ -203,8 +204,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << "labels hidden: no distance menu";
 
-    scene->SetShowCurves(true);
-    scene->SetShowCurvesInGlobalScope(true);
+    ParametersOf(*scene).SetShowCurves(true);
+    ParametersOf(*scene).SetShowCurvesInGlobalScope(true);
     answerMenu();
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
@@ -219,7 +220,7 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
 {
     // The upper arch's Bolton display with tooth 21 measured 10 wide: from the midline at x = 50 of
     // the wire to x = 60, moved so that it runs through the red box along x.
-    Zelk::Arches::Arch& arch = *scene->GetUpperArch();
+    Zelk::Arches::Arch& arch = *ArchesOf(*scene).GetUpperArch();
     auto shape = std::make_unique<Zelk::Arches::ArchShape>();
     shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
     arch.Shapes.push_back(std::move(shape));
@@ -229,10 +230,10 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
     width->GetPoints()[1].point.position = Point(10, 0, 0);
-    scene->GetToothMeasurements()[8] = width;
-    scene->SetShowCurves(true);
-    scene->SetShowCurvesInGlobalScope(true);
-    Zelk::Arches::ArchCurve& curve = *scene->GetUpperArchCurve();
+    MeasuringOf(*scene).GetToothMeasurements()[8] = width;
+    ParametersOf(*scene).SetShowCurves(true);
+    ParametersOf(*scene).SetShowCurvesInGlobalScope(true);
+    Zelk::Arches::ArchCurve& curve = *ArchesOf(*scene).GetUpperArchCurve();
     // Tooth 21 lies in the second quadrant: its distal side is side 1, its mesial side 2.
     curve.SetToothValue(kTooth, 2, -0.2f, nullptr);
     view->update();
@@ -318,8 +319,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
 
 TEST_F(GLWidgetEditInputTest, AltWheelOverAHandleMovesOrTurnsTheSelection)
 {
-    scene->SetManipulatorSwitch(1, true);
-    scene->SelectGeometryItemById(kTooth);
+    DisplayOf(*scene).SetManipulatorSwitch(1, true);
+    ItemsOf(*scene).SelectGeometryItemById(kTooth);
     // The handles take their size from the settings when the view draws them.
     view->repaint();
     struct Row {
@@ -342,7 +343,7 @@ TEST_F(GLWidgetEditInputTest, AltWheelOverAHandleMovesOrTurnsTheSelection)
             for (int x = 0; x < 201 && at.x() < 0; ++x) {
                 float nx = 0, ny = 0;
                 view->ToNormalized(x, y, nx, ny);
-                const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, row.mode == 1, false);
+                const int handle = PickingOf(*scene).CheckMoveSelectionAxis(m, nx, ny, row.mode == 1, false);
                 const bool ring = handle == 8 || handle == 16 || handle == 32;
                 const bool arrow = handle == 1 || handle == 2 || handle == 4;
                 if (row.ring ? ring : arrow)
@@ -372,8 +373,8 @@ TEST_F(GLWidgetEditInputTest, TurningFromAPressOnTheSelectionKeepsTheGingiva)
 {
     // The classic rings run all round, so one of them crosses the tooth on the screen.
     Settings::Instance().SetCustomGizmosDesign(false);
-    scene->SetManipulatorSwitch(1, true);
-    scene->SelectGeometryItemById(kTooth);
+    DisplayOf(*scene).SetManipulatorSwitch(1, true);
+    ItemsOf(*scene).SelectGeometryItemById(kTooth);
     // The study came with the turn mode on; choosing it again would turn it off.
     if (view->GetCameraState().objectMouseMode != 1)
         view->SetObjectMouseMode(1, false);
@@ -386,10 +387,10 @@ TEST_F(GLWidgetEditInputTest, TurningFromAPressOnTheSelectionKeepsTheGingiva)
         for (int x = 0; x < 201; ++x) {
             float nx = 0, ny = 0;
             view->ToNormalized(x, y, nx, ny);
-            const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, true, false);
+            const int handle = PickingOf(*scene).CheckMoveSelectionAxis(m, nx, ny, true, false);
             if (handle != 8 && handle != 16 && handle != 32)
                 continue;
-            (scene->IsOnSelected(m, nx, ny) ? onTooth : beside) = QPoint(x, y);
+            (DisplayOf(*scene).IsOnSelected(m, nx, ny) ? onTooth : beside) = QPoint(x, y);
         }
     ASSERT_GE(onTooth.x(), 0);
     ASSERT_GE(beside.x(), 0);

@@ -170,7 +170,7 @@ TEST_F(GLWidgetInputTest, AltPressSetsThePivotOnTheSurface)
 
 TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
 {
-    m_study.GetGeometry(0)->SetPickTool(PickTool::None);
+    ParametersOf(*m_study.GetGeometry(0)).SetPickTool(PickTool::None);
     QStringList shown;
     const auto watchMenu = [&shown] {
         QTimer::singleShot(0, [&shown] {
@@ -198,8 +198,8 @@ TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
 TEST_F(GLWidgetInputTest, ControlAltArrowsMoveTheSelectionAsOneUndoStep)
 {
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
-    scene->SelectGeometryItemById(0);
-    auto* box = scene->GetGeometryObjectOfType(0);
+    ItemsOf(*scene).SelectGeometryItemById(0);
+    auto* box = ItemsOf(*scene).GetGeometryObjectOfType(0);
     ASSERT_NE(box, nullptr);
     const Zelk::Math::Matrix start = box->GetMatrix();
     const int steps = HistoryManager::Instance().GetUndoCount();

@@ -152,16 +152,16 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
-    scene->SetPickTool(PickTool::None);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
     // Tool 2 has one line, below the "Selected:" line of the first row (baseline 45).
-    scene->SetPickTool(PickTool::CoordinateSystemPoints);
+    ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
     const QRect secondRow(10, 49, 120, 11);
     EXPECT_EQ(CountWhite(quiet, secondRow), 0);
     EXPECT_GT(CountWhite(hinted, secondRow), 20);
     EXPECT_EQ(CountWhite(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
-    scene->SetPickTool(PickTool::None);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
 // A case's meshes go while a view's context is current (another case opened, a series imported
@@ -191,16 +191,16 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     const QRect secondRow(10, 49, 120, 11);
-    scene->SetContourTabShown(true);
-    scene->SetPickTool(PickTool::None);
+    SegmentationOf(*scene).SetContourTabShown(true);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
     EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0);
-    scene->SetPickTool(PickTool::ToothContour);
+    ParametersOf(*scene).SetPickTool(PickTool::ToothContour);
     EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
-    scene->SetContourTabShown(false);
+    SegmentationOf(*scene).SetContourTabShown(false);
     EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
-    scene->SetPickTool(PickTool::RemoveContourPoint);
+    ParametersOf(*scene).SetPickTool(PickTool::RemoveContourPoint);
     EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
-    scene->SetPickTool(PickTool::None);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
 TEST(GLWidgetStaticTest, RulerStepsFollowTheScaleTable)
@@ -240,7 +240,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     ViewFixtures::AddBox(*scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
     ViewFixtures::ShownLayout shown(&study, 201, 201);
     shown.view->SetViewDirection(GLWidget::Front, false);
-    scene->SetPickTool(PickTool::CoordinateSystemPoints);
+    ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
     QSignalSpy picked(shown.view, &GLWidget::GeometryObjectPointPicked);
     QSignalSpy finished(shown.view, &GLWidget::FinishGeometryObjectPointPicked);
     // The front view's centre: where the screen centre maps at the depth of the box's near face.
@@ -260,7 +260,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     EXPECT_EQ(finished.count(), 1);
 
     // Without a tool that takes points nothing is reported.
-    scene->SetPickTool(PickTool::None);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(picked.count(), 1);

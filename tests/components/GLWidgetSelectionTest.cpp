@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 

@@ -291,7 +291,7 @@ TEST(GLWidgetFitTest, FitZoomFramesTheBoundingBox)
         shown.view->SetViewDirection(direction, false);
         int count = 0;
         const Zelk::Math::BoundingBox box
-            = scene->GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Matrix());
+            = ItemsOf(*scene).GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Matrix());
         ASSERT_EQ(count, 2);
         Point corners[8];
         box.GetCorners(corners);

@@ -1,3 +1,4 @@
+#include "zelk/measurements/MeasurementScene.h"
 #include "PanoramicSlicesFixture.h"
 #include "ViewFixtures.h"
 
@@ -98,8 +99,8 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     LayerContainer& volume = m_study.GetLayerContainer();
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
     const QPoint at = PixelOf(blockCentre);
-    Scene().SetMeasurementsTabShown(true, 0);
-    Scene().SetPickTool(PickTool::PointToPointMeasurement);
+    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
     int finished = 0;
     QObject::connect(view, &GLWidget::VolumePointPicked, view,
@@ -116,9 +117,9 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     EXPECT_LE(voxel.y, 8.0f + 1e-3f);
     EXPECT_GE(voxel.z, 12.0f - 1e-3f);
     EXPECT_LE(voxel.z, 14.0f + 1e-3f);
-    ASSERT_EQ(Scene().GetMeasurements().size(), 1u);
+    ASSERT_EQ(MeasuringOf(Scene()).GetMeasurements().size(), 1u);
     Point measured;
-    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*Scene().GetMeasurements()[0], 0, measured));
+    ASSERT_TRUE(MeasurementsOf(&Scene())->GetMeasurementPointPosition(*MeasuringOf(Scene()).GetMeasurements()[0], 0, measured));
     EXPECT_NEAR(measured.x, picked[0].position.x, 1e-4);
     EXPECT_NEAR(measured.y, picked[0].position.y, 1e-4);
     EXPECT_NEAR(measured.z, picked[0].position.z, 1e-4);

@@ -4,7 +4,8 @@
 
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GridTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
@@ -48,7 +49,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        Scene().SetGridShown(true);
+        DisplayOf(Scene()).SetGridShown(true);
         m_tab = std::make_unique<GridTabWidget>(QStringLiteral("Grid"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());
         ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
@@ -60,7 +61,7 @@ protected:
         HistoryManager::Instance().Clear();
     }
     Zelk::Geometry::Geometry& Scene() const { return *m_study->GetCurrentGeometry(); }
-    Zelk::Geometry::GridParameters& Grid() const { return Scene().GetGrid()->GetParameters(); }
+    Zelk::Geometry::GridParameters& Grid() const { return RecordsOf(Scene()).GetGrid()->GetParameters(); }
 
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<GridTabWidget> m_tab;
@@ -101,7 +102,7 @@ TEST_F(GridTabWidgetTest, EveryControlIsOffWhileTheGridIsHidden)
 {
     Grid().position = Zelk::Math::Point(7, 0, 0);
     m_tab->SetStudy(m_study.get());
-    Scene().SetGridShown(false);
+    DisplayOf(Scene()).SetGridShown(false);
     Grid().position = Zelk::Math::Point(9, 0, 0);
     m_tab->SetStudy(m_study.get());
     for (int i = 0; i < 3; ++i) {
@@ -115,7 +116,7 @@ TEST_F(GridTabWidgetTest, EveryControlIsOffWhileTheGridIsHidden)
     m_tab->SetStudy(nullptr);
     EXPECT_FALSE(m_tab->GetPositionBox(0)->isEnabled());
 
-    Scene().SetGridShown(true);
+    DisplayOf(Scene()).SetGridShown(true);
     m_tab->SetStudy(m_study.get());
     EXPECT_TRUE(m_tab->GetPlaneBox(0)->isEnabled());
     EXPECT_DOUBLE_EQ(m_tab->GetPositionBox(0)->value(), -9.0);
@@ -124,7 +125,7 @@ TEST_F(GridTabWidgetTest, EveryControlIsOffWhileTheGridIsHidden)
 TEST_F(GridTabWidgetTest, PlaneSwitchesRecordNothingAndNotifyOnlyAChange)
 {
     GridChangeCounter counter;
-    Scene().AddObserver(&counter);
+    NotificationsOf(Scene()).AddObserver(&counter);
     const int undo = HistoryManager::Instance().GetUndoCount();
     QTest::mouseClick(m_tab->GetPlaneBox(1), Qt::LeftButton);
     EXPECT_TRUE(Grid().showYZ);
@@ -132,10 +133,10 @@ TEST_F(GridTabWidgetTest, PlaneSwitchesRecordNothingAndNotifyOnlyAChange)
 
     // The same value again changes, records and notifies nothing.
     counter.changes = 0;
-    Scene().GetGrid()->SetShowYZ(true);
+    RecordsOf(Scene()).GetGrid()->SetShowYZ(true);
     m_tab->SetStudy(m_study.get());
     EXPECT_EQ(counter.changes, 0);
     EXPECT_TRUE(m_tab->GetPlaneBox(1)->isChecked());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
-    Scene().RemoveObserver(&counter);
+    NotificationsOf(Scene()).RemoveObserver(&counter);
 }

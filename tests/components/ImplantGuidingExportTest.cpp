@@ -71,9 +71,9 @@ protected:
         Zelk::Geometry::GeometryObject* object
             = Zelk::Geometry::CreateImplantLayerObject(&Scene(), box, Zelk::Math::Matrix());
         ASSERT_NE(object, nullptr);
-        object->SetType(static_cast<unsigned>(Scene().GetNewGeometryObjectType()));
+        object->SetType(static_cast<unsigned>(ItemsOf(Scene()).GetNewGeometryObjectType()));
         object->SetNameValue(name);
-        Scene().AdoptObject(object);
+        ItemsOf(Scene()).AdoptObject(object);
     }
     QStringList Files() const { return QDir(upload).entryList(QDir::Files, QDir::Name); }
 

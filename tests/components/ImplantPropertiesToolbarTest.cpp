@@ -10,7 +10,8 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/MainActionsGenerator.h"
 #include "zelk/components/ToolBarGenerator.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -62,7 +63,7 @@ Implant* AddToolbarImplant(Zelk::Geometry::Geometry& scene, float x = 0.0f)
     Zelk::Math::Matrix placement;
     placement.Translate(x, 0.0f, 0.0f);
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
-    scene.AddImplant(
+    ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
     return implant;
 }
@@ -79,7 +80,7 @@ public:
         properties.reset(generator.CreateImplantPropertiesToolBar());
         ASSERT_NE(properties, nullptr);
         implant = AddToolbarImplant(Scene());
-        Scene().StoreSelectedImplant(0);
+        ParametersOf(Scene()).StoreSelectedImplant(0);
         properties->SetStudy(&study);
     }
     void TearDown() override
@@ -150,7 +151,7 @@ TEST_F(ToolbarTest, ShowsTheSelectedImplantAndClearsWithoutOne)
     EXPECT_EQ(Editor(ImplantPropertiesToolbar::CrownLength).value(), 50);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "showing values records nothing";
 
-    Scene().StoreSelectedImplant(-1);
+    ParametersOf(Scene()).StoreSelectedImplant(-1);
     Refresh();
     EXPECT_FALSE(properties->toolBar->isEnabled());
     // The model buttons name what they hold, the value buttons show their pictures alone.
@@ -382,11 +383,11 @@ TEST_F(ToolbarTest, RemoveAsksAndLeadingAbutmentIsTheSelectedOnes)
     waste.trigger();
     ASSERT_EQ(answers.questions.size(), 1);
     EXPECT_EQ(answers.questions.front(), QStringLiteral("Remove implant / Are you sure you want to remove selected implant?"));
-    EXPECT_EQ(Scene().GetImplants().size(), 2u) << "No keeps it";
+    EXPECT_EQ(ItemsOf(Scene()).GetImplants().size(), 2u) << "No keeps it";
     answers.nextYes = true;
     waste.trigger();
-    ASSERT_EQ(Scene().GetImplants().size(), 1u);
-    EXPECT_EQ(Scene().GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(other));
+    ASSERT_EQ(ItemsOf(Scene()).GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(Scene()).GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(other));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 
@@ -398,7 +399,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     ASSERT_NE(scene, nullptr);
     Implant* first = AddToolbarImplant(*scene);
     Implant* second = AddToolbarImplant(*scene, 20.0f);
-    scene->StoreSelectedImplant(1);
+    ParametersOf(*scene).StoreSelectedImplant(1);
     HistoryManager::Instance().Clear();
 
     Zelk::Components::ImplantPropertiesToolbar toolbar;
@@ -424,7 +425,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     EXPECT_FALSE(second->IsMovementLocked());
 
     // A selection past the list (the implant removed since) changes nothing.
-    scene->StoreSelectedImplant(5);
+    ParametersOf(*scene).StoreSelectedImplant(5);
     lock.trigger();
     EXPECT_FALSE(first->IsMovementLocked());
     EXPECT_FALSE(second->IsMovementLocked());

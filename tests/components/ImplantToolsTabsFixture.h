@@ -39,9 +39,9 @@ protected:
     Zelk::Geometry::Geometry* Scene() const { return m_study->GetCurrentGeometry(); }
     void Select(const Zelk::Geometry::GeometryObject* object)
     {
-        Scene()->SetSelectionIsObject(object != nullptr);
+        ParametersOf(*Scene()).SetSelectionIsObject(object != nullptr);
         if (object)
-            Scene()->SetSelectedObjectType(object->GetType());
+            ParametersOf(*Scene()).SetSelectedObjectType(object->GetType());
     }
     // The next message boxes get these answers in turn (Ok once they run out), and are recorded.
     // The watch belongs to the fixture, so it never outlives the test.

@@ -81,14 +81,14 @@ TEST_F(ImplantLayout, SelectingAnImplantLaysTheFreeSectionThroughItsBody)
     const auto before = Volume().viewState.sections[2];
     HistoryManager::Instance().Clear();
     layout.ImplantSelectedSlot(picked);
-    EXPECT_EQ(Scene().GetParameters().selectedImplant, 1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().selectedImplant, 1);
     const Point centre = Volume().viewState.sections[2].center;
     EXPECT_NEAR(centre.x, -10.0f, 1e-4);
     EXPECT_NEAR(centre.y, 20.0f, 1e-4);
     EXPECT_NEAR(centre.z, -35.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene().GetParameters().selectedImplant, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().selectedImplant, 0);
     EXPECT_TRUE(Volume().viewState.sections[2].center == before.center);
 
     // A turn about z alone leaves the section unturned.
@@ -138,12 +138,12 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
     implant->Generate();
-    Scene().SetImplantLayer(2, true);
+    ParametersOf(Scene()).SetImplantLayer(2, true);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 100);
     // Without a selected implant the bar stays as it is.
-    Scene().StoreSelectedImplant(3);
+    ParametersOf(Scene()).StoreSelectedImplant(3);
     layout.GetPositionBar()->setRange(-1, 1);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 1);

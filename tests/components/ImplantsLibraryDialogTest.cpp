@@ -299,7 +299,7 @@ TEST_F(LibraryDialog, InserterPlacesTheChosenImplant)
 
     WhenModal([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
     EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(2, 3, 4), false, nullptr));
-    EXPECT_TRUE(scene.GetImplants().empty());
+    EXPECT_TRUE(ItemsOf(scene).GetImplants().empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     for (bool maxillary : { false, true }) {
@@ -311,10 +311,10 @@ TEST_F(LibraryDialog, InserterPlacesTheChosenImplant)
         ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 0, 1), Point(2, 3, 4), maxillary, nullptr));
         EXPECT_EQ(inserter.GetChooser()->maxillary, maxillary);
     }
-    ASSERT_EQ(scene.GetImplants().size(), 2u);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "one step each";
-    const auto* lower = dynamic_cast<const Implant*>(scene.GetImplants()[0]);
-    const auto* upper = dynamic_cast<const Implant*>(scene.GetImplants()[1]);
+    const auto* lower = dynamic_cast<const Implant*>(ItemsOf(scene).GetImplants()[0]);
+    const auto* upper = dynamic_cast<const Implant*>(ItemsOf(scene).GetImplants()[1]);
     ASSERT_TRUE(lower && upper);
     EXPECT_EQ(lower->GetDefinition()->name, L"Beta");
     EXPECT_EQ(lower->GetImplantParameters().jaw, 1);
@@ -330,7 +330,7 @@ TEST_F(LibraryDialog, InserterPlacesTheChosenImplant)
     EXPECT_NEAR(float(u[10]), -float(m[10]), 1e-5);
     EXPECT_NEAR(float(u[9]), -float(m[9]), 1e-5);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
 }
 
 // On selected tooth positions: one implant per tooth; an implant already on a tooth is replaced
@@ -359,10 +359,10 @@ TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)
         WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
     });
     ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
-    ASSERT_EQ(scene.GetImplants().size(), 2u) << "the old implant kept, one new one";
-    EXPECT_EQ(scene.GetImplants()[0], old);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 2u) << "the old implant kept, one new one";
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[0], old);
     ASSERT_EQ(selected.size(), 1u) << "nothing said for the kept tooth";
-    const auto* placed = dynamic_cast<const Implant*>(scene.GetImplants()[1]);
+    const auto* placed = dynamic_cast<const Implant*>(ItemsOf(scene).GetImplants()[1]);
     EXPECT_EQ(placed->GetImplantParameters().tooth, teeth[1].toothNumber);
     EXPECT_EQ(placed->GetImplantParameters().jaw, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -380,11 +380,11 @@ TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)
     });
     ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
     EXPECT_EQ(selected.size(), 2u);
-    EXPECT_EQ(scene.GetImplants().size(), 2u) << "both teeth replaced";
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 2u) << "both teeth replaced";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(scene.GetImplants().size(), 2u);
-    EXPECT_EQ(scene.GetImplants()[0], old);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[0], old);
 }
 
 // A model that leaves the library while the chooser is open places nothing: no question about the
@@ -426,8 +426,8 @@ TEST_F(LibraryDialog, InserterWithoutAModelChangesNothing)
         EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
         QApplication::processEvents();
         EXPECT_FALSE(asked);
-        ASSERT_EQ(scene.GetImplants().size(), 1u);
-        EXPECT_EQ(scene.GetImplants()[0], old);
+        ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+        EXPECT_EQ(ItemsOf(scene).GetImplants()[0], old);
         EXPECT_EQ(emitted, 0);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
         SetUp();
@@ -475,8 +475,8 @@ TEST_F(LibraryDialog, InserterRevertsEveryPositionWhenOneFails)
         });
     });
     EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
-    EXPECT_EQ(scene.GetImplants()[0], old);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[0], old);
     EXPECT_EQ(old->GetImplantParameters().tooth, teeth[0].toothNumber);
     EXPECT_EQ(old->GetImplantParameters().name, L"kept");
     for (int i = 0; i < 16; ++i)
@@ -510,8 +510,8 @@ TEST_F(LibraryDialog, InserterTurnsTheImplantForItsJaw)
             });
             ASSERT_TRUE(
                 inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 0, 1), Point(), maxillary != 0, nullptr));
-            ASSERT_EQ(scene.GetImplants().size(), 1u);
-            const auto* implant = dynamic_cast<const Implant*>(scene.GetImplants()[0]);
+            ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+            const auto* implant = dynamic_cast<const Implant*>(ItemsOf(scene).GetImplants()[0]);
             EXPECT_EQ(implant->GetImplantParameters().jaw, maxillary ? 0 : 1);
             // The implant's own z axis in the volume: its direction after the turn.
             const Matrix m = implant->GetModelMatrix();

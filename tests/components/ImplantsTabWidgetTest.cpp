@@ -23,7 +23,8 @@
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/WindowGenerator.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -137,11 +138,11 @@ protected:
         Zelk::Math::Matrix placement;
         placement.Translate(x, 0.0f, 0.0f);
         implant->Zelk::Geometry::Moveable::SetMatrix(placement);
-        Scene().AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
+        ItemsOf(Scene()).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
         HistoryManager::Instance().Clear();
         return implant;
     }
-    Implant* At(int index) { return dynamic_cast<Implant*>(Scene().GetImplants().at(std::size_t(index))); }
+    Implant* At(int index) { return dynamic_cast<Implant*>(ItemsOf(Scene()).GetImplants().at(std::size_t(index))); }
     void Refresh() { tab->SetStudy(&study, true); }
     QStringList Menu(const QString& choose = QString())
     {
@@ -175,7 +176,7 @@ protected:
         auto* box = tab->GetAbutmentGroup()->findChild<QCheckBox*>();
         ASSERT_NE(box, nullptr);
         box->click();
-        ASSERT_TRUE(Scene().GetParameters().implantLayers[1]);
+        ASSERT_TRUE(ParametersOf(Scene()).GetParameters().implantLayers[1]);
         HistoryManager::Instance().Clear();
         Refresh();
     }
@@ -273,7 +274,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
 
     AddImplant(L"Front");
     Implant* back = AddImplant(L"Back", 10.0f);
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     const QStringList plain = Menu();
     EXPECT_EQ(plain,
@@ -293,7 +294,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
     EXPECT_TRUE(led.contains(QStringLiteral("Set as maxillary")));
 
     // The leading implant itself is offered neither entry.
-    Scene().StoreSelectedImplant(1);
+    ParametersOf(Scene()).StoreSelectedImplant(1);
     Refresh();
     const QStringList leading = Menu();
     EXPECT_FALSE(leading.contains(QStringLiteral("Set leading")));
@@ -304,7 +305,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
 TEST_F(ImplantsTab, JawChangeIsOneUndoStepAndMarksTheStudy)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     study.SetSavePath(documents.FilePath(QStringLiteral("Plan.vxp")).toStdWString(), nullptr, true);
     ASSERT_TRUE(study.SaveStudy());
     Refresh();
@@ -328,10 +329,10 @@ TEST_F(ImplantsTab, MakeParallelToLeadingIsOneUndoStep)
     turn.RotateX(30.0f);
     tilted->Zelk::Geometry::Moveable::SetMatrix(turn);
     At(0)->SetLeading(true, nullptr);
-    Scene().StoreSelectedImplant(1);
+    ParametersOf(Scene()).StoreSelectedImplant(1);
     Refresh();
     const auto axis = [this] {
-        const Zelk::Math::Matrix m = Scene().GetMoveableWorldMatrix(At(1));
+        const Zelk::Math::Matrix m = ItemsOf(Scene()).GetMoveableWorldMatrix(At(1));
         return Zelk::Math::Point(0, 0, 1) * m - Zelk::Math::Point(0, 0, 0) * m;
     };
     const Zelk::Math::Point before = axis();
@@ -350,7 +351,7 @@ TEST_F(ImplantsTab, MakeParallelToLeadingIsOneUndoStep)
 TEST_F(ImplantsTab, DoubleClickZones)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     const QRect icon = Zelk::Components::GetItemDecorationRect(tab->GetList(), tab->GetList()->item(0));
     ASSERT_FALSE(icon.isEmpty());
@@ -377,7 +378,7 @@ TEST_F(ImplantsTab, DoubleClickZones)
 TEST_F(ImplantsTab, SizeStepsFollowTheLibrary)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     ASSERT_NE(tab->GetSizeToolBar(), nullptr);
     QAction* lengthen = sizes->GetAction("Lengthen implant");
@@ -396,7 +397,7 @@ TEST_F(ImplantsTab, SizeStepsFollowTheLibrary)
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 10.0);
 
     // Without a selected implant the steps keep their state; without a study they are off.
-    Scene().StoreSelectedImplant(-1);
+    ParametersOf(Scene()).StoreSelectedImplant(-1);
     Refresh();
     EXPECT_TRUE(shorten->isEnabled());
     tab->SetStudy(nullptr, true);
@@ -423,28 +424,28 @@ TEST_F(ImplantsTab, LockImplantsSetsAndLiftsWithItsPassword)
     };
     type(QStringLiteral("s3cret-pw"), QStringLiteral("other-pw"));
     ZelkTest::ClickButton(tab->GetMainToolBar(), lock);
-    EXPECT_FALSE(Scene().HasImplantsMovementLock());
+    EXPECT_FALSE(LocksOf(Scene()).HasImplantsMovementLock());
     EXPECT_EQ(refusals.size(), 1);
 
     type(QStringLiteral("s3cret-pw"), QStringLiteral("s3cret-pw"));
     ZelkTest::ClickButton(tab->GetMainToolBar(), lock);
-    ASSERT_TRUE(Scene().HasImplantsMovementLock());
+    ASSERT_TRUE(LocksOf(Scene()).HasImplantsMovementLock());
     ZelkTest::ClickButton(tab->GetMainToolBar(), lock);
     EXPECT_EQ(answers.informations.value(0), QStringLiteral("Implants lock / Implants are already locked!"));
 
     // Reopened, the lock is in force: the list and Add implant close until the right password.
-    Scene().SetStoredLockDigests(Scene().GetStoredLockDigests());
+    LocksOf(Scene()).SetStoredLockDigests(LocksOf(Scene()).GetStoredLockDigests());
     Refresh();
-    ASSERT_TRUE(Scene().IsImplantsMovementLocked());
+    ASSERT_TRUE(AppliancesOf(Scene()).IsImplantsMovementLocked());
     EXPECT_FALSE(tab->GetList()->isEnabled());
     EXPECT_FALSE(tab->GetAction("Add implant")->isEnabled());
     type(QStringLiteral("wrong-pw"), QString());
     ZelkTest::ClickButton(tab->GetMainToolBar(), lock);
-    EXPECT_TRUE(Scene().IsImplantsMovementLocked());
+    EXPECT_TRUE(AppliancesOf(Scene()).IsImplantsMovementLocked());
     type(QStringLiteral("s3cret-pw"), QString());
     ZelkTest::ClickButton(tab->GetMainToolBar(), lock);
     Refresh();
-    EXPECT_FALSE(Scene().IsImplantsMovementLocked());
+    EXPECT_FALSE(AppliancesOf(Scene()).IsImplantsMovementLocked());
     EXPECT_TRUE(tab->GetList()->isEnabled());
     Zelk::Components::PasswordDialog::SetMessageSink({});
 }
@@ -465,7 +466,7 @@ TEST_F(ImplantsTab, UploadNamesCarryTheWorkstationAndTime)
 TEST_F(ImplantsTab, UploadsOnePartOfTheSelectedImplant)
 {
     Implant* implant = AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     QDir upload(QString::fromStdWString(ApplicationSettings::Instance().GetUploadDirectory()));
 
@@ -509,7 +510,7 @@ TEST_F(ImplantsTab, UploadsOnePartOfTheSelectedImplant)
 TEST_F(ImplantsTab, ExportShowsBothSaveDialogs)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     answers.nextSaveFile.clear();
     Menu(QStringLiteral("Export visible insert to STL"));
@@ -523,7 +524,7 @@ TEST_F(ImplantsTab, ExportShowsBothSaveDialogs)
 TEST_F(ImplantsTab, EachEditorGestureIsOneUndoStep)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     ASSERT_TRUE(tab->GetAbutmentGroup()->isEnabled());
     EXPECT_FALSE(tab->GetScanBodyGroup()->isEnabled()) << "no scan-body mesh yet";
@@ -568,7 +569,7 @@ TEST_F(ImplantsTab, EachEditorGestureIsOneUndoStep)
 TEST_F(ImplantsTab, GingivalByNumberOfSegments)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     const struct {
         std::vector<double> heights;
         std::vector<double> expected;
@@ -588,7 +589,7 @@ TEST_F(ImplantsTab, GingivalByNumberOfSegments)
         At(0)->ReplaceDefinition(d, nullptr);
         HistoryManager::Instance().Clear();
         Refresh();
-        if (!Scene().GetParameters().implantLayers[1])
+        if (!ParametersOf(Scene()).GetParameters().implantLayers[1])
             ShowAbutments();
         Drag(ImplantsTabWidget::Gingival, { 20 });
         EXPECT_EQ(Part(1).heightVector.size(), c.expected.size());
@@ -603,8 +604,8 @@ TEST_F(ImplantsTab, ScanBodyRotationReachesAFullTurn)
 {
     AddImplant(L"Front");
     At(0)->GetDefinition()->GetLayer(11)->SetMeshData(std::string(4, '\0'));
-    Scene().StoreSelectedImplant(0);
-    Scene().SetImplantLayer(5, true);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
+    ParametersOf(Scene()).SetImplantLayer(5, true);
     Refresh();
     ASSERT_TRUE(tab->GetScanBodyGroup()->isEnabled());
     EXPECT_EQ(tab->GetSlider(ImplantsTabWidget::ScanBodyRotation)->maximum(), 360);
@@ -638,15 +639,15 @@ TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
         dialog->GetUseButton()->click();
     };
     choose(QStringLiteral("P12x40"));
-    ASSERT_EQ(Scene().GetImplants().size(), 1u);
+    ASSERT_EQ(ItemsOf(Scene()).GetImplants().size(), 1u);
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 12.0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     Menu(QStringLiteral("Replace"));
     choose(QStringLiteral("P8x40"));
-    ASSERT_EQ(Scene().GetImplants().size(), 1u);
+    ASSERT_EQ(ItemsOf(Scene()).GetImplants().size(), 1u);
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 8.0);
     EXPECT_EQ(At(0)->GetImplantParameters().name, L"P8x40");
 }
@@ -656,7 +657,7 @@ TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
 TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
 {
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     Menu(QStringLiteral("Replace by name"));
     Zelk::Components::ImplantReplaceDialog* dialog = tab->GetReplaceDialog();
@@ -704,7 +705,7 @@ TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     // Without a selected implant the command opens nothing.
-    Scene().StoreSelectedImplant(-1);
+    ParametersOf(Scene()).StoreSelectedImplant(-1);
     Refresh();
     const int shown = answers.shownDialogs.size();
     tab->GetAction("Replace by name")->trigger();
@@ -716,7 +717,7 @@ TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
 TEST_F(ImplantsTab, ImportSelectedImplantToLibrary)
 {
     Implant* implant = AddImplant(L"Renamed");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     ImplantsLibrary& library = *ImplantsLibrary::Instance();
     const std::size_t count = library.GetDefinitionCount();
@@ -754,17 +755,17 @@ TEST_F(ImplantsTab, ChoosingARowMarksTheImplantsTooth)
         tooth.toothNumber = jaw == 0 ? 21 : 36;
         curves.GetCurve(jaw).toothPositions = { tooth };
     }
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     HistoryManager::Instance().Clear();
     const QRect row = tab->GetList()->visualItemRect(tab->GetList()->item(1));
     QTest::mouseClick(tab->GetList()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.right() - 5, row.center().y()));
-    EXPECT_EQ(Scene().GetParameters().selectedImplant, 1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().selectedImplant, 1);
     EXPECT_TRUE(curves.GetCurve(1).toothPositions[0].selected) << "tooth 36, on the lower curve";
     EXPECT_FALSE(curves.GetCurve(0).toothPositions[0].selected);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene().GetParameters().selectedImplant, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().selectedImplant, 0);
     EXPECT_FALSE(study.GetLayerContainer().GetViewState().panoramicCurves.GetCurve(1).toothPositions[0].selected);
 }
 
@@ -792,7 +793,7 @@ TEST_F(ImplantsTab, ScanBodyChosenInTheLibraryBecomesTheImplantsScanBody)
     ASSERT_TRUE(scanBodies.Import(sbl, Zelk::Implants::ScanBodiesLibrary::OverwriteLibrary, false));
 
     AddImplant(L"Front");
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     Refresh();
     const auto choose = [&](const QString& name) {
         Menu(QStringLiteral("Add scan body"));

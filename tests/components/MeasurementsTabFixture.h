@@ -9,7 +9,8 @@
 #include "support/ListUserActions.h"
 
 #include "zelk/components/MeasurementsTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"

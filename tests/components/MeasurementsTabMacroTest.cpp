@@ -26,7 +26,7 @@ protected:
         MeasurementsTabFixture::SetUp();
         m_tab->GetToolBox()->setCurrentIndex(1);
     }
-    const Zelk::Measurements::MacroPrograms& Macros() const { return Scene()->GetMacroPrograms(); }
+    const Zelk::Measurements::MacroPrograms& Macros() const { return MeasuringOf(*Scene()).GetMacroPrograms(); }
     void AddProgram(const QString& name)
     {
         m_dialogs.textAnswers.push_back({ true, name });
@@ -78,7 +78,7 @@ TEST_F(MeasurementsTabMacroTest, ANewProgramAndStepTakeTheDefaults)
     EXPECT_EQ(item->measurement->GetName(), L"Macro measurement");
     ASSERT_EQ(m_tab->GetItemsList()->count(), 1);
     EXPECT_EQ(m_tab->GetItemsList()->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(Scene()->GetPickTool(), Zelk::Geometry::PickTool::MacroMeasurementPoint);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), Zelk::Geometry::PickTool::MacroMeasurementPoint);
 
     // Cancel adds nothing.
     m_dialogs.acceptDialogs = false;

@@ -1,6 +1,7 @@
 // The measurements tab over a study: the buttons' states from the scene, tools started and ended,
 // sections as single undo steps, the three lists mirrored without writing back, renames, the
 // measurement menu per kind, projection and the view onto a plane.
+#include "zelk/geometry/Geometry.h"
 #include "MeasurementsTabFixture.h"
 
 #include "geometry/SceneFixtures.h"

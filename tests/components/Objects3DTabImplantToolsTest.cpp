@@ -38,7 +38,7 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
     }
-    GeometryObject* Listed() const { return dynamic_cast<GeometryObject*>(Scene()->GetObjects().front()); }
+    GeometryObject* Listed() const { return dynamic_cast<GeometryObject*>(ItemsOf(*Scene()).GetObjects().front()); }
     // An implant through the jaw at (x, 5) with the given layer.
     FakeImplant* AddImplant(float x, unsigned layer)
     {
@@ -66,8 +66,8 @@ TEST_F(Objects3DTabImplantToolsTest, ActionsCutAndJoinTheSelectedObject)
     AddImplant(15.0f, 7);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.action);
-        for (FakeImplant* implant : { dynamic_cast<FakeImplant*>(Scene()->GetImplants()[0]),
-                 dynamic_cast<FakeImplant*>(Scene()->GetImplants()[1]) }) {
+        for (FakeImplant* implant : { dynamic_cast<FakeImplant*>(ItemsOf(*Scene()).GetImplants()[0]),
+                 dynamic_cast<FakeImplant*>(ItemsOf(*Scene()).GetImplants()[1]) }) {
             implant->layers.clear();
             implant->layers[row.layer] = MakeCylinder(1.0f, -3.0f, 7.0f);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
@@ -77,9 +78,9 @@ protected:
         implant->Zelk::Geometry::Moveable::SetMatrix(placement);
         implant->GetImplantParameters().tooth = MiddleTooth().toothNumber;
         implant->GetMoveableParameters().color = Zelk::Math::Color(0.0f, 1.0f, 0.0f, 1.0f);
-        Scene().AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+        ItemsOf(Scene()).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
         if (planning)
-            Scene().SetImplantsTabShown(true);
+            DisplayOf(Scene()).SetImplantsTabShown(true);
         return implant;
     }
 
@@ -93,10 +94,10 @@ protected:
         nerve->GetObjectParameters().nerveDiameter = diameter;
         nerve->GetMoveableParameters().color = Zelk::Math::Color(1.0f, 1.0f, 0.0f, 1.0f);
         nerve->CreateNerveMesh();
-        Scene().AdoptObject(nerve);
-        Scene().SetSelectionIsObject(true);
-        Scene().SetSelectedObjectType(nerve->GetType());
-        Scene().StartNerveObjectPoints();
+        ItemsOf(Scene()).AdoptObject(nerve);
+        ParametersOf(Scene()).SetSelectionIsObject(true);
+        ParametersOf(Scene()).SetSelectedObjectType(nerve->GetType());
+        PickingOf(Scene()).StartNerveObjectPoints();
         Zelk::History::HistoryManager::Instance().Clear();
         return nerve;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/layers/Layer.h"
@@ -52,9 +53,9 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, cons
     body->offset = -(bodyBottom + 10.0); // the profile runs down from z = -offset
     implant->Generate();
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
-    scene.AddImplant(
+    ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
-    scene.SetImplantsTabShown(true);
+    DisplayOf(scene).SetImplantsTabShown(true);
     return implant;
 }
 

@@ -1,3 +1,4 @@
+#include "zelk/measurements/MeasurementScene.h"
 #include "support/Translations.h"
 
 #include "PanoramicSlicesFixture.h"
@@ -294,7 +295,7 @@ TEST_F(CrossSections, PositioningSectionsCutThroughTheImplantBody)
     EXPECT_EQ(view.GetImplantHandles()[1].pane, 1);
 
     // Without a selected implant nothing is rendered and nothing can be hit.
-    Scene().StoreSelectedImplant(5);
+    ParametersOf(Scene()).StoreSelectedImplant(5);
     view.UpdateImage();
     EXPECT_TRUE(view.GetPanes().empty());
     EXPECT_TRUE(view.GetImplantHandles().empty());
@@ -341,11 +342,11 @@ TEST_F(CrossSections, HandleMovesAndTurnsTheImplant)
     const ImplantHandle turnHandle = view.GetImplantHandles()[0];
     const Point onLine = turnHandle.firstEnd + Vector(turnHandle.secondEnd - turnHandle.firstEnd) * 0.2f;
     const QPoint grab(int(std::lround(onLine.x + side.x * 3.0f)), int(std::lround(onLine.y + side.y * 3.0f)));
-    const Matrix worldBefore = Scene().GetMoveableWorldMatrix(implant);
+    const Matrix worldBefore = ItemsOf(Scene()).GetMoveableWorldMatrix(implant);
     const Point local = turnHandle.centre * Zelk::Math::Inverse(worldBefore);
     Drag(grab, grab + QPoint(25, 0));
     EXPECT_EQ(view.GetDragMode(), 3);
-    const Matrix worldAfter = Scene().GetMoveableWorldMatrix(implant);
+    const Matrix worldAfter = ItemsOf(Scene()).GetMoveableWorldMatrix(implant);
     EXPECT_FALSE(worldAfter == worldBefore);
     const Point kept = local * worldAfter;
     EXPECT_NEAR(kept.x, turnHandle.centre.x, 1e-3);
@@ -369,8 +370,8 @@ TEST_F(CrossSections, ImplantPainterSkipsMissingLayersAndLockedHandles)
     // A definition without an abutment or sleeve type still shows its body.
     implant->GetDefinition()->layers.erase(1u);
     implant->GetDefinition()->layers.erase(3u);
-    Scene().SetImplantLayer(1, true);
-    Scene().SetImplantLayer(3, true);
+    ParametersOf(Scene()).SetImplantLayer(1, true);
+    ParametersOf(Scene()).SetImplantLayer(3, true);
     view.UpdateImage();
     EXPECT_EQ(view.GetImplantHandles().size(), 2u);
     // A locked implant keeps its cut but has no handle.
@@ -491,7 +492,7 @@ TEST_F(CrossSections, ContextMenuOffersWhatApplies)
     view.UpdateImage();
     // Nothing to offer: no menu at all.
     EXPECT_EQ(view.CreateContextMenu(QPoint(200, 150)), nullptr);
-    Scene().SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetImplantsTabShown(true);
     std::unique_ptr<QMenu> menu(view.CreateContextMenu(QPoint(200, 150)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(texts(menu.get()), QStringList({ "Add maxilla implant", "Add mandible implant" }));
@@ -500,9 +501,10 @@ TEST_F(CrossSections, ContextMenuOffersWhatApplies)
     curve.toothPositions.resize(1);
     curve.toothPositions[0].toothNumber = 11;
     curve.toothPositions[0].selected = true;
-    Zelk::Geometry::Geometry locking;
-    locking.SetImplantsMovementLock("secret", "owner");
-    Scene().SetStoredLockDigests(locking.GetStoredLockDigests());
+    const Zelk::Geometry::OwnedScene lockingOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& locking = *lockingOwner;
+    LocksOf(locking).SetImplantsMovementLock("secret", "owner");
+    LocksOf(Scene()).SetStoredLockDigests(LocksOf(locking).GetStoredLockDigests());
     menu.reset(view.CreateContextMenu(QPoint(200, 150)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(texts(menu.get()), QStringList({ "Add implant (disabled)" }));
@@ -546,14 +548,14 @@ TEST_F(CrossSections, NervePointsArePickedAndDraggedInThePanes)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // "Finish nerve points" ends the picking.
     view.FinishSetNerveObjectPointsActionTriggered();
-    EXPECT_NE(Scene().GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_NE(ParametersOf(Scene()).GetParameters().pickTool, PickTool::NerveObjectPoints);
 }
 
 TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
 {
     view.Nuber1x1SlicesActionTriggered();
     view.UpdateImage();
-    Scene().SetMeasurementsTabShown(true, 0);
+    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
     const SlicesPane pane = view.GetPanes()[0];
     const Vector normal = Zelk::Math::Unit(pane.axisU.Cross(pane.axisV));
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
@@ -565,8 +567,8 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
     };
     place(0, pane.centre + pane.axisU * 2.0f);
     place(1, pane.centre - pane.axisV * 3.0f);
-    Scene().GetMeasurements().push_back(measurement);
-    Scene().SetSelectedMeasurement(0);
+    MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
+    ParametersOf(Scene()).SetSelectedMeasurement(0);
     view.UpdateImage();
     const auto mapping = view.GetPaneMapping(0);
     const Point a = mapping.ToPixel(pane.centre + pane.axisU * 2.0f);
@@ -584,7 +586,7 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
     Drag(from, from + QPoint(12, 7));
     EXPECT_EQ(view.GetDragMode(), 5);
     Point moved;
-    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*measurement, 0, moved));
+    ASSERT_TRUE(MeasurementsOf(&Scene())->GetMeasurementPointPosition(*measurement, 0, moved));
     const Point target = Mirrored(view.GetVolumePointAt(0, from.x() + 12, from.y() + 7));
     EXPECT_NEAR(moved.x, target.x, 1e-4);
     EXPECT_NEAR(moved.y, target.y, 1e-4);

@@ -100,7 +100,7 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
 
     // Implant positioning without a selected implant leaves the bar as it was.
     Volume().viewState.slicesGridMode = 1;
-    Scene().StoreSelectedImplant(5);
+    ParametersOf(Scene()).StoreSelectedImplant(5);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), int(cuts.size()));
 
@@ -113,8 +113,8 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
     ASSERT_NE(insert, nullptr);
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
-    Scene().SetImplantLayer(2, true);
-    Scene().StoreSelectedImplant(0);
+    ParametersOf(Scene()).SetImplantLayer(2, true);
+    ParametersOf(Scene()).StoreSelectedImplant(0);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), 100);
@@ -158,15 +158,15 @@ TEST_F(PanoramicLayout, ViewPointsStayWithTheViewThatBeganThePolygon)
     // lay it on, so the corner is put in place by hand).
     layout.ViewPointPickedSlot(mine, Point(0, 0, 20), Vector(0, 0, -1));
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
-    if (Scene().GetParameters().cuttingPolygon.empty())
-        Scene().SetCuttingPolygon({ Point(0, 0, 5) });
-    const auto corners = Scene().GetParameters().cuttingPolygon;
+    if (ParametersOf(Scene()).GetParameters().cuttingPolygon.empty())
+        ParametersOf(Scene()).SetCuttingPolygon({ Point(0, 0, 5) });
+    const auto corners = ParametersOf(Scene()).GetParameters().cuttingPolygon;
     EXPECT_FALSE(layout.IsViewPointPickingAllowed(theirs));
     EXPECT_TRUE(layout.IsViewPointPickingAllowed(mine));
     other.ViewPointPickedSlot(theirs, Point(5, 5, 20), Vector(0, 0, -1));
-    EXPECT_EQ(Scene().GetParameters().cuttingPolygon.size(), corners.size());
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().cuttingPolygon.size(), corners.size());
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
-    Scene().SetCuttingPolygon({});
+    ParametersOf(Scene()).SetCuttingPolygon({});
     BaseViewWidget::ViewPointPickingView = nullptr;
     other.SetStudy(nullptr);
 }

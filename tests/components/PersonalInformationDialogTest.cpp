@@ -1,3 +1,4 @@
+#include <QLabel>
 #include "zelk/components/PersonalInformationDialog.h"
 
 #include "zelk/studies/PersonalInformation.h"
@@ -359,7 +360,7 @@ TEST_F(PersonalPhotoTest, PhotoFromTheStudysPicturesIsChosenInAList)
         m_dialogs.acceptDialogs = row.apply;
         m_dialogs.beforeAccept = [&](QDialog* chooser) {
             title = chooser->windowTitle();
-            auto* list = chooser->findChild<PictureListView*>();
+            auto* list = chooser->findChild<Zelk::Components::PictureListView*>();
             ASSERT_NE(list, nullptr);
             offered = list->GetItemCount();
             if (row.clicked >= 0)
@@ -538,7 +539,7 @@ TEST_F(PersonalPhotoTest, AKeptPhotoIsWrittenBackWithItsOwnBytes)
     third->GetGeometry(0)->AddInternalImage(picture, nullptr, false);
     PersonalInformationDialog dialog(third.get(), true, true, false, nullptr);
     m_dialogs.beforeAccept = [](QDialog* chooser) {
-        QTest::mouseClick(chooser->findChild<PictureListView*>()->GetItem(0), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<Zelk::Components::PictureListView*>()->GetItem(0), Qt::LeftButton);
     };
     Field<QPushButton>(dialog, "pickPhotoFromPicturesPushButton")->click();
     Save(dialog)->click();

@@ -1,6 +1,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
 #include "support/LineCrossingCases.h"
@@ -34,7 +35,7 @@ void AddMeasurement(Zelk::Geometry::Geometry& scene, int id, const Point& a, con
     m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
     m->GetPoints()[0].point.position = a;
     m->GetPoints()[1].point.position = b;
-    scene.GetToothMeasurements()[id] = m;
+    MeasuringOf(scene).GetToothMeasurements()[id] = m;
 }
 
 // The text of the next message box, which is then closed.
@@ -67,11 +68,12 @@ protected:
         AddMeasurement(scene, 126, Point(0, 15, 5), Point(0, 15, 5));
         // Incomplete: reads "-", counts as 0.
         AddMeasurement(scene, 124, Point(-10, 0, 0), Point(10, 0, 0));
-        scene.GetToothMeasurement(124)->GetPoints()[1].defined = false;
+        MeasuringOf(scene).GetToothMeasurement(124)->GetPoints()[1].defined = false;
     }
     void TearDown() override { BracketCatalogue::SetProvider(BracketCatalogue::Provider()); }
 
-    Zelk::Geometry::Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
 };
 
 } // namespace
@@ -96,7 +98,8 @@ TEST(SemiAutomaticSetupDialogHeight, IsTheDistanceToWhereThePalateLineMeetsTheMo
     // The reference point at a0 and the palate pointing from a0 to a1; the molar line b0-b1.
     for (const ZelkTest::LineCrossingCase& row : ZelkTest::kLineCrossingCases) {
         SCOPED_TRACE(row.name);
-        Zelk::Geometry::Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         AddMeasurement(scene, 126, row.a0, row.a0);
         AddMeasurement(scene, 120, row.a1, row.a0);
         AddMeasurement(scene, 122, row.b0, row.b1);
@@ -111,17 +114,18 @@ TEST_F(SemiAutomaticSetupDialogTest, AHeightThatCannotBeMeasuredReadsADashAndCou
         const char* name;
         std::function<void(Zelk::Geometry::Geometry&)> change;
     } const cases[] = {
-        { "palate missing", [](Zelk::Geometry::Geometry& s) { s.GetToothMeasurements().erase(120); } },
-        { "reference missing", [](Zelk::Geometry::Geometry& s) { s.GetToothMeasurements().erase(126); } },
+        { "palate missing", [](Zelk::Geometry::Geometry& s) { MeasuringOf(s).GetToothMeasurements().erase(120); } },
+        { "reference missing", [](Zelk::Geometry::Geometry& s) { MeasuringOf(s).GetToothMeasurements().erase(126); } },
         // The palate runs across, beside the molar line.
         { "parallel lines",
             [](Zelk::Geometry::Geometry& s) { AddMeasurement(s, 120, Point(-5, 10, 0), Point(5, 10, 0)); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Zelk::Geometry::Geometry copy;
+        const Zelk::Geometry::OwnedScene copyOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& copy = *copyOwner;
         for (const unsigned id : { 120U, 121U, 122U, 126U })
-            copy.GetToothMeasurements()[id] = scene.GetToothMeasurements()[id];
+            MeasuringOf(copy).GetToothMeasurements()[id] = MeasuringOf(scene).GetToothMeasurements()[id];
         c.change(copy);
         SemiAutomaticSetupDialog dialog(&copy, nullptr);
         EXPECT_EQ(dialog.GetValueLabel(3)->text(), QStringLiteral("Current height: -"));
@@ -130,7 +134,7 @@ TEST_F(SemiAutomaticSetupDialogTest, AHeightThatCannotBeMeasuredReadsADashAndCou
         dialog.GetUpperCombo()->setCurrentIndex(1);
         dialog.GetStartButton()->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(copy.GetBeforeSetupLengths()[6], 0.0f) << "stored as 0";
+        EXPECT_EQ(ArchesOf(copy).GetBeforeSetupLengths()[6], 0.0f) << "stored as 0";
     }
 }
 
@@ -157,14 +161,14 @@ TEST_F(SemiAutomaticSetupDialogTest, StartAsksForBothLibrariesThenStoresTheArche
     CloseNextBox(&text);
     dialog.GetStartButton()->click();
     EXPECT_EQ(text, QStringLiteral("Please select bracket set for lower arch"));
-    EXPECT_EQ(scene.GetBeforeSetupLengths()[1], 0.0f) << "nothing stored yet";
+    EXPECT_EQ(ArchesOf(scene).GetBeforeSetupLengths()[1], 0.0f) << "nothing stored yet";
 
     dialog.GetLowerCombo()->setCurrentIndex(2);
     dialog.GetStartButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetUpperLibraryId(), 101);
     EXPECT_EQ(dialog.GetLowerLibraryId(), 109);
-    const float* stored = scene.GetBeforeSetupLengths().data();
+    const float* stored = ArchesOf(scene).GetBeforeSetupLengths().data();
     const float expected[8] = { 0, 30, 45, 0, 0, 0, 35, 0 };
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(stored[i], expected[i], 1e-4f) << i;
@@ -176,7 +180,7 @@ TEST_F(SemiAutomaticSetupDialogTest, CancelLeavesTheSceneAsItWas)
     dialog.GetUpperCombo()->setCurrentIndex(1);
     QTimer::singleShot(0, dialog.GetCancelButton(), &QPushButton::click);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(scene.GetBeforeSetupLengths()[1], 0.0f);
+    EXPECT_EQ(ArchesOf(scene).GetBeforeSetupLengths()[1], 0.0f);
 }
 
 TEST(SemiAutomaticSetupDialogAlone, WithoutBracketLibrariesOnlyThePlaceholderIsOffered)
@@ -184,7 +188,8 @@ TEST(SemiAutomaticSetupDialogAlone, WithoutBracketLibrariesOnlyThePlaceholderIsO
     BracketCatalogue::Provider p;
     p.libraryCount = [] { return 0; };
     BracketCatalogue::SetProvider(p);
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SemiAutomaticSetupDialog dialog(&scene, nullptr);
     BracketCatalogue::SetProvider(BracketCatalogue::Provider());
     EXPECT_EQ(dialog.GetUpperCombo()->count(), 1);

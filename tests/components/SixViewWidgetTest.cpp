@@ -6,7 +6,8 @@
 
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SixViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/history/HistoryManager.h"
@@ -67,7 +68,7 @@ protected:
 
     GLWidget* View(SixViewWidget::ViewIndex index) const { return m_layout.GetView(index); }
     Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
-    std::size_t PolygonSize() { return Scene().GetParameters().cuttingPolygon.size(); }
+    std::size_t PolygonSize() { return ParametersOf(Scene()).GetParameters().cuttingPolygon.size(); }
     static void Click(GLWidget* view, Qt::MouseButton button)
     {
         QTest::mouseClick(view, button, Qt::NoModifier, view->rect().center());
@@ -154,7 +155,7 @@ TEST_F(SixView, CuttingPolygonWithoutStudyTakesNothing)
     m_layout.SetStudy(nullptr);
     EXPECT_FALSE(m_layout.IsViewPointPickingAllowed(View(SixViewWidget::FrontView)));
     m_layout.ViewPointPickedSlot(View(SixViewWidget::FrontView), Zelk::Math::Point(), Zelk::Math::Vector(0, 0, -1));
-    EXPECT_TRUE(Scene().GetParameters().cuttingPolygon.empty());
+    EXPECT_TRUE(ParametersOf(Scene()).GetParameters().cuttingPolygon.empty());
 }
 
 // The picture places the views edge to edge, without the splitter handles, each scaled by the

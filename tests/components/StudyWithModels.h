@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ inline std::unique_ptr<Zelk::Studies::Study> StudyWithModels(int count)
     for (int i = 1; i < count; ++i)
         study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study.get()));
     for (int i = 0; i < count; ++i)
-        study->GetGeometry(static_cast<unsigned>(i))->SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
+        ParametersOf(*study->GetGeometry(static_cast<unsigned>(i))).SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
     return study;
 }
 

@@ -10,7 +10,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/measurements/MeasurementScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
@@ -87,8 +89,8 @@ Point MovedBack(const Point& q)
 // A jaw as a box of edge 2h around c; moved, every corner and edge goes through Moved.
 void AddJaw(Zelk::Studies::Study& study, int type, const Point& c, float h, bool moved)
 {
-    auto* object = new GeometryObject(study.GetCurrentGeometry(), false, study.GetCurrentGeometry());
-    study.GetCurrentGeometry()->AdoptObject(object);
+    auto* object = new GeometryObject(study.GetCurrentGeometry(), false, NamedMatricesOf(study.GetCurrentGeometry()));
+    ItemsOf(*study.GetCurrentGeometry()).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     const Point corner(c.x - h, c.y - h, c.z - h);
     const Point ends[3] = { Point(corner.x + 2 * h, corner.y, corner.z),
@@ -150,8 +152,8 @@ protected:
     GLWidget* View(Layout::ViewIndex index) const { return m_layout.GetView(index); }
     QAction* Action(Layout::ActionIndex index) const { return m_layout.GetAction(index); }
     Zelk::Geometry::Geometry& Scene() { return *m_layout.GetStudy()->GetCurrentGeometry(); }
-    std::size_t Upper() { return Scene().GetParameters().superimpositionPoints.size(); }
-    std::size_t Lower() { return Scene().GetParameters().superimpositionTargets.size(); }
+    std::size_t Upper() { return ParametersOf(Scene()).GetParameters().superimpositionPoints.size(); }
+    std::size_t Lower() { return ParametersOf(Scene()).GetParameters().superimpositionTargets.size(); }
     // A right click the given pixels off the view's centre, as the main window then refreshes.
     void Pick(Layout::ViewIndex index, int dx = 0, int dy = 0)
     {
@@ -270,13 +272,13 @@ TEST_F(SuperimpositionLayout, SuperimposeIsEnabledByEqualListsOfThreeOrMore)
 TEST_F(SuperimpositionLayout, SuperimposeBringsTheMovedModelBackInOneUndoStep)
 {
     const QPoint offsets[6] = { { -40, -30 }, { 40, -30 }, { 0, 0 }, { -40, 30 }, { 40, 30 }, { 10, -50 } };
-    GeometryObject* moved = Scene().GetGeometryObjectOfType(kFirstMaxilla);
-    GeometryObject* fixed = Scene().GetGeometryObjectOfType(kSecondMaxilla);
+    GeometryObject* moved = ItemsOf(Scene()).GetGeometryObjectOfType(kFirstMaxilla);
+    GeometryObject* fixed = ItemsOf(Scene()).GetGeometryObjectOfType(kSecondMaxilla);
     ASSERT_NE(moved, nullptr);
     ASSERT_NE(fixed, nullptr);
     const auto world = [this](GeometryObject* object, unsigned vertex) {
         Point out;
-        Scene().GetGeometryObjectPointWorldPosition(
+        MeasurementsOf(&Scene())->GetGeometryObjectPointWorldPosition(
             On(object->GetType(), object->GetVertices()[vertex].position), out);
         return out;
     };
@@ -286,8 +288,8 @@ TEST_F(SuperimpositionLayout, SuperimposeBringsTheMovedModelBackInOneUndoStep)
         ASSERT_EQ(Upper(), before + 1) << "the pick lands on the first case";
         // The lower view reports the same landmark on the second case.
         Point picked;
-        ASSERT_TRUE(Scene().GetGeometryObjectPointWorldPosition(
-            Scene().GetParameters().superimpositionPoints.back(), picked));
+        ASSERT_TRUE(MeasurementsOf(&Scene())->GetGeometryObjectPointWorldPosition(
+            ParametersOf(Scene()).GetParameters().superimpositionPoints.back(), picked));
         emit View(Layout::LowerView)
             ->GeometryObjectPointPicked(View(Layout::LowerView), On(kSecondMaxilla, MovedBack(picked)));
         emit View(Layout::LowerView)->FinishGeometryObjectPointPicked(View(Layout::LowerView));
@@ -323,18 +325,18 @@ TEST_F(SuperimpositionLayout, LowerPointDragsOverTheSecondModel)
 {
     Pick(Layout::LowerView);
     ASSERT_EQ(Lower(), 1u);
-    const Point before = Scene().GetParameters().superimpositionTargets[0].point;
+    const Point before = ParametersOf(Scene()).GetParameters().superimpositionTargets[0].point;
     HistoryManager::Instance().Clear();
     GLWidget* lower = View(Layout::LowerView);
     const QPointF centre = lower->rect().center();
     ZelkTest::DragWithLeftButton(lower, centre, centre + QPointF(30, 15));
     ASSERT_EQ(Lower(), 1u);
-    const Point after = Scene().GetParameters().superimpositionTargets[0].point;
+    const Point after = ParametersOf(Scene()).GetParameters().superimpositionTargets[0].point;
     EXPECT_GT(after.Distance(before), 0.5f);
     EXPECT_EQ(Upper(), 0u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_LT(Scene().GetParameters().superimpositionTargets[0].point.Distance(before), 1e-5f);
+    EXPECT_LT(ParametersOf(Scene()).GetParameters().superimpositionTargets[0].point.Distance(before), 1e-5f);
 }
 
 // The second pair of the lower list is 15 mm longer than the upper one.
@@ -423,15 +425,15 @@ TEST_F(SuperimpositionLayout, OrdinaryStudyPicksTheModelAboveAndItsPlaceBelow)
     EXPECT_TRUE(Action(Layout::SingleModeAction)->isEnabled());
     Pick(Layout::UpperView);
     ASSERT_EQ(Upper(), 1u);
-    EXPECT_LT(Scene().GetParameters().superimpositionPoints[0].objectType, 0x20000);
+    EXPECT_LT(ParametersOf(Scene()).GetParameters().superimpositionPoints[0].objectType, 0x20000);
     Pick(Layout::LowerView);
     ASSERT_EQ(Lower(), 1u);
     // On the loaded model, which the lower view draws instead of the study's own.
-    const Point t = Scene().GetParameters().superimpositionTargets[0].point;
+    const Point t = ParametersOf(Scene()).GetParameters().superimpositionTargets[0].point;
     const float onBox = std::max({ std::fabs(t.x - kLoadedCentre.x), std::fabs(t.y - kLoadedCentre.y),
         std::fabs(t.z - kLoadedCentre.z) });
     EXPECT_NEAR(onBox, kLoadedHalf, 0.01f);
-    EXPECT_EQ(Scene().GetParameters().superimpositionTargets[0].value, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().superimpositionTargets[0].value, 0);
     EXPECT_EQ(Upper(), 1u);
     EXPECT_FALSE(Action(Layout::SingleModeAction)->isEnabled()) << "points are picked";
     EXPECT_FALSE(m_layout.IsVolumeShownIn(View(Layout::UpperView)));
@@ -439,7 +441,7 @@ TEST_F(SuperimpositionLayout, OrdinaryStudyPicksTheModelAboveAndItsPlaceBelow)
     EXPECT_TRUE(m_layout.IsVolumeShownIn(View(Layout::ResultView)));
     ASSERT_TRUE(Trigger(Layout::ClearPointsAction));
     ASSERT_TRUE(Trigger(Layout::SingleModeAction));
-    EXPECT_TRUE(Scene().GetParameters().superimpositionSingleMode);
+    EXPECT_TRUE(ParametersOf(Scene()).GetParameters().superimpositionSingleMode);
     EXPECT_TRUE(Action(Layout::SingleModeAction)->isChecked());
     HistoryManager::Instance().Undo();
     m_layout.UpdateActions();
@@ -458,7 +460,7 @@ TEST_F(SuperimpositionLayout, StudyWithVolumePicksTheModelAboveAndTheVolumeBelow
     ASSERT_EQ(Upper(), 1u);
     Pick(Layout::LowerView);
     ASSERT_EQ(Lower(), 1u);
-    EXPECT_EQ(Scene().GetParameters().superimpositionTargets[0].value, 1000) << "a voxel, not a surface";
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().superimpositionTargets[0].value, 1000) << "a voxel, not a surface";
     EXPECT_EQ(Upper(), 1u);
     ASSERT_TRUE(Trigger(Layout::ClearPointsAction));
 }
@@ -481,7 +483,7 @@ TEST_F(SuperimpositionLayout, TypeRangesPerView)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.study)
-            row.study->GetCurrentGeometry()->SetSuperimpositionSingleMode(row.single);
+            ParametersOf(*row.study->GetCurrentGeometry()).SetSuperimpositionSingleMode(row.single);
         Show(row.study);
         for (int index = 0; index < 3; ++index) {
             const GLWidget* view = View(static_cast<Layout::ViewIndex>(index));

@@ -1,5 +1,6 @@
 // The surgery tab over a two-jaw scene: its buttons by the picking state, the placement report,
 // the reasons a cut is refused, and a cut that splits a jaw.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "zelk/components/SurgeryTabWidget.h"

@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "ViewFixtures.h"
 
 #include "support/FakeUserDialogs.h"

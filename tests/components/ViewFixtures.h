@@ -3,7 +3,8 @@
 #include "support/ActiveWindow.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
@@ -46,8 +47,8 @@ using Zelk::Math::Vector;
 // the mirrored model files load).
 inline GeometryObject* AddBox(Zelk::Geometry::Geometry& scene, int type, const Point& c, float h, const Color& colour)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
-    scene.AdoptObject(object);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
+    ItemsOf(scene).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     object->CreateBox(Point(c.x - h, c.y - h, c.z - h), Vector(2 * h, 0, 0), Vector(0, 2 * h, 0), Vector(0, 0, 2 * h));
     object->CalculateBoundBoxLimits();

@@ -1,5 +1,6 @@
 // The wafer tab over a two-jaw scene: its controls by the scene's wafer, the wafer laid between the
 // jaws, the heights as undo steps, and the wafer job with the reasons it is refused.
+#include "zelk/geometry/Geometry.h"
 #include "geometry/BracketFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "zelk/components/DoubleSpinBox.h"

@@ -7,7 +7,8 @@
 
 #include "zelk/components/ToothSelectionWidget.h"
 #include "zelk/components/WaxUpTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/LayerContainer.h"
@@ -91,7 +92,7 @@ protected:
     // turns a lower one about z before the tab's placement.
     Point Placed(int type) const
     {
-        const Zelk::Geometry::GeometryObject* object = m_study->GetCurrentGeometry()->GetGeometryObjectOfType(type);
+        const Zelk::Geometry::GeometryObject* object = ItemsOf(*m_study->GetCurrentGeometry()).GetGeometryObjectOfType(type);
         EXPECT_NE(object, nullptr);
         return object ? Point(1, 2, 3) * object->GetMoveableParameters().transformation : Point();
     }
@@ -114,7 +115,7 @@ TEST_F(WaxUpTabTest, AToothGoesToItsPlaceOnTheCurveInOneStep)
     ASSERT_TRUE(m_tab->GetToothGrid()->isEnabled());
     GiveTooth11APlace(Zelk::Math::Vector(1, 0, 0));
     Click("11");
-    const Zelk::Geometry::GeometryObject* shape = m_study->GetCurrentGeometry()->GetGeometryObjectOfType(11 << 8);
+    const Zelk::Geometry::GeometryObject* shape = ItemsOf(*m_study->GetCurrentGeometry()).GetGeometryObjectOfType(11 << 8);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->GetDisplayName(), L"Tooth: 11");
     // Axes rows (0, 1, 0), (1, 0, 0), (0, 0, -1) from the direction and the mirrored view normal,
@@ -125,7 +126,7 @@ TEST_F(WaxUpTabTest, AToothGoesToItsPlaceOnTheCurveInOneStep)
     EXPECT_NEAR(placed.z, 19.0f, 1e-4f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_study->GetCurrentGeometry()->GetGeometryObjectOfType(11 << 8), nullptr);
+    EXPECT_EQ(ItemsOf(*m_study->GetCurrentGeometry()).GetGeometryObjectOfType(11 << 8), nullptr);
 }
 
 TEST_F(WaxUpTabTest, AToothWithoutAPlaceOnACurveStaysAtTheOrigin)
@@ -146,7 +147,7 @@ TEST_F(WaxUpTabTest, AToothWithoutAPlaceOnACurveStaysAtTheOrigin)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_study->GetCurrentGeometry()->Clear();
+        ItemsOf(*m_study->GetCurrentGeometry()).Clear();
         if (row.curve)
             GiveTooth11APlace(Zelk::Math::Vector(0, 0, 0));
         Click(row.tooth);
@@ -205,7 +206,7 @@ TEST_F(WaxUpTabTest, TheCarriedCrownIsAddedWithoutAFolder)
     m_tab->UpdateComponents(m_study.get());
     Click("36");
     const Zelk::Geometry::GeometryObject* shape
-        = m_study->GetCurrentGeometry()->GetGeometryObjectOfType((36 + 256) << 8);
+        = ItemsOf(*m_study->GetCurrentGeometry()).GetGeometryObjectOfType((36 + 256) << 8);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->GetDisplayName(), L"Tooth: 36");
     EXPECT_GT(shape->GetFaceCount(), 100u);

@@ -1,5 +1,6 @@
 // Aligner staging: the positions each tooth gets from its movement between the layouts, the jaws'
 // position names, and one undo step for the lot.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/AlignerStaging.h"

@@ -2,7 +2,8 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/Point.h"
 
 #include <memory>
@@ -18,28 +19,28 @@ using Zelk::Math::Point;
 // y = -20 from x = 0 to 100, the lower one along y = -40.
 inline void GiveArchesForms(Geometry& g)
 {
-    Arch* arches[2] = { g.GetUpperArch(), g.GetLowerArch() };
+    Arch* arches[2] = { ArchesOf(g).GetUpperArch(), ArchesOf(g).GetLowerArch() };
     for (Arch* arch : arches) {
         auto shape = std::make_unique<ArchShape>();
         shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
         arch->Shapes.push_back(std::move(shape));
         arch->RestoreShapeByIndex(0);
     }
-    g.GetLowerArch()->Parameters.Position = Point(0, -40, 0);
+    ArchesOf(g).GetLowerArch()->Parameters.Position = Point(0, -40, 0);
 }
 
 inline void ShowArches(Geometry& g)
 {
     GiveArchesForms(g);
-    g.SetArchesTabShown(true);
+    DisplayOf(g).SetArchesTabShown(true);
 }
 
 inline void ShowCurves(Geometry& g)
 {
-    g.SetShowCurves(true);
-    g.SetContourTabVisible(true);
-    g.GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
-    g.GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
+    ParametersOf(g).SetShowCurves(true);
+    ParametersOf(g).SetContourTabVisible(true);
+    ArchesOf(g).GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
+    ArchesOf(g).GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
 }
 
 } // namespace ArchFixtures

@@ -1,4 +1,5 @@
 // Set-ups stored as named stages: from the brackets on the wire and from the arch curves.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/arches/Arch.h"

@@ -44,7 +44,8 @@ protected:
         return p;
     }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
 };
@@ -83,13 +84,13 @@ TEST_F(BestOcclusionTest, RecoversAKnownOffsetInAFiveByFiveByFiveGrid)
     EXPECT_NEAR(placed.m[12], 0.0f, 1e-5f);
     EXPECT_NEAR(placed.m[14], 0.5f, 1e-5f);
     EXPECT_LT(search.GetBestScore(), 1.0f);
-    EXPECT_TRUE(scene.GetParameters().occlusionShown);
+    EXPECT_TRUE(ParametersOf(scene).GetParameters().occlusionShown);
 
     // One undo step puts the jaw back.
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.5f, 1e-6f);
-    EXPECT_FALSE(scene.GetParameters().occlusionShown);
+    EXPECT_FALSE(ParametersOf(scene).GetParameters().occlusionShown);
 }
 
 TEST_F(BestOcclusionTest, OneWorkerFindsWhatManyFind)
@@ -130,7 +131,7 @@ TEST_F(BestOcclusionTest, TheSceneJobMovesTheJawAndShowsTheOcclusion)
 {
     BestOcclusionSearch::FindBestOcclusion(scene, Translations(5, 0.25f));
     EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.0f, 1e-5f);
-    EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 1);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().occlusionDisplayKind, 1);
 }
 
 namespace {
@@ -164,7 +165,8 @@ TEST(BestOcclusionSearchField, GivesTheMovingSideTheValuesOfThePairwiseSearch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* fixed = WavyJawFixtures::AddJaw(scene, c.movingIsUpper ? 0x10000 : 0);
         GeometryObject* moving = WavyJawFixtures::AddJaw(scene, c.movingIsUpper ? 0 : 0x10000);
         WavyJawFixtures::FillWavySheet(*fixed, 50, 5.0f, c.movingIsUpper ? 0.0f : c.z, c.movingIsUpper);
@@ -206,7 +208,8 @@ TEST(BestOcclusionSearchField, GivesTheValuesOfThePairwiseSearchBeyondTheFixedJa
     namespace ContactTests = Zelk::Geometry::ContactTests;
     for (float turn : { 0.0f, 30.0f, 90.0f }) {
         SCOPED_TRACE(turn);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* fixed = WavyJawFixtures::AddJaw(scene, 0);
         GeometryObject* moving = WavyJawFixtures::AddJaw(scene, 0x10000);
         WavyJawFixtures::FillWavySheet(*fixed, 50, 5.0f, 0.3f, false);

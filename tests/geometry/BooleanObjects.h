@@ -3,7 +3,8 @@
 // Scene objects made from the generated meshes of BooleanMeshes.h, released the way the scene does.
 #include "BooleanMeshes.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <memory>

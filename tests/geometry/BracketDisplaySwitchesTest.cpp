@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "BracketFixtures.h"
 
 #include "zelk/geometry/BracketDisplaySwitches.h"

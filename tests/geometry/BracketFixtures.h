@@ -5,7 +5,8 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -96,7 +97,7 @@ inline ToothBracket* AddBracket(Geometry& scene, int index, float z = 0.0f)
     Seat(bracket->GetSettings(), z);
     bracket->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
     ToothBracket* raw = bracket.get();
-    scene.SetToothBracket(index, std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(index, std::move(bracket));
     return raw;
 }
 
@@ -106,7 +107,7 @@ inline Motion* AddMotion(Geometry& scene, int index)
     Seat(motion->GetSettings(), 0.0f);
     motion->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
     Motion* raw = motion.get();
-    scene.AddToothMotion(index, std::move(motion));
+    AppliancesOf(scene).AddToothMotion(index, std::move(motion));
     return raw;
 }
 

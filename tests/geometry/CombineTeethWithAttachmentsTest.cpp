@@ -2,7 +2,8 @@
 #include "BooleanObjects.h"
 
 #include "zelk/geometry/CombineTeethWithAttachments.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -23,7 +24,7 @@ GeometryObject* AddBox(Geometry& scene, int type, const PointD& lo, const PointD
 {
     GeometryObject* object = BooleanMeshes::MakeObject(scene, BooleanMeshes::MakeBox(lo, hi)).release();
     object->SetType(static_cast<unsigned>(type));
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -38,7 +39,7 @@ GeometryObject* AddAttachment(Geometry& scene, GeometryObject* tooth, int type, 
 std::vector<int> Types(const Geometry& scene)
 {
     std::vector<int> types;
-    for (const auto* item : scene.GetObjects())
+    for (const auto* item : ItemsOf(scene).GetObjects())
         types.push_back(static_cast<const GeometryObject*>(item)->GetType());
     return types;
 }
@@ -47,7 +48,8 @@ std::vector<int> Types(const Geometry& scene)
 
 TEST(CombineTeethWithAttachmentsTest, EachToothWithAttachmentsBecomesOneObject)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     constexpr int kJaw = 1;
     AddBox(scene, kJaw, PointD(-5, -5, -5), PointD(-4, -4, -4));
     GeometryObject* tooth = AddBox(scene, kTooth11, PointD(0, 0, 0), PointD(1, 1, 1));
@@ -59,7 +61,7 @@ TEST(CombineTeethWithAttachmentsTest, EachToothWithAttachmentsBecomesOneObject)
     EXPECT_EQ(CombineTeethWithAttachments(scene), 1);
     EXPECT_EQ(Types(scene), (std::vector<int> { kJaw, kTooth11 + 1, kTooth11, kTooth21, 0x7000, 0x7001 }))
         << "the union stands just before the tooth";
-    const auto* combined = static_cast<GeometryObject*>(scene.GetObjects()[1]);
+    const auto* combined = static_cast<GeometryObject*>(ItemsOf(scene).GetObjects()[1]);
     EXPECT_TRUE(combined->IsMergedWithAttachments());
     EXPECT_EQ(combined->GetDisplayName(), tooth->GetDisplayName() + L" + attachments");
     EXPECT_GT(combined->GetFaceCount(), 0u);
@@ -75,11 +77,12 @@ TEST(CombineTeethWithAttachmentsTest, EachToothWithAttachmentsBecomesOneObject)
 
 TEST(CombineTeethWithAttachmentsTest, NothingToCombineChangesNothing)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     AddBox(scene, kTooth11, PointD(0, 0, 0), PointD(1, 1, 1));
     AddBox(scene, 1, PointD(3, 0, 0), PointD(4, 1, 1));
     EXPECT_EQ(CombineTeethWithAttachments(scene), 0);
     EXPECT_EQ(Types(scene), (std::vector<int> { kTooth11, 1 }));
-    EXPECT_FALSE(scene.UniteFirstTwoImplants()) << "fewer than two implants";
-    EXPECT_EQ(scene.GetObjects().size(), 2u);
+    EXPECT_FALSE(DisplayOf(scene).UniteFirstTwoImplants()) << "fewer than two implants";
+    EXPECT_EQ(ItemsOf(scene).GetObjects().size(), 2u);
 }

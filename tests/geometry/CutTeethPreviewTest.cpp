@@ -1,4 +1,5 @@
 // The section of the teeth at the cut position, and the soft-tissue switch.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/arches/ArchCurve.h"

@@ -1,4 +1,5 @@
 // Stretching a picked line to the border of the scene's box, as the symmetry line is drawn.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/ExtendLineToSceneBox.h"

@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "PaintFrame.h"
 #include "SceneFixtures.h"
 

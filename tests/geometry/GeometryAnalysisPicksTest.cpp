@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
@@ -28,21 +29,22 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.AddObserver(&log);
+        NotificationsOf(scene).AddObserver(&log);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
     unsigned IndexOf(const std::wstring& name) const
     {
-        const auto& list = scene.GetAnalyses();
+        const auto& list = MeasuringOf(scene).GetAnalyses();
         for (unsigned i = 0; i < list.size(); ++i)
             if (list[i]->GetName() == name)
                 return i;
         return static_cast<unsigned>(list.size());
     }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::EventLog log;
 };
 
@@ -53,40 +55,40 @@ TEST_F(GeometryAnalysisPicksTest, TheSceneHoldsTheTenAnalysesWithBoltonCurrent)
     const std::vector<std::wstring> expected = { L"Bolton", L"Tonn", L"Anterio", L"Lundstrom", L"Pont",
         L"Popovich", L"Korkhaus", L"Teeth heights", L"Symetry", L"PAR Index" };
     std::vector<std::wstring> names;
-    for (const auto* analyse : scene.GetAnalyses())
+    for (const auto* analyse : MeasuringOf(scene).GetAnalyses())
         names.push_back(analyse->GetName());
     EXPECT_EQ(names, expected);
-    EXPECT_NE(dynamic_cast<Zelk::Measurements::BoltonAnalyse*>(scene.GetParameters().currentAnalysis), nullptr);
+    EXPECT_NE(dynamic_cast<Zelk::Measurements::BoltonAnalyse*>(ParametersOf(scene).GetParameters().currentAnalysis), nullptr);
 }
 
 TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdInOneStep)
 {
     const unsigned popovich = IndexOf(L"Popovich");
-    scene.SetToothMeasurementId(40);
-    scene.SetCurrentAnalyse(popovich);
+    ParametersOf(scene).SetToothMeasurementId(40);
+    MeasuringOf(scene).SetCurrentAnalyse(popovich);
     EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[popovich]);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().currentAnalysis, MeasuringOf(scene).GetAnalyses()[popovich]);
     // Popovich starts at tooth 12 although it does not measure it.
-    EXPECT_EQ(scene.GetParameters().toothMeasurementId, 1);
-    EXPECT_EQ(scene.GetPickTool(), PickTool::ToothMeasurement);
-    EXPECT_EQ(scene.GetWorkMode(), WorkMode::Analysis);
-    EXPECT_FALSE(scene.GetParameters().currentAnalysis->UsesToothMeasurement(1));
+    EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, 1);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::ToothMeasurement);
+    EXPECT_EQ(DisplayOf(scene).GetWorkMode(), WorkMode::Analysis);
+    EXPECT_FALSE(ParametersOf(scene).GetParameters().currentAnalysis->UsesToothMeasurement(1));
     EXPECT_EQ(log.events.back(), "GC");
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[0]);
-    EXPECT_EQ(scene.GetParameters().toothMeasurementId, 40);
-    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().currentAnalysis, MeasuringOf(scene).GetAnalyses()[0]);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, 40);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::None);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[popovich]);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().currentAnalysis, MeasuringOf(scene).GetAnalyses()[popovich]);
 }
 
 TEST_F(GeometryAnalysisPicksTest, ChoosingSymmetryStartsSymmetryPointsAndKeepsTheToothId)
 {
-    scene.SetToothMeasurementId(7);
-    scene.SetCurrentAnalyse(IndexOf(L"Symetry"));
-    EXPECT_EQ(scene.GetPickTool(), PickTool::SymmetryPoints);
-    EXPECT_EQ(scene.GetParameters().toothMeasurementId, 7);
+    ParametersOf(scene).SetToothMeasurementId(7);
+    MeasuringOf(scene).SetCurrentAnalyse(IndexOf(L"Symetry"));
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::SymmetryPoints);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, 7);
     // The upper jaw from above.
     EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(0.0f, 0.0f, 180.0f));
     EXPECT_NE(std::find(log.events.begin(), log.events.end(), "JawsU-"), log.events.end());
@@ -95,10 +97,10 @@ TEST_F(GeometryAnalysisPicksTest, ChoosingSymmetryStartsSymmetryPointsAndKeepsTh
 
 TEST_F(GeometryAnalysisPicksTest, AnIndexPastTheListChangesNothing)
 {
-    scene.SetCurrentAnalyse(static_cast<unsigned>(scene.GetAnalyses().size()));
+    MeasuringOf(scene).SetCurrentAnalyse(static_cast<unsigned>(MeasuringOf(scene).GetAnalyses().size()));
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
-    EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[0]);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().currentAnalysis, MeasuringOf(scene).GetAnalyses()[0]);
 }
 
 TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
@@ -124,9 +126,9 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         log.events.clear();
-        scene.StartToothMeasurement(row.id, nullptr);
-        EXPECT_EQ(scene.GetParameters().toothMeasurementId, static_cast<int>(row.id));
-        EXPECT_EQ(scene.GetPickTool(), PickTool::ToothMeasurement);
+        PickingOf(scene).StartToothMeasurement(row.id, nullptr);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, static_cast<int>(row.id));
+        EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::ToothMeasurement);
         const Events expected = row.turns ? Events { "Camera", row.jaws, "RP", "CC" } : Events { row.jaws, "RP", "CC" };
         EXPECT_EQ(log.events, expected);
         if (row.turns) {
@@ -139,38 +141,38 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
 
 TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsNorNotifies)
 {
-    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
+    ParametersOf(scene).SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
     auto set = std::make_unique<Zelk::History::HistorySet>();
-    scene.StartToothMeasurement(5, set.get());
+    PickingOf(scene).StartToothMeasurement(5, set.get());
     EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(log.events, (Events { "Camera", "JawsU-" }));
-    EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
+    EXPECT_TRUE(ParametersOf(scene).GetParameters().cuttingPolygon.empty());
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().cuttingPolygon.size(), 3u);
-    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().cuttingPolygon.size(), 3u);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::None);
 }
 
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
-    scene.SetJawMotionSample(12);
-    scene.StoreJawMotionIndex(2);
-    scene.SetJawMotionData(first);
-    EXPECT_EQ(scene.GetJawMotionData(), first);
-    EXPECT_EQ(scene.GetParameters().jawMotionSample, 0);
-    EXPECT_EQ(scene.GetParameters().jawMotionIndex, 0);
+    ParametersOf(scene).SetJawMotionSample(12);
+    ParametersOf(scene).StoreJawMotionIndex(2);
+    ArticulatorOf(scene).SetJawMotionData(first);
+    EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionSample, 0);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionIndex, 0);
     auto second = std::make_shared<Zebris::JawMotionData>();
-    scene.SetJawMotionData(second);
+    ArticulatorOf(scene).SetJawMotionData(second);
     EXPECT_EQ(Steps(), 2);
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetJawMotionData(), first);
+    EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetJawMotionData(), nullptr);
-    EXPECT_EQ(scene.GetParameters().jawMotionSample, 12);
-    EXPECT_EQ(scene.GetParameters().jawMotionIndex, 2);
+    EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), nullptr);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionSample, 12);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionIndex, 2);
     HistoryManager::Instance().Redo();
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.GetJawMotionData(), second);
+    EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), second);
 }

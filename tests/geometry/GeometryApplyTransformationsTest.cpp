@@ -26,7 +26,7 @@ std::vector<Point> Positions(const GeometryObject& object)
 // Where the scene draws the object's vertices.
 std::vector<Point> WorldPositions(const Geometry& scene, const GeometryObject& object)
 {
-    Matrix w = scene.GetGlobalMatrix();
+    Matrix w = ItemsOf(scene).GetGlobalMatrix();
     w.Multiply(object.GetModelMatrix());
     std::vector<Point> out;
     for (const Point& p : Positions(object))
@@ -42,7 +42,7 @@ protected:
         Matrix global;
         global.RotateX(-90.0f);
         global.Translate(0.0f, 3.0f, 0.0f);
-        m_scene.SetGlobalMatrix(global);
+        ItemsOf(m_scene).SetGlobalMatrix(global);
         for (int i = 0; i < 2; ++i) {
             GeometryObject* object
                 = MakeObject(m_scene, MakeBoxTriangles(Point(0.1f * i, 0.3f, 0.7f), Point(2.3f, 1.9f + i, 1.1f)));
@@ -56,7 +56,8 @@ protected:
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     std::vector<GeometryObject*> m_objects;
 };
 
@@ -69,16 +70,16 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
         world.push_back(WorldPositions(m_scene, *object));
         matrices.push_back(object->GetModelMatrix());
     }
-    m_scene.SetOcclusionShown(true);
-    m_scene.SetOcclusionDisplayKind(1);
+    ParametersOf(m_scene).SetOcclusionShown(true);
+    ParametersOf(m_scene).SetOcclusionDisplayKind(1);
     Zelk::Geometry::ApplyTransformationsOnAll(m_scene);
-    EXPECT_FALSE(m_scene.GetParameters().occlusionShown);
+    EXPECT_FALSE(ParametersOf(m_scene).GetParameters().occlusionShown);
     for (std::size_t k = 0; k < m_objects.size(); ++k) {
         SCOPED_TRACE(k);
         const std::vector<Point> now = WorldPositions(m_scene, *m_objects[k]);
         for (std::size_t i = 0; i < now.size(); ++i)
             EXPECT_LT(now[i].Distance(world[k][i]), 1e-4f);
-        Matrix product = m_scene.GetGlobalMatrix();
+        Matrix product = ItemsOf(m_scene).GetGlobalMatrix();
         product.Multiply(m_objects[k]->GetModelMatrix());
         EXPECT_LT((Point(1, 2, 3) * product).Distance(Point(1, 2, 3)), 1e-5f);
     }
@@ -88,13 +89,13 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
         EXPECT_EQ(Positions(*m_objects[k]), before[k]);
         EXPECT_EQ(m_objects[k]->GetModelMatrix(), matrices[k]);
     }
-    EXPECT_TRUE(m_scene.GetParameters().occlusionShown);
+    EXPECT_TRUE(ParametersOf(m_scene).GetParameters().occlusionShown);
 }
 
 TEST_F(GeometryApplyTransformationsTest, OnlyTheSelectedObjectIsApplied)
 {
-    m_scene.SetSelectionIsObject(true);
-    m_scene.SetSelectedObjectType(m_objects[1]->GetType());
+    ParametersOf(m_scene).SetSelectionIsObject(true);
+    ParametersOf(m_scene).SetSelectedObjectType(m_objects[1]->GetType());
     const std::vector<Point> untouched = Positions(*m_objects[0]);
     const Matrix matrix = m_objects[0]->GetModelMatrix();
     Zelk::Geometry::ApplyTransformations(m_scene);
@@ -128,7 +129,8 @@ TEST_F(GeometryApplyTransformationsTest, LocalAxesKeepStoredPivots)
 
 TEST(GeometrySceneQueriesTest, JawsAlignersCutsAndPlane)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* lower = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
     lower->SetType(0x10000);
     bool upper = true, lowerPresent = false;

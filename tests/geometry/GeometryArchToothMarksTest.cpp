@@ -1,4 +1,5 @@
 // The scene's tooth marks for the arches: where each bracketed tooth's front-back middle is shown.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/arches/GavartArch.h"

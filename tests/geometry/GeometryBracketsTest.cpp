@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "BracketFixtures.h"
 #include "SceneEventLog.h"
 #include "SceneFixtures.h"

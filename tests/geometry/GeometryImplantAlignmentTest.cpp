@@ -24,7 +24,8 @@ Point Axis(const FakeImplant& implant)
 
 TEST(GeometryImplantAlignmentTest, SelectedTurnsParallelAboutItsBodyMiddle)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FakeImplant* leading = AddImplant(scene, 0, 0, 0);
     FakeImplant* selected = AddImplant(scene, 10, 0, 0);
     Matrix tilted;
@@ -32,7 +33,7 @@ TEST(GeometryImplantAlignmentTest, SelectedTurnsParallelAboutItsBodyMiddle)
     tilted.RotateY(-15.0f);
     leading->SetTransformation(tilted);
     leading->leading = true;
-    scene.StoreSelectedImplant(1);
+    ParametersOf(scene).StoreSelectedImplant(1);
     const Point middle = Point(0, 0, -5) * selected->GetModelMatrix();
 
     Zelk::Geometry::AlignToLeading(scene);
@@ -55,14 +56,15 @@ TEST(GeometryImplantAlignmentTest, AbutmentFollowsUnlessTooWide)
         { "50 degrees", 50.0f, AbutmentAlignment::TooWide, 0.0 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         FakeImplant* leading = AddImplant(scene, 0, 0, 0);
         FakeImplant* selected = AddImplant(scene, 10, 0, 0);
         Matrix m;
         m.RotateX(row.lean);
         leading->SetTransformation(m);
         leading->leadingAbutment = true;
-        scene.StoreSelectedImplant(1);
+        ParametersOf(scene).StoreSelectedImplant(1);
         EXPECT_EQ(Zelk::Geometry::AlignAbutment(scene), row.outcome);
         EXPECT_NEAR(selected->tilt, row.tilt, 1e-3);
     }
@@ -70,10 +72,11 @@ TEST(GeometryImplantAlignmentTest, AbutmentFollowsUnlessTooWide)
 
 TEST(GeometryImplantAlignmentTest, NothingWithoutLeadingImplant)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     AddImplant(scene, 0, 0, 0);
     FakeImplant* selected = AddImplant(scene, 10, 0, 0);
-    scene.StoreSelectedImplant(1);
+    ParametersOf(scene).StoreSelectedImplant(1);
     const Matrix before = selected->GetModelMatrix();
     Zelk::Geometry::AlignToLeading(scene);
     EXPECT_EQ(selected->GetModelMatrix(), before);

@@ -43,9 +43,10 @@ protected:
         implant->layers[7] = MakeCylinder(kRadius, -3.0f, 7.0f);
         return implant;
     }
-    GeometryObject* Listed() const { return dynamic_cast<GeometryObject*>(m_scene.GetObjects().front()); }
+    GeometryObject* Listed() const { return dynamic_cast<GeometryObject*>(ItemsOf(m_scene).GetObjects().front()); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryObject* m_box = nullptr;
 };
 
@@ -59,7 +60,7 @@ TEST_F(GeometryImplantCutTest, TwoImplantsGiveTwoHolesInOneUndoStep)
 
     GeometryObject* cut = Listed();
     ASSERT_NE(cut, m_box);
-    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
     EXPECT_NEAR(cut->GetVolume(), kBoxVolume - 2.0 * CylinderVolume(kRadius, 4.0f), 1e-3);
     EXPECT_TRUE(GeometryObjectTest::IsClosedAndOriented(*cut));
     // Each hole's wall: vertices at the hole's radius around its axis, through the whole height.
@@ -108,7 +109,7 @@ TEST_F(GeometryImplantCutTest, CutIsPlacedWhereTheSourceWas)
     Matrix global;
     global.RotateZ(30.0f);
     global.Translate(4.0f, -2.0f, 1.0f);
-    m_scene.SetGlobalMatrix(global);
+    ItemsOf(m_scene).SetGlobalMatrix(global);
     Matrix moved;
     moved.Translate(0.0f, 0.0f, 1.0f);
     m_box->SetTransformation(moved);
@@ -116,7 +117,7 @@ TEST_F(GeometryImplantCutTest, CutIsPlacedWhereTheSourceWas)
     AddHoleImplant(5.0f);
     ASSERT_TRUE(Zelk::Geometry::CutObjectByImplants(m_scene, m_box, nullptr));
     GeometryObject* cut = Listed();
-    Matrix world = m_scene.GetGlobalMatrix();
+    Matrix world = ItemsOf(m_scene).GetGlobalMatrix();
     world.Multiply(cut->GetModelMatrix());
     float zmin = 1e9f, zmax = -1e9f;
     for (unsigned v = 0; v < cut->GetVertexCount(); ++v) {
@@ -158,7 +159,8 @@ TEST_F(GeometryImplantCutTest, NothingToCutIsAFailure)
     } rows[] = { { "no implant", false, 0 }, { "hidden implant", false, 7 }, { "no hole layer", true, 8 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* box = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 4)));
         if (row.layer != 0)
             AddImplant(scene, 5.0f, 5.0f, 0.0f, row.visible)->layers[row.layer] = MakeCylinder(kRadius, -3.0f, 7.0f);

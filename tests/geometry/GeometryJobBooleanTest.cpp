@@ -4,7 +4,8 @@
 
 #include "support/Admesh.h"
 #include "support/TempDir.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 
@@ -39,7 +40,8 @@ protected:
         return ObjectPtr(job.TakeResultObject());
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     ObjectPtr m_a, m_b;
 };
 

@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "support/Translations.h"
 
 #include "SceneFixtures.h"

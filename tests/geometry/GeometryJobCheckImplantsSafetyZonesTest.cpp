@@ -65,7 +65,8 @@ TEST(GeometryJobCheckImplantsSafetyZonesTest, ZonesAgainstNervesAndEachOther)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         if (!(row.nerveLo == row.nerveHi))
             AddNerve(scene, row.nerveLo, row.nerveHi);
         AddZoned(scene, 0.0f, L"A", 36, row.firstVisible);
@@ -90,7 +91,8 @@ TEST(GeometryJobCheckImplantsSafetyZonesTest, LabelsCountEveryImplant)
 
 TEST(GeometryJobCheckImplantsSafetyZonesTest, MovedNerveIsTestedWhereItIsDrawn)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* nerve = AddNerve(scene, Point(20, -5, 8), Point(30, 5, 12));
     AddZoned(scene, 0.0f, L"A");
     EXPECT_TRUE(Check(scene).clear);

@@ -1,5 +1,6 @@
 // The teeth-segmentation job: what it refuses before touching anything, the analysis check, the
 // contour search, and the rollback of a run whose step failed.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"

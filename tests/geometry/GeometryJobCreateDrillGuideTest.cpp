@@ -73,7 +73,8 @@ protected:
         return ObjectPtr(job.TakeGuide());
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     DrillGuideRegion m_region;
 };
 
@@ -134,16 +135,16 @@ TEST_F(GeometryJobCreateDrillGuideTest, HoleThatCannotBeCutGivesNoGuide)
     AddImplant(m_scene, 14.0f, 5.0f, 0.0f)->layers[5] = { Point(1, 1, 1), Point(1, 1, 1), Point(1, 1, 1) };
     EXPECT_FALSE(Run(false));
     bool problem = false;
-    const std::size_t before = m_scene.GetObjects().size();
+    const std::size_t before = ItemsOf(m_scene).GetObjects().size();
     EXPECT_EQ(Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem), nullptr);
-    EXPECT_EQ(m_scene.GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
 TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
 {
-    m_scene.SetAdditionalPoints(m_region);
-    m_scene.SetPickTool(PickTool::DrillGuideRegionPoints);
+    ParametersOf(m_scene).SetAdditionalPoints(m_region);
+    ParametersOf(m_scene).SetPickTool(PickTool::DrillGuideRegionPoints);
     bool problem = true;
     GeometryObject* guide = Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem);
     ASSERT_NE(guide, nullptr);
@@ -151,10 +152,10 @@ TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
     EXPECT_GE(guide->GetType(), 0x1F500);
     EXPECT_LE(guide->GetType(), 0x1F5FF);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
-    EXPECT_EQ(m_scene.GetObjects().size(), 2u);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
 }
 
 TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
@@ -183,7 +184,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
 TEST_F(GeometryJobCreateDrillGuideTest, ProgressRunsOverTheStepsToItsEnd)
 {
     AddInsertImplant(10.0f)->layers[4] = MakeCylinder(2.0f, 3.0f, 8.0f);
-    const int objects = int(m_scene.GetObjects().size());
+    const int objects = int(ItemsOf(m_scene).GetObjects().size());
     const struct Case {
         bool withSleeves;
         int range;
@@ -217,16 +218,16 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleeveThatCannotBeJoinedIsAProblem)
     EXPECT_TRUE(job.HasProblem());
     EXPECT_TRUE(ObjectPtr(job.TakeGuide())) << "the job itself delivers what it made";
 
-    m_scene.SetAdditionalPoints(m_region);
-    m_scene.SetPickTool(PickTool::DrillGuideRegionPoints);
-    const std::size_t before = m_scene.GetObjects().size();
+    ParametersOf(m_scene).SetAdditionalPoints(m_region);
+    ParametersOf(m_scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    const std::size_t before = ItemsOf(m_scene).GetObjects().size();
     bool problem = false;
     EXPECT_EQ(Zelk::Geometry::CreateDrillGuide(m_scene, true, false, nullptr, problem), nullptr);
     EXPECT_TRUE(problem);
-    EXPECT_EQ(m_scene.GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
-    EXPECT_EQ(m_scene.GetParameters().additionalPoints.points.size(), m_region.points.size());
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().additionalPoints.points.size(), m_region.points.size());
 }
 
 TEST(DrillGuideTriangulationTest, EitherTurningDirectionAndSlivers)

@@ -1,5 +1,6 @@
 // One bracket library onto every tooth: the teeth handled, the catalogue's answers, one undo step,
 // and the same result with one worker and with many.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/BracketCatalogue.h"

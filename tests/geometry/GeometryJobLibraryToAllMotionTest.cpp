@@ -1,5 +1,6 @@
 // One motion library onto the first molars: the length nearest the molar-canine distance, the
 // molars that cannot be fitted, one undo step, and the same result with one worker and with many.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/BracketCatalogue.h"

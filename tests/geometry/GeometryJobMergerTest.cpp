@@ -28,7 +28,7 @@ protected:
         // The crowns stand over the gingiva's front edge.
         AddPart(11 << 8, Point(2, -2, 1), Point(6, 2, 5));
         AddPart(21 << 8, Point(12, -2, 1), Point(16, 2, 5));
-        m_scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } });
+        ParametersOf(m_scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } });
     }
     GeometryObject* AddPart(int type, const Point& lo, const Point& hi)
     {
@@ -39,13 +39,14 @@ protected:
     std::vector<GeometryObject*> Merged() const
     {
         std::vector<GeometryObject*> merged;
-        for (auto* item : m_scene.GetObjects())
+        for (auto* item : ItemsOf(m_scene).GetObjects())
             if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->GetType() >= 0x1D00 && object->GetType() < 0x1E00)
                 merged.push_back(object);
         return merged;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 TEST_F(GeometryJobMergerTest, EveryStageButTheFirstGivesOneClosedModelWithEveryTooth)
@@ -54,7 +55,7 @@ TEST_F(GeometryJobMergerTest, EveryStageButTheFirstGivesOneClosedModelWithEveryT
     QSignalSpy finished(&merger, &GeometryJobMerger::finished);
     QSignalSpy errors(&merger, &GeometryJobMerger::returnError);
     merger.TakeSnapshot(true);
-    const std::size_t before = m_scene.GetObjects().size();
+    const std::size_t before = ItemsOf(m_scene).GetObjects().size();
     // The merge itself on a thread of its own, as the main window runs it.
     QThread thread;
     merger.moveToThread(&thread);
@@ -64,7 +65,7 @@ TEST_F(GeometryJobMergerTest, EveryStageButTheFirstGivesOneClosedModelWithEveryT
     thread.start();
     ASSERT_TRUE(thread.wait(120000));
     // Nothing reached the scene from the worker.
-    EXPECT_EQ(m_scene.GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), before);
     EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? QString() : errors.first().first().toString()).toStdString();
     EXPECT_EQ(finished.count(), 1);
 
@@ -87,7 +88,7 @@ TEST_F(GeometryJobMergerTest, RecessedAttachmentIsCutIn)
     GeometryObject* attachment = AddPart(11 << 8, Point(3, 1.5f, 3), Point(5, 2.5f, 4));
     attachment->GetObjectParameters().isAttachment = true;
     attachment->GetObjectParameters().attachmentType = 2;
-    m_scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
+    ParametersOf(m_scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
     GeometryJobMerger merger(&m_scene);
     merger.TakeSnapshot(true);
     merger.mergeUpperObjects();
@@ -105,8 +106,9 @@ TEST_F(GeometryJobMergerTest, ProblemsComeBackAsErrorsAndAddNothing)
     } rows[] = { { "tooth that cannot be joined", true, false }, { "no teeth", false, true } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
-        scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        ParametersOf(scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
         if (!row.noTeeth) {
             MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 2)))->SetType(kUpperGingiva);
             MakeObject(scene, MakeBoxTriangles(Point(2, -2, 1), Point(6, 2, 5)))->SetType(11 << 8);
@@ -117,14 +119,14 @@ TEST_F(GeometryJobMergerTest, ProblemsComeBackAsErrorsAndAddNothing)
             broken->SetType(21 << 8);
             broken->GetFaces()[0].indices[0] = 1000;
         }
-        const std::size_t before = scene.GetObjects().size();
+        const std::size_t before = ItemsOf(scene).GetObjects().size();
         GeometryJobMerger merger(&scene);
         QSignalSpy errors(&merger, &GeometryJobMerger::returnError);
         merger.TakeSnapshot(true);
         merger.mergeUpperObjects();
         EXPECT_EQ(errors.count(), 1);
         EXPECT_EQ(merger.AddResultsToScene(), 0);
-        EXPECT_EQ(scene.GetObjects().size(), before);
+        EXPECT_EQ(ItemsOf(scene).GetObjects().size(), before);
     }
 }
 

@@ -1,7 +1,8 @@
 // Removal of loose fragments: the piece search, what the new object keeps, and the progress range.
 #include "BooleanObjects.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryJobRemoveSmallObjects.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/VertexConnections.h"
@@ -74,7 +75,8 @@ protected:
         return sizes;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LabFileBuilder.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
@@ -33,18 +34,19 @@ TEST(GeometryLabWritersTest, WrittenChunksReadBackIntoTheSameScene)
 {
     LabModel model;
     ASSERT_TRUE(ZelkTest::LoadBuffer(ZelkTest::MakeFullFile().Bytes(), model));
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::AddLabModelToScene(model, scene);
     auto skipped = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     skipped->SetKind(2);
     skipped->SetSkipped(true);
-    scene.GetToothMeasurements()[5] = skipped;
-    scene.GetToothMeasurements()[53] = std::make_shared<Zelk::Measurements::PointToPTPMeasurement>(49);
+    MeasuringOf(scene).GetToothMeasurements()[5] = skipped;
+    MeasuringOf(scene).GetToothMeasurements()[53] = std::make_shared<Zelk::Measurements::PointToPTPMeasurement>(49);
 
     std::ostringstream mesh;
     std::ostringstream teeth;
-    ASSERT_TRUE(scene.SaveCompressedZELKData(mesh, 0, nullptr));
-    ASSERT_TRUE(scene.SaveZELKToothMeasurements(teeth, 2101, 0, 54, 0, 1, nullptr));
+    ASSERT_TRUE(MeasuringOf(scene).SaveCompressedZELKData(mesh, 0, nullptr));
+    ASSERT_TRUE(MeasuringOf(scene).SaveZELKToothMeasurements(teeth, 2101, 0, 54, 0, 1, nullptr));
     EXPECT_EQ(PayloadOf(teeth).size(), 54u * 31u);
 
     ZelkTest::LabFileBuilder file;
@@ -52,14 +54,15 @@ TEST(GeometryLabWritersTest, WrittenChunksReadBackIntoTheSameScene)
     file.Chunk(2101, PayloadOf(teeth));
     LabModel again;
     ASSERT_TRUE(ZelkTest::LoadBuffer(file.Bytes(), again));
-    Geometry copy;
+    const Zelk::Geometry::OwnedScene copyOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& copy = *copyOwner;
     Zelk::Geometry::AddLabModelToScene(again, copy);
 
-    ASSERT_EQ(copy.GetObjects().size(), scene.GetObjects().size());
-    for (std::size_t i = 0; i < scene.GetObjects().size(); ++i) {
+    ASSERT_EQ(ItemsOf(copy).GetObjects().size(), ItemsOf(scene).GetObjects().size());
+    for (std::size_t i = 0; i < ItemsOf(scene).GetObjects().size(); ++i) {
         SCOPED_TRACE(i);
-        const auto* a = dynamic_cast<const GeometryObject*>(scene.GetObjects()[i]);
-        const auto* b = dynamic_cast<const GeometryObject*>(copy.GetObjects()[i]);
+        const auto* a = dynamic_cast<const GeometryObject*>(ItemsOf(scene).GetObjects()[i]);
+        const auto* b = dynamic_cast<const GeometryObject*>(ItemsOf(copy).GetObjects()[i]);
         ASSERT_TRUE(a && b);
         EXPECT_EQ(b->GetType(), a->GetType());
         ASSERT_EQ(b->GetVertexCount(), a->GetVertexCount());
@@ -71,9 +74,9 @@ TEST(GeometryLabWritersTest, WrittenChunksReadBackIntoTheSameScene)
         }
     }
 
-    const auto& read = copy.GetToothMeasurements();
+    const auto& read = MeasuringOf(copy).GetToothMeasurements();
     const Zelk::Measurements::Measurement& first = *read.at(0);
-    const Zelk::Measurements::Measurement& original = *scene.GetToothMeasurements().at(0);
+    const Zelk::Measurements::Measurement& original = *MeasuringOf(scene).GetToothMeasurements().at(0);
     EXPECT_EQ(first.IsVisible(), original.IsVisible());
     EXPECT_EQ(first.GetPoints()[0].defined, original.GetPoints()[0].defined);
     EXPECT_EQ(first.GetPoints()[0].point.objectType, original.GetPoints()[0].point.objectType);

@@ -1,6 +1,7 @@
 #include "SceneTestItems.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/MD5.h"
 
 #include <gtest/gtest.h>
@@ -24,26 +25,26 @@ struct LockOps {
 
 const LockOps kLocks[] = {
     { "implants",
-        [](Geometry& g, const std::string& p, const std::string& o) { g.SetImplantsMovementLock(p, o); },
-        [](Geometry& g, const std::string& p) { g.UnlockImplantsMovement(p); },
-        [](const Geometry& g) { return g.HasImplantsMovementLock(); },
-        [](const Geometry& g) { return g.IsImplantsMovementLocked(); } },
+        [](Geometry& g, const std::string& p, const std::string& o) { LocksOf(g).SetImplantsMovementLock(p, o); },
+        [](Geometry& g, const std::string& p) { LocksOf(g).UnlockImplantsMovement(p); },
+        [](const Geometry& g) { return LocksOf(g).HasImplantsMovementLock(); },
+        [](const Geometry& g) { return AppliancesOf(g).IsImplantsMovementLocked(); } },
     { "object movement",
-        [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectMovementLock(p, o); },
-        [](Geometry& g, const std::string& p) { g.UnlockObjectMovement(p); },
-        [](const Geometry& g) { return g.HasObjectMovementLock(); },
-        [](const Geometry& g) { return g.IsObjectMovementLocked(); } },
+        [](Geometry& g, const std::string& p, const std::string& o) { LocksOf(g).SetObjectMovementLock(p, o); },
+        [](Geometry& g, const std::string& p) { LocksOf(g).UnlockObjectMovement(p); },
+        [](const Geometry& g) { return LocksOf(g).HasObjectMovementLock(); },
+        [](const Geometry& g) { return LocksOf(g).IsObjectMovementLocked(); } },
     { "object grouping",
-        [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectGroupingLock(p, o); },
-        [](Geometry& g, const std::string& p) { g.UnlockObjectGrouping(p); },
-        [](const Geometry& g) { return g.HasObjectGroupingLock(); },
-        [](const Geometry& g) { return g.IsObjectGroupingLocked(); } },
+        [](Geometry& g, const std::string& p, const std::string& o) { LocksOf(g).SetObjectGroupingLock(p, o); },
+        [](Geometry& g, const std::string& p) { LocksOf(g).UnlockObjectGrouping(p); },
+        [](const Geometry& g) { return LocksOf(g).HasObjectGroupingLock(); },
+        [](const Geometry& g) { return LocksOf(g).IsObjectGroupingLocked(); } },
 };
 
 // Saving and reopening the study: only the stored digests travel.
 void Reopen(const Geometry& from, Geometry& to)
 {
-    to.SetStoredLockDigests(from.GetStoredLockDigests());
+    LocksOf(to).SetStoredLockDigests(LocksOf(from).GetStoredLockDigests());
 }
 
 } // namespace
@@ -52,7 +53,8 @@ TEST(GeometryLocksTest, LifecycleOfEachLock)
 {
     for (const LockOps& lock : kLocks) {
         SCOPED_TRACE(lock.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         EXPECT_FALSE(lock.has(scene));
         EXPECT_FALSE(lock.locked(scene));
 
@@ -60,7 +62,8 @@ TEST(GeometryLocksTest, LifecycleOfEachLock)
         EXPECT_TRUE(lock.has(scene));
         EXPECT_FALSE(lock.locked(scene)) << "a lock just set stays open until the study is closed";
 
-        Geometry reopened;
+        const Zelk::Geometry::OwnedScene reopenedOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& reopened = *reopenedOwner;
         Reopen(scene, reopened);
         EXPECT_TRUE(lock.has(reopened));
         EXPECT_TRUE(lock.locked(reopened));
@@ -76,21 +79,24 @@ TEST(GeometryLocksTest, LifecycleOfEachLock)
 
 TEST(GeometryLocksTest, LocksAreIndependent)
 {
-    Geometry scene;
-    scene.SetObjectMovementLock("secret", "");
-    Geometry reopened;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    LocksOf(scene).SetObjectMovementLock("secret", "");
+    const Zelk::Geometry::OwnedScene reopenedOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& reopened = *reopenedOwner;
     Reopen(scene, reopened);
-    EXPECT_TRUE(reopened.IsObjectMovementLocked());
-    EXPECT_FALSE(reopened.IsImplantsMovementLocked());
-    EXPECT_FALSE(reopened.HasObjectGroupingLock());
+    EXPECT_TRUE(LocksOf(reopened).IsObjectMovementLocked());
+    EXPECT_FALSE(AppliancesOf(reopened).IsImplantsMovementLocked());
+    EXPECT_FALSE(LocksOf(reopened).HasObjectGroupingLock());
 }
 
 TEST(GeometryLocksTest, StoredDigestsAreUpperCaseMd5InFileOrder)
 {
-    Geometry scene;
-    scene.SetImplantsMovementLock("a", "x");
-    scene.SetObjectGroupingLock("", "");
-    const std::array<std::string, 6> stored = scene.GetStoredLockDigests();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    LocksOf(scene).SetImplantsMovementLock("a", "x");
+    LocksOf(scene).SetObjectGroupingLock("", "");
+    const std::array<std::string, 6> stored = LocksOf(scene).GetStoredLockDigests();
     EXPECT_EQ(stored[0], "0CC175B9C0F1B6A831C399E269772661");
     EXPECT_EQ(stored[1], "");
     EXPECT_EQ(stored[2], "D41D8CD98F00B204E9800998ECF8427E") << "an empty password is a real lock";
@@ -124,46 +130,50 @@ TEST(GeometryLocksTest, InForceAfterReopeningByStoredDigests)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
-        scene.SetStoredLockDigests({ "", row.lockDigest, "", "", row.ownerDigest, "" });
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        LocksOf(scene).SetStoredLockDigests({ "", row.lockDigest, "", "", row.ownerDigest, "" });
         if (row.currentOwner)
-            scene.SetCurrentOwner(row.currentOwner);
-        EXPECT_EQ(scene.HasObjectMovementLock(), row.has);
-        EXPECT_EQ(scene.IsObjectMovementLocked(), row.locked);
-        scene.UnlockObjectMovement("");
+            LocksOf(scene).SetCurrentOwner(row.currentOwner);
+        EXPECT_EQ(LocksOf(scene).HasObjectMovementLock(), row.has);
+        EXPECT_EQ(LocksOf(scene).IsObjectMovementLocked(), row.locked);
+        LocksOf(scene).UnlockObjectMovement("");
         if (row.lockDigest.empty() && row.has) {
-            EXPECT_TRUE(scene.IsObjectMovementLocked());
+            EXPECT_TRUE(LocksOf(scene).IsObjectMovementLocked());
         }
     }
 }
 
 TEST(GeometryLocksTest, AnyLockOwnedByOther)
 {
-    Geometry scene;
-    EXPECT_FALSE(scene.IsAnyLockOwnedByOther());
-    scene.SetObjectGroupingLock("secret", "me");
-    EXPECT_TRUE(scene.IsAnyLockOwnedByOther()) << "no current owner set";
-    scene.SetCurrentOwner("me");
-    EXPECT_FALSE(scene.IsAnyLockOwnedByOther());
-    scene.SetCurrentOwner("you");
-    EXPECT_TRUE(scene.IsAnyLockOwnedByOther());
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    EXPECT_FALSE(LocksOf(scene).IsAnyLockOwnedByOther());
+    LocksOf(scene).SetObjectGroupingLock("secret", "me");
+    EXPECT_TRUE(LocksOf(scene).IsAnyLockOwnedByOther()) << "no current owner set";
+    LocksOf(scene).SetCurrentOwner("me");
+    EXPECT_FALSE(LocksOf(scene).IsAnyLockOwnedByOther());
+    LocksOf(scene).SetCurrentOwner("you");
+    EXPECT_TRUE(LocksOf(scene).IsAnyLockOwnedByOther());
 }
 
 TEST(GeometryLocksTest, MovementLockBlocksEveryItem)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::TestItem free(&scene, 1);
     SceneTest::TestItem pinned(&scene, 2);
     pinned.GetMoveableParameters().movementLocked = true;
-    EXPECT_FALSE(scene.IsItemMovementBlocked(&free));
-    EXPECT_TRUE(scene.IsItemMovementBlocked(&pinned));
-    EXPECT_TRUE(scene.IsItemMovementBlocked(nullptr));
+    EXPECT_FALSE(LocksOf(scene).IsItemMovementBlocked(&free));
+    EXPECT_TRUE(LocksOf(scene).IsItemMovementBlocked(&pinned));
+    EXPECT_TRUE(LocksOf(scene).IsItemMovementBlocked(nullptr));
 
-    scene.SetObjectMovementLock("secret", "");
-    Geometry reopened;
+    LocksOf(scene).SetObjectMovementLock("secret", "");
+    const Zelk::Geometry::OwnedScene reopenedOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& reopened = *reopenedOwner;
     Reopen(scene, reopened);
     SceneTest::TestItem other(&reopened, 1);
-    EXPECT_TRUE(reopened.IsItemMovementBlocked(&other));
-    reopened.UnlockObjectMovement("secret");
-    EXPECT_FALSE(reopened.IsItemMovementBlocked(&other));
+    EXPECT_TRUE(LocksOf(reopened).IsItemMovementBlocked(&other));
+    LocksOf(reopened).UnlockObjectMovement("secret");
+    EXPECT_FALSE(LocksOf(reopened).IsItemMovementBlocked(&other));
 }

@@ -1,5 +1,6 @@
 // The motion library job with the real motion pack, on an upper right quadrant of generated crowns
 // standing round an arch: run from the program folder, where the motion hub finds the pack.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 #include "brackets/GeneratedCrown.h"
 

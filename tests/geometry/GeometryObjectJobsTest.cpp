@@ -1,4 +1,5 @@
 // The scene's jobs on 3D objects: small parts, split, surgery cut, wafer polygon, boolean union.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/GeometryObjectJobs.h"

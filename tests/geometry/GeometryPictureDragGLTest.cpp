@@ -1,5 +1,6 @@
 // The point control of the cephalometric picture: the current soft-tissue contour's ring and
 // pivot cross, dragged through the scene's picture steps.
+#include "zelk/geometry/Geometry.h"
 #include "CephalometrySceneFixture.h"
 
 #include "zelk/math/GeometryObjectPoint.h"

@@ -1,6 +1,7 @@
 #include "SceneEventRecorder.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -17,11 +18,12 @@ using Zelk::History::HistoryManager;
 TEST(GeometryPicturesTest, SameXRayIndexOnlyStoresReload)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::SceneEventRecorder events;
-    scene.AddObserver(&events);
-    scene.SetXRayIndex(-1, true, true, nullptr);
-    EXPECT_TRUE(scene.IsXRayReloadPending());
+    NotificationsOf(scene).AddObserver(&events);
+    CephalometryOf(scene).SetXRayIndex(-1, true, true, nullptr);
+    EXPECT_TRUE(CephalometryOf(scene).IsXRayReloadPending());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(events.events.empty());
 }
@@ -29,22 +31,23 @@ TEST(GeometryPicturesTest, SameXRayIndexOnlyStoresReload)
 TEST(GeometryPicturesTest, XRayIndexWithAndWithoutUndo)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::SceneEventRecorder events;
-    scene.AddObserver(&events);
-    scene.SetXRayIndex(2, true, true, nullptr);
-    EXPECT_EQ(scene.GetParameters().xrayIndex, 2);
+    NotificationsOf(scene).AddObserver(&events);
+    CephalometryOf(scene).SetXRayIndex(2, true, true, nullptr);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().xrayIndex, 2);
     EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "ComponentsChanged", "Repaint" }));
-    scene.SetXRayIndex(3, false, false, nullptr);
-    EXPECT_FALSE(scene.IsXRayReloadPending()) << "reload false cancels a pending reload";
+    CephalometryOf(scene).SetXRayIndex(3, false, false, nullptr);
+    EXPECT_FALSE(CephalometryOf(scene).IsXRayReloadPending()) << "reload false cancels a pending reload";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     auto set = std::make_unique<Zelk::History::HistorySet>();
-    scene.SetXRayIndex(4, true, false, set.get());
+    CephalometryOf(scene).SetXRayIndex(4, true, false, set.get());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().xrayIndex, 3);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().xrayIndex, 3);
     HistoryManager::Instance().Clear();
 }
 
@@ -59,14 +62,15 @@ TEST(GeometryPicturesTest, PlacementTolerance)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        Geometry scene;
-        scene.SetXRayPositionY(1.0f, false);
-        scene.SetXRayPositionZ(1.0f, false);
-        scene.SetXRayRotation(1.0f, false);
-        scene.SetXRayPositionY(1.0f + row.delta, true);
-        scene.SetXRayPositionZ(1.0f + row.delta, true);
-        scene.SetXRayRotation(1.0f + row.delta, true);
-        for (float value : scene.GetParameters().xrayPlacement)
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        CephalometryOf(scene).SetXRayPositionY(1.0f, false);
+        CephalometryOf(scene).SetXRayPositionZ(1.0f, false);
+        CephalometryOf(scene).SetXRayRotation(1.0f, false);
+        CephalometryOf(scene).SetXRayPositionY(1.0f + row.delta, true);
+        CephalometryOf(scene).SetXRayPositionZ(1.0f + row.delta, true);
+        CephalometryOf(scene).SetXRayRotation(1.0f + row.delta, true);
+        for (float value : ParametersOf(scene).GetParameters().xrayPlacement)
             EXPECT_EQ(value, row.stored ? 1.0f + row.delta : 1.0f);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.stored ? 3 : 0);
     }
@@ -97,22 +101,23 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyAndOwnPositions)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        Geometry scene;
-        const GeometryParameters& p = scene.GetParameters();
-        scene.StoreXRayIndex(row.xray);
-        scene.StoreFrontXRayIndex(row.front);
-        scene.SetSetupPictureIndex(row.setup);
-        scene.SetPicturePlaneIndex(0, row.removed);
-        scene.SetPicturePlaneIndex(1, row.removed + 1);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        const GeometryParameters& p = ParametersOf(scene).GetParameters();
+        ParametersOf(scene).StoreXRayIndex(row.xray);
+        ParametersOf(scene).StoreFrontXRayIndex(row.front);
+        ParametersOf(scene).SetSetupPictureIndex(row.setup);
+        ParametersOf(scene).SetPicturePlaneIndex(0, row.removed);
+        ParametersOf(scene).SetPicturePlaneIndex(1, row.removed + 1);
         auto set = std::make_unique<Zelk::History::HistorySet>();
-        scene.OnStudyPictureRemoved(row.removed, row.here ? row.removed : -1, set.get());
+        CephalometryOf(scene).OnStudyPictureRemoved(row.removed, row.here ? row.removed : -1, set.get());
         EXPECT_EQ(p.xrayIndex, row.expectedXray);
         EXPECT_EQ(p.frontXrayIndex, row.expectedFront);
         // The planes count the scene's own pictures: another model's picture leaves them.
         EXPECT_EQ(p.picturePlaneIndices[0], row.here ? -1 : row.removed);
         EXPECT_EQ(p.picturePlaneIndices[1], row.here ? row.removed : row.removed + 1);
         EXPECT_EQ(p.picturePlaneIndices[2], -1);
-        EXPECT_EQ(scene.IsXRayReloadPending(), row.reload);
+        EXPECT_EQ(CephalometryOf(scene).IsXRayReloadPending(), row.reload);
         EXPECT_EQ(p.setupPictureIndex, row.expectedSetup);
 
         HistoryManager::Instance().AddHistorySet(set.release());

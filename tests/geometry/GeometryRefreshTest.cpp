@@ -1,6 +1,7 @@
 #include "SceneEventRecorder.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ namespace {
 
 GeometryObject* Add(Geometry& scene, int code)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(code));
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -37,15 +38,16 @@ TEST(GeometryRefreshTest, OcclusionOnlyWhenItsColouringIsShown)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         SceneTest::SceneEventRecorder events;
-        scene.AddObserver(&events);
+        NotificationsOf(scene).AddObserver(&events);
         auto* runner = reinterpret_cast<Zelk::Utils::Progress*>(&events);
-        scene.SetProgress(runner);
-        scene.SetOcclusionShown(row.shown);
-        scene.SetOcclusionDisplayKind(row.kind);
-        scene.UpdateOcclusion();
-        EXPECT_EQ(scene.GetProgress(), runner);
+        RecordsOf(scene).SetProgress(runner);
+        ParametersOf(scene).SetOcclusionShown(row.shown);
+        ParametersOf(scene).SetOcclusionDisplayKind(row.kind);
+        ArticulatorOf(scene).UpdateOcclusion();
+        EXPECT_EQ(RecordsOf(scene).GetProgress(), runner);
         EXPECT_EQ(events.Count("GeometryChanged"), row.runs ? 1 : 0);
         EXPECT_EQ(events.Count("ComponentsChanged"), row.runs ? 1 : 0);
     }
@@ -53,22 +55,24 @@ TEST(GeometryRefreshTest, OcclusionOnlyWhenItsColouringIsShown)
 
 TEST(GeometryRefreshTest, SavedVisibilityAndStaleObjects)
 {
-    Geometry scene;
-    scene.InvalidateObjects(false);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    DisplayOf(scene).InvalidateObjects(false);
     GeometryObject* shown = Add(scene, 0);
     GeometryObject* hidden = Add(scene, 0x10000);
     hidden->GetMoveableParameters().visible = false;
     shown->SetBuffersDirty(false);
-    scene.UpdateSavedVisibility();
+    SegmentationOf(scene).UpdateSavedVisibility();
     EXPECT_TRUE(shown->GetObjectParameters().savedVisible);
     EXPECT_FALSE(hidden->GetObjectParameters().savedVisible);
-    scene.InvalidateObjects(true);
+    DisplayOf(scene).InvalidateObjects(true);
     EXPECT_TRUE(shown->AreBuffersDirty());
 }
 
 TEST(GeometryRefreshTest, UpperToothMovementAtStage)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* tooth = Add(scene, Zelk::Geometry::GetTypeOfToothIndex(0));
     GeometryObject* lowerTooth = Add(scene, Zelk::Geometry::GetTypeOfToothIndex(16));
     auto& translation = tooth->GetMoveableParameters().alignerValuesA;
@@ -83,6 +87,6 @@ TEST(GeometryRefreshTest, UpperToothMovementAtStage)
     const Row rows[] = { { -1, false }, { 0, false }, { 1, false }, { 2, true }, { 3, false } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
-        EXPECT_EQ(scene.HasUpperToothMovementAtStage(row.stage), row.moves);
+        EXPECT_EQ(AppliancesOf(scene).HasUpperToothMovementAtStage(row.stage), row.moves);
     }
 }

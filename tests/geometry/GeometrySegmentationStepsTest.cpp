@@ -1,3 +1,4 @@
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/contours/ToothContour.h"

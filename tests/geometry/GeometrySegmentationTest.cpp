@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -21,11 +22,12 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.AddObserver(&log);
+        NotificationsOf(scene).AddObserver(&log);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::EventLog log;
 };
 
@@ -45,21 +47,22 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         { 2, 2, "Jaws-L", Vector(0, 180, 0), 23 },
         { 4, 2, "Jaws-L", Vector(0, 180, 0), 16 },
         { 5, 3, "JawsU-", Vector(180, 180, 0), 0 },
-        { 7, 5, "JawsUL", Vector(90, 180, 0), Geometry::kNoTooth },
+        { 7, 5, "JawsUL", Vector(90, 180, 0), Zelk::Geometry::GeometryParameters::kNoTooth },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.step);
-        Geometry fresh;
+        const Zelk::Geometry::OwnedScene freshOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& fresh = *freshOwner;
         SceneTest::EventLog events;
-        fresh.AddObserver(&events);
+        NotificationsOf(fresh).AddObserver(&events);
         HistoryManager::Instance().Clear();
-        fresh.SetContourStep(row.step, nullptr);
-        EXPECT_EQ(fresh.GetContourStep(), static_cast<int>(row.step));
-        EXPECT_EQ(fresh.GetWorkMode(), WorkMode::Segmentation);
-        EXPECT_EQ(fresh.GetModelState(), row.modelState);
-        EXPECT_EQ(fresh.GetParameters().currentContourTooth, row.tooth);
+        SegmentationOf(fresh).SetContourStep(row.step, nullptr);
+        EXPECT_EQ(SegmentationOf(fresh).GetContourStep(), static_cast<int>(row.step));
+        EXPECT_EQ(DisplayOf(fresh).GetWorkMode(), WorkMode::Segmentation);
+        EXPECT_EQ(SegmentationOf(fresh).GetModelState(), row.modelState);
+        EXPECT_EQ(ParametersOf(fresh).GetParameters().currentContourTooth, row.tooth);
         // The picking steps take clicks as contour points at once.
-        EXPECT_EQ(fresh.GetParameters().pickTool, row.step <= 2 ? PickTool::ToothContour : PickTool::None);
+        EXPECT_EQ(ParametersOf(fresh).GetParameters().pickTool, row.step <= 2 ? PickTool::ToothContour : PickTool::None);
         ASSERT_GE(events.events.size(), 2u);
         EXPECT_EQ(events.events[0], row.jaws);
         EXPECT_EQ(events.events[1], "Camera");
@@ -70,10 +73,10 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         // Entering a step is one undo step, and undo leaves the step.
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(fresh.GetContourStep(), 0);
-        EXPECT_EQ(fresh.GetModelState(), 0);
-        EXPECT_EQ(fresh.GetParameters().currentContourTooth, Geometry::kNoTooth);
-        EXPECT_EQ(fresh.GetParameters().pickTool, PickTool::None);
+        EXPECT_EQ(SegmentationOf(fresh).GetContourStep(), 0);
+        EXPECT_EQ(SegmentationOf(fresh).GetModelState(), 0);
+        EXPECT_EQ(ParametersOf(fresh).GetParameters().currentContourTooth, Zelk::Geometry::GeometryParameters::kNoTooth);
+        EXPECT_EQ(ParametersOf(fresh).GetParameters().pickTool, PickTool::None);
         HistoryManager::Instance().Clear();
     }
 }
@@ -81,11 +84,11 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
 // The walk order of the step before (upper teeth) must not turn the lower step to the upper jaw.
 TEST_F(GeometrySegmentationTest, WalkOrderIsTheStepsOwn)
 {
-    scene.SetSegmentationWalkOrder({ 7, 6 });
-    scene.SetContourStep(2, nullptr);
-    EXPECT_EQ(scene.GetParameters().currentContourTooth, 23);
-    ASSERT_FALSE(scene.GetSegmentationWalkOrder().empty());
-    EXPECT_EQ(scene.GetSegmentationWalkOrder().front(), 23u);
+    SegmentationOf(scene).SetSegmentationWalkOrder({ 7, 6 });
+    SegmentationOf(scene).SetContourStep(2, nullptr);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().currentContourTooth, 23);
+    ASSERT_FALSE(SegmentationOf(scene).GetSegmentationWalkOrder().empty());
+    EXPECT_EQ(SegmentationOf(scene).GetSegmentationWalkOrder().front(), 23u);
     std::string lastJaws;
     for (const std::string& event : log.events)
         if (event.rfind("Jaws", 0) == 0)
@@ -96,7 +99,7 @@ TEST_F(GeometrySegmentationTest, WalkOrderIsTheStepsOwn)
 TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 {
     Zelk::History::HistorySet set;
-    scene.SetContourStep(3, &set);
+    SegmentationOf(scene).SetContourStep(3, &set);
     EXPECT_GT(set.GetCommandCount(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     for (const std::string& event : log.events)
@@ -105,26 +108,26 @@ TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 
 TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
 {
-    scene.SetPickTool(PickTool::AddContourPoint);
-    scene.SetContourTooth(4);
-    scene.SetCurrentContourTooth(5, nullptr);
-    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::AddContourPoint);
+    ParametersOf(scene).SetPickTool(PickTool::AddContourPoint);
+    ParametersOf(scene).SetContourTooth(4);
+    SegmentationOf(scene).SetCurrentContourTooth(5, nullptr);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::AddContourPoint);
 
-    scene.SetModelState(4, nullptr);
-    scene.SetCurrentContourTooth(20, nullptr);
-    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::None);
-    EXPECT_EQ(scene.GetParameters().contourTooth, Geometry::kNoTooth);
+    SegmentationOf(scene).SetModelState(4, nullptr);
+    SegmentationOf(scene).SetCurrentContourTooth(20, nullptr);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().contourTooth, Zelk::Geometry::GeometryParameters::kNoTooth);
     EXPECT_EQ(log.events, (Events { "JawsU-", "RP", "CC", "Jaws-L", "RP", "CC" }));
     // A tooth index beyond the jaws leaves the jaws alone.
     log.events.clear();
-    scene.SetCurrentContourTooth(40, nullptr);
+    SegmentationOf(scene).SetCurrentContourTooth(40, nullptr);
     EXPECT_EQ(log.events, (Events { "RP", "CC" }));
 }
 
 TEST_F(GeometrySegmentationTest, LastStepStartsTheSetup)
 {
-    scene.SetContourStep(8, nullptr);
-    EXPECT_TRUE(scene.IsSegmentationEditing());
-    EXPECT_EQ(scene.GetContourStep(), 8);
+    SegmentationOf(scene).SetContourStep(8, nullptr);
+    EXPECT_TRUE(SegmentationOf(scene).IsSegmentationEditing());
+    EXPECT_EQ(SegmentationOf(scene).GetContourStep(), 8);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }

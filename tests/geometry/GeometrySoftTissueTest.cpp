@@ -1,5 +1,6 @@
 // The gingiva following a tooth moved through the scene: near vertices move, far ones stay, one
 // undo puts them back.
+#include "zelk/geometry/Geometry.h"
 #include "ImplantJobFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"

@@ -2,7 +2,8 @@
 // cleared: undoing or redoing them afterwards must neither touch freed memory nor bring a dead
 // record back.
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/notes/RegionNote.h"
@@ -22,7 +23,7 @@ Zelk::Cephalometry::Cephalometry* AddTracedPicture(Geometry& scene)
 {
     auto* picture = new Zelk::Images::InternalImage(0);
     picture->SetCephalometry(std::make_unique<Zelk::Cephalometry::Cephalometry>());
-    scene.InsertInternalImage(picture, -1);
+    RecordsOf(scene).InsertInternalImage(picture, -1);
     return picture->GetCephalometry();
 }
 
@@ -37,30 +38,31 @@ TEST(GeometryUndoAfterClearTest, StepsOnFreedRecordsDoNothing)
     };
     const Row rows[] = {
         { "region note",
-            [](Geometry& scene) { scene.AddRegionNote(3)->SetBody(L"changed", 2024, 5, 6); } },
+            [](Geometry& scene) { RecordsOf(scene).AddRegionNote(3)->SetBody(L"changed", 2024, 5, 6); } },
         { "added picture",
-            [](Geometry& scene) { scene.AddInternalImage(new Zelk::Images::InternalImage(0), nullptr, true); } },
+            [](Geometry& scene) { RecordsOf(scene).AddInternalImage(new Zelk::Images::InternalImage(0), nullptr, true); } },
         { "tracing", [](Geometry& scene) { AddTracedPicture(scene)->ResetPoints(nullptr); } },
-        { "cephalometry record", [](Geometry& scene) { scene.SetCephalometryRecord(AddTracedPicture(scene)); } },
+        { "cephalometry record", [](Geometry& scene) { CephalometryOf(scene).SetCephalometryRecord(AddTracedPicture(scene)); } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         row.record(scene);
         ASSERT_GE(HistoryManager::Instance().GetUndoCount(), 1);
-        scene.Clear();
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr) << "the record went with its picture";
+        ItemsOf(scene).Clear();
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr) << "the record went with its picture";
         while (HistoryManager::Instance().GetUndoCount() > 0)
             HistoryManager::Instance().Undo();
         while (HistoryManager::Instance().GetRedoCount() > 0)
             HistoryManager::Instance().Redo();
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr) << "redo brought a freed tracing back";
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr) << "redo brought a freed tracing back";
         while (HistoryManager::Instance().GetUndoCount() > 0)
             HistoryManager::Instance().Undo();
-        EXPECT_TRUE(scene.GetInternalImages().empty());
-        EXPECT_TRUE(scene.GetRegionNotes().empty());
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+        EXPECT_TRUE(RecordsOf(scene).GetInternalImages().empty());
+        EXPECT_TRUE(RecordsOf(scene).GetRegionNotes().empty());
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr);
         // Discarding the steps frees nothing twice.
         HistoryManager::Instance().Clear();
     }
@@ -70,28 +72,29 @@ TEST(GeometryUndoAfterClearTest, StepsOnLiveRecordsStillWork)
 {
     HistoryManager::Instance().Clear();
     {
-        Geometry scene;
-        Zelk::Notes::RegionNote* note = scene.AddRegionNote(3);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        Zelk::Notes::RegionNote* note = RecordsOf(scene).AddRegionNote(3);
         note->SetBody(L"first", 2024, 5, 6);
         note->SetBody(L"second", 2024, 5, 7);
         HistoryManager::Instance().Undo();
         EXPECT_EQ(note->body, L"first");
 
         Zelk::Cephalometry::Cephalometry* tracing = AddTracedPicture(scene);
-        scene.SetCephalometryRecord(tracing);
+        CephalometryOf(scene).SetCephalometryRecord(tracing);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr);
         HistoryManager::Instance().Redo();
-        EXPECT_EQ(scene.GetCephalometryRecord(), tracing);
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), tracing);
 
         // A picture the step took out is the step's own: the scene's clearing leaves it, redo lists it.
-        scene.AddInternalImage(new Zelk::Images::InternalImage(7), nullptr, true);
+        RecordsOf(scene).AddInternalImage(new Zelk::Images::InternalImage(7), nullptr, true);
         HistoryManager::Instance().Undo();
-        ASSERT_EQ(scene.GetInternalImages().size(), 1u);
-        scene.Clear();
+        ASSERT_EQ(RecordsOf(scene).GetInternalImages().size(), 1u);
+        ItemsOf(scene).Clear();
         HistoryManager::Instance().Redo();
-        ASSERT_EQ(scene.GetInternalImages().size(), 1u);
-        EXPECT_EQ(scene.GetInternalImages()[0]->GetNumber(), 7);
+        ASSERT_EQ(RecordsOf(scene).GetInternalImages().size(), 1u);
+        EXPECT_EQ(RecordsOf(scene).GetInternalImages()[0]->GetNumber(), 7);
     }
     HistoryManager::Instance().Clear();
 }
@@ -102,17 +105,19 @@ TEST(GeometryUndoAfterClearTest, TracingsOfPicturesDeletedElsewhereAreLetGo)
     {
         // The compared tracing may sit in another model's picture, which a load drops without
         // telling this scene.
-        Geometry scene;
-        Geometry other;
-        scene.SetCephalometryRecord(AddTracedPicture(other));
-        scene.SetSecondTracing(AddTracedPicture(other), true, true, true, true);
-        ASSERT_NE(scene.GetCephalometryRecord(), nullptr);
-        while (!other.GetInternalImages().empty())
-            delete other.TakeInternalImage(0);
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        const Zelk::Geometry::OwnedScene otherOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& other = *otherOwner;
+        CephalometryOf(scene).SetCephalometryRecord(AddTracedPicture(other));
+        CephalometryOf(scene).SetSecondTracing(AddTracedPicture(other), true, true, true, true);
+        ASSERT_NE(CephalometryOf(scene).GetCephalometryRecord(), nullptr);
+        while (!RecordsOf(other).GetInternalImages().empty())
+            delete RecordsOf(other).TakeInternalImage(0);
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr);
         HistoryManager::Instance().Undo();
         HistoryManager::Instance().Redo();
-        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+        EXPECT_EQ(CephalometryOf(scene).GetCephalometryRecord(), nullptr);
     }
     HistoryManager::Instance().Clear();
 }

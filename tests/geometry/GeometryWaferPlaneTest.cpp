@@ -21,19 +21,21 @@ void AddJaws(Geometry& scene, bool lower)
 
 TEST(GeometryWaferPlaneTest, PlaneLiesMidwayBetweenTheJaws)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     AddJaws(scene, true);
     Zelk::Geometry::CreateDefaultWaferPlane(scene);
-    const std::vector<Point>& points = scene.GetParameters().planePoints;
+    const std::vector<Point>& points = ParametersOf(scene).GetParameters().planePoints;
     ASSERT_EQ(points.size(), 3u);
     for (const Point& p : points)
         EXPECT_NEAR(p.z, 0.0f, 1e-5f);
 
-    Geometry upperOnly;
+    const Zelk::Geometry::OwnedScene upperOnlyOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& upperOnly = *upperOnlyOwner;
     AddJaws(upperOnly, false);
-    upperOnly.SetPlanePoints({ Point(1, 2, 3) });
+    ParametersOf(upperOnly).SetPlanePoints({ Point(1, 2, 3) });
     Zelk::Geometry::CreateDefaultWaferPlane(upperOnly);
-    EXPECT_TRUE(upperOnly.GetParameters().planePoints.empty());
+    EXPECT_TRUE(ParametersOf(upperOnly).GetParameters().planePoints.empty());
 }
 
 TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
@@ -46,13 +48,14 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
         { "jaw faces within reach, margin 1", 6.0f, 21.0f, 11.0f } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         AddJaws(scene, true);
-        scene.SetPlanePoints({ Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) });
-        scene.SetWaferHeightA(row.height);
-        scene.SetWaferHeightB(row.height);
+        ParametersOf(scene).SetPlanePoints({ Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) });
+        ParametersOf(scene).SetWaferHeightA(row.height);
+        ParametersOf(scene).SetWaferHeightB(row.height);
         Zelk::Geometry::UpdateWaferOutline(scene);
-        const std::vector<Point>& points = scene.GetParameters().planePoints;
+        const std::vector<Point>& points = ParametersOf(scene).GetParameters().planePoints;
         ASSERT_EQ(points.size(), 7u);
         EXPECT_EQ(points[0], Point(0, 5, 0));
         const Point k = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
@@ -75,10 +78,11 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
         }
     }
 
-    Geometry few;
-    few.SetPlanePoints({ Point(1, 2, 3), Point(4, 5, 6) });
+    const Zelk::Geometry::OwnedScene fewOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& few = *fewOwner;
+    ParametersOf(few).SetPlanePoints({ Point(1, 2, 3), Point(4, 5, 6) });
     Zelk::Geometry::UpdateWaferOutline(few);
-    EXPECT_EQ(few.GetParameters().planePoints.size(), 2u);
+    EXPECT_EQ(ParametersOf(few).GetParameters().planePoints.size(), 2u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Wire ends from the first molar and second premolar brackets.
+#include "zelk/geometry/Geometry.h"
 #include "ArchFixtures.h"
 #include "ImplantJobFixtures.h"
 

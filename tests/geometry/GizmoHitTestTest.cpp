@@ -210,12 +210,13 @@ TEST_F(GizmoHitTest, AttachmentsOfferTwoArrowsAndOneRing)
 TEST_F(GizmoHitTest, MandibleItemsShowTheirGizmoInTheMandibleFrame)
 {
     Settings::Instance().SetCustomGizmosDesign(false);
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestItem mandible(&scene, 0x10000);
     Zelk::Math::Matrix lowered;
     lowered.Translate(0, -4, 0);
     mandible.SetMatrix(lowered);
-    scene.AddObject(&mandible);
+    ItemsOf(scene).AddObject(&mandible);
 
     TestItem tooth(&scene, 0x12400);
     tooth.onMandible = true;

@@ -8,8 +8,8 @@ Zelk::Geometry::GeometryObject* MakeObject(Zelk::Geometry::Geometry& scene, cons
 {
     Zelk::Geometry::GeometryObject* object = Zelk::Geometry::CreateImplantLayerObject(&scene, triangles, Matrix());
     if (object) {
-        object->SetType(static_cast<unsigned>(scene.GetNewGeometryObjectType()));
-        scene.AdoptObject(object);
+        object->SetType(static_cast<unsigned>(ItemsOf(scene).GetNewGeometryObjectType()));
+        ItemsOf(scene).AdoptObject(object);
     }
     return object;
 }
@@ -21,7 +21,7 @@ FakeImplant* AddImplant(Zelk::Geometry::Geometry& scene, float x, float y, float
     m.Translate(x, y, z);
     implant->SetTransformation(m);
     implant->GetMoveableParameters().visible = visible;
-    scene.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<FakeImplant*>(item); });
+    ItemsOf(scene).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<FakeImplant*>(item); });
     return implant;
 }
 

@@ -3,7 +3,8 @@
 // Implants as the scene's jobs see them, and closed turned layers in code.
 #include "SceneTestItems.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/math/Matrix.h"

@@ -1,7 +1,8 @@
 #include "LabFileBuilder.h"
 
 #include "zelk/arches/GavartArch.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelReader.h"
@@ -105,12 +106,13 @@ TEST(LabModelAppliancesTest, ForceVectorPointsAreMirroredThenTurned)
     EXPECT_EQ(model.forceVectorArch.classified[2][0], Point(-2, -1, 3));
 
     // The scene keeps the arch; a file without one leaves the scene's alone.
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::AddLabModelRecordsToScene(model, scene);
-    ASSERT_EQ(scene.GetGavartArch().upperPoints.size(), 1u);
-    EXPECT_EQ(scene.GetGavartArch().pointLists[2], model.forceVectorArch.classified[2]);
+    ASSERT_EQ(ArchesOf(scene).GetGavartArch().upperPoints.size(), 1u);
+    EXPECT_EQ(ArchesOf(scene).GetGavartArch().pointLists[2], model.forceVectorArch.classified[2]);
     Zelk::Geometry::AddLabModelRecordsToScene(LabModel(), scene);
-    EXPECT_EQ(scene.GetGavartArch().upperPoints.size(), 1u);
+    EXPECT_EQ(ArchesOf(scene).GetGavartArch().upperPoints.size(), 1u);
 }
 
 TEST(LabModelAppliancesTest, GridPositionIsTurned)

@@ -1,6 +1,7 @@
 #include "LabModelReaderFuzzTarget.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelReader.h"
@@ -28,9 +29,10 @@ bool FuzzLabModelReader(const std::uint8_t* data, std::size_t size)
             if (model.FindObject(point.type) < 0)
                 return false;
     // Whatever the reader gives, the scene's builder takes.
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::AddLabModelToScene(model, scene);
-    return scene.GetObjects().size() <= model.objects.size();
+    return ItemsOf(scene).GetObjects().size() <= model.objects.size();
 }
 
 } // namespace ZelkTest

@@ -1,6 +1,7 @@
 #include "LabFileBuilder.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
@@ -22,7 +23,7 @@ namespace {
 
 GeometryObject* ObjectAt(const Geometry& scene, std::size_t i)
 {
-    return dynamic_cast<GeometryObject*>(scene.GetObjects().at(i));
+    return dynamic_cast<GeometryObject*>(ItemsOf(scene).GetObjects().at(i));
 }
 
 } // namespace
@@ -31,9 +32,10 @@ TEST(LabModelSceneTest, ObjectsOfTheFileBecomeSceneObjects)
 {
     LabModel model;
     ASSERT_TRUE(ZelkTest::LoadBuffer(ZelkTest::MakeFullFile().Bytes(), model));
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::AddLabModelToScene(model, scene);
-    ASSERT_EQ(scene.GetObjects().size(), 2u);
+    ASSERT_EQ(ItemsOf(scene).GetObjects().size(), 2u);
     const GeometryObject* upper = ObjectAt(scene, 0);
     const GeometryObject* lower = ObjectAt(scene, 1);
     ASSERT_TRUE(upper && lower);
@@ -55,30 +57,31 @@ TEST(LabModelSceneTest, ObjectsOfTheFileBecomeSceneObjects)
     for (unsigned f = 0; f < upper->GetFaceCount(); ++f)
         inRegion += (upper->GetFaces()[f].flags & Zelk::Geometry::RenderableFace::InRegion) ? 1 : 0;
     EXPECT_EQ(inRegion, 1);
-    EXPECT_EQ(scene.GetName(), L"model.qvr");
-    EXPECT_EQ(scene.GetParameters().modelState, 5);
-    EXPECT_EQ(scene.GetParameters().xrayIndex, 2);
-    EXPECT_FLOAT_EQ(scene.GetParameters().xrayPlacement[1], 2.5f);
-    EXPECT_EQ(scene.GetModificationCounter(), 7u);
+    EXPECT_EQ(RecordsOf(scene).GetName(), L"model.qvr");
+    EXPECT_EQ(ParametersOf(scene).GetParameters().modelState, 5);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().xrayIndex, 2);
+    EXPECT_FLOAT_EQ(ParametersOf(scene).GetParameters().xrayPlacement[1], 2.5f);
+    EXPECT_EQ(RecordsOf(scene).GetModificationCounter(), 7u);
 }
 
 TEST(LabModelSceneTest, ReplacementReadsFirstAndKeepsTheModelOnFailure)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     LabModel model;
     ASSERT_TRUE(ZelkTest::LoadBuffer(ZelkTest::MakeFullFile().Bytes(), model));
     Zelk::Geometry::AddLabModelToScene(model, scene);
     auto* comparison = new GeometryObject(&scene, false);
     comparison->SetType(0x20001);
-    scene.AdoptObject(comparison);
-    const std::vector<Zelk::Geometry::Moveable*> before = scene.GetObjects();
+    ItemsOf(scene).AdoptObject(comparison);
+    const std::vector<Zelk::Geometry::Moveable*> before = ItemsOf(scene).GetObjects();
 
     ZelkTest::TempDir dir;
     std::string broken = ZelkTest::MakeFullFile().Bytes();
     broken.resize(broken.size() - 2);
     const QString brokenPath = dir.WriteFile("broken.qvr", QByteArray(broken.data(), int(broken.size())));
     EXPECT_FALSE(Zelk::Geometry::ReplaceSceneModelFromFile(brokenPath.toStdWString(), scene, nullptr));
-    EXPECT_EQ(scene.GetObjects(), before);
+    EXPECT_EQ(ItemsOf(scene).GetObjects(), before);
 
     LabFileBuilder replacement;
     const std::vector<float> vertices = { 0, 0, 0, 2, 0, 0, 0, 2, 0 };
@@ -87,11 +90,11 @@ TEST(LabModelSceneTest, ReplacementReadsFirstAndKeepsTheModelOnFailure)
         = dir.WriteFile("good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
     ASSERT_TRUE(Zelk::Geometry::ReplaceSceneModelFromFile(goodPath.toStdWString(), scene, nullptr));
     // The list is sorted by code again: the new mandible before the comparison model.
-    ASSERT_EQ(scene.GetObjects().size(), 2u);
+    ASSERT_EQ(ItemsOf(scene).GetObjects().size(), 2u);
     EXPECT_EQ(ObjectAt(scene, 1), comparison);
     const GeometryObject* taken = ObjectAt(scene, 0);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->GetType(), 0x10000);
     EXPECT_EQ(taken->GetGeometry(), &scene);
-    EXPECT_TRUE(scene.IsOwned(taken));
+    EXPECT_TRUE(ItemsOf(scene).IsOwned(taken));
 }

@@ -1,6 +1,7 @@
 #include "MeshImportFuzzTarget.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -67,7 +68,8 @@ bool FuzzMeshImport(const std::uint8_t* data, std::size_t size)
     // The window's checks before and after an import read the same bytes.
     Zelk::Geometry::Importers::GetImportProblem(path.toStdWString(), false);
     Zelk::Geometry::Importers::GetImportProblem(path.toStdWString(), true);
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::Importers::ImportOptions options;
     options.makeNormals = true;
     auto importer = Zelk::Geometry::Importers::CreateImporter(path.toStdWString(), nullptr, &scene, &options);

@@ -1,4 +1,5 @@
 // What the scene hands a motion appliance's fit: its tooth, the jaw in the tooth's frame and the canine.
+#include "zelk/geometry/Geometry.h"
 #include "support/Translations.h"
 
 #include "SceneFixtures.h"

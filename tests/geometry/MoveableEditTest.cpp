@@ -98,12 +98,13 @@ TEST_F(MoveableEditTest, PivotOnlyMovesLeaveTheTransformation)
 
 TEST_F(MoveableEditTest, MandibleMovesUseTheMandibleFrame)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestItem mandible(&scene, 0x10000);
     Matrix turned;
     turned.RotateZ(90);
     mandible.SetMatrix(turned);
-    scene.AddObject(&mandible);
+    ItemsOf(scene).AddObject(&mandible);
 
     // A tooth on the mandible moves along its arrow as seen in the mandible's frame.
     TestItem tooth(&scene, 0x12400);
@@ -148,11 +149,12 @@ TEST_F(MoveableEditTest, SetVisibleRecordsOnlyAChange)
 
 TEST_F(MoveableEditTest, LockingIsOneUndoStepForAGroup)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestGroup group(&scene, 3);
     TestItem member(&scene);
     member.GetParameters().groupId = 3;
-    scene.AddObject(&member);
+    ItemsOf(scene).AddObject(&member);
     group.SetMovementLocked(true);
     EXPECT_TRUE(group.IsMovementLocked());
     EXPECT_TRUE(member.IsMovementLocked());
@@ -327,14 +329,15 @@ TEST_F(MoveableEditTest, ScreenSpaceScaleFollowsTheHeldArrowAndKeepsTheScale)
 
 TEST_F(MoveableEditTest, DragsRecordIntoTheCallersSetOncePerItem)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestGroup group(&scene, 4);
     TestItem a(&scene), b(&scene);
     a.GetParameters().groupId = 4;
     b.GetParameters().groupId = 4;
-    scene.AddObject(&a);
-    scene.AddObject(&b);
-    scene.AddGroup(&group);
+    ItemsOf(scene).AddObject(&a);
+    ItemsOf(scene).AddObject(&b);
+    ItemsOf(scene).AddGroup(&group);
 
     Zelk::History::HistorySet set;
     const Matrix view = ObliqueView();

@@ -1,3 +1,4 @@
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "SceneTestItems.h"
 
 #include "zelk/history/HistoryManager.h"
@@ -46,7 +47,8 @@ TEST_F(MoveableTest, GroupIdsDistinguishNoGroupAndTemporaryGroup)
 
 TEST_F(MoveableTest, ApplyReachesNestedGroupMembersOnceAfterTheirGroup)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestGroup outer(&scene, 1), inner(&scene, 2);
     TestItem a(&scene), b(&scene), c(&scene);
     inner.GetParameters().groupId = 1;
@@ -54,9 +56,9 @@ TEST_F(MoveableTest, ApplyReachesNestedGroupMembersOnceAfterTheirGroup)
     b.GetParameters().groupId = 2;
     c.GetParameters().groupId = 2;
     for (TestItem* item : { &a, &b, &c })
-        scene.AddObject(item);
-    scene.AddGroup(&outer);
-    scene.AddGroup(&inner);
+        ItemsOf(scene).AddObject(item);
+    ItemsOf(scene).AddGroup(&outer);
+    ItemsOf(scene).AddGroup(&inner);
 
     std::vector<const Item3D*> reached;
     outer.Apply([&](Item3D* item) { reached.push_back(item); });
@@ -158,7 +160,8 @@ TEST_F(MoveableTest, CopiedParametersHaveIndependentMaps)
 
 TEST_F(MoveableTest, MandibleMatricesComeFromTheFirstLowerJawObject)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestItem maxilla(&scene, 0), mandible(&scene, 0x10000), gingiva(&scene, 0x10700);
     Matrix shifted;
     shifted.Translate(0, -5, 0);
@@ -167,13 +170,13 @@ TEST_F(MoveableTest, MandibleMatricesComeFromTheFirstLowerJawObject)
     turned.Translate(1, 2, 3);
     mandible.SetMatrix(shifted);
     gingiva.SetMatrix(turned);
-    EXPECT_EQ(scene.GetMandibleMatrix(), Matrix());
+    EXPECT_EQ(ObjectSceneOf(&scene)->GetMandibleMatrix(), Matrix());
 
-    scene.AddObject(&maxilla);
-    scene.AddObject(&gingiva);
-    scene.AddObject(&mandible);
-    EXPECT_EQ(scene.GetMandibleMatrix(), turned);
+    ItemsOf(scene).AddObject(&maxilla);
+    ItemsOf(scene).AddObject(&gingiva);
+    ItemsOf(scene).AddObject(&mandible);
+    EXPECT_EQ(ObjectSceneOf(&scene)->GetMandibleMatrix(), turned);
     Matrix rotationOnly;
     rotationOnly.RotateX(20);
-    EXPECT_EQ(scene.GetMandibleGingivaRotation(), rotationOnly);
+    EXPECT_EQ(ItemsOf(scene).GetMandibleGingivaRotation(), rotationOnly);
 }

@@ -135,7 +135,8 @@ TEST_P(GestureUndoTest, OneStepRestoresEveryItemExactly)
     const Gesture& gesture = std::get<0>(GetParam());
     const bool onGroup = std::get<1>(GetParam());
 
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     TestGroup group(&scene, 7);
     TestItem first(&scene), second(&scene);
     Matrix placed;
@@ -147,9 +148,9 @@ TEST_P(GestureUndoTest, OneStepRestoresEveryItemExactly)
     turned.Translate(-2, 1, 4);
     second.SetMatrix(turned);
     second.GetMoveableParameters().points[1] = Point(-2, 1, 4);
-    scene.AddObject(&first);
-    scene.AddObject(&second);
-    scene.AddGroup(&group);
+    ItemsOf(scene).AddObject(&first);
+    ItemsOf(scene).AddObject(&second);
+    ItemsOf(scene).AddGroup(&group);
     if (onGroup) {
         first.GetParameters().groupId = 7;
         second.GetParameters().groupId = 7;

@@ -1,5 +1,6 @@
 // The OBJ importer on Debian's assimp test models, and the polygon split it uses.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -108,7 +109,8 @@ TEST(ObjImporter, RealFilesGiveTheirCounts)
         { "OBJ/concave_polygon.obj", 64, 0 },
         { "OBJ/box_longline.obj", 8, 0 },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.file);
         ASSERT_TRUE(QFile::exists(kModels + row.file)) << "run scripts/install-deps.sh";
@@ -126,7 +128,8 @@ TEST(ObjImporter, RealFilesGiveTheirCounts)
 
 TEST(ObjImporter, SameModelAsStlHasTheSameArea)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto stl = ImportOne(scene, kModels + "STL/Wuson.stl");
     const auto obj = ImportOne(scene, kModels + "OBJ/WusonOBJ.obj");
     ASSERT_NE(stl, nullptr);
@@ -137,7 +140,8 @@ TEST(ObjImporter, SameModelAsStlHasTheSameArea)
 
 TEST(ObjImporter, FilesWithoutFacesOrBrokenAreRefused)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const char* file : { "OBJ/point_cloud.obj", "invalid/malformed.obj", "invalid/malformed2.obj" }) {
         SCOPED_TRACE(file);
         EXPECT_EQ(ImportOne(scene, kModels + file), nullptr);
@@ -169,7 +173,8 @@ void WriteText(const QString& path, const char* text)
 
 TEST(ObjImporter, SpiderTakesTheTextureOfItsLastMaterial)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto objects = ImportAll(scene, kModels + "OBJ/spider.obj");
     // Groups are not objects: the file has no object line.
     ASSERT_EQ(objects.size(), 1u);
@@ -204,7 +209,8 @@ TEST(ObjImporter, ObjectLinesSplitTheFileAndCarryTheirOwnMaterial)
         "f 8 9 10 11 12\n"
         "f 1 8 9\n" // uses a vertex of the first part
         "o empty\n");
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto objects = ImportAll(scene, dir.FilePath("parts.obj"));
     ASSERT_EQ(objects.size(), 3u);
 
@@ -244,7 +250,8 @@ TEST(ObjImporter, BadTextureNumbersAndMissingMaterialsKeepTheShape)
 {
     ZelkTest::TempDir dir;
     ASSERT_TRUE(dir.IsValid());
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     // A texture number beyond the list leaves its corner untextured; the shape stays.
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -291,7 +298,8 @@ TEST(ObjImporter, TriangleFilesReadStraightGiveWhatTheWholeReadingGives)
         { "unused vertex and degenerate face", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 7 7 7\nf 1 2 2\nf 1 2 3\n", true },
     };
     ZelkTest::TempDir dir;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString straightPath = dir.WriteFile("straight.obj", c.text);

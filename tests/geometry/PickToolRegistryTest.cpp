@@ -1,5 +1,6 @@
 #include "zelk/geometry/DrillGuideRegion.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
@@ -38,12 +39,13 @@ TEST_F(PickToolRegistryTest, EachToolsPageAndVolumeProperties)
     const std::set<PickTool> volume = { PickTool::CoordinateSystemPoints, PickTool::RightCondylePoint,
         PickTool::LeftCondylePoint, PickTool::PointToPointMeasurement, PickTool::SegmentMeasurement,
         PickTool::SegmentAreaMeasurement, PickTool::AngleMeasurement };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (int value = -2; value <= 40; ++value) {
         SCOPED_TRACE(value);
         const auto tool = static_cast<PickTool>(value);
-        scene.SetPickTool(tool);
-        const Zelk::Geometry::PickToolHandler& handler = scene.GetPickToolHandler();
+        ParametersOf(scene).SetPickTool(tool);
+        const Zelk::Geometry::PickToolHandler& handler = PickingOf(scene).GetPickToolHandler();
         EXPECT_EQ(handler.IsMeasurementPageTool(), page.count(tool) == 1);
         EXPECT_EQ(handler.TakesVolumePoints(), volume.count(tool) == 1);
     }
@@ -53,54 +55,57 @@ TEST_F(PickToolRegistryTest, EachToolsPageAndVolumeProperties)
 // tab that offers tools shown.
 TEST_F(PickToolRegistryTest, ValuesWithoutToolTakeNothing)
 {
-    Geometry scene;
-    scene.SetMeasurementsTabShown(true, 0);
-    scene.SetAnalysisTabShown(true);
-    scene.SetNotesTabShown(true);
-    scene.SetContourTabShown(true);
-    scene.SetDrillGuideTabShown(true);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+    PickingOf(scene).SetAnalysisTabShown(true);
+    PickingOf(scene).SetNotesTabShown(true);
+    SegmentationOf(scene).SetContourTabShown(true);
+    DisplayOf(scene).SetDrillGuideTabShown(true);
     HistoryManager::Instance().Clear();
     const Zelk::Math::GeometryObjectPoint point(1.0f, 2.0f, 3.0f);
     for (int value : { 0, 5, 29, 37, 1000, -1 }) {
         SCOPED_TRACE(value);
-        scene.SetPickTool(static_cast<PickTool>(value));
-        EXPECT_FALSE(scene.IsCurrentToolAvailable());
+        ParametersOf(scene).SetPickTool(static_cast<PickTool>(value));
+        EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
         EXPECT_FALSE(Picks::AddMeasurementPoint(scene, point));
         EXPECT_FALSE(Picks::AddMeasurementPointInVolume(scene, point.position));
         EXPECT_FALSE(Picks::AddSliceMeasurementPoint(scene, point.position));
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_TRUE(scene.GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(scene).GetMeasurements().empty());
 }
 
 // The handler follows the tool in the parameter block, so undoing a tool switch brings back what
 // the views may pick.
 TEST_F(PickToolRegistryTest, UndoOfAToolSwitchBringsBackItsHandler)
 {
-    Geometry scene;
-    scene.SetMeasurementsTabShown(true, 0);
-    scene.SetPickMode(PickTool::PointToPlaneMeasurement, nullptr);
-    EXPECT_TRUE(scene.IsMeasurementPickActive());
-    scene.SetPickMode(PickTool::CoordinateSystemPoints, nullptr);
-    EXPECT_FALSE(scene.IsMeasurementPickActive());
-    EXPECT_TRUE(scene.GetPickToolHandler().TakesVolumePoints());
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+    PickingOf(scene).SetPickMode(PickTool::PointToPlaneMeasurement, nullptr);
+    EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
+    PickingOf(scene).SetPickMode(PickTool::CoordinateSystemPoints, nullptr);
+    EXPECT_FALSE(PickingOf(scene).IsMeasurementPickActive());
+    EXPECT_TRUE(PickingOf(scene).GetPickToolHandler().TakesVolumePoints());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetPickTool(), PickTool::PointToPlaneMeasurement);
-    EXPECT_TRUE(scene.IsMeasurementPickActive());
-    EXPECT_FALSE(scene.GetPickToolHandler().TakesVolumePoints());
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::PointToPlaneMeasurement);
+    EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
+    EXPECT_FALSE(PickingOf(scene).GetPickToolHandler().TakesVolumePoints());
 }
 
 // The condyle tools hand over to each other, whichever view picked.
 TEST_F(PickToolRegistryTest, CondylePicksAlternateSides)
 {
-    Geometry scene;
-    scene.SetPickTool(PickTool::RightCondylePoint);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    ParametersOf(scene).SetPickTool(PickTool::RightCondylePoint);
     ASSERT_TRUE(Picks::AddMeasurementPointInVolume(scene, Zelk::Math::Point(1.0f, 0.0f, 0.0f)));
-    EXPECT_EQ(scene.GetPickTool(), PickTool::LeftCondylePoint);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::LeftCondylePoint);
     ASSERT_TRUE(Picks::AddMeasurementPointInVolume(scene, Zelk::Math::Point(-1.0f, 0.0f, 0.0f)));
-    EXPECT_EQ(scene.GetPickTool(), PickTool::RightCondylePoint);
-    EXPECT_FLOAT_EQ(scene.GetParameters().rightCondylePoint.x, 1.0f);
-    EXPECT_FLOAT_EQ(scene.GetParameters().leftCondylePoint.x, -1.0f);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::RightCondylePoint);
+    EXPECT_FLOAT_EQ(ParametersOf(scene).GetParameters().rightCondylePoint.x, 1.0f);
+    EXPECT_FLOAT_EQ(ParametersOf(scene).GetParameters().leftCondylePoint.x, -1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 
@@ -109,9 +114,9 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
 {
     using Hints = std::vector<std::string>;
     const std::string measurement = "Right mouse click to pick measurement point";
-    const auto page = [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); };
-    const auto macro = [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); };
-    const auto analysis = [](Geometry& g) { g.SetAnalysisTabShown(true); };
+    const auto page = [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); };
+    const auto macro = [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); };
+    const auto analysis = [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); };
     const struct Row {
         const char* name;
         PickTool tool;
@@ -146,7 +151,7 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
             { "Right mouse click to pick macro measurement point" } },
         { "guide on the macro page", PickTool::GuideLine, macro, false, false,
             { "Right mouse click to pick guide point" } },
-        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { g.SetNotesTabShown(true); }, false,
+        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { PickingOf(g).SetNotesTabShown(true); }, false,
             false, { "Right mouse click to add note region" } },
         { "drill guide", PickTool::DrillGuideRegionPoints, nullptr, true, false,
             { "Right mouse click to pick drill guide points" } },
@@ -155,15 +160,16 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         if (row.setup)
             row.setup(scene);
-        scene.SetPickTool(row.tool);
+        ParametersOf(scene).SetPickTool(row.tool);
         Zelk::Geometry::PickHintView view;
         view.showsOwnHints = row.ownHints;
         view.picksViewPoints = row.viewPoints;
         Hints hints;
-        for (const char* hint : scene.GetPickToolHandler().GetHints(scene, view))
+        for (const char* hint : PickingOf(scene).GetPickToolHandler().GetHints(scene, view))
             hints.emplace_back(hint);
         EXPECT_EQ(hints, row.hints);
     }
@@ -192,13 +198,14 @@ TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
-        scene.SetDrillGuideTabShown(row.drillTab);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        DisplayOf(scene).SetDrillGuideTabShown(row.drillTab);
         Zelk::Geometry::DrillGuideRegion region;
         region.points.resize(row.regionPoints);
-        scene.SetAdditionalPoints(region);
-        scene.SetPickTool(row.tool);
-        EXPECT_EQ(scene.AcceptsPicksWithoutObjects(), row.expected);
+        ParametersOf(scene).SetAdditionalPoints(region);
+        ParametersOf(scene).SetPickTool(row.tool);
+        EXPECT_EQ(DisplayOf(scene).AcceptsPicksWithoutObjects(), row.expected);
     }
 }
 
@@ -225,17 +232,19 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
-        scene.SetContourTabShown(row.contourTab);
-        scene.SetPickTool(row.tool);
-        const char* hint = scene.GetPickToolHandler().GetContourHint(scene);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        SegmentationOf(scene).SetContourTabShown(row.contourTab);
+        ParametersOf(scene).SetPickTool(row.tool);
+        const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene);
         EXPECT_EQ(hint ? std::string(hint) : std::string("(none)"), row.hint ? std::string(row.hint) : std::string("(none)"));
     }
     // The remove tool writes its line but takes no pick, even on its tab.
-    Geometry scene;
-    scene.SetContourTabShown(true);
-    scene.SetPickTool(PickTool::RemoveContourPoint);
-    EXPECT_FALSE(scene.IsCurrentToolAvailable());
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    SegmentationOf(scene).SetContourTabShown(true);
+    ParametersOf(scene).SetPickTool(PickTool::RemoveContourPoint);
+    EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
     EXPECT_FALSE(Picks::AddMeasurementPoint(scene, Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

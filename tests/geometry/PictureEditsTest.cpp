@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/PictureEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"

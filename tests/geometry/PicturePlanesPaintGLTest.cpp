@@ -1,6 +1,7 @@
 #include "PaintFrame.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/images/InternalImage.h"
 
@@ -93,12 +94,12 @@ protected:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        m_scene.InsertInternalImage(PlanePictureOf(QColor(255, 0, 0)), -1);
-        m_scene.InsertInternalImage(PlanePictureOf(QColor(0, 255, 0)), -1);
+        RecordsOf(m_scene).InsertInternalImage(PlanePictureOf(QColor(255, 0, 0)), -1);
+        RecordsOf(m_scene).InsertInternalImage(PlanePictureOf(QColor(0, 255, 0)), -1);
         // A picture whose bytes do not decode.
         auto* broken = new InternalImage();
         broken->SetData("not a picture");
-        m_scene.InsertInternalImage(broken, -1);
+        RecordsOf(m_scene).InsertInternalImage(broken, -1);
     }
     void TearDown() override
     {
@@ -109,7 +110,8 @@ protected:
 
     ZelkTest::GLContext m_gl;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -125,8 +127,8 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
     const float directions[4][2] = { { 0, 1 }, { 0, -1 }, { 1, 0 }, { -1, 0 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.plane);
-        m_scene.ResetPicturePlanes(false, false, nullptr);
-        m_scene.SetPicturePlaneIndex(row.plane, 0);
+        DisplayOf(m_scene).ResetPicturePlanes(false, false, nullptr);
+        ParametersOf(m_scene).SetPicturePlaneIndex(row.plane, 0);
         for (const auto& direction : directions) {
             const PlaneSeen seen = LookAtPlanes(direction[0], direction[1], [this] { Paint(m_scene); });
             if (direction[0] == row.x && direction[1] == row.y) {
@@ -147,33 +149,34 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
     const auto inside = [this](Geometry& scene) { return LookAtPlanes(0, 1, [&] { Paint(scene); }).inside; };
     for (int index : { -1, 3, 99, -7, 2 }) {
         SCOPED_TRACE(index);
-        m_scene.SetPicturePlaneIndex(0, index);
+        ParametersOf(m_scene).SetPicturePlaneIndex(0, index);
         EXPECT_TRUE(IsPlaneFrameBlack(inside(m_scene)));
     }
-    m_scene.SetPicturePlaneIndex(0, 0);
+    ParametersOf(m_scene).SetPicturePlaneIndex(0, 0);
     EXPECT_TRUE(IsRedPlanePicture(inside(m_scene)));
-    m_scene.SetPicturePlaneIndex(0, 1);
+    ParametersOf(m_scene).SetPicturePlaneIndex(0, 1);
     EXPECT_GT(inside(m_scene).green(), 100);
     EXPECT_LT(inside(m_scene).red(), 10);
 
-    Geometry other;
-    other.InsertInternalImage(PlanePictureOf(QColor(0, 0, 255)), -1);
-    other.SetPicturePlaneIndex(0, 0);
+    const Zelk::Geometry::OwnedScene otherOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& other = *otherOwner;
+    RecordsOf(other).InsertInternalImage(PlanePictureOf(QColor(0, 0, 255)), -1);
+    ParametersOf(other).SetPicturePlaneIndex(0, 0);
     for (int frame = 0; frame < 2; ++frame) {
         const QColor own = inside(other), first = inside(m_scene);
         EXPECT_TRUE(own.blue() > 100 && own.red() < 10 && own.green() < 10) << frame;
         EXPECT_TRUE(first.green() > 100 && first.red() < 10 && first.blue() < 10) << frame;
     }
     // A picture taken out of the list leaves the index pointing past its end.
-    delete m_scene.TakeInternalImage(2);
-    delete m_scene.TakeInternalImage(1);
+    delete RecordsOf(m_scene).TakeInternalImage(2);
+    delete RecordsOf(m_scene).TakeInternalImage(1);
     EXPECT_TRUE(IsPlaneFrameBlack(inside(m_scene)));
 }
 
 // The tiles live in the context's share group: a view of a new group loads them again.
 TEST_F(PicturePlanesPaintGLTest, ContextOfAnotherShareGroupLoadsTheTilesAgain)
 {
-    m_scene.SetPicturePlaneIndex(0, 0);
+    ParametersOf(m_scene).SetPicturePlaneIndex(0, 0);
     EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
     {
         ZelkTest::GLContext other;

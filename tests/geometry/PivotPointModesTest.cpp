@@ -1,4 +1,5 @@
 // Switching every item of a scene between its pivots.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/PivotPointModes.h"

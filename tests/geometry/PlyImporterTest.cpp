@@ -1,5 +1,6 @@
 // The PLY importer on Debian's assimp test models and on small files in both byte orders.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -90,7 +91,8 @@ TEST(PlyImporter, RealFilesGiveTheirDeclaredCounts)
         { "PLY/cube_uv.ply", 24, 12 },     // per-vertex s, t
         { "PLY/Wuson.ply", 11184, 3732 },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.file);
         ASSERT_TRUE(QFile::exists(kModels + row.file)) << "run scripts/install-deps.sh";
@@ -108,7 +110,8 @@ TEST(PlyImporter, RealFilesGiveTheirDeclaredCounts)
 TEST(PlyImporter, BothByteOrdersGiveTheSameMirroredSquare)
 {
     ZelkTest::TempDir dir;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (bool big : { false, true }) {
         SCOPED_TRACE(big ? "big endian" : "little endian");
         const QString path = dir.WriteFile(big ? "big.ply" : "little.ply", BinarySquare(big));
@@ -138,7 +141,8 @@ TEST(PlyImporter, FilesWithoutFacesOrBrokenAreRefused)
         dir.WriteFile("index.ply", outOfRange),
         dir.WriteFile("header.ply", QByteArray("PLY\nformat ascii 1.0\nend_header\n")),
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(ImportOne(scene, path), nullptr);
@@ -147,7 +151,8 @@ TEST(PlyImporter, FilesWithoutFacesOrBrokenAreRefused)
 
 TEST(PlyImporter, SameModelAsStlHasTheSameAreaAndBox)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto stl = ImportOne(scene, kModels + "STL/Wuson.stl");
     const auto ply = ImportOne(scene, kModels + "PLY/Wuson.ply");
     ASSERT_NE(stl, nullptr);
@@ -175,7 +180,8 @@ TEST(PlyImporter, TellsWhetherItsPositionsAreDistinct)
         { "apart", "0 0 0\n2 0 0\n2 2 0\n0 2 0\n3 0 1 2\n3 0 2 3\n", true },
         { "a repeated corner", "0 0 0\n2 0 0\n2 2 0\n2 0 0\n3 0 1 2\n3 0 2 3\n", false },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.WriteFile(QString::fromUtf8(c.name) + ".ply", header + c.body);

@@ -28,45 +28,46 @@ protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
 {
     for (std::uint8_t n : { 0, 1, 3 })
-        m_scene.AddRegionNote(n)->colour = 0xFF000000u | n;
+        RecordsOf(m_scene).AddRegionNote(n)->colour = 0xFF000000u | n;
     EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"Visit", L"gum", 2026, 12, 17, false, Color()), 2);
-    EXPECT_EQ(m_scene.GetParameters().currentRegionNote, 2);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::ConsultationNoteRegion);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().currentRegionNote, 2);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::ConsultationNoteRegion);
     // Without a colour of its own it takes the colour of the note with the largest number.
-    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->colour, 0xFF000003u);
-    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->body, L"gum");
-    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->header, L"Visit");
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->colour, 0xFF000003u);
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->body, L"gum");
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->header, L"Visit");
     // A consultation note takes its colour from the region notes too.
     EXPECT_EQ(Zelk::Geometry::AddConsultationNote(m_scene, L"", L"talk", 2026, 12, 17, false, Color()), 0);
-    EXPECT_EQ(m_scene.GetConsultationNotes().at(0)->colour, 0xFF000003u);
+    EXPECT_EQ(RecordsOf(m_scene).GetConsultationNotes().at(0)->colour, 0xFF000003u);
 
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetRegionNotes().count(2), 0u);
-    EXPECT_TRUE(m_scene.GetConsultationNotes().empty());
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().count(2), 0u);
+    EXPECT_TRUE(RecordsOf(m_scene).GetConsultationNotes().empty());
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(m_scene.GetRegionNotes().count(2), 1u);
-    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->header, L"Visit");
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().count(2), 1u);
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->header, L"Visit");
 }
 
 // With every key from 0 to 254 taken nothing is added and nothing changes, not even note 0.
 TEST_F(RegionNoteBrushTest, AFullMapAddsNothing)
 {
     for (int n = 0; n < 255; ++n) {
-        m_scene.AddRegionNote(static_cast<std::uint8_t>(n))->body = L"kept";
-        m_scene.AddConsultationNote(static_cast<std::uint8_t>(n))->body = L"kept";
+        RecordsOf(m_scene).AddRegionNote(static_cast<std::uint8_t>(n))->body = L"kept";
+        RecordsOf(m_scene).AddConsultationNote(static_cast<std::uint8_t>(n))->body = L"kept";
     }
     EXPECT_FALSE(Zelk::Geometry::AddRegionNote(m_scene, L"h", L"new", 2026, 1, 2, false, Color()).has_value());
     EXPECT_FALSE(Zelk::Geometry::AddConsultationNote(m_scene, L"h", L"new", 2026, 1, 2, false, Color()).has_value());
-    EXPECT_EQ(m_scene.GetRegionNotes().size(), 255u);
-    EXPECT_EQ(m_scene.GetRegionNotes().at(0)->body, L"kept");
-    EXPECT_EQ(m_scene.GetConsultationNotes().at(0)->body, L"kept");
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().size(), 255u);
+    EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(0)->body, L"kept");
+    EXPECT_EQ(RecordsOf(m_scene).GetConsultationNotes().at(0)->body, L"kept");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
@@ -105,8 +106,8 @@ TEST_F(RegionNoteBrushTest, StrokePaintsNearFacesAsOneUndoStep)
 TEST_F(RegionNoteBrushTest, HiddenNoteIsNotPainted)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-    m_scene.AddRegionNote(4)->region = false;
-    m_scene.SetCurrentRegionNote(4);
+    RecordsOf(m_scene).AddRegionNote(4)->region = false;
+    ParametersOf(m_scene).SetCurrentRegionNote(4);
     RegionNoteBrush brush(m_scene);
     Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);
     point.objectType = object->GetType();
@@ -132,7 +133,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     Zelk::Geometry::SetCurrentRegionNote(m_scene, 3);
     HistoryManager::Instance().Clear();
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
-    m_scene.SetNotesTabShown(true);
+    PickingOf(m_scene).SetNotesTabShown(true);
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -149,9 +150,9 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     EXPECT_FALSE(faces[8].flags & RenderableFace::InRegion);
 
     // The face-selection brush: off, a pick selects nothing; on, one stroke is one undo step.
-    m_scene.SetPickTool(PickTool::BrushSelection);
+    ParametersOf(m_scene).SetPickTool(PickTool::BrushSelection);
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
-    m_scene.GetFaceSelection()->Start();
+    ItemsOf(m_scene).GetFaceSelection()->Start();
     HistoryManager::Instance().Clear();
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
@@ -169,9 +170,10 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
 TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
 {
     {
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* object = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-        scene.SetNotesTabShown(true);
+        PickingOf(scene).SetNotesTabShown(true);
         Zelk::Geometry::SetCurrentRegionNote(scene, 1);
         HistoryManager::Instance().Clear();
         Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);
@@ -186,12 +188,12 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
 TEST_F(RegionNoteBrushTest, ObjectPointsGoToTheSelectedObjectInTriples)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-    m_scene.SetPickTool(PickTool::IntraoralSetPoints);
+    ParametersOf(m_scene).SetPickTool(PickTool::IntraoralSetPoints);
     Zelk::Math::GeometryObjectPoint point(0.5f, 0.5f, 1.0f);
     point.objectType = object->GetType();
     EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
-    m_scene.SelectGeometryItem(object->GetType(), true, nullptr);
-    m_scene.SetPickTool(PickTool::IntraoralSetPoints);
+    ItemsOf(m_scene).SelectGeometryItem(object->GetType(), true, nullptr);
+    ParametersOf(m_scene).SetPickTool(PickTool::IntraoralSetPoints);
     HistoryManager::Instance().Clear();
     for (int i = 0; i < 4; ++i) {
         point.position.x = float(i);

@@ -1,4 +1,5 @@
 // Clearing a painted note region: only regions with a note, one undo step only when paint was there.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/RegionPaint.h"

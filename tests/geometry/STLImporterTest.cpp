@@ -1,5 +1,6 @@
 // The importer frame and the STL importer, on hand-made facets and on Debian's assimp test models.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -95,7 +96,8 @@ protected:
 
     ZelkTest::TempDir m_logDir;
     ZelkTest::TempDir m_dir;
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -115,7 +117,8 @@ TEST(CreateImporter, ChoosesBySuffixAlone)
         { L"model", false },
         { L"model.xyz", false },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const ImportOptions options;
     for (const Case& row : cases) {
         SCOPED_TRACE(QString::fromWCharArray(row.path).toStdString());
@@ -411,7 +414,8 @@ TEST(STLImporterRealFiles, AssimpModelsGiveTheirFacetCounts)
         { "Spider_binary.stl", 1368 },
         { "Spider_ascii.stl", 1368 },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.file);
         ASSERT_TRUE(QFile::exists(kModels + row.file)) << "run scripts/install-deps.sh";
@@ -426,7 +430,8 @@ TEST(STLImporterRealFiles, AssimpModelsGiveTheirFacetCounts)
 TEST(STLImporterRealFiles, ImportThenExportKeepsFacetsAndSignedVolume)
 {
     ZelkTest::TempDir dir;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const char* file : { "Wuson.stl", "sphereWithHole.stl", "Spider_binary.stl" }) {
         SCOPED_TRACE(file);
         const ZelkTest::AdmeshReport source = ZelkTest::RunAdmesh(kModels + file);

@@ -1,7 +1,9 @@
 #include "SceneEventLog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/geometry/SceneTreatmentState.h"
@@ -35,13 +37,14 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.AddObserver(&log);
+        NotificationsOf(scene).AddObserver(&log);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::EventLog log;
 };
 
@@ -54,7 +57,7 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(log.events, (Events { "RP", "CC" }));
     Geo::SetShowCurvesInGlobalScope(scene, true);
-    EXPECT_TRUE(scene.GetParameters().showCurvesInGlobalScope);
+    EXPECT_TRUE(ParametersOf(scene).GetParameters().showCurvesInGlobalScope);
 
     // The safety zones only on a change; into a caller's set only the change is reported.
     HistoryManager::Instance().Clear();
@@ -67,7 +70,7 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
     EXPECT_EQ(log.events, (Events { "MD" }));
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(scene.GetParameters().safetyZonesShown);
+    EXPECT_FALSE(ParametersOf(scene).GetParameters().safetyZonesShown);
     log.events.clear();
     Geo::SetShowImplantSafetyZones(scene, true, nullptr);
     EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
@@ -76,24 +79,24 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
 TEST_F(SceneDisplaySettingsTest, SetupPictureOfTheSameIndexOnlyAsksForARefresh)
 {
     Geo::SetSetupPicture(scene, -1, false, true, nullptr);
-    EXPECT_TRUE(scene.GetDisplayState().setupPictureRefresh);
+    EXPECT_TRUE(DisplayOf(scene).GetDisplayState().setupPictureRefresh);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
     EXPECT_FALSE(Geo::HasSetupPicture(scene));
 
     Geo::SetSetupPicture(scene, 2, true, false, nullptr);
     EXPECT_TRUE(Geo::HasSetupPicture(scene));
-    EXPECT_FALSE(scene.GetDisplayState().setupPictureRefresh);
+    EXPECT_FALSE(DisplayOf(scene).GetDisplayState().setupPictureRefresh);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
     // Without history: stored silently.
     log.events.clear();
     Geo::SetSetupPicture(scene, 3, false, true, nullptr);
-    EXPECT_EQ(scene.GetParameters().setupPictureIndex, 3);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().setupPictureIndex, 3);
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(log.events.empty());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().setupPictureIndex, -1);
 }
 
 TEST_F(SceneDisplaySettingsTest, MovementHandlesFollowTheKeysHeld)
@@ -112,7 +115,7 @@ TEST_F(SceneDisplaySettingsTest, MovementHandlesFollowTheKeysHeld)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Geo::UpdateGizmoFromKeyboard(scene, row.keys);
-        EXPECT_EQ(scene.GetParameters().gizmoFlags[0], row.first);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().gizmoFlags[0], row.first);
         EXPECT_EQ(Geo::IsSecondGizmoFlagSet(scene), row.second);
         EXPECT_EQ(Geo::IsGizmoVisible(scene), row.first || row.second);
     }
@@ -168,9 +171,9 @@ TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWh
 {
     using Settings = Zelk::ApplicationSettings::ApplicationSettings;
     const auto add = [this](int type) {
-        auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+        auto* object = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
         object->SetType(static_cast<unsigned>(type));
-        scene.AdoptObject(object);
+        ItemsOf(scene).AdoptObject(object);
         return object;
     };
     Zelk::Geometry::GeometryObject* upper = add(0x700);
@@ -209,8 +212,8 @@ TEST_F(SceneDisplaySettingsTest, SetupStagePositionCountsTheIntermediateStages)
     };
     const Row rows[] = { { {}, 3, 0, 0 }, { { 4, 7, 9 }, 7, 2, 3 }, { { 4, 7, 9 }, 5, 0, 3 }, { { 4 }, 4, 1, 1 } };
     for (const Row& row : rows) {
-        scene.GetTreatmentState().intermediateStageIds = row.stages;
-        scene.GetNamedMatricesTable().finalId = row.current;
+        ParametersOf(scene).GetTreatmentState().intermediateStageIds = row.stages;
+        NamedMatricesOf(&scene)->GetNamedMatricesTable().finalId = row.current;
         unsigned position = 99, count = 99;
         Geo::GetSetupStagePosition(scene, position, count);
         EXPECT_EQ(position, row.position);
@@ -220,11 +223,11 @@ TEST_F(SceneDisplaySettingsTest, SetupStagePositionCountsTheIntermediateStages)
 
 TEST_F(SceneDisplaySettingsTest, SwappingPicturesExchangesTwoEntriesOnly)
 {
-    const auto& pictures = scene.GetInternalImages();
+    const auto& pictures = RecordsOf(scene).GetInternalImages();
     auto* a = new Zelk::Images::InternalImage();
     auto* b = new Zelk::Images::InternalImage();
-    scene.InsertInternalImage(a, -1);
-    scene.InsertInternalImage(b, -1);
+    RecordsOf(scene).InsertInternalImage(a, -1);
+    RecordsOf(scene).InsertInternalImage(b, -1);
     log.events.clear();
     Geo::SwapPictures(scene, 0, 1);
     EXPECT_EQ(pictures, (std::vector<Zelk::Images::InternalImage*> { b, a }));

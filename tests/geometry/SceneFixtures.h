@@ -2,7 +2,8 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "NullGeometryObserver.h"
 #include "zelk/geometry/GeometryObserver.h"
@@ -85,10 +86,10 @@ inline void FillSquare(GeometryObject& object, float h, float cx, float cy, floa
 
 inline GeometryObject* AddObject(Geometry& scene, int type)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(type));
     object->GetObjectParameters().lowerJaw = Zelk::Geometry::GeometryObjectTypes::IsLowerJawType(type);
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -99,7 +100,7 @@ inline GeometryObject* AddBracketMeasuredTooth(Geometry& scene, int index)
     GeometryObject* tooth
         = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
     FillCube(*tooth, 1.0f, Point(0, 0, -1));
-    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&scene), index, 0);
     auto& s = bracket->GetSettings();
     s.longAxisPoints[0] = Point(0, 0, -10);
     s.longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
@@ -108,7 +109,7 @@ inline GeometryObject* AddBracketMeasuredTooth(Geometry& scene, int index)
     s.measurementPoints[2] = Point(0, 1, 0);
     s.measurementPoints[3] = Point(0, -1, 0);
     s.toothMeasured = 1;
-    scene.SetToothBracket(index, std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(index, std::move(bracket));
     return tooth;
 }
 

@@ -1,4 +1,5 @@
 // The scene's own jobs by kind, run inline when the scene has no progress runner.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/SceneJobs.h"

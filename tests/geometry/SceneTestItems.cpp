@@ -69,7 +69,7 @@ void TestGroup::AddToHistory(Zelk::History::HistorySet* set)
 void TestGroup::Apply(const Edit& edit)
 {
     edit(this);
-    for (Moveable* member : GetGeometry()->GetGroupMembers(m_id))
+    for (Moveable* member : ItemsOf(*GetGeometry()).GetGroupMembers(m_id))
         member->Apply(edit);
 }
 

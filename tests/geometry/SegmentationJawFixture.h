@@ -4,6 +4,7 @@
 // bracket records the contour job clips and closes teeth by. Three crowns along the arch: 42, 41
 // and 31 (tooth indices 25, 24, 16). FullDentition() lays out both jaws with 14 crowns each, the
 // upper one hanging its crowns down from a gum above the lower one.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"

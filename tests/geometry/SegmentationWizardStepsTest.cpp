@@ -1,4 +1,5 @@
 // The segmentation wizard's steps on the scene: teeth lists, walking the teeth, going back.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/contours/ToothContour.h"

@@ -1,4 +1,5 @@
 // Teeth between their initial position and the set-up, named aligner stages and phantoms.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"

@@ -1,4 +1,5 @@
 // Smoothing the band along the open borders that clipping leaves on a tooth.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/SmoothOpenBorders.h"

@@ -1,4 +1,5 @@
 // Registration of two models by picked point pairs and its application with undo.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"

@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SymetryEdits.h"
 #include "zelk/history/HistoryManager.h"
@@ -34,12 +35,12 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.AddObserver(&log);
+        NotificationsOf(scene).AddObserver(&log);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
-    Zelk::Measurements::Symetry& Tool() { return scene.GetSymetry(); }
+    Zelk::Measurements::Symetry& Tool() { return MeasuringOf(scene).GetSymetry(); }
     // The axis along y through the origin with the transverse point on the x axis: S is x = 0.
     void PickAxis()
     {
@@ -47,7 +48,8 @@ protected:
             ASSERT_TRUE(SymetryEdits::AddPoint(scene, p));
     }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::EventLog log;
 };
 
@@ -149,7 +151,7 @@ TEST_F(SymetryEditsTest, SwitchesRecordOnlyChangesAndRestartSymmetryPicking)
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(Tool().parameters.mandible);
     EXPECT_EQ(Tool().parameters.currentPair, 0);
-    EXPECT_EQ(scene.GetPickTool(), PickTool::SymmetryPoints);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::SymmetryPoints);
     // The lower jaw from below.
     EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(180.0f, 0.0f, 0.0f));
 
@@ -162,7 +164,7 @@ TEST_F(SymetryEditsTest, SwitchesRecordOnlyChangesAndRestartSymmetryPicking)
     EXPECT_FALSE(Tool().parameters.mandible);
     EXPECT_EQ(Tool().parameters.currentPair, 2);
     EXPECT_FALSE(Tool().parameters.showAll);
-    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::None);
 }
 
 TEST_F(SymetryEditsTest, APickedPointMovesAsOneUndoStep)

@@ -1,4 +1,5 @@
 // Movement ranges of the bracketed teeth between the initial position and the set-up step.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/SetupSteps.h"

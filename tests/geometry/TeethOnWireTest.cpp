@@ -1,4 +1,5 @@
 // Teeth placed along the arch wire, with and without the collision search.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/arches/Arch.h"

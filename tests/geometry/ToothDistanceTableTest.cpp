@@ -1,4 +1,5 @@
 // Gaps between neighbouring teeth along the walk of each jaw.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"

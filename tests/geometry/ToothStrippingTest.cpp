@@ -1,4 +1,5 @@
 // Minimum distances and stripping re-seat the teeth along the arch curve.
+#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
 #include "zelk/arches/ArchCurve.h"

@@ -1,6 +1,7 @@
 // The VRML importer on Debian's assimp test models and on small files with transforms and fields
 // the importer skips.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -72,7 +73,8 @@ TEST(VRMLImporter, TransformsExponentsAndSkippedFields)
                             "  } ]\n"
                             "}\n";
     ZelkTest::TempDir dir;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto objects = ImportAll(scene, dir.WriteFile("t.wrl", text));
     ASSERT_EQ(objects.size(), 1u);
     const GeometryObject& object = *objects[0];
@@ -93,7 +95,8 @@ TEST(VRMLImporter, TransformsExponentsAndSkippedFields)
 
 TEST(VRMLImporter, RealFilesGiveTheirShapes)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     ASSERT_TRUE(QFile::exists(kModels + "WRL/Wuson.wrl")) << "run scripts/install-deps.sh";
     const auto wuson = ImportAll(scene, kModels + "WRL/Wuson.wrl");
     ASSERT_EQ(wuson.size(), 1u);
@@ -104,7 +107,8 @@ TEST(VRMLImporter, RealFilesGiveTheirShapes)
 
 TEST(VRMLImporter, SameModelAsStlHasTheSameAreaAndBox)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const auto stl = ImportAll(scene, kModels + "STL/Wuson.stl");
     const auto wrl = ImportAll(scene, kModels + "WRL/Wuson.wrl");
     ASSERT_EQ(stl.size(), 1u);
@@ -129,7 +133,8 @@ TEST(VRMLImporter, BrokenFilesAreRefused)
         dir.WriteFile("vrml1.wrl", "#VRML V1.0 ascii\nSeparator { }\n"),
         dir.WriteFile("number.wrl", shape + "2x -1 ] } }\n"),
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(ImportAll(scene, path).empty());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <cmath>
@@ -48,9 +49,9 @@ inline void FillWavySheet(Zelk::Geometry::GeometryObject& object, unsigned n, fl
 
 inline Zelk::Geometry::GeometryObject* AddJaw(Zelk::Geometry::Geometry& scene, int type)
 {
-    auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    auto* object = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(type));
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 

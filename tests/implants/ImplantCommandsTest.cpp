@@ -1,6 +1,7 @@
 #include "ImplantFixtures.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/HistoryCommandImplant.h"
@@ -82,9 +83,11 @@ bool Same(const Derived& a, const Derived& b)
 TEST(ImplantCommandsTest, UndoneDefinitionMatchesAFreshImplantOfIt)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    Geometry freshScene;
+    const Zelk::Geometry::OwnedScene freshSceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& freshScene = *freshSceneOwner;
     Implant* fresh = ImplantFixtures::AddImplant(freshScene);
     const Derived narrow = Derive(*fresh);
     ASSERT_TRUE(Same(Derive(*implant), narrow));
@@ -121,18 +124,19 @@ TEST(ImplantCommandsTest, RemovedImplantComesBackAtItsPlace)
     for (const Case& c : { Case { "first", 0 }, Case { "middle", 1 }, Case { "last", 2 } }) {
         SCOPED_TRACE(c.name);
         HistoryGuard guard;
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         std::vector<Implant*> implants;
         for (float x : { 0.0f, 10.0f, 20.0f })
             implants.push_back(ImplantFixtures::AddImplant(scene, x));
-        const std::vector<Zelk::Geometry::Moveable*> before = scene.GetImplants();
+        const std::vector<Zelk::Geometry::Moveable*> before = ItemsOf(scene).GetImplants();
         HistoryManager::Instance().AddCommand(
             Commands::MakeImplantCommand(nullptr, Commands::Removed, &scene, implants[c.removed]));
-        EXPECT_EQ(scene.GetImplants().size(), 2u);
+        EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(scene.GetImplants(), before);
+        EXPECT_EQ(ItemsOf(scene).GetImplants(), before);
         HistoryManager::Instance().Redo();
-        EXPECT_EQ(scene.GetImplants().size(), 2u);
+        EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
         // Committed removal dropped: the command frees the implant (ASan checks).
         HistoryManager::Instance().Clear();
     }
@@ -141,23 +145,25 @@ TEST(ImplantCommandsTest, RemovedImplantComesBackAtItsPlace)
 TEST(ImplantCommandsTest, AddedImplantUndoneAndDroppedIsFreedOnce)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Implant* implant = ImplantFixtures::AddImplant(scene);
     HistoryManager::Instance().AddCommand(Commands::MakeImplantCommand(nullptr, Commands::Added, &scene, implant));
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.GetImplants().empty());
+    EXPECT_TRUE(ItemsOf(scene).GetImplants().empty());
     HistoryManager::Instance().Redo();
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
-    EXPECT_EQ(scene.GetImplants()[0], implant);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[0], implant);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().ClearRedo();
-    EXPECT_TRUE(scene.GetImplants().empty());
+    EXPECT_TRUE(ItemsOf(scene).GetImplants().empty());
 }
 
 TEST(ImplantCommandsTest, ParametersWithoutASceneSwapSilently)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetImplantParameters().name = L"before";
     HistoryManager::Instance().AddCommand(Commands::MakeImplantCommand(nullptr, Commands::Parameters, nullptr, implant));

@@ -51,9 +51,10 @@ TEST(ImplantDerivedLayersTest, InsertLayersFollowTheTemplateOrTheSceneSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry scene;
-        scene.StoreInsertDiameter(c.diameter);
-        scene.StoreInsertHeightToStopper(c.stopper);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        ParametersOf(scene).StoreInsertDiameter(c.diameter);
+        ParametersOf(scene).StoreInsertHeightToStopper(c.stopper);
         Implant* implant = ImplantFixtures::AddImplant(scene);
         ImplantLayer* insertTemplate = implant->GetDefinition()->GetLayer(2);
         insertTemplate->SetHeightVector(c.templateHeights);
@@ -98,7 +99,8 @@ TEST(ImplantDerivedLayersTest, InsertLayersFollowTheTemplateOrTheSceneSettings)
 // Without an insert template the insert and its layers stay as they were.
 TEST(ImplantDerivedLayersTest, WithoutATemplateTheInsertLayersAreLeftAlone)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetDefinition()->layers.erase(2u);
     ImplantLayer& sleeve = *implant->GetDefinition()->GetLayer(3);
@@ -112,7 +114,8 @@ TEST(ImplantDerivedLayersTest, WithoutATemplateTheInsertLayersAreLeftAlone)
 TEST(ImplantDerivedLayersTest, SafetyZoneSamplesTheBodyAndWidensItByABall)
 {
     ZoneSize size(1.5f);
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Implant* implant = ImplantFixtures::AddImplant(scene);
     const ImplantLayer& body = *implant->GetDefinition()->GetLayer(0);
     const std::vector<float> samples = Implant::SampleBodyRadii(body, 1.5f);
@@ -145,7 +148,8 @@ TEST(ImplantDerivedLayersTest, SafetyZoneSamplesTheBodyAndWidensItByABall)
 
 TEST(ImplantDerivedLayersTest, ZonesOfRealImplantsAreChecked)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     ImplantFixtures::AddImplant(scene, 0.0f);
     ImplantFixtures::AddImplant(scene, 20.0f);
     std::wstring first, second;

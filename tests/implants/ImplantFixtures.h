@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 
@@ -27,7 +28,7 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, floa
     placement.Translate(x, 0.0f, z);
     placement.Multiply(turn);
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
-    scene.AddImplant(
+    ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
     return implant;
 }
@@ -82,9 +83,10 @@ inline Zelk::Math::Matrix View()
 // Puts the implants-movement lock in force, as a reopened study that holds it.
 inline void LockImplants(Zelk::Geometry::Geometry& scene)
 {
-    Zelk::Geometry::Geometry locking;
-    locking.SetImplantsMovementLock("secret", "owner");
-    scene.SetStoredLockDigests(locking.GetStoredLockDigests());
+    const Zelk::Geometry::OwnedScene lockingOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& locking = *lockingOwner;
+    LocksOf(locking).SetImplantsMovementLock("secret", "owner");
+    LocksOf(scene).SetStoredLockDigests(LocksOf(locking).GetStoredLockDigests());
 }
 
 // A point on the sagittal arrow of the classic gizmo of an implant whose pivot is the origin.

@@ -83,17 +83,17 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
     const Row rows[] = {
         { "body shown", [](Geometry&, Implant&) {}, green },
         { "implant hidden", [](Geometry&, Implant& i) { i.GetMoveableParameters().visible = false; }, black },
-        { "every layer switch off", [](Geometry& g, Implant&) { g.SetImplantLayer(0, false); }, black },
+        { "every layer switch off", [](Geometry& g, Implant&) { ParametersOf(g).SetImplantLayer(0, false); }, black },
         { "only the insert layer, which it lacks",
             [](Geometry& g, Implant&) {
-                g.SetImplantLayer(0, false);
-                g.SetImplantLayer(2, true);
+                ParametersOf(g).SetImplantLayer(0, false);
+                ParametersOf(g).SetImplantLayer(2, true);
             },
             black },
         { "insert layer with the body's shape",
             [](Geometry& g, Implant& i) {
-                g.SetImplantLayer(0, false);
-                g.SetImplantLayer(2, true);
+                ParametersOf(g).SetImplantLayer(0, false);
+                ParametersOf(g).SetImplantLayer(2, true);
                 i.GetDefinition()->GetLayer(8)->CopyFrom(*i.GetDefinition()->GetLayer(0));
                 i.GetDefinition()->GetLayer(8)->BuildMesh();
             },
@@ -101,14 +101,15 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         // One implant at x = 5 on the right, lying along y.
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
-        scene.SetImplantDrawingOption(0, false);
+        ParametersOf(scene).SetImplantDrawingOption(0, false);
         row.setUp(scene, *implant);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_TRUE(Near(At(5, 0), row.onImplant)) << At(5, 0).name().toStdString();
         EXPECT_TRUE(Near(At(-5, 0), black)) << "nothing where no implant stands";
     }
@@ -120,15 +121,16 @@ TEST_F(ImplantPaintGLTest, BodyWithAMeshFileIsDrawnAsThatMesh)
     const QColor green(0, 255, 0), black(0, 0, 0);
     for (bool readable : { true, false }) {
         SCOPED_TRACE(readable);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
         const std::string box = ImplantFixtures::BoxMeshFile(
             Zelk::Math::Point(2.5f, -1.0f, -1.0f), Zelk::Math::Point(3.5f, 1.0f, 1.0f));
         implant->GetDefinition()->GetLayer(0)->SetMeshData(readable ? box : box.substr(0, 20));
-        scene.SetImplantDrawingOption(0, false);
+        ParametersOf(scene).SetImplantDrawingOption(0, false);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(Near(At(8, 0), green), readable) << At(8, 0).name().toStdString();
         EXPECT_EQ(Near(At(5, 0), green), !readable) << "the profile only without a readable file";
     }
@@ -139,11 +141,12 @@ TEST_F(ImplantPaintGLTest, ImplantAxisRisesFromTheTopOfTheBody)
     const QColor axis(67, 179, 61), black(0, 0, 0);
     for (bool shown : { true, false }) {
         SCOPED_TRACE(shown);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
-        scene.SetImplantDrawingOption(0, shown);
+        ParametersOf(scene).SetImplantDrawingOption(0, shown);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         // The body lies along y, so its axis leaves one of its ends: the first dash covers 5 to 6.
         const bool up = Near(At(5, 5.5f), axis), down = Near(At(5, -5.5f), axis);
         EXPECT_EQ(up || down, shown);
@@ -159,15 +162,16 @@ TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
     const QColor box(102, 178, 102), black(0, 0, 0);
     for (int selected : { 0, 1 }) {
         SCOPED_TRACE(selected);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         ImplantFixtures::AddImplant(scene, -5.0f, 0.0f);
         // Only a layer they lack is shown, so the box alone is drawn.
-        scene.SetImplantLayer(0, false);
-        scene.SetImplantLayer(2, true);
-        scene.StoreSelectedImplant(selected);
+        ParametersOf(scene).SetImplantLayer(0, false);
+        ParametersOf(scene).SetImplantLayer(2, true);
+        ParametersOf(scene).StoreSelectedImplant(selected);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         const float middle = selected == 0 ? 5.0f : -5.0f;
         EXPECT_TRUE(AnyNear(middle, 5.0f, box) || AnyNear(middle, -5.0f, box));
         EXPECT_FALSE(AnyNear(-middle, 5.0f, box) || AnyNear(-middle, -5.0f, box)) << "the other implant has none";
@@ -195,7 +199,8 @@ TEST_F(ImplantPaintGLTest, GuidingIsDrawnOnceOrTwiceForADualSleeve)
     const QColor guiding(255, 127, 80), black(0, 0, 0);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         auto* layer = dynamic_cast<Zelk::Implants::GuidingLayer*>(implant->GetDefinition()->GetLayer(9));
         ASSERT_NE(layer, nullptr);
@@ -208,12 +213,12 @@ TEST_F(ImplantPaintGLTest, GuidingIsDrawnOnceOrTwiceForADualSleeve)
         ASSERT_TRUE(implant->Generate());
         // The scene draws its implants while one of its first four switches is on: here the
         // sleeves', which this implant has none of.
-        scene.SetImplantLayer(0, false);
-        scene.SetImplantLayer(3, true);
-        scene.SetImplantLayer(4, row.shown);
-        scene.SetImplantDrawingOption(0, false);
+        ParametersOf(scene).SetImplantLayer(0, false);
+        ParametersOf(scene).SetImplantLayer(3, true);
+        ParametersOf(scene).SetImplantLayer(4, row.shown);
+        ParametersOf(scene).SetImplantDrawingOption(0, false);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(Near(At(5, 0), guiding), row.middle) << At(5, 0).name().toStdString();
         EXPECT_EQ(Near(At(8, 0), guiding), row.sides) << At(8, 0).name().toStdString();
         EXPECT_EQ(Near(At(2, 0), guiding), row.sides) << At(2, 0).name().toStdString();
@@ -226,19 +231,20 @@ TEST_F(ImplantPaintGLTest, ScanBodyShowsInTheImplantColour)
 {
     for (bool shown : { true, false }) {
         SCOPED_TRACE(shown);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 0, 1, 1);
         Zelk::Implants::ImplantLayer* scanBody = implant->GetDefinition()->GetLayer(11);
         scanBody->SetHeightVector({ 3.0 });
         scanBody->SetRadiusVector({ 1.5, 1.5 });
         ASSERT_TRUE(implant->Generate());
-        scene.SetImplantLayer(0, false);
-        scene.SetImplantLayer(3, true);
-        scene.SetImplantLayer(5, shown);
-        scene.SetImplantDrawingOption(0, false);
+        ParametersOf(scene).SetImplantLayer(0, false);
+        ParametersOf(scene).SetImplantLayer(3, true);
+        ParametersOf(scene).SetImplantLayer(5, shown);
+        ParametersOf(scene).SetImplantDrawingOption(0, false);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         // Stood up by a quarter turn about x, the scan body is a disc of radius 1.5 seen from above.
         EXPECT_EQ(AnyNear(5, 0, QColor(0, 0, 255)), shown);
         EXPECT_TRUE(Near(At(-5, 0), QColor(0, 0, 0)));
@@ -251,19 +257,20 @@ TEST_F(ImplantPaintGLTest, ScanBodyMeshStandsAtTheLayerOffset)
 {
     for (double offset : { 0.0, 5.0 }) {
         SCOPED_TRACE(offset);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 0, 1, 1);
         Zelk::Implants::ImplantLayer* scanBody = implant->GetDefinition()->GetLayer(11);
         scanBody->SetMeshData(
             ImplantFixtures::BoxMeshFile(Zelk::Math::Point(-1.5f, -1.0f, -1.5f), Zelk::Math::Point(1.5f, 1.0f, 1.5f)));
         scanBody->offset = offset;
-        scene.SetImplantLayer(0, false);
-        scene.SetImplantLayer(3, true);
-        scene.SetImplantLayer(5, true);
-        scene.SetImplantDrawingOption(0, false);
+        ParametersOf(scene).SetImplantLayer(0, false);
+        ParametersOf(scene).SetImplantLayer(3, true);
+        ParametersOf(scene).SetImplantLayer(5, true);
+        ParametersOf(scene).SetImplantDrawingOption(0, false);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(AnyNear(5, float(offset), QColor(0, 0, 255)), true);
         EXPECT_EQ(AnyNear(5, 5.0f - float(offset), QColor(0, 0, 255)), false);
     }
@@ -292,7 +299,8 @@ TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)
     const QColor axis(208, 202, 51);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Implant* implant = ImplantFixtures::AddImplant(scene, 0.0f, 0.0f);
         // The body from 0 down to -10 and a 1 mm abutment on its top.
         implant->GetDefinition()->GetLayer(0)->offset = 0.0;
@@ -303,11 +311,11 @@ TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)
         abutment->topSegmentAngle = row.angle;
         abutment->rotationAngle = row.rotation;
         ASSERT_TRUE(implant->Generate());
-        scene.SetImplantLayer(1, true);
-        scene.SetImplantDrawingOption(0, row.implantAxis);
-        scene.SetImplantDrawingOption(1, true);
+        ParametersOf(scene).SetImplantLayer(1, true);
+        ParametersOf(scene).SetImplantDrawingOption(0, row.implantAxis);
+        ParametersOf(scene).SetImplantDrawingOption(1, true);
         Clear();
-        scene.PaintImplants(1.0f);
+        AppliancesOf(scene).PaintImplants(1.0f);
         // The implant lies along y; its axes run from the body's top towards one end of the view.
         for (float x : { 0.0f, lean, -lean }) {
             const bool expected = !std::isnan(row.expectedX) && std::fabs(x - row.expectedX) < 0.1f;

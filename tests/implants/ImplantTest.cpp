@@ -1,7 +1,8 @@
 #include "ImplantFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -41,7 +42,8 @@ protected:
             x, y, depth, ImplantFixtures::View(), hit, [](const Point&) { return true; });
     }
 
-    Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
 };
 
 } // namespace
@@ -73,8 +75,8 @@ TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.SetImplantLayer(0, row.bodyShown);
-        scene.SetImplantLayer(2, row.insertShown);
+        ParametersOf(scene).SetImplantLayer(0, row.bodyShown);
+        ParametersOf(scene).SetImplantLayer(2, row.insertShown);
         implant->GetMoveableParameters().visible = row.visible;
         float depth = 10000.0f;
         GeometryObjectPoint hit;
@@ -113,7 +115,7 @@ TEST_F(ImplantTest, PickTakesTheBodysMeshFile)
     EXPECT_EQ(hit.objectType, 1) << "the implant's index in the scene's list";
     depth = 10000.0f;
     EXPECT_TRUE(Pick(*implant, 0.0f, 0.0f, depth, hit)) << "the profile is still picked where the box is not";
-    scene.SetImplantLayer(0, false);
+    ParametersOf(scene).SetImplantLayer(0, false);
     depth = 10000.0f;
     EXPECT_FALSE(Pick(*implant, 0.3f, 0.0f, depth, hit)) << "not while implants are hidden";
 }
@@ -141,12 +143,12 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
     Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
-    scene.SetGizmoFlag(0, true);
+    ParametersOf(scene).SetGizmoFlag(0, true);
     const int shown = implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0);
     EXPECT_NE(shown, 0);
-    scene.SetGizmoFlag(0, false);
+    ParametersOf(scene).SetGizmoFlag(0, false);
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
-    scene.SetGizmoFlag(0, true);
+    ParametersOf(scene).SetGizmoFlag(0, true);
     implant->GetMoveableParameters().visible = false;
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
 }
@@ -154,7 +156,7 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
 TEST_F(ImplantTest, PivotDragMovesOnlyTheGrabbedComponent)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.SetGizmoFlag(0, true);
+    ParametersOf(scene).SetGizmoFlag(0, true);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
     implant->MovePivot(ImplantFixtures::View(), onArrow, Point(1, 2, 3), true);

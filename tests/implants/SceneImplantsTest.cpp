@@ -30,26 +30,27 @@ ImplantDefinition Cylinder(double radius)
 TEST(SceneImplants, CreatedImplantsAreSelectedAndUndone)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     ImplantFixtures::AddImplant(scene);
     Matrix placement;
     placement.Translate(1.0f, 2.0f, 3.0f);
     const ImplantDefinition definition = Cylinder(2.0);
     ASSERT_TRUE(Scene::CreateImplant(scene, &definition, placement));
-    ASSERT_EQ(scene.GetImplants().size(), 2u);
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 1);
-    EXPECT_EQ(scene.GetImplants()[1]->GetMoveableParameters().transformation, placement);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 1);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[1]->GetMoveableParameters().transformation, placement);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetImplants().size(), 1u);
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
 
     // A definition whose meshes cannot be built: nothing changes, nothing is recorded.
     ImplantDefinition broken = Cylinder(2.0);
     broken.GetLayer(0)->numberOfSegments = 2;
     EXPECT_FALSE(Scene::CreateImplant(scene, &broken, placement));
     EXPECT_FALSE(Scene::CreateImplant(scene, nullptr, placement));
-    EXPECT_EQ(scene.GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     HistoryManager::Instance().Clear();
 }
@@ -57,25 +58,26 @@ TEST(SceneImplants, CreatedImplantsAreSelectedAndUndone)
 TEST(SceneImplants, ShownImplantsAreRemovedInOneStepAndTheSelectedOneIsReplaced)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     ImplantFixtures::AddImplant(scene);
     ImplantFixtures::AddImplant(scene, 5.0f)->GetMoveableParameters().visible = false;
     ImplantFixtures::AddImplant(scene, 10.0f);
-    scene.StoreSelectedImplant(1);
+    ParametersOf(scene).StoreSelectedImplant(1);
     auto* replaced = Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5));
     ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced, scene.GetImplants()[1]);
+    EXPECT_EQ(replaced, ItemsOf(scene).GetImplants()[1]);
     EXPECT_EQ(replaced->GetDefinition()->name, L"A");
 
     Scene::RemoveVisibleImplants(scene);
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
-    EXPECT_EQ(scene.GetImplants()[0], replaced);
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[0], replaced);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetImplants().size(), 3u);
-    EXPECT_EQ(scene.GetImplants()[1], replaced);
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 3u);
+    EXPECT_EQ(ItemsOf(scene).GetImplants()[1], replaced);
 
-    scene.StoreSelectedImplant(7);
+    ParametersOf(scene).StoreSelectedImplant(7);
     EXPECT_EQ(Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5)), nullptr);
     HistoryManager::Instance().Clear();
 }

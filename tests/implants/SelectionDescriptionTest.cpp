@@ -11,29 +11,30 @@ namespace {
 TEST(SelectionDescription, NamesObjectAndImplantWithTheBodysMeasures)
 {
     Zelk::History::HistoryManager::Instance().Clear();
-    Zelk::Geometry::Geometry scene;
-    EXPECT_EQ(scene.GetSelectionDescription(), L"None");
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"None");
 
-    auto* jaw = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    auto* jaw = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
     jaw->SetType(0);
     jaw->SetNameValue(L"Jaw");
-    scene.AdoptObject(jaw);
+    ItemsOf(scene).AdoptObject(jaw);
     Zelk::Implants::Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetImplantParameters().name = L"A";
     implant->GetDefinition()->GetLayer(0)->radiusVector = { 2.0, 1.75, 1.5 };
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 4.0, 2.0 };
-    scene.StoreSelectedImplant(0);
+    ParametersOf(scene).StoreSelectedImplant(0);
 
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(0);
-    EXPECT_EQ(scene.GetSelectionDescription(), L"Jaw, implant: A (4.00 \u00D7 10.00 \u00D7 3.00)");
+    ParametersOf(scene).SetSelectionIsObject(true);
+    ParametersOf(scene).SetSelectedObjectType(0);
+    EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"Jaw, implant: A (4.00 \u00D7 10.00 \u00D7 3.00)");
 
-    scene.SetSelectedObjectType(Zelk::Geometry::GeometryParameters::kNoObjectType);
+    ParametersOf(scene).SetSelectedObjectType(Zelk::Geometry::GeometryParameters::kNoObjectType);
     implant->GetDefinition()->GetLayer(0)->radiusVector.clear();
-    EXPECT_EQ(scene.GetSelectionDescription(), L"A (0.00 \u00D7 10.00 \u00D7 0.00)");
+    EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"A (0.00 \u00D7 10.00 \u00D7 0.00)");
 
-    scene.StoreSelectedImplant(5); // outside the list
-    EXPECT_EQ(scene.GetSelectionDescription(), L"None");
+    ParametersOf(scene).StoreSelectedImplant(5); // outside the list
+    EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"None");
     Zelk::History::HistoryManager::Instance().Clear();
 }
 

@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -37,20 +38,21 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        auto* object = new GeometryObject(&m_scene, false, &m_scene);
+        auto* object = new GeometryObject(&m_scene, false, NamedMatricesOf(&m_scene));
         object->SetType(kUpperJaw);
-        m_scene.AdoptObject(object);
+        ItemsOf(m_scene).AdoptObject(object);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     std::shared_ptr<CustomPlane> Listed(int mode)
     {
         auto plane = std::make_shared<CustomPlane>();
         plane->mode = mode;
-        m_scene.GetCustomPlanes().push_back(plane);
+        MeasuringOf(m_scene).GetCustomPlanes().push_back(plane);
         return plane;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace

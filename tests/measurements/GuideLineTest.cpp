@@ -46,11 +46,12 @@ protected:
         line->name = L"Guide";
         line->points[0] = { At(0, 0, 0), true };
         line->points[1] = { At(10, 0, 0, kLowerJaw), true };
-        m_scene.GetGuideLines().push_back(line);
+        MeasuringOf(m_scene).GetGuideLines().push_back(line);
         return line;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryObject* m_upper = nullptr;
     GeometryObject* m_lower = nullptr;
 };
@@ -61,15 +62,15 @@ TEST_F(GuideLineTest, PointsComeInOrderAndACompleteLineStartsOver)
 {
     LogCapture log;
     GL::AddGuideLinePoint(m_scene, At(1, 2, 3));
-    ASSERT_EQ(m_scene.GetGuideLines().size(), 1u);
-    auto line = m_scene.GetGuideLines()[0];
+    ASSERT_EQ(MeasuringOf(m_scene).GetGuideLines().size(), 1u);
+    auto line = MeasuringOf(m_scene).GetGuideLines()[0];
     EXPECT_EQ(line->name, L"Guide");
     EXPECT_FALSE(line->points[1].defined);
 
     // A second point where the first lies gives no direction: refused, nothing recorded.
     const int steps = HistoryManager::Instance().GetUndoCount();
     GL::AddGuideLinePoint(m_scene, At(1, 2, 3));
-    EXPECT_EQ(m_scene.GetGuideLines().size(), 2u) << "the refused point starts a line of its own";
+    EXPECT_EQ(MeasuringOf(m_scene).GetGuideLines().size(), 2u) << "the refused point starts a line of its own";
     EXPECT_FALSE(line->points[1].defined);
     EXPECT_FALSE(GL::AddPoint(m_scene, line, At(1, 2, 3)));
     EXPECT_NE(log.Read().find("GuideLine::AddPoint zero-length line(1)"), std::string::npos);
@@ -139,8 +140,8 @@ TEST_F(GuideLineTest, DescriptionGivesTheAnglesToTheShownGridPlanes)
 {
     auto line = AddLine();
     EXPECT_EQ(GL::GetDescription(m_scene, *line), L"Guide") << "grid hidden";
-    m_scene.SetGridShown(true);
-    Zelk::Geometry::Grid* grid = m_scene.GetGrid();
+    DisplayOf(m_scene).SetGridShown(true);
+    Zelk::Geometry::Grid* grid = RecordsOf(m_scene).GetGrid();
     grid->SetShowXY(true);
     grid->SetShowYZ(false);
     grid->SetShowZX(false);

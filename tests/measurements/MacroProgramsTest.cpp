@@ -77,7 +77,7 @@ protected:
         QLocale::setDefault(QLocale::c());
         std::setlocale(LC_NUMERIC, "C");
     }
-    MacroPrograms& Macros() { return m_scene.GetMacroPrograms(); }
+    MacroPrograms& Macros() { return MeasuringOf(m_scene).GetMacroPrograms(); }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
     void AddPrograms(int count)
     {
@@ -85,7 +85,8 @@ protected:
             GMP::AddMacroProgram(m_scene, L"P" + std::to_wstring(i));
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     ZelkTest::TempDir m_dir;
 };
 
@@ -121,14 +122,14 @@ TEST_F(MacroProgramsTest, AddingAndRemovingProgramsIsUndoneWithTheIndices)
 TEST_F(MacroProgramsTest, ItemsTakeTheViewAndChangeTypeWithUndo)
 {
     AddPrograms(1);
-    m_scene.SetJawsVisibility(true, false);
+    ArchesOf(m_scene).SetJawsVisibility(true, false);
     GMP::AddMacroProgramItem(m_scene, L"first", 0);
     GMP::AddMacroProgramItem(m_scene, L"seven", 7);
     ASSERT_EQ(Macros().programs[0].items.size(), 2u);
     EXPECT_EQ(Macros().currentItem, 1u);
     EXPECT_FALSE(Macros().programs[0].items[0].mandible) << "the jaws as shown";
     EXPECT_EQ(GMP::GetCurrentMacroMeasurementType(m_scene), 0) << "an unknown code is point to point";
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::MacroMeasurementPoint);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::MacroMeasurementPoint);
 
     // The same type only renames; the points stay.
     ASSERT_TRUE(GMP::AddPoint(m_scene, At(1, 2, 3)));
@@ -158,7 +159,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     AddPrograms(2);
     GMP::AddMacroProgramItem(m_scene, L"angle", 1);
     GMP::AddMacroProgramItem(m_scene, L"distance", 0);
-    m_scene.SetPickTool(PickTool::None);
+    ParametersOf(m_scene).SetPickTool(PickTool::None);
     Macros().currentProgram = 0;
     const int steps = Steps();
     GMP::DoMacroProgramItem(m_scene, 0);
@@ -170,7 +171,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(Macros().currentProgram, 1u);
     EXPECT_EQ(Macros().currentItem, 0u);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::MacroMeasurementPoint);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::MacroMeasurementPoint);
     // The run's measurements take the picks; each point is a step of its own.
     const Point points[3] = { Point(5, 0, 0), Point(0, 0, 0), Point(0, 4, 0) };
     for (const Point& p : points)
@@ -184,7 +185,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     for (int i = 0; i < 4; ++i)
         HistoryManager::Instance().Undo();
     EXPECT_EQ(Macros().currentProgram, 0u) << "one undo takes back the whole run";
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::None);
 }
 
 TEST_F(MacroProgramsTest, ExportUnderACommaLocaleReadsBackEqual)

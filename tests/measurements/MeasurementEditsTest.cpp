@@ -1,6 +1,7 @@
 #include "../geometry/SceneEventRecorder.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -66,16 +67,17 @@ protected:
     {
         HistoryManager::Instance().Clear();
         for (int type : { kUpperJaw, kLowerJaw, kFreeObject }) {
-            auto* object = new GeometryObject(&m_scene, false, &m_scene);
+            auto* object = new GeometryObject(&m_scene, false, NamedMatricesOf(&m_scene));
             object->SetType(static_cast<unsigned>(type));
-            m_scene.AdoptObject(object);
+            ItemsOf(m_scene).AdoptObject(object);
         }
-        m_scene.AddObserver(&m_events);
+        NotificationsOf(m_scene).AddObserver(&m_events);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     SceneTest::SceneEventRecorder m_events;
 };
 
@@ -84,7 +86,7 @@ protected:
 TEST_F(MeasurementEditsTest, EachEditIsOneUndoStepThatUndoesAndRedoes)
 {
     auto m = std::make_shared<PointToPointMeasurement>();
-    m_scene.GetMeasurements().push_back(m);
+    MeasuringOf(m_scene).GetMeasurements().push_back(m);
     GM::AddPoint(m_scene, m, At(0, 0, 0), nullptr);
     GM::AddPoint(m_scene, m, At(3, 4, 0, kLowerJaw), nullptr);
     ASSERT_EQ(UndoCount(), 2);
@@ -280,7 +282,7 @@ TEST_F(MeasurementEditsTest, PointPositionsAreWorldPositions)
 {
     auto m = std::make_shared<PointToPointMeasurement>();
     m->GetPoints()[1] = { At(1, 2, 3, kLowerJaw), true };
-    for (Zelk::Geometry::Moveable* item : m_scene.GetObjects())
+    for (Zelk::Geometry::Moveable* item : ItemsOf(m_scene).GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->GetType() == kLowerJaw)
             object->GetMoveableParameters().transformation.Translate(0, 0, 10);
     Point out;
@@ -299,38 +301,38 @@ TEST_F(MeasurementEditsTest, PointPositionsAreWorldPositions)
 TEST_F(MeasurementEditsTest, CreatingAndRemovingAreOneStepEach)
 {
     GM::AddPointToPointMeasurementPoint(m_scene, At(0, 0, 0));
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 1u);
-    const auto first = m_scene.GetMeasurements()[0];
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 1u);
+    const auto first = MeasuringOf(m_scene).GetMeasurements()[0];
     EXPECT_EQ(first->GetName(), L"Point to point");
     EXPECT_EQ(first->GetKind(), 1);
     EXPECT_EQ(UndoCount(), 1);
     // The incomplete measurement takes the next point, then a new one starts.
     GM::AddPointToPointMeasurementPoint(m_scene, At(3, 4, 0));
     GM::AddPointToPointMeasurementPoint(m_scene, At(9, 9, 9));
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 2u);
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 2u);
     EXPECT_NEAR(GM::GetValue(m_scene, *first), 5.0f, 1e-5f);
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 1);
     EXPECT_EQ(UndoCount(), 3);
 
     EXPECT_TRUE(GM::RemoveMeasurement(m_scene, 0, nullptr));
     EXPECT_FALSE(GM::RemoveMeasurement(m_scene, 5, nullptr));
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 1u);
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 1u);
     EXPECT_EQ(UndoCount(), 4);
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 2u);
-    EXPECT_EQ(m_scene.GetMeasurements()[0], first) << "back at its old place";
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 1);
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 2u);
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements()[0], first) << "back at its old place";
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 1);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(m_scene.GetMeasurements().size(), 1u);
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 1u);
     // Undoing the creations empties the list; redoing brings the same objects back.
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(m_scene.GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(m_scene).GetMeasurements().empty());
     HistoryManager::Instance().Redo();
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 1u);
-    EXPECT_EQ(m_scene.GetMeasurements()[0], first);
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 1u);
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements()[0], first);
 }
 
 TEST_F(MeasurementEditsTest, NamesAndDescriptions)

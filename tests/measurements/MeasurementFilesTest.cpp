@@ -3,7 +3,8 @@
 #include "studies/StudyTestSupport.h"
 #include "support/TempDir.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -64,7 +65,7 @@ void AddJaws(Geometry& model)
 std::shared_ptr<Measurement> Tooth(Geometry& model, unsigned id)
 {
     GM::GetToothMeasurement(model, id);
-    return model.GetToothMeasurements().at(static_cast<int>(id));
+    return MeasuringOf(model).GetToothMeasurements().at(static_cast<int>(id));
 }
 
 std::string Saved(Study& study)
@@ -116,8 +117,8 @@ TEST_F(MeasurementFilesTest, UndoAndRedoGiveByteEqualStudyFiles)
     const Step steps[] = {
         { "create", [&] { GM::AddPointToPointMeasurementPoint(model, At(1, 2, 3, kUpperJaw)); } },
         { "second point", [&] { GM::AddPointToPointMeasurementPoint(model, At(4, 6, 3, kLowerJaw)); } },
-        { "rename", [&] { GM::SetName(model, model.GetMeasurements()[0], L"Overjet at 11"); } },
-        { "hide", [&] { GM::SetVisible(model, model.GetMeasurements()[0], false); } },
+        { "rename", [&] { GM::SetName(model, MeasuringOf(model).GetMeasurements()[0], L"Overjet at 11"); } },
+        { "hide", [&] { GM::SetVisible(model, MeasuringOf(model).GetMeasurements()[0], false); } },
         { "tooth point", [&] { GM::AddPoint(model, width, At(-17, 2, 1, kUpperJaw), nullptr); } },
         { "tooth point 2", [&] { GM::AddPoint(model, width, At(17, 2, 1, kUpperJaw), nullptr); } },
         { "drag", [&] { GM::MovePoint(model, width, 0, At(-16, 3, 1, kUpperJaw), true); } },
@@ -165,7 +166,7 @@ TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
     // The line lies on the moved lower jaw, the point on the upper one: (5, 3, 4) from a line now at
     // y = 1.5, z = -2 is sqrt(1.5^2 + 6^2) away.
     EXPECT_NEAR(values[111], std::sqrt(1.5f * 1.5f + 36.0f), 1e-4f);
-    const float freeValue = GM::GetValue(model, *model.GetMeasurements()[0]);
+    const float freeValue = GM::GetValue(model, *MeasuringOf(model).GetMeasurements()[0]);
 
     // The study file.
     ZelkTest::TempDir dir;
@@ -178,30 +179,31 @@ TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
     Geometry& fromStudy = *loaded.GetGeometry(0);
     for (unsigned id : ids) {
         SCOPED_TRACE(id);
-        const auto m = fromStudy.GetToothMeasurements().find(static_cast<int>(id));
-        ASSERT_NE(m, fromStudy.GetToothMeasurements().end());
+        const auto m = MeasuringOf(fromStudy).GetToothMeasurements().find(static_cast<int>(id));
+        ASSERT_NE(m, MeasuringOf(fromStudy).GetToothMeasurements().end());
         EXPECT_EQ(m->second->GetMeasurementType(), Tooth(model, id)->GetMeasurementType());
         EXPECT_EQ(m->second->GetKind(), Tooth(model, id)->GetKind());
         EXPECT_NEAR(GM::GetValue(fromStudy, *m->second), values[id], 1e-4f);
     }
-    ASSERT_EQ(fromStudy.GetMeasurements().size(), 1u);
-    EXPECT_NEAR(GM::GetValue(fromStudy, *fromStudy.GetMeasurements()[0]), freeValue, 1e-4f);
+    ASSERT_EQ(MeasuringOf(fromStudy).GetMeasurements().size(), 1u);
+    EXPECT_NEAR(GM::GetValue(fromStudy, *MeasuringOf(fromStudy).GetMeasurements()[0]), freeValue, 1e-4f);
 
     // The laboratory file keeps the point-to-point tooth measurements.
     std::ostringstream lab;
     ASSERT_TRUE(Zelk::Geometry::LabModelWriter::WriteHeader(lab, 3));
-    ASSERT_TRUE(model.SaveZELKToothMeasurements(lab, Zelk::Geometry::LabModelReader::kChunkMeasurements, 0, 54, 0, 0, nullptr));
+    ASSERT_TRUE(MeasuringOf(model).SaveZELKToothMeasurements(lab, Zelk::Geometry::LabModelReader::kChunkMeasurements, 0, 54, 0, 0, nullptr));
     const std::string bytes = lab.str();
     Zelk::Geometry::LabModel read;
     Zelk::Geometry::LabModelReader reader(read);
     ASSERT_TRUE(reader.LoadZELKBuffer(bytes.data(), bytes.size(), L"lab", nullptr, false));
-    Geometry fromLab;
+    const Zelk::Geometry::OwnedScene fromLabOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& fromLab = *fromLabOwner;
     AddJaws(fromLab);
-    fromLab.AddLabModelRecords(read);
+    MeasuringOf(fromLab).AddLabModelRecords(read);
     for (unsigned id : { 49u, 20u }) {
         SCOPED_TRACE(id);
-        const auto m = fromLab.GetToothMeasurements().find(static_cast<int>(id));
-        ASSERT_NE(m, fromLab.GetToothMeasurements().end());
+        const auto m = MeasuringOf(fromLab).GetToothMeasurements().find(static_cast<int>(id));
+        ASSERT_NE(m, MeasuringOf(fromLab).GetToothMeasurements().end());
         EXPECT_EQ(m->second->GetKind(), Tooth(model, id)->GetKind());
         EXPECT_NEAR(GM::GetValue(fromLab, *m->second), values[id], 1e-3f);
     }
@@ -212,7 +214,7 @@ TEST_F(MeasurementFilesTest, PAREntriesSurviveSaveAndLoad)
     Study study(true);
     Geometry& model = *study.GetGeometry(0);
     AddJaws(model);
-    Zelk::Measurements::PARIndexAnalyse* par = model.GetPARIndexAnalyse();
+    Zelk::Measurements::PARIndexAnalyse* par = MeasuringOf(model).GetPARIndexAnalyse();
     ASSERT_NE(par, nullptr);
     par->SetRightBuccalOcclusion(1, 0, 2);
     par->SetCenterline(1);
@@ -223,7 +225,7 @@ TEST_F(MeasurementFilesTest, PAREntriesSurviveSaveAndLoad)
     Study loaded(false);
     loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(loaded.Load());
-    const Zelk::Measurements::PARIndexAnalyse* read = loaded.GetGeometry(0)->GetPARIndexAnalyse();
+    const Zelk::Measurements::PARIndexAnalyse* read = MeasuringOf(*loaded.GetGeometry(0)).GetPARIndexAnalyse();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetScores(), par->GetScores());
     EXPECT_EQ(read->GetScores()[2], 2);
@@ -246,8 +248,8 @@ TEST_F(MeasurementFilesTest, ToothMeasurementReferencePointsSurviveSaveAndLoad)
     Geometry& read = *loaded.GetGeometry(0);
     for (const int id : { 126, 127 }) {
         SCOPED_TRACE(id);
-        const auto found = read.GetToothMeasurements().find(id);
-        ASSERT_NE(found, read.GetToothMeasurements().end());
+        const auto found = MeasuringOf(read).GetToothMeasurements().find(id);
+        ASSERT_NE(found, MeasuringOf(read).GetToothMeasurements().end());
         const Measurement& m = *found->second;
         const Measurement& picked = *Tooth(model, static_cast<unsigned>(id));
         EXPECT_EQ(m.GetMeasurementType(), Measurement::Type::ReferencePoint);
@@ -267,13 +269,13 @@ TEST_F(MeasurementFilesTest, RunningTheScenesAnalysesAddsNoUndoStep)
     GM::AddPoint(model, Tooth(model, 0), At(8.5f, 0, 0, kUpperJaw), nullptr);
     const int steps = HistoryManager::Instance().GetUndoCount();
     for (int run = 0; run < 2; ++run)
-        for (Zelk::Measurements::Analyse* analyse : model.GetAnalyses())
+        for (Zelk::Measurements::Analyse* analyse : MeasuringOf(model).GetAnalyses())
             if (auto* bolton = dynamic_cast<Zelk::Measurements::BoltonAnalyse*>(analyse))
                 bolton->Calculate();
             else if (auto* par = dynamic_cast<Zelk::Measurements::PARIndexAnalyse*>(analyse))
                 par->Calculate();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
-    for (const auto& entry : model.GetToothMeasurements()) {
+    for (const auto& entry : MeasuringOf(model).GetToothMeasurements()) {
         SCOPED_TRACE(entry.first);
         EXPECT_FALSE(entry.second->IsSkipped()) << "an unmeasured tooth is not absent";
     }
@@ -286,7 +288,7 @@ std::shared_ptr<Zelk::Measurements::CustomPlane> AddCustomPlane(Geometry& model,
     auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
     for (int k = 0; k < 3; ++k)
         plane->points[k] = { At(p[k].x, p[k].y, p[k].z, kUpperJaw), true };
-    model.GetCustomPlanes().push_back(plane);
+    MeasuringOf(model).GetCustomPlanes().push_back(plane);
     return plane;
 }
 
@@ -297,7 +299,7 @@ template <class T> std::shared_ptr<T> Picked(Geometry& model, const wchar_t* nam
     m->GetPoints().resize(std::max<std::size_t>(points.size(), m->GetPoints().size()));
     for (std::size_t i = 0; i < points.size(); ++i)
         m->GetPoints()[i] = { points[i], true };
-    model.GetMeasurements().push_back(m);
+    MeasuringOf(model).GetMeasurements().push_back(m);
     return m;
 }
 
@@ -334,7 +336,7 @@ TEST_F(MeasurementFilesTest, EveryKindMeasuresTheSameAfterSaveAndLoad)
     AddJaws(model);
     AddEveryKind(model);
     std::vector<float> values;
-    for (const auto& m : model.GetMeasurements())
+    for (const auto& m : MeasuringOf(model).GetMeasurements())
         values.push_back(GM::GetValue(model, *m));
     ASSERT_EQ(values.size(), 7u);
     EXPECT_GT(values[6], 0.0f) << "the area covers part of the upper jaw";
@@ -347,15 +349,15 @@ TEST_F(MeasurementFilesTest, EveryKindMeasuresTheSameAfterSaveAndLoad)
     loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(loaded.Load());
     Geometry& back = *loaded.GetGeometry(0);
-    ASSERT_EQ(back.GetMeasurements().size(), values.size());
+    ASSERT_EQ(MeasuringOf(back).GetMeasurements().size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const Measurement& m = *back.GetMeasurements()[i];
+        const Measurement& m = *MeasuringOf(back).GetMeasurements()[i];
         SCOPED_TRACE(QString::fromStdWString(m.GetName()).toStdString());
-        EXPECT_EQ(m.GetMeasurementType(), model.GetMeasurements()[i]->GetMeasurementType());
+        EXPECT_EQ(m.GetMeasurementType(), MeasuringOf(model).GetMeasurements()[i]->GetMeasurementType());
         EXPECT_NEAR(GM::GetValue(back, m), values[i], 1e-4f);
-        EXPECT_EQ(GM::GetDescription(back, m), GM::GetDescription(model, *model.GetMeasurements()[i]));
+        EXPECT_EQ(GM::GetDescription(back, m), GM::GetDescription(model, *MeasuringOf(model).GetMeasurements()[i]));
     }
-    const auto& segment = static_cast<const Zelk::Measurements::SegmentMeasurement&>(*back.GetMeasurements()[5]);
+    const auto& segment = static_cast<const Zelk::Measurements::SegmentMeasurement&>(*MeasuringOf(back).GetMeasurements()[5]);
     EXPECT_TRUE(segment.IsAllFinished());
     EXPECT_TRUE(segment.IsComplete());
 }
@@ -366,7 +368,7 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
     Geometry& model = *study.GetGeometry(0);
     AddJaws(model);
     AddEveryKind(model);
-    model.GetMeasurements()[2]->SetVisible(false);
+    MeasuringOf(model).GetMeasurements()[2]->SetVisible(false);
     HistoryManager::Instance().Clear();
     std::vector<std::string> files { Saved(study) };
     struct Step {
@@ -376,13 +378,13 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
     const Step steps[] = {
         { "remove the selected area",
             [&] {
-                model.SetSelectedMeasurement(6);
+                ParametersOf(model).SetSelectedMeasurement(6);
                 GM::RemoveSelectedMeasurement(model);
             } },
         { "remove the visible ones", [&] { GM::RemoveVisibleMeasurements(model); } },
         { "remove a plane",
             [&] {
-                model.SetSelectedPlane(1);
+                ParametersOf(model).SetSelectedPlane(1);
                 GM::RemoveSelectedPlane(model);
             } },
     };
@@ -392,7 +394,7 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
         files.push_back(Saved(study));
         EXPECT_TRUE(files.back() != files[files.size() - 2]) << "the step changed nothing in the file";
     }
-    EXPECT_EQ(model.GetMeasurements().size(), 1u) << "only the hidden overbite stays";
+    EXPECT_EQ(MeasuringOf(model).GetMeasurements().size(), 1u) << "only the hidden overbite stays";
     // Compared as flags: a byte dump of two study files helps nobody.
     for (std::size_t k = std::size(steps); k > 0; --k) {
         SCOPED_TRACE(steps[k - 1].name);

@@ -81,11 +81,12 @@ protected:
     std::shared_ptr<CustomPlane> AddPlane(const Point& p, float nx, float ny, float nz)
     {
         auto plane = MakePlane(p, nx, ny, nz);
-        m_scene.GetCustomPlanes().push_back(plane);
+        MeasuringOf(m_scene).GetCustomPlanes().push_back(plane);
         return plane;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryObject* m_upper = nullptr;
     GeometryObject* m_lower = nullptr;
 };
@@ -152,7 +153,7 @@ TEST_F(MeasurementKindsTest, PlaneToPlaneFoldsIntoNinetyDegrees)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_scene.GetCustomPlanes().clear();
+        MeasuringOf(m_scene).GetCustomPlanes().clear();
         PlaneToPlaneMeasurement m;
         m.GetPlaneA().plane = AddPlane(Point(1, 2, 3), c.a[0], c.a[1], c.a[2]);
         m.GetPlaneB().plane = AddPlane(Point(-4, 0, 9), c.b[0], c.b[1], c.b[2]);
@@ -177,7 +178,7 @@ TEST_F(MeasurementKindsTest, PlaneToPlaneKeepsTheLastPlaneOfADeletedCustomPlane)
     m.GetPlaneB().plane = b;
     EXPECT_EQ(TwoDecimals(GM::GetValue(m_scene, m)), L"90.00");
     // Gone from the scene: its points may change, the measurement keeps the plane it last saw.
-    m_scene.GetCustomPlanes().pop_back();
+    MeasuringOf(m_scene).GetCustomPlanes().pop_back();
     b->points[1].point.position = Point(0, 0, 100);
     b->points[2].point.position = Point(0, 100, 0);
     EXPECT_EQ(TwoDecimals(GM::GetValue(m_scene, m)), L"90.00");
@@ -204,7 +205,7 @@ TEST_F(MeasurementKindsTest, PointToPlaneIsUnsigned)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_scene.GetCustomPlanes().clear();
+        MeasuringOf(m_scene).GetCustomPlanes().clear();
         m_lower->GetMoveableParameters().transformation.SetIdentity();
         m_lower->GetMoveableParameters().transformation.Translate(0, 0, c.lowerJawLift);
         PointToPlaneMeasurement m;
@@ -336,7 +337,7 @@ TEST_F(MeasurementKindsTest, SegmentAreaCountsTheSurfaceInsideTheOutline)
 TEST_F(MeasurementKindsTest, AngleTakesItsPointsInOrderAndStartsOver)
 {
     auto m = std::make_shared<AngleMeasurement>();
-    m_scene.GetMeasurements().push_back(m);
+    MeasuringOf(m_scene).GetMeasurements().push_back(m);
     const Point points[3] = { Point(4, 0, 0), Point(0, 0, 0), Point(0, 3, 0) };
     for (const Point& p : points)
         EXPECT_TRUE(GM::AddPoint(m_scene, m, At(p), nullptr));
@@ -392,7 +393,7 @@ TEST_F(MeasurementKindsTest, SignedAngleTakesItsSideFromThePlaneAlongX)
 TEST_F(MeasurementKindsTest, AddPointNoHistoryFillsTheAngleWithoutAnUndoStep)
 {
     auto m = std::make_shared<AngleMeasurement>();
-    m_scene.GetMeasurements().push_back(m);
+    MeasuringOf(m_scene).GetMeasurements().push_back(m);
     const Point points[4] = { Point(4, 0, 0), Point(0, 0, 0), Point(0, 3, 0), Point(1, 1, 1) };
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(GM::AddPointNoHistory(m_scene, m, At(points[i])));
@@ -410,7 +411,7 @@ TEST_F(MeasurementKindsTest, SkipRecordsAStepExceptForPlaneToPlane)
 {
     auto angle = std::make_shared<AngleMeasurement>();
     Put(*angle, 0, Point(1, 0, 0));
-    m_scene.GetMeasurements().push_back(angle);
+    MeasuringOf(m_scene).GetMeasurements().push_back(angle);
     GM::Skip(m_scene, angle, nullptr);
     EXPECT_TRUE(angle->IsSkipped());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -420,7 +421,7 @@ TEST_F(MeasurementKindsTest, SkipRecordsAStepExceptForPlaneToPlane)
 
     HistoryManager::Instance().Clear();
     auto planes = std::make_shared<PlaneToPlaneMeasurement>();
-    m_scene.GetMeasurements().push_back(planes);
+    MeasuringOf(m_scene).GetMeasurements().push_back(planes);
     GM::Skip(m_scene, planes, nullptr);
     EXPECT_TRUE(planes->IsSkipped());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -441,7 +442,7 @@ TEST_F(MeasurementKindsTest, DegenerateInputIsRefusedWithAMessage)
 
     // A custom plane through three points on one line.
     auto plane = std::make_shared<CustomPlane>();
-    m_scene.GetCustomPlanes().push_back(plane);
+    MeasuringOf(m_scene).GetCustomPlanes().push_back(plane);
     namespace GC = Zelk::Geometry::GeometryCustomPlanes;
     ASSERT_TRUE(GC::AddPoint(m_scene, plane, At(Point(0, 0, 0)), nullptr));
     ASSERT_TRUE(GC::AddPoint(m_scene, plane, At(Point(1, 1, 1)), nullptr));

@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -32,8 +33,8 @@ constexpr int kTooth32 = 288 * 256;
 // A horizontal square of two triangles around (cx, cy) at height z, its front facing up or down.
 GeometryObject* AddPlate(Geometry& scene, int type, float cx, float cy, float z, bool facingUp)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
-    scene.AdoptObject(object);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
+    ItemsOf(scene).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     object->SetNameValue(L"Plate " + std::to_wstring(type));
     object->CreateVertices(4);
@@ -70,7 +71,8 @@ std::shared_ptr<PointToPointMeasurement> Occlusion()
 class MeasurementOcclusionTest : public ::testing::Test {
 protected:
     void TearDown() override { Zelk::History::HistoryManager::Instance().Clear(); }
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -88,7 +90,7 @@ TEST_F(MeasurementOcclusionTest, WithSeparateTeethTheNearestOpposingToothWins)
     AddPlate(m_scene, kTooth41, 0, 0, 5, false);
     AddPlate(m_scene, kTooth32, 0, 0, 1, false);
     AddPlate(m_scene, kTooth32 + 1, 10, 10, 6, false); // beside the ray
-    ASSERT_TRUE(m_scene.HasSeparateTeeth());
+    ASSERT_TRUE(ItemsOf(m_scene).HasSeparateTeeth());
 
     auto m = Occlusion();
     GM::SetPoint(m_scene, m, 0, On(kTooth11, 0.5f, 0.5f, 10));
@@ -118,7 +120,7 @@ TEST_F(MeasurementOcclusionTest, WithoutSeparateTeethTheFirstObjectHitWins)
     AddPlate(m_scene, kUpperJaw, 0, 0, 12, false);
     AddPlate(m_scene, kLowerJaw, 0, 0, 0, true); // farther, but first in the list; either side counts
     AddPlate(m_scene, 0x20100, 0, 0, 6, true);
-    ASSERT_FALSE(m_scene.HasSeparateTeeth());
+    ASSERT_FALSE(ItemsOf(m_scene).HasSeparateTeeth());
     auto m = Occlusion();
     GM::SetPoint(m_scene, m, 0, On(kUpperJaw, 0, 0, 10));
     ASSERT_TRUE(m->GetPoints()[1].defined);
@@ -187,16 +189,16 @@ TEST_F(MeasurementOcclusionTest, OneClickAddsAnOcclusionMeasurementAsOneUndoStep
     AddPlate(m_scene, kUpperJaw, 0, 0, 12, false);
     AddPlate(m_scene, kLowerJaw, 0, 0, 0, true);
     EXPECT_FALSE(GM::AddOcclusionMeasurementPoint(m_scene, On(kUpperJaw, 50, 50, 10)));
-    EXPECT_TRUE(m_scene.GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(m_scene).GetMeasurements().empty());
     EXPECT_EQ(history.GetUndoCount(), 0);
 
     ASSERT_TRUE(GM::AddOcclusionMeasurementPoint(m_scene, On(kUpperJaw, 0, 0, 10)));
-    ASSERT_EQ(m_scene.GetMeasurements().size(), 1u);
-    const auto& m = *m_scene.GetMeasurements().front();
+    ASSERT_EQ(MeasuringOf(m_scene).GetMeasurements().size(), 1u);
+    const auto& m = *MeasuringOf(m_scene).GetMeasurements().front();
     EXPECT_EQ(m.GetKind(), kOcclusion);
     EXPECT_EQ(m.GetName(), L"Occlusion measurement");
     EXPECT_NEAR(GM::GetValue(m_scene, m), 10.0f, 1e-4f);
     EXPECT_EQ(history.GetUndoCount(), 1);
     history.Undo();
-    EXPECT_TRUE(m_scene.GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(m_scene).GetMeasurements().empty());
 }

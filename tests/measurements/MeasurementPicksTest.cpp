@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -38,18 +39,19 @@ protected:
     {
         HistoryManager::Instance().Clear();
         for (int type : { kUpperJaw, kLowerJaw }) {
-            auto* object = new GeometryObject(&m_scene, false, &m_scene);
+            auto* object = new GeometryObject(&m_scene, false, NamedMatricesOf(&m_scene));
             object->SetType(static_cast<unsigned>(type));
-            m_scene.AdoptObject(object);
+            ItemsOf(m_scene).AdoptObject(object);
         }
-        m_scene.SetMeasurementsTabShown(true, 0);
+        MeasuringOf(m_scene).SetMeasurementsTabShown(true, 0);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    void Tool(PickTool tool) { m_scene.SetPickTool(tool); }
+    void Tool(PickTool tool) { ParametersOf(m_scene).SetPickTool(tool); }
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
-    std::size_t Count() const { return m_scene.GetMeasurements().size(); }
+    std::size_t Count() const { return MeasuringOf(m_scene).GetMeasurements().size(); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -59,17 +61,17 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
     Tool(PickTool::AngleMeasurement);
     ASSERT_TRUE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     ASSERT_EQ(Count(), 1u);
-    EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Angle");
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 0);
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements()[0]->GetName(), L"Angle");
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 0);
     // The second and third clicks complete it; the fourth starts a new angle.
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 1, 0)));
     EXPECT_EQ(Count(), 1u);
-    EXPECT_TRUE(m_scene.GetMeasurements()[0]->IsComplete());
-    EXPECT_NEAR(GM::GetValue(m_scene, *m_scene.GetMeasurements()[0]), 90.0f, 1e-3f);
+    EXPECT_TRUE(MeasuringOf(m_scene).GetMeasurements()[0]->IsComplete());
+    EXPECT_NEAR(GM::GetValue(m_scene, *MeasuringOf(m_scene).GetMeasurements()[0]), 90.0f, 1e-3f);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(5, 5, 5)));
     EXPECT_EQ(Count(), 2u);
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 1);
     EXPECT_EQ(UndoCount(), 4);
 
     HistoryManager::Instance().Undo();
@@ -92,32 +94,32 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
         const std::size_t before = Count();
         EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(2, 2, 2)));
         ASSERT_EQ(Count(), before + 1);
-        EXPECT_EQ(m_scene.GetMeasurements().back()->GetName(), row.name);
-        EXPECT_EQ(m_scene.GetMeasurements().back()->GetMeasurementType(), row.type);
+        EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements().back()->GetName(), row.name);
+        EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements().back()->GetMeasurementType(), row.type);
     }
 }
 
 TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
 {
     Tool(PickTool::AngleMeasurement);
-    m_scene.SetMeasurementsTabShown(false, 0);
+    MeasuringOf(m_scene).SetMeasurementsTabShown(false, 0);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     Tool(PickTool::None);
-    m_scene.SetMeasurementsTabShown(true, 0);
+    MeasuringOf(m_scene).SetMeasurementsTabShown(true, 0);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     // The slice views serve only the measurement tools and the nerve points.
     Tool(PickTool::CoordinateSystemPoints);
     EXPECT_FALSE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
     Tool(PickTool::PointToPointMeasurement);
     EXPECT_TRUE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
-    EXPECT_EQ(m_scene.GetMeasurements().back()->GetPoints()[0].point.objectType, -1);
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements().back()->GetPoints()[0].point.objectType, -1);
     EXPECT_EQ(Count(), 1u);
 }
 
 TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
 {
     Tool(PickTool::CoordinateSystemPoints);
-    auto& list = m_scene.GetParameters().coordinateSystemPoints;
+    auto& list = ParametersOf(m_scene).GetParameters().coordinateSystemPoints;
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1.99f, 0, 0)));
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(2.0f, 0, 0)));
@@ -128,24 +130,24 @@ TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
     EXPECT_EQ(list.size(), 4u);
     EXPECT_EQ(UndoCount(), 4);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetParameters().coordinateSystemPoints.size(), 3u);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().coordinateSystemPoints.size(), 3u);
 }
 
 TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff)
 {
-    m_scene.StartCondylePoints();
-    m_scene.SetOcclusionShown(true);
-    m_scene.SetOcclusionDisplayKind(2);
+    PickingOf(m_scene).StartCondylePoints();
+    ParametersOf(m_scene).SetOcclusionShown(true);
+    ParametersOf(m_scene).SetOcclusionDisplayKind(2);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(7, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), PickTool::LeftCondylePoint);
-    EXPECT_FALSE(m_scene.GetParameters().occlusionShown);
-    EXPECT_TRUE(m_scene.IsArticulatorPoseActive());
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::LeftCondylePoint);
+    EXPECT_FALSE(ParametersOf(m_scene).GetParameters().occlusionShown);
+    EXPECT_TRUE(PickingOf(m_scene).IsArticulatorPoseActive());
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(-7, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), PickTool::RightCondylePoint);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::RightCondylePoint);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(8, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), PickTool::LeftCondylePoint);
-    EXPECT_EQ(m_scene.GetParameters().rightCondylePoint.x, 8.0f);
-    EXPECT_EQ(m_scene.GetParameters().leftCondylePoint.x, -7.0f);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::LeftCondylePoint);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().rightCondylePoint.x, 8.0f);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().leftCondylePoint.x, -7.0f);
     // A point on an object the scene does not hold is refused.
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(9, 0, 0, 0x30000)));
 }
@@ -155,10 +157,10 @@ TEST_F(MeasurementPicksTest, OverbiteTakesItsPointsOneByOneAndRefusesTheOtherToo
     Tool(PickTool::Overbite);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 10)));
     ASSERT_EQ(Count(), 1u);
-    EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Overbite");
-    EXPECT_EQ(m_scene.GetParameters().measurementUnderConstruction, m_scene.GetMeasurements()[0].get());
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements()[0]->GetName(), L"Overbite");
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().measurementUnderConstruction, MeasuringOf(m_scene).GetMeasurements()[0].get());
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 1, 9)));
-    EXPECT_TRUE(m_scene.GetMeasurements()[0]->GetPoints()[1].defined);
+    EXPECT_TRUE(MeasuringOf(m_scene).GetMeasurements()[0]->GetPoints()[1].defined);
     Tool(PickTool::Overjet);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 1, 8)));
     EXPECT_EQ(Count(), 1u);
@@ -170,24 +172,24 @@ TEST_F(MeasurementPicksTest, CustomPlanesAndThePlaneMeasurements)
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
     Tool(PickTool::SagittalPlane);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
-    ASSERT_EQ(m_scene.GetCustomPlanes().size(), 1u);
-    EXPECT_EQ(m_scene.GetCustomPlanes()[0]->name, L"Sagittal plane");
-    EXPECT_EQ(m_scene.GetCustomPlanes()[0]->mode, 0);
+    ASSERT_EQ(MeasuringOf(m_scene).GetCustomPlanes().size(), 1u);
+    EXPECT_EQ(MeasuringOf(m_scene).GetCustomPlanes()[0]->name, L"Sagittal plane");
+    EXPECT_EQ(MeasuringOf(m_scene).GetCustomPlanes()[0]->mode, 0);
     EXPECT_FALSE(GM::AddPlaneToPlaneMeasurement(m_scene, 0, 0));
     // A horizontal plane takes three picks.
     Tool(PickTool::HorizontalPlane);
     for (const Point& p : { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 1) })
         EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(p.x, p.y, p.z)));
-    ASSERT_EQ(m_scene.GetCustomPlanes().size(), 2u);
-    EXPECT_TRUE(m_scene.GetCustomPlanes()[1]->IsComplete());
-    EXPECT_EQ(m_scene.GetParameters().selectedPlane, 1);
+    ASSERT_EQ(MeasuringOf(m_scene).GetCustomPlanes().size(), 2u);
+    EXPECT_TRUE(MeasuringOf(m_scene).GetCustomPlanes()[1]->IsComplete());
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedPlane, 1);
     EXPECT_FALSE(GM::AddPlaneToPlaneMeasurement(m_scene, 0, 2));
     EXPECT_TRUE(GM::AddPlaneToPlaneMeasurement(m_scene, 1, 1));
-    EXPECT_EQ(m_scene.GetMeasurements().back()->GetName(), L"Plane to plane");
+    EXPECT_EQ(MeasuringOf(m_scene).GetMeasurements().back()->GetName(), L"Plane to plane");
     // A point-to-plane measurement refers to the current plane and takes further picks itself.
     Tool(PickTool::PointToPlaneMeasurement);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 5)));
-    EXPECT_NEAR(GM::GetValue(m_scene, *m_scene.GetMeasurements().back()), 4.0f, 1e-4f);
+    EXPECT_NEAR(GM::GetValue(m_scene, *MeasuringOf(m_scene).GetMeasurements().back()), 4.0f, 1e-4f);
 }
 
 TEST_F(MeasurementPicksTest, CoordinatePlanesAreMadeOnlyWhereTheExactNameIsMissing)
@@ -196,16 +198,16 @@ TEST_F(MeasurementPicksTest, CoordinatePlanesAreMadeOnlyWhereTheExactNameIsMissi
     xy->name = L"XY";
     auto lower = std::make_shared<Zelk::Measurements::CustomPlane>();
     lower->name = L"yz";
-    m_scene.GetCustomPlanes() = { xy, lower };
+    MeasuringOf(m_scene).GetCustomPlanes() = { xy, lower };
     GM::AddCoordinatePlanes(m_scene);
-    const auto& planes = m_scene.GetCustomPlanes();
+    const auto& planes = MeasuringOf(m_scene).GetCustomPlanes();
     ASSERT_EQ(planes.size(), 4u);
     EXPECT_EQ(planes[2]->name, L"XZ");
     EXPECT_EQ(planes[3]->name, L"YZ");
     EXPECT_TRUE(planes[3]->IsComplete());
     EXPECT_EQ(planes[3]->points[2].point.position.z, 1.0f);
-    EXPECT_EQ(m_scene.GetParameters().selectedPlane, 0);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedPlane, 0);
     EXPECT_EQ(UndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetCustomPlanes().size(), 2u);
+    EXPECT_EQ(MeasuringOf(m_scene).GetCustomPlanes().size(), 2u);
 }

@@ -46,7 +46,7 @@ using Record = std::tuple<const Measurement*, std::wstring, bool, bool, std::vec
 std::vector<Record> Snapshot(const Geometry& scene)
 {
     std::vector<Record> records;
-    for (const auto& m : scene.GetMeasurements()) {
+    for (const auto& m : MeasuringOf(scene).GetMeasurements()) {
         std::vector<std::tuple<float, float, float, int, bool>> points;
         for (const MeasurementPoint& p : m->GetPoints())
             points.emplace_back(p.point.position.x, p.point.position.y, p.point.position.z, p.point.objectType, p.defined);
@@ -77,7 +77,8 @@ protected:
     void TearDown() override { HistoryManager::Instance().Clear(); }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryObject* m_upper = nullptr;
     GeometryObject* m_lower = nullptr;
 };
@@ -89,34 +90,34 @@ TEST_F(MeasurementRemovalTest, SelectedMeasurementComesBackAtItsPlace)
     GM::RemoveSelectedMeasurement(m_scene);
     EXPECT_EQ(Steps(), 0) << "an empty list records nothing";
 
-    auto& list = m_scene.GetMeasurements();
+    auto& list = MeasuringOf(m_scene).GetMeasurements();
     list.push_back(Made<AngleMeasurement>(L"angle", true, 3));
     list.push_back(Made<SegmentAreaMeasurement>(L"area", true, 4));
     list.push_back(Made<ReferencePointMeasurement>(L"reference", true, 1));
-    m_scene.SetSelectedMeasurement(3);
+    ParametersOf(m_scene).SetSelectedMeasurement(3);
     GM::RemoveSelectedMeasurement(m_scene);
     EXPECT_EQ(list.size(), 3u) << "an index past the list changes nothing";
     EXPECT_EQ(Steps(), 0);
 
     const auto before = Snapshot(m_scene);
-    m_scene.SetSelectedMeasurement(1);
+    ParametersOf(m_scene).SetSelectedMeasurement(1);
     GM::RemoveSelectedMeasurement(m_scene);
     const auto after = Snapshot(m_scene);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->GetName(), L"reference");
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 0);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 0);
     EXPECT_EQ(Steps(), 1);
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Snapshot(m_scene), before);
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 1);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(Snapshot(m_scene), after);
 }
 
 TEST_F(MeasurementRemovalTest, RemovingVisibleMeasurementsKeepsTheHiddenOnes)
 {
-    auto& list = m_scene.GetMeasurements();
+    auto& list = MeasuringOf(m_scene).GetMeasurements();
     list.push_back(Made<PointToPointMeasurement>(L"shown 0", true, 2));
     list.push_back(Made<OverjetMeasurement>(L"hidden", false, 3));
     list.push_back(Made<SegmentAreaMeasurement>(L"shown 2", true, 3));
@@ -136,7 +137,7 @@ TEST_F(MeasurementRemovalTest, RemovingVisibleMeasurementsKeepsTheHiddenOnes)
 
 TEST_F(MeasurementRemovalTest, PlanesAreRemovedWithUndoAndMeasurementsKeepTheirAngle)
 {
-    auto& planes = m_scene.GetCustomPlanes();
+    auto& planes = MeasuringOf(m_scene).GetCustomPlanes();
     const Point corners[3][3] = { { Point(0, 0, 0), Point(0, 1, 0), Point(1, 0, 0) },
         { Point(0, 0, 0), Point(0, 0, 1), Point(0, 1, 0) }, { Point(0, 0, 5), Point(0, 1, 5), Point(1, 0, 5) } };
     for (int i = 0; i < 3; ++i) {
@@ -150,9 +151,9 @@ TEST_F(MeasurementRemovalTest, PlanesAreRemovedWithUndoAndMeasurementsKeepTheirA
     auto angle = std::make_shared<PlaneToPlaneMeasurement>();
     angle->GetPlaneA().plane = planes[0];
     angle->GetPlaneB().plane = planes[1];
-    m_scene.GetMeasurements().push_back(angle);
+    MeasuringOf(m_scene).GetMeasurements().push_back(angle);
 
-    m_scene.SetSelectedPlane(1);
+    ParametersOf(m_scene).SetSelectedPlane(1);
     GM::RemoveSelectedPlane(m_scene);
     ASSERT_EQ(planes.size(), 2u);
     EXPECT_EQ(planes[1], original[2]);
@@ -172,7 +173,7 @@ TEST_F(MeasurementRemovalTest, PlanesAreRemovedWithUndoAndMeasurementsKeepTheirA
 
 TEST_F(MeasurementRemovalTest, GuideLinesAreRemovedWithUndo)
 {
-    auto& lines = m_scene.GetGuideLines();
+    auto& lines = MeasuringOf(m_scene).GetGuideLines();
     for (int i = 0; i < 3; ++i) {
         auto line = std::make_shared<GuideLine>();
         line->name = std::to_wstring(i);
@@ -201,8 +202,8 @@ namespace {
 // World x range of the object of a type, as the scene places it now.
 std::pair<float, float> WorldXRange(const Geometry& scene, int type)
 {
-    const GeometryObject* object = scene.GetGeometryObjectOfType(type);
-    const Zelk::Math::Matrix matrix = scene.GetGeometryObjectMatrix(type);
+    const GeometryObject* object = ItemsOf(scene).GetGeometryObjectOfType(type);
+    const Zelk::Math::Matrix matrix = ItemsOf(scene).GetGeometryObjectMatrix(type);
     float lo = 1e9f;
     float hi = -1e9f;
     for (unsigned i = 0; i < object->GetVertexCount(); ++i) {
@@ -222,19 +223,19 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
     FillCube(*m_lower, 1.0f, Point(0, 0, 0));
     m_lower->GetMoveableParameters().transformation.Translate(5, 0, 0);
     auto overjet = std::make_shared<OverjetMeasurement>();
-    m_scene.GetMeasurements().push_back(overjet);
+    MeasuringOf(m_scene).GetMeasurements().push_back(overjet);
     const auto whole = WorldXRange(m_scene, kLowerJaw);
 
     ASSERT_TRUE(GM::AddPoint(m_scene, overjet, At(0.25f, 0, 0, kLowerJaw), nullptr));
     EXPECT_EQ(Steps(), 1) << "point, cut and view in one step";
-    const GeometryObject* half = m_scene.GetGeometryObjectOfType(kLowerJaw);
+    const GeometryObject* half = ItemsOf(m_scene).GetGeometryObjectOfType(kLowerJaw);
     ASSERT_NE(half, m_lower) << "the jaw was cut";
     const auto kept = WorldXRange(m_scene, kLowerJaw);
     EXPECT_TRUE(std::fabs(kept.first - 5.25f) < 1e-4f || std::fabs(kept.second - 5.25f) < 1e-4f)
         << kept.first << " .. " << kept.second;
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_lower);
+    EXPECT_EQ(ItemsOf(m_scene).GetGeometryObjectOfType(kLowerJaw), m_lower);
     EXPECT_FALSE(overjet->GetPoints()[0].defined);
     EXPECT_EQ(WorldXRange(m_scene, kLowerJaw), whole);
     HistoryManager::Instance().Redo();
@@ -244,18 +245,18 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
     EXPECT_EQ(Steps(), 1) << "there is no second overjet";
     GM::ShowOverbiteSection(m_scene, 0);
     EXPECT_EQ(Steps(), 1) << "there is no overbite";
-    m_scene.SetSelectedMeasurement(5);
+    ParametersOf(m_scene).SetSelectedMeasurement(5);
     GM::ShowOverjetSection(m_scene, 0);
     EXPECT_EQ(Steps(), 2);
-    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 0);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 0);
     const auto again = WorldXRange(m_scene, kLowerJaw);
     EXPECT_TRUE(std::fabs(again.first - 5.25f) < 1e-4f || std::fabs(again.second - 5.25f) < 1e-4f);
-    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw)->GetCutOriginal(), m_lower)
+    EXPECT_EQ(ItemsOf(m_scene).GetGeometryObjectOfType(kLowerJaw)->GetCutOriginal(), m_lower)
         << "cut from the whole jaw, not from the earlier half";
 
     // A measurement without its point 0 shows nothing.
-    m_scene.GetMeasurements().push_back(std::make_shared<OverbiteMeasurement>());
-    m_scene.SetSelectedMeasurement(1);
+    MeasuringOf(m_scene).GetMeasurements().push_back(std::make_shared<OverbiteMeasurement>());
+    ParametersOf(m_scene).SetSelectedMeasurement(1);
     GM::ShowMeasurementSection(m_scene);
     EXPECT_EQ(Steps(), 2);
 }

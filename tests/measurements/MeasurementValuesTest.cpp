@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -31,9 +32,9 @@ protected:
     }
     GeometryObject* AddObject(int type)
     {
-        auto* object = new GeometryObject(&m_scene, false, &m_scene);
+        auto* object = new GeometryObject(&m_scene, false, NamedMatricesOf(&m_scene));
         object->SetType(static_cast<unsigned>(type));
-        m_scene.AdoptObject(object);
+        ItemsOf(m_scene).AdoptObject(object);
         return object;
     }
     static void Put(Measurement& m, std::size_t index, const Point& p, int type)
@@ -47,7 +48,8 @@ protected:
         object.GetMoveableParameters().transformation.Translate(x, y, z);
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryObject* m_upper = nullptr;
     GeometryObject* m_lower = nullptr;
 };
@@ -82,7 +84,7 @@ TEST_F(MeasurementValuesTest, ProjectedPointToPointUsesThePlaneOfItsKind)
         plane->points[k].defined = true;
     }
     plane->projectUpperToothMeasurements = true;
-    m_scene.GetCustomPlanes().push_back(plane);
+    MeasuringOf(m_scene).GetCustomPlanes().push_back(plane);
 
     struct Case {
         int kind;
@@ -224,7 +226,8 @@ TEST(ToothMeasurementTableTest, EveryIdGetsItsClassAndKind)
         { 130, 147, Type::PointToPoint, 0 },
         { 5000, 5000, Type::PointToPoint, 0 },
     };
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (const Row& row : rows)
         for (unsigned id = row.first; id <= row.last; ++id) {
             SCOPED_TRACE(id);
@@ -240,17 +243,18 @@ TEST(ToothMeasurementTableTest, EveryIdGetsItsClassAndKind)
 
 TEST(ToothMeasurementTableTest, ArchLengthsDoNotMakeTheirLinesAndModelIdsStayEmpty)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GM::GetToothMeasurement(scene, 52);
     GM::GetToothMeasurement(scene, 53);
-    EXPECT_EQ(scene.GetToothMeasurements().count(49), 0u);
-    EXPECT_EQ(scene.GetToothMeasurements().count(50), 0u);
+    EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().count(49), 0u);
+    EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().count(50), 0u);
     // The automatic model measurement is not here to make them.
     EXPECT_EQ(GM::GetToothMeasurement(scene, 128), nullptr);
     EXPECT_EQ(GM::GetToothMeasurement(scene, 129), nullptr);
-    EXPECT_EQ(scene.GetToothMeasurements().count(128), 0u);
+    EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().count(128), 0u);
     // An entry read from a file is handed out as it is.
     auto read = std::make_shared<PointToPointMeasurement>();
-    scene.GetToothMeasurements()[7] = read;
+    MeasuringOf(scene).GetToothMeasurements()[7] = read;
     EXPECT_EQ(GM::GetToothMeasurement(scene, 7), read.get());
 }

@@ -1,5 +1,6 @@
 // The model library as the arch-diagram program loads it: from the program folder, by its three
 // plain names, on studies of the program's own writer.
+#include <cstring>
 #include "programs/plexa/PlexaModelFileReader.h"
 #include "programs/plexa/PlexaObject.h"
 

@@ -4,7 +4,8 @@
 #include "support/LockedFolder.h"
 #include "support/RecordingProgress.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
@@ -73,14 +74,14 @@ TEST(GeometryJobGenerateRusianCardTest, RunnerAndInlineRunsWriteTheSameCardOverT
     ASSERT_TRUE(WriteCardFile(study.CardPath(), "an older card"));
 
     ZelkTest::RecordingProgress runner;
-    study.Scene().SetProgress(&runner);
+    RecordsOf(study.Scene()).SetProgress(&runner);
     ASSERT_TRUE(study.Generate());
     EXPECT_TRUE(ReadCardFile(study.CardPath()).startsWith("%PDF-")) << "the older file is overwritten";
     const std::vector<QString> withRunner = CardWordList(study.CardPath());
     EXPECT_EQ(runner.ranges, (std::vector<std::pair<int, int>> { { 0, 12 } }));
     EXPECT_EQ(runner.values, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })) << "one step per page";
 
-    study.Scene().SetProgress(nullptr);
+    RecordsOf(study.Scene()).SetProgress(nullptr);
     ASSERT_TRUE(study.Generate());
     EXPECT_EQ(CardWordList(study.CardPath()), withRunner);
     EXPECT_EQ(runner.values.size(), 10u) << "an inline run reports nothing";

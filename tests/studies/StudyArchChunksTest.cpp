@@ -4,7 +4,8 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -28,7 +29,7 @@ namespace {
 
 void Fill(Geometry& model)
 {
-    auto& upper = model.GetUpperArch()->Parameters;
+    auto& upper = ArchesOf(model).GetUpperArch()->Parameters;
     upper.Locked = true;
     upper.BeginClipping = 0.1f;
     upper.EndClipping = 0.9f;
@@ -39,14 +40,14 @@ void Fill(Geometry& model)
     upper.BoltonDisplayMode = 2;
     for (int i = 0; i < 16; ++i)
         upper.ToothGaps[i] = 0.1f * float(i);
-    model.GetLowerArch()->Parameters.MiddlePointOffset = -1.5f;
+    ArchesOf(model).GetLowerArch()->Parameters.MiddlePointOffset = -1.5f;
     for (int i = 0; i < 8; ++i)
-        model.SetArchPositioningPoint(i, Zelk::Math::Point(float(i), 1.0f, 2.0f));
-    auto& curve = *model.GetUpperArchCurve();
+        ParametersOf(model).SetArchPositioningPoint(i, Zelk::Math::Point(float(i), 1.0f, 2.0f));
+    auto& curve = *ArchesOf(model).GetUpperArchCurve();
     curve.Points = { { 1.0f, 2.0f, 3.0f }, { -1.0f, 2.0f, 3.0f } };
     for (int i = 0; i < 16; ++i)
         curve.ToothTable.Entries[i] = { float(i), 100.0f + float(i), 200.0f + float(i) };
-    model.GetLowerArchCurve()->ToothTable.Entries[15].GapBefore = 7.0f;
+    ArchesOf(model).GetLowerArchCurve()->ToothTable.Entries[15].GapBefore = 7.0f;
 }
 
 } // namespace
@@ -60,22 +61,22 @@ TEST(StudyArchChunksTest, ArchesPointsAndCurvesRoundTrip)
     ASSERT_TRUE(loaded.LoadStudyFromBuffer(first.data(), first.size(), false));
     EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
     Geometry& model = *loaded.GetGeometry(0);
-    const auto& upper = model.GetUpperArch()->Parameters;
+    const auto& upper = ArchesOf(model).GetUpperArch()->Parameters;
     EXPECT_TRUE(upper.Locked && upper.ShowBolton);
     EXPECT_EQ(upper.Scale.x, 1.1f);
     EXPECT_EQ(upper.Rotation.z, -5.0f);
     EXPECT_EQ(upper.BoltonDisplayMode, 2);
     EXPECT_EQ(upper.ToothGaps[15], 1.5f);
-    EXPECT_EQ(model.GetLowerArch()->Parameters.MiddlePointOffset, -1.5f);
-    EXPECT_EQ(model.GetParameters().archPositioningPoints[7].x, 7.0f);
-    const auto& curve = *model.GetUpperArchCurve();
+    EXPECT_EQ(ArchesOf(model).GetLowerArch()->Parameters.MiddlePointOffset, -1.5f);
+    EXPECT_EQ(ParametersOf(model).GetParameters().archPositioningPoints[7].x, 7.0f);
+    const auto& curve = *ArchesOf(model).GetUpperArchCurve();
     ASSERT_EQ(curve.Points.size(), 2u);
     EXPECT_EQ(curve.Points[1].x, -1.0f);
     // Stored first, third, second: each value comes back in its own place.
     EXPECT_EQ(curve.ToothTable.Entries[9].MesialSpace, 9.0f);
     EXPECT_EQ(curve.ToothTable.Entries[9].DistalSpace, 109.0f);
     EXPECT_EQ(curve.ToothTable.Entries[9].GapBefore, 209.0f);
-    EXPECT_EQ(model.GetLowerArchCurve()->ToothTable.Entries[15].GapBefore, 7.0f);
+    EXPECT_EQ(ArchesOf(model).GetLowerArchCurve()->ToothTable.Entries[15].GapBefore, 7.0f);
 }
 
 TEST(StudyArchChunksTest, ShortAndOddPayloads)
@@ -104,14 +105,14 @@ TEST(StudyArchChunksTest, ShortAndOddPayloads)
         ChunkBytes(0x2000, cutCurve.GetPayload()) + ChunkBytes(0x2100, longCurve.GetPayload()) + ChunkBytes(0x630, lockTwo));
     ASSERT_TRUE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
     Geometry& model = *study.GetGeometry(0);
-    const auto& points = model.GetUpperArchCurve()->Points;
+    const auto& points = ArchesOf(model).GetUpperArchCurve()->Points;
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].x, 4.5f);
     EXPECT_EQ(points[2].x, 0.0f);
-    EXPECT_EQ(model.GetUpperArchCurve()->ToothTable.Entries[0].MesialSpace, 0.0f);
-    EXPECT_EQ(model.GetLowerArchCurve()->ToothTable.Entries[15].DistalSpace, 1.0f);
-    EXPECT_FALSE(model.GetUpperArch()->Parameters.Locked);
-    EXPECT_EQ(model.GetUpperArch()->Parameters.Scale.x, 1.1f);
+    EXPECT_EQ(ArchesOf(model).GetUpperArchCurve()->ToothTable.Entries[0].MesialSpace, 0.0f);
+    EXPECT_EQ(ArchesOf(model).GetLowerArchCurve()->ToothTable.Entries[15].DistalSpace, 1.0f);
+    EXPECT_FALSE(ArchesOf(model).GetUpperArch()->Parameters.Locked);
+    EXPECT_EQ(ArchesOf(model).GetUpperArch()->Parameters.Scale.x, 1.1f);
 
     ZelkTest::LogCapture log;
     struct Row {
@@ -142,7 +143,7 @@ TEST(StudyArchChunksTest, ShortAndOddPayloads)
 TEST(StudyArchChunksTest, TheCurrentWireFormIsStoredByItsPosition)
 {
     Study original(true);
-    Zelk::Arches::Arch& arch = *original.GetGeometry(0)->GetUpperArch();
+    Zelk::Arches::Arch& arch = *ArchesOf(*original.GetGeometry(0)).GetUpperArch();
     arch.Shapes.clear();
     for (int i = 0; i < 3; ++i) {
         auto shape = std::make_unique<Zelk::Arches::ArchShape>();

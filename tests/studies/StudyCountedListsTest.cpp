@@ -2,7 +2,9 @@
 // reader, with its log line, before anything is made or read for the list.
 #include "StudyChunkTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
@@ -167,11 +169,11 @@ TEST(StudyCountedListsTest, WholeListsStillLoad)
     Study study(true);
     Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
     ZelkTest::AddTetrahedron(model, 0x1100, L"Tooth");
-    model.InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(&model)->InitializeNamedMatrices(nullptr);
     const std::string file = ZelkTest::Save(study);
     Study reopened(false);
     ASSERT_TRUE(ZelkTest::Load(reopened, file));
-    const auto& table = reopened.GetGeometry(0)->GetNamedMatricesTable();
+    const auto& table = NamedMatricesOf(reopened.GetGeometry(0))->GetNamedMatricesTable();
     EXPECT_EQ(table.names.size(), 2u);
     EXPECT_EQ(ZelkTest::ObjectsOf(reopened.GetGeometry(0)).at(0)->GetNamedMatrices().GetMap().size(), 2u);
 }

@@ -2,7 +2,8 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -104,7 +105,8 @@ const Row kRows[] = {
 // the file keeps; otherwise the load stops at the first such record or the record is lost.
 TEST(StudyCutPieceRecordsTest, RecordsOfCutPiecesComeBackOnTheirSource)
 {
-    Geometry scratch;
+    const Zelk::Geometry::OwnedScene scratchOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scratch = *scratchOwner;
     Study study(true);
     Geometry& model = *study.GetGeometry(0);
     StudyModelAppliances& records = *study.GetModelAppliances(&model);
@@ -126,7 +128,7 @@ TEST(StudyCutPieceRecordsTest, RecordsOfCutPiecesComeBackOnTheirSource)
     ASSERT_NE(loadedRecords, nullptr);
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        const GeometryObject* object = model2->GetGeometryObjectOfType(row.sourceType);
+        const GeometryObject* object = ItemsOf(*model2).GetGeometryObjectOfType(row.sourceType);
         ASSERT_NE(object, nullptr);
         row.check(*object, *loadedRecords);
         EXPECT_EQ(loadedRecords->alignerLimitations.count(row.pieceType), 0u);

@@ -5,7 +5,8 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "StudyTestSupport.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyFile.h"
@@ -224,10 +225,10 @@ TEST(StudyFileTest, LegacyOverCountedTextSizesStillLoad)
         Study study(false);
         ASSERT_TRUE(study.LoadStudyFromBuffer(row.file.data(), row.file.size(), false));
         ASSERT_EQ(study.GetGeometryCount(), 2u);
-        const Zelk::Geometry::Geometry* withEmoji = Model(study, Model(study, 0)->GetName() == name ? 0 : 1);
-        EXPECT_EQ(withEmoji->GetName(), name);
-        EXPECT_EQ(withEmoji->GetConsultationNote(), L"note \U00010400");
-        EXPECT_TRUE(withEmoji->IsSetupCopy());
+        const Zelk::Geometry::Geometry* withEmoji = Model(study, RecordsOf(*Model(study, 0)).GetName() == name ? 0 : 1);
+        EXPECT_EQ(RecordsOf(*withEmoji).GetName(), name);
+        EXPECT_EQ(RecordsOf(*withEmoji).GetConsultationNote(), L"note \U00010400");
+        EXPECT_TRUE(RecordsOf(*withEmoji).IsSetupCopy());
     }
 
     // Any other surplus is taken at its word: the next chunk starts at the declared end, here in the
@@ -331,7 +332,7 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     ZelkTest::TempDir dir;
     Study original(true);
     Zelk::Geometry::Geometry* model = original.GetGeometry(0);
-    model->SetName(L"Upper and lower");
+    ParametersOf(*model).SetName(L"Upper and lower");
     ZelkTest::AddTetrahedron(*model, 0x10000, L"Mandible");
     original.SetEmptyStudy(true);
     original.SetSavePath(ToWide(dir.FilePath(QStringLiteral("case.qvs"))), nullptr, true);
@@ -345,7 +346,7 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     loaded.SetSourceStudyFile(original.GetSavePath(), nullptr);
     ASSERT_TRUE(loaded.Load());
     ASSERT_EQ(loaded.GetGeometryCount(), 1u);
-    EXPECT_EQ(Model(loaded, 0)->GetName(), L"Upper and lower");
+    EXPECT_EQ(RecordsOf(*Model(loaded, 0)).GetName(), L"Upper and lower");
     ASSERT_EQ(ZelkTest::ObjectsOf(Model(loaded, 0)).size(), 1u);
     EXPECT_EQ(ZelkTest::ObjectsOf(Model(loaded, 0))[0]->GetObjectParameters().name, L"Mandible");
     EXPECT_TRUE(loaded.IsEmptyStudy());

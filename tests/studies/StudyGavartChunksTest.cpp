@@ -4,7 +4,8 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -33,9 +34,9 @@ namespace {
 void Fill(Study& study, Geometry& model)
 {
     StudyModelAppliances& a = *study.GetModelAppliances(&model);
-    model.GetGavartArch().upperPoints = { { 1.0f, 2.0f, 3.0f } };
-    model.GetGavartArch().pointLists[2] = { { 4.0f, 5.0f, 6.0f }, { 7.0f, 8.0f, 9.0f } };
-    model.GetGavartArch().lowerTable.Entries[3] = { 1.0f, 2.0f, 3.0f };
+    ArchesOf(model).GetGavartArch().upperPoints = { { 1.0f, 2.0f, 3.0f } };
+    ArchesOf(model).GetGavartArch().pointLists[2] = { { 4.0f, 5.0f, 6.0f }, { 7.0f, 8.0f, 9.0f } };
+    ArchesOf(model).GetGavartArch().lowerTable.Entries[3] = { 1.0f, 2.0f, 3.0f };
     a.forceVectorFlag = true;
     auto* vector = ZelkTest::AddTetrahedron(model, 100005, L"vector");
     vector->GetObjectParameters().gavartPoints = { { 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, 2.0f } };
@@ -71,12 +72,12 @@ TEST(StudyGavartChunksTest, ArchVectorsAndCalculationsRoundTrip)
     Geometry& model = *loaded.GetGeometry(0);
     StudyModelAppliances& a = *loaded.GetModelAppliances(&model);
     EXPECT_TRUE(a.forceVectorFlag);
-    const auto& arch = model.GetGavartArch();
+    const auto& arch = ArchesOf(model).GetGavartArch();
     ASSERT_EQ(arch.lowerPoints.size() + arch.pointLists[2].size() + arch.pointLists[3].size(), 2u);
     EXPECT_EQ(arch.lowerTable.Entries[3].DistalSpace, 2.0f);
     EXPECT_EQ(arch.lowerTable.Entries[3].GapBefore, 3.0f);
     // The object chunk carried the vector object; its stored points were appended to its own.
-    const auto& p = model.GetGeometryObjectOfType(100005)->GetObjectParameters();
+    const auto& p = ItemsOf(model).GetGeometryObjectOfType(100005)->GetObjectParameters();
     ASSERT_EQ(p.gavartPoints.size(), 2u);
     EXPECT_EQ(p.vectorValue, 150.0f);
     const Zelk::Geometry::ForceCalculations& calculations = Zelk::Geometry::GetForceCalculations(model);
@@ -118,13 +119,13 @@ TEST(StudyGavartChunksTest, ListsAppendAndUnknownEntriesAreDropped)
         + ChunkBytes(0xD20, points.GetPayload()) + ChunkBytes(0x2800, vectors.GetPayload()));
     Study study(false);
     ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
-    const Zelk::Arches::GavartArch& arch = study.GetGeometry(0)->GetGavartArch();
+    const Zelk::Arches::GavartArch& arch = ArchesOf(*study.GetGeometry(0)).GetGavartArch();
     EXPECT_EQ(arch.upperPoints.size(), 2u);
     ASSERT_EQ(arch.pointLists[0].size(), 1u);
     EXPECT_EQ(arch.upperPoints.size() + arch.pointLists[1].size(), 2u);
     // A vector entry for an object the model lacks makes that object.
-    ASSERT_NE(study.GetGeometry(0)->GetGeometryObjectOfType(100300), nullptr);
-    EXPECT_EQ(study.GetGeometry(0)->GetGeometryObjectOfType(100300)->GetObjectParameters().vectorSecondValue, 2.0f);
+    ASSERT_NE(ItemsOf(*study.GetGeometry(0)).GetGeometryObjectOfType(100300), nullptr);
+    EXPECT_EQ(ItemsOf(*study.GetGeometry(0)).GetGeometryObjectOfType(100300)->GetObjectParameters().vectorSecondValue, 2.0f);
 }
 
 TEST(StudyGavartChunksTest, CutAndHostilePayloadsFailCleanly)

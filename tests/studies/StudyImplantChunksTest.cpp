@@ -2,7 +2,8 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/studies/Study.h"
@@ -29,7 +30,7 @@ namespace {
 
 const Implant* ImplantAt(Study& study, std::size_t index)
 {
-    const auto& implants = study.GetGeometry(0)->GetImplants();
+    const auto& implants = ItemsOf(*study.GetGeometry(0)).GetImplants();
     return index < implants.size() ? dynamic_cast<const Implant*>(implants[index]) : nullptr;
 }
 
@@ -68,7 +69,7 @@ Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
     guiding.SetRadiusVector({ 2.25, 2.25 });
     guiding.dual = true;
     guiding.sleeveSpacing = 15.0f;
-    model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
+    ItemsOf(model).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
     EXPECT_TRUE(implant->Generate());
     return implant;
 }
@@ -86,8 +87,8 @@ TEST(StudyImplantChunksTest, ImplantRoundTripsWithAlphaMeshesAndDerivedLayers)
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, first));
     EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
-    ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 2u);
-    EXPECT_EQ(loaded.GetGeometry(0)->GetParameters().selectedImplant, 1);
+    ASSERT_EQ(ItemsOf(*loaded.GetGeometry(0)).GetImplants().size(), 2u);
+    EXPECT_EQ(ParametersOf(*loaded.GetGeometry(0)).GetParameters().selectedImplant, 1);
     const Implant& implant = *ImplantAt(loaded, 0);
     const auto& p = implant.GetImplantParameters();
     EXPECT_EQ(p.name, L"Implant \U0001F600");
@@ -124,11 +125,11 @@ TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)
     AddImplant(model, L"Broken", true);
     AddImplant(model, L"Good", true);
     // A count that disagrees with the heights cannot be turned into a body.
-    dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0)->numberOfSegments = 3;
+    dynamic_cast<Implant*>(ItemsOf(model).GetImplants()[0])->GetDefinition()->GetLayer(0)->numberOfSegments = 3;
     ZelkTest::LogCapture log;
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, Save(original)));
-    ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 1u);
+    ASSERT_EQ(ItemsOf(*loaded.GetGeometry(0)).GetImplants().size(), 1u);
     EXPECT_EQ(ImplantAt(loaded, 0)->GetImplantParameters().name, L"Good");
     EXPECT_NE(log.Read().find("Study::LoadChunkIMPLANT Generate() implant error"), std::string::npos);
 }
@@ -153,11 +154,11 @@ TEST(StudyImplantChunksTest, ImplantWithOutOfRangeProfileIsSkipped)
         Geometry& model = *original.GetGeometry(0);
         AddImplant(model, L"Spoilt", true);
         AddImplant(model, L"Good", true);
-        c.spoil(*dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0));
+        c.spoil(*dynamic_cast<Implant*>(ItemsOf(model).GetImplants()[0])->GetDefinition()->GetLayer(0));
         ZelkTest::LogCapture log;
         Study loaded(false);
         ASSERT_TRUE(Load(loaded, Save(original)));
-        ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 1u);
+        ASSERT_EQ(ItemsOf(*loaded.GetGeometry(0)).GetImplants().size(), 1u);
         EXPECT_EQ(ImplantAt(loaded, 0)->GetImplantParameters().name, L"Good");
         EXPECT_NE(log.Read().find("implant 'Spoilt' skipped: layer 0"), std::string::npos);
     }

@@ -2,7 +2,8 @@
 // chunk after the other, repeated meshes included, and a damaged mesh fails where it stands.
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/studies/Study.h"

@@ -1,7 +1,8 @@
 #include "support/StlFiles.h"
 #include "support/TempDir.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -68,8 +69,8 @@ TEST_F(StudyWaxUp, SameToothTwiceGetsNextCodeAndNumberedName)
     Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
     study.AddWaxUpTooth(L"11", Matrix(), 8.0f, true);
     study.AddWaxUpTooth(L"11", Matrix(), 8.0f, false);
-    GeometryObject* first = model.GetGeometryObjectOfType(11 * 256);
-    GeometryObject* second = model.GetGeometryObjectOfType(11 * 256 + 1);
+    GeometryObject* first = ItemsOf(model).GetGeometryObjectOfType(11 * 256);
+    GeometryObject* second = ItemsOf(model).GetGeometryObjectOfType(11 * 256 + 1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->GetDisplayName(), L"Tooth: 11");
@@ -84,8 +85,8 @@ TEST_F(StudyWaxUp, LowerToothIsTurnedAndEveryToothLowered)
     Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
     study.AddWaxUpTooth(L"36", Matrix(), 3.0f, true);
     study.AddWaxUpTooth(L"21", Matrix(), 3.0f, true);
-    GeometryObject* lower = model.GetGeometryObjectOfType((36 + 256) << 8);
-    GeometryObject* upper = model.GetGeometryObjectOfType(21 << 8);
+    GeometryObject* lower = ItemsOf(model).GetGeometryObjectOfType((36 + 256) << 8);
+    GeometryObject* upper = ItemsOf(model).GetGeometryObjectOfType(21 << 8);
     ASSERT_NE(lower, nullptr);
     ASSERT_NE(upper, nullptr);
     const Matrix& turned = lower->GetMoveableParameters().transformation;
@@ -100,9 +101,9 @@ TEST_F(StudyWaxUp, LowerToothIsTurnedAndEveryToothLowered)
 TEST_F(StudyWaxUp, MissingMeshAddsNothing)
 {
     Study study(true);
-    const std::size_t before = study.GetGeometry(0)->GetObjects().size();
+    const std::size_t before = ItemsOf(*study.GetGeometry(0)).GetObjects().size();
     study.AddWaxUpTooth(L"47", Matrix(), 0.0f, true);
-    EXPECT_EQ(study.GetGeometry(0)->GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(*study.GetGeometry(0)).GetObjects().size(), before);
 }
 
 TEST(StudyImplantSliceFrame, FrameFollowsSlicesAndImplantBody)
@@ -118,7 +119,7 @@ TEST(StudyImplantSliceFrame, FrameFollowsSlicesAndImplantBody)
     EXPECT_EQ(length, -1.0f);
 
     auto* implant = new Zelk::Implants::Implant(&model);
-    model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    ItemsOf(model).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 6.0 };
     study.GetLayerContainer().GetViewState().slicesRotation = 90;
 

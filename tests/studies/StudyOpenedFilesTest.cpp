@@ -5,7 +5,9 @@
 
 #include "geometry/LabFileBuilder.h"
 #include "support/TempDir.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
@@ -81,7 +83,7 @@ TEST(StudyOpenedFilesTest, EveryLoadGivesEveryModelItsStages)
     Study original(true);
     AddTetrahedron(*original.GetGeometry(0), 0x1100, L"Tooth");
     AddTetrahedron(*original.GetGeometry(0), 0x1200, L"Tooth");
-    ASSERT_EQ(original.GetGeometry(0)->GetNamedMatricesTable().initialId, Zelk::NamedMatrices::kNoNamedMatrix);
+    ASSERT_EQ(NamedMatricesOf(original.GetGeometry(0))->GetNamedMatricesTable().initialId, Zelk::NamedMatrices::kNoNamedMatrix);
     std::string studyBytes;
     ASSERT_TRUE(original.SaveStudyToBuffer(studyBytes));
 
@@ -114,9 +116,9 @@ TEST(StudyOpenedFilesTest, EveryLoadGivesEveryModelItsStages)
             SCOPED_TRACE(m);
             const Geometry* model = study.GetGeometry(m);
             // The set-up copy an opened case gets afterwards lists the stage names only.
-            if (model->GetName() == L"SETUP")
+            if (RecordsOf(*model).GetName() == L"SETUP")
                 continue;
-            const auto& table = model->GetNamedMatricesTable();
+            const auto& table = NamedMatricesOf(model)->GetNamedMatricesTable();
             ASSERT_NE(table.initialId, Zelk::NamedMatrices::kNoNamedMatrix);
             ASSERT_NE(table.finalId, Zelk::NamedMatrices::kNoNamedMatrix);
             EXPECT_EQ(table.names.at(table.initialId), L"Initial position");
@@ -140,10 +142,10 @@ TEST(StudyOpenedFilesTest, LaboratoryFileOpenedAsACaseKeepsRegionsPicturesAndBra
     // Without a digest the model counts as changed: it follows its untouched copy.
     const Geometry& loaded = *study.GetGeometry(1);
     EXPECT_EQ(FacesInRegion(loaded), 1) << "region marks of the faces";
-    EXPECT_EQ(loaded.GetParameters().modelState, 5);
-    EXPECT_EQ(loaded.GetParameters().xrayIndex, 2);
-    EXPECT_FLOAT_EQ(loaded.GetParameters().xrayPlacement[1], 2.5f);
-    EXPECT_EQ(loaded.GetToothBracketCount(), 32) << "the laboratory's brackets";
+    EXPECT_EQ(ParametersOf(loaded).GetParameters().modelState, 5);
+    EXPECT_EQ(ParametersOf(loaded).GetParameters().xrayIndex, 2);
+    EXPECT_FLOAT_EQ(ParametersOf(loaded).GetParameters().xrayPlacement[1], 2.5f);
+    EXPECT_EQ(AppliancesOf(loaded).GetToothBracketCount(), 32) << "the laboratory's brackets";
 }
 
 TEST(StudyOpenedFilesTest, UntouchedLaboratoryOriginalIsMarkedUnchanged)
@@ -163,7 +165,8 @@ TEST(StudyOpenedFilesTest, UntouchedLaboratoryOriginalIsMarkedUnchanged)
         // The scene's builder on its own.
         Zelk::Geometry::LabModel lab;
         ASSERT_TRUE(ZelkTest::LoadBuffer(row.file, lab));
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Zelk::Geometry::AddLabModelToScene(lab, scene);
         EXPECT_EQ(Study::IsUnchangedSinceReference(scene), row.original);
 
@@ -175,6 +178,6 @@ TEST(StudyOpenedFilesTest, UntouchedLaboratoryOriginalIsMarkedUnchanged)
         ASSERT_TRUE(study.Load());
         ASSERT_EQ(study.GetGeometryCount(), 2u);
         EXPECT_EQ(Study::IsUnchangedSinceReference(*study.GetGeometry(0)), row.original);
-        EXPECT_TRUE(study.GetGeometry(1)->IsSetupCopy());
+        EXPECT_TRUE(RecordsOf(*study.GetGeometry(1)).IsSetupCopy());
     }
 }

@@ -1,3 +1,4 @@
+#include "zelk/studies/RusianData.h"
 #include "support/StudyFileBuilder.h"
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"

@@ -2,7 +2,8 @@
 // with zlib in one call: the writer's blocks, buffers and threads must not show in the file.
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/MeshPacking.h"
@@ -39,8 +40,8 @@ constexpr std::uint32_t kVertexExtraChunk = 0x39441;
 // A strip of n x 2 quads over a bent sheet, with every per-face and per-vertex field varied.
 GeometryObject* AddStrip(Geometry& model, unsigned n, unsigned type)
 {
-    auto* object = new GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
+    auto* object = new GeometryObject(&model, false, NamedMatricesOf(&model));
+    ItemsOf(model).AdoptObject(object);
     object->SetType(type);
     object->SetNameValue(L"Strip " + std::to_wstring(n));
     if (n == 0)
@@ -178,7 +179,7 @@ TEST(StudySavedBytesTest, MeshChunksHoldWhatZlibMakesOfThePlainLayout)
 
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const auto& back = loaded.GetGeometry(0)->GetObjects();
+    const auto& back = ItemsOf(*loaded.GetGeometry(0)).GetObjects();
     ASSERT_EQ(back.size(), strips.size());
     for (std::size_t i = 0; i < strips.size(); ++i) {
         const auto* object = dynamic_cast<const GeometryObject*>(back[i]);
@@ -229,7 +230,7 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
     auto* picture = new Zelk::Images::InternalImage(4);
     picture->Allocate(pictureBytes.size(), L"Front", L"about Front");
     picture->GetData() = pictureBytes;
-    model.InsertInternalImage(picture, -1);
+    RecordsOf(model).InsertInternalImage(picture, -1);
 
     Zelk::Utils::LargeBuffer block;
     ASSERT_TRUE(study.SaveStudyToBuffer(block));
@@ -239,10 +240,10 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
 
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const auto& pictures = loaded.GetGeometry(0)->GetInternalImages();
+    const auto& pictures = RecordsOf(*loaded.GetGeometry(0)).GetInternalImages();
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0]->GetData() == pictureBytes);
-    EXPECT_EQ(loaded.GetGeometry(0)->GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(*loaded.GetGeometry(0)).GetObjects().size(), 1u);
 }
 
 // The one-pass inflate and unpack against the two steps it replaces, and its normals against the
@@ -251,7 +252,8 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
 // every failure the same error with the mesh that was there left whole.
 TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     // A strip of more blocks than the helper keeps ahead, and a smaller one whose faces come four
     // times over: more face bytes than its vertex records hold.
     for (const auto& [length, repeats] : { std::pair { 20000u, 1u }, std::pair { 2000u, 4u } }) {

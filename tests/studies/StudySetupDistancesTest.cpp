@@ -1,4 +1,5 @@
 // The stripping check after an open: which models get their set-up distances computed.
+#include <QObject>
 #include "StudyTestSupport.h"
 
 #include "support/SceneParameters.h"

@@ -3,7 +3,9 @@
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/math/Matrix.h"
@@ -21,8 +23,8 @@ namespace {
 // A scene object with named matrices: a box, or a strip of gum along x one vertex pair per mm.
 GeometryObject* AddMesh(Geometry& model, int type, bool strip)
 {
-    auto* object = new GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
+    auto* object = new GeometryObject(&model, false, NamedMatricesOf(&model));
+    ItemsOf(model).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     if (strip) {
         object->CreateVertices(82);
@@ -70,11 +72,11 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     Geometry* model = original.GetGeometry(0);
     GeometryObject* gum = AddMesh(*model, 0x700, true);
     GeometryObject* tooth = AddMesh(*model, 11 << 8, false);
-    model->InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(model)->InitializeNamedMatrices(nullptr);
     Zelk::Math::Matrix moved;
     moved.Translate(1.0f, 0.5f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(moved);
-    model->SetSoftTissueOn(true);
+    ParametersOf(*model).SetSoftTissueOn(true);
     Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)

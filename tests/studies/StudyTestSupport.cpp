@@ -1,7 +1,8 @@
 #include "StudyTestSupport.h"
 
 #include "support/TempDir.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/Log.h"
 
@@ -29,8 +30,8 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
 
 Zelk::Geometry::GeometryObject* AddTetrahedron(Zelk::Geometry::Geometry& model, int type, const std::wstring& name)
 {
-    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
+    auto* object = new Zelk::Geometry::GeometryObject(&model, false, NamedMatricesOf(&model));
+    ItemsOf(model).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     object->SetNameValue(name);
     object->CreateVertices(4);
@@ -63,7 +64,7 @@ std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geo
     std::vector<Zelk::Geometry::GeometryObject*> objects;
     if (!model)
         return objects;
-    for (Zelk::Geometry::Moveable* item : model->GetObjects())
+    for (Zelk::Geometry::Moveable* item : ItemsOf(*model).GetObjects())
         if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
             objects.push_back(object);
     return objects;

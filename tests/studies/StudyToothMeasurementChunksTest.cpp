@@ -2,7 +2,8 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/MacroPrograms.h"
@@ -37,7 +38,7 @@ namespace {
 
 Zelk::Measurements::PARIndexAnalyse* ParOf(Geometry* model)
 {
-    for (auto* analyse : model->GetAnalyses())
+    for (auto* analyse : MeasuringOf(*model).GetAnalyses())
         if (auto* par = dynamic_cast<Zelk::Measurements::PARIndexAnalyse*>(analyse))
             return par;
     return nullptr;
@@ -78,7 +79,7 @@ void ExpectSameMeasurement(const Measurement& a, const Measurement& b)
 void Fill(Study& study)
 {
     Geometry* model = study.GetGeometry(0);
-    Zelk::Measurements::MacroPrograms& macros = model->GetMacroPrograms();
+    Zelk::Measurements::MacroPrograms& macros = MeasuringOf(*model).GetMacroPrograms();
     Zelk::Measurements::MacroProgram program;
     program.name = L"Arch widths";
     std::vector<std::unique_ptr<Measurement>> kinds;
@@ -101,7 +102,7 @@ void Fill(Study& study)
     const int upper = FirstId(Zelk::Geometry::GeometryMeasurements::IsMaxillaToothMeasurement);
     const int lower = FirstId(Zelk::Geometry::GeometryMeasurements::IsMandibleToothMeasurement);
     // Written in ascending id order whatever order they were made in; the kind comes from the id.
-    auto& table = model->GetToothMeasurements();
+    auto& table = MeasuringOf(*model).GetToothMeasurements();
     table[150] = Made<Zelk::Measurements::PointToPointMeasurement>(L"other", 5.0f, 3);
     table[lower] = Made<Zelk::Measurements::PointToPointMeasurement>(L"lower", 6.0f, 1);
     table[upper] = Made<Zelk::Measurements::PointToPointMeasurement>(L"upper", 7.0f, 1);
@@ -121,8 +122,8 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
     const std::string file = Save(original);
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const Zelk::Measurements::MacroPrograms& a = original.GetGeometry(0)->GetMacroPrograms();
-    const Zelk::Measurements::MacroPrograms& b = loaded.GetGeometry(0)->GetMacroPrograms();
+    const Zelk::Measurements::MacroPrograms& a = MeasuringOf(*original.GetGeometry(0)).GetMacroPrograms();
+    const Zelk::Measurements::MacroPrograms& b = MeasuringOf(*loaded.GetGeometry(0)).GetMacroPrograms();
 
     EXPECT_EQ(ParOf(loaded.GetGeometry(0))->GetScores(), ParOf(original.GetGeometry(0))->GetScores());
     EXPECT_EQ(ParOf(loaded.GetGeometry(0))->GetScores()[1], -1);
@@ -141,8 +142,8 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
     }
     EXPECT_EQ(items[0].measurement->GetKind(), 1);
 
-    const auto& tableA = original.GetGeometry(0)->GetToothMeasurements();
-    const auto& tableB = loaded.GetGeometry(0)->GetToothMeasurements();
+    const auto& tableA = MeasuringOf(*original.GetGeometry(0)).GetToothMeasurements();
+    const auto& tableB = MeasuringOf(*loaded.GetGeometry(0)).GetToothMeasurements();
     ASSERT_EQ(tableB.size(), 3u);
     std::vector<int> kinds;
     for (const auto& entry : tableB) {
@@ -159,7 +160,7 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
 TEST(StudyToothMeasurementChunksTest, LastToothMeasurementForAnIdWins)
 {
     Study source(true);
-    source.GetGeometry(0)->GetToothMeasurements()[3] = Made<Zelk::Measurements::PointToPointMeasurement>(L"first", 1.0f, 1);
+    MeasuringOf(*source.GetGeometry(0)).GetToothMeasurements()[3] = Made<Zelk::Measurements::PointToPointMeasurement>(L"first", 1.0f, 1);
     std::string chunk;
     for (const auto& [id, payload] : Chunks(Save(source)))
         if (id == 0x440)
@@ -170,7 +171,7 @@ TEST(StudyToothMeasurementChunksTest, LastToothMeasurementForAnIdWins)
     second.replace(second.find(name), 4, ZelkTest::U32Bytes('s'));
     Study study(false);
     ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x440, chunk) + ChunkBytes(0x440, second))));
-    EXPECT_EQ(study.GetGeometry(0)->GetToothMeasurements().at(3)->GetName(), L"sirst");
+    EXPECT_EQ(MeasuringOf(*study.GetGeometry(0)).GetToothMeasurements().at(3)->GetName(), L"sirst");
 }
 
 // Cuts fail except where a macro program's items end; hostile item sizes and kinds are refused.

@@ -2,7 +2,8 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/measurements/PointToLineMeasurement.h"
 #include "zelk/measurements/PointToPTPMeasurement.h"
@@ -48,7 +49,7 @@ constexpr int kNeither = 150;
 std::string SavedTable()
 {
     Study study(true);
-    auto& table = study.GetGeometry(0)->GetToothMeasurements();
+    auto& table = MeasuringOf(*study.GetGeometry(0)).GetToothMeasurements();
     auto upper = std::make_shared<PointToLineMeasurement>(1);
     Mark(*upper, L"upper line", 1.0f);
     table[kUpper] = std::move(upper);
@@ -73,7 +74,7 @@ TEST(StudyToothMeasurementKindsTest, LineAndPTPMeasurementsRoundTripWithTheKindO
     const std::string file = SavedTable();
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const auto& table = loaded.GetGeometry(0)->GetToothMeasurements();
+    const auto& table = MeasuringOf(*loaded.GetGeometry(0)).GetToothMeasurements();
     // A reference point under an id that holds none in a scene is not read back.
     ASSERT_EQ(table.size(), 3u);
     struct Row {

@@ -2,7 +2,8 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -29,11 +30,11 @@ void Fill(Geometry& model)
     phantom->SetPhantom(true);
     tooth->GetObjectParameters().beforeTreatment = false;
     tooth->GetObjectParameters().afterTreatment = true;
-    model.StoreInsertDiameter(4.5f);
-    model.StoreInsertHeightToStopper(9.25f);
-    model.SetModelState(4, nullptr);
-    model.StoreConeSize(7);
-    model.SetStoredLockDigests({ "0123456789ABCDEF0123456789ABCDEF", "", "FEDCBA9876543210FEDCBA9876543210",
+    ParametersOf(model).StoreInsertDiameter(4.5f);
+    ParametersOf(model).StoreInsertHeightToStopper(9.25f);
+    SegmentationOf(model).SetModelState(4, nullptr);
+    ParametersOf(model).StoreConeSize(7);
+    LocksOf(model).SetStoredLockDigests({ "0123456789ABCDEF0123456789ABCDEF", "", "FEDCBA9876543210FEDCBA9876543210",
         "11111111111111111111111111111111", "", "" });
 }
 
@@ -55,11 +56,11 @@ TEST(StudyTreatmentChunksTest, SceneRecordsRoundTrip)
     EXPECT_FALSE(objects[0]->GetObjectParameters().beforeTreatment);
     EXPECT_TRUE(objects[0]->GetObjectParameters().afterTreatment);
     EXPECT_TRUE(objects[1]->GetObjectParameters().beforeTreatment);
-    EXPECT_EQ(b.GetParameters().insertDiameter, 4.5f);
-    EXPECT_EQ(b.GetParameters().insertHeightToStopper, 9.25f);
-    EXPECT_EQ(b.GetParameters().modelState, 4);
-    EXPECT_EQ(b.GetParameters().coneSize, 7);
-    EXPECT_EQ(b.GetStoredLockDigests(), a.GetStoredLockDigests());
+    EXPECT_EQ(ParametersOf(b).GetParameters().insertDiameter, 4.5f);
+    EXPECT_EQ(ParametersOf(b).GetParameters().insertHeightToStopper, 9.25f);
+    EXPECT_EQ(ParametersOf(b).GetParameters().modelState, 4);
+    EXPECT_EQ(ParametersOf(b).GetParameters().coneSize, 7);
+    EXPECT_EQ(LocksOf(b).GetStoredLockDigests(), LocksOf(a).GetStoredLockDigests());
     EXPECT_TRUE(ZelkTest::WithoutSaveFields(Save(loaded)) == ZelkTest::WithoutSaveFields(file));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
@@ -56,7 +57,7 @@ inline Point BandPoint(double theta, double r, bool upper)
 // The band as the jaw object of its type (0 upper, 0x10000 lower), arcSteps x crossSteps vertices.
 inline GeometryObject* AddBand(Geometry& scene, bool upper, int arcSteps = 200, int crossSteps = 25)
 {
-    auto* jaw = new GeometryObject(&scene, false, &scene);
+    auto* jaw = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     jaw->SetType(upper ? 0u : 0x10000u);
     jaw->GetObjectParameters().lowerJaw = !upper;
     const auto n = unsigned(arcSteps) * unsigned(crossSteps);
@@ -83,7 +84,7 @@ inline GeometryObject* AddBand(Geometry& scene, bool upper, int arcSteps = 200, 
         }
     jaw->CalculateNormals();
     jaw->CalculateBoundBoxLimits();
-    scene.AdoptObject(jaw);
+    ItemsOf(scene).AdoptObject(jaw);
     return jaw;
 }
 
@@ -103,7 +104,7 @@ inline Zelk::Brackets::ToothBracket* AddTooth(Geometry& scene, int fdi)
     const Point tangent(float(std::cos(theta)), float(-std::sin(theta)), 0.0f);
     const float up = upper ? -1.0f : 1.0f;
 
-    auto* tooth = new GeometryObject(&scene, false, &scene);
+    auto* tooth = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     tooth->SetType(unsigned(ToothType(fdi)));
     tooth->GetObjectParameters().lowerJaw = !upper;
     tooth->CreateVertices(8);
@@ -122,10 +123,10 @@ inline Zelk::Brackets::ToothBracket* AddTooth(Geometry& scene, int fdi)
     }
     tooth->CalculateNormals();
     tooth->CalculateBoundBoxLimits();
-    scene.AdoptObject(tooth);
+    ItemsOf(scene).AdoptObject(tooth);
 
     const int index = ToothIndex(fdi);
-    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&scene), index, 0);
     Zelk::Brackets::BracketSettings& s = bracket->GetSettings();
     s.use = true;
     const Point lift(0.0f, 0.0f, 5.0f * up);
@@ -140,7 +141,7 @@ inline Zelk::Brackets::ToothBracket* AddTooth(Geometry& scene, int fdi)
     s.SetLongAxisPoint(0, centre);
     s.SetLongAxisPoint(1, centre + Point(0.0f, 0.0f, 9.0f * up));
     Zelk::Brackets::ToothBracket* raw = bracket.get();
-    scene.SetToothBracket(index, std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(index, std::move(bracket));
     return raw;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include <utility>
 
@@ -11,9 +12,9 @@ namespace SceneTest {
 // as the study reader does.
 template <class Edit> void EditParameters(Zelk::Geometry::Geometry& scene, Edit edit)
 {
-    Zelk::Geometry::GeometryParameters block = scene.GetParameters();
+    Zelk::Geometry::GeometryParameters block = ParametersOf(scene).GetParameters();
     edit(block);
-    scene.RestoreParameters(std::move(block));
+    ParametersOf(scene).RestoreParameters(std::move(block));
 }
 
 } // namespace SceneTest

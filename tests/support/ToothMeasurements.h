@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/Point.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
@@ -15,7 +16,7 @@ inline void Measure(Zelk::Geometry::Geometry& scene, unsigned id, float length)
     auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
     m->GetPoints()[1].point.position = Zelk::Math::Point(length, 0, 0);
-    scene.GetToothMeasurements()[int(id)] = m;
+    MeasuringOf(scene).GetToothMeasurements()[int(id)] = m;
 }
 
 // A complete two-point tooth measurement from a to b.
@@ -26,7 +27,7 @@ inline void MeasureBetween(Zelk::Geometry::Geometry& scene, unsigned id, const Z
     m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
     m->GetPoints()[0].point.position = a;
     m->GetPoints()[1].point.position = b;
-    scene.GetToothMeasurements()[int(id)] = m;
+    MeasuringOf(scene).GetToothMeasurements()[int(id)] = m;
 }
 
 } // namespace ZelkTest

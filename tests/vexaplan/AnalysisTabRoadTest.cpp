@@ -92,10 +92,10 @@ protected:
         Zelk::Math::Matrix matrix;
         view->GetViewMatrix(matrix, true, true, true);
         Zelk::Math::GeometryObjectPoint hit;
-        if (!Model().PickShownGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu,
+        if (!DisplayOf(Model()).PickShownGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu,
                 view->GetCameraState().upperJawShown, view->GetCameraState().lowerJawShown))
             return false;
-        out = hit.position * Model().GetGeometryObjectMatrix(hit.objectType);
+        out = hit.position * ItemsOf(Model()).GetGeometryObjectMatrix(hit.objectType);
         return true;
     }
     // A right click on the view as the window system delivers it.
@@ -145,9 +145,9 @@ protected:
             return 0.0f;
         ScrollTo(tab, field);
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-        ZelkTest::WaitForEffect([&] { return Model().GetParameters().toothMeasurementId == id; });
+        ZelkTest::WaitForEffect([&] { return ParametersOf(Model()).GetParameters().toothMeasurementId == id; });
         Zelk::Components::GLWidget* view = ShownView();
-        if (Model().GetParameters().toothMeasurementId != id || !view)
+        if (ParametersOf(Model()).GetParameters().toothMeasurementId != id || !view)
             return 0.0f;
         // The camera turned towards the tooth; the view draws the new side before the clicks.
         view->repaint();
@@ -190,7 +190,7 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
-    EXPECT_TRUE(Model().IsAnalysisTabShown());
+    EXPECT_TRUE(PickingOf(Model()).IsAnalysisTabShown());
     QComboBox* chooser = tab->GetAnalysisChooser();
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->count(), 10);
@@ -201,8 +201,8 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
 
     // The user picks "PAR Index" in the chooser's list.
     Choose(chooser, QStringLiteral("PAR Index"));
-    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
-    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 54);
+    EXPECT_EQ(PickingOf(Model()).GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().toothMeasurementId, 54);
     EXPECT_EQ(chooser->currentText(), QStringLiteral("PAR Index"));
     EXPECT_TRUE(tab->FindGridField(54)->isVisible());
     EXPECT_FALSE(tab->FindGridField(0)->isVisible());
@@ -297,7 +297,7 @@ TEST_F(AnalysisTabRoadTest, TheChooserShowsTheLundstromAndSymmetryPages)
     EXPECT_TRUE(tab->FindGridField(136)->isVisible());
     Choose(tab->GetAnalysisChooser(), QStringLiteral("Symetry"));
     EXPECT_TRUE(tab->GetSymetryPage()->isVisible());
-    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::SymmetryPoints);
+    EXPECT_EQ(PickingOf(Model()).GetPickTool(), Zelk::Geometry::PickTool::SymmetryPoints);
     EXPECT_NE(tab->FindGridField(32), nullptr) << "the general segments are back";
 }
 
@@ -316,12 +316,12 @@ TEST_F(AnalysisTabRoadTest, AGridFieldsFocusStartsTheWidthAndTwoRightClicksOnThe
     // study's progress window closed; the user's click would.
     ASSERT_TRUE(ShowWindow());
     QTest::mouseClick(tooth16, Qt::LeftButton, Qt::NoModifier, tooth16->rect().center());
-    ZelkTest::WaitForEffect([&] { return Model().GetParameters().toothMeasurementId == 5; });
-    ASSERT_EQ(Model().GetParameters().toothMeasurementId, 5);
-    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    ZelkTest::WaitForEffect([&] { return ParametersOf(Model()).GetParameters().toothMeasurementId == 5; });
+    ASSERT_EQ(ParametersOf(Model()).GetParameters().toothMeasurementId, 5);
+    EXPECT_EQ(PickingOf(Model()).GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
     ZelkTest::WaitForEffect([&] { return tab->GetActiveMeasurementLabel()->text() == QStringLiteral("Tooth 16"); });
     EXPECT_EQ(tab->GetActiveMeasurementLabel()->text(), QStringLiteral("Tooth 16"));
-    EXPECT_TRUE(Model().IsCurrentToolAvailable());
+    EXPECT_TRUE(PickingOf(Model()).IsCurrentToolAvailable());
 
     Zelk::Components::GLWidget* view = ShownView();
     ASSERT_NE(view, nullptr);
@@ -442,8 +442,8 @@ TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(ShowWindow());
     EXPECT_EQ(History().GetUndoCount(), steps);
-    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
-    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 6);
+    EXPECT_EQ(PickingOf(Model()).GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().toothMeasurementId, 6);
     Zelk::Components::MeasurementEdit* tooth17 = tab->FindGridField(6);
     EXPECT_EQ(tooth17->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
     EXPECT_EQ(tab->GetActiveMeasurementLabel()->text(), QStringLiteral("Tooth 17"));
@@ -459,7 +459,7 @@ TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)
     // Shown again later, the tab goes on with the tooth the user was at.
     ClickTabButton(QStringLiteral("Notes"));
     ClickTabButton(QStringLiteral("Analysis"));
-    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 6);
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().toothMeasurementId, 6);
 }
 
 TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
@@ -473,7 +473,7 @@ TEST_F(AnalysisTabRoadTest, TheToothBeingMeasuredHasItsBlueBorderInBothSkins)
         Trigger(skin);
         AnalisysTabWidget* tab = ShowAnalysisTab();
         ASSERT_NE(tab, nullptr);
-        Zelk::Components::MeasurementEdit* field = tab->FindGridField(Model().GetParameters().toothMeasurementId);
+        Zelk::Components::MeasurementEdit* field = tab->FindGridField(ParametersOf(Model()).GetParameters().toothMeasurementId);
         ASSERT_NE(field, nullptr);
         ScrollTo(tab, field);
         ASSERT_EQ(field->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));

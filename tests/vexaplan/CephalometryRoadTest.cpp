@@ -18,7 +18,8 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/TakePictureDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -151,7 +152,7 @@ protected:
             take->GetPixelsButton()->setChecked(true);
         };
         m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
-        ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+        ASSERT_EQ(RecordsOf(Model()).GetInternalImages().size(), 1u);
     }
     // "Start": the picture is chosen in its list, and the calibration is declined. offered gets
     // the pictures the list showed.
@@ -252,7 +253,7 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     ASSERT_EQ(offered.size(), 1);
     EXPECT_TRUE(offered.front().startsWith(QStringLiteral("Lateral"))) << offered.front().toStdString();
     EXPECT_EQ(tab->GetToolBox()->currentIndex(), 1);
-    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    Zelk::Cephalometry::Cephalometry* analysis = CephalometryOf(Model()).GetCurrentCephalometry();
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 0);
 
@@ -439,7 +440,7 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     ASSERT_NE(cephalometry, nullptr);
     ButtonTexted(cephalometry, QStringLiteral("Start"))->click();
     QApplication::processEvents();
-    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    Zelk::Cephalometry::Cephalometry* analysis = CephalometryOf(Model()).GetCurrentCephalometry();
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(cephalometry->GetToolBox()->currentIndex(), 1);
     Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
@@ -562,7 +563,7 @@ TEST_F(CephalometryRoadTest, TheSteinerValuesDoNotDependOnTheWayTheFaceLooks)
     ButtonTexted(tab, QStringLiteral("Start"))->click();
     Zelk::Cephalometry::Cephalometry* analysis = nullptr;
     const auto tracingFromTheFirstPoint = [&] {
-        analysis = Model().GetCurrentCephalometry();
+        analysis = CephalometryOf(Model()).GetCurrentCephalometry();
         return analysis && analysis->GetCurrentPointIndex() == 0;
     };
     ZelkTest::WaitForEffect(tracingFromTheFirstPoint);
@@ -632,7 +633,7 @@ TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInT
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    Zelk::Cephalometry::Cephalometry* analysis = CephalometryOf(Model()).GetCurrentCephalometry();
     ASSERT_NE(analysis, nullptr);
 
     // "Draw soft tissue", then right clicks along a profile, then the tool off again.
@@ -660,7 +661,7 @@ TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInT
     const auto pixel = [this, view](const Zelk::Math::Point& p) {
         Zelk::Math::Matrix m;
         view->GetViewMatrix(m, true, true, true);
-        m.Multiply(Model().GetParameters().globalMatrix);
+        m.Multiply(ParametersOf(Model()).GetParameters().globalMatrix);
         Zelk::Math::Point s = p;
         s.Transform(m);
         const int hw = view->width() / 2, hh = view->height() / 2;
@@ -766,7 +767,7 @@ TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInT
     m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() != nullptr; }, 20000));
     Zelk::Cephalometry::Cephalometry* reopened = nullptr;
-    for (Zelk::Images::InternalImage* picture : Model().GetInternalImages())
+    for (Zelk::Images::InternalImage* picture : RecordsOf(Model()).GetInternalImages())
         if (picture && picture->GetCephalometry())
             reopened = picture->GetCephalometry();
     ASSERT_NE(reopened, nullptr);

@@ -4,7 +4,8 @@
 
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/studies/Study.h"
@@ -71,7 +72,7 @@ TEST_F(ClinicalCardRoadTest, TheRusButtonShowsTheTabThatOpensTheCardWizard)
     };
     QTest::mouseClick(open, Qt::LeftButton);
     ASSERT_NE(edited, nullptr);
-    EXPECT_EQ(study->GetGeometry(0)->GetClinicalCard(), edited);
+    EXPECT_EQ(RecordsOf(*study->GetGeometry(0)).GetClinicalCard(), edited);
     EXPECT_EQ(study->GetClinicalCard(), edited);
 }
 

@@ -22,7 +22,8 @@
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/layers/PanoramicCurves.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
@@ -380,7 +381,7 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, ZelkTest::kEffectWaitMs));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    EXPECT_TRUE(m_window->GetStudy()->GetCurrentGeometry()->GetInternalImages().empty());
+    EXPECT_TRUE(RecordsOf(*m_window->GetStudy()->GetCurrentGeometry()).GetInternalImages().empty());
     m_window->GetAction(MainWindow::Action::DicomView)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetCurrentLayout() == Dicom(); }, ZelkTest::kEffectWaitMs));
     // The share of a slice's pixels whose grey moved by more than a few levels.
@@ -429,7 +430,7 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
     Zelk::Math::Matrix place;
     place.Translate(16, 16, 12);
     implant->Zelk::Geometry::Moveable::SetMatrix(place);
-    scene.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    ItemsOf(scene).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
     History().Clear();
 
     const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
@@ -460,7 +461,7 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
     EXPECT_NE(qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout()), nullptr)
         << "the report shows the panoramic layout, and it stays";
     // The cover, the overview, the implant, then the pictures the import left in the scene.
-    const int pages = 3 + static_cast<int>(scene.GetInternalImages().size());
+    const int pages = 3 + static_cast<int>(RecordsOf(scene).GetInternalImages().size());
     EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))))
         << ZelkTest::PdfInfo(pdf).toStdString();
     bool named = false;
@@ -615,8 +616,8 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     QTest::mouseClick(addButton, Qt::LeftButton);
     UseLibraryRow(tab->GetLibraryDialog(), QStringLiteral("P10"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
-    auto* implant = static_cast<Zelk::Implants::Implant*>(scene.GetImplants().front());
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    auto* implant = static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front());
     EXPECT_DOUBLE_EQ(implant->GetBodyLength(false), 10.0);
 
     // Its row in the tab's list shows the implant's colour and its lock, in both skins: the row's
@@ -648,7 +649,7 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     }
 
     // The properties bar follows it; its length button gives it the library's other length.
-    scene.SetSelectedImplant(0, nullptr);
+    AppliancesOf(scene).SetSelectedImplant(0, nullptr);
     QToolBar* bar = m_window->findChild<QToolBar*>(QStringLiteral("ImplantPropertiesToolbar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isEnabled(); }, 20000));
@@ -665,7 +666,7 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     UseLibraryRow(lengths, QStringLiteral("P8"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(QTest::qWaitFor([&] { return length->text() == QStringLiteral("8.0"); }, 20000)) << length->text().toStdString();
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
 
     // Saved and opened again, the case has its implant and its curve.
     const std::size_t curve = points();
@@ -682,8 +683,8 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
         [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; }, 20000));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     const Zelk::Geometry::Geometry& reopened = *m_window->GetStudy()->GetCurrentGeometry();
-    ASSERT_EQ(reopened.GetImplants().size(), 1u);
-    EXPECT_DOUBLE_EQ(static_cast<Zelk::Implants::Implant*>(reopened.GetImplants().front())->GetBodyLength(false), 8.0);
+    ASSERT_EQ(ItemsOf(reopened).GetImplants().size(), 1u);
+    EXPECT_DOUBLE_EQ(static_cast<Zelk::Implants::Implant*>(ItemsOf(reopened).GetImplants().front())->GetBodyLength(false), 8.0);
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().viewState.panoramicCurves.GetCurrentCurve().controlPoints.size(), curve);
     EXPECT_TRUE(TabSelectorAction(QStringLiteral("Implants"))->isEnabled());
 
@@ -794,8 +795,8 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     UseLibraryRow(library, QStringLiteral("S4"));
     ASSERT_FALSE(HasFatalFailure());
     const Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
-    ASSERT_EQ(scene.GetImplants().size(), 1u);
-    EXPECT_EQ(static_cast<Zelk::Implants::Implant*>(scene.GetImplants().front())->GetDefinition()->name, L"S4");
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front())->GetDefinition()->name, L"S4");
 }
 
 // The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the
@@ -811,11 +812,11 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     ASSERT_TRUE(create->isVisible());
     ASSERT_TRUE(create->isEnabled());
     Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
-    const std::size_t before = scene.GetObjects().size();
+    const std::size_t before = ItemsOf(scene).GetObjects().size();
     const int criticalsBefore = m_dialogs.criticals.size();
     QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.GetObjects().size() == before + 1; }, 20000))
-        << scene.GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == before + 1; }, 20000))
+        << ItemsOf(scene).GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
 }
 

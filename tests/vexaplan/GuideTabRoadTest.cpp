@@ -30,7 +30,7 @@ protected:
     }
     bool IsShown(const wchar_t* name) const
     {
-        for (Zelk::Geometry::Moveable* item : Model().GetObjects())
+        for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects())
             if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 if (object->GetDisplayName() == name)
                     return object->IsVisible();

@@ -1,5 +1,6 @@
 // The IPA tab reached as the user reaches it: a study is opened, the tab chosen from the tab
 // selector, and "Send model to server!" asks the main window to upload the model.
+#include "zelk/geometry/Geometry.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 

@@ -39,8 +39,8 @@ protected:
 TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
 {
     // The page of the arch the scene edits is the one the tab shows.
-    const bool upper = Model().IsCurrentArchUpper();
-    Zelk::Arches::Arch& arch = upper ? *Model().GetUpperArch() : *Model().GetLowerArch();
+    const bool upper = ArchesOf(Model()).IsCurrentArchUpper();
+    Zelk::Arches::Arch& arch = upper ? *ArchesOf(Model()).GetUpperArch() : *ArchesOf(Model()).GetLowerArch();
     arch.SetPosition(Zelk::Math::Point(6, -25, 3), true);
     History().Clear();
 
@@ -53,7 +53,7 @@ TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
     EXPECT_TRUE(tab->isVisible());
-    EXPECT_TRUE(Model().IsArchesTabShown());
+    EXPECT_TRUE(MeasuringOf(Model()).IsArchesTabShown());
     const Zelk::Components::ArchesTabWidget::JawPage& page = tab->GetPage(upper);
     EXPECT_TRUE(page.position[0]->isVisible());
     EXPECT_EQ(page.wireForm->count(), int(arch.Shapes.size()));
@@ -75,7 +75,7 @@ TEST_F(MainWindowArchesTabTest, TheAutoSetupTabShowsItsControlsAndRunsTheCommand
     auto* tab = qobject_cast<Zelk::Components::AutoSetupTabWidget*>(m_window->GetTabStack()->currentWidget());
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
-    EXPECT_EQ(Model().GetWorkMode(), Zelk::Geometry::WorkMode::AutoSetup);
+    EXPECT_EQ(DisplayOf(Model()).GetWorkMode(), Zelk::Geometry::WorkMode::AutoSetup);
     ASSERT_TRUE(tab->GetCreateRidgeButton()->isVisible());
     EXPECT_DOUBLE_EQ(tab->GetWalkDistanceBox()->value(), 1.0);
 

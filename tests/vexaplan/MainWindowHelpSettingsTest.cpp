@@ -2,7 +2,8 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "zelk/components/ApplicationSettingsDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/components/DoubleSpinBox.h"
@@ -102,7 +103,7 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
 // After Cancel the scene keeps the grid it had, live changes undone; after OK it takes the stored one.
 TEST_F(MainWindowFileCommandsTest, SettingsGridAfterCancelAndAfterOk)
 {
-    Zelk::Geometry::Grid* grid = Model().GetGrid();
+    Zelk::Geometry::Grid* grid = RecordsOf(Model()).GetGrid();
     grid->SetPosition(Zelk::Math::Point(1, 2, 3), false);
     const auto typeX = [](QDialog* dialog, const char* text) {
         auto* box = dialog->findChild<Zelk::Components::DoubleSpinBox*>(QStringLiteral("gridPositionX"));
@@ -139,8 +140,8 @@ TEST_F(MainWindowFileCommandsTest, SettingsDropTheGumInfluenceTablesOfTheCurrent
 {
     Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
     ASSERT_NE(scene, nullptr);
-    ASSERT_FALSE(scene->GetObjects().empty());
-    auto* jaw = dynamic_cast<Zelk::Geometry::GeometryObject*>(scene->GetObjects().front());
+    ASSERT_FALSE(ItemsOf(*scene).GetObjects().empty());
+    auto* jaw = dynamic_cast<Zelk::Geometry::GeometryObject*>(ItemsOf(*scene).GetObjects().front());
     ASSERT_NE(jaw, nullptr);
     // Without a gingiva the jaw carries the gum's tables.
     jaw->SetType(0u);

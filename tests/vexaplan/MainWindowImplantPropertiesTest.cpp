@@ -42,7 +42,7 @@ protected:
         Zelk::Math::Matrix placement;
         placement.Translate(x, 0.0f, 0.0f);
         implant->Zelk::Geometry::Moveable::SetMatrix(placement);
-        Model().AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
+        ItemsOf(Model()).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
         return implant;
     }
     QAction* Command(const char* name) const
@@ -109,7 +109,7 @@ TEST_F(MainWindowImplantProperties, FollowsTheSelectedImplantWithPicturesAndComm
         const char *brand, *type, *diameter;
     };
     for (const Row& row : { Row { 1, "Q", "Two", "3.5" }, Row { 0, "P", "One", "4.0" }, Row { 1, "Q", "Two", "3.5" } }) {
-        Model().SetSelectedImplant(row.selected, nullptr);
+        AppliancesOf(Model()).SetSelectedImplant(row.selected, nullptr);
         EXPECT_TRUE(bar->isEnabled());
         EXPECT_EQ(Shown(QStringLiteral("Brand")), QLatin1String(row.brand)) << row.selected;
         EXPECT_EQ(Shown(QStringLiteral("Type")), QLatin1String(row.type)) << row.selected;
@@ -130,11 +130,11 @@ TEST_F(MainWindowImplantProperties, FollowsTheSelectedImplantWithPicturesAndComm
     Click("Waste implants");
     ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_EQ(m_dialogs.questions[0], QStringLiteral("Remove implant / Are you sure you want to remove selected implant?"));
-    EXPECT_EQ(Model().GetImplants().size(), 2u);
+    EXPECT_EQ(ItemsOf(Model()).GetImplants().size(), 2u);
     m_dialogs.nextYes = true;
     Click("Waste implants");
-    ASSERT_EQ(Model().GetImplants().size(), 1u);
-    EXPECT_NE(Model().GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(implant));
+    ASSERT_EQ(ItemsOf(Model()).GetImplants().size(), 1u);
+    EXPECT_NE(ItemsOf(Model()).GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(implant));
     EXPECT_FALSE(bar->isEnabled()) << "the selected one is gone";
     EXPECT_EQ(Shown(QStringLiteral("Brand")), QStringLiteral("Brand"));
     for (const char* name : kCommands)
@@ -145,7 +145,7 @@ TEST_F(MainWindowImplantProperties, ExportGuidingOnAStudyWithoutModelsOrSleevesS
 {
     AddImplant(L"P", L"One", 2.0, 0.0f);
     AddImplant(L"P", L"One", 2.0, 20.0f);
-    Model().SetSelectedImplant(1, nullptr);
+    AppliancesOf(Model()).SetSelectedImplant(1, nullptr);
     Click("Export guiding");
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(m_dialogs.informations.size(), 1);

@@ -4,7 +4,8 @@
 
 #include "ftp/FtpTestServer.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
@@ -39,7 +40,7 @@ protected:
         settings.LoggedIn = true;
         settings.UserId = QStringLiteral("77");
         Zelk::Studies::Study* study = m_window->GetStudy();
-        study->GetCurrentGeometry()->SetChunk9990Text(L"AB-0012 x3");
+        RecordsOf(*study->GetCurrentGeometry()).SetChunk9990Text(L"AB-0012 x3");
         study->GetPersonalInformation()->surname = L"Nowakowska";
         study->GetPersonalInformation()->firstName = L"Zofia";
     }

@@ -1,6 +1,7 @@
 // A picture of the case put on a picture plane from the pictures tab's menu is drawn in the 3D
 // view where the plane stands; resetting the planes takes it away, undo brings it back, and the
 // study file keeps it.
+#include "zelk/components/SinglePictureDelegate.h"
 #include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -53,7 +54,7 @@ protected:
         cyan.fill(QColor(0, 255, 255));
         auto* picture = new Zelk::Images::InternalImage();
         ASSERT_TRUE(picture->LoadFromImage(cyan, L"cyan", L"photo", false, false));
-        Model().AddInternalImage(picture, nullptr, false);
+        RecordsOf(Model()).AddInternalImage(picture, nullptr, false);
         m_window->GetStudy()->ComponentsChanged();
         History().Clear();
         ASSERT_TRUE(ShowWindow());
@@ -108,7 +109,7 @@ protected:
     // lands in the view's frame.
     QRect BackgroundPictureOnScreen(const GLWidget& view, const QSize& frame) const
     {
-        const Zelk::OpenGL::BigImageWithMatrix& plane = Model().GetSliceFrame(0);
+        const Zelk::OpenGL::BigImageWithMatrix& plane = DisplayOf(Model()).GetSliceFrame(0);
         Zelk::Math::Matrix toScreen;
         view.GetViewMatrix(toScreen, true, true, true);
         int left = frame.width(), right = 0, top = frame.height(), bottom = 0;
@@ -174,7 +175,7 @@ TEST_F(MainWindowPicturePlanesTest, BackgroundPictureIsDrawnUntilResetAndKeptInT
     ExpectNotDrawn(*view, "no picture on a plane");
 
     ASSERT_TRUE(PickFromPictureMenu(0, QStringLiteral("Background")));
-    ASSERT_EQ(Model().GetParameters().picturePlaneIndices[0], 0);
+    ASSERT_EQ(ParametersOf(Model()).GetParameters().picturePlaneIndices[0], 0);
     ExpectDrawn(*view, "on the background plane");
 
     ASSERT_TRUE(PickFromPictureMenu(0, QStringLiteral("Reset picture planes")));
@@ -207,7 +208,7 @@ TEST_F(MainWindowPicturePlanesTest, RemovedPictureLeavesItsPlaneEmpty)
     ExpectDrawn(*view, "on the background plane");
     m_dialogs.nextYes = true;
     ASSERT_TRUE(PickFromPictureMenu(0, QStringLiteral("Remove picture")));
-    ASSERT_TRUE(Model().GetInternalImages().empty());
+    ASSERT_TRUE(RecordsOf(Model()).GetInternalImages().empty());
     ExpectNotDrawn(*view, "the picture removed");
     Trigger(Action::Undo);
     ExpectDrawn(*view, "the removal undone");

@@ -1,6 +1,7 @@
 // The "Pictures" tab reached from the main window's tab selector on a two-model study of real
 // photographs: the list with its filter and the commands of the list's menu, each change one undo
 // step of the window's Undo.
+#include <QSlider>
 #include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"

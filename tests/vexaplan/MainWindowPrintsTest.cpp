@@ -10,7 +10,8 @@
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/SurgicalGuideDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/implants/Implant.h"
@@ -56,8 +57,8 @@ constexpr double kDotsPerMm = 600.0 / 25.4;
 // A box of the given size in millimetres centred on the origin, or that far up.
 GeometryObject* AddBox(Zelk::Geometry::Geometry& scene, int type, float sx, float sy, float sz, float up = 0)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
-    scene.AdoptObject(object);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
+    ItemsOf(scene).AdoptObject(object);
     object->SetType(static_cast<unsigned>(type));
     object->CreateBox(Point(-sx / 2, -sy / 2, up - sz / 2), Vector(sx, 0, 0), Vector(0, sy, 0), Vector(0, 0, sz));
     object->CalculateBoundBoxLimits();
@@ -243,12 +244,12 @@ TEST_F(MainWindowPrintsTest, OcclusionPrintLeavesTheOcclusionDisplay)
     OpenWithBox(40, 30, 1, true);
     for (bool shown : { false, true }) {
         SCOPED_TRACE(shown);
-        Model().SetOcclusionShown(shown);
+        ParametersOf(Model()).SetOcclusionShown(shown);
         m_refreshes = 3;
         std::vector<bool> during;
-        m_beforeRefresh = [&] { during.push_back(Model().GetParameters().occlusionShown); };
+        m_beforeRefresh = [&] { during.push_back(ParametersOf(Model()).GetParameters().occlusionShown); };
         Print(QStringLiteral("Print occlusion"));
-        EXPECT_EQ(Model().GetParameters().occlusionShown, shown);
+        EXPECT_EQ(ParametersOf(Model()).GetParameters().occlusionShown, shown);
         EXPECT_EQ(during, std::vector<bool>(3, shown)) << "each refresh put it back";
         EXPECT_EQ(History().GetUndoCount(), 0);
     }
@@ -348,13 +349,13 @@ protected:
             ZelkTest::Measure(scene, id, value);
         // An incomplete tooth measurement prints nothing.
         auto incomplete = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
-        scene.GetToothMeasurements()[33] = incomplete;
-        scene.GetPARIndexAnalyse()->GetScores() = { 1, 0, 1, -1, -1, -1, 2, 3, -1, 2, 0, 1, 1 };
+        MeasuringOf(scene).GetToothMeasurements()[33] = incomplete;
+        MeasuringOf(scene).GetPARIndexAnalyse()->GetScores() = { 1, 0, 1, -1, -1, -1, 2, 3, -1, 2, 0, 1, 1 };
         auto gap = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
         gap->SetName(L"Gap");
         gap->GetPoints()[0].defined = gap->GetPoints()[1].defined = true;
         gap->GetPoints()[1].point.position = Point(3.25f, 0, 0);
-        scene.GetMeasurements().push_back(gap);
+        MeasuringOf(scene).GetMeasurements().push_back(gap);
         History().Clear();
     }
 };
@@ -362,8 +363,8 @@ protected:
 TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
 {
     Zelk::Geometry::Geometry& scene = Model();
-    const auto toothTable = scene.GetToothMeasurements();
-    const std::size_t measurements = scene.GetMeasurements().size();
+    const auto toothTable = MeasuringOf(scene).GetToothMeasurements();
+    const std::size_t measurements = MeasuringOf(scene).GetMeasurements().size();
     QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
@@ -453,8 +454,8 @@ TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
     EXPECT_EQ(analyses.size(), last + par.size());
 
     // Printing adds nothing to the study.
-    EXPECT_EQ(scene.GetToothMeasurements(), toothTable);
-    EXPECT_EQ(scene.GetMeasurements().size(), measurements);
+    EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements(), toothTable);
+    EXPECT_EQ(MeasuringOf(scene).GetMeasurements().size(), measurements);
     EXPECT_EQ(History().GetUndoCount(), 0);
 }
 
@@ -574,7 +575,7 @@ const QStringList kSheetPictures = { QStringLiteral("FrontView.jpg"), QStringLit
 
 TEST_F(SixViewsPdfTest, SheetWithRealSizeViewsAndEightPictures)
 {
-    GeometryObject* box = dynamic_cast<GeometryObject*>(Model().GetObjects().front());
+    GeometryObject* box = dynamic_cast<GeometryObject*>(ItemsOf(Model()).GetObjects().front());
     ASSERT_NE(box, nullptr);
     const Color colour = box->GetObjectParameters().color;
     const QString pdf = m_dir.FilePath(QStringLiteral("case.pdf"));
@@ -663,7 +664,7 @@ Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, const wchar
     }
     implant->GetImplantParameters().name = name;
     implant->Generate();
-    scene.AddImplant(
+    ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
     return implant;
 }
@@ -695,7 +696,7 @@ protected:
             photo.fill(QColor(40, 40, 40));
             auto* picture = new Zelk::Images::InternalImage;
             ASSERT_TRUE(picture->LoadFromImage(photo, name, L"", false, false));
-            scene.AddInternalImage(picture, nullptr, false);
+            RecordsOf(scene).AddInternalImage(picture, nullptr, false);
         }
         History().Clear();
         const auto preview = m_dialogs.beforeAccept;
@@ -718,9 +719,9 @@ protected:
 TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesTheCase)
 {
     Zelk::Geometry::Geometry& scene = Model();
-    scene.StoreSelectedImplant(2);
-    const bool zones = scene.GetParameters().safetyZonesShown;
-    const float alpha = scene.GetObjects().front()->GetMoveableParameters().color.a;
+    ParametersOf(scene).StoreSelectedImplant(2);
+    const bool zones = ParametersOf(scene).GetParameters().safetyZonesShown;
+    const float alpha = ItemsOf(scene).GetObjects().front()->GetMoveableParameters().color.a;
     Print(QStringLiteral("Print drill guide report"));
     ASSERT_EQ(m_guideDialogs, 1);
     ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Drill guide report") });
@@ -752,9 +753,9 @@ TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesT
     EXPECT_GT(inked, 10);
 
     // The case is as it was.
-    EXPECT_EQ(scene.GetParameters().selectedImplant, 2);
-    EXPECT_EQ(scene.GetParameters().safetyZonesShown, zones);
-    EXPECT_EQ(scene.GetObjects().front()->GetMoveableParameters().color.a, alpha);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 2);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().safetyZonesShown, zones);
+    EXPECT_EQ(ItemsOf(scene).GetObjects().front()->GetMoveableParameters().color.a, alpha);
     EXPECT_EQ(History().GetUndoCount(), 0);
     EXPECT_EQ(History().GetRedoCount(), 0);
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView)) << "no volume, no switch";
@@ -795,7 +796,8 @@ TEST_F(DrillGuideReportTest, EveryTextIsInTheReportColour)
 // a negative height to stopper, or the scene's insert values without a tool layer of segments.
 TEST(DrillGuideImplantLines, ToolValueCases)
 {
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const struct {
         double radius, bodyOffset, bodyHeight, toolOffset;
         const char* diameter;
@@ -833,8 +835,8 @@ protected:
         MainWindowPrintsTest::SetUp();
         OpenWithBox(40, 30, 20, true);
         Zelk::Geometry::Geometry& scene = Model();
-        m_upper = static_cast<GeometryObject*>(scene.GetObjects().at(0));
-        m_lower = static_cast<GeometryObject*>(scene.GetObjects().at(1));
+        m_upper = static_cast<GeometryObject*>(ItemsOf(scene).GetObjects().at(0));
+        m_lower = static_cast<GeometryObject*>(ItemsOf(scene).GetObjects().at(1));
         m_upper->GetObjectParameters().lowerJaw = false;
         m_lower->GetObjectParameters().lowerJaw = true;
         Zelk::Math::Matrix moved;
@@ -864,7 +866,7 @@ protected:
         point->GetPoints()[0].defined = true;
         point->GetPoints()[0].point.position = at;
         point->GetPoints()[0].point.objectType = type;
-        Model().GetMeasurements().push_back(point);
+        MeasuringOf(Model()).GetMeasurements().push_back(point);
     }
     // The numbers of a page from top to bottom, left to right.
     QStringList Numbers(int page) const
@@ -893,7 +895,7 @@ protected:
 TEST_F(SurgicalGuideReportTest, PrintsTwelvePagesWithTheTablesAndLeavesTheCase)
 {
     Zelk::Geometry::Geometry& scene = Model();
-    const int rotation = scene.GetParameters().rotateAround;
+    const int rotation = ParametersOf(scene).GetParameters().rotateAround;
     Print(QStringLiteral("Print surgical guide report"));
     ASSERT_EQ(m_forms, 1);
     ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Surgical guide report") });
@@ -928,7 +930,7 @@ TEST_F(SurgicalGuideReportTest, PrintsTwelvePagesWithTheTablesAndLeavesTheCase)
     EXPECT_TRUE(m_lower->GetObjectParameters().lowerJaw);
     EXPECT_TRUE(m_upper->IsVisible());
     EXPECT_TRUE(m_lower->IsVisible());
-    EXPECT_EQ(scene.GetParameters().rotateAround, rotation);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().rotateAround, rotation);
     Trigger(MainWindow::Action::Undo);
     EXPECT_FALSE(m_upper->GetObjectParameters().afterTreatment);
 }

@@ -6,6 +6,7 @@
 // one-view layout, its set-up page lays a second model over the current one once the Measurements
 // menu's "Setup superimposition" is on, and a staged case shows the aligners tab, which a new
 // staging and closing the case empty.
+#include "zelk/geometry/Geometry.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 

@@ -5,7 +5,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include "components/ViewFixtures.h"
@@ -59,7 +60,7 @@ protected:
         ViewFixtures::AddBox(scene, kTooth11, ViewFixtures::Point(-6, 0, 0), 3.0f, white);
         ViewFixtures::AddBox(scene, kTooth21, ViewFixtures::Point(6, 0, 0), 3.0f, white);
         for (int i = 0; i < groupings; ++i)
-            ASSERT_TRUE(scene.CreateGroup(true, false));
+            ASSERT_TRUE(ItemsOf(scene).CreateGroup(true, false));
         m_window->SetCurrentStudy(study, 0);
         History().Clear();
         QApplication::processEvents();
@@ -67,7 +68,7 @@ protected:
     // Where the tooth's centre lies in the view.
     static QPoint ToothPixel(Zelk::Components::GLWidget& view, const Zelk::Geometry::Geometry& scene, int type)
     {
-        const Zelk::Geometry::GeometryObject* tooth = scene.GetGeometryObjectOfType(type);
+        const Zelk::Geometry::GeometryObject* tooth = ItemsOf(scene).GetGeometryObjectOfType(type);
         Zelk::Math::Point centre = (tooth->GetBoundBox().min + tooth->GetBoundBox().max) * 0.5f;
         Zelk::Math::Matrix matrix;
         view.GetViewMatrix(matrix, true, true, true);
@@ -96,7 +97,7 @@ protected:
             ASSERT_NE(view, nullptr);
             view->SetViewDirection(Zelk::Components::GLWidget::Front, true);
 
-            scene.SelectGeometryItem(-1, true, nullptr);
+            ItemsOf(scene).SelectGeometryItem(-1, true, nullptr);
             const QPoint at = ToothPixel(*view, scene, kTooth11);
             const QRect around(at - QPoint(view->width() / 3, view->height() / 3),
                 QSize(2 * view->width() / 3, 2 * view->height() / 3));
@@ -105,7 +106,7 @@ protected:
             QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
             QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
             QApplication::processEvents();
-            EXPECT_EQ(scene.GetParameters().selectionIsObject, !selectsGroup);
+            EXPECT_EQ(ParametersOf(scene).GetParameters().selectionIsObject, !selectsGroup);
             // A busy machine may still be settling the layout's sizes: look where the tooth is now.
             const QPoint now = ToothPixel(*view, scene, kTooth11);
             const QRect aroundNow(now - QPoint(view->width() / 3, view->height() / 3),

@@ -2,7 +2,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
 
@@ -50,7 +51,7 @@ TEST(MainWindowServicesTest, ReferencePointsAreFoundByExactName)
     MainWindow window;
     EXPECT_EQ(window.FindReferencePointMeasurement(L"Nasion"), nullptr) << "no study";
     auto* study = new Zelk::Studies::Study(true);
-    auto& measurements = study->GetGeometry(0)->GetMeasurements();
+    auto& measurements = MeasuringOf(*study->GetGeometry(0)).GetMeasurements();
     std::shared_ptr<Zelk::Measurements::ReferencePointMeasurement> points[2];
     for (auto& point : points) {
         point = std::make_shared<Zelk::Measurements::ReferencePointMeasurement>();

@@ -17,7 +17,8 @@
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
@@ -59,7 +60,7 @@ Zelk::Geometry::GeometryObject* FirstObject(Zelk::Studies::Study* study)
     Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene)
         return nullptr;
-    for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+    for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects())
         if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
             return object;
     return nullptr;
@@ -114,7 +115,7 @@ TEST_F(MainWindowStudyCommandsTest, OpenEditSaveAndReopenGiveTheSameObjects)
     EXPECT_EQ(m_dialogs.filters.last(), "Study files (*.qvs)");
     Zelk::Studies::Study* study = m_window->GetStudy();
     EXPECT_EQ(m_window->GetLayout(MainWindow::OneView)->GetStudy(), study);
-    const std::size_t objects = study->GetCurrentGeometry()->GetObjects().size();
+    const std::size_t objects = ItemsOf(*study->GetCurrentGeometry()).GetObjects().size();
 
     FirstObject(study)->SetNameValue(L"Edited maxilla");
     study->Modified();
@@ -126,7 +127,7 @@ TEST_F(MainWindowStudyCommandsTest, OpenEditSaveAndReopenGiveTheSameObjects)
 
     OpenStudy(path);
     ASSERT_NE(m_window->GetStudy(), study);
-    EXPECT_EQ(m_window->GetStudy()->GetCurrentGeometry()->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*m_window->GetStudy()->GetCurrentGeometry()).GetObjects().size(), objects);
     EXPECT_EQ(FirstObject(m_window->GetStudy())->GetObjectParameters().name, L"Edited maxilla");
 }
 
@@ -138,8 +139,8 @@ TEST_F(MainWindowStudyCommandsTest, LongLoadShowsGrowingProgress)
         Zelk::Studies::Study study(true);
         Zelk::Geometry::Geometry* model = study.GetGeometry(0);
         for (int index = 0; index < 40; ++index) {
-            auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
-            model->AdoptObject(object);
+            auto* object = new Zelk::Geometry::GeometryObject(model, false, NamedMatricesOf(model));
+            ItemsOf(*model).AdoptObject(object);
             object->SetType(static_cast<unsigned>(0x1100 + index));
             object->CreateBox(Zelk::Math::Point(float(index), 0, 0), Zelk::Math::Vector(1, 0, 0),
                 Zelk::Math::Vector(0, 1, 0), Zelk::Math::Vector(0, 0, 1));
@@ -294,7 +295,7 @@ TEST_F(MainWindowStudyCommandsTest, ComparisonOfTheOpenStudyOrOfTwoNewFiles)
         Zelk::Studies::Study* comparison = m_window->GetStudy();
         ASSERT_NE(comparison, nullptr);
         EXPECT_TRUE(comparison->IsComparison());
-        EXPECT_EQ(comparison->GetCurrentGeometry()->GetName(), L"Comparison study");
+        EXPECT_EQ(RecordsOf(*comparison->GetCurrentGeometry()).GetName(), L"Comparison study");
         EXPECT_TRUE(Enabled(Action::SuperimpositionView));
         EXPECT_TRUE(Visible(Action::SuperimpositionView));
         EXPECT_FALSE(Enabled(Action::ReplaceZELKFile));
@@ -694,7 +695,7 @@ TEST_F(MainWindowStudyCommandsTest, SuperimpositionViewPicksPairsOnAComparisonSt
     EXPECT_TRUE(layout->GetAction(SuperimpositionViewWidget::CommonTransformationAction)->isEnabled());
     EXPECT_FALSE(layout->GetAction(SuperimpositionViewWidget::LeftSectionAction)->isEnabled());
 
-    const Zelk::Geometry::GeometryParameters& lists = comparison->GetCurrentGeometry()->GetParameters();
+    const Zelk::Geometry::GeometryParameters& lists = ParametersOf(*comparison->GetCurrentGeometry()).GetParameters();
     for (SuperimpositionViewWidget::ViewIndex index : { SuperimpositionViewWidget::UpperView, SuperimpositionViewWidget::LowerView })
         for (int dx : { -20, 0, 20 }) {
             GLWidget* view = layout->GetView(index);

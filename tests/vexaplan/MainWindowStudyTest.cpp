@@ -11,7 +11,9 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
@@ -164,7 +166,7 @@ TEST_F(MainWindowStudyTest, StudyLoadedFromTheFileMenuBecomesCurrentEverywhere)
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" case"))) << m_window->windowTitle().toStdString();
     EXPECT_TRUE(m_window->GetTab(MainWindow::Objects3DTab)->IsTabVisible()) << "the 3D objects tab comes to front";
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(study->GetCurrentGeometry()->GetSetupStep(), 1000) << "opened at the final set-up";
+    EXPECT_EQ(ObjectSceneOf(study->GetCurrentGeometry())->GetSetupStep(), 1000) << "opened at the final set-up";
 }
 
 TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
@@ -173,7 +175,7 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     Zelk::Studies::Study* study = m_window->GetStudy();
     ASSERT_NE(study, nullptr);
     Zelk::Geometry::Geometry* scene = study->GetCurrentGeometry();
-    ASSERT_GT(scene->CountVisibleObjects(), 0);
+    ASSERT_GT(ItemsOf(*scene).CountVisibleObjects(), 0);
     BaseViewWidget* layout = m_window->GetCurrentLayout();
     ASSERT_FALSE(layout->GetViews().empty());
     PaintCounter painted;
@@ -190,8 +192,8 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     painted.activations = 0;
     m_window->installEventFilter(&painted);
     m_window->components = m_window->repaints = 0;
-    scene->HideAllItems();
-    EXPECT_EQ(scene->CountVisibleObjects(), 0);
+    ItemsOf(*scene).HideAllItems();
+    EXPECT_EQ(ItemsOf(*scene).CountVisibleObjects(), 0);
     EXPECT_EQ(m_window->components, 1);
     EXPECT_EQ(m_window->repaints, 1);
     QApplication::processEvents();
@@ -205,7 +207,7 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     // Undo goes through the undo core's notifier to the same window.
     m_window->components = m_window->repaints = 0;
     Zelk::History::HistoryManager::Instance().Undo();
-    EXPECT_GT(scene->CountVisibleObjects(), 0);
+    EXPECT_GT(ItemsOf(*scene).CountVisibleObjects(), 0);
     EXPECT_EQ(m_window->components, 1);
     EXPECT_EQ(m_window->repaints, 1);
 }
@@ -290,7 +292,7 @@ TEST_F(MainWindowStudyTest, ObjectsTabInFrontListsTheJawsAndRenamesFromItsMenu)
     m_dialogs.textAnswers = { { true, QStringLiteral("Upper scan") } };
     UseMenu(upper, 0, QStringLiteral("Change object name"));
     Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
-    EXPECT_EQ(scene->GetGeometryObjectOfType(0)->GetObjectParameters().name, L"Upper scan");
+    EXPECT_EQ(ItemsOf(*scene).GetGeometryObjectOfType(0)->GetObjectParameters().name, L"Upper scan");
     EXPECT_EQ(upper->item(0)->text(), QStringLiteral("Upper scan")) << "the list follows the scene";
 }
 
@@ -303,8 +305,8 @@ TEST_F(MainWindowStudyTest, RemovingAToothFromTheObjectsTabAsksFirst)
     Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
     // The lower scan becomes tooth 11 of the upper jaw.
     constexpr unsigned kTooth11 = 11u << 8;
-    scene->GetGeometryObjectOfType(0x10000)->SetType(kTooth11);
-    scene->NotifyComponentsChanged();
+    ItemsOf(*scene).GetGeometryObjectOfType(0x10000)->SetType(kTooth11);
+    NotificationsOf(*scene).NotifyComponentsChanged();
     QListWidget* upper = tab->GetMaxillaList();
     int row = -1;
     for (int i = 0; i < upper->count(); ++i)
@@ -317,10 +319,10 @@ TEST_F(MainWindowStudyTest, RemovingAToothFromTheObjectsTabAsksFirst)
     ZelkTest::UseMenu(upper, row, QStringLiteral("Remove object"));
     ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_TRUE(m_dialogs.questions[0].contains(QStringLiteral("Do you really want remove"))) << m_dialogs.questions[0].toStdString();
-    EXPECT_NE(scene->GetGeometryObjectOfType(kTooth11), nullptr);
+    EXPECT_NE(ItemsOf(*scene).GetGeometryObjectOfType(kTooth11), nullptr);
     m_dialogs.nextYes = true;
     ZelkTest::UseMenu(upper, row, QStringLiteral("Remove object"));
-    EXPECT_EQ(scene->GetGeometryObjectOfType(kTooth11), nullptr);
+    EXPECT_EQ(ItemsOf(*scene).GetGeometryObjectOfType(kTooth11), nullptr);
 }
 
 // "Six views" from another layout: the six views look from their own directions, the front one

@@ -9,7 +9,8 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/MeasurementsTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/history/HistoryManager.h"
@@ -102,9 +103,9 @@ protected:
         Zelk::Math::Matrix matrix;
         view->GetViewMatrix(matrix, true, true, true);
         Zelk::Math::GeometryObjectPoint hit;
-        if (!Scene()->PickGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu))
+        if (!PickingOf(*Scene()).PickGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu))
             return false;
-        out = hit.position * Scene()->GetGeometryObjectMatrix(hit.objectType);
+        out = hit.position * ItemsOf(*Scene()).GetGeometryObjectMatrix(hit.objectType);
         return true;
     }
 
@@ -125,8 +126,8 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     ASSERT_NE(view, nullptr);
 
     Press(m_window->GetAction(MainWindow::Action::PointToPointMeasurement));
-    ASSERT_EQ(Scene()->GetPickTool(), PickTool::PointToPointMeasurement);
-    ASSERT_TRUE(Scene()->IsCurrentToolAvailable());
+    ASSERT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::PointToPointMeasurement);
+    ASSERT_TRUE(PickingOf(*Scene()).IsCurrentToolAvailable());
 
     // A resize refits the camera.
     ModelFileFixtures::WaitForSteadySize(*view);
@@ -142,16 +143,16 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
 
     RightClick(view, first);
     RightClick(view, second);
-    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
-    const Zelk::Measurements::Measurement& m = *Scene()->GetMeasurements().front();
+    ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), 1u);
+    const Zelk::Measurements::Measurement& m = *MeasuringOf(*Scene()).GetMeasurements().front();
     EXPECT_EQ(m.GetMeasurementType(), Zelk::Measurements::Measurement::Type::PointToPoint);
     EXPECT_NEAR(GM::GetValue(*Scene(), m), expected, 0.05f);
 
     // The view labels the measurement with its value.
     LabelRecorder labels;
-    Scene()->AddObserver(&labels);
+    NotificationsOf(*Scene()).AddObserver(&labels);
     view->ScreenShot();
-    Scene()->RemoveObserver(&labels);
+    NotificationsOf(*Scene()).RemoveObserver(&labels);
     const std::wstring description = GM::GetDescription(*Scene(), m);
     bool labelled = false;
     for (const std::wstring& text : labels.texts)
@@ -161,11 +162,11 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     // Undo takes the second pick and then the measurement away; redo brings both back.
     m_window->GetAction(MainWindow::Action::Undo)->trigger();
     m_window->GetAction(MainWindow::Action::Undo)->trigger();
-    EXPECT_TRUE(Scene()->GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(*Scene()).GetMeasurements().empty());
     m_window->GetAction(MainWindow::Action::Redo)->trigger();
     m_window->GetAction(MainWindow::Action::Redo)->trigger();
-    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
-    const float value = GM::GetValue(*Scene(), *Scene()->GetMeasurements().front());
+    ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), 1u);
+    const float value = GM::GetValue(*Scene(), *MeasuringOf(*Scene()).GetMeasurements().front());
     EXPECT_NEAR(value, expected, 0.05f);
 
     const QString copy = m_dir.FilePath(QStringLiteral("measured.vexa"));
@@ -179,8 +180,8 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     Open(copy);
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     ASSERT_NE(Scene(), nullptr);
-    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
-    EXPECT_NEAR(GM::GetValue(*Scene(), *Scene()->GetMeasurements().front()), expected, 0.05f);
+    ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), 1u);
+    EXPECT_NEAR(GM::GetValue(*Scene(), *MeasuringOf(*Scene()).GetMeasurements().front()), expected, 0.05f);
 }
 
 TEST_F(MeasurementRoadTest, TheToolStartedByTheWindowIsEndedOnTheTab)
@@ -197,12 +198,12 @@ TEST_F(MeasurementRoadTest, TheToolStartedByTheWindowIsEndedOnTheTab)
 
     Press(windowAction);
     QCoreApplication::processEvents();
-    ASSERT_EQ(Scene()->GetPickTool(), PickTool::PointToPointMeasurement);
+    ASSERT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::PointToPointMeasurement);
     EXPECT_TRUE(tab->IsTabVisible());
     EXPECT_TRUE(tab->isVisible()) << "the tab came to the front";
     EXPECT_TRUE(tabAction->isChecked());
     EXPECT_TRUE(windowAction->isChecked());
-    EXPECT_TRUE(Scene()->IsCurrentToolAvailable());
+    EXPECT_TRUE(PickingOf(*Scene()).IsCurrentToolAvailable());
 
     QToolBar* bar = tab->GetToolBarOf(Command::PointToPoint);
     ASSERT_NE(bar, nullptr);
@@ -211,7 +212,7 @@ TEST_F(MeasurementRoadTest, TheToolStartedByTheWindowIsEndedOnTheTab)
     ASSERT_TRUE(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Scene()->GetPickTool(), PickTool::None);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
     EXPECT_FALSE(tabAction->isChecked());
     EXPECT_FALSE(windowAction->isChecked()) << "the window's refresh shows the tool off";
 }

@@ -10,7 +10,8 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/STLImportDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/BoundingBox.h"
@@ -46,7 +47,7 @@ const QString kSpider = QStringLiteral("/usr/share/assimp/models/STL/Spider_bina
 std::vector<const GeometryObject*> MeshObjects(const Zelk::Geometry::Geometry& scene)
 {
     std::vector<const GeometryObject*> objects;
-    for (auto* item : scene.GetObjects())
+    for (auto* item : ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<const GeometryObject*>(item); object && object->GetFaceCount() > 0)
             objects.push_back(object);
     return objects;
@@ -101,7 +102,7 @@ protected:
     {
         int count = 0;
         const Zelk::Math::BoundingBox box
-            = Scene().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
+            = ItemsOf(Scene()).GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
         Zelk::Math::Point corners[8];
         box.GetCorners(corners);
         Zelk::Math::Matrix matrix;
@@ -271,22 +272,22 @@ TEST_F(ModelImportTest, JawImportsCreateTheJawsAndOneUndoRemovesEach)
     Import(MainWindow::MaxillaImport, kWuson);
     Import(MainWindow::MandibleImport, kSpider);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    ASSERT_NE(Scene().GetGeometryObjectOfType(0), nullptr);
-    ASSERT_NE(Scene().GetGeometryObjectOfType(0x10000), nullptr);
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(0x10000)->GetFaceCount(), 1368u);
+    ASSERT_NE(ItemsOf(Scene()).GetGeometryObjectOfType(0), nullptr);
+    ASSERT_NE(ItemsOf(Scene()).GetGeometryObjectOfType(0x10000), nullptr);
+    EXPECT_EQ(ItemsOf(Scene()).GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
+    EXPECT_EQ(ItemsOf(Scene()).GetGeometryObjectOfType(0x10000)->GetFaceCount(), 1368u);
 
     // A second upper jaw asks first; No keeps the one there is.
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
     Import(MainWindow::MaxillaImport, kSpider);
     EXPECT_EQ(m_dialogs.questions.size(), 1);
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
+    EXPECT_EQ(ItemsOf(Scene()).GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
 
     m_window->GetAction(MainWindow::Action::Undo)->trigger();
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(0x10000), nullptr);
-    EXPECT_NE(Scene().GetGeometryObjectOfType(0), nullptr);
+    EXPECT_EQ(ItemsOf(Scene()).GetGeometryObjectOfType(0x10000), nullptr);
+    EXPECT_NE(ItemsOf(Scene()).GetGeometryObjectOfType(0), nullptr);
     m_window->GetAction(MainWindow::Action::Undo)->trigger();
-    EXPECT_EQ(Scene().GetGeometryObjectOfType(0), nullptr);
+    EXPECT_EQ(ItemsOf(Scene()).GetGeometryObjectOfType(0), nullptr);
 }
 
 // A file that cannot be read is named with the reason before the options dialog opens, and the

@@ -1,6 +1,7 @@
 // The motion tab as the program reaches it with the motion pack beside the program: a case opened
 // from the File menu, a later model with the first molars' appliances, the tab brought to the front
 // from its button and filled from the scene.
+#include "zelk/geometry/Geometry.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 

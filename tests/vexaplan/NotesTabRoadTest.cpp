@@ -54,7 +54,7 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     NotesTabWidget* tab = ShowNotesTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
-    EXPECT_TRUE(Model().IsNotesTabShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsNotesTabShown());
 
     QAction* add = tab->GetAction(NotesTabWidget::Command::AddNote);
     auto* addButton = qobject_cast<QToolButton*>(tab->GetToolBarOf(NotesTabWidget::Command::AddNote)->widgetForAction(add));
@@ -65,9 +65,9 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     EXPECT_TRUE(dialog->isVisible());
     dialog->SetTexts(QStringLiteral("Visit"), QStringLiteral("check the gums"));
     QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
-    ASSERT_EQ(Model().GetRegionNotes().size(), 1u);
-    const std::uint8_t key = Model().GetRegionNotes().begin()->first;
-    EXPECT_EQ(Model().GetRegionNotes().begin()->second->body, L"check the gums");
+    ASSERT_EQ(RecordsOf(Model()).GetRegionNotes().size(), 1u);
+    const std::uint8_t key = RecordsOf(Model()).GetRegionNotes().begin()->first;
+    EXPECT_EQ(RecordsOf(Model()).GetRegionNotes().begin()->second->body, L"check the gums");
     ASSERT_EQ(tab->GetNotesList()->count(), 1);
     EXPECT_TRUE(tab->GetNotesList()->item(0)->text().endsWith(QStringLiteral("check the gums")));
 
@@ -90,6 +90,6 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     const QStringList offered = ZelkTest::RightClickMenu(pane->GetTextBox()->viewport(), { "Edit note" });
     EXPECT_TRUE(offered.contains(QStringLiteral("Edit note")));
     EXPECT_EQ(edited, QStringLiteral("check the gums"));
-    EXPECT_EQ(Model().GetRegionNotes().at(key)->body, L"gums checked");
+    EXPECT_EQ(RecordsOf(Model()).GetRegionNotes().at(key)->body, L"gums checked");
     EXPECT_TRUE(pane->GetText().endsWith(QStringLiteral("gums checked")));
 }

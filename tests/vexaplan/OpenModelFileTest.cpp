@@ -6,7 +6,8 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/studies/Study.h"
 
@@ -44,7 +45,7 @@ PixelRect ProjectSceneBox(const GLWidget& view, const QImage& image)
     Zelk::Geometry::Geometry* scene = view.GetGeometry();
     int count = 0;
     const Zelk::Math::BoundingBox box
-        = scene->GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
+        = ItemsOf(*scene).GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
     Zelk::Math::Point corners[8];
     box.GetCorners(corners);
     Zelk::Math::Matrix matrix;

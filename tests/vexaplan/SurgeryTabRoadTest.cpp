@@ -2,7 +2,8 @@
 #include "TabRoadFixture.h"
 
 #include "zelk/components/SurgeryTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include <QPushButton>
 
@@ -20,7 +21,7 @@ TEST_F(SurgeryTabRoadTest, TheTabButtonShowsTheTabOfTheOpenStudy)
     EXPECT_FALSE(tab->GetCancelButton()->isEnabled());
     QTest::mouseClick(tab->GetStartButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(Model().IsCuttingPolygonTool());
+    EXPECT_TRUE(PickingOf(Model()).IsCuttingPolygonTool());
     // The main window's refresh brings the tab into its picking state.
     EXPECT_FALSE(tab->GetStartButton()->isEnabled());
     EXPECT_TRUE(tab->GetCancelButton()->isEnabled());

@@ -12,7 +12,8 @@
 #include "zelk/components/Object3DPositionHelper.h"
 #include "zelk/components/VectorsTabWidget.h"
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GavartVectors.h"
@@ -196,7 +197,7 @@ protected:
         Zelk::Components::GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
         if (!view)
             view = m_window->GetCurrentLayout()->GetViews().front();
-        const GeometryObject* jaw = Model().GetGeometryObjectOfType(0);
+        const GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(0);
         ASSERT_NE(jaw, nullptr);
         Zelk::Math::Matrix m;
         view->GetViewMatrix(m, true, true, true);
@@ -236,7 +237,7 @@ TEST_F(VectorsTabRoadTest, ANewCalculationTakesAVectorByDoubleClickOnTheModel)
     DoubleClickOnModel();
     const GavartVectors& c = *Calculations().Get(0);
     ASSERT_EQ(c.inputs.size(), 1u);
-    const GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(c.inputs[0]));
+    const GeometryObject* vector = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(c.inputs[0]));
     ASSERT_NE(vector, nullptr);
     // On the jaw's surface: the cube of half edge 10 at the origin.
     const Point at = Point() * vector->GetModelMatrix();
@@ -266,7 +267,7 @@ TEST_F(VectorsTabRoadTest, TheNewVectorDialogPlacesTheVectorInTheChosenCalculati
     const GavartVectors& first = *Calculations().Get(0);
     ASSERT_EQ(first.inputs.size(), 1u);
     EXPECT_TRUE(Calculations().Get(1)->inputs.empty());
-    GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(first.inputs[0]));
+    GeometryObject* vector = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(first.inputs[0]));
     ASSERT_NE(vector, nullptr);
     EXPECT_EQ(vector->GetObjectParameters().gavartIndex, 0);
     EXPECT_EQ(History().GetUndoCount(), stepsBefore);
@@ -293,14 +294,14 @@ TEST_F(VectorsTabRoadTest, TheNewVectorDialogPlacesTheVectorInTheChosenCalculati
     EXPECT_TRUE(m_window->frameGeometry().contains(tab->GetPositionWindow()->frameGeometry().topLeft()));
     EXPECT_FALSE(tab->GetPositionWindow()->frameGeometry().intersects(menuBar));
     tab->GetPositionWindow()->GetTranslationSpinBox(0)->setValue(3.0);
-    const Point before = Point() * Model().GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
+    const Point before = Point() * ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
     QTest::mouseClick(tab->GetPositionWindow()->GetTranslateButton(), Qt::LeftButton);
-    const Point after = Point() * Model().GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
+    const Point after = Point() * ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(first.results[0]))->GetModelMatrix();
     EXPECT_NEAR(after.x - before.x, 3.0f, 1e-4f);
 
     History().Undo();
     for (std::uint32_t code : Calculations().Get(0)->inputs) {
-        const GeometryObject* input = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        const GeometryObject* input = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(code));
         if (input) {
             EXPECT_GT(input->GetObjectParameters().vectorValue, 0.0f);
         }
@@ -352,13 +353,13 @@ TEST_F(VectorsTabRoadTest, TheMagnitudeDialogWorksInTheChosenUnit)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Settings::Instance().SetForceUnit(row.unit);
-        GeometryObject* vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        GeometryObject* vector = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(code));
         const float stored = vector->GetObjectParameters().vectorValue;
         answerValue.reset();
         for (bool asShown : { false, true }) {
             acceptAsShown = asShown;
             ZelkTest::UseMenu(tree, Inputs(0)->child(0), QStringLiteral("Change vector magnitude"));
-            vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+            vector = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(code));
             EXPECT_EQ(std::memcmp(&vector->GetObjectParameters().vectorValue, &stored, sizeof stored), 0) << asShown;
         }
         acceptAsShown = false;
@@ -366,7 +367,7 @@ TEST_F(VectorsTabRoadTest, TheMagnitudeDialogWorksInTheChosenUnit)
         EXPECT_EQ(shownDecimals, row.decimals);
         answerValue = row.typed;
         ZelkTest::UseMenu(tree, Inputs(0)->child(0), QStringLiteral("Change vector magnitude"));
-        vector = Model().GetGeometryObjectOfType(static_cast<int>(code));
+        vector = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(code));
         EXPECT_NEAR(vector->GetObjectParameters().vectorValue, row.storedGf, 1e-3f);
     }
 }
@@ -395,7 +396,7 @@ TEST_F(VectorsTabRoadTest, RemovingACalculationRenumbersTheRest)
     EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Current selected calculation: 1"));
     for (int i = 0; i < 2; ++i)
         for (std::uint32_t code : Calculations().Get(i)->inputs)
-            EXPECT_EQ(Model().GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex, i);
+            EXPECT_EQ(ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex, i);
 
     ZelkTest::UseMenu(tree, Results(1), QStringLiteral("Remove calculation"));
     ASSERT_EQ(Calculations().Count(), 1);
@@ -412,7 +413,7 @@ TEST_F(VectorsTabRoadTest, CopyAndRenameACalculation)
     const std::vector<std::uint32_t> inputs = Calculations().Get(0)->inputs;
     ASSERT_EQ(inputs.size(), 3u);
     // A study file may list an input its model no longer has.
-    Model().RemoveGeometryObjectOfType(inputs[1], nullptr, true);
+    ItemsOf(Model()).RemoveGeometryObjectOfType(inputs[1], nullptr, true);
     Calculations().Get(0)->inputs = inputs;
     ZelkTest::UseMenu(tree, Row(0), QStringLiteral("Make calculation copy"));
     ASSERT_EQ(Calculations().Count(), 2);
@@ -421,7 +422,7 @@ TEST_F(VectorsTabRoadTest, CopyAndRenameACalculation)
     ASSERT_EQ(copy.inputs.size(), 2u);
     const float expected[2] = { 10.0f, 30.0f };
     for (std::size_t k = 0; k < 2; ++k) {
-        const GeometryObject* made = Model().GetGeometryObjectOfType(static_cast<int>(copy.inputs[k]));
+        const GeometryObject* made = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(copy.inputs[k]));
         EXPECT_EQ(made->GetObjectParameters().vectorValue, expected[k]);
         EXPECT_EQ(made->GetObjectParameters().gavartIndex, 1);
         EXPECT_NEAR((Point() * made->GetModelMatrix()).x, expected[k] / 10.0f, 1e-5f);
@@ -481,12 +482,12 @@ TEST_F(VectorsTabRoadTest, ACoupleCutsTheJawFromItsRows)
 {
     AddCalculation(QStringLiteral("couple"), GavartVectors::CoupleReplacement);
     AddVectorByDialog(0, { { "force", 100.0 }, { "positionX", 5.0 } });
-    const GeometryObject* jaw = Model().GetGeometryObjectOfType(0);
+    const GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(0);
     DoubleClickOnModel();
     const GavartVectors& c = *Calculations().Get(0);
     ASSERT_EQ(c.inputs.size(), 2u);
     EXPECT_TRUE(Zelk::Geometry::GeometryObjectTypes::IsForceApplicationType(static_cast<int>(c.inputs[1])));
-    const GeometryObject* cut = Model().GetGeometryObjectOfType(0);
+    const GeometryObject* cut = ItemsOf(Model()).GetGeometryObjectOfType(0);
     ASSERT_NE(cut, jaw);
     EXPECT_EQ(cut->GetCutOriginal(), jaw);
 
@@ -494,12 +495,12 @@ TEST_F(VectorsTabRoadTest, ACoupleCutsTheJawFromItsRows)
     ASSERT_NE(clear, nullptr);
     QTest::mouseClick(clear, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Model().GetGeometryObjectOfType(0), jaw);
+    EXPECT_EQ(ItemsOf(Model()).GetGeometryObjectOfType(0), jaw);
     QPushButton* again = CoupleButton(tree, Row(0), QStringLiteral("Cut by plane"));
     ASSERT_NE(again, nullptr);
     QTest::mouseClick(again, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Model().GetGeometryObjectOfType(0)->GetCutOriginal(), jaw);
+    EXPECT_EQ(ItemsOf(Model()).GetGeometryObjectOfType(0)->GetCutOriginal(), jaw);
 
     for (const auto& [distance, orange] : { std::make_pair(2.0f, false), std::make_pair(2.01f, true) }) {
         Calculations().Get(0)->secondPointDistance = distance;
@@ -528,7 +529,7 @@ TEST_F(VectorsTabRoadTest, AlignViewToPlaneTurnsTheViewAcrossTheResultant)
     ASSERT_NE(view, nullptr);
     Zelk::Math::Matrix m;
     view->GetViewMatrix(m, true, false, false);
-    const GeometryObject* force = Model().GetGeometryObjectOfType(static_cast<int>(c.results[0]));
+    const GeometryObject* force = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(c.results[0]));
     const Point start = Point() * force->GetModelMatrix() * m;
     const Point tip = Point(0, 0, 10) * force->GetModelMatrix() * m;
     // Seen side-on: both ends at one depth.
@@ -570,7 +571,7 @@ TEST_F(VectorsTabRoadTest, CalculationsComeBackFromTheSavedStudy)
     ASSERT_EQ(Calculations().Count(), 2);
     const GavartVectors& b = *Calculations().Get(1);
     ASSERT_EQ(b.inputs.size(), 2u);
-    const GeometryObject* second = Model().GetGeometryObjectOfType(static_cast<int>(b.inputs[1]));
+    const GeometryObject* second = ItemsOf(Model()).GetGeometryObjectOfType(static_cast<int>(b.inputs[1]));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->IsVisible()) << before.join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(second->GetObjectParameters().vectorValue, 30.0f);
@@ -608,10 +609,10 @@ TEST_F(VectorsTabRoadTest, TheLinesBoxShowsAndHidesTheLinesOfAction)
 // tabs; showing another tab takes them off.
 TEST_F(VectorsTabRoadTest, TheMeasuringToolsStayOnWhileTheTabIsShown)
 {
-    EXPECT_TRUE(Model().IsMeasurementsPageShown());
+    EXPECT_TRUE(MeasuringOf(Model()).IsMeasurementsPageShown());
     AddCalculation(QStringLiteral("kept"), GavartVectors::Sum);
-    EXPECT_TRUE(Model().IsMeasurementsPageShown());
+    EXPECT_TRUE(MeasuringOf(Model()).IsMeasurementsPageShown());
     ASSERT_NO_FATAL_FAILURE(ClickTabButton(QStringLiteral("Object 3D")));
     EXPECT_FALSE(tab->isVisible());
-    EXPECT_FALSE(Model().IsMeasurementsPageShown());
+    EXPECT_FALSE(MeasuringOf(Model()).IsMeasurementsPageShown());
 }

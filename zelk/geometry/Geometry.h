@@ -250,7 +250,7 @@ public:
     ItemRelease RemoveItem(Moveable* item) override;
     const std::vector<Moveable*>& GetObjects() const override { return m_objects; }
     const std::vector<Moveable*>& GetGroups() const override { return m_groups; }
-    bool IsOwned(const Moveable* item) const;
+    bool IsOwned(const Moveable* item) const override;
 
     std::vector<Moveable*> GetGroupMembers(int groupId) const override;
 
@@ -267,7 +267,7 @@ public:
     const SetupStepState& GetSetupStepState() const override { return m_setupStepState; }
     void SetSetupStepState(const SetupStepState& state) override { m_setupStepState = state; }
     void SetSetupTranslationStep(int step) override { m_setupStepState.translationStep = step; }
-    void SetSetupRotationStep(int step) { m_setupStepState.rotationStep = step; }
+    void SetSetupRotationStep(int step) override { m_setupStepState.rotationStep = step; }
     void SetSetupSliderStep(int step) { m_setupStepState.sliderStep = step; }
     // Undo and redo trade the recorded copy for the live state.
     void ExchangeSetupStepState(SetupStepState& other) { std::swap(m_setupStepState, other); }
@@ -277,8 +277,7 @@ public:
     // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
     // drill-guide region; no undo record, no notification.
     void ClearToolPoints();
-    // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
-    void UpdateToothDistances();
+    void UpdateToothDistances() override;
     void ClearToothDistances() { m_parameters.toothDistances.Clear(); }
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
 
@@ -363,7 +362,7 @@ public:
     {
         return m_workMode;
     }
-    bool IsEditingEnabled() const { return m_editEnabled; }
+    bool IsEditingEnabled() const override { return m_editEnabled; }
     bool IsUpperJawShown() const override
     {
         return m_upperJawShown;
@@ -412,7 +411,7 @@ public:
     void SetModificationCounter(std::uint32_t counter) override { m_modificationCounter = counter; }
     const std::array<std::uint8_t, 16>& GetModelDigest() const override { return m_modelDigest; }
     void SetModelDigest(const std::array<std::uint8_t, 16>& digest) override { m_modelDigest = digest; }
-    int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
+    int GetCurrentSegmentationTooth() const override { return m_currentSegmentationTooth; }
     int GetBracketDisplayMode() const override { return m_bracketDisplayMode; }
     void SetBracketDisplayMode(int mode) override
     {
@@ -462,8 +461,8 @@ public:
 
     // ThreadJob: runs the job kind stored with SetJobKind.
     void DoThreadJob() override;
-    void SetJobKind(int kind) { m_jobKind = kind; }
-    bool GetJobResult() const { return m_jobResult; }
+    void SetJobKind(int kind) override { m_jobKind = kind; }
+    bool GetJobResult() const override { return m_jobResult; }
 
     // NamedMatricesManager: the matrix-owner part of each object, in object order.
     std::vector<NamedMatrices::NamedMatricesOwner*> GetOwners() const override;
@@ -554,13 +553,11 @@ public:
     // New codes. Each returns GetNoneType (-1) when its range has no free code left, never a code in
     // use.
     int GetNewGeometryObjectType() const override;
-    // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
-    // start is 0x20000 or more or the kind is full.
-    int GetFreeTypeFrom(unsigned start) const;
-    int GetNewVectorType() const;
-    int GetNewForceApplicationType() const;
-    int GetNewDrillGuideType() const;
-    int GetNewSpecialObjectType() const;
+    int GetFreeTypeFrom(unsigned start) const override;
+    int GetNewVectorType() const override;
+    int GetNewForceApplicationType() const override;
+    int GetNewDrillGuideType() const override;
+    int GetNewSpecialObjectType() const override;
 
     // ---- Measurement grid and face selection (Grid.cpp, Selection.cpp) -------------------------
 
@@ -581,43 +578,39 @@ public:
     bool CreateGroup(bool upper, bool lower) override;
     bool CreateTemporaryGroup(Moveable* first, Moveable* second) override;
     void RemoveTemporaryGroup() override;
-    int GetNewGroupID() const;
-    std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const;
+    int GetNewGroupID() const override;
+    std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const override;
     std::vector<Moveable*> GetMembersOfGroup(int id) const { return GetGroupMembers(id); }
     bool GetGroupCommonPoints(
         const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const override;
-    int CountTopLevelVisibleItems() const;
-    int CountTopLevelItems() const;
-    int CountHiddenTopLevelObjects() const;
+    int CountTopLevelVisibleItems() const override;
+    int CountTopLevelItems() const override;
+    int CountHiddenTopLevelObjects() const override;
     int CountVisibleObjects() const override;
     void HideAllItems() override;
-    bool HaveCommonTransform() const;
+    bool HaveCommonTransform() const override;
     bool IsSelectedItemVisible() const;
 
     // ---- Adding objects and picked points (GeometryAdd.cpp) ------------------------------------
 
-    // Moves every object of the other scene into this one as one undo step and sorts the list by
-    // code; the caller notifies.
-    void AdoptObjectsOf(Geometry& other);
-    // False when the point must not join the ones picked before it.
-    bool AddPickedObjectPoint(const Math::GeometryObjectPoint& point);
-    bool AddPickedVolumePoint(const Math::VolumePoint& point);
-    // 1 when the last point in superimposition mode lay on the first comparison model, else 0.
-    std::uint8_t GetLastPickSide() const { return m_lastPickSide; }
+    void AdoptObjectsOf(Geometry& other) override;
+    bool AddPickedObjectPoint(const Math::GeometryObjectPoint& point) override;
+    bool AddPickedVolumePoint(const Math::VolumePoint& point) override;
+    std::uint8_t GetLastPickSide() const override { return m_lastPickSide; }
     void SwapCutHalves(History::HistorySet* set) override;
     bool SwapCutHalf(GeometryObject* listed) override;
     bool HasCutObjects() const override;
-    void SetSuperimpositionMode(bool on) { m_superimpositionMode = on; }
+    void SetSuperimpositionMode(bool on) override { m_superimpositionMode = on; }
     // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
     void SetSetupSuperimpositionEnabled(bool on) { m_setupSuperimpositionEnabled = on; }
-    bool IsSetupSuperimpositionEnabled() const { return m_setupSuperimpositionEnabled; }
+    bool IsSetupSuperimpositionEnabled() const override { return m_setupSuperimpositionEnabled; }
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
 
     void UpdateOcclusion() override;
     void InvalidateObjects(bool geometry) override;
     void UpdateSavedVisibility() override;
-    void InvalidateXRayTexture() { m_xrayReload = true; }
+    void InvalidateXRayTexture() override { m_xrayReload = true; }
     bool HasUpperToothMovementAtStage(const int& stage) const override;
 
     // ---- Study locks (GeometryLocks.cpp) -----------------------------------------------------------
@@ -628,7 +621,7 @@ public:
     void UnlockImplantsMovement(const std::string& password) override;
     void UnlockObjectMovement(const std::string& password) override;
     void UnlockObjectGrouping(const std::string& password) override;
-    void SetCurrentOwner(const std::string& owner);
+    void SetCurrentOwner(const std::string& owner) override;
     bool HasImplantsMovementLock() const override
     {
         return HasStudyLock(ImplantsMovementLock);
@@ -653,34 +646,26 @@ public:
     {
         return IsStudyLocked(ObjectGroupingLock);
     }
-    bool IsAnyLockOwnedByOther() const;
+    bool IsAnyLockOwnedByOther() const override;
     std::array<std::string, 6> GetStoredLockDigests() const override;
     void SetStoredLockDigests(const std::array<std::string, 6>& digests) override;
-    // Whether a mouse drag, key, panel value or group may move the item: not while the item is
-    // locked itself or the object-movement lock is in force. Null items never move.
-    bool IsItemMovementBlocked(const Moveable* item) const;
+    bool IsItemMovementBlocked(const Moveable* item) const override;
 
     // ---- World matrices and boxes (GeometryWorld.cpp) -------------------------------------------
 
     Math::Matrix GetGeometryObjectMatrix(int code) const override;
     Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const override;
-    // Without the indirect correction.
-    Math::Matrix GetGeometryObjectSceneMatrix(int code) const;
+    Math::Matrix GetGeometryObjectSceneMatrix(int code) const override;
     Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const override;
-    // matrix x lower jaw correction x its model matrix; the jaw is 0x10000, else its gingiva.
-    Math::Matrix ApplyLowerJawMatrix(const Math::Matrix& matrix) const;
-    // World box of the objects with codes in [first, last] (unsigned); zero box when none.
-    Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const;
-    Math::BoundingBox GetBoundingBoxOfAll() const;
+    Math::Matrix ApplyLowerJawMatrix(const Math::Matrix& matrix) const override;
+    Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const override;
+    Math::BoundingBox GetBoundingBoxOfAll() const override;
     Math::BoundingBox GetSceneBoundingBox() const override;
-    // The objects' own boxes without any matrix.
-    Math::BoundingBox GetLocalObjectsBoundingBox() const;
+    Math::BoundingBox GetLocalObjectsBoundingBox() const override;
     Math::BoundingBox GetVisibleBoundingBoxOfTypeRange(
         unsigned first, unsigned last, int& count, const Math::Matrix& extra) const override;
-    // Undoes the turn of the global matrix; views 4 and 5 look from behind and from below.
-    Math::Matrix GetViewCorrectionMatrix(int viewKind) const;
-    // The code and every object of the other jaw whose oriented box overlaps its own.
-    std::set<int> GetOpposingJawContacts(int code) const;
+    Math::Matrix GetViewCorrectionMatrix(int viewKind) const override;
+    std::set<int> GetOpposingJawContacts(int code) const override;
 
     // ---- Work modes and pick tools (GeometryModes.cpp) -----------------------------------------
 
@@ -692,8 +677,7 @@ public:
     {
         return m_parameters.pickTool;
     }
-    // What the current tool does with picked points; undo brings back the tool and so its handler.
-    const PickToolHandler& GetPickToolHandler() const;
+    const PickToolHandler& GetPickToolHandler() const override;
     void SetPickMode(PickTool tool, History::HistorySet* set) override;
     void ClearPickedPoints() override;
     void SetPointToPointMeasurementMode() override
@@ -798,8 +782,8 @@ public:
     {
         return m_notesTabShown;
     }
-    bool IsDrillGuideTabShown() const { return m_drillGuideTabShown; }
-    bool IsArticulatorPoseActive() const { return m_articulatorPoseActive; }
+    bool IsDrillGuideTabShown() const override { return m_drillGuideTabShown; }
+    bool IsArticulatorPoseActive() const override { return m_articulatorPoseActive; }
     void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) override;
     bool IsCephalometryMode() const override
     {
@@ -838,13 +822,9 @@ public:
     static constexpr int kUnselectedId = 9999;
     void SelectGeometryItem(int id, bool isObject, History::HistorySet* set) override;
     void SelectGeometryItemById(int id) override;
-    // Groups first, then objects, in list order.
-    void SelectGeometryItemByIndex(int index);
-    // Repairs a selection that names no existing item.
-    void ValidateSelection(History::HistorySet* set);
-    // What the views write after "Selected: ": the selected object's shown name, else the selected
-    // group's name, else the translated "None".
-    std::wstring GetSelectionDescription() const;
+    void SelectGeometryItemByIndex(int index) override;
+    void ValidateSelection(History::HistorySet* set) override;
+    std::wstring GetSelectionDescription() const override;
     void SetCurrentMeasurementIndex(int index) override;
     void SetCurrentPlaneIndex(int index) override;
     // The outermost group holding the item, or the item itself when it is in no group.
@@ -856,10 +836,7 @@ public:
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
     Moveable* GetGeometryGroupByID(int id) const override;
-    // The nearest implant, object or object's outermost group under the screen point; one undo step.
-    // An implant becomes the selected implant and leaves the object or group selection. Empty space
-    // clears the selection without one and answers false when there was nothing to clear.
-    bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected);
+    bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected) override;
     void SetSelectedImplant(int index, History::HistorySet* set) override;
     void SelectImplant(const Moveable* implant, History::HistorySet* set) override;
     int GetToothMeasurementMode() const override
@@ -874,29 +851,28 @@ public:
     // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
 
     void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) override;
-    void SetXRayPositionY(float value, bool addToHistory) { SetXRayPlacement(0, value, nullptr, addToHistory); }
-    void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, nullptr, addToHistory); }
-    void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, nullptr, addToHistory); }
-    bool IsXRayReloadPending() const { return m_xrayReload; }
+    void SetXRayPositionY(float value, bool addToHistory) override { SetXRayPlacement(0, value, nullptr, addToHistory); }
+    void SetXRayPositionZ(float value, bool addToHistory) override { SetXRayPlacement(1, value, nullptr, addToHistory); }
+    void SetXRayRotation(float value, bool addToHistory) override { SetXRayPlacement(2, value, nullptr, addToHistory); }
+    bool IsXRayReloadPending() const override { return m_xrayReload; }
     // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
     // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
     // 1 the ring when rotate is set, 2 the cross otherwise, 0 none. The steps take the last screen
     // point and the cursor's move in normalized screen units; the first step opens the undo step.
     // Whether the picture shows that control now: cephalometry mode with a current contour.
     bool HasPictureControl() const;
-    int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate);
+    int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) override;
     void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
     void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
     void MovePictureCenterStep(
         const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
-    void EndPictureHandle();
+    void EndPictureHandle() override;
     // Moves every picture index of the block past a removed picture: the study-wide indices (X-ray,
     // front X-ray, set-up picture) against its study-wide position, the picture planes against its
     // position in this scene's own list (-1: not this scene's picture). The removed picture's index
     // becomes -1, later ones step down. True when an X-ray index changed.
     static bool RenumberPictureIndices(GeometryParameters& parameters, int removed, int removedHere);
-    // The renumbering after the study removed a picture; one undo record into set, or none.
-    void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set);
+    void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set) override;
     // The study-wide indices that named one of the pictures from the study-wide position inserted on
     // (of count pictures before the insertion) step up with it; an index past the list is left, as
     // it may be waiting for the inserted picture. One undo record into set, or none.
@@ -912,12 +888,9 @@ public:
     void MoveUpToFirstContact() override;
     bool HasLowerToothMovementAtStage(const int& stage) const override;
     void InverseDrillGuides() override;
-    // One undo step: the occlusion display off and the next set-up step of the list shown.
-    void ShowNextRequiredStep();
-    // The condyle and incisal points with the condyle shapes, eminence lines and labels while the
-    // articulator is active; the wafer plane points, the plane and, with its outline, the slab.
-    void PaintArticulator();
-    void PaintWafer();
+    void ShowNextRequiredStep() override;
+    void PaintArticulator() override;
+    void PaintWafer() override;
     // The translated name of articulator point 0 to 2, with the drag distance while it is dragged.
     static std::wstring GetArticulatorLabel(int index, bool dragged, float accumulator);
     // Lines between points 1-2, 3-4, ...; an odd last point is left out.
@@ -926,13 +899,10 @@ public:
     // step's end.
     static std::vector<Math::Point> GetSmoothCurvePoints(const std::vector<Math::Point>& points);
     static void PaintSmoothCurve(const std::vector<Math::Point>& points);
-    // Enables the clip planes that cut the object while it is drawn; false: the object is not drawn.
-    bool SetupClipPlanesForObject(int code) const;
-    // Load and withdraw the clip-plane equations around the object passes of a frame.
-    void SetClipPlanes();
-    void ResetClipPlanes();
-    // The equations SetClipPlanes loads for planes 0 to 2, and which of them it sets.
-    void GetClipPlaneEquations(double equations[3][4], bool used[3]) const;
+    bool SetupClipPlanesForObject(int code) const override;
+    void SetClipPlanes() override;
+    void ResetClipPlanes() override;
+    void GetClipPlaneEquations(double equations[3][4], bool used[3]) const override;
     // The jaw clip's planes, kept side up: [0] over the lower jaw, [1] under the upper jaw; used
     // says which jaws are there. Painting and picking share them, so a pick meets what is drawn.
     void GetJawClipPlanes(Math::Plane planes[2], bool used[2]) const;
@@ -951,16 +921,12 @@ public:
 
     bool ExportToSTL(const std::wstring& path) override;
     bool ExportForUpload(const std::wstring& path) override;
-    // One STL file per visible object, prefix + safe name + ".stl"; false when any file failed.
-    bool ExportVisibleObjectsSeperately(const std::wstring& prefix);
+    bool ExportVisibleObjectsSeperately(const std::wstring& prefix) override;
 
     void SaveMovingItemsForUndo(int key) override;
     void FinishFaceSelection() override;
 
-    // Turns the object's largest connected part so its dominant face direction points down -Z and
-    // the second towards +Y, centred in X and Y with its top at z = 0. Identity when the part has
-    // fewer than two face directions.
-    Math::Matrix OrientByDominantPlanes(GeometryObject*& object);
+    Math::Matrix OrientByDominantPlanes(GeometryObject*& object) override;
     // Mean normals of the two face-direction clusters with the largest areas; false when the faces
     // form fewer than two clusters. faces empty means every face.
     static bool GetDominantNormals(const GeometryObject& object, const std::vector<std::uint32_t>& faces,
@@ -1004,10 +970,7 @@ public:
     bool AreScanColorsShown() const override { return m_parameters.scanColorsShown; }
     // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
     std::vector<int>& GetAlignerRowSelections() { return m_alignerRowSelections; }
-    // Unites the insert layers of the first two implants, each placed by its implant, into one new
-    // object; the union and both parts join the object list with new type codes. Nothing with fewer
-    // than two implants or when the union fails. False when nothing was added.
-    bool UniteFirstTwoImplants();
+    bool UniteFirstTwoImplants() override;
     void SetAttachmentsDisabled(bool disabled) override;
     void SetNegativeAttachmentsDisabled(bool disabled) override;
     void SetOtherAttachmentsDisabled(bool disabled) override;
@@ -1028,7 +991,7 @@ public:
         m_cutWindowMode = mode;
     }
     bool IsCutWindowMode() const override { return m_cutWindowMode; }
-    void SetSuperimpositionMode() { m_superimpositionMode = true; }
+    void SetSuperimpositionMode() override { m_superimpositionMode = true; }
     void SetMovementRestriction(bool on) override
     {
         m_movementRestriction = on;
@@ -1042,8 +1005,7 @@ public:
     void SetWaferHeights(float maxillaHeight, float mandibleHeight) override;
     void SetInsertDiameter(float value, bool addToHistory) override;
     void SetInsertHeightToStopper(float value, bool addToHistory) override;
-    // Implants rebuild themselves from the insert dimensions; the scene repaints.
-    void RegenerateImplants();
+    void RegenerateImplants() override;
     void SetCurrentArchJaw(bool upper) override;
     // Teeth back to opaque white, without undo.
     void ResetToothColors();
@@ -1057,7 +1019,7 @@ public:
     static float RoundToHundredths(float value);
     // Degrees of the turn whose cosine is given, the cosine clamped to [-1, 1]; two decimals.
     static float GetStepAngleDegrees(double cosine);
-    bool IsPictureFlagSet() const { return m_pictureFlag; }
+    bool IsPictureFlagSet() const override { return m_pictureFlag; }
 
     // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
 
@@ -1065,7 +1027,7 @@ public:
     void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
     void SetRightCondyleRotationAngle(float value, bool addToHistory) override;
     void SetLeftCondyleEminenceAngle(float value, bool addToHistory);
-    void SetRightCondyleEminenceAngle(float value, bool addToHistory);
+    void SetRightCondyleEminenceAngle(float value, bool addToHistory) override;
     void SetBothCondylesProtrusion(float value, bool addToHistory) override;
     void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) override;
     void SetArticulatorExamineFrame(int frame, bool addToHistory) override;
@@ -1106,9 +1068,9 @@ public:
     {
         return m_parameters.manualSegmentation;
     }
-    const std::vector<unsigned>& GetSegmentationWalkOrder() const { return m_segmentationWalkOrder; }
-    void SetSegmentationWalkOrder(std::vector<unsigned> order) { m_segmentationWalkOrder = std::move(order); }
-    bool IsSegmentationEditing() const { return m_segmentationEditing; }
+    const std::vector<unsigned>& GetSegmentationWalkOrder() const override { return m_segmentationWalkOrder; }
+    void SetSegmentationWalkOrder(std::vector<unsigned> order) override { m_segmentationWalkOrder = std::move(order); }
+    bool IsSegmentationEditing() const override { return m_segmentationEditing; }
 
     // ---- Handles: hit test and dragging (GeometryHandles.cpp) ----------------------------------
 
@@ -1160,16 +1122,14 @@ public:
     // Which tripod arm (1, 2, 4) of the point p lies under (x, y), 0 for none.
     static int PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y);
     bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly) override;
-    // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
-    int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour);
-    // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
-    int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne);
+    int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour) override;
+    int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne) override;
     void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
-        const Math::Vector& delta, bool firstMove);
-    void MoveAdditionalPointFinished();
+        const Math::Vector& delta, bool firstMove) override;
+    void MoveAdditionalPointFinished() override;
     const HandleState& GetHandleState() const { return m_handle; }
-    bool IsArticulatorDragging() const { return m_articulatorDrag; }
-    float GetArticulatorDragAccumulator() const { return m_articulatorAccumulator; }
+    bool IsArticulatorDragging() const override { return m_articulatorDrag; }
+    float GetArticulatorDragAccumulator() const override { return m_articulatorAccumulator; }
     AxisHandle& GetSliceFrameHandle(int index) override;
     void SetArchPositioningMode(int jaw, bool on) override
     {
@@ -1184,36 +1144,29 @@ public:
 
     // ---- Dragging picked points, drill-guide points and checks (GeometryDragPoints.cpp) ---------
 
-    bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab);
-    int GetPointDragKind() const { return m_pointDrag.kind; }
-    int GetPointDragIndex() const { return m_pointDrag.point; }
-    void MoveGeometryObjectPointFinished() { m_pointDrag.kind = 0; }
-    // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
-    bool MoveDrillGuidePlanePoint(const Math::Point& p);
-    // A mouse move of a point drag: the surface under the mouse over the view's type range.
-    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    // Adds an outline point of the drill-guide region with pick tool 26; always false.
-    // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
-    // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
+    bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab) override;
+    int GetPointDragKind() const override { return m_pointDrag.kind; }
+    int GetPointDragIndex() const override { return m_pointDrag.point; }
+    void MoveGeometryObjectPointFinished() override { m_pointDrag.kind = 0; }
+    bool MoveDrillGuidePlanePoint(const Math::Point& p) override;
+    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) override;
     bool CheckMoveCoordinateSystemPoint(
-        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
-    // The grabbed point takes the surface hit the view picked over its type range.
-    bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit);
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) override;
+    bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit) override;
     bool MoveCoordinateSystemPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    void MoveCoordinateSystemPointFinished() { m_listDrag[kCoordinateList] = false; }
+    void MoveCoordinateSystemPointFinished() override { m_listDrag[kCoordinateList] = false; }
     bool CheckMoveSuperimpositionPoint(
-        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
-    bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab);
-    bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit);
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) override;
+    bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab) override;
+    bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit) override;
     bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p);
-    void MoveSuperimpositionPointFinished()
-    {
+    bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p) override;
+    void MoveSuperimpositionPointFinished() override {
         m_listDrag[kModelList] = false;
         m_listDrag[kReferenceList] = false;
     }
-    bool IsListPointDragged(int list) const { return m_listDrag.at(static_cast<std::size_t>(list)); }
-    int GetListDragIndex(int list) const { return m_listDragIndex.at(static_cast<std::size_t>(list)); }
+    bool IsListPointDragged(int list) const override { return m_listDrag.at(static_cast<std::size_t>(list)); }
+    int GetListDragIndex(int list) const override { return m_listDragIndex.at(static_cast<std::size_t>(list)); }
     // The three landmark lists: superimposition model points, their references, coordinate system.
     static constexpr int kModelList = 0;
     static constexpr int kReferenceList = 1;
@@ -1238,67 +1191,53 @@ public:
     // then the transparent teeth, each in list order.
     void CollectPaintEntries(unsigned firstType, unsigned lastType, std::vector<PaintEntry>& opaque,
         std::vector<PaintEntry>& transparent) const;
-    // GUI thread, with the view's context current and its matrices loaded.
-    void PaintObjects(unsigned firstType, unsigned lastType, bool previewView);
-    void PaintAllObjects();
+    void PaintObjects(unsigned firstType, unsigned lastType, bool previewView) override;
+    void PaintAllObjects() override;
     void PaintSettingsMarkers();
-    // Frame passes of owned items (GeometryPaintFramePasses.cpp): the set-up distance labels, the
-    // tooth contours and their points, the movement manipulator of the selection.
-    void PaintCurveValues();
-    void PaintToothContourPoints();
-    void PaintToothContours();
-    void PaintManipulator(bool first, bool second, bool third);
-    // Sub-passes of the object pass: the two auxiliary point lists (then brackets, motions, arches,
-    // drill-guide region and set points), the drill-guide region, the selected object's set points.
-    void PaintAuxiliaryPoints();
-    void PaintDrillGuideRegion();
-    void PaintIntraoralSetPoints();
-    // 0: numbered green points, 1: blue points; nothing fills them yet.
-    std::vector<Math::Point>& GetAuxiliaryPoints(int list) { return m_auxiliaryPoints.at(static_cast<std::size_t>(list)); }
-    // Hands the label to the observers at the point's normalised device coordinates.
-    void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale);
+    void PaintCurveValues() override;
+    void PaintToothContourPoints() override;
+    void PaintToothContours() override;
+    void PaintManipulator(bool first, bool second, bool third) override;
+    void PaintAuxiliaryPoints() override;
+    void PaintDrillGuideRegion() override;
+    void PaintIntraoralSetPoints() override;
+    std::vector<Math::Point>& GetAuxiliaryPoints(int list) override { return m_auxiliaryPoints.at(static_cast<std::size_t>(list)); }
+    void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale) override;
     // Eye-space anchor of a label of length characters at the origin of modelView.
     static Math::Point GetTextAnchor(const Math::Matrix& modelView, std::size_t length, int placement);
-    void PaintOcclusionHistogram(int x, int y);
-    std::array<int, 200>& GetOcclusionHistogram() { return m_occlusionHistogram; }
+    void PaintOcclusionHistogram(int x, int y) override;
+    std::array<int, 200>& GetOcclusionHistogram() override { return m_occlusionHistogram; }
 
-    // The filter of every pick: the jaw clip and the side clip of the parameters.
-    bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const;
+    bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const override;
     bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         unsigned firstType, unsigned lastType) override;
-    // The same as a view with its own jaws sees it: a jaw it hides takes no click, which goes on to
-    // the jaw behind.
     bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
-        unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown);
-    bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out);
-    // Whether the nearest visible surface under (x, y) belongs to the selection (an object, or an
-    // object of the selected group).
-    bool IsOnSelected(const Math::Matrix& view, float x, float y) const;
+        unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown) override;
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
+    bool IsOnSelected(const Math::Matrix& view, float x, float y) const override;
     bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
     void SetMotionTabShown(bool shown) override { m_motionTabShown = shown; }
     void SetBracketsTabShown(bool shown) override { m_bracketsTabShown = shown; }
     void SetArchesTabShown(bool shown) override { m_archesTabShown = shown; }
 
-    // Mouse drags of the selection; a whole drag is one undo step, recorded at its first move.
-    void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
+    void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
     void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
         const Math::Vector& b, bool first);
-    void FinishSelectedMove();
+    void FinishSelectedMove() override;
     void FinishSelectedRotate();
     void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
     void FinishSelectedPivot();
-    void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
-    void FinishSelectedScale();
-    // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
-    void WheelMoveSelected(int& handle, int& delta);
+    void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
+    void FinishSelectedScale() override;
+    void WheelMoveSelected(int& handle, int& delta) override;
     void DropOcclusionDisplay(History::HistorySet* set);
     void RecordOcclusionDisplay(History::HistorySet* set);
     void SetManipulatorSwitch(int which, bool on) override { m_manipulatorSwitches.at(which) = on; }
     bool IsMouseEditingEnabled() const;
     bool IsSelectedMoveableMovable() const override;
-    void SetRestrictionPoints(bool lower, std::vector<Math::Point> points);
+    void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) override;
     bool HasMovedSelection() const { return m_moved; }
-    const std::set<int>& GetCollidingObjects() const { return m_collidingObjects; }
+    const std::set<int>& GetCollidingObjects() const override { return m_collidingObjects; }
 
     // Exact intersection of two triangles; coplanar ones never intersect.
     static bool IsTriangleCollision(const Math::Point a[3], const Math::Point b[3]);
@@ -1308,46 +1247,38 @@ public:
 
     void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep) override;
     void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) override;
-    // The arrow-key nudge of a view: one undo step for a run of presses.
-    void NudgeSelected(const Math::Matrix& view, float dx, float dy);
+    void NudgeSelected(const Math::Matrix& view, float dx, float dy) override;
     void TransformSelectedFromPanel(const Math::Point& rotationAngles, const Math::Point& translation,
         bool localAxes, bool addToHistory) override;
 
-    // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
-    // position of the cut window, the arch-positioning points and the drill-guide plane.
-    bool AcceptsPicksWithoutObjects() const;
+    bool AcceptsPicksWithoutObjects() const override;
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) override;
-    const Math::Point& GetCutPosition() const { return m_cutPosition; }
-    void SetCutPosition(const Math::Point& at) { m_cutPosition = at; }
+    const Math::Point& GetCutPosition() const override { return m_cutPosition; }
+    void SetCutPosition(const Math::Point& at) override { m_cutPosition = at; }
     int GetCutPermille() const override { return m_cutPermille; }
     void SetCutPermille(int permille) override
     {
         m_cutPermille = permille;
     }
-    // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
-    bool IsCutPositionHintShown() const { return m_cutPositionHint; }
-    void SetCutPositionHint(bool shown) { m_cutPositionHint = shown; }
+    bool IsCutPositionHintShown() const override { return m_cutPositionHint; }
+    void SetCutPositionHint(bool shown) override { m_cutPositionHint = shown; }
     // Permille of the arc length where the polyline comes nearest to p, and that point; -1 for an
     // empty curve.
     static int GetNearestCurvePermille(const std::vector<Math::Point>& curve, const Math::Point& p, Math::Point& at);
 
-    // Cutting polygon (GeometryCuttingPolygon.cpp). A corner that would make the outline cross
-    // itself is refused, as is a first corner when the scene has no vertex to take the depth from.
-    bool AddViewPoint(const Math::Point& point, const Math::Vector& direction);
-    // Handles: vertex i (0 .. n-1), the base centre n, the depth end n + 1, a ring n + 2. The ray
-    // is the mouse's in scene coordinates.
+    bool AddViewPoint(const Math::Point& point, const Math::Vector& direction) override;
     bool CheckMoveCuttingPolygon(
-        const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab);
-    void MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection);
-    void MoveCuttingPolygonFinished();
-    bool IsCuttingPolygonDragged() const { return m_polygonDrag; }
-    int GetCuttingPolygonHandle() const { return m_polygonHandle; }
+        const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab) override;
+    void MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection) override;
+    void MoveCuttingPolygonFinished() override;
+    bool IsCuttingPolygonDragged() const override { return m_polygonDrag; }
+    int GetCuttingPolygonHandle() const override { return m_polygonHandle; }
     int GetCuttingPolygonRingFlags() const { return m_polygonRingFlags; }
 
     // Markers and point sets (GeometryPaintMarkers.cpp); labels through PaintText.
     void PaintAxisMarker(const Math::Point& at, float length, float coneRadius, float coneHeight);
-    void PaintCuttingPolygon();
-    void PaintSuperimpositionModelPoints();
+    void PaintCuttingPolygon() override;
+    void PaintSuperimpositionModelPoints() override;
     void PaintSuperimpositionReferencePoints();
     void PaintCoordinateSystemPoints();
     // The 5-degree steps of a ring sweep from start to end; at least one.
@@ -1619,20 +1550,18 @@ public:
     const RegionNoteMap& GetRegionNotes() const override;
     RegionNoteMap& GetConsultationNotes() override;
     const RegionNoteMap& GetConsultationNotes() const override;
-    // The smallest number 0 to 254 without a region note; false, with 0, when all are used.
-    bool GetFreeRegionNumber(std::uint8_t& number) const;
+    bool GetFreeRegionNumber(std::uint8_t& number) const override;
     Notes::RegionNote* AddRegionNote(std::uint8_t number) override;
     Notes::RegionNote* AddConsultationNote(std::uint8_t number) override;
     void DeleteRegionNotes();
-    // Every region note paints itself, in ascending number, while the notes tab is shown.
-    void PaintRegionNotes(int width, int height);
+    void PaintRegionNotes(int width, int height) override;
 
     const std::vector<Images::InternalImage*>& GetInternalImages() const override;
     void AddInternalImage(
         Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures) override;
     void RemoveInternalImage(unsigned index, Studies::Study* study) override;
     void InsertInternalImage(Images::InternalImage* picture, int index) override;
-    Images::InternalImage* TakeInternalImage(int index);
+    Images::InternalImage* TakeInternalImage(int index) override;
     // The study's list of the pictures of all models, which the picture indices of the parameter
     // block index; without a source set by the study, this scene's own pictures.
     using PictureListSource = std::function<std::vector<Images::InternalImage*>()>;
@@ -1658,9 +1587,8 @@ public:
     void ClearPatientRecords();
 
     Cephalometry::Cephalometry* GetCurrentCephalometry() const override;
-    // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
     bool PickCephalometryPicturePoint(
-        float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded);
+        float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded) override;
     // A pick on the picture that acts on the tracing by the pick tool; true when the picture was hit.
     bool PickCephalometryPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         bool selectOnly, bool dragging);
@@ -1668,29 +1596,25 @@ public:
     {
         m_cephalometryCompare = on;
     }
-    bool IsCephalometryCompareMode() const { return m_cephalometryCompare; }
+    bool IsCephalometryCompareMode() const override { return m_cephalometryCompare; }
     // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
     int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
-    int GetCephalometryPointIndex() const { return m_cephalometryIndices[1]; }
-    // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
-    // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
-    int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode);
+    int GetCephalometryPointIndex() const override { return m_cephalometryIndices[1]; }
+    int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) override;
     void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector,
-        bool first);
-    void EndSoftTissueStroke();
+        bool first) override;
+    void EndSoftTissueStroke() override;
     void ResetCephalometricTracing() override;
-    // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
-    void PaintXRayPictures();
+    void PaintXRayPictures() override;
     void PaintSetupPicture();
-    void PaintCephalometry(Studies::Study* study, bool first, bool second);
+    void PaintCephalometry(Studies::Study* study, bool first, bool second) override;
     void SetCephalometryRecord(Cephalometry::Cephalometry* record) override;
     Cephalometry::Cephalometry* GetCephalometryRecord() const override
     {
         return m_cephalometryRecordLife.expired() ? nullptr : m_cephalometryRecord;
     }
     void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record) override;
-    // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.
-    void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing);
+    void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing) override;
     void SetSecondTracing(
         Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours) override;
     bool IsSecondTracingPartShown(int part) const override
@@ -1749,11 +1673,8 @@ public:
     // (GeometryCuttingPlanes.cpp, GeometryCustomPlanes.cpp, GeometryToothPenetrations.cpp,
     // GeometryPaintContacts.cpp, GeometryMergedExports.cpp)
 
-    // Every object but force vectors, moments and force applications is replaced by its half on or
-    // above the plane through the points; each cut goes into set. Nothing without a set. The caller
-    // notifies.
     void CutObjectsByPlane(
-        const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set);
+        const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set) override;
     void SectionByActivePlane() override;
     void ReapplyCuttingPlanes(History::HistorySet* set) override;
     void RestoreUncutObjects(History::HistorySet* set, bool withUndo) override;
@@ -1770,22 +1691,18 @@ public:
         return m_customPlanes;
     }
     Measurements::CustomPlane* GetCurrentCustomPlane() const override;
-    // The first plane of the list marked active; null when none is.
-    Measurements::CustomPlane* GetActiveCustomPlane() const;
+    Measurements::CustomPlane* GetActiveCustomPlane() const override;
     bool HasCustomPlane(const Measurements::CustomPlane* plane) const override;
     bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const override;
     bool GetCustomPlaneDefiningPoint(
         const Measurements::CustomPlane& plane, int index, Math::Point& out) const override;
     // Shifts the plane by distance along its normal, one undo step; nothing for an incomplete plane.
     void MoveCustomPlane(Measurements::CustomPlane& plane, float distance);
-    void MoveCurrentCustomPlane(float distance);
+    void MoveCurrentCustomPlane(float distance) override;
 
     void CalculateToothCollisions(GeometryObject* tooth) override;
     void UpdateSelectedObjectCollisions();
-    // Asked before a set-up change is kept while aligner data exist: No undoes and discards the
-    // newest undo step (false); Yes drops the aligner data as an undo step of its own (true). True
-    // without aligner data; with no one to ask, the answer is No.
-    bool ConfirmSetupChange();
+    bool ConfirmSetupChange() override;
 
     // One label of the contact pass: a leader from anchor to textPoint, both in scene coordinates.
     struct ContactLabel {
@@ -1801,9 +1718,7 @@ public:
     // The aligner-stage overlaps, movement-limit markers and set-up stage overlaps that a view
     // looking from the top, from the bottom or from neither shows, in drawing order.
     std::vector<ContactLabel> GetContactLabels(bool topView, bool bottomView) const;
-    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays, and
-    // the places of the overlap labels are kept for picking.
-    void PaintContactValues();
+    void PaintContactValues() override;
     // What lies under the mouse for the view's context menu: kind 1 an overlap label (id the first
     // code of its pair), kind 2 an arch point (id the arch's hit value), kind 0 nothing (id -1).
     struct ContextItem {
@@ -1811,9 +1726,7 @@ public:
         int kind = 0;
     };
     ContextItem PickContextItem(float x, float y, const Math::Matrix& view) const;
-    // The places kept by the last paint; a move of the models makes them stale.
-    const std::map<std::pair<int, int>, Math::Point>& GetContactLabelPositions() const
-    {
+    const std::map<std::pair<int, int>, Math::Point>& GetContactLabelPositions() const override {
         return m_contactLabelPositions;
     }
     void ClearContactLabelPositions() { m_contactLabelPositions.clear(); }
@@ -1828,9 +1741,7 @@ public:
     };
     std::map<int, ToothMovement>& GetToothMovements() { return m_toothMovements; }
     const std::map<int, ToothMovement>& GetToothMovements() const { return m_toothMovements; }
-    // Red when a movement grade of the tooth is critical, yellow for a warning; false when all of
-    // them stay within.
-    virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
+    bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const override;
 
     bool MergeInsertsAndExport(const std::wstring& path) override;
     bool MergeSleevesAndExport(const std::wstring& path) override;
@@ -1859,36 +1770,26 @@ public:
     // GeometryBracketHandles.cpp, GeometryPaintBrackets.cpp)
 
     Brackets::ToothBracket* GetToothBracket(int toothIndex) const override;
-    // The tooth index when the bracket map has an entry for the tooth code, else 0.
-    int GetToothIndexOfBracket(unsigned code) const;
+    int GetToothIndexOfBracket(unsigned code) const override;
     int GetToothBracketCount() const override { return static_cast<int>(m_toothBrackets.size()); }
     Brackets::Motion* GetToothMotion(int toothIndex) const override;
-    int GetToothIndexOfMotion(unsigned code) const;
-    int GetToothMotionCount() const { return static_cast<int>(m_toothMotions.size()); }
+    int GetToothIndexOfMotion(unsigned code) const override;
+    int GetToothMotionCount() const override { return static_cast<int>(m_toothMotions.size()); }
     void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket) override;
     std::unique_ptr<Brackets::ToothBracket> TakeToothBracket(int toothIndex) override;
     bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion) override;
-    void ClearBrackets();
-    void ClearMotions();
-    // Lab-placed brackets whose reference point 0 lies below the plane of their measurement points
-    // get reference points 0 and 1 exchanged.
-    void CheckLabBracketsAxes();
-    // Tooth indices with a bracket whose position is defined, in the order 7..0, 8..15, 23..16,
-    // 24..31; the key step walks it.
-    const std::vector<int>& PrepareBracketsTeethList();
+    void ClearBrackets() override;
+    void ClearMotions() override;
+    void CheckLabBracketsAxes() override;
+    const std::vector<int>& PrepareBracketsTeethList() override;
     void PlaceToothBracket(int toothIndex, double height, bool flag) override;
     void PlaceToothMotion(int toothIndex, double height, bool flag) override;
-    // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
-    void NudgeSelectedBracketRight() { NudgeSelectedBracket(1, 0); }
+    void NudgeSelectedBracketRight() override { NudgeSelectedBracket(1, 0); }
     void NudgeSelectedBracketLeft() { NudgeSelectedBracket(-1, 0); }
     void NudgeSelectedBracketUp() { NudgeSelectedBracket(0, 1); }
     void NudgeSelectedBracketDown() { NudgeSelectedBracket(0, -1); }
-    // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
-    // index wins among brackets hit.
-    bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
-    // A motion appliance hit selects its tooth as the current motion tooth, or deselects it (one
-    // undo step) when it already was.
-    bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
+    bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
+    bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
     void SetBracketAxisHandles(bool on) override
     {
         m_bracketAxisHandles = on;
@@ -1903,14 +1804,10 @@ public:
     void PaintMotions();
     void PaintSelectedBracketAxis();
     void PaintRootAxis();
-    // The axis markers of the current contour tooth's bracket while its contour is edited (model
-    // state 3); the contour draws its own axis.
-    void PaintSelectedContourAxis();
+    void PaintSelectedContourAxis() override;
     bool ProduceBracketsXml(std::wstring path) override;
-    // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
-    // teeth's measurement and long-axis points; zero records for teeth without a bracket.
-    bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const;
-    bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const;
+    bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const override;
+    bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const override;
 
 private:
     void NudgeSelectedBracket(int turn, int axial);
@@ -1941,16 +1838,13 @@ public:
     // (GeometryImplants.cpp, GeometryAttachmentDrag.cpp, GeometryForwarders.cpp, GeometryStages.cpp,
     // GeometryToothSelection.cpp, GeometryHover.cpp)
 
-    // Implant drag steps of the 3D view. Each needs the setting "MoveAndRotateImplantsIn3DView", no
-    // implants-movement lock and a visible selected implant; false when it did nothing.
-    bool FinishSelectedImplantMovement();
-    bool FinishSelectedImplantPivotMovement();
-    bool FinishSelectedImplantRotation();
-    // With newUndoStep a handle must lie under the screen point; without, one must be held.
+    bool FinishSelectedImplantMovement() override;
+    bool FinishSelectedImplantPivotMovement() override;
+    bool FinishSelectedImplantRotation() override;
     bool MoveSelectedImplant(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep);
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep) override;
     bool MoveSelectedImplantPivot(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep);
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep) override;
     bool RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value,
         const Math::Vector& data, bool newUndoStep);
     SceneImplant* GetSceneImplant(int index) const override;
@@ -1960,14 +1854,9 @@ public:
     void SetSelectedImplantColor(const Color& colour) override;
     void SetSelectedImplantName(const std::wstring& name) override;
 
-    // Whether the point lies on a rotation ring of the selected item's handles; an arrow of the first
-    // item asked answers false.
-    bool IsOverRotationRing(const Math::Matrix& view, float x, float y);
-    // Asks the selected items' handles at the point in hover mode, so they highlight; false when no
-    // item was asked.
-    bool HoverSelectedHandles(const Math::Matrix& view, float x, float y);
-    // The axis (1, 2, 4) of the grabbed handle for the view's cursor; 0 while none is grabbed.
-    int GetGrabbedHandleBits() const;
+    bool IsOverRotationRing(const Math::Matrix& view, float x, float y) override;
+    bool HoverSelectedHandles(const Math::Matrix& view, float x, float y) override;
+    int GetGrabbedHandleBits() const override;
 
     // One X-ray adjustment each, always one undo step that first shows the whole objects again.
     void SetXRayBrightness(int value);
@@ -1977,15 +1866,10 @@ public:
     void SetXRayLabelSize(int value);
     bool GetAutoRotateModelBracket() const;
     void SetAutoRotateModelBracket(bool on);
-    // Jaws and gingiva take the settings colours, teeth their base colours; no undo, no notification.
-    void ApplyDefaultColors();
-    // Custom plane i receives ordinary, upper and lower tooth measurement projections when i is first,
-    // second or third (-1 none); the planes that change are one undo step.
-    void SetPlaneRoles(int first, int second, int third);
+    void ApplyDefaultColors() override;
+    void SetPlaneRoles(int first, int second, int third) override;
     void InverseSelectedObjectPoints() override;
-    // The picture at the X-ray picture index takes the tracing over; false, with the caller still
-    // owning it, when there is no such picture.
-    bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record);
+    bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record) override;
     // The Cracow analysis tab changes nothing in the scene.
     void SetCracowTabShown(bool) { }
 
@@ -1993,18 +1877,12 @@ public:
     void SetCurrentStage(int stage, History::HistorySet* set);
     // Every object takes its stored matrix of the stage, identity where it has none.
     void ApplyStage(int stage, History::HistorySet* set);
-    // Teeth (not attachments) only; no undo, no notification.
-    void ApplyStageToTeeth(int stage);
-    // Every object's live matrix becomes its matrix of the current stage.
-    void StoreCurrentStage();
-    // The tooth's per-step movement (largest displacement of its measurement points, two decimals)
-    // and turn (degrees, two decimals) between consecutive set-up steps; step 0 is 0. Empty when the
-    // tooth has matrices for fewer than two steps.
-    void CalculateToothStepMovements(GeometryObject* tooth);
+    void ApplyStageToTeeth(int stage) override;
+    void StoreCurrentStage() override;
+    void CalculateToothStepMovements(GeometryObject* tooth) override;
 
     void SelectTooth(int toothIndex) override;
-    // Another tooth is selected; the picked one is let go (one undo step).
-    void TogglePickedTooth(int tooth);
+    void TogglePickedTooth(int tooth) override;
     void SetSelectedBracketAngulation(float degrees, bool addToHistory) override;
     void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory) override;
     void SetSelectedBracketLibrary(int library) override;
@@ -2019,18 +1897,15 @@ public:
     // when the placement moved. The placement records are the owner's: it hands them out by code.
     using AttachmentPlacementLookup = std::function<Brackets::ToothBracket*(int code)>;
     void SetAttachmentPlacementLookup(AttachmentPlacementLookup lookup) { m_attachmentPlacements = std::move(lookup); }
-    void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint);
+    void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint) override;
     void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) override;
-    void AttachmentDragFinished();
+    void AttachmentDragFinished() override;
 
     void RemoveCurrentContour() override;
-    // The contour point a press on a contour holds for pick tools 19 and 20; -1 for none.
-    void HoldContourPoint(int tooth, int index);
-    int GetHeldContourPoint() const { return m_heldContourPoint; }
-    // A point inserted after, or the removal of, the held point of the active contour; then pick tool
-    // 0 and no held point. Neither is recorded for undo.
-    void ApplyAddContourPoint() { ApplyContourPointEdit(true); }
-    void ApplyRemoveContourPoint() { ApplyContourPointEdit(false); }
+    void HoldContourPoint(int tooth, int index) override;
+    int GetHeldContourPoint() const override { return m_heldContourPoint; }
+    void ApplyAddContourPoint() override { ApplyContourPointEdit(true); }
+    void ApplyRemoveContourPoint() override { ApplyContourPointEdit(false); }
 
 private:
     void ApplyContourPointEdit(bool add);
@@ -2141,8 +2016,7 @@ public:
     {
         return m_guideLines;
     }
-    // Null for a negative index or one past the list.
-    Measurements::GuideLine* GetGuideLine(int index) const;
+    Measurements::GuideLine* GetGuideLine(int index) const override;
     Measurements::Symetry& GetSymetry() override;
     Measurements::MacroPrograms& GetMacroPrograms() override;
     const Measurements::MacroPrograms* FindMacroPrograms() const override
@@ -2150,8 +2024,7 @@ public:
         return m_macroPrograms.get();
     }
     Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const override;
-    // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
-    void ClearMeasurementRecords();
+    void ClearMeasurementRecords() override;
     // ArchScene: the distance of the two points of the tooth's width measurement, when both are
     // defined and the measurement is not skipped.
     bool GetToothWidth(int toothId, float& width) const override;
@@ -2169,34 +2042,20 @@ public:
     bool HasObjectOfType(int typeCode) const override;
     bool IsCollisionBetweenTypes(int typeA, int typeB) override;
     void SetToothArchValue(int toothType, int target, int kind, float value, History::HistorySet* set) override;
-    // The matrix of the request's tooth on the arch curve of its jaw: the wire arch's frame at the
-    // tooth's Bolton pair, the prescription's tip, torque and in/out (negated for an upper tooth),
-    // then the bracket's tooth frame. The identity for an object that is not a tooth, has no bracket
-    // or has no entry in the request's maps.
-    Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const;
+    Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const override;
 
-    // Files what a read laboratory model carries besides its objects: tooth measurements, free
-    // measurements, guide lines, symmetry points, PAR scores, tooth contours, both arches with their
-    // per-tooth values, and the grid. Lists are appended to, maps keep an entry they already hold
-    // for contours and replace it for measurements; no undo, no notification.
-    void AddLabModelRecords(const LabModel& model);
+    void AddLabModelRecords(const LabModel& model) override;
 
-    // The study-model objects (codes below 0x20000) of source move into this scene, whose own leave
-    // it; comparison objects stay. One undo step when the history can take it; nothing for null.
-    void ReplaceModelObjects(Geometry* source);
+    void ReplaceModelObjects(Geometry* source) override;
 
-    // Laboratory chunks from the scene: chunk 256 from every upper- and lower-jaw object (vertices
-    // in the objects' own frame), and the 31-byte tooth-measurement records of ids first .. end - 1
-    // under chunkId, zeros for an id without a point-to-point measurement. Progress may be null.
-    bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const;
+    bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const override;
     bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end,
         int progressBase, int progressStep, Utils::Progress* progress) const override;
 
-    // Paint passes: GUI thread, with the view's context current and its matrices loaded.
-    void PaintMeasurements();
-    void PaintAnalysis();
-    void PaintArches();
-    void PaintArchCurves();
+    void PaintMeasurements() override;
+    void PaintAnalysis() override;
+    void PaintArches() override;
+    void PaintArchCurves() override;
     void SetShowArchesGlobal(bool show) override
     {
         m_archesShownGlobally = show;
@@ -2260,8 +2119,7 @@ public:
         m_showBracketsWhileMeasuring = show;
     }
     bool IsShowBracketsWhileMeasuring() const { return m_showBracketsWhileMeasuring; }
-    // A scene that holds the jaws of two compared models.
-    void SetComparisonModel() { m_comparisonModel = true; }
+    void SetComparisonModel() override { m_comparisonModel = true; }
     bool IsComparisonModel() const override { return m_comparisonModel; }
     void SortGeometryObjectsByType() override;
 
@@ -2298,20 +2156,14 @@ public:
 public:
     void SetSelectedBracketParam2(float value, bool addToHistory) override;
     void SetSelectedBracketParam3(float value, bool addToHistory) override;
-    // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
-    // the bracket too near its tooth is refused.
-    void SetSelectedBracketOffset1(float value, bool addToHistory);
-    void SetSelectedBracketOffset2(float value, bool addToHistory);
-    void SetSelectedBracketOffset3(float value, bool addToHistory);
-    // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
-    // The text gets the name and the value; a tooth without a record leaves it and answers 0.
-    int GetAPMovement(const GeometryObject* tooth, QString& text) const;
+    void SetSelectedBracketOffset1(float value, bool addToHistory) override;
+    void SetSelectedBracketOffset2(float value, bool addToHistory) override;
+    void SetSelectedBracketOffset3(float value, bool addToHistory) override;
+    int GetAPMovement(const GeometryObject* tooth, QString& text) const override;
     int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const override;
-    int GetRootMovement(const GeometryObject* tooth, QString& text) const;
-    // From the tooth's largest rotation in the movement map.
-    int GetRotationMovement(const GeometryObject* tooth, QString& text) const;
-    // Every visible implant in list order, while any of the four implant layer switches is on.
-    void PaintImplants(float alpha);
+    int GetRootMovement(const GeometryObject* tooth, QString& text) const override;
+    int GetRotationMovement(const GeometryObject* tooth, QString& text) const override;
+    void PaintImplants(float alpha) override;
 
 private:
     // The picked tooth's bracket and the mesh it sits on (the jaw's when the tooth is missing).
@@ -2344,8 +2196,8 @@ public:
             || m_parameters.contourTabVisible;
     }
     bool IsBracketsTabShown() const { return m_bracketsTabShown; }
-    bool IsMotionTabShown() const { return m_motionTabShown; }
-    bool IsArchesTabShown() const { return m_archesTabShown; }
+    bool IsMotionTabShown() const override { return m_motionTabShown; }
+    bool IsArchesTabShown() const override { return m_archesTabShown; }
 
 private:
     mutable std::unique_ptr<SceneDisplayState, void (*)(SceneDisplayState*)> m_displayState { nullptr, nullptr };

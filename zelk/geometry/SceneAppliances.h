@@ -118,6 +118,92 @@ public:
     virtual void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) = 0;
     virtual int GetToothBracketCount() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint) = 0;
+    // With newUndoStep a handle must lie under the screen point; without, one must be held.
+    virtual bool MoveSelectedImplant( const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep) = 0;
+    virtual void AttachmentDragFinished() = 0;
+    // Asks the selected items' handles at the point in hover mode, so they highlight; false when no
+    // item was asked.
+    virtual bool HoverSelectedHandles(const Math::Matrix& view, float x, float y) = 0;
+    // The axis (1, 2, 4) of the grabbed handle for the view's cursor; 0 while none is grabbed.
+    virtual int GetGrabbedHandleBits() const = 0;
+    // Custom plane i receives ordinary, upper and lower tooth measurement projections when i is first,
+    // second or third (-1 none); the planes that change are one undo step.
+    virtual void SetPlaneRoles(int first, int second, int third) = 0;
+    // Jaws and gingiva take the settings colours, teeth their base colours; no undo, no notification.
+    virtual void ApplyDefaultColors() = 0;
+    // The tooth's per-step movement (largest displacement of its measurement points, two decimals)
+    // and turn (degrees, two decimals) between consecutive set-up steps; step 0 is 0. Empty when the
+    // tooth has matrices for fewer than two steps.
+    virtual void CalculateToothStepMovements(GeometryObject* tooth) = 0;
+    // Another tooth is selected; the picked one is let go (one undo step).
+    virtual void TogglePickedTooth(int tooth) = 0;
+    // Implant drag steps of the 3D view. Each needs the setting "MoveAndRotateImplantsIn3DView", no
+    // implants-movement lock and a visible selected implant; false when it did nothing.
+    virtual bool FinishSelectedImplantMovement() = 0;
+    virtual bool FinishSelectedImplantPivotMovement() = 0;
+    virtual bool MoveSelectedImplantPivot( const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep) = 0;
+    virtual void ClearBrackets() = 0;
+    virtual void ClearMotions() = 0;
+    // The contour point a press on a contour holds for pick tools 19 and 20; -1 for none.
+    virtual void HoldContourPoint(int tooth, int index) = 0;
+    // A point inserted after, or the removal of, the held point of the active contour; then pick tool
+    // 0 and no held point. Neither is recorded for undo.
+    virtual void ApplyAddContourPoint() = 0;
+    virtual void ApplyRemoveContourPoint() = 0;
+    virtual int GetHeldContourPoint() const = 0;
+    // Whether the point lies on a rotation ring of the selected item's handles; an arrow of the first
+    // item asked answers false.
+    virtual bool IsOverRotationRing(const Math::Matrix& view, float x, float y) = 0;
+    // Teeth (not attachments) only; no undo, no notification.
+    virtual void ApplyStageToTeeth(int stage) = 0;
+    // Every object's live matrix becomes its matrix of the current stage.
+    virtual void StoreCurrentStage() = 0;
+    virtual bool FinishSelectedImplantRotation() = 0;
+
+
+    // Members outside code calls besides those above.
+    // Every visible implant in list order, while any of the four implant layer switches is on.
+    virtual void PaintImplants(float alpha) = 0;
+    // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
+    // the bracket too near its tooth is refused.
+    virtual void SetSelectedBracketOffset1(float value, bool addToHistory) = 0;
+    // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
+    // index wins among brackets hit.
+    virtual bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    // The axis markers of the current contour tooth's bracket while its contour is edited (model
+    // state 3); the contour draws its own axis.
+    virtual void PaintSelectedContourAxis() = 0;
+    virtual int GetToothMotionCount() const = 0;
+    // A motion appliance hit selects its tooth as the current motion tooth, or deselects it (one
+    // undo step) when it already was.
+    virtual bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
+    // The text gets the name and the value; a tooth without a record leaves it and answers 0.
+    virtual int GetAPMovement(const GeometryObject* tooth, QString& text) const = 0;
+    virtual void SetSelectedBracketOffset2(float value, bool addToHistory) = 0;
+    virtual void SetSelectedBracketOffset3(float value, bool addToHistory) = 0;
+    // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
+    virtual void NudgeSelectedBracketRight() = 0;
+    virtual int GetRootMovement(const GeometryObject* tooth, QString& text) const = 0;
+    // From the tooth's largest rotation in the movement map.
+    virtual int GetRotationMovement(const GeometryObject* tooth, QString& text) const = 0;
+    // The tooth index when the bracket map has an entry for the tooth code, else 0.
+    virtual int GetToothIndexOfBracket(unsigned code) const = 0;
+    virtual int GetToothIndexOfMotion(unsigned code) const = 0;
+    // Lab-placed brackets whose reference point 0 lies below the plane of their measurement points
+    // get reference points 0 and 1 exchanged.
+    virtual void CheckLabBracketsAxes() = 0;
+    // Tooth indices with a bracket whose position is defined, in the order 7..0, 8..15, 23..16,
+    // 24..31; the key step walks it.
+    virtual const std::vector<int>& PrepareBracketsTeethList() = 0;
+    // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
+    // teeth's measurement and long-axis points; zero records for teeth without a bracket.
+    virtual bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
+    virtual bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const = 0;
+
 protected:
     ~SceneAppliances() = default;
 };

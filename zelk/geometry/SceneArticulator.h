@@ -29,6 +29,10 @@ public:
     virtual void SetFrontXRayPictureX(float value, bool addToHistory) = 0;
     virtual void SetFrontXRayPictureRotation(float value, bool addToHistory) = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void SetRightCondyleEminenceAngle(float value, bool addToHistory) = 0;
+
 protected:
     ~SceneArticulator() = default;
 };

@@ -47,6 +47,20 @@ public:
     virtual bool IsSecondTracingPartShown(int part) const = 0;
     virtual void SetSecondTracingPartShown(int part, bool shown) = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual bool IsXRayReloadPending() const = 0;
+    virtual void SetXRayPositionY(float value, bool addToHistory) = 0;
+    virtual void SetXRayPositionZ(float value, bool addToHistory) = 0;
+    virtual void SetXRayRotation(float value, bool addToHistory) = 0;
+    // The renumbering after the study removed a picture; one undo record into set, or none.
+    virtual void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set) = 0;
+
+
+    // Members outside code calls besides those above.
+    virtual int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) = 0;
+    virtual void EndPictureHandle() = 0;
+
 protected:
     ~SceneCephalometry() = default;
 };

@@ -78,6 +78,82 @@ public:
     virtual bool IsArticulatorTabShown() const = 0;
     virtual bool IsRefreshPending() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) = 0;
+    // Unites the insert layers of the first two implants, each placed by its implant, into one new
+    // object; the union and both parts join the object list with new type codes. Nothing with fewer
+    // than two implants or when the union fails. False when nothing was added.
+    virtual bool UniteFirstTwoImplants() = 0;
+    // A scene that holds the jaws of two compared models.
+    virtual void SetComparisonModel() = 0;
+    virtual void InvalidateXRayTexture() = 0;
+    virtual bool IsPictureFlagSet() const = 0;
+    virtual void PaintAllObjects() = 0;
+    // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
+    // position of the cut window, the arch-positioning points and the drill-guide plane.
+    virtual bool AcceptsPicksWithoutObjects() const = 0;
+    // Implants rebuild themselves from the insert dimensions; the scene repaints.
+    virtual void RegenerateImplants() = 0;
+
+
+    // Members outside code calls besides those above.
+    virtual const Math::Point& GetCutPosition() const = 0;
+    // GUI thread, with the view's context current and its matrices loaded.
+    virtual void PaintObjects(unsigned firstType, unsigned lastType, bool previewView) = 0;
+    // Cutting polygon (GeometryCuttingPolygon.cpp). A corner that would make the outline cross
+    // itself is refused, as is a first corner when the scene has no vertex to take the depth from.
+    virtual bool AddViewPoint(const Math::Point& point, const Math::Vector& direction) = 0;
+    virtual void PaintToothContours() = 0;
+    virtual void PaintManipulator(bool first, bool second, bool third) = 0;
+    // Whether the nearest visible surface under (x, y) belongs to the selection (an object, or an
+    // object of the selected group).
+    virtual bool IsOnSelected(const Math::Matrix& view, float x, float y) const = 0;
+    virtual void SetCutPositionHint(bool shown) = 0;
+    virtual void PaintIntraoralSetPoints() = 0;
+    virtual void PaintToothContourPoints() = 0;
+    // Handles: vertex i (0 .. n-1), the base centre n, the depth end n + 1, a ring n + 2. The ray
+    // is the mouse's in scene coordinates.
+    virtual bool CheckMoveCuttingPolygon( const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab) = 0;
+    virtual void SetCutPosition(const Math::Point& at) = 0;
+    // Sub-passes of the object pass: the two auxiliary point lists (then brackets, motions, arches,
+    // drill-guide region and set points), the drill-guide region, the selected object's set points.
+    virtual void PaintAuxiliaryPoints() = 0;
+    // 0: numbered green points, 1: blue points; nothing fills them yet.
+    virtual std::vector<Math::Point>& GetAuxiliaryPoints(int list) = 0;
+    virtual void MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection) = 0;
+    virtual bool IsCuttingPolygonDragged() const = 0;
+    // Mouse drags of the selection; a whole drag is one undo step, recorded at its first move.
+    virtual void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    // The arrow-key nudge of a view: one undo step for a run of presses.
+    virtual void NudgeSelected(const Math::Matrix& view, float dx, float dy) = 0;
+    virtual void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    // The same as a view with its own jaws sees it: a jaw it hides takes no click, which goes on to
+    // the jaw behind.
+    virtual bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown) = 0;
+    // Hands the label to the observers at the point's normalised device coordinates.
+    virtual void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale) = 0;
+    virtual void PaintCuttingPolygon() = 0;
+    virtual std::array<int, 200>& GetOcclusionHistogram() = 0;
+    virtual const std::set<int>& GetCollidingObjects() const = 0;
+    virtual void PaintDrillGuideRegion() = 0;
+    // Frame passes of owned items (GeometryPaintFramePasses.cpp): the set-up distance labels, the
+    // tooth contours and their points, the movement manipulator of the selection.
+    virtual void PaintCurveValues() = 0;
+    virtual void MoveCuttingPolygonFinished() = 0;
+    virtual int GetCuttingPolygonHandle() const = 0;
+    virtual void FinishSelectedMove() = 0;
+    // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
+    virtual void WheelMoveSelected(int& handle, int& delta) = 0;
+    virtual void FinishSelectedScale() = 0;
+    virtual bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    // The filter of every pick: the jaw clip and the side clip of the parameters.
+    virtual bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const = 0;
+    // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
+    virtual bool IsCutPositionHintShown() const = 0;
+    virtual void PaintOcclusionHistogram(int x, int y) = 0;
+    virtual void PaintSuperimpositionModelPoints() = 0;
+
 protected:
     ~SceneDisplay() = default;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +44,12 @@ class InternalImage;
 namespace Zelk::Math {
 class BoundingBox;
 struct Color;
+struct GeometryObjectPoint;
 class MD5;
 class Matrix;
 class Point;
 class Vector;
+struct VolumePoint;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
@@ -92,6 +95,9 @@ class GeometryObserver;
 class GeometryParameters;
 class Grid;
 class Moveable;
+class PickToolHandler;
+struct LabModel;
+struct ToothLayoutRequest;
 class SceneDisplayState;
 class SceneImplant;
 class SceneTreatmentState;

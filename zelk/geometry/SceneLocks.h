@@ -31,6 +31,14 @@ public:
     // Members outside code calls besides those above.
     virtual void SetStoredLockDigests(const std::array<std::string, 6>& digests) = 0;
 
+
+    // Members outside code calls besides those above.
+    // Whether a mouse drag, key, panel value or group may move the item: not while the item is
+    // locked itself or the object-movement lock is in force. Null items never move.
+    virtual bool IsItemMovementBlocked(const Moveable* item) const = 0;
+    virtual bool IsAnyLockOwnedByOther() const = 0;
+    virtual void SetCurrentOwner(const std::string& owner) = 0;
+
 protected:
     ~SceneLocks() = default;
 };

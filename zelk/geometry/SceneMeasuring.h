@@ -106,6 +106,59 @@ public:
     virtual Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const = 0;
     virtual bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void PaintArches() = 0;
+    // Paint passes: GUI thread, with the view's context current and its matrices loaded.
+    virtual void PaintMeasurements() = 0;
+    virtual void PaintArchCurves() = 0;
+    // Files what a read laboratory model carries besides its objects: tooth measurements, free
+    // measurements, guide lines, symmetry points, PAR scores, tooth contours, both arches with their
+    // per-tooth values, and the grid. Lists are appended to, maps keep an entry they already hold
+    // for contours and replace it for measurements; no undo, no notification.
+    virtual void AddLabModelRecords(const LabModel& model) = 0;
+    // Null for a negative index or one past the list.
+    virtual Measurements::GuideLine* GetGuideLine(int index) const = 0;
+    virtual void PaintAnalysis() = 0;
+    // The study-model objects (codes below 0x20000) of source move into this scene, whose own leave
+    // it; comparison objects stay. One undo step when the history can take it; nothing for null.
+    virtual void ReplaceModelObjects(Geometry* source) = 0;
+    // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
+    virtual void ClearMeasurementRecords() = 0;
+    // Laboratory chunks from the scene: chunk 256 from every upper- and lower-jaw object (vertices
+    // in the objects' own frame), and the 31-byte tooth-measurement records of ids first .. end - 1
+    // under chunkId, zeros for an id without a point-to-point measurement. Progress may be null.
+    virtual bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const = 0;
+    // The matrix of the request's tooth on the arch curve of its jaw: the wire arch's frame at the
+    // tooth's Bolton pair, the prescription's tip, torque and in/out (negated for an upper tooth),
+    // then the bracket's tooth frame. The identity for an object that is not a tooth, has no bracket
+    // or has no entry in the request's maps.
+    virtual Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const = 0;
+
+
+    // Members outside code calls besides those above.
+    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays, and
+    // the places of the overlap labels are kept for picking.
+    virtual void PaintContactValues() = 0;
+    // The places kept by the last paint; a move of the models makes them stale.
+    virtual const std::map<std::pair<int, int>, Math::Point>& GetContactLabelPositions() const = 0;
+    virtual void MoveCurrentCustomPlane(float distance) = 0;
+    // The first plane of the list marked active; null when none is.
+    virtual Measurements::CustomPlane* GetActiveCustomPlane() const = 0;
+    // Every object but force vectors, moments and force applications is replaced by its half on or
+    // above the plane through the points; each cut goes into set. Nothing without a set. The caller
+    // notifies.
+    virtual void CutObjectsByPlane( const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set) = 0;
+    // Red when a movement grade of the tooth is critical, yellow for a warning; false when all of
+    // them stay within.
+    virtual bool GetMovementWarningColor(const GeometryObject* tooth, Math::Color& colour) const = 0;
+    // Asked before a set-up change is kept while aligner data exist: No undoes and discards the
+    // newest undo step (false); Yes drops the aligner data as an undo step of its own (true). True
+    // without aligner data; with no one to ask, the answer is No.
+    virtual bool ConfirmSetupChange() = 0;
+    virtual bool IsArchesTabShown() const = 0;
+    virtual bool IsMotionTabShown() const = 0;
+
 protected:
     ~SceneMeasuring() = default;
 };

@@ -177,6 +177,80 @@ public:
     // Teeth (not attachments) and groups take their base colour back; no undo.
     virtual void RestoreColors() = 0;
 
+
+    // Members outside code calls besides those above.
+    // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
+    // start is 0x20000 or more or the kind is full.
+    virtual int GetFreeTypeFrom(unsigned start) const = 0;
+    // Enables the clip planes that cut the object while it is drawn; false: the object is not drawn.
+    virtual bool SetupClipPlanesForObject(int code) const = 0;
+    virtual bool IsOwned(const Moveable* item) const = 0;
+    // Undoes the turn of the global matrix; views 4 and 5 look from behind and from below.
+    virtual Math::Matrix GetViewCorrectionMatrix(int viewKind) const = 0;
+    // False when the point must not join the ones picked before it.
+    virtual bool AddPickedObjectPoint(const Math::GeometryObjectPoint& point) = 0;
+    // The condyle and incisal points with the condyle shapes, eminence lines and labels while the
+    // articulator is active; the wafer plane points, the plane and, with its outline, the slab.
+    virtual void PaintArticulator() = 0;
+    virtual void PaintWafer() = 0;
+    // One STL file per visible object, prefix + safe name + ".stl"; false when any file failed.
+    virtual bool ExportVisibleObjectsSeperately(const std::wstring& prefix) = 0;
+    // The nearest implant, object or object's outermost group under the screen point; one undo step.
+    // An implant becomes the selected implant and leaves the object or group selection. Empty space
+    // clears the selection without one and answers false when there was nothing to clear.
+    virtual bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected) = 0;
+    // Repairs a selection that names no existing item.
+    virtual void ValidateSelection(History::HistorySet* set) = 0;
+    // matrix x lower jaw correction x its model matrix; the jaw is 0x10000, else its gingiva.
+    virtual Math::Matrix ApplyLowerJawMatrix(const Math::Matrix& matrix) const = 0;
+    // Moves every object of the other scene into this one as one undo step and sorts the list by
+    // code; the caller notifies.
+    virtual void AdoptObjectsOf(Geometry& other) = 0;
+    // 1 when the last point in superimposition mode lay on the first comparison model, else 0.
+    virtual std::uint8_t GetLastPickSide() const = 0;
+    virtual int GetNewVectorType() const = 0;
+    virtual int GetNewGroupID() const = 0;
+    virtual bool HaveCommonTransform() const = 0;
+    // Turns the object's largest connected part so its dominant face direction points down -Z and
+    // the second towards +Y, centred in X and Y with its top at z = 0. Identity when the part has
+    // fewer than two face directions.
+    virtual Math::Matrix OrientByDominantPlanes(GeometryObject*& object) = 0;
+    // The equations SetClipPlanes loads for planes 0 to 2, and which of them it sets.
+    virtual void GetClipPlaneEquations(double equations[3][4], bool used[3]) const = 0;
+    // World box of the objects with codes in [first, last] (unsigned); zero box when none.
+    virtual Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const = 0;
+    // The code and every object of the other jaw whose oriented box overlaps its own.
+    virtual std::set<int> GetOpposingJawContacts(int code) const = 0;
+    virtual void SetSuperimpositionMode(bool on) = 0;
+    virtual void SetSuperimpositionMode() = 0;
+    virtual bool AddPickedVolumePoint(const Math::VolumePoint& point) = 0;
+    // Load and withdraw the clip-plane equations around the object passes of a frame.
+    virtual void SetClipPlanes() = 0;
+    virtual void ResetClipPlanes() = 0;
+    virtual int CountTopLevelVisibleItems() const = 0;
+    virtual int CountTopLevelItems() const = 0;
+    virtual int CountHiddenTopLevelObjects() const = 0;
+    virtual std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const = 0;
+    // One undo step: the occlusion display off and the next set-up step of the list shown.
+    virtual void ShowNextRequiredStep() = 0;
+    // Groups first, then objects, in list order.
+    virtual void SelectGeometryItemByIndex(int index) = 0;
+    virtual int GetNewDrillGuideType() const = 0;
+    virtual int GetNewForceApplicationType() const = 0;
+    virtual int GetNewSpecialObjectType() const = 0;
+    // Without the indirect correction.
+    virtual Math::Matrix GetGeometryObjectSceneMatrix(int code) const = 0;
+    virtual Math::BoundingBox GetBoundingBoxOfAll() const = 0;
+    // The objects' own boxes without any matrix.
+    virtual Math::BoundingBox GetLocalObjectsBoundingBox() const = 0;
+
+
+    // Members outside code calls besides those above.
+    // What the views write after "Selected: ": the selected object's shown name, else the selected
+    // group's name, else the translated "None".
+    virtual std::wstring GetSelectionDescription() const = 0;
+    virtual bool IsSetupSuperimpositionEnabled() const = 0;
+
 protected:
     ~SceneObjects() = default;
 };

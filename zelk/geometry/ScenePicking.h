@@ -72,6 +72,46 @@ public:
     virtual bool IsAnalysisTabShown() const = 0;
     virtual bool IsPickingTabShown() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove) = 0;
+    virtual void MoveAdditionalPointFinished() = 0;
+    virtual bool IsArticulatorPoseActive() const = 0;
+    // What the current tool does with picked points; undo brings back the tool and so its handler.
+    virtual const PickToolHandler& GetPickToolHandler() const = 0;
+    virtual bool IsListPointDragged(int list) const = 0;
+    virtual bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit) = 0;
+    virtual bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab) = 0;
+    // Adds an outline point of the drill-guide region with pick tool 26; always false.
+    // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
+    // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
+    virtual bool CheckMoveCoordinateSystemPoint( float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) = 0;
+    // The grabbed point takes the surface hit the view picked over its type range.
+    virtual bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit) = 0;
+    virtual bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p) = 0;
+    virtual int GetPointDragKind() const = 0;
+    // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
+    virtual bool MoveDrillGuidePlanePoint(const Math::Point& p) = 0;
+    virtual bool IsArticulatorDragging() const = 0;
+    virtual void MoveCoordinateSystemPointFinished() = 0;
+    virtual bool CheckMoveSuperimpositionPoint( float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) = 0;
+    virtual void MoveSuperimpositionPointFinished() = 0;
+    virtual bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab) = 0;
+    virtual int GetListDragIndex(int list) const = 0;
+    virtual void MoveGeometryObjectPointFinished() = 0;
+    virtual float GetArticulatorDragAccumulator() const = 0;
+    // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
+    virtual int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour) = 0;
+    // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
+    virtual int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne) = 0;
+
+
+    // Members outside code calls besides those above.
+    // A mouse move of a point drag: the surface under the mouse over the view's type range.
+    virtual bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) = 0;
+    virtual bool IsDrillGuideTabShown() const = 0;
+    virtual int GetPointDragIndex() const = 0;
+
 protected:
     ~ScenePicking() = default;
 };

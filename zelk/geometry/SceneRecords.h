@@ -86,6 +86,34 @@ public:
     virtual void SetIpaValue(std::uint32_t value) = 0;
     virtual std::uint32_t GetIpaValue() const = 0;
 
+
+    // Members outside code calls besides those above.
+    // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
+    // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
+    virtual int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) = 0;
+    virtual Images::InternalImage* TakeInternalImage(int index) = 0;
+    virtual void PaintCephalometry(Studies::Study* study, bool first, bool second) = 0;
+    // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.
+    virtual void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing) = 0;
+    // The picture at the X-ray picture index takes the tracing over; false, with the caller still
+    // owning it, when there is no such picture.
+    virtual bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record) = 0;
+    // The smallest number 0 to 254 without a region note; false, with 0, when all are used.
+    virtual bool GetFreeRegionNumber(std::uint8_t& number) const = 0;
+    // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
+    virtual void PaintXRayPictures() = 0;
+    // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
+    virtual bool PickCephalometryPicturePoint( float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded) = 0;
+    virtual int GetCephalometryPointIndex() const = 0;
+    virtual void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual void EndSoftTissueStroke() = 0;
+    // Every region note paints itself, in ascending number, while the notes tab is shown.
+    virtual void PaintRegionNotes(int width, int height) = 0;
+
+
+    // Members outside code calls besides those above.
+    virtual bool IsCephalometryCompareMode() const = 0;
+
 protected:
     ~SceneRecords() = default;
 };

@@ -35,6 +35,12 @@ public:
     // null is ignored.
     virtual void AdoptRetainedObject(GeometryObject* object) = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual const std::vector<unsigned>& GetSegmentationWalkOrder() const = 0;
+    virtual void SetSegmentationWalkOrder(std::vector<unsigned> order) = 0;
+    virtual bool IsSegmentationEditing() const = 0;
+
 protected:
     ~SceneSegmentation() = default;
 };
