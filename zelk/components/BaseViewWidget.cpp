@@ -4,7 +4,8 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/ImageWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -183,17 +184,17 @@ void BaseViewWidget::ViewPointPickedSlot(GLWidget* view, Math::Point origin, Mat
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    if (scene->GetParameters().cuttingPolygon.empty())
+    if (ParametersOf(*scene).GetParameters().cuttingPolygon.empty())
         ViewPointPickingView = view;
     else if (view != ViewPointPickingView)
         return;
-    scene->AddViewPoint(origin, direction);
+    DisplayOf(*scene).AddViewPoint(origin, direction);
 }
 
 void BaseViewWidget::AdditionalPointPickedSlot(GLWidget* /*view*/, Math::Point point)
 {
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-        scene->AddAdditionalPoint(point);
+        PickingOf(*scene).AddAdditionalPoint(point);
 }
 
 void BaseViewWidget::OnShow()
@@ -415,13 +416,13 @@ bool BaseViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
     if (!scene)
         return false;
     // The cutting polygon goes on in the view where it was begun.
-    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
+    return ParametersOf(*scene).GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
 }
 
 bool BaseViewWidget::IsPolygonPickingView(const GLWidget* view) const
 {
     const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    return scene && !scene->GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
+    return scene && !ParametersOf(*scene).GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
 }
 
 bool BaseViewWidget::HasActiveViewGeometry() const

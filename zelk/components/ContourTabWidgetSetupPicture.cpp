@@ -8,7 +8,8 @@
 #include "zelk/components/ImageChoiceWindow.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
@@ -57,7 +58,7 @@ void HandOver(std::unique_ptr<History::HistorySet>& set)
 // The picture uploaded again at the next drawing; with an unchanged index nothing else changes.
 void RebuildTexture(Geometry::Geometry& scene)
 {
-    Geometry::SetSetupPicture(scene, scene.GetParameters().setupPictureIndex, false, true, nullptr);
+    Geometry::SetSetupPicture(scene, ParametersOf(scene).GetParameters().setupPictureIndex, false, true, nullptr);
 }
 
 } // namespace
@@ -167,15 +168,15 @@ void ContourTabWidget::SetupPictureControlClicked()
     const int function = control->property("Function").toInt();
     // Every press is one undo step, each auto-repeat of a held button too.
     auto set = std::make_unique<History::HistorySet>();
-    scene->AddParametersToHistory(set.get());
+    ParametersOf(*scene).AddParametersToHistory(set.get());
     const auto move = [scene](int axis, float by) {
-        scene->SetSetupPicturePosition(axis, scene->GetParameters().setupPicturePosition[axis] + by);
-        scene->NotifyRepaint();
+        ParametersOf(*scene).SetSetupPicturePosition(axis, ParametersOf(*scene).GetParameters().setupPicturePosition[axis] + by);
+        NotificationsOf(*scene).NotifyRepaint();
     };
     const auto zoom = [scene](float factor) {
-        scene->SetSetupPictureScale(scene->GetParameters().setupPictureScale * factor);
+        ParametersOf(*scene).SetSetupPictureScale(ParametersOf(*scene).GetParameters().setupPictureScale * factor);
         RebuildTexture(*scene);
-        scene->NotifyRepaint();
+        NotificationsOf(*scene).NotifyRepaint();
     };
     switch (function) {
     case 0: {
@@ -215,7 +216,7 @@ void ContourTabWidget::SetupPictureControlClicked()
     case 9:
         if (auto* tilt = qobject_cast<QCheckBox*>(control)) {
             Geometry::SetSetupPictureOption(*scene, tilt->isChecked());
-            scene->NotifyRepaint();
+            NotificationsOf(*scene).NotifyRepaint();
         }
         if (m_ownerMainWindow)
             QMetaObject::invokeMethod(m_ownerMainWindow, "ResetViews", Q_ARG(Zelk::History::HistorySet*, set.get()));
@@ -232,7 +233,7 @@ void ContourTabWidget::SetupPictureRotationControlValue(int value, bool /*addToH
     if (!scene)
         return;
     // One undo step per value, also while the slider is dragged.
-    if (scene->SetSetupPictureRotation(static_cast<float>(value)))
+    if (ParametersOf(*scene).SetSetupPictureRotation(static_cast<float>(value)))
         RebuildTexture(*scene);
 }
 
@@ -242,9 +243,9 @@ void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool /*addToHist
     if (!scene)
         return;
     // Fading records nothing.
-    scene->SetSetupPictureOpacity(value);
+    ParametersOf(*scene).SetSetupPictureOpacity(value);
     RebuildTexture(*scene);
-    scene->NotifyRepaint();
+    NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ChooseSmilePictures(const std::vector<Images::InternalImage*>& scenePictures)
@@ -269,7 +270,7 @@ void ContourTabWidget::RunSmileSimulationActionTriggered(bool state)
         SetupPictureCurrentIndexChangedSlot(0);
         return;
     }
-    const std::vector<Images::InternalImage*> pictures = scene->GetInternalImages();
+    const std::vector<Images::InternalImage*> pictures = RecordsOf(*scene).GetInternalImages();
     if (pictures.empty()) {
         UserDialogs::Current().ShowInformation(
             this, QStringLiteral("No images found"), QStringLiteral("Please add images to your file"));
@@ -314,7 +315,7 @@ const std::pair<const char*, ApplicationSettings::ApplicationSettings::SoftTissu
 void ContourTabWidget::SoftTissueSliderValueChanged(int /*value*/, bool /*addToHistory*/)
 {
     Geometry::Geometry* scene = m_filling ? nullptr : PictureScene();
-    const Geometry::GeometryObject* selected = scene ? scene->GetSelectedGeometryObject() : nullptr;
+    const Geometry::GeometryObject* selected = scene ? ItemsOf(*scene).GetSelectedGeometryObject() : nullptr;
     if (!selected || !Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
         return;
     auto& settings = ApplicationSettings::ApplicationSettings::Instance();

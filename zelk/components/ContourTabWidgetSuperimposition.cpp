@@ -1,10 +1,12 @@
 // The set-up page's second page: another model of the study laid over the current one, each of its
 // jaws at a chosen aligner position, as the two objects "Second maxilla" and "Second mandible",
 // which go again when the superimposition is switched off.
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/components/ContourTabWidget.h"
 
 #include "zelk/components/Slider.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/Matrix.h"
@@ -32,10 +34,10 @@ constexpr std::uint32_t kOverlayColour = 0xFF67FFFFu;
 // steps that still hold the old object keep it alive, away from the scene.
 void DropOverlay(Geometry::Geometry& scene, unsigned type)
 {
-    Geometry::GeometryObject* old = scene.GetGeometryObjectOfType(static_cast<int>(type));
+    Geometry::GeometryObject* old = ItemsOf(scene).GetGeometryObjectOfType(static_cast<int>(type));
     if (!old)
         return;
-    if (Geometry::Geometry::ItemRelease release = scene.RemoveItem(old))
+    if (Geometry::SceneObjects::ItemRelease release = ItemsOf(scene).RemoveItem(old))
         release(old);
 }
 
@@ -44,7 +46,7 @@ std::vector<Geometry::GeometryObject*> OverlaySources(const Geometry::Geometry& 
 {
     using Types = Geometry::GeometryObjectTypes;
     std::vector<Geometry::GeometryObject*> sources;
-    for (Geometry::Moveable* item : model.GetObjects()) {
+    for (Geometry::Moveable* item : ItemsOf(model).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object)
             continue;
@@ -62,7 +64,7 @@ bool BuildOverlay(Geometry::Geometry& target, const Geometry::Geometry& model, u
     const std::vector<Geometry::GeometryObject*> sources = OverlaySources(model, upper);
     if (sources.empty())
         return false;
-    auto* overlay = new Geometry::GeometryObject(&target, false, &target);
+    auto* overlay = new Geometry::GeometryObject(&target, false, NamedMatricesOf(&target));
     overlay->SetType(type);
     overlay->SetNameValue(name.toStdWString());
     overlay->GetObjectParameters().lowerJaw = !upper;
@@ -74,10 +76,10 @@ bool BuildOverlay(Geometry::Geometry& target, const Geometry::Geometry& model, u
     parameters.color.SetFromRGBA(kOverlayColour);
     parameters.secondColor.SetFromRGBA(kOverlayColour);
     // The merged vertices are in world space; the scene draws its objects under its global matrix.
-    Math::Matrix placement = target.GetGlobalMatrix();
+    Math::Matrix placement = ItemsOf(target).GetGlobalMatrix();
     placement.Invert();
     overlay->SetMatrix(placement);
-    target.AdoptObject(overlay);
+    ItemsOf(target).AdoptObject(overlay);
     return true;
 }
 
@@ -102,7 +104,7 @@ void ContourTabWidget::SuperimpositionChecked(bool on)
         return;
     auto* models = findChild<QComboBox*>(QStringLiteral("SuperimpositionModelComboBox"));
     if (!on) {
-        current->SetSetupSuperimpositionEnabled(false);
+        ItemsOf(*current).SetSetupSuperimpositionEnabled(false);
         study->SetSuperimposedModelIndex(-1);
         // Left behind, the overlay would be saved with the model and seen by every other tool.
         DropOverlay(*current, kSecondMaxilla);
@@ -116,7 +118,7 @@ void ContourTabWidget::SuperimpositionChecked(bool on)
             continue;
         models->addItem(QString(QChar(static_cast<char16_t>('A' + i))), static_cast<int>(i));
     }
-    current->SetSetupSuperimpositionEnabled(true);
+    ItemsOf(*current).SetSetupSuperimpositionEnabled(true);
     models->setCurrentIndex(models->count() - 1);
 }
 
@@ -135,8 +137,8 @@ void ContourTabWidget::SuperimpositionModelChanged(int /*model*/)
             std::size_t positions;
             const char* label;
         } jaws[] = {
-            { m_superimpositionUpperSlider, model->GetParameters().alignerMapA.size(), "Upper aligners size:" },
-            { m_superimpositionLowerSlider, model->GetParameters().alignerMapB.size(), "Lower aligners size:" },
+            { m_superimpositionUpperSlider, ParametersOf(*model).GetParameters().alignerMapA.size(), "Upper aligners size:" },
+            { m_superimpositionLowerSlider, ParametersOf(*model).GetParameters().alignerMapB.size(), "Lower aligners size:" },
         };
         for (const auto& jaw : jaws) {
             const QSignalBlocker blocker(jaw.slider);
@@ -162,7 +164,7 @@ void ContourTabWidget::PrepareSuperimpositionModel()
         return;
     const int upper = m_superimpositionUpperSlider->value();
     const int lower = m_superimpositionLowerSlider->value();
-    model->SetAlignerDisplay(model->IsStageMode(), upper, lower, model->GetStageIndex(0));
+    AppliancesOf(*model).SetAlignerDisplay(ObjectSceneOf(model)->IsStageMode(), upper, lower, ObjectSceneOf(model)->GetStageIndex(0));
     m_superimpositionUpperGroup->setTitle(
         tr("Upper jaw") + QStringLiteral(" - ") + QString::number(upper) + QLatin1Char(' ') + tr("step"));
     m_superimpositionLowerGroup->setTitle(

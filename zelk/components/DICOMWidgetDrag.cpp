@@ -1,6 +1,7 @@
 // The slice view's left-press hit tests and what each drag mode does on a move: the reference lines
 // (cross point, one line, turning, slab thickness), the panoramic curve's points and tooth
 // positions and the pick-point tool; the manipulator handle goes to the active object tool.
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
@@ -9,7 +10,8 @@
 #include "zelk/components/imagetools/ObjectToolRegistry.h"
 #include "zelk/components/imagetools/RotateObjectTool.h"
 #include "zelk/components/imagetools/ScreenGeometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
@@ -110,7 +112,7 @@ int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
 bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position, int* index, bool* plane) const
 {
     const Geometry::Geometry* scene = GetScene();
-    if (!scene || !scene->IsMeasurementsPageShown())
+    if (!scene || !MeasuringOf(*scene).IsMeasurementsPageShown())
         return false;
     const SectionMapping mapping = GetSectionMapping();
     const Math::Point p = ToPoint(position);
@@ -124,21 +126,21 @@ bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position, int* in
             *plane = onPlane;
         return true;
     };
-    const auto& measurements = scene->GetMeasurements();
-    const int current = scene->GetParameters().selectedMeasurement;
+    const auto& measurements = MeasuringOf(*scene).GetMeasurements();
+    const int current = ParametersOf(*scene).GetParameters().selectedMeasurement;
     if (current >= 0 && std::size_t(current) < measurements.size() && measurements[std::size_t(current)]
         && measurements[std::size_t(current)]->IsVisible()) {
         const Measurements::Measurement& measurement = *measurements[std::size_t(current)];
         for (int j = 0; j < measurement.GetNumberOfPoints(); ++j) {
             Math::Point q;
-            if (scene->GetMeasurementPointPosition(measurement, j, q) && near(q))
+            if (MeasurementsOf(scene)->GetMeasurementPointPosition(measurement, j, q) && near(q))
                 return found(j, false);
         }
     }
-    if (const Measurements::CustomPlane* customPlane = scene->GetCurrentCustomPlane(); customPlane && customPlane->visible)
+    if (const Measurements::CustomPlane* customPlane = MeasuringOf(*scene).GetCurrentCustomPlane(); customPlane && customPlane->visible)
         for (int k = 0; k < customPlane->GetNumberOfPoints(); ++k) {
             Math::Point q;
-            if (scene->GetCustomPlaneDefiningPoint(*customPlane, k, q) && near(q))
+            if (MeasuringOf(*scene).GetCustomPlaneDefiningPoint(*customPlane, k, q) && near(q))
                 return found(k, true);
         }
     return false;
@@ -170,7 +172,7 @@ int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
             return 1;
     }
     const Geometry::Geometry* scene = GetScene();
-    if (scene && !scene->IsImplantsMovementLocked())
+    if (scene && !AppliancesOf(*scene).IsImplantsMovementLocked())
         for (const NerveCircle& circle : m_nerveCircles)
             if (PixelDistance(circle.centre, p) < circle.radius)
                 return 1;
@@ -193,7 +195,7 @@ int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
         return 1;
     if (!m_handleVisible)
         return 0;
-    const bool editingAllowed = scene && scene->IsEditingAllowed();
+    const bool editingAllowed = scene && DisplayOf(*scene).IsEditingAllowed();
     return ObjectToolRegistry::Shared().Find(m_activeObjectTool).GetHoverCursorClass(p, m_handlePosition, editingAllowed);
 }
 
@@ -223,7 +225,7 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
         m_pressVolumePoint = GetVolumePointAt(position.x(), position.y());
         return;
     }
-    if (const Geometry::Geometry* scene = GetScene(); scene && !scene->IsImplantsMovementLocked())
+    if (const Geometry::Geometry* scene = GetScene(); scene && !AppliancesOf(*scene).IsImplantsMovementLocked())
         for (const NerveCircle& circle : m_nerveCircles)
             if (PixelDistance(circle.centre, ToPoint(position)) < circle.radius) {
                 m_pickedSpecialPoint = circle;
@@ -259,7 +261,7 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
         UpdateObjectToolFromModifiers(m_pressModifiers);
         const Geometry::Geometry* scene = GetScene();
         if (ObjectToolRegistry::Shared().Find(m_activeObjectTool).Press(*this, position, m_handlePosition, m_pressModifiers,
-                scene && scene->IsEditingAllowed(), m_handleDrag)) {
+                scene && DisplayOf(*scene).IsEditingAllowed(), m_handleDrag)) {
             m_dragMode = m_handleDrag.mode;
             return;
         }
@@ -272,7 +274,7 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
             m_leftButtonDown = false;
             return;
         }
-        if (Geometry::Geometry* scene = GetScene(); scene && scene->IsMeasurementPickActive()) {
+        if (Geometry::Geometry* scene = GetScene(); scene && PickingOf(*scene).IsMeasurementPickActive()) {
             Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, q);
             m_leftButtonDown = false;
             UpdateImage();
@@ -355,7 +357,7 @@ void DICOMWidget::DragMode(const QPoint& position)
     }
     case 1: {
         Geometry::Geometry* scene = GetScene();
-        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
+        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(ItemsOf(*scene).GetSelectedGeometryObject()) : nullptr;
         const int index = m_pickedSpecialPoint.index;
         if (!nerve || !nerve->IsNerve() || index < 0 || std::size_t(index) >= nerve->GetNervePoints().size())
             break;
@@ -369,7 +371,7 @@ void DICOMWidget::DragMode(const QPoint& position)
         const Geometry::Geometry* scene = GetScene();
         if (!implant || !scene)
             break;
-        const auto& implants = scene->GetImplants();
+        const auto& implants = ItemsOf(*scene).GetImplants();
         if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant)) == implants.end())
             break;
         if (m_dragMode == 5) {
@@ -393,18 +395,18 @@ void DICOMWidget::DragMode(const QPoint& position)
         point.objectType = Geometry::GeometryObjectTypes::GetNoneType();
         const Math::Vector step = ScreenDeltaToVolume(m_lastMousePosition, position);
         if (m_dragMode == 9) {
-            const int index = scene->GetParameters().selectedMeasurement;
-            const auto& list = scene->GetMeasurements();
+            const int index = ParametersOf(*scene).GetParameters().selectedMeasurement;
+            const auto& list = MeasuringOf(*scene).GetMeasurements();
             if (index < 0 || std::size_t(index) >= list.size() || !list[std::size_t(index)]
-                || !scene->GetMeasurementPointPosition(*list[std::size_t(index)], m_pickedMeasurementPoint, point.position))
+                || !MeasurementsOf(scene)->GetMeasurementPointPosition(*list[std::size_t(index)], m_pickedMeasurementPoint, point.position))
                 break;
             point.position = point.position + step;
             Geometry::GeometryMeasurements::MovePoint(*scene, list[std::size_t(index)], m_pickedMeasurementPoint, point, first);
         } else {
-            const Measurements::CustomPlane* current = scene->GetCurrentCustomPlane();
-            for (const auto& plane : scene->GetCustomPlanes()) {
+            const Measurements::CustomPlane* current = MeasuringOf(*scene).GetCurrentCustomPlane();
+            for (const auto& plane : MeasuringOf(*scene).GetCustomPlanes()) {
                 if (plane.get() != current
-                    || !scene->GetCustomPlaneDefiningPoint(*plane, m_pickedMeasurementPoint, point.position))
+                    || !MeasuringOf(*scene).GetCustomPlaneDefiningPoint(*plane, m_pickedMeasurementPoint, point.position))
                     continue;
                 point.position = point.position + step;
                 Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_pickedMeasurementPoint, point, first);
@@ -442,7 +444,7 @@ void DICOMWidget::TranslateSelected(const Math::Vector& sceneStep, bool newStep)
     if (Geometry::Geometry* scene = GetScene()) {
         Math::Matrix move;
         move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        scene->MoveSelectedByMatrix(move, newStep);
+        ItemsOf(*scene).MoveSelectedByMatrix(move, newStep);
     }
 }
 
@@ -451,7 +453,7 @@ void DICOMWidget::TranslateSelectedPivot(const Math::Vector& sceneStep, bool new
     if (Geometry::Geometry* scene = GetScene()) {
         Math::Matrix move;
         move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        scene->MoveSelectedPivotByMatrix(move, newStep);
+        ItemsOf(*scene).MoveSelectedPivotByMatrix(move, newStep);
     }
 }
 
@@ -460,10 +462,10 @@ bool DICOMWidget::ScaleSelectedBy(float f, bool newStep)
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return false;
-    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    const Geometry::GeometryParameters& selection = ParametersOf(*scene).GetParameters();
     Geometry::Moveable* item = selection.selectionIsObject
-        ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()))
-        : scene->GetGeometryGroupByID(selection.selectedGroupId);
+        ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(ItemsOf(*scene).GetSelectedGeometryObject()))
+        : ItemsOf(*scene).GetGeometryGroupByID(selection.selectedGroupId);
     if (!item || !item->IsVisible())
         return false;
     if (newStep) {

@@ -3,7 +3,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCamera.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -208,9 +209,9 @@ void GLFramebufferObject::Render()
     glMultMatrixd(m_camera.rotation.Data());
 
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
-        scene->SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
-        scene->SetGridVisible(false);
-        scene->PaintObjects(0u, kLastType, false);
+        ArchesOf(*scene).SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
+        ParametersOf(*scene).SetGridVisible(false);
+        DisplayOf(*scene).PaintObjects(0u, kLastType, false);
     }
 
     glDisable(GL_DEPTH_TEST);

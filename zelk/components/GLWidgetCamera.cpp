@@ -1,9 +1,11 @@
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandGLWidget.h"
 #include "zelk/components/ViewCamera.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -38,8 +40,8 @@ void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
 void GLWidget::ApplyViewStateToGeometry()
 {
     if (Geometry::Geometry* scene = GetGeometry()) {
-        scene->SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
-        scene->SetGridVisible(m_camera.gridShown);
+        ArchesOf(*scene).SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
+        ParametersOf(*scene).SetGridVisible(m_camera.gridShown);
     }
 }
 
@@ -64,8 +66,8 @@ void GLWidget::BuildRotation(int direction, bool withTilt, Math::Matrix& rotatio
     float tilt = 0.0f;
     if (withTilt) {
         if (const Geometry::Geometry* scene = GetGeometry()) {
-            if (scene->IsContourTabVisible() && scene->GetSetupPictureControl())
-                tilt = scene->GetSetupPictureTilt();
+            if (ObjectSceneOf(scene)->IsContourTabVisible() && ParametersOf(*scene).GetSetupPictureControl())
+                tilt = ParametersOf(*scene).GetSetupPictureTilt();
         }
     }
     rotation.SetIdentity();
@@ -151,7 +153,7 @@ void GLWidget::SetViewDirectionJawsHidden(int direction)
     FitCephalogram();
     ApplyViewStateToGeometry();
     if (Geometry::Geometry* scene = GetGeometry())
-        scene->NotifyPicturesChanged();
+        NotificationsOf(*scene).NotifyPicturesChanged();
     update();
 }
 
@@ -420,10 +422,10 @@ bool GLWidget::FitCephalogram()
 {
     // Tracing hides the objects: the cephalogram, in the plane x = 0 at four pixels a unit, fills the view.
     const Geometry::Geometry* scene = GetGeometry();
-    if (!scene || !scene->IsCephalometryMode())
+    if (!scene || !CephalometryOf(*scene).IsCephalometryMode())
         return false;
-    const std::vector<Images::InternalImage*> pictures = scene->GetStudyPictureList();
-    const int index = scene->GetParameters().xrayIndex;
+    const std::vector<Images::InternalImage*> pictures = RecordsOf(*scene).GetStudyPictureList();
+    const int index = ParametersOf(*scene).GetParameters().xrayIndex;
     if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
         return false;
     QByteArray bytes = QByteArray::fromStdString(pictures[std::size_t(index)]->GetData());

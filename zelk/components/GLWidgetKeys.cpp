@@ -5,7 +5,8 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SelectionKeySteps.h"
@@ -35,10 +36,10 @@ bool IsArrowKey(int key) { return key == Qt::Key_Left || key == Qt::Key_Right ||
 // The selected object, or without one the selected group; null when the selection is gone.
 Geometry::Moveable* GetSelection(Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(scene).GetParameters();
     if (parameters.selectionIsObject)
-        return scene.GetGeometryObjectOfType(parameters.selectedObjectType);
-    return scene.GetGeometryGroupByID(parameters.selectedGroupId);
+        return ItemsOf(scene).GetGeometryObjectOfType(parameters.selectedObjectType);
+    return ItemsOf(scene).GetGeometryGroupByID(parameters.selectedGroupId);
 }
 
 } // namespace
@@ -64,11 +65,11 @@ void GLWidget::wheelEvent(QWheelEvent* event)
         float nx = 0.0f, ny = 0.0f;
         const QPoint cursor = event->position().toPoint();
         ToNormalized(cursor.x(), cursor.y(), nx, ny);
-        int handle = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1, false);
+        int handle = PickingOf(*scene).CheckMoveSelectionAxis(view, nx, ny, mode == 1, false);
         // An arrow moves along its axis, a ring turns about it.
         if (handle == 1 || handle == 2 || handle == 4) {
             if (steps != 0)
-                scene->WheelMoveSelected(handle, steps);
+                DisplayOf(*scene).WheelMoveSelected(handle, steps);
             return;
         }
         if ((handle == 8 && mode == 1) || handle == 16 || handle == 32) {
@@ -121,7 +122,7 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
                 to.Transform(inverse);
                 Math::Matrix shift;
                 shift.Translate(to.x - from.x, to.y - from.y, to.z - from.z);
-                scene->MoveSelectedByMatrix(shift, newStep);
+                ItemsOf(*scene).MoveSelectedByMatrix(shift, newStep);
             }
         } else if (Geometry::Moveable* item = GetSelection(*scene)) {
             const float degrees = key == Qt::Key_Left ? -1.0f : key == Qt::Key_Up ? -5.0f : key == Qt::Key_Right ? 1.0f : 5.0f;
@@ -131,8 +132,8 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
             item->RotateInScreenPlane(m_camera.rotation, degrees, newStep, set.get());
             if (set)
                 history.AddHistorySet(set.release());
-            scene->NotifyComponentsChanged();
-            scene->NotifyRepaint();
+            NotificationsOf(*scene).NotifyComponentsChanged();
+            NotificationsOf(*scene).NotifyRepaint();
         }
         if (newStep)
             m_lastKeyUndoId = history.GetLastUndoID();
@@ -145,13 +146,13 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
         // The bracket tool's steps; the scene ignores them outside the bracket work.
         if (scene) {
             if (key == Qt::Key_Up)
-                scene->NudgeSelectedBracketUp();
+                AppliancesOf(*scene).NudgeSelectedBracketUp();
             else if (key == Qt::Key_Down)
-                scene->NudgeSelectedBracketDown();
+                AppliancesOf(*scene).NudgeSelectedBracketDown();
             else if (key == Qt::Key_Left)
-                scene->NudgeSelectedBracketLeft();
+                AppliancesOf(*scene).NudgeSelectedBracketLeft();
             else
-                scene->NudgeSelectedBracketRight();
+                AppliancesOf(*scene).NudgeSelectedBracketRight();
         }
         event->accept();
         return;
@@ -189,7 +190,7 @@ namespace {
 void AddForceInputAtPick(Geometry::Geometry& scene, const Math::Point& at)
 {
     Math::GavartVectors* calculation = Geometry::GetCurrentCalculation(scene);
-    if (!calculation || !scene.IsEditingAllowed())
+    if (!calculation || !DisplayOf(scene).IsEditingAllowed())
         return;
     Geometry::ForceCalculations& calculations = Geometry::GetForceCalculations(scene);
     if (calculation->CanAddVector()) {
@@ -222,11 +223,11 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (!PickGeometryObjectPoint(nx, ny, view, hit))
         return;
     // With the vectors tab shown, the right button adds to the current calculation what it needs.
-    if (event->button() == Qt::RightButton && scene->GetWorkMode() == Geometry::WorkMode::Vectors) {
-        AddForceInputAtPick(*scene, hit.position * scene->GetGeometryObjectMatrix(hit.objectType));
+    if (event->button() == Qt::RightButton && DisplayOf(*scene).GetWorkMode() == Geometry::WorkMode::Vectors) {
+        AddForceInputAtPick(*scene, hit.position * ItemsOf(*scene).GetGeometryObjectMatrix(hit.objectType));
         return;
     }
-    Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(hit.objectType);
+    Geometry::GeometryObject* object = ItemsOf(*scene).GetGeometryObjectOfType(hit.objectType);
     if (!object)
         return;
     if (object->IsAttachment())

@@ -5,7 +5,8 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCamera.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/math/MathConstants.h"
@@ -38,7 +39,7 @@ constexpr int kLegendColours[9][3] = { { 0, 0, 255 }, { 0, 0, 0 }, { 223, 0, 25 
 // Some tooth keeps the data of a contact that collision detection found.
 bool HasCollisionContacts(const Geometry::Geometry& scene)
 {
-    for (const Geometry::Moveable* item : scene.GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (object && !object->GetCollisionContacts().empty())
             return true;
@@ -112,7 +113,7 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     painter.setPen(Qt::white);
     QFont small(painter.font().family(), 7, 50);
     painter.setFont(small);
-    if (m_study && m_owner && m_showOverlays && objectsShown && scene && scene->IsOcclusionColouringShown())
+    if (m_study && m_owner && m_showOverlays && objectsShown && scene && DisplayOf(*scene).IsOcclusionColouringShown())
         DrawOcclusionLegend(&painter);
 
     painter.setFont(QFont(painter.font().family()));
@@ -127,10 +128,10 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
 
     int y = 45;
     if (m_study && m_owner && scene && !m_previewView) {
-        painter.drawText(10, 45, Label("Selected: %1").arg(QString::fromStdWString(scene->GetSelectionDescription())));
+        painter.drawText(10, 45, Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
         y = 59;
     }
-    if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && scene->IsEditingAllowed())
+    if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && DisplayOf(*scene).IsEditingAllowed())
         y = DrawSelectionInfo(painter, *scene, y);
     if (scene && !OpenGL::IsTiledRendering())
         y = DrawPickHints(painter, *scene, y);
@@ -154,24 +155,24 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
                            : Label("Right mouse click on the model to pick point for superimposition"));
         };
         if (m_showSuperimpositionPointsA)
-            hint(scene.GetParameters().superimpositionPoints.size());
+            hint(ParametersOf(scene).GetParameters().superimpositionPoints.size());
         if (m_showSuperimpositionPointsB)
-            hint(scene.GetParameters().superimpositionTargets.size());
+            hint(ParametersOf(scene).GetParameters().superimpositionTargets.size());
         return y;
     }
-    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(scene).GetParameters();
     const bool collisionsShown = parameters.occlusionShown && parameters.occlusionDisplayKind == 2;
     if (m_owner) {
-        const Geometry::PickTool tool = scene.GetPickTool();
+        const Geometry::PickTool tool = PickingOf(scene).GetPickTool();
         Geometry::PickHintView view;
         view.showsOwnHints = m_showPickHints;
         view.picksViewPoints = m_owner->IsViewPointPickingAllowed(this) && m_owner->AreObjectsShownIn(this);
-        for (const char* hint : scene.GetPickToolHandler().GetHints(scene, view))
+        for (const char* hint : PickingOf(scene).GetPickToolHandler().GetHints(scene, view))
             line(Label(hint));
         if ((tool == Geometry::PickTool::None || tool == Geometry::PickTool::CephalometricStepPoint)
-            && scene.IsCephalometryMode()) {
+            && CephalometryOf(scene).IsCephalometryMode()) {
             // The landmark the next click places, by its name and sign.
-            const Cephalometry::Cephalometry* analysis = scene.GetCurrentCephalometry();
+            const Cephalometry::Cephalometry* analysis = CephalometryOf(scene).GetCurrentCephalometry();
             const Cephalometry::CephalometryPoint* next
                 = analysis ? analysis->GetPoint(analysis->GetCurrentPointIndex()) : nullptr;
             if (next)
@@ -188,7 +189,7 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 
 void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
-    if (const char* hint = scene.GetPickToolHandler().GetContourHint(scene))
+    if (const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene))
         painter.drawText(10, y, Label(hint));
 }
 
@@ -203,7 +204,7 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
     glMultMatrixd(m_camera.rotation.Data());
     if (const Geometry::Geometry* scene = GetGeometry()) {
         Math::Point angles;
-        scene->GetGlobalMatrix().GetEulerAngles(angles);
+        ItemsOf(*scene).GetGlobalMatrix().GetEulerAngles(angles);
         glRotatef(angles.z, 0.0f, 0.0f, 1.0f);
         glRotatef(angles.y, 0.0f, 1.0f, 0.0f);
         glRotatef(angles.x, 1.0f, 0.0f, 0.0f);
@@ -259,7 +260,7 @@ void GLWidget::DrawModelName(QPainter* painter)
         return;
     const QPen pen = painter->pen();
     painter->setPen(QColor(255, 0, 0));
-    painter->drawText(20, height() - 20, QString::fromStdWString(scene->GetName()));
+    painter->drawText(20, height() - 20, QString::fromStdWString(RecordsOf(*scene).GetName()));
     painter->setPen(pen);
 }
 

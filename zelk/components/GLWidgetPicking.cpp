@@ -3,7 +3,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCamera.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -39,11 +40,11 @@ bool GLWidget::HasVisibleGeometry() const
     if (!m_study || !m_owner || !scene)
         return false;
     const bool objects = m_owner->AreObjectsShownIn(this);
-    if (m_owner->IsViewPointPickingAllowed(this) && scene->IsCuttingPolygonTool() && objects)
+    if (m_owner->IsViewPointPickingAllowed(this) && PickingOf(*scene).IsCuttingPolygonTool() && objects)
         return true;
-    if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects)
+    if ((m_secondModelView || PickingOf(*scene).IsCurrentToolAvailable()) && objects)
         return true;
-    return (m_secondModelView || IsVolumeTool(scene->GetPickTool())) && m_owner->IsVolumeShownIn(this);
+    return (m_secondModelView || IsVolumeTool(PickingOf(*scene).GetPickTool())) && m_owner->IsVolumeShownIn(this);
 }
 
 bool GLWidget::PickGeometryObjectPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out)
@@ -51,19 +52,19 @@ bool GLWidget::PickGeometryObjectPoint(float nx, float ny, const Math::Matrix& m
     Geometry::Geometry* scene = GetGeometry();
     if (!m_study || !m_owner || !scene)
         return false;
-    return scene->PickGeometryObjectPoint(nx, ny, m, out, m_owner->GetFirstPickType(this), m_owner->GetLastPickType(this));
+    return PickingOf(*scene).PickGeometryObjectPoint(nx, ny, m, out, m_owner->GetFirstPickType(this), m_owner->GetLastPickType(this));
 }
 
 bool GLWidget::PickAdditionalPoint(float nx, float ny, const Math::Matrix& m, Math::Point& out)
 {
     Geometry::Geometry* scene = GetGeometry();
-    return m_study && m_owner && scene && scene->PickAdditionalPoint(nx, ny, m, out);
+    return m_study && m_owner && scene && PickingOf(*scene).PickAdditionalPoint(nx, ny, m, out);
 }
 
 bool GLWidget::PickBracketPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out)
 {
     Geometry::Geometry* scene = GetGeometry();
-    return m_study && m_owner && scene && scene->PickBracketPoint(nx, ny, m, out);
+    return m_study && m_owner && scene && AppliancesOf(*scene).PickBracketPoint(nx, ny, m, out);
 }
 
 bool GLWidget::PickVolumePoint(float nx, float ny, const Math::Matrix& m, Math::VolumePoint& out)
@@ -101,11 +102,11 @@ Implants::Implant* GLWidget::PickImplant(float nx, float ny, const Math::Matrix&
     if (!m_study || !scene)
         return nullptr;
     Math::Matrix implantView = m;
-    implantView.Multiply(scene->GetGlobalMatrix());
-    const auto filter = [scene, &m](const Math::Point& ndc) { return scene->PassesClipPlanes(ndc, m); };
+    implantView.Multiply(ItemsOf(*scene).GetGlobalMatrix());
+    const auto filter = [scene, &m](const Math::Point& ndc) { return DisplayOf(*scene).PassesClipPlanes(ndc, m); };
     Implants::Implant* nearest = nullptr;
     float best = 10000.0f;
-    for (Geometry::Moveable* item : scene->GetImplants()) {
+    for (Geometry::Moveable* item : ItemsOf(*scene).GetImplants()) {
         auto* implant = dynamic_cast<Implants::Implant*>(item);
         if (!implant || !implant->IsVisible())
             continue;
@@ -138,18 +139,18 @@ void GLWidget::PickAtPress(const QPoint& position)
     // This view's jaws: a jaw it hides (the lower one before the upper teeth seen from below) must
     // not catch the click meant for the jaw it shows.
     bool objectHit = objects
-        && scene->PickShownGeometryObjectPoint(
+        && DisplayOf(*scene).PickShownGeometryObjectPoint(
             nx, ny, view, objectPoint, first, last, m_camera.upperJawShown, m_camera.lowerJawShown);
     const bool volumeShown = m_owner && m_owner->IsVolumeShownIn(this);
     Math::VolumePoint volumePoint;
     bool volumeHit = volumeShown && PickVolumePoint(nx, ny, view, volumePoint);
     Math::Point additional;
-    bool additionalHit = scene->PickAdditionalPoint(nx, ny, view, additional);
+    bool additionalHit = PickingOf(*scene).PickAdditionalPoint(nx, ny, view, additional);
     if (objectHit)
         SelectByClick(*scene, objectPoint);
     if (objectHit && volumeHit) {
         // The nearer of the two; a tie keeps the volume point.
-        Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
+        Math::Point a = objectPoint.position * ItemsOf(*scene).GetGeometryObjectMatrix(objectPoint.objectType);
         Math::Point v = volumePoint.position;
         a.Transform(view);
         v.Transform(view);
@@ -160,7 +161,7 @@ void GLWidget::PickAtPress(const QPoint& position)
     }
     if (objectHit && additionalHit) {
         // The nearer of the two under the view matrix; a tie keeps the additional point.
-        Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
+        Math::Point a = objectPoint.position * ItemsOf(*scene).GetGeometryObjectMatrix(objectPoint.objectType);
         Math::Point b = additional;
         a.Transform(view);
         b.Transform(view);
@@ -180,14 +181,14 @@ void GLWidget::PickAtPress(const QPoint& position)
             additionalHit = false;
     }
     // A begun cutting polygon goes on only in its own view, on a surface or beside it.
-    if (scene->IsCuttingPolygonTool() && m_owner && !m_owner->IsViewPointPickingAllowed(this))
+    if (PickingOf(*scene).IsCuttingPolygonTool() && m_owner && !m_owner->IsViewPointPickingAllowed(this))
         return;
-    if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects && objectHit) {
+    if ((m_secondModelView || PickingOf(*scene).IsCurrentToolAvailable()) && objects && objectHit) {
         m_pendingObjectPick = true;
         emit GeometryObjectPointPicked(this, objectPoint);
         // Dragging on after a surface pick turns the view, except for the tools that drag what
         // they picked.
-        const Geometry::PickTool tool = scene->GetPickTool();
+        const Geometry::PickTool tool = PickingOf(*scene).GetPickTool();
         if (tool != Geometry::PickTool::ConsultationNoteRegion
             && tool != Geometry::PickTool::BrushSelection) {
             m_lastMousePosition = position;
@@ -198,12 +199,12 @@ void GLWidget::PickAtPress(const QPoint& position)
         }
         return;
     }
-    if ((m_secondModelView || IsVolumeTool(scene->GetPickTool())) && volumeShown && volumeHit) {
+    if ((m_secondModelView || IsVolumeTool(PickingOf(*scene).GetPickTool())) && volumeShown && volumeHit) {
         m_pendingVolumePick = true;
         emit VolumePointPicked(this, volumePoint);
         return;
     }
-    if (scene->IsCuttingPolygonTool() && objects) {
+    if (PickingOf(*scene).IsCuttingPolygonTool() && objects) {
         Math::Point nearPoint, farPoint;
         if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
             const Math::Point d = farPoint - nearPoint;
@@ -215,10 +216,10 @@ void GLWidget::PickAtPress(const QPoint& position)
         emit AdditionalPointPicked(this, additional);
         return;
     }
-    if (scene->HasSeparateTeeth() && objectHit) {
-        const Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(objectPoint.objectType);
+    if (ItemsOf(*scene).HasSeparateTeeth() && objectHit) {
+        const Geometry::GeometryObject* object = ItemsOf(*scene).GetGeometryObjectOfType(objectPoint.objectType);
         if (object && (object->IsTooth() || object->IsAttachment())) {
-            scene->SelectGeometryItemById(objectPoint.objectType);
+            ItemsOf(*scene).SelectGeometryItemById(objectPoint.objectType);
             return;
         }
     }
@@ -229,46 +230,46 @@ void GLWidget::SelectByClick(Geometry::Geometry& scene, const Math::GeometryObje
 {
     // Teeth lit by an earlier pick go back to white.
     const Geometry::Color white { 1.0f, 1.0f, 1.0f, 1.0f };
-    for (Geometry::Moveable* item : scene.GetObjects()) {
+    for (Geometry::Moveable* item : ItemsOf(scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (object && object->IsTooth() && !object->IsAttachment() && !(object->GetObjectParameters().color == white))
             object->SetColorValue(white);
     }
-    Geometry::GeometryObject* object = scene.GetGeometryObjectOfType(picked.objectType);
+    Geometry::GeometryObject* object = ItemsOf(scene).GetGeometryObjectOfType(picked.objectType);
     if (!object || Geometry::GeometryObjectTypes::IsMaxillaGingivaType(static_cast<int>(picked.objectType))
         || Geometry::GeometryObjectTypes::IsMandibleGingivaType(static_cast<int>(picked.objectType)))
         return;
-    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(scene).GetParameters();
     Geometry::Moveable* temporary = nullptr;
-    for (Geometry::Moveable* group : scene.GetGroups())
+    for (Geometry::Moveable* group : ItemsOf(scene).GetGroups())
         if (auto* each = dynamic_cast<Geometry::GeometryGroup*>(group); each && each->GetId() == Geometry::Moveable::GetTemporaryGroupId())
             temporary = group;
     const bool control = Utils::KeyboardState::Instance().IsPressed(Qt::Key_Control);
     const bool selected = (parameters.selectionIsObject && parameters.selectedObjectType == static_cast<int>(picked.objectType))
         || (!parameters.selectionIsObject && object->IsInGroup() && object->GetGroupId() == parameters.selectedGroupId);
     if (temporary && !control) {
-        scene.RemoveTemporaryGroup();
+        ItemsOf(scene).RemoveTemporaryGroup();
     } else if (!temporary && control && !selected) {
         // Control adds the picked tooth to the selection as a temporary group.
         Geometry::Moveable* other = nullptr;
         if (!parameters.selectionIsObject) {
-            if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(parameters.selectedGroupId))) {
+            if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(ItemsOf(scene).GetGeometryGroupByID(parameters.selectedGroupId))) {
                 const std::vector<Geometry::Moveable*> members = group->GetMembers();
                 other = members.empty() ? nullptr : members.front();
             }
-        } else if (Geometry::GeometryObject* current = scene.GetGeometryObjectOfType(parameters.selectedObjectType);
+        } else if (Geometry::GeometryObject* current = ItemsOf(scene).GetGeometryObjectOfType(parameters.selectedObjectType);
                    current && current->IsTooth() && !current->IsAttachment()) {
             other = current;
         }
-        if (other && scene.CreateTemporaryGroup(other, object))
-            scene.DetectCollisionsOfGroup(Geometry::Moveable::GetTemporaryGroupId());
+        if (other && ItemsOf(scene).CreateTemporaryGroup(other, object))
+            ItemsOf(scene).DetectCollisionsOfGroup(Geometry::Moveable::GetTemporaryGroupId());
     }
     if (!object->IsInTemporaryGroup()) {
         if (object->IsInGroup()) {
-            scene.DetectCollisionsOfGroup(object->GetGroupId());
+            ItemsOf(scene).DetectCollisionsOfGroup(object->GetGroupId());
         } else {
-            scene.DetectCollisionsOfObject(object);
-            scene.CalculateToothCollisions(object);
+            ItemsOf(scene).DetectCollisionsOfObject(object);
+            ItemsOf(scene).CalculateToothCollisions(object);
         }
     }
 }

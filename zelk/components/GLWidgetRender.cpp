@@ -1,10 +1,12 @@
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GeometryScenePasses.h"
 #include "zelk/components/VolumeViewPass.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -98,7 +100,7 @@ void GLWidget::OGLRender()
         DrawActiveFrame();
     }
     if (scene && m_owner && m_showOverlays && objectsShown) {
-        if (scene->IsOcclusionColouringShown() && width() > 400 && height() > 400) {
+        if (DisplayOf(*scene).IsOcclusionColouringShown() && width() > 400 && height() > 400) {
             ScenePassArguments at;
             at.x = width() - 250;
             at.y = 20;
@@ -186,9 +188,9 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
         if (m_showAnnotations)
             Pass(*scene, ScenePass::CuttingPolygon);
         Pass(*scene, ScenePass::Measurements);
-        if (scene->IsGridShown())
+        if (RecordsOf(*scene).IsGridShown())
             Pass(*scene, ScenePass::Grid);
-        if (manipulatorAllowed && !m_previewView && ((mode >= 1 && mode <= 4) || scene->IsGizmoHidden()))
+        if (manipulatorAllowed && !m_previewView && ((mode >= 1 && mode <= 4) || ObjectSceneOf(scene)->IsGizmoHidden()))
             Pass(*scene, ScenePass::Manipulator, Flags(mode >= 1 && mode <= 3, mode == 1, mode == 4));
     } else {
         Pass(*scene, ScenePass::Measurements);

@@ -1,6 +1,7 @@
 #include "zelk/components/GeometryScenePasses.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/geometry/SceneDisplay.h"
 
@@ -11,74 +12,74 @@ void GeometryScenePasses::Paint(Geometry::Geometry& scene, Studies::Study* study
 {
     switch (pass) {
     case ScenePass::JawsVisibility:
-        scene.SetJawsVisibility(arguments.first, arguments.second);
+        ArchesOf(scene).SetJawsVisibility(arguments.first, arguments.second);
         break;
     case ScenePass::SuperimpositionView:
-        scene.SetSuperimpositionView(arguments.first);
+        ItemsOf(scene).SetSuperimpositionView(arguments.first);
         break;
     case ScenePass::Implants:
-        scene.PaintImplants(arguments.alpha);
+        AppliancesOf(scene).PaintImplants(arguments.alpha);
         break;
     case ScenePass::Measurements:
-        scene.PaintMeasurements();
+        MeasuringOf(scene).PaintMeasurements();
         break;
     case ScenePass::Analysis:
-        scene.PaintAnalysis();
+        MeasuringOf(scene).PaintAnalysis();
         break;
     case ScenePass::CurveValues:
-        scene.PaintCurveValues();
+        DisplayOf(scene).PaintCurveValues();
         break;
     case ScenePass::XRayPictures:
-        scene.PaintXRayPictures();
+        RecordsOf(scene).PaintXRayPictures();
         break;
     case ScenePass::PicturePlanes:
         Geometry::PaintPicturePlanes(scene);
         break;
     case ScenePass::ToothContourPoints:
-        scene.PaintToothContourPoints();
+        DisplayOf(scene).PaintToothContourPoints();
         break;
     case ScenePass::SelectedContourAxis:
-        scene.PaintSelectedContourAxis();
+        AppliancesOf(scene).PaintSelectedContourAxis();
         break;
     case ScenePass::ToothContours:
-        scene.PaintToothContours();
+        DisplayOf(scene).PaintToothContours();
         break;
     case ScenePass::RootAxis:
-        scene.PaintRootAxis();
+        AppliancesOf(scene).PaintRootAxis();
         break;
     case ScenePass::Cephalometry:
-        scene.PaintCephalometry(study, arguments.first, arguments.second);
+        RecordsOf(scene).PaintCephalometry(study, arguments.first, arguments.second);
         break;
     case ScenePass::Objects:
-        scene.PaintObjects(arguments.firstType, arguments.lastType, arguments.third);
+        DisplayOf(scene).PaintObjects(arguments.firstType, arguments.lastType, arguments.third);
         break;
     case ScenePass::CuttingPolygon:
-        scene.PaintCuttingPolygon();
+        DisplayOf(scene).PaintCuttingPolygon();
         break;
     case ScenePass::Grid:
-        if (const Geometry::Grid* grid = scene.GetGrid())
+        if (const Geometry::Grid* grid = RecordsOf(scene).GetGrid())
             grid->Paint();
         break;
     case ScenePass::Manipulator:
-        scene.PaintManipulator(arguments.first, arguments.second, arguments.third);
+        DisplayOf(scene).PaintManipulator(arguments.first, arguments.second, arguments.third);
         break;
     case ScenePass::SuperimpositionReferencePoints:
-        scene.PaintSuperimpositionReferencePoints();
+        DisplayOf(scene).PaintSuperimpositionReferencePoints();
         break;
     case ScenePass::SuperimpositionModelPoints:
-        scene.PaintSuperimpositionModelPoints();
+        DisplayOf(scene).PaintSuperimpositionModelPoints();
         break;
     case ScenePass::Articulator:
-        scene.PaintArticulator();
+        ItemsOf(scene).PaintArticulator();
         break;
     case ScenePass::CoordinateSystemPoints:
-        scene.PaintCoordinateSystemPoints();
+        DisplayOf(scene).PaintCoordinateSystemPoints();
         break;
     case ScenePass::OcclusionHistogram:
-        scene.PaintOcclusionHistogram(arguments.x, arguments.y);
+        DisplayOf(scene).PaintOcclusionHistogram(arguments.x, arguments.y);
         break;
     case ScenePass::RegionNotes:
-        scene.PaintRegionNotes(arguments.x, arguments.y);
+        RecordsOf(scene).PaintRegionNotes(arguments.x, arguments.y);
         break;
     }
 }

@@ -1,7 +1,9 @@
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/components/SectionPainter.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -242,13 +244,13 @@ SectionPainter::SectionPainter(const Geometry::Geometry& scene)
 
 bool SectionPainter::IsImplantPlanningOn(const Geometry::Geometry& scene)
 {
-    return scene.IsImplantsTabShown() || scene.IsDrillGuideTabShown();
+    return DisplayOf(scene).IsImplantsTabShown() || PickingOf(scene).IsDrillGuideTabShown();
 }
 
 bool SectionPainter::IsNervePointToolActive(const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
-    return scene.GetPickTool() == Geometry::PickTool::NerveObjectPoints && selected && selected->IsNerve();
+    const Geometry::GeometryObject* selected = ItemsOf(scene).GetSelectedGeometryObject();
+    return PickingOf(scene).GetPickTool() == Geometry::PickTool::NerveObjectPoints && selected && selected->IsNerve();
 }
 
 // ---- Implants ------------------------------------------------------------------------------------
@@ -258,7 +260,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
 {
     if (!IsImplantPlanningOn(m_scene))
         return;
-    const Geometry::GeometryParameters& parameters = m_scene.GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(m_scene).GetParameters();
     const QColor safety = ToQColor(ApplicationSettings::ApplicationSettings::Instance().GetColor(28));
     const ImplantLayerLook looks[] = {
         { 0u, 0, true, QColor(), QColor() },
@@ -267,17 +269,17 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         { 6u, -1, false, safety, QColor(0, 0, 0, 0) },
         { 8u, 2, true, QColor(), QColor() },
     };
-    const bool studyLocked = m_scene.IsImplantsMovementLocked();
+    const bool studyLocked = AppliancesOf(m_scene).IsImplantsMovementLocked();
     const bool outlineOnly = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showImplantsOutlineOnly;
     painter.save();
     painter.setClipRect(mapping.clip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const Math::Vector normal = mapping.GetNormal();
-    for (Geometry::Moveable* item : m_scene.GetImplants()) {
+    for (Geometry::Moveable* item : ItemsOf(m_scene).GetImplants()) {
         auto* implant = dynamic_cast<Implants::Implant*>(item);
         if (!implant || !implant->IsVisible() || !implant->GetDefinition())
             continue;
-        const Math::Matrix world = m_scene.GetMoveableWorldMatrix(implant);
+        const Math::Matrix world = ItemsOf(m_scene).GetMoveableWorldMatrix(implant);
         auto toPixel = [&](const Math::Point& local) { return mapping.ToPixel(SceneToVolume(local * world)); };
         Math::Point low, high;
         if (!Implants::GetLayersBox(*implant, low, high))
@@ -394,7 +396,7 @@ void SectionPainter::DrawNerveCircles(QPainter& painter, const SectionMapping& m
 {
     if (!IsNervePointToolActive(m_scene))
         return;
-    auto* nerve = const_cast<Geometry::GeometryObject*>(m_scene.GetSelectedGeometryObject());
+    auto* nerve = const_cast<Geometry::GeometryObject*>(ItemsOf(m_scene).GetSelectedGeometryObject());
     const float radius = nerve->GetObjectParameters().nerveDiameter * 0.5f;
     // A canal without a radius has no disc to show, and would divide by zero below.
     if (!(radius > 0.0f) || !(mapping.scale > 0.0f))
@@ -425,7 +427,7 @@ void SectionPainter::DrawNerveCircles(QPainter& painter, const SectionMapping& m
 
 void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& mapping) const
 {
-    if (!m_scene.IsMeasurementsPageShown())
+    if (!MeasuringOf(m_scene).IsMeasurementsPageShown())
         return;
     painter.save();
     painter.setClipRect(mapping.clip);
@@ -435,19 +437,19 @@ void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& m
         painter.setPen(QPen(c, 1));
         painter.setBrush(c);
     };
-    const Measurements::CustomPlane* currentPlane = m_scene.GetCurrentCustomPlane();
-    for (const auto& plane : m_scene.GetCustomPlanes()) {
+    const Measurements::CustomPlane* currentPlane = MeasuringOf(m_scene).GetCurrentCustomPlane();
+    for (const auto& plane : MeasuringOf(m_scene).GetCustomPlanes()) {
         if (!plane || !plane->visible)
             continue;
         use(plane.get() == currentPlane);
         for (int i = 0; i < plane->GetNumberOfPoints(); ++i) {
             Math::Point p;
-            if (m_scene.GetCustomPlaneDefiningPoint(*plane, i, p))
+            if (MeasuringOf(m_scene).GetCustomPlaneDefiningPoint(*plane, i, p))
                 square(mapping.ToPixel(SceneToVolume(p)));
         }
     }
-    const auto& measurements = m_scene.GetMeasurements();
-    const int selectedIndex = m_scene.GetParameters().selectedMeasurement;
+    const auto& measurements = MeasuringOf(m_scene).GetMeasurements();
+    const int selectedIndex = ParametersOf(m_scene).GetParameters().selectedMeasurement;
     for (std::size_t m = 0; m < measurements.size(); ++m) {
         const Measurements::Measurement* measurement = measurements[m].get();
         if (!measurement || !measurement->IsVisible())
@@ -456,7 +458,7 @@ void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& m
         use(selected);
         auto point = [&](int index, Math::Point& pixel, Math::Point* volumePoint = nullptr) {
             Math::Point p;
-            if (!m_scene.GetMeasurementPointPosition(*measurement, index, p))
+            if (!MeasurementsOf(&m_scene)->GetMeasurementPointPosition(*measurement, index, p))
                 return false;
             const Math::Point v = SceneToVolume(p);
             if (volumePoint)
@@ -529,7 +531,7 @@ void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& m
         }
         if (!selected || !label)
             continue;
-        const QString text = QLocale().toString(double(m_scene.GetMeasurementValue(*measurement)), 'f', 1)
+        const QString text = QLocale().toString(double(MeasurementsOf(&m_scene)->GetMeasurementValue(*measurement)), 'f', 1)
             + QStringLiteral(" ") + QString::fromStdWString(measurement->GetUnit());
         QFont font(painter.font().family(), 8);
         painter.setFont(font);
@@ -552,13 +554,13 @@ void SectionPainter::DrawObjectOutlines(QPainter& painter, const SectionMapping&
 {
     painter.save();
     painter.setClipRect(mapping.clip);
-    for (Geometry::Moveable* item : m_scene.GetObjects()) {
+    for (Geometry::Moveable* item : ItemsOf(m_scene).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object || !object->IsVisible() || !object->GetMesh() || !(object->IsNerve() || showObjects))
             continue;
         Math::Color colour = object->GetObjectParameters().color;
         if (object->IsInGroup()) {
-            const Geometry::Moveable* group = m_scene.GetGeometryGroupByID(object->GetGroupId());
+            const Geometry::Moveable* group = ItemsOf(m_scene).GetGeometryGroupByID(object->GetGroupId());
             if (group && !group->IsVisible())
                 continue;
             if (group)
@@ -566,7 +568,7 @@ void SectionPainter::DrawObjectOutlines(QPainter& painter, const SectionMapping&
         }
         const QColor pen = ToQColor(colour);
         const QColor brush = ToQColor(colour, 64);
-        const Math::Matrix world = m_scene.GetMoveableWorldMatrix(object);
+        const Math::Matrix world = ItemsOf(m_scene).GetMoveableWorldMatrix(object);
         const Mesh::Mesh& mesh = *object->GetMesh();
         std::vector<Math::Point> volumePoints(std::size_t(std::max(0, mesh.GetVertexArraySize())));
         std::vector<float> distances(volumePoints.size());

@@ -1,10 +1,12 @@
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SuperimposeByPoints.h"
@@ -195,8 +197,8 @@ void SuperimpositionViewWidget::UpdateActions()
 {
     Studies::Study* study = GetStudy();
     const Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
-    const std::size_t upper = scene ? scene->GetParameters().superimpositionPoints.size() : 0;
-    const std::size_t lower = scene ? scene->GetParameters().superimpositionTargets.size() : 0;
+    const std::size_t upper = scene ? ParametersOf(*scene).GetParameters().superimpositionPoints.size() : 0;
+    const std::size_t lower = scene ? ParametersOf(*scene).GetParameters().superimpositionTargets.size() : 0;
     const bool volumeSections = study && !study->IsComparison();
     const GLWidget* lowerView = GetView(LowerView);
     const int section = lowerView ? lowerView->GetCameraState().volumeSection : 0;
@@ -213,7 +215,7 @@ void SuperimpositionViewWidget::UpdateActions()
     m_actions[ClearLastUpperAction]->setEnabled(upper > 0);
     m_actions[ClearLastLowerAction]->setEnabled(lower > 0);
     m_actions[SingleModeAction]->setEnabled(volumeSections && upper == 0 && lower == 0);
-    m_actions[SingleModeAction]->setChecked(scene && scene->GetParameters().superimpositionSingleMode);
+    m_actions[SingleModeAction]->setChecked(scene && ParametersOf(*scene).GetParameters().superimpositionSingleMode);
     m_actions[CommonTransformationAction]->setEnabled(study != nullptr);
 }
 
@@ -226,21 +228,21 @@ void SuperimpositionViewWidget::GeometryObjectPointPickedSlot(GLWidget* view, Ma
         return;
     // A comparison scene files each point by the compared model it lies on.
     if (IsComparison() || view == GetView(UpperView)) {
-        scene->AddPickedObjectPoint(point);
+        ItemsOf(*scene).AddPickedObjectPoint(point);
         return;
     }
     if (view != GetView(LowerView))
         return;
     Math::Point world;
-    if (scene->GetGeometryObjectPointWorldPosition(point, world))
-        scene->AddPickedVolumePoint(Math::VolumePoint(world, 0));
+    if (MeasurementsOf(scene)->GetGeometryObjectPointWorldPosition(point, world))
+        ItemsOf(*scene).AddPickedVolumePoint(Math::VolumePoint(world, 0));
 }
 
 void SuperimpositionViewWidget::VolumePointPickedSlot(GLWidget* view, Math::VolumePoint point)
 {
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (scene && !IsComparison() && view == GetView(LowerView))
-        scene->AddPickedVolumePoint(point);
+        ItemsOf(*scene).AddPickedVolumePoint(point);
 }
 
 void SuperimpositionViewWidget::CheckPair(bool onModelSide)
@@ -461,7 +463,7 @@ unsigned SuperimpositionViewWidget::GetFirstPickType(const GLWidget* view) const
             continue;
         if (study && study->IsComparison())
             return kComparisonRanges[index].first;
-        if (study && !(scene && scene->GetParameters().superimpositionSingleMode))
+        if (study && !(scene && ParametersOf(*scene).GetParameters().superimpositionSingleMode))
             return kModelRanges[index].first;
     }
     return 0u;
@@ -476,7 +478,7 @@ unsigned SuperimpositionViewWidget::GetLastPickType(const GLWidget* view) const
             continue;
         if (study && study->IsComparison())
             return kComparisonRanges[index].last;
-        if (study && !(scene && scene->GetParameters().superimpositionSingleMode))
+        if (study && !(scene && ParametersOf(*scene).GetParameters().superimpositionSingleMode))
             return kModelRanges[index].last;
     }
     return kNoUpperLimit;

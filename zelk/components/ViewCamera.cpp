@@ -1,7 +1,8 @@
 #include "zelk/components/ViewCamera.h"
 
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
@@ -144,7 +145,7 @@ bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, boo
     const Math::Matrix& projection, GLWidget::CameraState& camera)
 {
     int count = 0;
-    const Math::BoundingBox box = scene.GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
+    const Math::BoundingBox box = ItemsOf(scene).GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
     if (count == 0 || IsFlat(box))
         return false;
     if (!turnedSagittally)
@@ -152,7 +153,7 @@ bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, boo
     return FitScreenBox(
         [&](const Math::Matrix& view) {
             int transformed = 0;
-            return scene.GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
+            return ItemsOf(scene).GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
         },
         projection, camera);
 }
@@ -162,7 +163,7 @@ void CompensateSceneOrientation(const Geometry::Geometry* scene, Math::Matrix& r
     camera.translation = Math::Point();
     if (!scene)
         return;
-    const Math::Matrix global = scene->GetGlobalMatrix();
+    const Math::Matrix global = ItemsOf(*scene).GetGlobalMatrix();
     Math::Point angles;
     global.GetEulerAngles(angles);
     rotation.RotateX(-angles.x);

@@ -268,7 +268,7 @@ public:
     void SetSetupStepState(const SetupStepState& state) override { m_setupStepState = state; }
     void SetSetupTranslationStep(int step) override { m_setupStepState.translationStep = step; }
     void SetSetupRotationStep(int step) override { m_setupStepState.rotationStep = step; }
-    void SetSetupSliderStep(int step) { m_setupStepState.sliderStep = step; }
+    void SetSetupSliderStep(int step) override { m_setupStepState.sliderStep = step; }
     // Undo and redo trade the recorded copy for the live state.
     void ExchangeSetupStepState(SetupStepState& other) { std::swap(m_setupStepState, other); }
 
@@ -381,12 +381,9 @@ public:
         return m_gridShown;
     }
     void SetGridShown(bool shown) override { m_gridShown = shown; }
-    // The views hand over their own grid flag; the scene's grid follows its own switch instead.
-    void SetGridVisible(bool /*shown*/) {}
-    // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
-    // front and oblique views while it is on.
-    bool GetSetupPictureControl() const { return m_parameters.setupPictureControl; }
-    float GetSetupPictureTilt() const { return m_parameters.setupPictureRotation; }
+    void SetGridVisible(bool /*shown*/) override {}
+    bool GetSetupPictureControl() const override { return m_parameters.setupPictureControl; }
+    float GetSetupPictureTilt() const override { return m_parameters.setupPictureRotation; }
     bool IsSetupCopy() const override { return m_setupCopy; }
     void SetSetupCopy(bool setupCopy) override
     {
@@ -489,7 +486,7 @@ public:
     Articulator GetArticulator() const override;
     // Set by each view to its own superimposition property while it paints or handles the mouse.
     bool IsSuperimpositionShown() const override { return m_superimpositionView; }
-    void SetSuperimpositionView(bool shown) { m_superimpositionView = shown; }
+    void SetSuperimpositionView(bool shown) override { m_superimpositionView = shown; }
     // The code of the object under the first superimposition point; false without points.
     bool GetSuperimpositionPointType(int& type) const override;
     bool IsTeethOnWire() const override { return m_parameters.bracketsOnWires; }
@@ -601,8 +598,7 @@ public:
     bool SwapCutHalf(GeometryObject* listed) override;
     bool HasCutObjects() const override;
     void SetSuperimpositionMode(bool on) override { m_superimpositionMode = on; }
-    // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
-    void SetSetupSuperimpositionEnabled(bool on) { m_setupSuperimpositionEnabled = on; }
+    void SetSetupSuperimpositionEnabled(bool on) override { m_setupSuperimpositionEnabled = on; }
     bool IsSetupSuperimpositionEnabled() const override { return m_setupSuperimpositionEnabled; }
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
@@ -805,8 +801,7 @@ public:
     {
         return m_parameters.pickTool == PickTool::CephalometryHelpLine;
     }
-    bool IsOcclusionColouringShown() const
-    {
+    bool IsOcclusionColouringShown() const override {
         return m_parameters.occlusionShown && m_parameters.occlusionDisplayKind == 1;
     }
     bool AreCurvesDrawn() const override;
@@ -855,17 +850,12 @@ public:
     void SetXRayPositionZ(float value, bool addToHistory) override { SetXRayPlacement(1, value, nullptr, addToHistory); }
     void SetXRayRotation(float value, bool addToHistory) override { SetXRayPlacement(2, value, nullptr, addToHistory); }
     bool IsXRayReloadPending() const override { return m_xrayReload; }
-    // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
-    // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
-    // 1 the ring when rotate is set, 2 the cross otherwise, 0 none. The steps take the last screen
-    // point and the cursor's move in normalized screen units; the first step opens the undo step.
-    // Whether the picture shows that control now: cephalometry mode with a current contour.
-    bool HasPictureControl() const;
+    bool HasPictureControl() const override;
     int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) override;
-    void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
-    void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
+    void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) override;
+    void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) override;
     void MovePictureCenterStep(
-        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first);
+        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) override;
     void EndPictureHandle() override;
     // Moves every picture index of the block past a removed picture: the study-wide indices (X-ray,
     // front X-ray, set-up picture) against its study-wide position, the picture planes against its
@@ -955,8 +945,7 @@ public:
     ItemRelease TakeOutItem(Moveable* item, int list) override;
     bool ResetObjectTransformation(GeometryObject* object) override;
     bool ResetGroupTransformation(Moveable* group) override;
-    // A group's own id through the reader the group class registers; -1 without one.
-    int GetGroupOwnId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
+    int GetGroupOwnId(const Moveable* group) const override { return m_groupIdOf ? m_groupIdOf(group) : -1; }
 
     // ---- Scene setters (GeometrySetters.cpp) ----------------------------------------------------
 
@@ -968,8 +957,7 @@ public:
     bool GetHideBases() const override { return m_parameters.basesHidden; }
     int GetHiddenSide() const override { return m_parameters.hiddenSide; }
     bool AreScanColorsShown() const override { return m_parameters.scanColorsShown; }
-    // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
-    std::vector<int>& GetAlignerRowSelections() { return m_alignerRowSelections; }
+    std::vector<int>& GetAlignerRowSelections() override { return m_alignerRowSelections; }
     bool UniteFirstTwoImplants() override;
     void SetAttachmentsDisabled(bool disabled) override;
     void SetNegativeAttachmentsDisabled(bool disabled) override;
@@ -1159,7 +1147,7 @@ public:
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) override;
     bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab) override;
     bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit) override;
-    bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
+    bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) override;
     bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p) override;
     void MoveSuperimpositionPointFinished() override {
         m_listDrag[kModelList] = false;
@@ -1171,7 +1159,7 @@ public:
     static constexpr int kModelList = 0;
     static constexpr int kReferenceList = 1;
     static constexpr int kCoordinateList = 2;
-    bool AddAdditionalPoint(const Math::Point& p);
+    bool AddAdditionalPoint(const Math::Point& p) override;
     bool AreImplantsVisible() const override;
     bool HasNerves() const override;
     bool AreNervesVisible() const override;
@@ -1222,11 +1210,11 @@ public:
 
     void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
     void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
-        const Math::Vector& b, bool first);
+        const Math::Vector& b, bool first) override;
     void FinishSelectedMove() override;
-    void FinishSelectedRotate();
-    void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
-    void FinishSelectedPivot();
+    void FinishSelectedRotate() override;
+    void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
+    void FinishSelectedPivot() override;
     void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
     void FinishSelectedScale() override;
     void WheelMoveSelected(int& handle, int& delta) override;
@@ -1236,7 +1224,7 @@ public:
     bool IsMouseEditingEnabled() const;
     bool IsSelectedMoveableMovable() const override;
     void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) override;
-    bool HasMovedSelection() const { return m_moved; }
+    bool HasMovedSelection() const override { return m_moved; }
     const std::set<int>& GetCollidingObjects() const override { return m_collidingObjects; }
 
     // Exact intersection of two triangles; coplanar ones never intersect.
@@ -1273,14 +1261,14 @@ public:
     void MoveCuttingPolygonFinished() override;
     bool IsCuttingPolygonDragged() const override { return m_polygonDrag; }
     int GetCuttingPolygonHandle() const override { return m_polygonHandle; }
-    int GetCuttingPolygonRingFlags() const { return m_polygonRingFlags; }
+    int GetCuttingPolygonRingFlags() const override { return m_polygonRingFlags; }
 
     // Markers and point sets (GeometryPaintMarkers.cpp); labels through PaintText.
     void PaintAxisMarker(const Math::Point& at, float length, float coneRadius, float coneHeight);
     void PaintCuttingPolygon() override;
     void PaintSuperimpositionModelPoints() override;
-    void PaintSuperimpositionReferencePoints();
-    void PaintCoordinateSystemPoints();
+    void PaintSuperimpositionReferencePoints() override;
+    void PaintCoordinateSystemPoints() override;
     // The 5-degree steps of a ring sweep from start to end; at least one.
     static std::vector<std::pair<float, float>> GetRingSweepSteps(float start, float end);
 
@@ -1553,7 +1541,7 @@ public:
     bool GetFreeRegionNumber(std::uint8_t& number) const override;
     Notes::RegionNote* AddRegionNote(std::uint8_t number) override;
     Notes::RegionNote* AddConsultationNote(std::uint8_t number) override;
-    void DeleteRegionNotes();
+    void DeleteRegionNotes() override;
     void PaintRegionNotes(int width, int height) override;
 
     const std::vector<Images::InternalImage*>& GetInternalImages() const override;
@@ -1566,7 +1554,7 @@ public:
     // block index; without a source set by the study, this scene's own pictures.
     using PictureListSource = std::function<std::vector<Images::InternalImage*>()>;
     void SetPictureListSource(PictureListSource source);
-    std::vector<Images::InternalImage*> GetStudyPictureList() const;
+    std::vector<Images::InternalImage*> GetStudyPictureList() const override;
     // The other scenes of the study, which renumber with this one when a picture goes.
     using SceneListSource = std::function<std::vector<Geometry*>()>;
     void SetSceneListSource(SceneListSource source);
@@ -1785,9 +1773,9 @@ public:
     void PlaceToothBracket(int toothIndex, double height, bool flag) override;
     void PlaceToothMotion(int toothIndex, double height, bool flag) override;
     void NudgeSelectedBracketRight() override { NudgeSelectedBracket(1, 0); }
-    void NudgeSelectedBracketLeft() { NudgeSelectedBracket(-1, 0); }
-    void NudgeSelectedBracketUp() { NudgeSelectedBracket(0, 1); }
-    void NudgeSelectedBracketDown() { NudgeSelectedBracket(0, -1); }
+    void NudgeSelectedBracketLeft() override { NudgeSelectedBracket(-1, 0); }
+    void NudgeSelectedBracketUp() override { NudgeSelectedBracket(0, 1); }
+    void NudgeSelectedBracketDown() override { NudgeSelectedBracket(0, -1); }
     bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
     bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
     void SetBracketAxisHandles(bool on) override
@@ -1803,7 +1791,7 @@ public:
     void PaintBrackets();
     void PaintMotions();
     void PaintSelectedBracketAxis();
-    void PaintRootAxis();
+    void PaintRootAxis() override;
     void PaintSelectedContourAxis() override;
     bool ProduceBracketsXml(std::wstring path) override;
     bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const override;
@@ -2104,8 +2092,7 @@ public:
 public:
     void SetImplantsTabShown(bool shown) override;
     bool IsImplantsTabShown() const override { return m_implantsTabShown; }
-    // A change also asks the next drawing for a refresh.
-    void SetArticulatorTabShown(bool shown);
+    void SetArticulatorTabShown(bool shown) override;
     bool IsArticulatorTabShown() const override { return m_articulatorTabShown; }
     void SetPendingRefresh() { m_pendingRefresh = true; }
     bool IsRefreshPending() const override { return m_pendingRefresh; }
@@ -2180,9 +2167,7 @@ public:
     bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;
     void ExtendLineToBoundingBox(Math::Point& a, Math::Point& b) const override;
     void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data) override;
-    // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
-    // attaches nothing. The progress runs from 0 to 100.
-    bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress);
+    bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress) override;
     const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const override;
     SceneDisplayState& GetDisplayState() const override;
     // Whether the superimposition compares two studies rather than a model with volume data; a

@@ -204,6 +204,13 @@ public:
     virtual bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
     virtual bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void NudgeSelectedBracketUp() = 0;
+    virtual void NudgeSelectedBracketDown() = 0;
+    virtual void NudgeSelectedBracketLeft() = 0;
+    virtual void PaintRootAxis() = 0;
+
 protected:
     ~SceneAppliances() = default;
 };

@@ -61,6 +61,18 @@ public:
     virtual int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) = 0;
     virtual void EndPictureHandle() = 0;
 
+
+    // Members outside code calls besides those above.
+    // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
+    // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
+    // 1 the ring when rotate is set, 2 the cross otherwise, 0 none. The steps take the last screen
+    // point and the cursor's move in normalized screen units; the first step opens the undo step.
+    // Whether the picture shows that control now: cephalometry mode with a current contour.
+    virtual bool HasPictureControl() const = 0;
+    virtual void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
+    virtual void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
+    virtual void MovePictureCenterStep( const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
+
 protected:
     ~SceneCephalometry() = default;
 };

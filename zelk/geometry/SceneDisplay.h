@@ -154,6 +154,22 @@ public:
     virtual void PaintOcclusionHistogram(int x, int y) = 0;
     virtual void PaintSuperimpositionModelPoints() = 0;
 
+
+    // Members outside code calls besides those above.
+    // A change also asks the next drawing for a refresh.
+    virtual void SetArticulatorTabShown(bool shown) = 0;
+    virtual bool IsOcclusionColouringShown() const = 0;
+    // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
+    virtual std::vector<int>& GetAlignerRowSelections() = 0;
+    virtual void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a, const Math::Vector& b, bool first) = 0;
+    virtual void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual int GetCuttingPolygonRingFlags() const = 0;
+    virtual bool HasMovedSelection() const = 0;
+    virtual void FinishSelectedRotate() = 0;
+    virtual void FinishSelectedPivot() = 0;
+    virtual void PaintSuperimpositionReferencePoints() = 0;
+    virtual void PaintCoordinateSystemPoints() = 0;
+
 protected:
     ~SceneDisplay() = default;
 };

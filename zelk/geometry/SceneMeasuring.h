@@ -159,6 +159,12 @@ public:
     virtual bool IsArchesTabShown() const = 0;
     virtual bool IsMotionTabShown() const = 0;
 
+
+    // Members outside code calls besides those above.
+    // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
+    // attaches nothing. The progress runs from 0 to 100.
+    virtual bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress) = 0;
+
 protected:
     ~SceneMeasuring() = default;
 };

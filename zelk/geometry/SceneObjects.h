@@ -251,6 +251,14 @@ public:
     virtual std::wstring GetSelectionDescription() const = 0;
     virtual bool IsSetupSuperimpositionEnabled() const = 0;
 
+
+    // Members outside code calls besides those above.
+    // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
+    virtual void SetSetupSuperimpositionEnabled(bool on) = 0;
+    virtual void SetSuperimpositionView(bool shown) = 0;
+    // A group's own id through the reader the group class registers; -1 without one.
+    virtual int GetGroupOwnId(const Moveable* group) const = 0;
+
 protected:
     ~SceneObjects() = default;
 };

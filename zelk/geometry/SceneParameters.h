@@ -67,6 +67,16 @@ public:
     // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
     virtual void UpdateToothDistances() = 0;
 
+
+    // Members outside code calls besides those above.
+    // The views hand over their own grid flag; the scene's grid follows its own switch instead.
+    virtual void SetGridVisible(bool /*shown*/) = 0;
+    virtual void SetSetupSliderStep(int step) = 0;
+    // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
+    // front and oblique views while it is on.
+    virtual bool GetSetupPictureControl() const = 0;
+    virtual float GetSetupPictureTilt() const = 0;
+
 protected:
     ~SceneParameters() = default;
 };

@@ -112,6 +112,11 @@ public:
     virtual bool IsDrillGuideTabShown() const = 0;
     virtual int GetPointDragIndex() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual bool AddAdditionalPoint(const Math::Point& p) = 0;
+    virtual bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) = 0;
+
 protected:
     ~ScenePicking() = default;
 };

@@ -114,6 +114,11 @@ public:
     // Members outside code calls besides those above.
     virtual bool IsCephalometryCompareMode() const = 0;
 
+
+    // Members outside code calls besides those above.
+    virtual void DeleteRegionNotes() = 0;
+    virtual std::vector<Images::InternalImage*> GetStudyPictureList() const = 0;
+
 protected:
     ~SceneRecords() = default;
 };

@@ -1,6 +1,7 @@
 #include "zelk/implants/SceneImplants.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
@@ -36,7 +37,7 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
     }
     implant->ExchangeDefinition(std::make_unique<ImplantDefinition>(*definition));
     // The scene draws its implants after its global matrix.
-    Math::Matrix local = scene.GetParameters().globalMatrix;
+    Math::Matrix local = ParametersOf(scene).GetParameters().globalMatrix;
     if (!local.Invert())
         local.SetIdentity();
     local.Multiply(placement);
@@ -50,13 +51,13 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
         History::CommandsSet scope(true);
         scope.AddCommand(new Geometry::HistoryCommandGeometry(&scope, Geometry::HistoryCommandGeometry::Parameters, &scene));
         Implant* added = implant.release();
-        scene.AddImplant(added, &Release);
+        ItemsOf(scene).AddImplant(added, &Release);
         scope.AddCommand(ImplantCommands::MakeImplantCommand(&scope, ImplantCommands::Added, &scene, added));
-        scene.StoreSelectedImplant(static_cast<int>(scene.GetImplants().size()) - 1);
+        ParametersOf(scene).StoreSelectedImplant(static_cast<int>(ItemsOf(scene).GetImplants().size()) - 1);
     }
-    scene.NotifyModified();
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyGeometryChanged();
+    NotificationsOf(scene).NotifyComponentsChanged();
     return true;
 }
 
@@ -67,7 +68,7 @@ void RemoveVisibleImplants(Geometry::Geometry& scene)
     // Each removal takes the implant out at once, so the list is walked again from its start.
     for (bool removed = true; removed;) {
         removed = false;
-        for (Geometry::Moveable* item : scene.GetImplants()) {
+        for (Geometry::Moveable* item : ItemsOf(scene).GetImplants()) {
             auto* implant = dynamic_cast<Implant*>(item);
             if (!implant || !implant->IsVisible())
                 continue;
@@ -76,11 +77,11 @@ void RemoveVisibleImplants(Geometry::Geometry& scene)
             break;
         }
     }
-    scene.StoreSelectedImplant(0);
+    ParametersOf(scene).StoreSelectedImplant(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyRepaint();
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyRepaint();
+    NotificationsOf(scene).NotifyModified();
+    NotificationsOf(scene).NotifyComponentsChanged();
 }
 
 Implant* ReplaceSelectedImplantDefinition(Geometry::Geometry& scene, const ImplantDefinition& definition)
@@ -93,8 +94,8 @@ Implant* ReplaceSelectedImplantDefinition(Geometry::Geometry& scene, const Impla
     implant->SetName(definition.name, set.get());
     implant->SetColor(definition.color, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    NotificationsOf(scene).NotifyRepaint();
+    NotificationsOf(scene).NotifyComponentsChanged();
     return implant;
 }
 

@@ -2,7 +2,8 @@
 // reference grid and the note text of a model.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
@@ -41,7 +42,7 @@ bool Study::LoadChunkCUSTOM_PLANE(ChunkInput& in, unsigned version, bool old)
         && (!r.Flag(plane->projectMeasurements, "(9)") || !r.Flag(plane->projectUpperToothMeasurements, "(10)")
             || !r.Flag(plane->projectLowerToothMeasurements, "(11)")))
         return false;
-    m_loadingModel->GetCustomPlanes().push_back(std::move(plane));
+    MeasuringOf(*m_loadingModel).GetCustomPlanes().push_back(std::move(plane));
     return true;
 }
 
@@ -49,7 +50,7 @@ bool Study::SaveChunkCustomPlanes(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    for (const auto& plane : m_loadingModel->GetCustomPlanes()) {
+    for (const auto& plane : MeasuringOf(*m_loadingModel).GetCustomPlanes()) {
         if (!plane)
             continue;
         ChunkOutput chunk;
@@ -81,7 +82,7 @@ bool Study::LoadChunkGUIDELINE(ChunkInput& in)
             return false;
     if (!r.Flag(line->visible, "(7)") || !r.Color(line->color, "(8)"))
         return false;
-    m_loadingModel->GetGuideLines().push_back(std::move(line));
+    MeasuringOf(*m_loadingModel).GetGuideLines().push_back(std::move(line));
     return true;
 }
 
@@ -89,7 +90,7 @@ bool Study::SaveChunkGuideLines(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    for (const auto& entry : m_loadingModel->GetGuideLines()) {
+    for (const auto& entry : MeasuringOf(*m_loadingModel).GetGuideLines()) {
         if (!entry)
             continue;
         const Measurements::GuideLine& line = *entry;
@@ -109,7 +110,7 @@ bool Study::LoadChunkSYMETRY_POINTS(ChunkInput& in, std::uint32_t id)
 {
     if (!m_loadingModel)
         return false;
-    Measurements::Symetry& symetry = m_loadingModel->GetSymetry();
+    Measurements::Symetry& symetry = MeasuringOf(*m_loadingModel).GetSymetry();
     const char* name = "SYMETRY_AXIS_POINTS";
     std::vector<Math::GeometryObjectPoint>* list = &symetry.axisPoints;
     if (id == StudyChunkIds::kSymetryUpperJawPoints) {
@@ -134,7 +135,7 @@ bool Study::SaveChunkSymetry(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    const Measurements::Symetry& symetry = m_loadingModel->GetSymetry();
+    const Measurements::Symetry& symetry = MeasuringOf(*m_loadingModel).GetSymetry();
     const std::pair<std::uint32_t, const std::vector<Math::GeometryObjectPoint>*> lists[] = {
         { StudyChunkIds::kSymetryAxisPoints, &symetry.axisPoints },
         { StudyChunkIds::kSymetryUpperJawPoints, &symetry.upperJawPoints },
@@ -152,7 +153,7 @@ bool Study::SaveChunkSymetry(std::ostream& out)
 
 bool Study::LoadChunkGRID(ChunkInput& in)
 {
-    Geometry::Grid* grid = m_loadingModel ? m_loadingModel->GetGrid() : nullptr;
+    Geometry::Grid* grid = m_loadingModel ? RecordsOf(*m_loadingModel).GetGrid() : nullptr;
     if (!grid)
         return false;
     FieldReader r(in, "GRID");
@@ -167,7 +168,7 @@ bool Study::LoadChunkGRID(ChunkInput& in)
 
 bool Study::SaveChunkGrid(std::ostream& out)
 {
-    Geometry::Grid* grid = m_loadingModel ? m_loadingModel->GetGrid() : nullptr;
+    Geometry::Grid* grid = m_loadingModel ? RecordsOf(*m_loadingModel).GetGrid() : nullptr;
     if (!grid)
         return true;
     const Geometry::GridParameters& values = grid->GetParameters();

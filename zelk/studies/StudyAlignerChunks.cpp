@@ -118,7 +118,7 @@ bool Study::SaveChunkAlignersMatrices(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& p = model->GetParameters();
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     ChunkOutput chunk;
     WriteStageNames(chunk, p.alignerMapA);
     WriteStageNames(chunk, p.alignerMapB);
@@ -128,7 +128,7 @@ bool Study::SaveChunkAlignersMatrices(std::ostream& out)
         chunk.WriteU32(static_cast<std::uint32_t>(lower));
     }
     std::vector<const Geometry::GeometryObject*> teeth;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
         if (object && IsAlignerTooth(*object))
             teeth.push_back(object);
@@ -188,7 +188,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
         std::int32_t type = 0;
         if (!in.ReadI32(type))
             return MatricesFailed("read error(6 - object type)");
-        Geometry::GeometryObject* tooth = model->GetGeometryObjectOfType(type);
+        Geometry::GeometryObject* tooth = ItemsOf(*model).GetGeometryObjectOfType(type);
         if (!tooth)
             return MatricesFailed("object not found");
         std::uint32_t entries = 0;
@@ -211,7 +211,7 @@ bool Study::SaveChunkToothDistances(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::SetupDistances& tables = model->GetParameters().setupDistances;
+    const Geometry::SetupDistances& tables = ParametersOf(*model).GetParameters().setupDistances;
     return WriteDistanceTable(out, StudyChunkIds::kAlignersDistances, tables.initialRows)
         && WriteDistanceTable(out, StudyChunkIds::kSetupDistances, tables.finalRows);
 }

@@ -44,7 +44,7 @@ void WriteArch(ChunkOutput& out, const Arches::Arch& arch)
 bool Study::LoadChunkArch(ChunkInput& in, bool upper)
 {
     Geometry::Geometry* model = m_loadingModel.get();
-    Arches::Arch* arch = model ? (upper ? model->GetUpperArch() : model->GetLowerArch()) : nullptr;
+    Arches::Arch* arch = model ? (upper ? ArchesOf(*model).GetUpperArch() : ArchesOf(*model).GetLowerArch()) : nullptr;
     if (!arch)
         return false;
     const char* name = upper ? "MAXILLAARCH" : "MANDIBLEARCH";
@@ -156,7 +156,7 @@ bool Study::SaveChunkArches(std::ostream& out)
     if (!model)
         return true;
     for (int jaw = 0; jaw < 2; ++jaw) {
-        const Arches::Arch* arch = jaw == 0 ? model->GetUpperArch() : model->GetLowerArch();
+        const Arches::Arch* arch = jaw == 0 ? ArchesOf(*model).GetUpperArch() : ArchesOf(*model).GetLowerArch();
         if (!arch)
             continue;
         ChunkOutput chunk;
@@ -167,12 +167,12 @@ bool Study::SaveChunkArches(std::ostream& out)
     for (int jaw = 0; jaw < 2; ++jaw) {
         ChunkOutput chunk;
         for (int i = 0; i < 4; ++i)
-            chunk.WritePoint(model->GetParameters().archPositioningPoints[jaw * 4 + i]);
+            chunk.WritePoint(ParametersOf(*model).GetParameters().archPositioningPoints[jaw * 4 + i]);
         if (!chunk.WriteChunk(out, jaw == 0 ? StudyChunkIds::kMaxillaArchPoints : StudyChunkIds::kMandibleArchPoints))
             return false;
     }
-    return SaveChunkArchCurve(out, StudyChunkIds::kArchCurveLower, model->GetLowerArchCurve())
-        && SaveChunkArchCurve(out, StudyChunkIds::kArchCurveUpper, model->GetUpperArchCurve());
+    return SaveChunkArchCurve(out, StudyChunkIds::kArchCurveLower, ArchesOf(*model).GetLowerArchCurve())
+        && SaveChunkArchCurve(out, StudyChunkIds::kArchCurveUpper, ArchesOf(*model).GetUpperArchCurve());
 }
 
 bool Study::SaveChunkArchCurve(std::ostream& out, std::uint32_t id, const Arches::ArchCurve* curve)

@@ -109,7 +109,7 @@ bool Study::SaveChunkAttachmentTypes(std::ostream& out)
         return true;
     ChunkOutput entries;
     std::uint32_t count = 0;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object || !object->IsAttachment())
             continue;
@@ -142,7 +142,7 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 10);
         return false;
     }
-    const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
+    const std::vector<Images::InternalImage*>& pictures = RecordsOf(*model).GetInternalImages();
     for (std::uint32_t i = 0; i < maskCount && reader.HasBytes(); ++i) {
         std::int32_t position = -1;
         std::uint32_t pointCount = 0;
@@ -183,7 +183,7 @@ bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& parameters = model->GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(*model).GetParameters();
     ChunkOutput chunk;
     chunk.WriteFlagByte(parameters.attachmentsDisabled);
     chunk.WriteFlagByte(parameters.negativeAttachmentsDisabled);
@@ -193,7 +193,7 @@ bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
     chunk.WriteFloat(parameters.setupPictureRotation);
     chunk.WriteFloat(parameters.setupPictureScale);
     chunk.WriteI32(parameters.setupPictureOpacity);
-    const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
+    const std::vector<Images::InternalImage*>& pictures = RecordsOf(*model).GetInternalImages();
     std::uint32_t count = 0;
     for (const Images::InternalImage* picture : pictures)
         count += picture->GetMaskPoints().empty() ? 0 : 1;
@@ -236,7 +236,7 @@ bool Study::SaveChunkAlignersParameters(std::ostream& out)
     if (!model)
         return true;
     ChunkOutput chunk;
-    for (float value : model->GetParameters().alignerParameters)
+    for (float value : ParametersOf(*model).GetParameters().alignerParameters)
         chunk.WriteFloat(value);
     return chunk.WriteChunk(out, StudyChunkIds::kAlignersParameters);
 }
@@ -260,7 +260,7 @@ bool Study::LoadChunkAlignersLimitations(ChunkInput& in, bool maxMoveRotation)
             Utils::Log("Study::LoadChunk%s read error(2 - object type)", name);
             return false;
         }
-        if (!model->GetGeometryObjectOfType(type)) {
+        if (!ItemsOf(*model).GetGeometryObjectOfType(type)) {
             Utils::Log("Study::LoadChunk%s object not found", name);
             return false;
         }
@@ -311,7 +311,7 @@ bool Study::SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation
         return true;
     ChunkOutput entries;
     std::uint32_t count = 0;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const auto* listed = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!listed || !IsToothObject(GetStoredObject(*listed)))
             continue;

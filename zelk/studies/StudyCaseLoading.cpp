@@ -4,7 +4,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -36,7 +37,7 @@ constexpr std::size_t kMostObjectsForSetupCopy = 10;
 
 bool HasTooth(const Geometry::Geometry& model)
 {
-    for (const Geometry::Moveable* item : model.GetObjects())
+    for (const Geometry::Moveable* item : ItemsOf(model).GetObjects())
         if (Geometry::GeometryObjectTypes::IsToothType(Geometry::GetItemType(item)))
             return true;
     return false;
@@ -50,7 +51,7 @@ int GetToothMeasurementObject(const Geometry::Geometry& model, int key, bool sep
     const bool height = key >= 76 && key <= 107;
     if (separateTeeth && height) {
         const int tooth = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(key - 76));
-        if (model.GetGeometryObjectOfType(tooth))
+        if (ItemsOf(model).GetGeometryObjectOfType(tooth))
             return tooth;
     }
     const bool upper = (key >= 0 && key <= 15) || (separateTeeth && key >= 76 && key <= 91);
@@ -83,7 +84,7 @@ void AttachToParentTooth(Geometry::Geometry& model, Geometry::GeometryObject& at
 {
     const int type = attachment.GetType();
     const int parentType = static_cast<int>(std::floor(type / -10.0));
-    Geometry::GeometryObject* parent = model.GetGeometryObjectOfType(parentType);
+    Geometry::GeometryObject* parent = ItemsOf(model).GetGeometryObjectOfType(parentType);
     if (!parent)
         return;
     Geometry::GeometryObjectParameters& parameters = attachment.GetObjectParameters();
@@ -92,7 +93,7 @@ void AttachToParentTooth(Geometry::Geometry& model, Geometry::GeometryObject& at
         for (int axis = 0; axis < 3; ++axis)
             attachment.SetAttachmentHandle(axis, Math::Point());
         // Anchored at the tooth surface between the bracket's first two measurement points.
-        const Geometry::GeometryObjectBracket* bracket = model.GetToothBracketOfType(parentType);
+        const Geometry::GeometryObjectBracket* bracket = ItemsOf(model).GetToothBracketOfType(parentType);
         if (bracket) {
             const Math::Point a = bracket->GetMeasurementPoint(0);
             const Math::Point b = bracket->GetMeasurementPoint(1);
@@ -111,26 +112,26 @@ void AttachToParentTooth(Geometry::Geometry& model, Geometry::GeometryObject& at
 bool Study::IsUnchangedSinceReference(const Geometry::Geometry& model)
 {
     Math::MD5 digest;
-    model.ComputeStateDigest(digest);
+    RecordsOf(model).ComputeStateDigest(digest);
     unsigned char current[16];
     digest.Finalize(current);
-    return std::memcmp(current, model.GetModelDigest().data(), sizeof current) == 0;
+    return std::memcmp(current, RecordsOf(model).GetModelDigest().data(), sizeof current) == 0;
 }
 
 void Study::SetReferenceDigest(Geometry::Geometry& model)
 {
     Math::MD5 digest;
-    model.ComputeStateDigest(digest);
+    RecordsOf(model).ComputeStateDigest(digest);
     std::array<std::uint8_t, 16> reference {};
     digest.Finalize(reference.data());
-    model.SetModelDigest(reference);
+    RecordsOf(model).SetModelDigest(reference);
 }
 
 void Study::PairOriginalAndSetupModels()
 {
-    if (m_models.size() == 1 && m_models.front() && !m_models.front()->GetObjects().empty()) {
+    if (m_models.size() == 1 && m_models.front() && !ItemsOf(*m_models.front()).GetObjects().empty()) {
         const bool unchanged = IsUnchangedSinceReference(*m_models.front());
-        const bool many = m_models.front()->GetObjects().size() > kMostObjectsForSetupCopy;
+        const bool many = ItemsOf(*m_models.front()).GetObjects().size() > kMostObjectsForSetupCopy;
         if (many) {
             // The set-up itself came from the laboratory: it goes second, after an empty original.
             m_models.push_back(CreateModel());
@@ -146,7 +147,7 @@ void Study::PairOriginalAndSetupModels()
         m_currentModelIndex = 1;
         for (std::size_t i = 0; i < m_models.size(); ++i)
             if (m_models[i])
-                m_models[i]->SetSetupCopy(i != 0);
+                RecordsOf(*m_models[i]).SetSetupCopy(i != 0);
     }
 }
 
@@ -157,7 +158,7 @@ void Study::PrepareLoadedModels()
             continue;
         // Loaded teeth turn about their own pivot, shown at the set-up.
         Geometry::SetUseSecondPivotPoint(*model, true);
-        for (Geometry::Moveable* item : model->GetObjects()) {
+        for (Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
             // A tooth whose per-step records mark different steps gets them rebuilt.
             Geometry::UpdateToothStages(*model, object);
@@ -218,7 +219,7 @@ void Study::ImportPicturesOfOfflineOrder()
         picture->SetCalibrated(false);
         const QDate today = QDate::currentDate();
         picture->SetDate(today.day(), today.month(), today.year(), true);
-        model->InsertInternalImage(picture.release(), -1);
+        RecordsOf(*model).InsertInternalImage(picture.release(), -1);
         NumberInternalImages();
     }
     settings.OfflineOrderPicturesImported = true;
@@ -227,7 +228,7 @@ void Study::ImportPicturesOfOfflineOrder()
 void Study::BindToothMeasurements(Geometry::Geometry& model)
 {
     const bool separateTeeth = HasTooth(model);
-    for (auto& [key, measurement] : model.GetToothMeasurements()) {
+    for (auto& [key, measurement] : MeasuringOf(model).GetToothMeasurements()) {
         if (!measurement || measurement->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
             continue;
         const int object = GetToothMeasurementObject(model, key, separateTeeth);
@@ -248,7 +249,7 @@ void Study::FinishLoadedCase()
             continue;
         Geometry::GeometryMeasurements::CreateToothWidthMeasurementsFromContours(*model);
         Geometry::GeometryMeasurements::AddLundstromMeasurements(*model);
-        if (!model->GetObjects().empty())
+        if (!ItemsOf(*model).GetObjects().empty())
             m_emptyStudy = false;
         BindToothMeasurements(*model);
     }

@@ -1,7 +1,8 @@
 // Projection pictures of the CBCT volume that stand in for a cephalogram.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -100,11 +101,11 @@ void Study::GenerateCephalometryPictures(bool withUndo)
     if (withUndo) {
         auto* set = new History::HistorySet();
         for (auto& picture : pictures)
-            model->AddInternalImage(picture.release(), set, true);
+            RecordsOf(*model).AddInternalImage(picture.release(), set, true);
         History::HistoryManager::Instance().AddHistorySet(set);
     } else {
         for (auto& picture : pictures)
-            model->InsertInternalImage(picture.release(), -1);
+            RecordsOf(*model).InsertInternalImage(picture.release(), -1);
     }
     Repaint();
     ComponentsChanged();
@@ -115,7 +116,7 @@ void Study::GenerateMissingCephalometryPictures()
     const Geometry::Geometry* model = GetCurrentGeometry();
     if (!model)
         return;
-    for (const Images::InternalImage* picture : model->GetInternalImages())
+    for (const Images::InternalImage* picture : RecordsOf(*model).GetInternalImages())
         if (picture->IsCalibrated())
             return;
     GenerateCephalometryPictures(false);

@@ -2,7 +2,8 @@
 // and the writer walk the same field list, so the order is stated once.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/StoredPhoto.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyChunkEncoding.h"
@@ -497,7 +498,7 @@ RusianData* Study::AttachClinicalCard(std::unique_ptr<RusianData> card)
     if (!records)
         return nullptr;
     records->clinicalCard = card ? std::move(card) : std::make_unique<RusianData>();
-    first->SetClinicalCard(records->clinicalCard.get());
+    RecordsOf(*first).SetClinicalCard(records->clinicalCard.get());
     return records->clinicalCard.get();
 }
 
@@ -512,7 +513,7 @@ bool Study::LoadRusianData(ChunkInput& in, std::uint32_t id)
         return false;
     // Attached before reading: a failed read leaves the card filled up to the failing field.
     records->clinicalCard = std::make_unique<RusianData>();
-    target->SetClinicalCard(records->clinicalCard.get());
+    RecordsOf(*target).SetClinicalCard(records->clinicalCard.get());
     CardReader reader(in);
     return VisitCard(reader, *records->clinicalCard, id);
 }
@@ -547,7 +548,7 @@ bool Study::LoadClinicalCardExtras(ChunkInput& in)
         }
     // The model the card chunk before it filled.
     Geometry::Geometry* target = m_models.empty() ? m_loadingModel.get() : m_models.front().get();
-    RusianData* card = target ? target->GetClinicalCard() : nullptr;
+    RusianData* card = target ? RecordsOf(*target).GetClinicalCard() : nullptr;
     if (!card) {
         Utils::Log("Study::LoadClinicalCardExtras no card");
         return true;

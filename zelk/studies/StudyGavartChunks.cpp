@@ -3,7 +3,8 @@
 
 #include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/ForceCalculations.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GavartVectors.h"
@@ -49,7 +50,7 @@ bool Study::LoadChunkGavartArchPoints(ChunkInput& in, bool upper)
         Utils::Log("Study::LoadChunkGAVARTARCH_%s geometry not found", name);
         return false;
     }
-    auto& points = upper ? m_loadingModel->GetGavartArch().upperPoints : m_loadingModel->GetGavartArch().lowerPoints;
+    auto& points = upper ? ArchesOf(*m_loadingModel).GetGavartArch().upperPoints : ArchesOf(*m_loadingModel).GetGavartArch().lowerPoints;
     while (in.GetRemaining() > 0) {
         Math::Point point;
         if (!in.ReadPoint(point)) {
@@ -80,9 +81,9 @@ bool Study::LoadChunkGAVARTARCH_POINTS(ChunkInput& in)
             return false;
         }
         if (list <= 3)
-            m_loadingModel->GetGavartArch().pointLists[list].push_back(point);
+            ArchesOf(*m_loadingModel).GetGavartArch().pointLists[list].push_back(point);
     }
-    m_loadingModel->GetGavartArch().Recompute();
+    ArchesOf(*m_loadingModel).GetGavartArch().Recompute();
     return true;
 }
 
@@ -93,7 +94,7 @@ bool Study::LoadChunkGAVARTARCH_TOOTH_PARAMETERS(ChunkInput& in)
         Utils::Log("Study::LoadChunkGAVARTARCH_TOOTH_PARAMETERS geometry not found");
         return false;
     }
-    Arches::ArchToothTable* tables[2] = { &m_loadingModel->GetGavartArch().upperTable, &m_loadingModel->GetGavartArch().lowerTable };
+    Arches::ArchToothTable* tables[2] = { &ArchesOf(*m_loadingModel).GetGavartArch().upperTable, &ArchesOf(*m_loadingModel).GetGavartArch().lowerTable };
     for (int group = 0; group < 4; ++group) {
         Arches::ArchToothTable& table = *tables[group / 2];
         for (int i = 0; i < 8; ++i) {
@@ -128,7 +129,7 @@ bool Study::LoadGavartVectors(ChunkInput& in)
         std::int32_t type = 0;
         if (!in.ReadI32(type))
             return fail(2);
-        Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+        Geometry::GeometryObject* object = ItemsOf(*model).GetGeometryObjectOfType(type);
         if (!object) {
             object = AppendObject();
             if (!object)
@@ -217,7 +218,7 @@ bool Study::SaveChunkGavartArch(std::ostream& out)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return true;
-    const Arches::GavartArch& arch = m_loadingModel->GetGavartArch();
+    const Arches::GavartArch& arch = ArchesOf(*m_loadingModel).GetGavartArch();
     for (int jaw = 0; jaw < 2; ++jaw) {
         ChunkOutput chunk;
         for (const Math::Point& point : jaw == 0 ? arch.upperPoints : arch.lowerPoints)
@@ -250,7 +251,7 @@ bool Study::SaveChunkGavartVectors(std::ostream& out)
         return false;
     ChunkOutput objects;
     std::uint32_t count = 0;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object || !IsForceVectorObject(object->GetType()))
             continue;

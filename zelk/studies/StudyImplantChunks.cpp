@@ -1,7 +1,8 @@
 // Implants with a full copy of their definition, so a study opens without the implant library.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/studies/MeshPacking.h"
@@ -223,9 +224,9 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
         return true;
     }
     const bool visible = implant->IsVisible();
-    model->AddImplant(implant.release(), [](Geometry::Moveable* item) { delete static_cast<Implants::Implant*>(item); });
+    ItemsOf(*model).AddImplant(implant.release(), [](Geometry::Moveable* item) { delete static_cast<Implants::Implant*>(item); });
     if (visible)
-        model->StoreSelectedImplant(static_cast<int>(model->GetImplants().size()) - 1);
+        ParametersOf(*model).StoreSelectedImplant(static_cast<int>(ItemsOf(*model).GetImplants().size()) - 1);
     return true;
 }
 
@@ -234,7 +235,7 @@ bool Study::SaveImplant(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    for (Geometry::Moveable* item : model->GetImplants()) {
+    for (Geometry::Moveable* item : ItemsOf(*model).GetImplants()) {
         const auto* implant = dynamic_cast<const Implants::Implant*>(item);
         if (!implant || !implant->GetDefinition())
             continue;

@@ -3,7 +3,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -71,18 +72,18 @@ bool Study::LoadZerbisData(ChunkInput& in)
         }
     }
     // A loaded recording is no edit: no undo step.
-    m_loadingModel->GetDisplayState().jawMotion = std::move(data);
-    m_loadingModel->SetHasJawMotion(true);
-    m_loadingModel->StoreJawMotionIndex(0);
-    m_loadingModel->SetJawMotionSample(0);
+    DisplayOf(*m_loadingModel).GetDisplayState().jawMotion = std::move(data);
+    ArticulatorOf(*m_loadingModel).SetHasJawMotion(true);
+    ParametersOf(*m_loadingModel).StoreJawMotionIndex(0);
+    ParametersOf(*m_loadingModel).SetJawMotionSample(0);
     return true;
 }
 
 bool Study::SaveZerbisData(std::ostream& out)
 {
-    if (!m_loadingModel || !m_loadingModel->GetJawMotionData())
+    if (!m_loadingModel || !ArticulatorOf(*m_loadingModel).GetJawMotionData())
         return true;
-    const Zebris::JawMotionData& data = *m_loadingModel->GetJawMotionData();
+    const Zebris::JawMotionData& data = *ArticulatorOf(*m_loadingModel).GetJawMotionData();
     ChunkOutput chunk;
     for (const std::wstring& text : data.headerTexts)
         chunk.WriteText(text);

@@ -1,9 +1,11 @@
 // Reading a study file: the header, then every chunk handed to its reader.
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/BracketPointMeasurements.h"
@@ -60,7 +62,7 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
         Geometry::Geometry* model = GetCurrentGeometry();
         if (!model)
             Utils::Log("Study::Load no model to attach the jaw-motion recording to");
-        m_jawMotionLoaded = model && model->LoadArticulatorFile(m_jawMotionPath, m_progress);
+        m_jawMotionLoaded = model && MeasuringOf(*model).LoadArticulatorFile(m_jawMotionPath, m_progress);
         if (m_jawMotionLoaded)
             m_modified = true;
         return m_jawMotionLoaded;
@@ -77,7 +79,7 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
 bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
 {
     m_loadingModel = CreateModel();
-    m_loadingModel->SetProgress(m_progress);
+    RecordsOf(*m_loadingModel).SetProgress(m_progress);
     // A file added to an open case that fails takes back only what it added.
     const std::size_t modelsBefore = m_models.size();
     const unsigned currentBefore = m_currentModelIndex;
@@ -122,7 +124,7 @@ void Study::InitializeNamedMatricesOfModels()
 {
     for (const auto& model : m_models)
         if (model)
-            model->InitializeNamedMatrices(nullptr);
+            NamedMatricesOf(model.get())->InitializeNamedMatrices(nullptr);
 }
 
 bool Study::IsStudyFile() const
@@ -145,7 +147,7 @@ bool Study::LoadCase(bool dropPictures)
             return false;
     } else {
         m_loadingModel = CreateModel();
-        m_loadingModel->SetProgress(m_progress);
+        RecordsOf(*m_loadingModel).SetProgress(m_progress);
         if (!LoadLabModel(dropPictures)) {
             m_loadingModel.reset();
             if (m_loadFailure.empty())
@@ -176,7 +178,7 @@ bool Study::LoadStudyFolder()
     int done = 0;
     for (const std::wstring& name : files) {
         m_loadingModel = CreateModel();
-        m_loadingModel->SetProgress(m_progress);
+        RecordsOf(*m_loadingModel).SetProgress(m_progress);
         m_studyPath = directory + name;
         if (!LoadStudy(false))
             all = false;
@@ -336,7 +338,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         if (isMeasurement) {
             if (!measurement || !m_loadingModel)
                 return Result::Failed;
-            m_loadingModel->GetMeasurements().push_back(std::move(measurement));
+            MeasuringOf(*m_loadingModel).GetMeasurements().push_back(std::move(measurement));
             return Result::Read;
         }
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)
@@ -372,11 +374,11 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         }
         if (dropPictures)
             DropPicturesOf(model);
-        model->ValidateSelection(nullptr);
+        ItemsOf(*model).ValidateSelection(nullptr);
         // The gum is stored at rest; with the simulation on it follows the loaded teeth again.
         Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
-        model->UpdateSavedVisibility();
-        if (model->HasSeparateTeeth()) {
+        SegmentationOf(*model).UpdateSavedVisibility();
+        if (ItemsOf(*model).HasSeparateTeeth()) {
             // A loaded study starts without undo steps.
             History::HistorySet discarded;
             Geometry::GeometrySegmentationSteps::BindSegmentMeasurementsToTeeth(*model, &discarded);
@@ -393,9 +395,9 @@ void Study::DropPicturesOf(Geometry::Geometry* model)
 {
     if (!model)
         return;
-    while (!model->GetInternalImages().empty())
-        delete model->TakeInternalImage(0);
-    model->DeleteRegionNotes();
+    while (!RecordsOf(*model).GetInternalImages().empty())
+        delete RecordsOf(*model).TakeInternalImage(0);
+    RecordsOf(*model).DeleteRegionNotes();
 }
 
 void Study::SelectFirstVisibleObject()
@@ -403,21 +405,21 @@ void Study::SelectFirstVisibleObject()
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object)
             continue;
         const Geometry::GeometryObjectParameters& values = object->GetObjectParameters();
         if (values.groupId == Geometry::GeometryParameters::kNoGroup && values.visible) {
-            model->SetSelectedObjectType(object->GetType());
-            model->SetSelectionIsObject(true);
+            ParametersOf(*model).SetSelectedObjectType(object->GetType());
+            ParametersOf(*model).SetSelectionIsObject(true);
             return;
         }
     }
-    for (const Geometry::Moveable* group : model->GetGroups()) {
+    for (const Geometry::Moveable* group : ItemsOf(*model).GetGroups()) {
         if (group->IsVisible()) {
-            model->SetSelectedGroupId(model->GetGroupOwnId(group));
-            model->SetSelectionIsObject(false);
+            ParametersOf(*model).SetSelectedGroupId(ItemsOf(*model).GetGroupOwnId(group));
+            ParametersOf(*model).SetSelectionIsObject(false);
             return;
         }
     }

@@ -2,7 +2,8 @@
 // objects, FC_ZEROMODEL the study's "New model" flag.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -39,9 +40,9 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool drop
         Utils::Log("Study::FC_NEXTGEOMETRY read error(3)");
         return false;
     }
-    model->SetName(std::move(name));
-    model->SetConsultationNote(std::move(note));
-    model->SetSetupCopy(setup == 1);
+    ParametersOf(*model).SetName(std::move(name));
+    RecordsOf(*model).SetConsultationNote(std::move(note));
+    RecordsOf(*model).SetSetupCopy(setup == 1);
     m_models.push_back(m_loadingModel);
     return true;
 }
@@ -51,7 +52,7 @@ bool Study::LoadChunkFC_PIVOTPOINTS(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    for (Geometry::Moveable* item : model->GetObjects()) {
+    for (Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object)
             continue;
@@ -93,9 +94,9 @@ bool Study::SaveChunkFCNextGeometry(std::ostream& out)
 {
     const Geometry::Geometry* model = m_loadingModel.get();
     ChunkOutput chunk;
-    chunk.WriteText(model ? model->GetName() : std::wstring());
-    chunk.WriteText(model ? model->GetConsultationNote() : std::wstring());
-    chunk.WriteU32(model && model->IsSetupCopy() ? 1 : 0);
+    chunk.WriteText(model ? RecordsOf(*model).GetName() : std::wstring());
+    chunk.WriteText(model ? RecordsOf(*model).GetConsultationNote() : std::wstring());
+    chunk.WriteU32(model && RecordsOf(*model).IsSetupCopy() ? 1 : 0);
     return chunk.WriteChunk(out, StudyChunkIds::kNextGeometryWritten);
 }
 
@@ -107,7 +108,7 @@ bool Study::SaveChunkFCPivotPoints(std::ostream& out)
     ChunkOutput chunk;
     // The reader passes over slots that are no mesh object, so the writer leaves them out to stay in
     // step with it.
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object)
             continue;

@@ -2,7 +2,8 @@
 // and the study's comparison flag chunk.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/TransformBuilders.h"
@@ -37,8 +38,8 @@ const ComparisonRow kComparisonRows[] = {
 
 Geometry::GeometryObject* AddObject(Geometry::Geometry& scene, unsigned type, const std::wstring& name)
 {
-    auto* object = new Geometry::GeometryObject(&scene, false, &scene);
-    scene.AdoptObject(object);
+    auto* object = new Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
+    ItemsOf(scene).AdoptObject(object);
     object->SetType(type);
     object->SetNameValue(name);
     return object;
@@ -88,7 +89,7 @@ bool BuildComparisonObject(Geometry::Geometry& target, const Geometry::Geometry*
         return false;
     Geometry::GeometryObject* object = AddObject(target, row.type, row.name);
     std::vector<const Geometry::GeometryObject*> sources;
-    for (const Geometry::Moveable* item : source->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*source).GetObjects()) {
         const auto* candidate = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!candidate)
             continue;
@@ -102,7 +103,7 @@ bool BuildComparisonObject(Geometry::Geometry& target, const Geometry::Geometry*
     Geometry::GeometryObjectParameters& parameters = object->GetObjectParameters();
     parameters.color = row.color;
     parameters.secondColor = row.color;
-    object->SetMatrix(Geometry::TransformBuilders::Inverse(target.GetParameters().globalMatrix));
+    object->SetMatrix(Geometry::TransformBuilders::Inverse(ParametersOf(target).GetParameters().globalMatrix));
     return true;
 }
 
@@ -111,9 +112,9 @@ bool BuildComparisonObjects(Geometry::Geometry& target, const Geometry::Geometry
     for (const ComparisonRow& row : kComparisonRows)
         if (!BuildComparisonObject(target, row.first ? first : second, row))
             return false;
-    target.SetSelectedObjectType(0x20001);
-    target.SetComparisonModel();
-    target.SortGeometryObjectsByType();
+    ParametersOf(target).SetSelectedObjectType(0x20001);
+    DisplayOf(target).SetComparisonModel();
+    ItemsOf(target).SortGeometryObjectsByType();
     return true;
 }
 
@@ -127,7 +128,7 @@ bool Study::CreateComparisonModel(Study* first, Study* second)
     if (!BuildComparisonObjects(*model, first->GetCurrentGeometry(), second->GetCurrentGeometry()))
         return false;
     m_comparison = true;
-    model->SetName(QCoreApplication::translate("QLabel", "Comparison study").toStdWString());
+    ParametersOf(*model).SetName(QCoreApplication::translate("QLabel", "Comparison study").toStdWString());
     m_models.push_back(std::move(model));
     return true;
 }
@@ -135,8 +136,8 @@ bool Study::CreateComparisonModel(Study* first, Study* second)
 bool Study::CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second)
 {
     m_loadingModel = CreateModel();
-    m_loadingModel->SetProgress(m_progress);
-    m_loadingModel->SetName(QCoreApplication::translate("QLabel", "Superimposition").toStdWString());
+    RecordsOf(*m_loadingModel).SetProgress(m_progress);
+    ParametersOf(*m_loadingModel).SetName(QCoreApplication::translate("QLabel", "Superimposition").toStdWString());
     if (!BuildComparisonObjects(*m_loadingModel, first, second))
         return false;
     m_comparison = true;
@@ -150,11 +151,11 @@ bool Study::CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry*
 std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
 {
     std::shared_ptr<Geometry::Geometry> setup = CreateModel();
-    setup->SetProgress(m_progress);
+    RecordsOf(*setup).SetProgress(m_progress);
     const std::shared_ptr<Geometry::Geometry> firstHeld = m_models.front();
     const Geometry::Geometry* first = firstHeld.get();
     if (first) {
-        for (const Geometry::Moveable* item : first->GetObjects()) {
+        for (const Geometry::Moveable* item : ItemsOf(*first).GetObjects()) {
             const auto* source = dynamic_cast<const Geometry::GeometryObject*>(item);
             if (!source)
                 continue;
@@ -170,10 +171,10 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
             copy->CalculateLocalAxes();
             copy->CalculateNormals();
         }
-        setup->SetChunk9990Text(first->GetChunk9990Text());
+        RecordsOf(*setup).SetChunk9990Text(RecordsOf(*first).GetChunk9990Text());
     }
-    setup->SetSetupCopy(true);
-    setup->SetName(L"SETUP");
+    RecordsOf(*setup).SetSetupCopy(true);
+    ParametersOf(*setup).SetName(L"SETUP");
     m_models.push_back(setup);
     // Once listed, so the copy has records of its own.
     if (first)
@@ -198,7 +199,7 @@ bool Study::LoadChunkCOMPARISON(Utils::ChunkInput& in)
     m_comparison = value == 1;
     // Files without per-model chunks keep the mark nowhere else.
     if (m_comparison && m_loadingModel)
-        m_loadingModel->SetComparisonModel();
+        DisplayOf(*m_loadingModel).SetComparisonModel();
     return true;
 }
 

@@ -321,7 +321,7 @@ bool Study::SaveChunkGEOMETRY(std::ostream& out)
     const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& p = model->GetParameters();
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     ChunkOutput chunk;
     chunk.WriteMatrix(p.globalMatrix);
     chunk.WriteFloat(p.openingAngle);
@@ -469,8 +469,8 @@ Geometry::GeometryObject* Study::AppendObject()
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return nullptr;
-    auto* object = new Geometry::GeometryObject(model, false, model);
-    model->AdoptObject(object);
+    auto* object = new Geometry::GeometryObject(model, false, NamedMatricesOf(model));
+    ItemsOf(*model).AdoptObject(object);
     return object;
 }
 
@@ -486,7 +486,7 @@ void Study::TakeFileTypeCode(Geometry::GeometryObject& object, const char* reade
     const int code = object.GetType();
     m_fileTypeCodes.push_back({ code, &object, false });
     const Geometry::GeometryObject* holder = nullptr;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const auto* other = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (other && other != &object && other->GetType() == code) {
             holder = other;
@@ -501,7 +501,7 @@ void Study::TakeFileTypeCode(Geometry::GeometryObject& object, const char* reade
     std::int64_t fresh = code;
     do {
         fresh += step;
-    } while (fresh == Geometry::GeometryObjectTypes::GetNoneType() || model->GetGeometryObjectOfType(int(fresh)));
+    } while (fresh == Geometry::GeometryObjectTypes::GetNoneType() || ItemsOf(*model).GetGeometryObjectOfType(int(fresh)));
     if (fresh < std::numeric_limits<int>::min() || fresh > std::numeric_limits<int>::max())
         return;
     object.SetType(static_cast<unsigned>(fresh));
@@ -517,7 +517,7 @@ Geometry::GeometryObject* Study::FindObjectOfFileCode(std::int32_t code, bool ne
         return nullptr;
     if (m_fileTypeCodesModel.lock() == m_loadingModel) {
         const auto held = [model](const Geometry::GeometryObject* object) {
-            const std::vector<Geometry::Moveable*>& objects = model->GetObjects();
+            const std::vector<Geometry::Moveable*>& objects = ItemsOf(*model).GetObjects();
             return std::find(objects.begin(), objects.end(), object) != objects.end();
         };
         if (!nextInOrder && !m_fileTypeCodes.empty() && m_fileTypeCodes.back().code == code
@@ -532,7 +532,7 @@ Geometry::GeometryObject* Study::FindObjectOfFileCode(std::int32_t code, bool ne
             }
         }
     }
-    return model->GetGeometryObjectOfType(code);
+    return ItemsOf(*model).GetGeometryObjectOfType(code);
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation)
@@ -540,8 +540,8 @@ bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSe
     // A pre-segmentation object goes to the retained list only, not to the object list.
     Geometry::GeometryObject* created = nullptr;
     if (preSegmentation && m_loadingModel) {
-        created = new Geometry::GeometryObject(m_loadingModel.get(), false, m_loadingModel.get());
-        m_loadingModel->AdoptRetainedObject(created);
+        created = new Geometry::GeometryObject(m_loadingModel.get(), false, NamedMatricesOf(m_loadingModel.get()));
+        SegmentationOf(*m_loadingModel).AdoptRetainedObject(created);
     } else if (!preSegmentation) {
         created = AppendObject();
     }
@@ -638,9 +638,9 @@ void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
         }
     }
     if (model) {
-        model->SetRightCondylePoint(Math::Point(max.x - margin, max.y, max.z));
-        model->SetLeftCondylePoint(Math::Point(min.x + margin, min.y, min.z));
-        model->SetDuzirurud(true);
+        ParametersOf(*model).SetRightCondylePoint(Math::Point(max.x - margin, max.y, max.z));
+        ParametersOf(*model).SetLeftCondylePoint(Math::Point(min.x + margin, min.y, min.z));
+        ParametersOf(*model).SetDuzirurud(true);
     }
     for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
         std::swap(faces[f].indices[1], faces[f].indices[2]);
@@ -859,7 +859,7 @@ bool Study::SaveGeometry(std::ostream& out)
     std::vector<const Geometry::GeometryObject*> objects;
     for (const auto& model : m_models)
         if (model)
-            for (const Geometry::Moveable* item : model->GetObjects())
+            for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects())
                 if (const Geometry::GeometryObject* object = GetStoredObject(item))
                     objects.push_back(object);
     PackedMeshes meshes;
@@ -871,7 +871,7 @@ bool Study::SaveGeometry(std::ostream& out)
         m_loadingModel = model;
         if (!SaveChunkFCNextGeometry(out))
             return false;
-        for (const Geometry::Moveable* item : model->GetObjects()) {
+        for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             const Geometry::GeometryObject* object = GetStoredObject(item);
             if (!object)
                 continue;
@@ -894,7 +894,7 @@ bool Study::SaveGeometry(std::ostream& out)
             return false;
         if (!SaveModelApplianceChunks(out))
             return false;
-        for (const Geometry::Moveable* item : model->GetObjects()) {
+        for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             const Geometry::GeometryObject* object = GetStoredObject(item);
             if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
                 return false;

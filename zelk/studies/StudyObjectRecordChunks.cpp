@@ -4,7 +4,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -54,11 +55,11 @@ bool Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT(ChunkInput& in)
         return ReadFailed(reader, "(1)");
     // Right after a retained object's chunk the path is that object's, not the listed one's.
     Geometry::GeometryObject* object = nullptr;
-    const std::vector<Geometry::GeometryObject*> retained = model->GetRetainedObjects();
+    const std::vector<Geometry::GeometryObject*> retained = ItemsOf(*model).GetRetainedObjects();
     if (forRetained && !retained.empty() && retained.back()->GetType() == type)
         object = retained.back();
     else
-        object = model->GetGeometryObjectOfType(type);
+        object = ItemsOf(*model).GetGeometryObjectOfType(type);
     if (!object)
         return ObjectNotFound(reader);
     Geometry::GeometryObjectParameters& p = object->GetObjectParameters();
@@ -139,7 +140,7 @@ bool Study::SaveChunkLabText(std::ostream& out)
     if (!model)
         return true;
     ChunkOutput chunk;
-    chunk.WriteText(model->GetChunk9990Text());
+    chunk.WriteText(RecordsOf(*model).GetChunk9990Text());
     return chunk.WriteChunk(out, StudyChunkIds::kLabText);
 }
 
@@ -151,7 +152,7 @@ bool Study::LoadChunkGEOMETRY_LAB_TEXT(ChunkInput& in)
     std::wstring text;
     if (!in.ReadText(text))
         return ReadFailed("LoadChunkGEOMETRY_LAB_TEXT", "(1)");
-    model->SetChunk9990Text(text);
+    RecordsOf(*model).SetChunk9990Text(text);
     return true;
 }
 
@@ -161,7 +162,7 @@ bool Study::SaveChunkBeforeSetupLengths(std::ostream& out)
     if (!model)
         return true;
     ChunkOutput chunk;
-    for (float value : model->GetBeforeSetupLengths())
+    for (float value : ArchesOf(*model).GetBeforeSetupLengths())
         chunk.WriteFloat(value);
     return chunk.WriteChunk(out, StudyChunkIds::kBeforeSetupLengths);
 }
@@ -173,11 +174,11 @@ bool Study::LoadBeforeSetupLengths(ChunkInput& in, std::uint32_t id)
         return in.Skip(in.GetRemaining());
     static const char* const kBrackets[8] = { "(1)", "(2)", "(3)", "(4)", "(5)", "(6)", "(7)", "(8)" };
     const std::size_t count = id == StudyChunkIds::kBeforeSetupLengths || in.GetSize() == 32 ? 8 : 6;
-    std::array<float, 8> values = model->GetBeforeSetupLengths();
+    std::array<float, 8> values = ArchesOf(*model).GetBeforeSetupLengths();
     for (std::size_t i = 0; i < count; ++i)
         if (!in.ReadFloat(values[i]))
             return ReadFailed("LoadBeforeSetupLengths", kBrackets[i]);
-    model->GetBeforeSetupLengths() = values;
+    ArchesOf(*model).GetBeforeSetupLengths() = values;
     return true;
 }
 
@@ -185,10 +186,10 @@ bool Study::SaveChunkBracketAttention(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    for (const int tooth : m_loadingModel->GetToothBracketIndices()) {
+    for (const int tooth : AppliancesOf(*m_loadingModel).GetToothBracketIndices()) {
         ChunkOutput chunk;
         chunk.WriteU32(static_cast<std::uint32_t>(tooth));
-        chunk.WriteFlagByte(m_loadingModel->GetToothBracket(tooth)->GetSettings().attention);
+        chunk.WriteFlagByte(AppliancesOf(*m_loadingModel).GetToothBracket(tooth)->GetSettings().attention);
         if (!chunk.WriteChunk(out, StudyChunkIds::kBracketAttention))
             return false;
     }
@@ -203,7 +204,7 @@ bool Study::LoadChunkBRACKET_ATTENTION(ChunkInput& in)
     bool attention = false;
     if (!in.ReadU32(tooth) || !in.ReadFlagByte(attention))
         return ReadFailed("LoadChunkBRACKET_ATTENTION", "(1)");
-    Brackets::ToothBracket* bracket = tooth <= 31 ? m_loadingModel->GetToothBracket(static_cast<int>(tooth)) : nullptr;
+    Brackets::ToothBracket* bracket = tooth <= 31 ? AppliancesOf(*m_loadingModel).GetToothBracket(static_cast<int>(tooth)) : nullptr;
     if (bracket)
         bracket->GetSettings().attention = attention;
     return true;

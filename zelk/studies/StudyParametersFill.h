@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include <utility>
 
@@ -12,10 +13,10 @@ class ParametersFill {
 public:
     explicit ParametersFill(Geometry::Geometry& model)
         : m_model(model)
-        , m_block(model.GetParameters())
+        , m_block(ParametersOf(model).GetParameters())
     {
     }
-    ~ParametersFill() { m_model.RestoreParameters(std::move(m_block)); }
+    ~ParametersFill() { ParametersOf(m_model).RestoreParameters(std::move(m_block)); }
     ParametersFill(const ParametersFill&) = delete;
     ParametersFill& operator=(const ParametersFill&) = delete;
 

@@ -8,7 +8,8 @@
 #include "zelk/notes/RegionNoteOwner.h"
 
 #include "zelk/geometry/BigImageWithMatrix.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -77,10 +78,10 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     if (!SaveGeometryImages(out) || !SaveGeometryCephalometry(out))
         return false;
     ChunkOutput planes;
-    for (int index : model->GetParameters().picturePlaneIndices)
+    for (int index : ParametersOf(*model).GetParameters().picturePlaneIndices)
         planes.WriteI32(index);
     for (int plane = 0; plane < 4; ++plane)
-        planes.WriteMatrix(model->GetSliceFrame(plane).GetMatrix());
+        planes.WriteMatrix(DisplayOf(*model).GetSliceFrame(plane).GetMatrix());
     if (!planes.WriteChunk(out, StudyChunkIds::kGeometryPictures))
         return false;
     if (!SaveGeometryAttachedFiles(out) || !SaveGeometryAttachementFiles(out))
@@ -88,13 +89,13 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     // Notes are the patient's record: a stripped save leaves them out.
     if (m_withoutPersonalData)
         return SaveCephalometryDiagnosisField(out);
-    for (const auto& entry : model->GetRegionNotes()) {
+    for (const auto& entry : RecordsOf(*model).GetRegionNotes()) {
         ChunkOutput chunk;
         WriteNote(chunk, entry.first, *entry.second);
         if (!chunk.WriteChunk(out, StudyChunkIds::kRegionNotes))
             return false;
     }
-    for (const auto& entry : model->GetConsultationNotes()) {
+    for (const auto& entry : RecordsOf(*model).GetConsultationNotes()) {
         ChunkOutput chunk;
         WriteNote(chunk, entry.first, *entry.second);
         if (!chunk.WriteChunk(out, StudyChunkIds::kConsultationNotes))
@@ -108,7 +109,7 @@ bool Study::SaveGeometryImages(std::ostream& out)
     const Geometry::Geometry* model = m_loadingModel.get();
     if (!model || m_withoutPersonalData)
         return true;
-    for (const Images::InternalImage* picture : model->GetInternalImages()) {
+    for (const Images::InternalImage* picture : RecordsOf(*model).GetInternalImages()) {
         if (!picture)
             continue;
         ChunkOutput chunk;
@@ -141,7 +142,7 @@ bool Study::SaveGeometryAttachedFiles(std::ostream& out)
     // Attached files may carry patient documents: a stripped save leaves them out.
     if (!model || m_withoutPersonalData)
         return true;
-    for (const Geometry::AttachedFile& file : model->GetAttachedFiles()) {
+    for (const Geometry::AttachedFile& file : RecordsOf(*model).GetAttachedFiles()) {
         Geometry::AttachedFile stored = file;
         stored.InvertData();
         ChunkOutput chunk;
@@ -161,7 +162,7 @@ bool Study::SaveGeometryAttachementFiles(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model || m_withoutPersonalData)
         return true;
-    for (const Notes::NoteAttachment& attachment : model->GetNoteAttachments()) {
+    for (const Notes::NoteAttachment& attachment : RecordsOf(*model).GetNoteAttachments()) {
         ChunkOutput chunk;
         chunk.WriteText(attachment.fileName);
         chunk.WriteText(attachment.extension);
@@ -227,7 +228,7 @@ bool Study::LoadChunkINTERNALIMAGE(ChunkInput& in, std::uint32_t id)
         const QDate today = QDate::currentDate();
         picture->SetDate(today.day(), today.month(), today.year(), false);
     }
-    model->InsertInternalImage(picture.release(), -1);
+    RecordsOf(*model).InsertInternalImage(picture.release(), -1);
     return true;
 }
 
@@ -240,13 +241,13 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
         std::int32_t index = -1;
         if (!in.ReadI32(index))
             return ReadFailed("LoadChunkGEOMETRY_PICTURES", i + 1);
-        model->SetPicturePlaneIndex(i, index);
+        ParametersOf(*model).SetPicturePlaneIndex(i, index);
     }
     Math::Matrix last;
     for (int plane = 0; plane < 4; ++plane) {
         if (in.GetRemaining() > 0 && !in.ReadMatrix(last))
             return ReadFailed("LoadChunkGEOMETRY_PICTURES", plane + 5);
-        model->GetSliceFrame(plane).SetMatrix(last);
+        DisplayOf(*model).GetSliceFrame(plane).SetMatrix(last);
     }
     return true;
 }
@@ -268,7 +269,7 @@ bool Study::LoadChunkATTACHEDFILES(ChunkInput& in)
     }
     file.InvertData();
     Utils::Log("Found file: %ls", file.name.c_str());
-    model->GetAttachedFiles().push_back(std::move(file));
+    RecordsOf(*model).GetAttachedFiles().push_back(std::move(file));
     return true;
 }
 
@@ -287,7 +288,7 @@ bool Study::LoadChunkGeometryAttachementFiles(ChunkInput& in)
         return ReadFailed("LoadChunkGeometryAttachementFiles", 3);
     if (!ReadCountedBytes(in, size, attachment.data))
         return ReadFailed("LoadChunkGeometryAttachementFiles", 4);
-    model->GetNoteAttachments().push_back(std::move(attachment));
+    RecordsOf(*model).GetNoteAttachments().push_back(std::move(attachment));
     return true;
 }
 
@@ -318,7 +319,7 @@ bool Study::LoadChunkREGIONNOTES(ChunkInput& in, std::uint32_t id)
         return ReadFailed(reader, 5);
     if (!in.ReadPoint(note.position))
         return ReadFailed(reader, 6);
-    Notes::RegionNote& stored = *(consultation ? model->AddConsultationNote(key) : model->AddRegionNote(key));
+    Notes::RegionNote& stored = *(consultation ? RecordsOf(*model).AddConsultationNote(key) : RecordsOf(*model).AddRegionNote(key));
     // The scene's note keeps its scene as owner.
     Notes::RegionNoteOwner* const owner = stored.owner;
     stored = note;

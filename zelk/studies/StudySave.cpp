@@ -3,7 +3,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -103,7 +104,7 @@ std::size_t Study::GetSaveSizeBound()
                 bound += CompressBound(layer->GetSampleCount() * 2) + 4096;
     for (const auto& model : m_models)
         if (model)
-            for (const Geometry::Moveable* item : model->GetObjects())
+            for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects())
                 if (const Geometry::GeometryObject* object = GetStoredObject(item)) {
                     const std::uint64_t faces = object->GetFaceCount();
                     const std::uint64_t vertices = object->GetVertexCount();
@@ -161,7 +162,7 @@ bool Study::SaveStudy()
         total += static_cast<long long>(m_layerContainer->GetLayerCount());
     for (const auto& model : m_models)
         if (model)
-            total += static_cast<long long>(model->GetObjects().size());
+            total += static_cast<long long>(ItemsOf(*model).GetObjects().size());
     const int progressTotal = total > INT_MAX ? INT_MAX : static_cast<int>(total);
     Utils::ProgressValueGuard guard(m_progress, progressTotal);
     if (m_progress) {
@@ -185,7 +186,7 @@ bool Study::SaveStudy()
     // The file holds every model's count raised by one; the models follow only now that it exists.
     for (const auto& model : m_models)
         if (model)
-            model->SetModificationCounter(model->GetModificationCounter() + 1);
+            RecordsOf(*model).SetModificationCounter(RecordsOf(*model).GetModificationCounter() + 1);
     Utils::Log("Study saved to '%ls'", m_savePath.c_str());
     if (m_adoptSavePath)
         m_studyPath = m_savePath;
@@ -203,8 +204,8 @@ bool Study::SaveChunkCHECKSUM(std::ostream& out)
     if (!model)
         return true;
     Utils::ChunkOutput chunk;
-    chunk.WriteU32(model->GetModificationCounter() + 1);
-    const auto& digest = model->GetModelDigest();
+    chunk.WriteU32(RecordsOf(*model).GetModificationCounter() + 1);
+    const auto& digest = RecordsOf(*model).GetModelDigest();
     chunk.WriteBytes(reinterpret_cast<const char*>(digest.data()), digest.size());
     return chunk.WriteChunk(out, StudyChunkIds::kChecksum);
 }
@@ -224,8 +225,8 @@ bool Study::LoadChunkCHECKSUM(Utils::ChunkInput& in)
         Utils::Log("Study::LoadChunkCHECKSUM read error(2)");
         return false;
     }
-    model->SetModificationCounter(counter);
-    model->SetModelDigest(digest);
+    RecordsOf(*model).SetModificationCounter(counter);
+    RecordsOf(*model).SetModelDigest(digest);
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 
 #include <vector>
@@ -24,8 +25,8 @@ void ForEachModel(const std::vector<std::shared_ptr<Geometry::Geometry>>& models
 // Brackets and motion work on whole teeth: cuts are undone and their sections forgotten, without undo.
 void RestoreUncut(Geometry::Geometry& model)
 {
-    model.RestoreUncutObjects(nullptr, false);
-    model.ClearCuttingPlanes(nullptr, false);
+    MeasuringOf(model).RestoreUncutObjects(nullptr, false);
+    MeasuringOf(model).ClearCuttingPlanes(nullptr, false);
 }
 
 // From no current point on: the first point the user still has to place (computed points are
@@ -47,13 +48,13 @@ int FirstPointToPlace(const Cephalometry::Cephalometry& tracing)
 void Study::InvalidateCurrentModel()
 {
     if (Geometry::Geometry* model = GetCurrentGeometry())
-        model->InvalidateObjects(true);
+        DisplayOf(*model).InvalidateObjects(true);
 }
 
 void Study::SetBracketsTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        model.SetBracketsTabShown(on);
+        DisplayOf(model).SetBracketsTabShown(on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -62,7 +63,7 @@ void Study::SetBracketsTabActive(bool on)
 void Study::SetMotionTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        model.SetMotionTabShown(on);
+        DisplayOf(model).SetMotionTabShown(on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -70,15 +71,15 @@ void Study::SetMotionTabActive(bool on)
 
 void Study::SetAnalysisTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetAnalysisTabShown(on); });
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { PickingOf(model).SetAnalysisTabShown(on); });
 }
 
 void Study::SetArchesTabActive(bool on)
 {
     const bool brackets = on && ApplicationSettings::ApplicationSettings::Instance().GetShowBracketsInArchTab();
     ForEachModel(m_models, [on, brackets](Geometry::Geometry& model) {
-        model.SetArchesTabShown(on);
-        model.SetShowBracketsInArches(brackets);
+        DisplayOf(model).SetArchesTabShown(on);
+        ArchesOf(model).SetShowBracketsInArches(brackets);
     });
 }
 
@@ -87,23 +88,23 @@ void Study::SetCephalometryTabActive(bool on)
     const std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     ForEachModel(m_models, [on, &pictures](Geometry::Geometry& model) {
         // The tracing of the picture the model shows as its X-ray.
-        const int index = model.GetParameters().xrayIndex;
+        const int index = ParametersOf(model).GetParameters().xrayIndex;
         Cephalometry::Cephalometry* tracing = index >= 0 && std::size_t(index) < pictures.size()
             ? pictures[std::size_t(index)]->GetCephalometry()
             : nullptr;
         if (tracing && on) {
-            model.SetJawsVisibilityFlags(false, false);
+            DisplayOf(model).SetJawsVisibilityFlags(false, false);
             tracing->SetCurrentPointIndex(FirstPointToPlace(*tracing));
         } else {
-            model.SetJawsVisibilityFlags(true, true);
+            DisplayOf(model).SetJawsVisibilityFlags(true, true);
         }
-        model.SetCephalometryMode(on, false, nullptr);
+        CephalometryOf(model).SetCephalometryMode(on, false, nullptr);
     });
 }
 
 void Study::SetImplantsTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetImplantsTabShown(on); });
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { DisplayOf(model).SetImplantsTabShown(on); });
 }
 
 void Study::SetMeasurementsTabActive(bool first, bool second)
@@ -111,22 +112,22 @@ void Study::SetMeasurementsTabActive(bool first, bool second)
     // The scene keeps the tab's visibility with the page it shows.
     const int page = first ? 0 : (second ? 1 : -1);
     ForEachModel(
-        m_models, [first, second, page](Geometry::Geometry& model) { model.SetMeasurementsTabShown(first || second, page); });
+        m_models, [first, second, page](Geometry::Geometry& model) { MeasuringOf(model).SetMeasurementsTabShown(first || second, page); });
 }
 
 void Study::SetNotesTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        const bool changed = model.IsNotesTabShown() != on;
-        model.SetNotesTabShown(on);
+        const bool changed = DisplayOf(model).IsNotesTabShown() != on;
+        PickingOf(model).SetNotesTabShown(on);
         if (changed)
-            model.InvalidateObjects(true);
+            DisplayOf(model).InvalidateObjects(true);
     });
 }
 
 void Study::SetArticulatorTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetArticulatorTabShown(on); });
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { DisplayOf(model).SetArticulatorTabShown(on); });
 }
 
 } // namespace Zelk::Studies

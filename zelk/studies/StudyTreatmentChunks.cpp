@@ -3,7 +3,8 @@
 // those of the aligner, object-record and segmentation chunks.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -23,11 +24,11 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& parameters = model->GetParameters();
+    const Geometry::GeometryParameters& parameters = ParametersOf(*model).GetParameters();
     std::uint32_t phantomCount = 0;
     ChunkOutput phantomEntries;
     bool ok = true;
-    for (const Geometry::Moveable* item : model->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object)
             continue;
@@ -48,7 +49,7 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
     insert.WriteFloat(parameters.insertDiameter);
     insert.WriteFloat(parameters.insertHeightToStopper);
     ChunkOutput locks;
-    for (const std::string& digest : model->GetStoredLockDigests()) {
+    for (const std::string& digest : LocksOf(*model).GetStoredLockDigests()) {
         locks.WriteU32(static_cast<std::uint32_t>(digest.size()));
         locks.WriteBytes(digest.data(), digest.size());
     }
@@ -117,8 +118,8 @@ bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
         return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
     if (!in.ReadFloat(values[1]))
         return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
-    model->StoreInsertDiameter(values[0]);
-    model->StoreInsertHeightToStopper(values[1]);
+    ParametersOf(*model).StoreInsertDiameter(values[0]);
+    ParametersOf(*model).StoreInsertHeightToStopper(values[1]);
     return true;
 }
 
@@ -137,7 +138,7 @@ bool Study::LoadChunkGEOMETRY_LOCKS(ChunkInput& in)
         if (!in.ReadBytes(digest.data(), count))
             return ReadFailed("LoadChunkGEOMETRY_LOCKS", "(1)");
     }
-    model->SetStoredLockDigests(digests);
+    LocksOf(*model).SetStoredLockDigests(digests);
     return true;
 }
 
@@ -149,7 +150,7 @@ bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
     std::int32_t state = 0;
     if (!in.ReadI32(state))
         return ReadFailed("LoadChunkMODEL_STATE", "(0)");
-    model->SetModelState(state, nullptr);
+    SegmentationOf(*model).SetModelState(state, nullptr);
     return true;
 }
 
@@ -161,7 +162,7 @@ bool Study::LoadChunkCONESIZE(ChunkInput& in)
     std::int32_t size = 0;
     if (!in.ReadI32(size))
         return ReadFailed("LoadChunkCONESIZE", "(1)");
-    model->StoreConeSize(size);
+    ParametersOf(*model).StoreConeSize(size);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The one refresh of the window's commands: every action, tool bar and tab takes the enabled,
 // checked and visible state that the current study, its scene, the layout on screen and the undo
 // history call for. It reads state and writes widget state only, so calling it again changes nothing.
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/arches/GavartArch.h"
@@ -14,7 +15,8 @@
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
@@ -109,19 +111,19 @@ void MainWindow::ComponentsChanged()
     const bool superimposed = has && study->IsSuperimposition();
     const bool jaws = has && layout->AllowsJawSelection();
     const bool objectsShown = layout->AreObjectsShownIn(nullptr);
-    const int planes = scene ? static_cast<int>(scene->GetCustomPlanes().size()) : 0;
-    const Zelk::Geometry::GeometryParameters* parameters = scene ? &scene->GetParameters() : nullptr;
+    const int planes = scene ? static_cast<int>(MeasuringOf(*scene).GetCustomPlanes().size()) : 0;
+    const Zelk::Geometry::GeometryParameters* parameters = scene ? &ParametersOf(*scene).GetParameters() : nullptr;
 
     // Jaws, sides and projection.
     const bool jawCommands = jaws && noComparison && !cephShown;
     SetEnabled(*this, Action::HideBases, jawCommands);
     SetEnabled(*this, Action::HideLeft, jawCommands);
     SetEnabled(*this, Action::HideRight, jawCommands);
-    SetChecked(*this, Action::HideBases, scene && scene->GetHideBases());
-    SetChecked(*this, Action::HideLeft, scene && scene->GetHiddenSide() == 1);
-    SetChecked(*this, Action::HideRight, scene && scene->GetHiddenSide() == 2);
+    SetChecked(*this, Action::HideBases, scene && DisplayOf(*scene).GetHideBases());
+    SetChecked(*this, Action::HideLeft, scene && DisplayOf(*scene).GetHiddenSide() == 1);
+    SetChecked(*this, Action::HideRight, scene && DisplayOf(*scene).GetHiddenSide() == 2);
     // The side switches are offered once the Gavart arch of the model is complete.
-    const bool sides = jaws && noComparison && scene && scene->GetGavartArch().IsComplete();
+    const bool sides = jaws && noComparison && scene && ArchesOf(*scene).GetGavartArch().IsComplete();
     SetVisible(*this, Action::HideLeft, sides);
     SetVisible(*this, Action::HideRight, sides);
     const bool jawChoice = jaws && !cephShown;
@@ -134,7 +136,7 @@ void MainWindow::ComponentsChanged()
     SetChecked(*this, Action::LowerJaw, lower && !upper);
     SetChecked(*this, Action::BothJaw, upper && lower);
     SetEnabled(*this, Action::ShowGrid, has && !cephShown);
-    SetChecked(*this, Action::ShowGrid, scene && scene->IsGridShown());
+    SetChecked(*this, Action::ShowGrid, scene && RecordsOf(*scene).IsGridShown());
     SetEnabled(*this, Action::PerspectiveOrIsometricView, has && !cephShown);
     SetChecked(*this, Action::PerspectiveOrIsometricView, layout->GetViewState().perspective);
     SetEnabled(*this, Action::StereoView, has && !cephShown);
@@ -186,7 +188,7 @@ void MainWindow::ComponentsChanged()
     SetEnabled(*this, Action::ShowCollision, has && objectsShown && noComparison);
     SetChecked(*this, Action::ShowCollision,
         parameters && parameters->occlusionShown && parameters->occlusionDisplayKind == 2);
-    SetVisible(*this, Action::ShowCollision, scene && scene->HasSeparateTeeth());
+    SetVisible(*this, Action::ShowCollision, scene && ItemsOf(*scene).HasSeparateTeeth());
     SetEnabled(*this, Action::ReplaceZELKFile, has && noComparison);
 
     UpdateTabsEnabled(has, comparison, zeroModel, objectsShown);
@@ -229,8 +231,8 @@ void MainWindow::ComponentsChanged()
 
     // The first refresh after the teeth-segmentation tab came to front shows the one-view layout.
     const bool segmentationShown = IsTabShown(SegmentationTab);
-    if (scene && scene->GetParameters().contourTabVisible != segmentationShown)
-        scene->SetContourTabVisible(segmentationShown);
+    if (scene && ParametersOf(*scene).GetParameters().contourTabVisible != segmentationShown)
+        ParametersOf(*scene).SetContourTabVisible(segmentationShown);
     if (segmentationShown && m_contourSwitchPending) {
         UpdateContourActions(true);
         SetChecked(*this, Action::OneView, m_currentLayout.shown == m_layouts[OneView]);
@@ -243,10 +245,10 @@ void MainWindow::ComponentsChanged()
 
     m_updatingActions = true;
     if (m_finalPositionAction) {
-        const bool teeth = scene && scene->HasSeparateTeeth();
+        const bool teeth = scene && ItemsOf(*scene).HasSeparateTeeth();
         m_finalPositionAction->setEnabled(teeth);
         if (teeth) {
-            const bool finalPosition = scene->GetSetupStep() == 0;
+            const bool finalPosition = ObjectSceneOf(scene)->GetSetupStep() == 0;
             m_finalPositionAction->setChecked(finalPosition);
             m_finalPositionAction->setText(finalPosition ? tr("Final position") : tr("Begin position"));
             m_finalPositionAction->setIcon(Zelk::Components::CreateIconWithDisabledState(
@@ -305,8 +307,8 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     // The aligners tab and its button show only for a scene that carries aligner data.
     const Zelk::Geometry::Geometry* scene = SceneOf(m_study.get());
     const bool aligners = scene
-        && (!scene->GetParameters().alignerMapA.empty() || !scene->GetParameters().alignerMapB.empty()
-            || !scene->GetParameters().alignerIndexPairs.empty());
+        && (!ParametersOf(*scene).GetParameters().alignerMapA.empty() || !ParametersOf(*scene).GetParameters().alignerMapB.empty()
+            || !ParametersOf(*scene).GetParameters().alignerIndexPairs.empty());
     if (m_tabs[AlignersTab])
         m_tabs[AlignersTab]->setVisible(aligners);
     enum { AlignersButton = 10 };
@@ -358,15 +360,15 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
     bool objectTools = false;
     if (scene) {
         const bool shown = layout->AreObjectsShownIn(nullptr);
-        const bool movable = scene->IsSelectedMoveableMovable();
+        const bool movable = ItemsOf(*scene).IsSelectedMoveableMovable();
         objectTools = hasView ? shown && movable
                               : layout->CanShowOutline() && layout->IsOutlineShownIn(nullptr) && shown && movable;
-        if (scene->IsObjectMovementLocked())
+        if (LocksOf(*scene).IsObjectMovementLocked())
             objectTools = false;
     }
     // The cephalogram's soft-tissue control turns, pans and moves its pivot whatever is selected;
     // it has no scaling.
-    const bool pictureControl = scene && layout->AllowsPictureDrag() && scene->HasPictureControl();
+    const bool pictureControl = scene && layout->AllowsPictureDrag() && CephalometryOf(*scene).HasPictureControl();
     bool scaleEnabled = objectTools;
     bool pivotEnabled = objectTools;
     const auto resetMode = [&](std::initializer_list<int> modes) {
@@ -378,8 +380,8 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
             }
     };
     if (scene) {
-        const Zelk::Geometry::GeometryParameters& parameters = scene->GetParameters();
-        const Zelk::Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+        const Zelk::Geometry::GeometryParameters& parameters = ParametersOf(*scene).GetParameters();
+        const Zelk::Geometry::GeometryObject* selected = ItemsOf(*scene).GetSelectedGeometryObject();
         if (!parameters.selectionIsObject && parameters.selectedGroupId != parameters.kNoGroup) {
             scaleEnabled = false;
             pivotEnabled = objectTools;
@@ -393,7 +395,7 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
                 resetMode({ 3, 4 });
             } else if (selected->IsPhantom()) {
                 // A phantom tooth is sized only outside teeth segmentation.
-                if (scene->IsContourTabVisible()) {
+                if (ObjectSceneOf(scene)->IsContourTabVisible()) {
                     scaleEnabled = false;
                     resetMode({ 4 });
                 }
@@ -444,7 +446,7 @@ void MainWindow::UpdateMeasurementActions(bool zeroModel)
     Zelk::Studies::Study* study = m_study.get();
     const Zelk::Geometry::Geometry* scene = SceneOf(study);
     const bool has = study != nullptr;
-    const int planes = scene ? static_cast<int>(scene->GetCustomPlanes().size()) : 0;
+    const int planes = scene ? static_cast<int>(MeasuringOf(*scene).GetCustomPlanes().size()) : 0;
     using Tool = Zelk::Geometry::PickTool;
     const struct {
         Action action;
@@ -472,10 +474,10 @@ void MainWindow::UpdateMeasurementActions(bool zeroModel)
         SetEnabled(*this, row.action, row.enabled);
         // Without a study or scene the checks stay as they are.
         if (scene && row.pickTool != Tool::None)
-            SetChecked(*this, row.action, scene->GetParameters().pickTool == row.pickTool);
+            SetChecked(*this, row.action, ParametersOf(*scene).GetParameters().pickTool == row.pickTool);
     }
     // A section was applied and can be inverted or undone.
-    const bool sectioned = scene && !scene->GetParameters().appliedClipPlanes.empty();
+    const bool sectioned = scene && !ParametersOf(*scene).GetParameters().appliedClipPlanes.empty();
     SetEnabled(*this, Action::InverseSection, has && sectioned);
     SetEnabled(*this, Action::ResetSection, has && sectioned);
 }

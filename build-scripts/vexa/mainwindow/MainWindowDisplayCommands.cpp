@@ -6,7 +6,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
@@ -94,7 +95,7 @@ void MainWindow::UpdateOclussionActionTriggered()
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         FocusLayoutOnScreen();
         if (IsChecked(*this, Action::ShowOclussion))
-            scene->UpdateOcclusion();
+            ArticulatorOf(*scene).UpdateOcclusion();
     }
     ComponentsChanged();
 }
@@ -129,7 +130,7 @@ void MainWindow::ShowCollisionActionTriggered()
 void MainWindow::DetectCollisionsActionTriggered()
 {
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
-        scene->SetCollisionDetection(IsChecked(*this, Action::DetectCollisions));
+        ItemsOf(*scene).SetCollisionDetection(IsChecked(*this, Action::DetectCollisions));
 }
 
 void MainWindow::ShowOrginalColorsActionTriggered()
@@ -201,7 +202,7 @@ void MainWindow::ShowGridActionTriggered()
 {
     Zelk::Geometry::Geometry* scene = GetCurrentModel();
     if (scene && GetLayoutOnScreen())
-        scene->SetGridShown(!scene->IsGridShown());
+        DisplayOf(*scene).SetGridShown(!RecordsOf(*scene).IsGridShown());
     ComponentsChanged();
     RepaintViews();
 }
@@ -222,10 +223,10 @@ void MainWindow::ShowBracketsOnWiresActionTriggered()
     } else {
         // Every wire accepts brackets: the wire hub makes no exception.
         Zelk::Geometry::SetBracketsOnWires(*scene, true, nullptr);
-        scene->SetArchesShown(true);
-        scene->SetBracketsShown(scene->HasSeparateTeeth());
-        scene->NotifyComponentsChanged();
-        scene->NotifyGeometryChanged();
+        ParametersOf(*scene).SetArchesShown(true);
+        ParametersOf(*scene).SetBracketsShown(ItemsOf(*scene).HasSeparateTeeth());
+        NotificationsOf(*scene).NotifyComponentsChanged();
+        NotificationsOf(*scene).NotifyGeometryChanged();
     }
     ComponentsChanged();
 }
@@ -237,7 +238,7 @@ void MainWindow::SetupStepActionTriggered()
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         const int step = m_finalPositionAction && m_finalPositionAction->isChecked() ? 0 : 1000;
         Zelk::Geometry::SetSetupStep(*scene, step, false);
-        scene->SetSetupSliderStep(step);
+        ParametersOf(*scene).SetSetupSliderStep(step);
     }
     ComponentsChanged();
     GeometryChanged();
@@ -270,13 +271,13 @@ void MainWindow::VolumeRangeChangedSlot(int start, int end)
 void MainWindow::AfterUndoOrRedo()
 {
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-        const Zelk::Geometry::GeometryParameters& parameters = scene->GetParameters();
-        const Zelk::Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+        const Zelk::Geometry::GeometryParameters& parameters = ParametersOf(*scene).GetParameters();
+        const Zelk::Geometry::GeometryObject* selected = ItemsOf(*scene).GetSelectedGeometryObject();
         if (parameters.selectionIsObject && selected
             && Zelk::Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
-            scene->DetectCollisionsOfObject(scene->GetGeometryObjectOfType(selected->GetType()));
+            ItemsOf(*scene).DetectCollisionsOfObject(ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType()));
         else if (!parameters.selectionIsObject)
-            scene->DetectCollisionsOfGroup(parameters.selectedGroupId);
+            ItemsOf(*scene).DetectCollisionsOfGroup(parameters.selectedGroupId);
         Zelk::Geometry::SetJawsTransparency(*scene, 1.0f, false);
     }
     ComponentsChanged();

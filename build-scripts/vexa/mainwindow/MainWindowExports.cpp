@@ -8,7 +8,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ExportCephalometryDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -42,7 +43,7 @@ void MainWindow::ExportActionTriggered()
     Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry();
     if (path.isEmpty() || !scene)
         return;
-    if (!scene->ExportToSTL(path.toStdWString())) {
+    if (!RecordsOf(*scene).ExportToSTL(path.toStdWString())) {
         ShowFileError(this, tr("Export error"), tr("Error during exporting model"), path, GetFileWriteProblem(path));
     }
 }
@@ -75,7 +76,7 @@ void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
     const QString folder = UserDialogs::Current().GetExistingDirectory(this, tr("Export"), QString());
     if (folder.isEmpty())
         return;
-    if (!scene->ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString())) {
+    if (!ItemsOf(*scene).ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString())) {
         ShowFileError(this, tr("Export error"), tr("Error during exporting objects"), folder,
             GetFileWriteProblem(QDir(folder).filePath(QStringLiteral("object.stl"))));
     }

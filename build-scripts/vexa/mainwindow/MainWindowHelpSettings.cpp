@@ -7,7 +7,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ApplicationSettingsDialog.h"
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/opengl/Extensions.h"
@@ -78,13 +79,13 @@ void MainWindow::ApplicationSettingsActionTriggered()
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         // After Cancel the dialog has put back the scene's own grid, which the study keeps.
         if (accepted)
-            scene->GetGrid()->ReloadFromSettings();
-        scene->RegenerateImplants();
+            RecordsOf(*scene).GetGrid()->ReloadFromSettings();
+        DisplayOf(*scene).RegenerateImplants();
         // The multiplier may have changed: the influence tables are built again on the next move.
         Zelk::Geometry::ClearSoftTissueMovementData(*scene);
         for (std::size_t index = 0; index < m_study->GetGeometryCount(); ++index)
             if (Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
-                model->ApplyDefaultColors();
+                AppliancesOf(*model).ApplyDefaultColors();
     }
     ComponentsChanged();
     RepaintViews();

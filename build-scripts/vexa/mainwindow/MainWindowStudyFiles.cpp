@@ -14,7 +14,9 @@
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/VertexBoxMemo.h"
 #include "zelk/history/HistoryManager.h"
@@ -296,7 +298,7 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     using Zelk::Components::TabVisibility;
     // A study opens at its final set-up position.
     if (Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr) {
-        scene->SetSetupStepState({ 1000, 1000, 1000 });
+        ParametersOf(*scene).SetSetupStepState({ 1000, 1000, 1000 });
     }
     // Layouts and tabs let go of the old study before it is deleted; the aligner rows go with it.
     if (auto* aligners = qobject_cast<Zelk::Components::AlignersTabWidget*>(m_tabs[AlignersTab]))
@@ -316,24 +318,24 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
         // The volume colours its textures behind the window's progress dialog.
         m_study->GetLayerContainer().SetProgress(this);
         if (Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry()) {
-            scene->SetJobTextAndProgress(this, tr("Cutting objects...").toStdWString());
+            RecordsOf(*scene).SetJobTextAndProgress(this, tr("Cutting objects...").toStdWString());
             const auto shown = [this](int index) { return m_tabs[index] && m_tabs[index]->IsTabVisible(); };
             if (m_tabs[CephalometryTab])
-                scene->SetCephalometryMode(shown(CephalometryTab), false, nullptr);
+                CephalometryOf(*scene).SetCephalometryMode(shown(CephalometryTab), false, nullptr);
             if (m_tabs[ArticulatorTab])
-                scene->SetArticulatorTabShown(shown(ArticulatorTab));
+                DisplayOf(*scene).SetArticulatorTabShown(shown(ArticulatorTab));
             if (m_tabs[IPATab])
-                scene->SetBracketsTabShown(shown(IPATab));
+                DisplayOf(*scene).SetBracketsTabShown(shown(IPATab));
             if (m_tabs[MotionTab])
-                scene->SetMotionTabShown(shown(MotionTab));
+                DisplayOf(*scene).SetMotionTabShown(shown(MotionTab));
             if (m_tabs[MeasurementsTab] && m_tabs[AnalysisTab])
-                scene->SetAnalysisTabShown(shown(AnalysisTab));
+                PickingOf(*scene).SetAnalysisTabShown(shown(AnalysisTab));
             if (m_tabs[SegmentationTab])
-                scene->SetContourTabShown(shown(SegmentationTab));
+                SegmentationOf(*scene).SetContourTabShown(shown(SegmentationTab));
             if (m_tabs[NotesTab])
-                scene->SetNotesTabShown(shown(NotesTab));
+                PickingOf(*scene).SetNotesTabShown(shown(NotesTab));
             if (m_tabs[ArchesTab])
-                scene->SetArchesTabShown(shown(ArchesTab));
+                DisplayOf(*scene).SetArchesTabShown(shown(ArchesTab));
         }
         m_study->AddObserver(this);
     }
@@ -430,7 +432,7 @@ void MainWindow::NewModelFileActionTrigered()
     CloseStudy();
     auto* study = new Zelk::Studies::Study(true);
     if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
-        model->SetName(tr("New model").toStdWString());
+        ParametersOf(*model).SetName(tr("New model").toStdWString());
     study->SetEmptyStudy(true);
     SetCurrentStudy(study, 0);
     RebuildModelsMenu();
@@ -566,7 +568,7 @@ void MainWindow::RebuildModelsMenu()
         const Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index));
         if (!model)
             continue;
-        const QString name = QString::fromStdWString(model->GetName());
+        const QString name = QString::fromStdWString(RecordsOf(*model).GetName());
         QAction* entry = m_modelsMenu->addAction(QStringLiteral("%1 - %2").arg(QChar('A' + int(index)), name));
         entry->setData(static_cast<int>(index));
     }

@@ -5,7 +5,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/MyDockWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
@@ -36,19 +37,19 @@ void MainWindow::HideBasesActionTriggered()
     Zelk::Geometry::Geometry* model = GetCurrentModel();
     const QAction* action = GetAction(Action::HideBases);
     if (model && action)
-        model->SetHideBases(action->isChecked());
+        ParametersOf(*model).SetHideBases(action->isChecked());
 }
 
 void MainWindow::HideLeftActionTriggered()
 {
     if (Zelk::Geometry::Geometry* model = GetCurrentModel())
-        model->SetHiddenSide(model->GetHiddenSide() == 1 ? 0 : 1);
+        ParametersOf(*model).SetHiddenSide(DisplayOf(*model).GetHiddenSide() == 1 ? 0 : 1);
 }
 
 void MainWindow::HideRightActionTriggered()
 {
     if (Zelk::Geometry::Geometry* model = GetCurrentModel())
-        model->SetHiddenSide(model->GetHiddenSide() == 2 ? 0 : 2);
+        ParametersOf(*model).SetHiddenSide(DisplayOf(*model).GetHiddenSide() == 2 ? 0 : 2);
 }
 
 void MainWindow::HideNotOrginalActionTriggered()
@@ -56,8 +57,8 @@ void MainWindow::HideNotOrginalActionTriggered()
     Settings& settings = Settings::Instance();
     settings.SetHideNotOriginal(!settings.GetHideNotOriginal());
     if (Zelk::Geometry::Geometry* model = GetCurrentModel()) {
-        model->SetScanColorsShown(settings.GetShowScanColors() || settings.GetHideNotOriginal());
-        for (Zelk::Geometry::Moveable* item : model->GetObjects()) {
+        ParametersOf(*model).SetScanColorsShown(settings.GetShowScanColors() || settings.GetHideNotOriginal());
+        for (Zelk::Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
             if (!object)
                 continue;
