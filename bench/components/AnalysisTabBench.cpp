@@ -5,7 +5,8 @@
 // REPORT<TAB>median seconds of 3 comparison reports of a study of 10 such models
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
@@ -48,7 +49,7 @@ void MeasureAll(Zelk::Geometry::Geometry& scene)
         auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
         m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
         m->GetPoints()[1].point.position = Zelk::Math::Point(5.0f + float(id % 7), 0, 0);
-        scene.GetToothMeasurements()[id] = m;
+        MeasuringOf(scene).GetToothMeasurements()[id] = m;
     }
 }
 
@@ -78,16 +79,16 @@ int main(int argc, char** argv)
     tab.show();
     QApplication::processEvents();
     tab.SetStudy(&study);
-    scene.SetPickTool(Zelk::Geometry::PickTool::ToothMeasurement);
+    ParametersOf(scene).SetPickTool(Zelk::Geometry::PickTool::ToothMeasurement);
     const double refresh = Median(31, [&](int run) {
-        scene.SetToothMeasurementId(run % 32);
+        ParametersOf(scene).SetToothMeasurementId(run % 32);
         tab.SetStudy(&study);
     });
     const double steady = Median(31, [&](int) { tab.SetStudy(&study); });
     std::printf("REFRESH\t%.5f\nSTEADY\t%.5f\n", refresh, steady);
 
     for (int k = 1; k < 10; ++k) {
-        auto model = std::make_shared<Zelk::Geometry::Geometry>();
+        auto model = Zelk::Geometry::MakeSharedScene();
         MeasureAll(*model);
         study.AddGeometry(model);
     }

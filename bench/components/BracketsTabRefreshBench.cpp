@@ -6,7 +6,8 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -29,14 +30,14 @@ int main(int argc, char** argv)
         return 1;
     }
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene(&study));
     study.SetCurrentGeometryIndex(1);
     Zelk::Geometry::Geometry* scene = study.GetCurrentGeometry();
     // Every tooth but the third molars, each with its four reference points picked.
     for (int tooth = 0; tooth < 32; ++tooth) {
         if (tooth % 8 == 7)
             continue;
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(scene, tooth, 0);
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(scene), tooth, 0);
         Zelk::Brackets::BracketSettings& s = bracket->GetSettings();
         for (int k = 0; k < 4; ++k) {
             s.referencePoints[k].position = Zelk::Math::Point(float(tooth) + float(k), float(k % 2), 0.0f);
@@ -45,9 +46,9 @@ int main(int argc, char** argv)
         s.use = true;
         s.library = libraries.front();
         s.type = tooth;
-        scene->SetToothBracket(tooth, std::move(bracket));
+        AppliancesOf(*scene).SetToothBracket(tooth, std::move(bracket));
     }
-    scene->SelectTooth(3);
+    AppliancesOf(*scene).SelectTooth(3);
 
     Zelk::Components::BracketsTabWidget tab(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);

@@ -2,7 +2,8 @@
 // rings across x, with one large face, so that the large-face rule runs), offscreen. Prints
 // DEVICE<TAB>vertices<TAB>median milliseconds of 21 clicks that switch the mode on.
 #include "zelk/components/VirtualArticulatorTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
@@ -56,13 +57,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     study.SetCurrentGeometryIndex(1);
     Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
-    auto* device = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    auto* device = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
     device->SetType(513);
     FillDevice(*device, 50000);
-    scene.AdoptObject(device);
+    ItemsOf(scene).AdoptObject(device);
     Zelk::Components::VirtualArticulatorTabWidget tab(QStringLiteral("Articulator"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);
     tab.show();
@@ -78,6 +79,6 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("DEVICE\t%u\t%.2f\n", device->GetVertexCount(), ms[ms.size() / 2]);
-    std::printf("CONDYLES\t%.3f\t%.3f\n", scene.GetParameters().rightCondylePoint.x, scene.GetParameters().leftCondylePoint.x);
+    std::printf("CONDYLES\t%.3f\t%.3f\n", ParametersOf(scene).GetParameters().rightCondylePoint.x, ParametersOf(scene).GetParameters().leftCondylePoint.x);
     return 0;
 }

@@ -5,7 +5,8 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/MotionTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -30,20 +31,20 @@ int main(int argc, char** argv)
     }
     const int library = GetMotionhubID(0);
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene(&study));
     study.SetCurrentGeometryIndex(1);
     Zelk::Geometry::Geometry* scene = study.GetCurrentGeometry();
     for (int tooth : { 5, 13, 21, 29 }) {
-        auto motion = std::make_unique<Zelk::Brackets::Motion>(scene, tooth, 0);
+        auto motion = std::make_unique<Zelk::Brackets::Motion>(Zelk::Geometry::BracketsOf(scene), tooth, 0);
         Zelk::Brackets::BracketSettings& s = motion->GetSettings();
         for (int k = 0; k < 4; ++k)
             s.SetReferencePoint(Zelk::Math::GeometryObjectPoint(float(tooth + k), float(k % 2), 0.0f), k);
         s.SetApplianceLibraryNr(library);
         s.SetBracketNr(23);
         s.use = true;
-        scene->AddToothMotion(tooth, std::move(motion));
+        AppliancesOf(*scene).AddToothMotion(tooth, std::move(motion));
     }
-    scene->SetCurrentMotionTooth(5);
+    ParametersOf(*scene).SetCurrentMotionTooth(5);
 
     Zelk::Components::MotionTabWidget tab(QStringLiteral("MotionBar"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);

@@ -3,7 +3,8 @@
 // REFRESH<TAB>models<TAB>median milliseconds of 21<TAB>rows
 // and then the ratio of the 5-model time to five times the 1-model time.
 #include "zelk/components/NotesTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
@@ -25,8 +26,8 @@ void FillNotes(Zelk::Geometry::Geometry& scene, int model)
     const std::uint32_t colours[] = { 0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u, 0xFF00FFFFu, 0xFF808080u };
     for (int key = 0; key < 255; ++key)
         for (const bool consultation : { false, true }) {
-            Zelk::Notes::RegionNote* note = consultation ? scene.AddConsultationNote(static_cast<std::uint8_t>(key))
-                                                         : scene.AddRegionNote(static_cast<std::uint8_t>(key));
+            Zelk::Notes::RegionNote* note = consultation ? RecordsOf(scene).AddConsultationNote(static_cast<std::uint8_t>(key))
+                                                         : RecordsOf(scene).AddRegionNote(static_cast<std::uint8_t>(key));
             note->year = 2020 + model;
             note->month = 1 + key % 12;
             note->day = 1 + key % 28;
@@ -42,7 +43,7 @@ double MedianRefresh(int models, int& rows)
 {
     Zelk::Studies::Study study(true);
     for (int m = 1; m < models; ++m)
-        study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+        study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (int m = 0; m < models; ++m)
         FillNotes(*study.GetGeometry(static_cast<unsigned>(m)), m);
     Zelk::Components::NotesTabWidget tab(QStringLiteral("Notes"), nullptr, Qt::WindowFlags());

@@ -7,7 +7,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureSideFile.h"
@@ -94,14 +95,14 @@ int main(int argc, char** argv)
     }
 
     Zelk::Studies::Study study(true);
-    auto model = std::make_shared<Zelk::Geometry::Geometry>(&study);
+    auto model = Zelk::Geometry::MakeSharedScene(&study);
     study.AddGeometry(model);
     for (int i = 0; i < 200; ++i) {
         auto* picture = new Zelk::Images::InternalImage();
         const QByteArray bytes = PictureBytes(i);
         picture->Allocate(0, (L"picture " + std::to_wstring(i)), L"");
         picture->SetData(bytes.toStdString());
-        model->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*model).AddInternalImage(picture, nullptr, false);
     }
     Zelk::Components::PictureTabWidget tab(QStringLiteral("Pictures"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);

@@ -1,6 +1,7 @@
 // The WALA ridge on a generated jaw of 300 000 vertices: its edge paths against Boost.Graph's A*
 // over the same edges, weights and estimate, and the ridges of both jaws without the bracket job.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "support/GeneratedJaw.h"
 
 #include "zelk/components/WallaRidge.h"
@@ -26,7 +27,8 @@ constexpr int kArcSteps = 3000;
 constexpr int kCrossSteps = 100;
 
 struct Jaw {
-    Zelk::Geometry::Geometry scene;
+    Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::GeometryObject* object = nullptr;
     std::vector<MeshLib::Vertex*> stops;
 };
@@ -43,7 +45,7 @@ Jaw& GetJaw()
         const MeshLib::Mesh& mesh = *made->object->GetMeshLibMesh();
         std::vector<MeshLib::Vertex*> outer, inner;
         for (int fdi : GeneratedJaw::ArchOrder(false)) {
-            const auto* bracket = made->scene.GetToothBracket(GeneratedJaw::ToothIndex(fdi));
+            const auto* bracket = AppliancesOf(made->scene).GetToothBracket(GeneratedJaw::ToothIndex(fdi));
             const auto near = [&mesh](const Zelk::Math::Point& p) {
                 return mesh.FindNearestVertex(glm::dvec3(p.x, p.y, p.z), 5.0);
             };
@@ -137,7 +139,8 @@ BENCHMARK(BM_BoostAStarEdgePaths)->Unit(benchmark::kMillisecond);
 // Both ridges of the command, without the bracket job.
 void BM_BothRidges(benchmark::State& state)
 {
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Zelk::Geometry::GeometryObject* lower = GeneratedJaw::AddBand(scene, false, kArcSteps, kCrossSteps);
     Zelk::Geometry::GeometryObject* upper = GeneratedJaw::AddBand(scene, true, kArcSteps, kCrossSteps);
     for (bool jaw : { false, true })

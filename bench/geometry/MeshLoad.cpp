@@ -7,7 +7,8 @@
 // checked to import the same mesh bit for bit. --ours leaves out the reference, for a profiler.
 #include "../meshlib/LoadReport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -38,7 +39,7 @@ std::uint64_t DigestObjects(Zelk::Geometry::Geometry& scene)
         for (std::size_t i = 0; i < size; ++i)
             hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001B3ull;
     };
-    for (auto* item : scene.GetObjects()) {
+    for (auto* item : ItemsOf(scene).GetObjects()) {
         const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
         if (!object)
             continue;
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     }
     const char* file = argv[argc - 1];
     const std::wstring path = QString::fromLocal8Bit(file).toStdWString();
-    auto scene = std::make_unique<Zelk::Geometry::Geometry>();
+    auto scene = Zelk::Geometry::MakeScene();
     const auto start = std::chrono::steady_clock::now();
     const long long baseline = LoadReport::ReadStatusBytes("VmRSS");
     LoadReport::Measure measure;
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
     const long long peak = LoadReport::ReadStatusBytes("VmHWM") - baseline;
     std::size_t vertices = 0;
     std::size_t faces = 0;
-    for (auto* item : scene->GetObjects()) {
+    for (auto* item : ItemsOf(*scene).GetObjects()) {
         if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item)) {
             vertices += object->GetVertexCount();
             faces += object->GetFaceCount();

@@ -1,6 +1,7 @@
 #include "bench/support/BenchShapes.h"
 #include "bench/support/ProcessMemory.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <benchmark/benchmark.h>
@@ -34,21 +35,22 @@ void PickUntilTheTreeIsWhole(Geometry& scene, const Zelk::Math::Matrix& view)
 {
     Zelk::Math::GeometryObjectPoint hit;
     for (int i = 0; i < 3; ++i)
-        scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
+        PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
 }
 
 // The hover test of a mouse move over a million-triangle model; the face tree is built by the
 // first picks, before the timing starts.
 void BM_HoverPickMillionTriangles(benchmark::State& state)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSheet(*AddObject(scene, 0), 708, 0.0f);
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
     PickUntilTheTreeIsWhole(scene, view);
     for (auto _ : state)
-        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        benchmark::DoNotOptimize(PickingOf(scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
     state.counters["faces"] = 2.0 * 708 * 708;
 }
 BENCHMARK(BM_HoverPickMillionTriangles)->Unit(benchmark::kMillisecond);
@@ -56,7 +58,8 @@ BENCHMARK(BM_HoverPickMillionTriangles)->Unit(benchmark::kMillisecond);
 // The first pick after the mesh changed: the face tree is built again.
 void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* object = AddObject(scene, 0);
     FillSheet(*object, 708, 0.0f);
     Zelk::Math::Matrix view;
@@ -65,7 +68,7 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
     PickUntilTheTreeIsWhole(scene, view);
     for (auto _ : state) {
         object->InvalidatePickTree();
-        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        benchmark::DoNotOptimize(PickingOf(scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
     }
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
@@ -84,16 +87,16 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     long long peak = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<Geometry>();
+        auto scene = Zelk::Geometry::MakeScene();
         FillSheet(*AddObject(*scene, 0), n, 0.0f);
         BenchSupport::ResetPeakBytes();
         const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        benchmark::DoNotOptimize(PickingOf(*scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
         state.PauseTiming();
         for (double& seconds : later) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(scene->PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
+            benchmark::DoNotOptimize(PickingOf(*scene).PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
             seconds = std::max(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         peak = std::max(peak, BenchSupport::ReadStatusBytes("VmHWM") - before);
@@ -116,7 +119,8 @@ BENCHMARK(BM_FirstPickOfNewMesh)->Arg(708)->Arg(1000)->Iterations(5)->Unit(bench
 void BM_FirstHoverAfterEdit(benchmark::State& state)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* object = AddObject(scene, 0);
     FillSheet(*object, n, 0.0f);
     Zelk::Math::Matrix view;
@@ -135,10 +139,10 @@ void BM_FirstHoverAfterEdit(benchmark::State& state)
         object->CalculateNormals();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        benchmark::DoNotOptimize(PickingOf(scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
         firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
+        benchmark::DoNotOptimize(PickingOf(scene).PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
         builtSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["faces"] = 2.0 * n * n;
@@ -150,8 +154,9 @@ BENCHMARK(BM_FirstHoverAfterEdit)->Arg(708)->Arg(1000)->Unit(benchmark::kMillise
 // One step of a tooth drag: the dragged tooth against the 27 others, its two neighbours touching.
 void BM_CollisionStep28Teeth(benchmark::State& state)
 {
-    Geometry scene;
-    scene.StoreCollisionDetection(true);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    ParametersOf(scene).StoreCollisionDetection(true);
     std::vector<GeometryObject*> teeth;
     const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
         24, 25, 26, 27, 28, 29, 30 };
@@ -164,9 +169,9 @@ void BM_CollisionStep28Teeth(benchmark::State& state)
         teeth.push_back(tooth);
     }
     GeometryObject* dragged = teeth[5];
-    scene.DetectCollisionsOfObject(dragged);
+    ItemsOf(scene).DetectCollisionsOfObject(dragged);
     for (auto _ : state)
-        scene.DetectCollisionsOfObject(dragged);
+        ItemsOf(scene).DetectCollisionsOfObject(dragged);
     state.counters["faces per tooth"] = static_cast<double>(dragged->GetFaceCount());
 }
 BENCHMARK(BM_CollisionStep28Teeth)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,8 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryJobXmlExport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     const QString path = QDir(folder).filePath(QStringLiteral("xml_export_bench.xml"));
 
-    Zelk::Geometry::Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (int index = 0; index < 32; ++index) {
         if (index % 8 == 7)
             continue; // no third molars: 28 teeth
@@ -52,7 +54,7 @@ int main(int argc, char** argv)
         Zelk::Geometry::GeometryObject* tooth
             = ZelkBench::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
         ZelkBench::FillSphere(*tooth, 100, 100, 4.0f, Point(x, y, 0));
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&scene), index, 0);
         Zelk::Brackets::BracketSettings& s = bracket->GetSettings();
         s.library = 1;
         s.use = true;
@@ -62,14 +64,14 @@ int main(int argc, char** argv)
         s.positionPoints[1].position = Point(x, y - 4, 2);
         s.positionPoints[2].position = Point(x - 2, y - 4, 0);
         s.positionPoints[3].position = Point(x + 2, y - 4, 0);
-        scene.SetToothBracket(index, std::move(bracket));
+        AppliancesOf(scene).SetToothBracket(index, std::move(bracket));
     }
     for (int id = 0; id < 128; ++id)
-        scene.GetToothMeasurements()[id] = Segment(5.0f + float(id % 7));
+        MeasuringOf(scene).GetToothMeasurements()[id] = Segment(5.0f + float(id % 7));
     for (int i = 0; i < 20; ++i) {
         auto m = Segment(float(i));
         m->SetName(L"Free " + std::to_wstring(i));
-        scene.GetMeasurements().push_back(m);
+        MeasuringOf(scene).GetMeasurements().push_back(m);
     }
     Zelk::Measurements::MacroProgram program;
     program.name = L"Check";
@@ -78,7 +80,7 @@ int main(int argc, char** argv)
         item.measurement = Segment(float(i));
         program.items.push_back(item);
     }
-    scene.GetMacroPrograms().programs.push_back(program);
+    MeasuringOf(scene).GetMacroPrograms().programs.push_back(program);
     auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
     for (int i = 0; i < 31; ++i) {
         Zelk::Cephalometry::CephalometryPoint point;
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
     picture->Allocate(0, L"Cephalogram", L"");
     picture->SetCalibrated(true);
     picture->SetCephalometry(std::move(tracing));
-    scene.AddInternalImage(picture, nullptr, false);
+    RecordsOf(scene).AddInternalImage(picture, nullptr, false);
 
     std::vector<double> seconds;
     for (int run = 0; run < 5; ++run) {

@@ -1,7 +1,8 @@
 // Saving and loading a study of two models with a jaw scan each, against zlib alone on the same mesh
 // payloads, and the peak memory of a load against the size of the mesh arrays.
 #include "bench/support/ProcessMemory.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/studies/MeshPacking.h"
@@ -32,8 +33,8 @@ namespace {
 // n = 708 about 1M.
 Zelk::Geometry::GeometryObject* AddScan(Zelk::Geometry::Geometry& model, unsigned n, unsigned type)
 {
-    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
+    auto* object = new Zelk::Geometry::GeometryObject(&model, false, NamedMatricesOf(&model));
+    ItemsOf(model).AdoptObject(object);
     object->SetType(type);
     object->SetNameValue(type == 0 ? L"Maxilla" : L"Mandible");
     object->CreateVertices(n * n);
@@ -65,7 +66,7 @@ Zelk::Geometry::GeometryObject* AddScan(Zelk::Geometry::Geometry& model, unsigne
 // Two models, upper and lower jaw scans in each.
 void FillStudy(Zelk::Studies::Study& study, unsigned n)
 {
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (unsigned m = 0; m < 2; ++m) {
         AddScan(*study.GetGeometry(m), n, 0);
         AddScan(*study.GetGeometry(m), n, 0x10000);
@@ -76,7 +77,7 @@ std::size_t MeshArrayBytes(const Zelk::Studies::Study& study)
 {
     std::size_t bytes = 0;
     for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
-        for (const auto* item : study.GetGeometry(m)->GetObjects())
+        for (const auto* item : ItemsOf(*study.GetGeometry(m)).GetObjects())
             if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item))
                 bytes += object->GetVertexCount() * sizeof(Zelk::Geometry::RenderableVertex)
                     + object->GetFaceCount() * sizeof(Zelk::Geometry::RenderableFace);
@@ -130,7 +131,7 @@ void BM_ZlibAlone(benchmark::State& state)
     FillStudy(study, static_cast<unsigned>(state.range(0)));
     std::vector<std::string> unpacked;
     for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
-        for (const auto* item : study.GetGeometry(m)->GetObjects()) {
+        for (const auto* item : ItemsOf(*study.GetGeometry(m)).GetObjects()) {
             unpacked.emplace_back();
             Zelk::Studies::MeshPacking::PackMesh(*dynamic_cast<const Zelk::Geometry::Renderable*>(item), unpacked.back());
         }
@@ -163,7 +164,7 @@ void BM_ZlibInflateAlone(benchmark::State& state)
         Zelk::Studies::Study study(true);
         FillStudy(study, static_cast<unsigned>(state.range(0)));
         for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
-            for (const auto* item : study.GetGeometry(m)->GetObjects()) {
+            for (const auto* item : ItemsOf(*study.GetGeometry(m)).GetObjects()) {
                 std::string unpacked;
                 Zelk::Studies::MeshPacking::PackMesh(*dynamic_cast<const Zelk::Geometry::Renderable*>(item), unpacked);
                 packed.emplace_back();
@@ -250,12 +251,12 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
     Quiet();
     const unsigned n = static_cast<unsigned>(state.range(0));
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     AddScan(*study.GetGeometry(0), n, 0);
     const std::size_t meshBytes = MeshArrayBytes(study);
     std::string unpacked;
     Zelk::Studies::MeshPacking::PackMesh(
-        *dynamic_cast<const Zelk::Geometry::Renderable*>(study.GetGeometry(0)->GetObjects().front()), unpacked);
+        *dynamic_cast<const Zelk::Geometry::Renderable*>(ItemsOf(*study.GetGeometry(0)).GetObjects().front()), unpacked);
     const unsigned bound = Zelk::Utils::GetCompressBound(static_cast<unsigned>(unpacked.size()));
     std::vector<char> packed(bound);
     std::vector<char> inflated(unpacked.size());

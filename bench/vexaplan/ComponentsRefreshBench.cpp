@@ -3,7 +3,8 @@
 #include "bench/support/BenchMain.h"
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
@@ -23,13 +24,13 @@ void BM_ComponentsRefresh(benchmark::State& state)
     Vexa::MainWindow window;
     if (state.range(0) != 0) {
         auto* study = new Zelk::Studies::Study(true);
-        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+        study->AddGeometry(Zelk::Geometry::MakeSharedScene());
         for (unsigned m = 0; m < 2; ++m) {
             Zelk::Geometry::Geometry* model = study->GetGeometry(m);
             // Twenty-eight teeth and two jaws, as a segmented case has.
             for (int index = 0; index < 30; ++index) {
-                auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
-                model->AdoptObject(object);
+                auto* object = new Zelk::Geometry::GeometryObject(model, false, NamedMatricesOf(model));
+                ItemsOf(*model).AdoptObject(object);
                 object->SetType(static_cast<unsigned>(0x1100 + index));
                 object->CreateBox(Zelk::Math::Point(float(index), 0, 0), Zelk::Math::Vector(1, 0, 0),
                     Zelk::Math::Vector(0, 1, 0), Zelk::Math::Vector(0, 0, 1));

@@ -8,7 +8,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/studies/Study.h"
@@ -35,7 +36,7 @@ using VexaBench::FirstFrameWatch;
 bool WriteStudy(const QString& meshPath, const QString& studyPath)
 {
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     if (!Zelk::Geometry::ImportGeometryObjects(*study.GetGeometry(0), meshPath.toStdWString(),
             Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(), nullptr, false))
         return false;

@@ -1,6 +1,10 @@
 // The aligner report from a staged scene: stripping values and their rounding, the cell colours by
 // movement ratio, missing teeth, the table page, the page count, and how a run ends.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SetupStepState.h"
 #include "geometry/SceneFixtures.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
@@ -71,7 +75,7 @@ protected:
     {
         for (const auto& [fdi, x] : moves)
             m_teeth[fdi] = SceneFixtures::AddBracketMeasuredTooth(m_scene, ToothIndexOf(fdi));
-        m_scene.InitializeNamedMatrices(nullptr);
+        NamedMatricesOf(&m_scene)->InitializeNamedMatrices(nullptr);
         for (const auto& [fdi, x] : moves) {
             Matrix final;
             final.Translate(x, 0.0f, 0.0f);
@@ -90,9 +94,9 @@ protected:
                     rows.emplace_back(static_cast<int>(step));
                 rows[step].values[Key(pair.first, pair.second)] = values[step];
             }
-        Zelk::Geometry::SetupDistances tables = m_scene.GetParameters().setupDistances;
+        Zelk::Geometry::SetupDistances tables = ParametersOf(m_scene).GetParameters().setupDistances;
         tables.initialRows = rows;
-        m_scene.SetSetupDistances(tables);
+        ParametersOf(m_scene).SetSetupDistances(tables);
     }
 
     // Runs the report as the aligners tab does; the error text, empty once the file is written.
@@ -124,8 +128,8 @@ protected:
     std::string Digest() const
     {
         std::ostringstream out;
-        out << m_scene.GetParameters().selectedObjectType << ' ' << m_scene.GetSetupStep() << ' '
-            << m_scene.GetSelectedToothStep() << ' ' << m_scene.GetParameters().setupDistances.initialRows.size() << ' '
+        out << ParametersOf(m_scene).GetParameters().selectedObjectType << ' ' << ObjectSceneOf(&m_scene)->GetSetupStep() << ' '
+            << ObjectSceneOf(&m_scene)->GetSelectedToothStep() << ' ' << ParametersOf(m_scene).GetParameters().setupDistances.initialRows.size() << ' '
             << HistoryManager::Instance().GetUndoCount() << '\n';
         for (const auto& [fdi, tooth] : m_teeth) {
             const auto& p = tooth->GetMoveableParameters();
@@ -140,7 +144,8 @@ protected:
     }
 
     ZelkTest::TempDir m_folder;
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     std::map<int, GeometryObject*> m_teeth;
 };
 
@@ -301,7 +306,7 @@ TEST_F(AlignersPdfGeneratorTest, PagesFollowTheStepCountAndTheColouredJaws)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_scene.Clear();
+        ItemsOf(m_scene).Clear();
         m_teeth.clear();
         AddTeeth(c.moves);
         EXPECT_EQ(PageCount(Write()), c.pages);
@@ -311,7 +316,8 @@ TEST_F(AlignersPdfGeneratorTest, PagesFollowTheStepCountAndTheColouredJaws)
 TEST_F(AlignersPdfGeneratorTest, ARunEndsWithAnErrorAndNoFileWhenItCannotReport)
 {
     AddTeeth({ { 11, 1.0f } });
-    Geometry unstaged;
+    const Zelk::Geometry::OwnedScene unstagedOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& unstaged = *unstagedOwner;
     SceneFixtures::AddBracketMeasuredTooth(unstaged, 0);
     const QString existing = m_folder.WriteFile(QStringLiteral("locked/old.pdf"), QByteArray("earlier report"));
     ZelkTest::LockedFolder lock(m_folder.FilePath(QStringLiteral("locked")));
@@ -348,8 +354,8 @@ TEST_F(AlignersPdfGeneratorTest, AWrittenReportOpensItsFolderAndLeavesTheSceneAs
 {
     AddTeeth({ { 11, 1.0f }, { 12, 0.5f }, { 31, 1.0f } });
     SetDistances({ { { 11, 12 }, { 0.0f, -0.25f } } });
-    m_scene.SetSelectedObjectType(Zelk::Math::ToothTypeOfFdi(31));
-    m_scene.SetSetupStepState({ 400, 400, 400 });
+    ParametersOf(m_scene).SetSelectedObjectType(Zelk::Math::ToothTypeOfFdi(31));
+    ParametersOf(m_scene).SetSetupStepState({ 400, 400, 400 });
     const std::string before = Digest();
     UrlRecorder opened(QStringLiteral("file"));
     QProgressDialog progress;

@@ -12,7 +12,8 @@
 #include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/components/ViewPictureWidgetWithDescription.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/notes/RegionNote.h"
@@ -60,13 +61,13 @@ InternalImage* AddPicture(Geometry& model, int number, const std::wstring& name)
     auto* picture = new InternalImage(number);
     picture->Allocate(bytes.size(), name, L"description");
     picture->GetData() = bytes;
-    model.InsertInternalImage(picture, -1);
+    RecordsOf(model).InsertInternalImage(picture, -1);
     return picture;
 }
 
 void AddNote(Geometry& model, std::uint8_t key, const std::wstring& body, int day)
 {
-    Zelk::Notes::RegionNote* note = model.AddRegionNote(key);
+    Zelk::Notes::RegionNote* note = RecordsOf(model).AddRegionNote(key);
     note->year = 2024;
     note->month = 3;
     note->day = day;
@@ -118,7 +119,7 @@ protected:
     {
         Zelk::History::HistoryManager::Instance().Clear();
         m_study = std::make_unique<Study>(true);
-        m_study->AddGeometry(std::make_shared<Geometry>());
+        m_study->AddGeometry(Zelk::Geometry::MakeSharedScene());
         Geometry& first = *m_study->GetGeometry(0);
         AddPicture(first, 5, L"smile");
         AddNote(first, 3, L"older note", 1);
@@ -233,7 +234,7 @@ TEST_F(CustomViewWidgetTest, PictureChoiceListsEveryPictureAndAppliesTheChosenOn
     InternalImage* dated = AddPicture(first, 6, L"profile");
     dated->SetDate(7, 3, 2020, true);
     dated->SetCalibrated(true);
-    m_study->GetCurrentGeometry()->StoreXRayIndex(1);
+    ParametersOf(*m_study->GetCurrentGeometry()).StoreXRayIndex(1);
     CustomPictureWidget* pane = m_layout->GetPicturePane(2);
     EXPECT_EQ(pane->GetPictureRowTexts(),
         QStringList({ QStringLiteral("smile [no date]"), QStringLiteral("profile (CA) (*) [2020-03-07]") }));
@@ -327,14 +328,14 @@ TEST_F(CustomViewWidgetTest, EditNoteEditsTheNoteThePaneShows)
     };
     ZelkTest::RightClickMenu(strip->GetTextBox()->viewport(), { "Edit note" });
     EXPECT_EQ(shownHeader, QStringLiteral("Header"));
-    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"edited");
-    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Changed");
-    EXPECT_EQ(m_study->GetGeometry(0)->GetRegionNotes().at(3)->body, L"older note");
+    EXPECT_EQ(RecordsOf(*m_study->GetGeometry(1)).GetRegionNotes().at(3)->body, L"edited");
+    EXPECT_EQ(RecordsOf(*m_study->GetGeometry(1)).GetRegionNotes().at(3)->header, L"Changed");
+    EXPECT_EQ(RecordsOf(*m_study->GetGeometry(0)).GetRegionNotes().at(3)->body, L"older note");
     EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("Changed\n\nedited")));
     // Header and text came back in one step.
     Zelk::History::HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Header");
-    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"second model's");
+    EXPECT_EQ(RecordsOf(*m_study->GetGeometry(1)).GetRegionNotes().at(3)->header, L"Header");
+    EXPECT_EQ(RecordsOf(*m_study->GetGeometry(1)).GetRegionNotes().at(3)->body, L"second model's");
 }
 
 TEST_F(CustomViewWidgetTest, DoubleClickOnAPicturePaneOpensThePictureWithItsDescription)

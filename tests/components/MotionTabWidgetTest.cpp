@@ -18,7 +18,8 @@
 #include "zelk/components/MotionTabWidget.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -71,7 +72,7 @@ protected:
         HistoryManager::Instance().Clear();
         ApplicationSettings::Instance().SetToothNumbering(0);
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        m_study->AddGeometry(std::make_shared<Geometry>(m_study.get()));
+        m_study->AddGeometry(Zelk::Geometry::MakeSharedScene(m_study.get()));
         m_study->SetCurrentGeometryIndex(1);
         m_tab = std::make_unique<MotionTabWidget>(QStringLiteral("MotionBar"), nullptr, Qt::WindowFlags());
         m_tab->resize(300, 900);
@@ -110,20 +111,20 @@ protected:
                     GeneratedCrown::Make(shape, 24, 24));
                 if (index == withoutCanine)
                     continue;
-                auto bracket = std::make_unique<ToothBracket>(&Scene(), index, 0);
+                auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&Scene()), index, 0);
                 GeneratedCrown::PickPoints(*bracket, shape);
                 BracketSettings& s = bracket->GetSettings();
                 s.SetLibraryNr(-1);
                 s.measurementPoints[1] = shape.Place(shape.centre.x, shape.centre.y, shape.centre.z);
                 s.measurementPointSet[1] = 1;
-                Scene().SetToothBracket(index, std::move(bracket));
+                AppliancesOf(Scene()).SetToothBracket(index, std::move(bracket));
             }
             const int molar = quadrant * 8 + 5;
-            auto motion = std::make_unique<Motion>(&Scene(), molar, 0);
-            const BracketSettings& picked = Scene().GetToothBracket(molar)->GetSettings();
+            auto motion = std::make_unique<Motion>(Zelk::Geometry::BracketsOf(&Scene()), molar, 0);
+            const BracketSettings& picked = AppliancesOf(Scene()).GetToothBracket(molar)->GetSettings();
             for (int i = 0; i < 4; ++i)
                 motion->GetSettings().SetReferencePoint(picked.referencePoints[i], i);
-            Scene().AddToothMotion(molar, std::move(motion));
+            AppliancesOf(Scene()).AddToothMotion(molar, std::move(motion));
         }
     }
 
@@ -141,7 +142,7 @@ protected:
         ASSERT_TRUE(box->isEnabled() && box->isVisible()) << index;
         QTest::mouseClick(box, Qt::LeftButton);
         Refresh();
-        ASSERT_EQ(Scene().GetParameters().currentMotionTooth, index);
+        ASSERT_EQ(ParametersOf(Scene()).GetParameters().currentMotionTooth, index);
     }
 
     void Refresh() { m_tab->UpdateComponents(m_study.get()); }
@@ -153,7 +154,7 @@ protected:
         Refresh();
     }
 
-    Motion& MotionOf(int tooth) { return *Scene().GetToothMotion(tooth); }
+    Motion& MotionOf(int tooth) { return *AppliancesOf(Scene()).GetToothMotion(tooth); }
 
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Zelk::Studies::Study> m_study;
@@ -228,7 +229,7 @@ TEST_F(MotionTabWidgetTest, OnlyTheFirstMolarsAreShownInEveryNotation)
     EXPECT_TRUE(chart->GetNumberEdit(13)->styleSheet().contains("rgb(255, 64, 64)"));
     EXPECT_FALSE(chart->GetNumberEdit(5)->styleSheet().contains("rgb(255, 64, 64)"));
     EXPECT_EQ(chart->GetCurrentToothLabel()->text(), "Tooth 26");
-    EXPECT_EQ(Scene().GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
+    EXPECT_EQ(DisplayOf(Scene()).GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
 
     ApplicationSettings::Instance().SetToothNumbering(2);
     Refresh();
@@ -244,7 +245,7 @@ TEST_F(MotionTabWidgetTest, OnlyTheFirstMolarsAreShownInEveryNotation)
     }
     // A picture pressed chooses its tooth.
     QTest::mouseClick(chart->GetPictureEdit(29), Qt::LeftButton);
-    EXPECT_EQ(Scene().GetParameters().currentMotionTooth, 29);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().currentMotionTooth, 29);
 }
 
 TEST_F(MotionTabWidgetTest, WarnsWhenNoToothCanBeChosen)
@@ -257,7 +258,7 @@ TEST_F(MotionTabWidgetTest, WarnsWhenNoToothCanBeChosen)
     m_tab->visibilityChangedSlot(false);
     Refresh();
     QTest::mouseClick(m_tab->GetToothChart()->GetNumberEdit(5), Qt::LeftButton);
-    EXPECT_EQ(Scene().GetParameters().currentMotionTooth, Geometry::kNoTooth);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().currentMotionTooth, Zelk::Geometry::GeometryParameters::kNoTooth);
 }
 
 TEST_F(MotionTabWidgetTest, ControlsFollowTheCurrentAppliance)
@@ -292,7 +293,7 @@ TEST_F(MotionTabWidgetTest, ControlsFollowTheCurrentAppliance)
         EXPECT_EQ(m_tab->GetAcceptButton()->text(), row.accepted ? "Unaccept" : "Accept");
     }
     // A tooth without an appliance: every editing control closed, the label names it.
-    Scene().SetCurrentMotionTooth(0);
+    ParametersOf(Scene()).SetCurrentMotionTooth(0);
     Refresh();
     EXPECT_EQ(m_tab->GetToothChart()->GetCurrentToothLabel()->text(), "Tooth 11");
     for (QWidget* w : std::initializer_list<QWidget*> { m_tab->GetSetCombo(), m_tab->GetAngulationEdit(),
@@ -400,18 +401,18 @@ TEST_F(MotionTabWidgetTest, TypeAcceptAndResetAreOneUndoStepEach)
     // library's fit; one step takes back both.
     const float fitted = MotionOf(5).GetSettings().GetAngulation();
     MotionOf(5).GetSettings().SetAngulation(12.0f);
-    BracketSettings& canine = Scene().GetToothBracket(2)->GetSettings();
+    BracketSettings& canine = AppliancesOf(Scene()).GetToothBracket(2)->GetSettings();
     canine.bracketOffset += 0.5f;
     const float canineBefore = canine.bracketOffset;
     const int steps = HistoryManager::Instance().GetUndoCount();
     Click(m_tab->GetResetButton());
     EXPECT_NEAR(MotionOf(5).GetSettings().GetAngulation(), fitted, 1e-3);
     EXPECT_TRUE(MotionOf(5).GetSettings().IsShowZAxis());
-    ASSERT_NE(Scene().GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
+    ASSERT_NE(AppliancesOf(Scene()).GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(MotionOf(5).GetSettings().GetAngulation(), 12.0f);
-    EXPECT_EQ(Scene().GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
+    EXPECT_EQ(AppliancesOf(Scene()).GetToothBracket(2)->GetSettings().bracketOffset, canineBefore);
 }
 
 TEST_F(MotionTabWidgetTest, ApplyReachesAllFourMolarsAndShowsWhatFailed)
@@ -489,7 +490,7 @@ protected:
         Refresh();
         ASSERT_TRUE(CurrentMotion().IsUsed());
     }
-    Motion& CurrentMotion() { return MotionOf(Scene().GetParameters().currentMotionTooth); }
+    Motion& CurrentMotion() { return MotionOf(ParametersOf(Scene()).GetParameters().currentMotionTooth); }
     // where: 0 present, 1 one jaw, 2 all teeth; defaults: "Default" rather than "Actual".
     void ReplaceWithTwin(int where, bool defaults, bool accept = true)
     {

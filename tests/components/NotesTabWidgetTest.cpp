@@ -13,7 +13,8 @@
 #include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/NotesTabWidget.h"
 #include "zelk/components/WhereAddResources.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/notes/NoteAttachment.h"
@@ -68,7 +69,7 @@ public:
 
 RegionNote* AddNote(Geometry& scene, std::uint8_t key, const std::wstring& body, int day, bool consultation = false)
 {
-    RegionNote* note = consultation ? scene.AddConsultationNote(key) : scene.AddRegionNote(key);
+    RegionNote* note = consultation ? RecordsOf(scene).AddConsultationNote(key) : RecordsOf(scene).AddRegionNote(key);
     note->year = 2024;
     note->month = 5;
     note->day = day;
@@ -95,7 +96,7 @@ protected:
         Settings::Instance().SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
         History().Clear();
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        m_study->AddGeometry(std::make_shared<Geometry>());
+        m_study->AddGeometry(Zelk::Geometry::MakeSharedScene());
         m_tab = std::make_unique<NotesTabWidget>(QStringLiteral("Notes"), nullptr, Qt::WindowFlags());
         m_tab->resize(400, 800);
         ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
@@ -224,8 +225,8 @@ TEST_F(NotesTabTest, RowsShowSixLinesCutAtThirtyAndStandInDateOrder)
     };
     EXPECT_EQ(Menu(Notes(), 0, QStringLiteral("Change note")),
         QStringList({ "Change note", "Change color", "Add note region", "Clear note region", "Remove note" }));
-    EXPECT_EQ(Model(0).GetRegionNotes().at(2)->body, L"edited");
-    EXPECT_EQ(Model(0).GetRegionNotes().at(1)->body, L"later");
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().at(2)->body, L"edited");
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().at(1)->body, L"later");
     // The rebuild leaves no row current, so the selected-note commands are off again.
     EXPECT_EQ(Notes()->currentRow(), -1);
     EXPECT_FALSE(Action(Command::PrintSelectedNote)->isEnabled());
@@ -234,7 +235,7 @@ TEST_F(NotesTabTest, RowsShowSixLinesCutAtThirtyAndStandInDateOrder)
 
 TEST_F(NotesTabTest, AddingAskWhereOnlyOnTheSecondModelAndOffersTheModelsHeader)
 {
-    Model(0).SetConsultationNote(L"First visit");
+    RecordsOf(Model(0)).SetConsultationNote(L"First visit");
     Press(Command::AddNote);
     EXPECT_EQ(m_dialogs.dialogsRun, 0); // no "Where to add?" on the first model
     NoteInfoDialog* dialog = m_tab->GetNewNoteDialog();
@@ -244,22 +245,22 @@ TEST_F(NotesTabTest, AddingAskWhereOnlyOnTheSecondModelAndOffersTheModelsHeader)
     dialog->SetTexts(QStringLiteral("Second visit"), QStringLiteral("gum line"));
     QTest::mouseClick(dialog->GetSwatch(3), Qt::LeftButton);
     QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
-    ASSERT_EQ(Model(0).GetRegionNotes().size(), 1u);
-    const RegionNote& added = *Model(0).GetRegionNotes().begin()->second;
+    ASSERT_EQ(RecordsOf(Model(0)).GetRegionNotes().size(), 1u);
+    const RegionNote& added = *RecordsOf(Model(0)).GetRegionNotes().begin()->second;
     EXPECT_EQ(added.body, L"gum line");
     EXPECT_EQ(added.header, L"Second visit");
     EXPECT_EQ(added.colour, 0xFFFF0000u);
-    EXPECT_EQ(Model(0).GetConsultationNote(), L"Second visit");
+    EXPECT_EQ(RecordsOf(Model(0)).GetConsultationNote(), L"Second visit");
     EXPECT_EQ(Notes()->count(), 1);
     // Adding is one step, header included.
     History().Undo();
-    EXPECT_TRUE(Model(0).GetRegionNotes().empty());
+    EXPECT_TRUE(RecordsOf(Model(0)).GetRegionNotes().empty());
     History().Redo();
-    EXPECT_EQ(Model(0).GetRegionNotes().begin()->second->header, L"Second visit");
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().begin()->second->header, L"Second visit");
 
     // On the second model the user is asked first; "Active model" files it there.
     m_study->SetCurrentGeometryIndex(1);
-    Model(1).SetConsultationNote(L"Own header");
+    RecordsOf(Model(1)).SetConsultationNote(L"Own header");
     m_dialogs.beforeAccept = [](QDialog* where) {
         static_cast<Zelk::Components::WhereAddResources*>(where)->ActiveModePushButtonClickedSlot();
     };
@@ -269,8 +270,8 @@ TEST_F(NotesTabTest, AddingAskWhereOnlyOnTheSecondModelAndOffersTheModelsHeader)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetHeader(), QStringLiteral("Own header"));
     QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(Model(1).GetRegionNotes().size(), 1u);
-    EXPECT_EQ(Model(0).GetRegionNotes().size(), 1u);
+    EXPECT_EQ(RecordsOf(Model(1)).GetRegionNotes().size(), 1u);
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().size(), 1u);
 }
 
 TEST_F(NotesTabTest, AFullModelRefusesTheNoteAndLeavesNoteZero)
@@ -284,11 +285,11 @@ TEST_F(NotesTabTest, AFullModelRefusesTheNoteAndLeavesNoteZero)
     ASSERT_NE(dialog, nullptr);
     dialog->SetTexts(QStringLiteral("Typed header"), QStringLiteral("new"));
     QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(Model(0).GetRegionNotes().at(0)->body, L"old 0");
-    EXPECT_EQ(Model(0).GetRegionNotes().at(0)->header, L"Header");
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().at(0)->body, L"old 0");
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().at(0)->header, L"Header");
     EXPECT_EQ(History().GetUndoCount(), 0);
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_EQ(Model(0).GetConsultationNote(), L"Typed header");
+    EXPECT_EQ(RecordsOf(Model(0)).GetConsultationNote(), L"Typed header");
 }
 
 TEST_F(NotesTabTest, SwitchingTheStudyWhileTheNewNoteIsOpenFilesNothing)
@@ -302,8 +303,8 @@ TEST_F(NotesTabTest, SwitchingTheStudyWhileTheNewNoteIsOpenFilesNothing)
     EXPECT_EQ(m_tab->GetNewNoteDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
-    EXPECT_TRUE(Model(0).GetRegionNotes().empty());
-    EXPECT_TRUE(other->GetGeometry(0)->GetRegionNotes().empty());
+    EXPECT_TRUE(RecordsOf(Model(0)).GetRegionNotes().empty());
+    EXPECT_TRUE(RecordsOf(*other->GetGeometry(0)).GetRegionNotes().empty());
     m_tab->SetStudy(nullptr);
 }
 
@@ -386,8 +387,8 @@ TEST_F(NotesTabTest, CommandsActOnTheNotesOwnModel)
     AddNote(Model(0), 0, L"first", 1);
     RegionNote* second = AddNote(Model(1), 0, L"second", 2);
     AddNote(Model(1), 3, L"talk", 2, true);
-    auto* object = new Zelk::Geometry::GeometryObject(&Model(1), false, &Model(1));
-    Model(1).AdoptObject(object);
+    auto* object = new Zelk::Geometry::GeometryObject(&Model(1), false, Zelk::Geometry::NamedMatricesOf(&Model(1)));
+    ItemsOf(Model(1)).AdoptObject(object);
     object->CreateVertices(3);
     object->CreateFaces(1);
     object->GetFaces()[0].indices[1] = 1;
@@ -401,22 +402,22 @@ TEST_F(NotesTabTest, CommandsActOnTheNotesOwnModel)
 
     ClickCheckBox(Notes(), 1);
     EXPECT_TRUE(second->IsShown());
-    EXPECT_FALSE(Model(0).GetRegionNotes().at(0)->IsShown());
+    EXPECT_FALSE(RecordsOf(Model(0)).GetRegionNotes().at(0)->IsShown());
     EXPECT_EQ(History().GetUndoCount(), 1);
 
     Menu(Notes(), 1, QStringLiteral("Add note region"));
-    EXPECT_EQ(Model(1).GetParameters().currentRegionNote, 0);
+    EXPECT_EQ(ParametersOf(Model(1)).GetParameters().currentRegionNote, 0);
     EXPECT_EQ(History().GetUndoCount(), 2);
     Menu(Notes(), 1, QStringLiteral("Clear note region"));
     EXPECT_FALSE(object->GetFaces()[0].flags & Zelk::Geometry::RenderableFace::InRegion);
     EXPECT_EQ(History().GetUndoCount(), 3);
 
     Menu(Notes(), 1, QStringLiteral("Remove note"));
-    EXPECT_TRUE(Model(1).GetRegionNotes().empty());
-    EXPECT_EQ(Model(0).GetRegionNotes().size(), 1u);
+    EXPECT_TRUE(RecordsOf(Model(1)).GetRegionNotes().empty());
+    EXPECT_EQ(RecordsOf(Model(0)).GetRegionNotes().size(), 1u);
     EXPECT_EQ(History().GetUndoCount(), 4);
     History().Undo();
-    EXPECT_EQ(Model(1).GetRegionNotes().size(), 1u);
+    EXPECT_EQ(RecordsOf(Model(1)).GetRegionNotes().size(), 1u);
 
     // With the box ticked only the current model's notes are listed.
     m_study->SetCurrentGeometryIndex(1);
@@ -427,7 +428,7 @@ TEST_F(NotesTabTest, CommandsActOnTheNotesOwnModel)
     ASSERT_EQ(Consultations()->count(), 1);
     EXPECT_EQ(Menu(Consultations(), 0, QStringLiteral("Remove note")),
         QStringList({ "Change note", "Change color", "Remove note" }));
-    EXPECT_TRUE(Model(1).GetConsultationNotes().empty());
+    EXPECT_TRUE(RecordsOf(Model(1)).GetConsultationNotes().empty());
 }
 
 TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
@@ -437,13 +438,13 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
     m_dialogs.nextFile = QString();
     Press(Command::AddAttachment);
     EXPECT_EQ(Settings::Instance().GetWorkingDirectory(), L"/kept/");
-    EXPECT_TRUE(Model(0).GetNoteAttachments().empty());
+    EXPECT_TRUE(RecordsOf(Model(0)).GetNoteAttachments().empty());
 
     m_dialogs.nextFile = pdf;
     Press(Command::AddAttachment);
     Press(Command::AddAttachment);
     ASSERT_EQ(m_tab->GetAttachmentsList()->count(), 2);
-    EXPECT_EQ(Model(0).GetNoteAttachments()[0].extension, L".pdf");
+    EXPECT_EQ(RecordsOf(Model(0)).GetNoteAttachments()[0].extension, L".pdf");
     // Two of one name give two copies, each with the file's bytes.
     for (int row : { 0, 1 }) {
         SelectRow(m_tab->GetAttachmentsList(), row);
@@ -458,7 +459,7 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
     }
 
     // A crafted study's script is not handed to the opener, whatever its stored name.
-    Model(0).GetNoteAttachments().push_back({ L"../../run.sh", L".sh", "#!/bin/sh\n" });
+    RecordsOf(Model(0)).GetNoteAttachments().push_back({ L"../../run.sh", L".sh", "#!/bin/sh\n" });
     Refresh();
     SelectRow(m_tab->GetAttachmentsList(), 2);
     QTest::mouseDClick(m_tab->GetAttachmentsList()->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -483,7 +484,7 @@ TEST_F(NotesTabTest, AttachmentsOpenOnlyWrittenPdfCopies)
     m_dialogs.nextYes = true;
     EXPECT_EQ(Menu(m_tab->GetAttachmentsList(), 0, QStringLiteral("Remove attachement")),
         QStringList({ "Remove attachement" }));
-    EXPECT_EQ(Model(0).GetNoteAttachments().size(), 2u);
+    EXPECT_EQ(RecordsOf(Model(0)).GetNoteAttachments().size(), 2u);
 }
 
 TEST_F(NotesTabTest, SaveAllNotesWritesBlocksWithSeparators)
@@ -559,7 +560,7 @@ TEST_F(NotesTabTest, TextFilesBesideTheStudyAreShownInPart)
     m_dir.WriteFile(QStringLiteral("b-big.txt"), big);
     auto study = std::make_unique<Zelk::Studies::Study>(true);
     study->SetSourceStudyFile(m_dir.FilePath(QStringLiteral("case.vexa")).toStdWString(), nullptr);
-    study->GetGeometry(0)->SetDescriptionText(L"From the doctor");
+    RecordsOf(*study->GetGeometry(0)).SetDescriptionText(L"From the doctor");
     m_tab->SetStudy(study.get());
     EXPECT_EQ(m_tab->GetDoctorNoteViewer()->toPlainText(), QStringLiteral("From the doctor"));
     ASSERT_EQ(m_tab->GetFilesList()->count(), 2);

@@ -1,5 +1,6 @@
 // The objects tab's two lists over a study's scene, and the commands of their context menus, used
 // the way a user does: rows clicked and ticked, menus opened over a row, dialogs answered.
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "geometry/ImplantJobFixtures.h"
 #include "implants/ImplantFixtures.h"
 #include "support/ActiveWindow.h"
@@ -30,7 +31,8 @@
 #include "zelk/components/ObjectPropertiesDialog.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ToothColorPicker.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -182,9 +184,9 @@ protected:
     }
     GeometryGroup* SelectedGroup() const
     {
-        if (Scene()->GetParameters().selectionIsObject)
+        if (ParametersOf(*Scene()).GetParameters().selectionIsObject)
             return nullptr;
-        return dynamic_cast<GeometryGroup*>(Scene()->GetGeometryGroupByID(Scene()->GetParameters().selectedGroupId));
+        return dynamic_cast<GeometryGroup*>(ItemsOf(*Scene()).GetGeometryGroupByID(ParametersOf(*Scene()).GetParameters().selectedGroupId));
     }
 
     FakeUserDialogs m_dialogs;
@@ -215,10 +217,10 @@ TEST_F(Objects3DTabWidgetTest, RowsStandInTheirJawsListByAbsoluteCode)
 TEST_F(Objects3DTabWidgetTest, AHiddenAttachmentKindAndAnUntickedObject)
 {
     AddJawsAndTeeth();
-    Scene()->GetGeometryObjectOfType(kAttachment11)->GetObjectParameters().attachmentType = 1;
-    Scene()->GetGeometryObjectOfType(kTooth21)->GetObjectParameters().visible = false;
+    ItemsOf(*Scene()).GetGeometryObjectOfType(kAttachment11)->GetObjectParameters().attachmentType = 1;
+    ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth21)->GetObjectParameters().visible = false;
     // The segmentation tab switches the plain attachments off.
-    Scene()->StoreAttachmentsDisabled(true);
+    ParametersOf(*Scene()).StoreAttachmentsDisabled(true);
     Show();
     EXPECT_EQ(Rows(m_tab->GetMaxillaList(), false), QStringList({ "Maxilla", "Tooth 11", "Tooth 21" }));
     EXPECT_EQ(m_tab->GetMaxillaList()->item(2)->checkState(), Qt::Unchecked);
@@ -229,10 +231,10 @@ TEST_F(Objects3DTabWidgetTest, GroupedObjectsHideBehindOneGroupRow)
     AddJawsAndTeeth();
     GeometryObject* tooth31 = Add(kTooth31, L"Tooth 31");
     // Only the two lower objects are visible when the group is made.
-    for (Zelk::Geometry::Moveable* item : Scene()->GetObjects())
-        item->GetMoveableParameters().visible = item == tooth31 || item == Scene()->GetGeometryObjectOfType(kLowerJaw);
-    ASSERT_TRUE(Scene()->CreateGroup(false, true));
-    auto* group = dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back());
+    for (Zelk::Geometry::Moveable* item : ItemsOf(*Scene()).GetObjects())
+        item->GetMoveableParameters().visible = item == tooth31 || item == ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw);
+    ASSERT_TRUE(ItemsOf(*Scene()).CreateGroup(false, true));
+    auto* group = dynamic_cast<GeometryGroup*>(ItemsOf(*Scene()).GetGroups().back());
     ASSERT_NE(group, nullptr);
     group->GetGroupParameters().name = L"Lower group";
     Show();
@@ -248,7 +250,7 @@ TEST_F(Objects3DTabWidgetTest, GroupedObjectsHideBehindOneGroupRow)
     ClickRow(m_tab->GetMandibleList(), RowOf(m_tab->GetMandibleList(), QStringLiteral("Lower group")));
     bool isObject = true;
     int id = 0;
-    Scene()->GetSelection(isObject, id);
+    ObjectSceneOf(Scene())->GetSelection(isObject, id);
     EXPECT_FALSE(isObject);
     EXPECT_EQ(id, group->GetId());
 }
@@ -256,9 +258,9 @@ TEST_F(Objects3DTabWidgetTest, GroupedObjectsHideBehindOneGroupRow)
 TEST_F(Objects3DTabWidgetTest, TemporaryGroupMembersKeepRowsAndACurrentRowDissolvesIt)
 {
     AddJawsAndTeeth();
-    GeometryObject* a = Scene()->GetGeometryObjectOfType(kTooth11);
-    GeometryObject* b = Scene()->GetGeometryObjectOfType(kTooth21);
-    ASSERT_TRUE(Scene()->CreateTemporaryGroup(a, b));
+    GeometryObject* a = ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11);
+    GeometryObject* b = ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth21);
+    ASSERT_TRUE(ItemsOf(*Scene()).CreateTemporaryGroup(a, b));
     Show();
     QListWidget* upper = m_tab->GetMaxillaList();
     EXPECT_EQ(Rows(upper, false), QStringList({ "Maxilla", "Tooth 11", "Tooth 21", "Attachment 11" }));
@@ -268,7 +270,7 @@ TEST_F(Objects3DTabWidgetTest, TemporaryGroupMembersKeepRowsAndACurrentRowDissol
     EXPECT_FALSE(b->IsInGroup());
     bool isObject = false;
     int id = 0;
-    Scene()->GetSelection(isObject, id);
+    ObjectSceneOf(Scene())->GetSelection(isObject, id);
     EXPECT_TRUE(isObject);
     EXPECT_EQ(id, kTooth21);
 }
@@ -276,13 +278,13 @@ TEST_F(Objects3DTabWidgetTest, TemporaryGroupMembersKeepRowsAndACurrentRowDissol
 TEST_F(Objects3DTabWidgetTest, ARowOfAJawSwitchedOffCannotBeChosen)
 {
     AddJawsAndTeeth();
-    Scene()->SetJawsVisibilityFlags(true, false);
+    DisplayOf(*Scene()).SetJawsVisibilityFlags(true, false);
     Show();
     const QListWidgetItem* lower = m_tab->GetMandibleList()->item(0);
     EXPECT_EQ(lower->flags(), Qt::NoItemFlags);
     EXPECT_NE(m_tab->GetMaxillaList()->item(0)->flags(), Qt::NoItemFlags);
     ClickCheckBox(m_tab->GetMandibleList(), 0);
-    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
     EXPECT_EQ(Undos(), 0);
 }
 
@@ -306,7 +308,7 @@ TEST_F(Objects3DTabWidgetTest, RefreshOfAnUnchangedSceneKeepsRowsAndSelectionFro
     ClickRow(lower, 0);
     ASSERT_EQ(lower->currentRow(), 0);
     const int before = Undos();
-    Scene()->SelectGeometryItem(kTooth21, true, nullptr);
+    ItemsOf(*Scene()).SelectGeometryItem(kTooth21, true, nullptr);
     EXPECT_EQ(upper->currentRow(), 2);
     EXPECT_EQ(lower->currentRow(), -1);
     EXPECT_EQ(Undos(), before + 1) << "only the view's own step";
@@ -329,10 +331,10 @@ TEST_F(Objects3DTabWidgetTest, ObjectMenuOffersTheCommandsAndRenames)
     m_dialogs.textAnswers = { { true, QString() } };
     UseMenu(upper, 1, QStringLiteral("Change object name"));
     EXPECT_EQ(m_dialogs.shownTexts.value(0), QStringLiteral("Tooth 11"));
-    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name.empty()) << "empty allowed";
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name.empty()) << "empty allowed";
     EXPECT_EQ(Undos(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name, L"Tooth 11");
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name, L"Tooth 11");
 }
 
 TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
@@ -342,7 +344,7 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     Show();
     QListWidget* upper = m_tab->GetMaxillaList();
     const auto select = [&](int code) {
-        const GeometryObject* object = Scene()->GetGeometryObjectOfType(code);
+        const GeometryObject* object = ItemsOf(*Scene()).GetGeometryObjectOfType(code);
         ASSERT_NE(object, nullptr) << code;
         const int row = RowOf(upper, QString::fromStdWString(object->GetDisplayName()));
         ASSERT_GE(row, 0) << code;
@@ -361,35 +363,35 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     int before = Undos();
     UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
     for (int code : { kTooth11, kTooth21 })
-        EXPECT_EQ(Scene()->GetGeometryObjectOfType(code)->GetObjectParameters().color.r, 1.0f) << code;
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.g, 1.0f) << "not a tooth";
+        EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(code)->GetObjectParameters().color.r, 1.0f) << code;
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.g, 1.0f) << "not a tooth";
     EXPECT_EQ(Undos(), before + 1);
     HistoryManager::Instance().Undo();
     for (int code : { kTooth11, kTooth21 })
-        EXPECT_EQ(Scene()->GetGeometryObjectOfType(code)->GetObjectParameters().color.g, 1.0f) << code;
+        EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(code)->GetObjectParameters().color.g, 1.0f) << code;
 
     // Any other object gets the plain colour dialog; its colour alone changes.
     select(0x2000);
     m_dialogs.nextColor = QColor(0, 0, 255);
     UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.r, 0.0f);
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.r, 0.0f);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
     // A cancelled choice changes nothing.
     m_dialogs.nextColor = QColor();
     UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
 
     // Reverse twice gives the source's vertices back, each copy one step.
-    const GeometryObject* splint = Scene()->GetGeometryObjectOfType(0x2000);
+    const GeometryObject* splint = ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000);
     ASSERT_NE(splint, nullptr);
-    const std::size_t objects = Scene()->GetObjects().size();
+    const std::size_t objects = ItemsOf(*Scene()).GetObjects().size();
     before = Undos();
     m_tab->GetAction("Reverse object")->trigger();
     m_tab->GetAction("Reverse object")->trigger();
-    ASSERT_EQ(Scene()->GetObjects().size(), objects + 2);
+    ASSERT_EQ(ItemsOf(*Scene()).GetObjects().size(), objects + 2);
     EXPECT_EQ(Undos(), before + 2);
     // Each copy becomes the selection, so the second mirrors the first.
-    const GeometryObject* twice = Scene()->GetSelectedGeometryObject();
+    const GeometryObject* twice = ItemsOf(*Scene()).GetSelectedGeometryObject();
     ASSERT_NE(twice, nullptr);
     ASSERT_EQ(twice->GetVertexCount(), splint->GetVertexCount());
     for (unsigned v = 0; v < splint->GetVertexCount(); ++v) {
@@ -399,7 +401,7 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     }
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*Scene()).GetObjects().size(), objects);
 
     // Show maxilla only: 0..0xFF00 inclusive, everything else hidden, one step.
     GeometryObject* untyped = Add(-1, L"Untyped");
@@ -411,11 +413,11 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     m_tab->GetAction("Show maxilla with teeth only")->trigger();
     EXPECT_TRUE(edge->GetVisibleFlag());
     EXPECT_FALSE(untyped->GetVisibleFlag());
-    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
-    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kUpperJaw)->GetVisibleFlag());
+    EXPECT_FALSE(ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGeometryObjectOfType(kUpperJaw)->GetVisibleFlag());
     EXPECT_EQ(Undos(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
 
     // Remove all hidden objects keeps a hidden grouped one.
     edge->GetObjectParameters().visible = false;
@@ -423,8 +425,8 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     untyped->GetObjectParameters().visible = false;
     before = Undos();
     m_tab->GetAction("Remove all hidden objects")->trigger();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(-1), nullptr);
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0xFF00), edge);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(-1), nullptr);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0xFF00), edge);
     EXPECT_EQ(Undos(), before + 1);
 }
 
@@ -436,11 +438,11 @@ TEST_F(Objects3DTabWidgetTest, GroupMenuRenamesAndUngroups)
     ClickRow(lower, 0);
     // The mandible list's variant groups the visible lower objects.
     UseMenu(lower, 0, QStringLiteral("Create group from visible objects"));
-    ASSERT_EQ(Scene()->GetGroups().size(), 1u);
-    auto* group = dynamic_cast<GeometryGroup*>(Scene()->GetGroups().front());
+    ASSERT_EQ(ItemsOf(*Scene()).GetGroups().size(), 1u);
+    auto* group = dynamic_cast<GeometryGroup*>(ItemsOf(*Scene()).GetGroups().front());
     ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
-    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kTooth11)->IsInGroup());
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
+    EXPECT_FALSE(ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11)->IsInGroup());
 
     const int row = RowOf(lower, QString::fromStdWString(group->GetName()));
     ASSERT_GE(row, 0) << Rows(lower).join(QLatin1Char(',')).toStdString() << "|"
@@ -454,22 +456,22 @@ TEST_F(Objects3DTabWidgetTest, GroupMenuRenamesAndUngroups)
     ASSERT_EQ(lower->item(RowOf(lower, QStringLiteral("Lower")))->text(), QStringLiteral("Lower"));
 
     // While the grouping lock is in force the group cannot be dissolved from the menu.
-    Scene()->SetObjectGroupingLock("secret", "someone else");
-    Scene()->SetStoredLockDigests(Scene()->GetStoredLockDigests());
-    ASSERT_TRUE(Scene()->IsObjectGroupingLocked());
+    LocksOf(*Scene()).SetObjectGroupingLock("secret", "someone else");
+    LocksOf(*Scene()).SetStoredLockDigests(LocksOf(*Scene()).GetStoredLockDigests());
+    ASSERT_TRUE(LocksOf(*Scene()).IsObjectGroupingLocked());
     UseMenu(lower, RowOf(lower, QStringLiteral("Lower")));
     EXPECT_FALSE(m_tab->GetAction("Remove group (ungroup objects)")->isEnabled());
-    Scene()->UnlockObjectGrouping("secret");
-    ASSERT_FALSE(Scene()->IsObjectGroupingLocked());
+    LocksOf(*Scene()).UnlockObjectGrouping("secret");
+    ASSERT_FALSE(LocksOf(*Scene()).IsObjectGroupingLocked());
 
     before = Undos();
     UseMenu(lower, RowOf(lower, QStringLiteral("Lower")), QStringLiteral("Remove group (ungroup objects)"));
-    EXPECT_TRUE(Scene()->GetGroups().empty());
-    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
+    EXPECT_TRUE(ItemsOf(*Scene()).GetGroups().empty());
+    EXPECT_FALSE(ItemsOf(*Scene()).GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
     EXPECT_EQ(Undos(), before + 1);
     EXPECT_EQ(Rows(lower, false), QStringList({ "Mandible" }));
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGroups().size(), 1u);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGroups().size(), 1u);
 }
 
 TEST_F(Objects3DTabWidgetTest, PropertiesOfABoxAndItsInversion)
@@ -561,11 +563,11 @@ TEST_F(Objects3DTabWidgetTest, GroupOfDifferingPosesClosesTheBoxesAndSliderSetsA
 {
     GeometryObject* a = Add(kTooth31, L"Tooth 31");
     GeometryObject* b = Add(kLowerJaw, L"Mandible");
-    ASSERT_TRUE(Scene()->CreateGroup(false, true));
+    ASSERT_TRUE(ItemsOf(*Scene()).CreateGroup(false, true));
     Show();
     QListWidget* lower = m_tab->GetMandibleList();
     ClickRow(lower, lower->count() - 1);
-    ASSERT_FALSE(Scene()->GetParameters().selectionIsObject);
+    ASSERT_FALSE(ParametersOf(*Scene()).GetParameters().selectionIsObject);
     EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled()) << "both members in one pose";
     Zelk::Math::Matrix apart;
     apart.Translate(0.002f, 0, 0);
@@ -578,7 +580,7 @@ TEST_F(Objects3DTabWidgetTest, GroupOfDifferingPosesClosesTheBoxesAndSliderSetsA
     EXPECT_FALSE(m_tab->GetResetTransformationButton()->isEnabled());
 
     // The slider works on a selected object.
-    Scene()->RemoveAllGroups();
+    ItemsOf(*Scene()).RemoveAllGroups();
     m_tab->SetStudy(m_study.get());
     ClickRow(lower, RowOf(lower, QString::fromStdWString(b->GetDisplayName())));
     ASSERT_TRUE(m_tab->GetTransparencySlider()->isEnabled());
@@ -601,7 +603,7 @@ TEST_F(Objects3DTabWidgetTest, GroupOfDifferingPosesClosesTheBoxesAndSliderSetsA
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_FALSE(m_tab->GetPanningSpinBox(0)->isEnabled());
-    Scene()->SelectGeometryItem(Zelk::Geometry::Geometry::kUnselectedId, true, nullptr);
+    ItemsOf(*Scene()).SelectGeometryItem(Zelk::Geometry::SceneObjects::kUnselectedId, true, nullptr);
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_EQ(slider->value(), 100);
@@ -638,14 +640,14 @@ TEST_F(Objects3DTabWidgetTest, MovementLockBySetsAndLiftsWithItsPassword)
         SCOPED_TRACE(entry.first);
         type(QLatin1String(entry.first), QLatin1String(entry.second));
         lock->trigger();
-        EXPECT_FALSE(Scene()->HasObjectMovementLock());
+        EXPECT_FALSE(LocksOf(*Scene()).HasObjectMovementLock());
     }
     EXPECT_EQ(refusals.size(), 2);
 
     type(QStringLiteral("s3cret-pw"), QStringLiteral("s3cret-pw"));
     lock->trigger();
-    ASSERT_TRUE(Scene()->HasObjectMovementLock());
-    EXPECT_FALSE(Scene()->IsObjectMovementLocked()) << "open while the study stays open";
+    ASSERT_TRUE(LocksOf(*Scene()).HasObjectMovementLock());
+    EXPECT_FALSE(LocksOf(*Scene()).IsObjectMovementLocked()) << "open while the study stays open";
     ClickRow(m_tab->GetMaxillaList(), 0);
     EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled());
     lock->trigger();
@@ -653,16 +655,16 @@ TEST_F(Objects3DTabWidgetTest, MovementLockBySetsAndLiftsWithItsPassword)
         QStringLiteral("Object movements lock / Object movements are already locked!"));
 
     // Opened again, the lock is in force: the boxes close and only the right password opens it.
-    Scene()->SetStoredLockDigests(Scene()->GetStoredLockDigests());
+    LocksOf(*Scene()).SetStoredLockDigests(LocksOf(*Scene()).GetStoredLockDigests());
     m_tab->SetStudy(m_study.get());
-    ASSERT_TRUE(Scene()->IsObjectMovementLocked());
+    ASSERT_TRUE(LocksOf(*Scene()).IsObjectMovementLocked());
     EXPECT_FALSE(m_tab->GetPanningSpinBox(0)->isEnabled());
     type(QStringLiteral("wrong-pw"), QString());
     lock->trigger();
-    EXPECT_TRUE(Scene()->IsObjectMovementLocked());
+    EXPECT_TRUE(LocksOf(*Scene()).IsObjectMovementLocked());
     type(QStringLiteral("s3cret-pw"), QString());
     lock->trigger();
-    EXPECT_FALSE(Scene()->IsObjectMovementLocked());
+    EXPECT_FALSE(LocksOf(*Scene()).IsObjectMovementLocked());
     EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled());
 
     Zelk::Utils::SetLogFilePrefix(std::wstring());
@@ -783,7 +785,7 @@ TEST_F(Objects3DTabWidgetTest, RemoveSmallObjectsAndTheOptimisationDialog)
         input->reject();
     };
     m_tab->GetAction("Remove small objects")->trigger();
-    EXPECT_EQ(Scene()->GetSelectedGeometryObject(), scan);
+    EXPECT_EQ(ItemsOf(*Scene()).GetSelectedGeometryObject(), scan);
     EXPECT_EQ(Undos(), before);
 
     m_dialogs.beforeAccept = [](QDialog* dialog) {
@@ -793,14 +795,14 @@ TEST_F(Objects3DTabWidgetTest, RemoveSmallObjectsAndTheOptimisationDialog)
         input->accept();
     };
     m_tab->GetAction("Remove small objects")->trigger();
-    const GeometryObject* kept = Scene()->GetGeometryObjectOfType(0x2000);
+    const GeometryObject* kept = ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000);
     ASSERT_NE(kept, nullptr);
     EXPECT_NE(kept, scan);
     EXPECT_EQ(kept->GetFaceCount(), 20000u);
     EXPECT_EQ(kept->GetObjectParameters().name, L"Scan");
     EXPECT_EQ(Undos(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000), scan);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(0x2000), scan);
 }
 
 TEST_F(Objects3DTabWidgetTest, SmoothFacesAbovePlaneFlattensOnlyCoplanarLargeFaces)
@@ -881,8 +883,8 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
         Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
     Show();
     ClickRow(m_tab->GetMandibleList(), 0);
-    GeometryObject* open = Scene()->GetSelectedGeometryObject()
-        ? Scene()->GetGeometryObjectOfType(Scene()->GetSelectedGeometryObject()->GetType())
+    GeometryObject* open = ItemsOf(*Scene()).GetSelectedGeometryObject()
+        ? ItemsOf(*Scene()).GetGeometryObjectOfType(ItemsOf(*Scene()).GetSelectedGeometryObject()->GetType())
         : nullptr;
     ASSERT_NE(open, nullptr);
     const unsigned faces = open->GetFaceCount();
@@ -893,11 +895,11 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
     // Creating before three points are picked adds nothing.
     const int start = Undos();
     invoke("IntraoralCreateButtonTriggered");
-    EXPECT_EQ(Scene()->GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(*Scene()).GetObjects().size(), 1u);
     EXPECT_EQ(Undos(), start);
 
     invoke("IntraoralSetPointsButtonTriggered");
-    EXPECT_EQ(Scene()->GetParameters().pickTool, Zelk::Geometry::PickTool::IntraoralSetPoints);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, Zelk::Geometry::PickTool::IntraoralSetPoints);
     EXPECT_EQ(Undos(), start + 1);
     // The view's picks: faces on the hole's rim (their edges without a second face), at three
     // corners of the rim far apart.
@@ -940,7 +942,7 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
         picked.push_back(face);
     }
     EXPECT_EQ(open->GetIntraoralSetFaces(), picked);
-    EXPECT_EQ(Scene()->GetSelectedObjectPointCount(), 3);
+    EXPECT_EQ(ItemsOf(*Scene()).GetSelectedObjectPointCount(), 3);
 
     const int beforeSwap = Undos();
     invoke("IntraoralInversePointsButtonTriggered");
@@ -948,10 +950,10 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
     EXPECT_EQ(Undos(), beforeSwap + 1);
 
     invoke("IntraoralCreateButtonTriggered");
-    ASSERT_EQ(Scene()->GetObjects().size(), 2u);
+    ASSERT_EQ(ItemsOf(*Scene()).GetObjects().size(), 2u);
     EXPECT_EQ(Undos(), beforeSwap + 2);
     GeometryObject* closed = nullptr;
-    for (Zelk::Geometry::Moveable* item : Scene()->GetObjects())
+    for (Zelk::Geometry::Moveable* item : ItemsOf(*Scene()).GetObjects())
         if (item != open)
             closed = dynamic_cast<GeometryObject*>(item);
     ASSERT_NE(closed, nullptr);
@@ -959,7 +961,7 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
     EXPECT_TRUE(closed->GetIntraoralSetFaces().empty());
     EXPECT_EQ(open->GetFaceCount(), faces);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(*Scene()).GetObjects().size(), 1u);
 }
 
 TEST_F(Objects3DTabWidgetTest, BestOcclusionDialogCountsItsGrid)
@@ -970,10 +972,10 @@ TEST_F(Objects3DTabWidgetTest, BestOcclusionDialogCountsItsGrid)
     Add(kTooth11, L"Tooth 11");
     a->GetMoveableParameters().visible = true;
     // Only the two lower objects are visible when the group is made.
-    Scene()->GetGeometryObjectOfType(kTooth11)->GetMoveableParameters().visible = false;
-    Scene()->GetGeometryObjectOfType(0x20100)->GetMoveableParameters().visible = false;
-    ASSERT_TRUE(Scene()->CreateGroup(false, true));
-    dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back())->GetGroupParameters().name = L"Lower";
+    ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11)->GetMoveableParameters().visible = false;
+    ItemsOf(*Scene()).GetGeometryObjectOfType(0x20100)->GetMoveableParameters().visible = false;
+    ASSERT_TRUE(ItemsOf(*Scene()).CreateGroup(false, true));
+    dynamic_cast<GeometryGroup*>(ItemsOf(*Scene()).GetGroups().back())->GetGroupParameters().name = L"Lower";
     Show();
 
     Zelk::Components::FindBestOcclustionWidget dialog(nullptr);
@@ -1019,23 +1021,23 @@ TEST_F(Objects3DTabWidgetTest, UnattachAttachmentsBringsTheToothBackInOneStep)
         int asked = 0;
         bool Confirm(const std::wstring&, const std::wstring&) override { return ++asked > 0; }
     } yes;
-    Scene()->SetConfirmation(&yes);
+    ItemsOf(*Scene()).SetConfirmation(&yes);
     Show();
     ClickRow(m_tab->GetMaxillaList(), RowOf(m_tab->GetMaxillaList(), QStringLiteral("Tooth 11 + attachments")));
     const int before = Undos();
     m_tab->GetAction("Unattach attachments")->trigger();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11 + 1), nullptr);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11 + 1), nullptr);
     for (GeometryObject* source : { tooth, attachment }) {
         EXPECT_TRUE(source->IsVisible());
         EXPECT_FALSE(source->IsReplacedByMerge());
     }
     EXPECT_EQ(Undos(), before + 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11 + 1), merged);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth11 + 1), merged);
     EXPECT_FALSE(tooth->IsVisible());
     EXPECT_TRUE(tooth->IsReplacedByMerge());
     EXPECT_EQ(yes.asked, 1);
-    Scene()->SetConfirmation(nullptr);
+    ItemsOf(*Scene()).SetConfirmation(nullptr);
 }
 
 
@@ -1098,7 +1100,7 @@ TEST_F(Objects3DTabWidgetTest, ExportWritesAnStlAndAPlyThatOtherToolsRead)
         SCOPED_TRACE(row.file);
         const QString source = QLatin1String(row.file);
         ASSERT_TRUE(QFile::exists(source)) << "run scripts/install-deps.sh";
-        Scene()->Clear();
+        ItemsOf(*Scene()).Clear();
         ASSERT_TRUE(Zelk::Geometry::ImportGeometryObjects(*Scene(), source.toStdWString(),
             Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
         Show();
@@ -1106,7 +1108,7 @@ TEST_F(Objects3DTabWidgetTest, ExportWritesAnStlAndAPlyThatOtherToolsRead)
         QListWidget* list = m_tab->GetMandibleList();
         ASSERT_EQ(list->count(), 1);
         ClickRow(list, 0);
-        ASSERT_NE(Scene()->GetSelectedGeometryObject(), nullptr);
+        ASSERT_NE(ItemsOf(*Scene()).GetSelectedGeometryObject(), nullptr);
         const QString target = QDir(folder.Path()).filePath(QFileInfo(source).baseName() + QStringLiteral(".stl"));
         m_dialogs.nextSaveFile = target;
         UseMenu(list, 0, QStringLiteral("Export object"));
@@ -1138,14 +1140,14 @@ TEST_F(Objects3DTabWidgetTest, GroupExportAndFailedWrites)
     GeometryObject* hidden = Add(kTooth11, L"Tooth 11", 8.0f);
     Add(kUpperJaw, L"Maxilla", 12.0f);
     hidden->GetMoveableParameters().visible = false;
-    Scene()->GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = false;
-    ASSERT_TRUE(Scene()->CreateGroup(false, true));
-    Scene()->GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = true;
-    dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back())->GetGroupParameters().name = L"Lower: jaw";
+    ItemsOf(*Scene()).GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = false;
+    ASSERT_TRUE(ItemsOf(*Scene()).CreateGroup(false, true));
+    ItemsOf(*Scene()).GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = true;
+    dynamic_cast<GeometryGroup*>(ItemsOf(*Scene()).GetGroups().back())->GetGroupParameters().name = L"Lower: jaw";
     Show();
     QListWidget* lower = m_tab->GetMandibleList();
     ClickRow(lower, RowOf(lower, QStringLiteral("Lower: jaw")));
-    ASSERT_FALSE(Scene()->GetParameters().selectionIsObject);
+    ASSERT_FALSE(ParametersOf(*Scene()).GetParameters().selectionIsObject);
 
     ZelkTest::TempDir folder;
     ASSERT_TRUE(folder.IsValid());
@@ -1158,7 +1160,7 @@ TEST_F(Objects3DTabWidgetTest, GroupExportAndFailedWrites)
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 
     // A PLY that cannot be written is an error too, though the STL went through.
-    GeometryObject* jaw = Scene()->GetGeometryObjectOfType(kUpperJaw);
+    GeometryObject* jaw = ItemsOf(*Scene()).GetGeometryObjectOfType(kUpperJaw);
     QListWidget* upper = m_tab->GetMaxillaList();
     ClickRow(upper, RowOf(upper, QString::fromStdWString(jaw->GetDisplayName())));
     ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("blocked.ply")));
@@ -1263,7 +1265,7 @@ TEST_F(Objects3DTabWidgetTest, UploadWithScanBodiesPlacesThemInTheSceneBeforeThe
     addImplant(10.0f, true, true);
     addImplant(30.0f, true, false);
     const int undos = Undos();
-    const std::size_t objects = Scene()->GetObjects().size();
+    const std::size_t objects = ItemsOf(*Scene()).GetObjects().size();
     withScanBodies->trigger();
     const std::vector<Zelk::Math::Point> combined = takeUpload();
     ASSERT_EQ(combined.size(), 72u);
@@ -1280,7 +1282,7 @@ TEST_F(Objects3DTabWidgetTest, UploadWithScanBodiesPlacesThemInTheSceneBeforeThe
     EXPECT_EQ(m_dialogs.informations.size(), 3);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
     EXPECT_EQ(Undos(), undos);
-    EXPECT_EQ(Scene()->GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(*Scene()).GetObjects().size(), objects);
 
     // A folder that takes no file shows the error box.
     QDir().mkpath(UploadFolder());
@@ -1296,12 +1298,12 @@ TEST_F(Objects3DTabWidgetTest, CreateGroupFromSelectedObjectsTakesOnlyThePickedP
 {
     for (const bool named : { true, false }) {
         SCOPED_TRACE(named);
-        Scene()->Clear();
+        ItemsOf(*Scene()).Clear();
         GeometryObject* a = Add(kTooth11, L"Tooth 11");
         GeometryObject* b = Add(kTooth21, L"Tooth 21", 4.0f);
         GeometryObject* c = Add(kUpperJaw, L"Maxilla", 8.0f);
         // Picked together in a view.
-        ASSERT_TRUE(Scene()->CreateTemporaryGroup(a, b));
+        ASSERT_TRUE(ItemsOf(*Scene()).CreateTemporaryGroup(a, b));
         Show();
         m_dialogs.textAnswers.clear();
         if (named)
@@ -1383,9 +1385,9 @@ protected:
     }
     Zelk::Brackets::ToothBracket* AddBracket(int toothIndex)
     {
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Scene(), toothIndex, 0);
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(Scene()), toothIndex, 0);
         Zelk::Brackets::ToothBracket* held = bracket.get();
-        Scene()->SetToothBracket(toothIndex, std::move(bracket));
+        AppliancesOf(*Scene()).SetToothBracket(toothIndex, std::move(bracket));
         return held;
     }
     // Chooses the tooth and the source in the dialog and accepts it.
@@ -1432,7 +1434,7 @@ TEST_F(PhantomTeethTest, StoredModelOfTooth31WithItsStandardPointsInOneStep)
     Show();
     Choose(QStringLiteral("Tooth 31"), Zelk::Components::PhantomToothDialog::Source::Phantom);
     m_tab->GetAction("Add phantom tooth")->trigger();
-    const GeometryObject* phantom = Scene()->GetGeometryObjectOfType(287 << 8);
+    const GeometryObject* phantom = ItemsOf(*Scene()).GetGeometryObjectOfType(287 << 8);
     ASSERT_NE(phantom, nullptr) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(phantom->GetObjectParameters().name, L"Tooth: 31 (Phantom)");
     EXPECT_TRUE(phantom->IsPhantom());
@@ -1443,7 +1445,7 @@ TEST_F(PhantomTeethTest, StoredModelOfTooth31WithItsStandardPointsInOneStep)
     EXPECT_FLOAT_EQ(bracket->GetReferencePoint(1).y, row->secondWidthPoint.y);
     EXPECT_EQ(Undos(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8), nullptr);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(287 << 8), nullptr);
     EXPECT_FALSE(bracket->GetSettings().measurementPointSet[0]) << "the points go with the step";
 }
 
@@ -1459,7 +1461,7 @@ TEST_F(PhantomTeethTest, MirroredToothNegatesXKeepsTheWindingsSenseAndHasNoPose)
     Show();
     Choose(QStringLiteral("Tooth 21"), Zelk::Components::PhantomToothDialog::Source::Mirrored);
     m_tab->GetAction("Add phantom tooth")->trigger();
-    const GeometryObject* mirrored = Scene()->GetGeometryObjectOfType(21 << 8);
+    const GeometryObject* mirrored = ItemsOf(*Scene()).GetGeometryObjectOfType(21 << 8);
     ASSERT_NE(mirrored, nullptr);
     EXPECT_EQ(mirrored->GetObjectParameters().name, L"Tooth: 21 Phantom");
     EXPECT_TRUE(mirrored->IsPhantom());
@@ -1475,7 +1477,7 @@ TEST_F(PhantomTeethTest, MirroredToothNegatesXKeepsTheWindingsSenseAndHasNoPose)
     EXPECT_EQ(mirrored->GetMatrix(), Zelk::Math::Matrix());
     EXPECT_EQ(Undos(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(21 << 8), nullptr);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(21 << 8), nullptr);
 }
 
 TEST_F(PhantomTeethTest, CuboidGetsBracketPointsOnItsBox)
@@ -1487,14 +1489,14 @@ TEST_F(PhantomTeethTest, CuboidGetsBracketPointsOnItsBox)
     } rows[] = { { "Tooth 11", 0, 3 }, { "Tooth 16", 5, 4 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.tooth);
-        Scene()->Clear();
+        ItemsOf(*Scene()).Clear();
         HistoryManager::Instance().Clear();
         Zelk::Brackets::ToothBracket* bracket = AddBracket(row.index);
         Show();
         Choose(QLatin1String(row.tooth), Zelk::Components::PhantomToothDialog::Source::Cuboid);
         m_tab->GetAction("Add phantom tooth")->trigger();
         const int type = Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(row.index));
-        GeometryObject* cuboid = Scene()->GetGeometryObjectOfType(type);
+        GeometryObject* cuboid = ItemsOf(*Scene()).GetGeometryObjectOfType(type);
         ASSERT_NE(cuboid, nullptr);
         EXPECT_TRUE(cuboid->IsPhantom());
         cuboid->CalculateBoundBoxLimits();
@@ -1522,7 +1524,7 @@ TEST_F(PhantomTeethTest, CuboidGetsBracketPointsOnItsBox)
         }
         EXPECT_EQ(Undos(), 1);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(Scene()->GetGeometryObjectOfType(type), nullptr);
+        EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(type), nullptr);
         EXPECT_FALSE(bracket->GetSettings().measurementPointSet[0]);
     }
 }
@@ -1538,11 +1540,11 @@ TEST_F(PhantomTeethTest, ReplacingAPresentToothAsksFirst)
         m_tab->GetAction("Add phantom tooth")->trigger();
         EXPECT_EQ(m_dialogs.questions.last(),
             QStringLiteral("Replace / Selected tooth exist. Do you want replace present tooth?"));
-        EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8) == present, !yes);
+        EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(287 << 8) == present, !yes);
         EXPECT_EQ(Undos(), yes ? 1 : 0);
     }
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8), present);
+    EXPECT_EQ(ItemsOf(*Scene()).GetGeometryObjectOfType(287 << 8), present);
 }
 
 } // namespace

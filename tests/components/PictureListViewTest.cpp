@@ -2,7 +2,8 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/components/SinglePictureDelegate.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        m_study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(m_study.get()));
+        m_study->AddGeometry(Zelk::Geometry::MakeSharedScene(m_study.get()));
         Add(0, L"front");
         Add(0, L"side");
         Add(1, L"panoramic");
@@ -43,7 +44,7 @@ protected:
     {
         auto* picture = new InternalImage(-1);
         ASSERT_TRUE(picture->Allocate(0, name, std::wstring()));
-        m_study->GetGeometry(model)->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*m_study->GetGeometry(model)).AddInternalImage(picture, nullptr, false);
     }
     static QStringList Names(const std::vector<InternalImage*>& pictures)
     {
@@ -236,16 +237,16 @@ TEST_F(PictureList, CaptionsMarkTheXRayPictureOfItsOwnModel)
     Zelk::Geometry::Geometry* a = m_study->GetGeometry(0);
     Zelk::Geometry::Geometry* b = m_study->GetGeometry(1);
 
-    b->StoreXRayIndex(3);
+    ParametersOf(*b).StoreXRayIndex(3);
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetModelCaption(m_study.get(), *panoramic),
         QStringLiteral("Model B - panoramic (CA) (*) [no date]"));
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(a, 3), QStringLiteral("panoramic (CA) (*) [no date]"))
         << "the row form, whichever model it is asked through";
 
-    b->StoreXRayIndex(2);
+    ParametersOf(*b).StoreXRayIndex(2);
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third [2015-03-07]"))
         << "model B's X-ray index does not mark a picture of model A";
-    a->StoreXRayIndex(2);
+    ParametersOf(*a).StoreXRayIndex(2);
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third (*) [2015-03-07]"));
 
     // The items of the current model alone still mark by the study-wide position.
@@ -254,7 +255,7 @@ TEST_F(PictureList, CaptionsMarkTheXRayPictureOfItsOwnModel)
     list.SetExternalImageList(&noFiles);
     list.SetStudy(m_study.get());
     list.SetOnlyActiveModel(true);
-    b->StoreXRayIndex(3);
+    ParametersOf(*b).StoreXRayIndex(3);
     list.AddPicture(0);
     list.UpdateLayout();
     EXPECT_EQ(list.GetItem(0)->GetCaption(), QStringLiteral("Model B - panoramic (CA) (*) [no date]"));

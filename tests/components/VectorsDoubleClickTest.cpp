@@ -1,4 +1,6 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "ViewFixtures.h"
 
 #include "support/FakeUserDialogs.h"
@@ -96,12 +98,12 @@ TEST_F(VectorsDoubleClickTest, RightDoubleClickAddsWhatTheCurrentCalculationNeed
         SCOPED_TRACE(row.name);
         // Only the box stays for the next row's click.
         std::vector<int> made;
-        for (const Zelk::Geometry::Moveable* item : scene->GetObjects())
+        for (const Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects())
             if (const auto* object = dynamic_cast<const GeometryObject*>(item); object && object->GetType() != 0)
                 made.push_back(object->GetType());
         for (int code : made)
-            if (scene->GetGeometryObjectOfType(code))
-                scene->RemoveGeometryObjectOfType(static_cast<unsigned>(code), nullptr, true);
+            if (ItemsOf(*scene).GetGeometryObjectOfType(code))
+                ItemsOf(*scene).RemoveGeometryObjectOfType(static_cast<unsigned>(code), nullptr, true);
         Calculations().Clear();
         m_dialogs.criticals.clear();
         // An earlier calculation keeps the current one apart from the first.
@@ -118,7 +120,7 @@ TEST_F(VectorsDoubleClickTest, RightDoubleClickAddsWhatTheCurrentCalculationNeed
             else
                 ASSERT_NE(Calculations().AddVector(c, beside, 50.0f), nullptr);
         }
-        scene->SetWorkMode(row.mode);
+        DisplayOf(*scene).SetWorkMode(row.mode);
         const std::size_t before = c.inputs.size();
         QTest::mouseDClick(view, row.button, Qt::NoModifier, PixelOf(Point()));
 
@@ -129,7 +131,7 @@ TEST_F(VectorsDoubleClickTest, RightDoubleClickAddsWhatTheCurrentCalculationNeed
             continue;
         }
         ASSERT_EQ(c.inputs.size(), before + 1);
-        const GeometryObject* added = scene->GetGeometryObjectOfType(static_cast<int>(c.inputs.back()));
+        const GeometryObject* added = ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(c.inputs.back()));
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(row.added == Added::Vector, Types::IsVectorType(added->GetType()));
         EXPECT_EQ(row.added == Added::Point, Types::IsForceApplicationType(added->GetType()));
@@ -144,7 +146,7 @@ TEST_F(VectorsDoubleClickTest, RightDoubleClickAddsWhatTheCurrentCalculationNeed
         EXPECT_LT(std::hypot(seen.x - centre.x, seen.y - centre.y), 0.05f);
         bool isObject = false;
         int selected = -1;
-        scene->GetSelection(isObject, selected);
+        ObjectSceneOf(scene)->GetSelection(isObject, selected);
         EXPECT_TRUE(isObject);
         EXPECT_EQ(selected, added->GetType());
     }
@@ -156,7 +158,7 @@ TEST_F(VectorsDoubleClickTest, VectorsAreDrawnWithTheSwitchAndTheirCalculation)
 {
     auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     Zelk::History::HistorySet scratch;
-    scene->GetGeometryObjectOfType(0)->SetVisible(false, &scratch);
+    ItemsOf(*scene).GetGeometryObjectOfType(0)->SetVisible(false, &scratch);
     settings.SetScrewMovement(false);
     GavartVectors& c = Calculations().Add(QString(), GavartVectors::Sum);
     Matrix across;
@@ -165,11 +167,11 @@ TEST_F(VectorsDoubleClickTest, VectorsAreDrawnWithTheSwitchAndTheirCalculation)
     GeometryObject* vector = Calculations().AddVector(c, across, 80.0f);
     ASSERT_NE(vector, nullptr);
     // Not selected: the selection's handles are drawn apart from the object.
-    scene->SelectGeometryItem(Zelk::Geometry::Geometry::kUnselectedId, false, &scratch);
+    ItemsOf(*scene).SelectGeometryItem(Zelk::Geometry::SceneObjects::kUnselectedId, false, &scratch);
     // Green arrows (the vector and its result) on black: their pixels are the only green ones.
     vector->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
     for (std::uint32_t code : c.results)
-        scene->GetGeometryObjectOfType(static_cast<int>(code))->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
+        ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code))->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
     const auto drawn = [&]() {
         view->repaint();
         const QImage image = view->ScreenShot();
@@ -193,9 +195,9 @@ TEST_F(VectorsDoubleClickTest, VectorsAreDrawnWithTheSwitchAndTheirCalculation)
         settings.SetScrewMovement(row.switchOn);
         c.visible = row.shown;
         for (std::uint32_t code : c.inputs)
-            scene->GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex = row.index;
+            ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex = row.index;
         for (std::uint32_t code : c.results)
-            scene->GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex = row.index;
+            ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code))->GetObjectParameters().gavartIndex = row.index;
         EXPECT_EQ(drawn() > 20, row.expected);
     }
     settings.SetScrewMovement(false);
@@ -207,7 +209,7 @@ TEST_F(VectorsDoubleClickTest, TheLineOfActionFollowsTheLinesSwitch)
 {
     auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     Zelk::History::HistorySet scratch;
-    scene->GetGeometryObjectOfType(0)->SetVisible(false, &scratch);
+    ItemsOf(*scene).GetGeometryObjectOfType(0)->SetVisible(false, &scratch);
     settings.SetScrewMovement(true);
     GavartVectors& c = Calculations().Add(QString(), GavartVectors::Sum);
     Matrix across;
@@ -215,10 +217,10 @@ TEST_F(VectorsDoubleClickTest, TheLineOfActionFollowsTheLinesSwitch)
     across.RotateY(90);
     GeometryObject* vector = Calculations().AddVector(c, across, 40.0f);
     ASSERT_NE(vector, nullptr);
-    scene->SelectGeometryItem(Zelk::Geometry::Geometry::kUnselectedId, false, &scratch);
+    ItemsOf(*scene).SelectGeometryItem(Zelk::Geometry::SceneObjects::kUnselectedId, false, &scratch);
     vector->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
     for (std::uint32_t code : c.results)
-        scene->GetGeometryObjectOfType(static_cast<int>(code))->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
+        ItemsOf(*scene).GetGeometryObjectOfType(static_cast<int>(code))->SetColor(Zelk::Geometry::Color(0, 1, 0, 1));
     // Green pixels in the outer fifth of the view on either side, and in all of it.
     const auto green = [&](bool outerOnly) {
         view->repaint();

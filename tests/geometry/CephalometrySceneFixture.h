@@ -6,8 +6,7 @@
 #include "SceneEventRecorder.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/Matrix.h"
@@ -93,12 +92,12 @@ protected:
         tracing->SetCurrentPointIndex(0);
         m_tracing = tracing.get();
         picture->SetCephalometry(std::move(tracing));
-        RecordsOf(m_scene).InsertInternalImage(picture, -1);
-        ParametersOf(m_scene).StoreXRayIndex(0);
-        CephalometryOf(m_scene).SetCephalometryMode(true, false, nullptr);
-        DisplayOf(m_scene).InvalidateXRayTexture();
-        RecordsOf(m_scene).PaintXRayPictures();
-        NotificationsOf(m_scene).AddObserver(&m_events);
+        m_scene.InsertInternalImage(picture, -1);
+        m_scene.StoreXRayIndex(0);
+        m_scene.SetCephalometryMode(true, false, nullptr);
+        m_scene.InvalidateXRayTexture();
+        m_scene.PaintXRayPictures();
+        m_scene.AddObserver(&m_events);
     }
     void TearDown() override
     {
@@ -112,10 +111,10 @@ protected:
     {
         for (int i = 0; i < moves; ++i) {
             const float a = float(i) / moves, b = float(i + 1) / moves;
-            PickingOf(m_scene).MoveAdditionalPoint(
+            m_scene.MoveAdditionalPoint(
                 m_view, from + (to - from) * a, from + (to - from) * b, Vector(0, 0, 0), i == 0);
         }
-        PickingOf(m_scene).MoveAdditionalPointFinished();
+        m_scene.MoveAdditionalPointFinished();
     }
     static QColor Pixel(float sx, float sy)
     {
@@ -127,8 +126,7 @@ protected:
 
     ZelkTest::GLContext m_gl;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
-    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
-    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
+    Geometry m_scene;
     TracingObserver m_events;
     Cephalometry* m_tracing = nullptr;
     const Matrix m_view = SideView();

@@ -1,6 +1,7 @@
 #include "SceneTestItems.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
@@ -25,9 +26,9 @@ constexpr int kFirstComparison = 0x20001;
 
 GeometryObject* Add(Geometry& scene, int code)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(code));
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -41,7 +42,7 @@ GeometryObjectPoint PointOn(int code, float x = 0.0f)
 std::vector<int> Codes(const Geometry& scene)
 {
     std::vector<int> codes;
-    for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
+    for (const Zelk::Geometry::Moveable* item : ItemsOf(scene).GetObjects())
         codes.push_back(Zelk::Geometry::GetItemType(item));
     return codes;
 }
@@ -57,15 +58,17 @@ struct HistoryGuard {
 TEST(GeometryAddTest, AdoptObjectsOfAnotherScene)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     Add(scene, 0x20010);
     Add(scene, kLowerJaw);
     {
-        Geometry temporary;
+        const Zelk::Geometry::OwnedScene temporaryOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& temporary = *temporaryOwner;
         GeometryObject* moved = Add(temporary, 0x20005);
         Add(temporary, 0x20002);
-        scene.AdoptObjectsOf(temporary);
-        EXPECT_TRUE(temporary.GetObjects().empty());
+        ItemsOf(scene).AdoptObjectsOf(temporary);
+        EXPECT_TRUE(ItemsOf(temporary).GetObjects().empty());
         EXPECT_EQ(moved->GetGeometry(), &scene);
     }
     EXPECT_EQ(Codes(scene), (std::vector<int> { kLowerJaw, 0x20002, 0x20005, 0x20010 }));
@@ -73,10 +76,11 @@ TEST(GeometryAddTest, AdoptObjectsOfAnotherScene)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Codes(scene), (std::vector<int> { kLowerJaw, 0x20010 }));
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.GetObjects().size(), 4u);
+    EXPECT_EQ(ItemsOf(scene).GetObjects().size(), 4u);
 
-    Geometry empty;
-    scene.AdoptObjectsOf(empty);
+    const Zelk::Geometry::OwnedScene emptyOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& empty = *emptyOwner;
+    ItemsOf(scene).AdoptObjectsOf(empty);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
@@ -87,25 +91,26 @@ TEST(GeometryAddTest, SuperimpositionPicksBySide)
     for (const bool built : { false, true }) {
         SCOPED_TRACE(built ? "comparison scene" : "compare mode");
         HistoryGuard guard;
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         Add(scene, kLowerJaw);
         Add(scene, kFirstComparison);
         if (built)
-            scene.SetComparisonModel();
+            DisplayOf(scene).SetComparisonModel();
         else
-            scene.SetSuperimpositionMode(true);
+            ItemsOf(scene).SetSuperimpositionMode(true);
 
-        EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kLowerJaw, 2.0f)));
-        EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
-        EXPECT_EQ(scene.GetParameters().superimpositionTargets[0].point.x, 2.0f);
-        EXPECT_EQ(scene.GetLastPickSide(), 0);
-        EXPECT_TRUE(scene.AddPickedObjectPoint(PointOn(kFirstComparison)));
-        EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 1u);
-        EXPECT_EQ(scene.GetLastPickSide(), 1);
+        EXPECT_TRUE(ItemsOf(scene).AddPickedObjectPoint(PointOn(kLowerJaw, 2.0f)));
+        EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionTargets.size(), 1u);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionTargets[0].point.x, 2.0f);
+        EXPECT_EQ(ItemsOf(scene).GetLastPickSide(), 0);
+        EXPECT_TRUE(ItemsOf(scene).AddPickedObjectPoint(PointOn(kFirstComparison)));
+        EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionPoints.size(), 1u);
+        EXPECT_EQ(ItemsOf(scene).GetLastPickSide(), 1);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
         HistoryManager::Instance().Undo();
         HistoryManager::Instance().Undo();
-        EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
+        EXPECT_TRUE(ParametersOf(scene).GetParameters().superimpositionTargets.empty());
     }
 }
 
@@ -129,13 +134,14 @@ TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryGuard guard;
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         SceneTest::TestGroup outer(&scene, 1);
         SceneTest::TestGroup inner(&scene, 2);
         inner.GetParameters().groupId = 1;
-        scene.AddGroup(&outer);
-        scene.AddGroup(&inner);
-        scene.SetGroupIdReader([](const Zelk::Geometry::Moveable* item) {
+        ItemsOf(scene).AddGroup(&outer);
+        ItemsOf(scene).AddGroup(&inner);
+        ItemsOf(scene).SetGroupIdReader([](const Zelk::Geometry::Moveable* item) {
             const auto* group = dynamic_cast<const SceneTest::TestGroup*>(item);
             return group ? group->GetId() : -1;
         });
@@ -145,13 +151,13 @@ TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)
             first->GetParameters().groupId = 1;
             next->GetParameters().groupId = 2;
         }
-        scene.SetSuperimpositionSingleMode(true);
-        scene.SetSuperimpositionPoints({ PointOn(row.first) });
+        ParametersOf(scene).SetSuperimpositionSingleMode(true);
+        ParametersOf(scene).SetSuperimpositionPoints({ PointOn(row.first) });
 
-        EXPECT_EQ(scene.AddPickedObjectPoint(PointOn(row.next)), row.accepted);
-        EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), row.accepted ? 2u : 1u);
+        EXPECT_EQ(ItemsOf(scene).AddPickedObjectPoint(PointOn(row.next)), row.accepted);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionPoints.size(), row.accepted ? 2u : 1u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.accepted ? 1 : 0);
-        scene.SetSuperimpositionPoints({});
+        ParametersOf(scene).SetSuperimpositionPoints({});
         HistoryManager::Instance().Clear();
     }
 }
@@ -159,39 +165,41 @@ TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)
 TEST(GeometryAddTest, VolumePointIsUndone)
 {
     HistoryGuard guard;
-    Geometry scene;
-    EXPECT_TRUE(scene.AddPickedVolumePoint(Zelk::Math::VolumePoint(Zelk::Math::Point(1, 2, 3), 400)));
-    ASSERT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
-    EXPECT_EQ(scene.GetParameters().superimpositionTargets[0].value, 400);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    EXPECT_TRUE(ItemsOf(scene).AddPickedVolumePoint(Zelk::Math::VolumePoint(Zelk::Math::Point(1, 2, 3), 400)));
+    ASSERT_EQ(ParametersOf(scene).GetParameters().superimpositionTargets.size(), 1u);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionTargets[0].value, 400);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
+    EXPECT_TRUE(ParametersOf(scene).GetParameters().superimpositionTargets.empty());
 }
 
 TEST(GeometryAddTest, CutHalvesTradePlaces)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* jaw = Add(scene, kLowerJaw);
     GeometryObject* cut = Add(scene, kUpperTooth);
-    auto* piece = new GeometryObject(&scene, false, &scene);
+    auto* piece = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     piece->SetType(static_cast<unsigned>(kUpperTooth2));
     cut->SetCutPartner(piece);
     piece->Release(); // the link holds it now
 
-    scene.SwapCutHalves(nullptr);
-    EXPECT_EQ(scene.GetObjects(), (std::vector<Zelk::Geometry::Moveable*> { jaw, piece }));
+    MeasuringOf(scene).SwapCutHalves(nullptr);
+    EXPECT_EQ(ItemsOf(scene).GetObjects(), (std::vector<Zelk::Geometry::Moveable*> { jaw, piece }));
     EXPECT_EQ(piece->GetCutPartner(), cut);
     EXPECT_EQ(cut->GetCutPartner(), nullptr);
     EXPECT_EQ(cut->GetRefCount(), 1u);
     EXPECT_EQ(piece->GetRefCount(), 1u);
 
-    scene.SwapCutHalves(nullptr);
-    EXPECT_EQ(scene.GetObjects(), (std::vector<Zelk::Geometry::Moveable*> { jaw, cut }));
+    MeasuringOf(scene).SwapCutHalves(nullptr);
+    EXPECT_EQ(ItemsOf(scene).GetObjects(), (std::vector<Zelk::Geometry::Moveable*> { jaw, cut }));
     EXPECT_EQ(cut->GetCutPartner(), piece);
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetObjects()[1], piece);
+    EXPECT_EQ(ItemsOf(scene).GetObjects()[1], piece);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetObjects()[1], cut);
+    EXPECT_EQ(ItemsOf(scene).GetObjects()[1], cut);
     EXPECT_EQ(cut->GetRefCount(), 1u);
 }

@@ -1,7 +1,9 @@
 // The scene's side of a model import: new objects, jaws replaced, one undo step, nothing on failure;
 // and the small operations through which objects, nerves and stages enter a scene.
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/PhantomTeeth.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImport.h"
@@ -46,7 +48,7 @@ const std::wstring kSpider = L"/usr/share/assimp/models/STL/Spider_binary.stl";
 std::vector<GeometryObject*> ObjectsOfType(const Geometry& scene, int type)
 {
     std::vector<GeometryObject*> found;
-    for (auto* item : scene.GetObjects())
+    for (auto* item : ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->GetType() == type)
             found.push_back(object);
     return found;
@@ -60,7 +62,8 @@ protected:
         ASSERT_TRUE(QFile::exists(QString::fromStdWString(kWuson))) << "run scripts/install-deps.sh";
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -71,19 +74,19 @@ TEST_F(GeometryImport, FileBecomesANamedWorldPlacedObjectUndoneInOneStep)
     auto set = std::make_unique<HistorySet>();
     ASSERT_TRUE(ImportGeometryObjects(m_scene, kWuson, ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
     HistoryManager::Instance().AddHistorySet(set.release());
-    ASSERT_EQ(m_scene.GetObjects().size(), 1u);
-    auto* object = dynamic_cast<GeometryObject*>(m_scene.GetObjects()[0]);
+    ASSERT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
+    auto* object = dynamic_cast<GeometryObject*>(ItemsOf(m_scene).GetObjects()[0]);
     ASSERT_NE(object, nullptr);
     EXPECT_GE(object->GetType(), 0x20001);
     EXPECT_EQ(object->GetObjectParameters().name, L"Wuson");
     EXPECT_EQ(object->GetFaceCount(), 3732u);
     // The scene's global matrix is undone by the object's own.
-    const Zelk::Math::Matrix world = m_scene.GetMoveableWorldMatrix(object);
+    const Zelk::Math::Matrix world = ItemsOf(m_scene).GetMoveableWorldMatrix(object);
     EXPECT_NEAR(world.m[12], 0.0, 1e-6);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(m_scene.GetObjects().empty());
+    EXPECT_TRUE(ItemsOf(m_scene).GetObjects().empty());
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
 }
 
 TEST_F(GeometryImport, ToothCodeGivesTheToothTypeAndName)
@@ -96,9 +99,9 @@ TEST_F(GeometryImport, ToothCodeGivesTheToothTypeAndName)
 TEST_F(GeometryImport, PhantomToothGetsItsStandardPointsWithUndo)
 {
     constexpr int kIndex = 29; // tooth 46
-    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, kIndex, 0);
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&m_scene), kIndex, 0);
     Zelk::Brackets::ToothBracket* held = bracket.get();
-    m_scene.SetToothBracket(kIndex, std::move(bracket));
+    AppliancesOf(m_scene).SetToothBracket(kIndex, std::move(bracket));
     auto set = std::make_unique<HistorySet>();
     ASSERT_TRUE(ImportGeometryObjects(m_scene, kSpider, ImportOptions(), nullptr, 302, L"", set.get(), true));
     HistoryManager::Instance().AddHistorySet(set.release());
@@ -110,7 +113,7 @@ TEST_F(GeometryImport, PhantomToothGetsItsStandardPointsWithUndo)
 
     const PhantomToothPoints* row = FindPhantomToothPoints(302);
     ASSERT_NE(row, nullptr);
-    Zelk::Measurements::Measurement* width = m_scene.GetToothMeasurement(kIndex);
+    Zelk::Measurements::Measurement* width = MeasuringOf(m_scene).GetToothMeasurement(kIndex);
     ASSERT_NE(width, nullptr);
     ASSERT_EQ(width->GetNumberOfPoints(), 2);
     const Zelk::Math::Point expected[2] = { row->firstWidthPoint, row->secondWidthPoint };
@@ -142,7 +145,7 @@ TEST_F(GeometryImport, PhantomWithoutBracketDataStillImports)
     ASSERT_EQ(phantoms.size(), 1u);
     EXPECT_EQ(phantoms[0]->GetObjectParameters().name, L"Tooth: 11 (Phantom)");
     EXPECT_TRUE(phantoms[0]->IsPhantom());
-    EXPECT_EQ(m_scene.GetToothBracket(0), nullptr);
+    EXPECT_EQ(AppliancesOf(m_scene).GetToothBracket(0), nullptr);
 }
 
 TEST(PhantomTeeth, TableHoldsEveryToothWithItsPointCount)
@@ -170,7 +173,7 @@ TEST_F(GeometryImport, RefusedFilesLeaveTheSceneAsItWas)
         auto set = std::make_unique<HistorySet>();
         EXPECT_FALSE(ImportGeometryObjects(m_scene, 
             path.toStdWString(), ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
-        EXPECT_TRUE(m_scene.GetObjects().empty());
+        EXPECT_TRUE(ItemsOf(m_scene).GetObjects().empty());
         EXPECT_EQ(set->GetCommandCount(), 0);
     }
 }
@@ -221,8 +224,10 @@ TEST_F(GeometryImport, LargeImportGivesTheSameObjectOnOneCoreAsOnSeveral)
         }
         const std::wstring path = dir.WriteFile(QStringLiteral("grid.stl"), bytes).toStdWString();
 
-        Geometry oneCore;
-        Geometry several;
+        const Zelk::Geometry::OwnedScene oneCoreOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& oneCore = *oneCoreOwner;
+        const Zelk::Geometry::OwnedScene severalOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& several = *severalOwner;
         cpu_set_t one;
         CPU_ZERO(&one);
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
@@ -236,8 +241,8 @@ TEST_F(GeometryImport, LargeImportGivesTheSameObjectOnOneCoreAsOnSeveral)
         ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
         ASSERT_TRUE(onOne);
         ASSERT_TRUE(ImportGeometryObjects(several, path, ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
-        const auto* a = dynamic_cast<const GeometryObject*>(oneCore.GetObjects().at(0));
-        const auto* b = dynamic_cast<const GeometryObject*>(several.GetObjects().at(0));
+        const auto* a = dynamic_cast<const GeometryObject*>(ItemsOf(oneCore).GetObjects().at(0));
+        const auto* b = dynamic_cast<const GeometryObject*>(ItemsOf(several).GetObjects().at(0));
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->GetFaceCount(), facets.size());
         ASSERT_EQ(a->GetVertexCount(), b->GetVertexCount());
@@ -273,7 +278,8 @@ TEST_F(GeometryImport, JawImportsReplaceTheJawInOneUndoStep)
     } cases[] = { { "maxilla", true, 0 }, { "mandible", false, 0x10000 } };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         const auto import = [&](const std::wstring& path) {
             return row.upper ? ImportMaxillaMesh(scene, path, ImportOptions(), nullptr)
                              : ImportMandibleMesh(scene, path, ImportOptions(), nullptr);
@@ -302,14 +308,14 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
     EXPECT_NE(first, twin); // type codes are not checked for uniqueness
     EXPECT_EQ(ObjectsOfType(m_scene, 0x20005).size(), 2u);
     ASSERT_NE(AddGeometryGroup(m_scene), nullptr);
-    EXPECT_EQ(m_scene.GetGroups().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetGroups().size(), 1u);
     // A backup object is kept aside: in the backup list, never in the object list.
     Zelk::Math::Matrix placed;
     placed.Translate(4, 0, 0);
     GeometryObject* kept = AddBackupGeometryObject(m_scene, 0x10000, L"jaw", placed);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(m_scene.GetRetainedObjects(), std::vector<GeometryObject*>{ kept });
-    EXPECT_EQ(m_scene.GetObjects().size(), 2u);
+    EXPECT_EQ(ItemsOf(m_scene).GetRetainedObjects(), std::vector<GeometryObject*>{ kept });
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
     EXPECT_EQ(kept->GetType(), 0x10000);
     EXPECT_EQ(kept->GetModelMatrix().m[12], 4.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -317,17 +323,17 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
 
 TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
 {
-    m_scene.SetPickTool(PickTool::CoordinateSystemPoints);
-    const int type = m_scene.GetNewGeometryObjectType();
+    ParametersOf(m_scene).SetPickTool(PickTool::CoordinateSystemPoints);
+    const int type = ItemsOf(m_scene).GetNewGeometryObjectType();
     GeometryObject* nerve = AddNerve(m_scene, L"Nerve");
     ASSERT_NE(nerve, nullptr);
     EXPECT_TRUE(nerve->IsNerve());
     EXPECT_EQ(nerve->GetType(), type);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::NerveObjectPoints);
-    EXPECT_EQ(m_scene.GetParameters().selectedObjectType, nerve->GetType());
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedObjectType, nerve->GetType());
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(m_scene.GetObjects().empty());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::CoordinateSystemPoints);
+    EXPECT_TRUE(ItemsOf(m_scene).GetObjects().empty());
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::CoordinateSystemPoints);
 }
 
 TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)
@@ -338,7 +344,7 @@ TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)
     tooth->SetMatrix(moved);
     AddNewIntermediateMatrix(m_scene);
     AddNewIntermediateMatrix(m_scene);
-    const auto& table = m_scene.GetNamedMatricesTable();
+    const auto& table = NamedMatricesOf(&m_scene)->GetNamedMatricesTable();
     std::vector<std::uint32_t> ids;
     for (const auto& entry : table.names)
         if (entry.second == L"Intermediate")

@@ -4,7 +4,8 @@
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/CreateIntraoralObject.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryJobFillHoles.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
@@ -144,7 +145,8 @@ protected:
         return picks;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 } // namespace
@@ -227,7 +229,8 @@ TEST_F(GeometryJobFillHolesTest, WithoutPicksOrInputNothingIsBuilt)
 
 TEST(GeometryJobFillHolesShapes, BorderEdgesChainIntoClosedShapes)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     // Two separate open squares of two triangles each.
     GeometryJobFillHoles job(&scene);
     auto& vertices = job.GetWorkingVertices();
@@ -292,7 +295,8 @@ TEST(GeometryJobFillHolesShapes, AngleCodesMapToDegrees)
 
 TEST(GeometryJobFillHolesShapes, FrontClosesASquareHoleInAPlate)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryJobFillHoles job(&scene);
     auto& vertices = job.GetWorkingVertices();
     auto& faces = job.GetWorkingFaces();
@@ -351,20 +355,20 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     const Mesh cut = CutHoles(BooleanMeshes::MakeSphere(PointD(0, 0, 0), 20.0, 48, 32), { PointD(0, 0, 20) }, 5.0);
     GeometryObject* source = BooleanMeshes::MakeObject(m_scene, cut).release();
     source->SetType(0x20001);
-    m_scene.AdoptObject(source);
-    m_scene.SetSelectionIsObject(true);
-    m_scene.SetSelectedObjectType(0x20001);
-    m_scene.SetSelectedGroupId(Geometry::kUnselectedId);
+    ItemsOf(m_scene).AdoptObject(source);
+    ParametersOf(m_scene).SetSelectionIsObject(true);
+    ParametersOf(m_scene).SetSelectedObjectType(0x20001);
+    ParametersOf(m_scene).SetSelectedGroupId(Zelk::Geometry::SceneObjects::kUnselectedId);
 
     // Two points are not enough.
     SceneFixtures::PickIntraoralFaces(*source, { 0, 1 });
     EXPECT_EQ(Zelk::Geometry::CreateIntraoralObject(m_scene, nullptr), nullptr);
-    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
 
     SceneFixtures::PickIntraoralFaces(*source, PicksRound(*source, Point(0, 0, 19.0f), 7.0f));
     GeometryObject* closed = Zelk::Geometry::CreateIntraoralObject(m_scene, nullptr);
     ASSERT_NE(closed, nullptr);
-    ASSERT_EQ(m_scene.GetObjects().size(), 2u);
+    ASSERT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
     EXPECT_NE(closed->GetType(), source->GetType());
     EXPECT_TRUE(closed->GetIntraoralSetFaces().empty());
     EXPECT_EQ(source->GetIntraoralSetFaces().size(), 3u);
@@ -372,8 +376,8 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     EXPECT_GT(CountBorderEdges(*source), 0);
 
     Zelk::History::HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
     Zelk::History::HistoryManager::Instance().Redo();
-    EXPECT_EQ(m_scene.GetObjects().size(), 2u);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
     Zelk::History::HistoryManager::Instance().Clear();
 }

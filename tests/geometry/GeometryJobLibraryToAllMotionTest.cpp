@@ -1,6 +1,7 @@
 // One motion library onto the first molars: the length nearest the molar-canine distance, the
 // molars that cannot be fitted, one undo step, and the same result with one worker and with many.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
@@ -36,7 +37,7 @@ bool Offers(int library, int length, int variation, bool right, bool upper)
 
 void AddBracket(Geometry& scene, int tooth, const Point& measured)
 {
-    auto bracket = std::make_unique<ToothBracket>(&scene, tooth, 0);
+    auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&scene), tooth, 0);
     auto& s = bracket->GetSettings();
     for (int i = 0; i < 4; ++i) {
         s.referencePoints[i].position = measured + Point(float(i), 0, 0);
@@ -45,7 +46,7 @@ void AddBracket(Geometry& scene, int tooth, const Point& measured)
     s.measurementPoints[1] = measured;
     s.measurementPointSet[1] = 1;
     s.type = tooth;
-    scene.SetToothBracket(tooth, std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(tooth, std::move(bracket));
 }
 
 // Canines 13 and 23 (indices 2, 10) 21.5 mm from the first molars 16 and 26 (indices 5, 13), each
@@ -57,7 +58,7 @@ void BuildScene(Geometry& scene)
     AddBracket(scene, 10, Point(10, 0, 0));
     AddBracket(scene, 13, Point(10, 21.5f, 0));
     for (int tooth : { 5, 13, 21, 29 })
-        scene.AddToothMotion(tooth, std::make_unique<Motion>(&scene, tooth, 0));
+        AppliancesOf(scene).AddToothMotion(tooth, std::make_unique<Motion>(Zelk::Geometry::BracketsOf(&scene), tooth, 0));
 }
 
 class LibraryToAllMotion : public ::testing::Test {
@@ -111,7 +112,8 @@ TEST(MotionLengthChoice, NearestOfferedLengthLongerOnATie)
 
 TEST_F(LibraryToAllMotion, MolarsGetTheNearestLengthAndFailuresAreReportedInToothOrder)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     BuildScene(scene);
     std::wstring errors;
     EXPECT_TRUE(Zelk::Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(
@@ -120,47 +122,50 @@ TEST_F(LibraryToAllMotion, MolarsGetTheNearestLengthAndFailuresAreReportedInToot
     EXPECT_EQ(errors, L"Missing tooth algorithm will not work\nMissing tooth algorithm will not work\n");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    const Motion* right = scene.GetToothMotion(5);
+    const Motion* right = AppliancesOf(scene).GetToothMotion(5);
     EXPECT_TRUE(right->IsUsed());
     EXPECT_EQ(right->GetSettings().library, kLibrary);
     EXPECT_EQ(right->GetSettings().type, 22); // 21.5 mm: 21 is not offered, 22 is
     EXPECT_EQ(right->GetSettings().motionOption1, 1);
     EXPECT_TRUE(right->IsCanineStepPending());
-    const Motion* left = scene.GetToothMotion(13);
+    const Motion* left = AppliancesOf(scene).GetToothMotion(13);
     EXPECT_EQ(left->GetSettings().type, 25);
     EXPECT_EQ(left->GetSettings().motionOption1, 0);
-    EXPECT_FALSE(scene.GetToothMotion(21)->IsUsed());
+    EXPECT_FALSE(AppliancesOf(scene).GetToothMotion(21)->IsUsed());
 
     HistoryManager::Instance().Undo();
     for (int tooth : { 5, 13 }) {
         SCOPED_TRACE(tooth);
-        EXPECT_FALSE(scene.GetToothMotion(tooth)->IsUsed());
-        EXPECT_EQ(scene.GetToothMotion(tooth)->GetSettings().type, 0);
+        EXPECT_FALSE(AppliancesOf(scene).GetToothMotion(tooth)->IsUsed());
+        EXPECT_EQ(AppliancesOf(scene).GetToothMotion(tooth)->GetSettings().type, 0);
     }
 }
 
 TEST_F(LibraryToAllMotion, MeasurementsMissingOnACanineAreReported)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     BuildScene(scene);
-    scene.GetToothBracket(10)->GetSettings().referencePointSet[3] = false;
+    AppliancesOf(scene).GetToothBracket(10)->GetSettings().referencePointSet[3] = false;
     const std::wstring errors = Run(scene, 2);
     EXPECT_NE(errors.find(L"does not have all the measurements"), std::wstring::npos);
-    EXPECT_FALSE(scene.GetToothMotion(13)->IsUsed());
-    EXPECT_TRUE(scene.GetToothMotion(5)->IsUsed());
+    EXPECT_FALSE(AppliancesOf(scene).GetToothMotion(13)->IsUsed());
+    EXPECT_TRUE(AppliancesOf(scene).GetToothMotion(5)->IsUsed());
 }
 
 TEST_F(LibraryToAllMotion, OneWorkerAndManyGiveTheSameAppliancesAndMessages)
 {
-    Geometry single;
-    Geometry many;
+    const Zelk::Geometry::OwnedScene singleOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& single = *singleOwner;
+    const Zelk::Geometry::OwnedScene manyOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& many = *manyOwner;
     BuildScene(single);
     BuildScene(many);
     EXPECT_EQ(Run(single, 1), Run(many, 8));
     for (int tooth : { 5, 13, 21, 29 }) {
         SCOPED_TRACE(tooth);
-        const auto& a = single.GetToothMotion(tooth)->GetSettings();
-        const auto& b = many.GetToothMotion(tooth)->GetSettings();
+        const auto& a = AppliancesOf(single).GetToothMotion(tooth)->GetSettings();
+        const auto& b = AppliancesOf(many).GetToothMotion(tooth)->GetSettings();
         EXPECT_EQ(a.use, b.use);
         EXPECT_EQ(a.type, b.type);
         EXPECT_EQ(a.library, b.library);

@@ -1,6 +1,7 @@
 // The motion library job with the real motion pack, on an upper right quadrant of generated crowns
 // standing round an arch: run from the program folder, where the motion hub finds the pack.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "SceneFixtures.h"
 #include "brackets/GeneratedCrown.h"
 
@@ -59,19 +60,19 @@ void BuildQuadrant(Geometry& scene)
             GeneratedCrown::Make(shapes[k], 40, 40));
     }
     for (int k : { kCanine, kMolar }) {
-        auto bracket = std::make_unique<ToothBracket>(&scene, k, 0);
+        auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&scene), k, 0);
         GeneratedCrown::PickPoints(*bracket, shapes[k]);
         BracketSettings& s = bracket->GetSettings();
         s.SetLibraryNr(-1);
         s.measurementPoints[1] = shapes[k].Place(shapes[k].centre.x, shapes[k].centre.y, shapes[k].centre.z);
         s.measurementPointSet[1] = 1;
-        scene.SetToothBracket(k, std::move(bracket));
+        AppliancesOf(scene).SetToothBracket(k, std::move(bracket));
     }
-    auto motion = std::make_unique<Motion>(&scene, kMolar, 0);
-    const BracketSettings& picked = scene.GetToothBracket(kMolar)->GetSettings();
+    auto motion = std::make_unique<Motion>(Zelk::Geometry::BracketsOf(&scene), kMolar, 0);
+    const BracketSettings& picked = AppliancesOf(scene).GetToothBracket(kMolar)->GetSettings();
     for (int i = 0; i < 4; ++i)
         motion->GetSettings().SetReferencePoint(picked.referencePoints[i], i);
-    scene.AddToothMotion(kMolar, std::move(motion));
+    AppliancesOf(scene).AddToothMotion(kMolar, std::move(motion));
 }
 
 // points: the position points too; a bracket's restored record is placed on its tooth again, which
@@ -96,10 +97,11 @@ void ExpectSameSeat(const BracketSettings& a, const BracketSettings& b, bool poi
 TEST(MotionJobWithThePack, OneUndoTakesBackTheApplianceAndTheCanine)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     BuildQuadrant(scene);
-    const BracketSettings motionBefore = scene.GetToothMotion(kMolar)->GetSettings();
-    const BracketSettings canineBefore = scene.GetToothBracket(kCanine)->GetSettings();
+    const BracketSettings motionBefore = AppliancesOf(scene).GetToothMotion(kMolar)->GetSettings();
+    const BracketSettings canineBefore = AppliancesOf(scene).GetToothBracket(kCanine)->GetSettings();
 
     std::wstring errors;
     ASSERT_TRUE(Zelk::Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(
@@ -107,28 +109,28 @@ TEST(MotionJobWithThePack, OneUndoTakesBackTheApplianceAndTheCanine)
     // The upper left has no teeth: its line is the only complaint.
     EXPECT_EQ(errors, L"Missing tooth algorithm will not work\n");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    const BracketSettings fitted = scene.GetToothMotion(kMolar)->GetSettings();
+    const BracketSettings fitted = AppliancesOf(scene).GetToothMotion(kMolar)->GetSettings();
     ASSERT_TRUE(fitted.use);
     ASSERT_TRUE(fitted.positioned);
     EXPECT_TRUE(fitted.onWire);
     EXPECT_EQ(fitted.library, kMotionPack);
     EXPECT_EQ(fitted.type, 22) << "the shortest length the pack offers";
     EXPECT_NE(fitted.angulation, 0.0f);
-    EXPECT_FALSE(scene.GetToothMotion(kMolar)->IsCanineStepPending());
-    const BracketSettings canineFitted = scene.GetToothBracket(kCanine)->GetSettings();
+    EXPECT_FALSE(AppliancesOf(scene).GetToothMotion(kMolar)->IsCanineStepPending());
+    const BracketSettings canineFitted = AppliancesOf(scene).GetToothBracket(kCanine)->GetSettings();
     ASSERT_NE(canineFitted.bracketOffset, canineBefore.bracketOffset) << "the canine's bracket was seated";
 
     HistoryManager::Instance().Undo();
     {
         SCOPED_TRACE("undone");
-        ExpectSameSeat(scene.GetToothMotion(kMolar)->GetSettings(), motionBefore, true);
-        ExpectSameSeat(scene.GetToothBracket(kCanine)->GetSettings(), canineBefore, false);
+        ExpectSameSeat(AppliancesOf(scene).GetToothMotion(kMolar)->GetSettings(), motionBefore, true);
+        ExpectSameSeat(AppliancesOf(scene).GetToothBracket(kCanine)->GetSettings(), canineBefore, false);
     }
     HistoryManager::Instance().Redo();
     {
         SCOPED_TRACE("redone");
-        ExpectSameSeat(scene.GetToothMotion(kMolar)->GetSettings(), fitted, true);
-        ExpectSameSeat(scene.GetToothBracket(kCanine)->GetSettings(), canineFitted, true);
+        ExpectSameSeat(AppliancesOf(scene).GetToothMotion(kMolar)->GetSettings(), fitted, true);
+        ExpectSameSeat(AppliancesOf(scene).GetToothBracket(kCanine)->GetSettings(), canineFitted, true);
     }
     HistoryManager::Instance().Clear();
 }
@@ -139,7 +141,8 @@ TEST(MotionJobWithThePack, OneUndoTakesBackTheApplianceAndTheCanine)
 TEST(MotionMergeWithThePack, UpperObjectsAndTheAppliancesPlacedOnTheirTooth)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     BuildQuadrant(scene);
     ASSERT_TRUE(Zelk::Geometry::GeometryJobLaunchers::ApplyMotionSetToAllTeeth(
         scene, kMotionPack, true, false, false, nullptr, nullptr));
@@ -147,19 +150,19 @@ TEST(MotionMergeWithThePack, UpperObjectsAndTheAppliancesPlacedOnTheirTooth)
         GeneratedCrown::Make(GeneratedCrown::Molar(), 8, 8));
     unsigned upperPoints = 0, upperFaces = 0;
     for (int k = 0; k < 8; ++k) {
-        const GeometryObject* tooth = scene.GetToothObjectOrJaw(unsigned(k));
+        const GeometryObject* tooth = ItemsOf(scene).GetToothObjectOrJaw(unsigned(k));
         upperPoints += tooth->GetVertexCount();
         upperFaces += tooth->GetFaceCount();
     }
-    const Motion& motion = *scene.GetToothMotion(kMolar);
+    const Motion& motion = *AppliancesOf(scene).GetToothMotion(kMolar);
     Zelk::Brackets::BracketMesh head, arm;
     ASSERT_TRUE(Zelk::Brackets::MotionShape::ReadHead(motion.GetSettings(), head));
     ASSERT_TRUE(Zelk::Brackets::MotionShape::ReadArm(motion.GetSettings(), arm));
 
-    const std::size_t objects = scene.GetObjects().size();
+    const std::size_t objects = ItemsOf(scene).GetObjects().size();
     GeometryObject* merge = Zelk::Geometry::MergeUpperJawWithMotions(scene);
     ASSERT_NE(merge, nullptr);
-    EXPECT_EQ(scene.GetObjects().size(), objects + 1);
+    EXPECT_EQ(ItemsOf(scene).GetObjects().size(), objects + 1);
     EXPECT_EQ(merge->GetType(), 999);
     EXPECT_EQ(merge->GetDisplayName(), L"Motion merge");
     const unsigned points = upperPoints + unsigned(head.points.size() + arm.points.size());
@@ -167,7 +170,7 @@ TEST(MotionMergeWithThePack, UpperObjectsAndTheAppliancesPlacedOnTheirTooth)
     EXPECT_EQ(merge->GetFaceCount(), upperFaces + unsigned((head.faces.size() + arm.faces.size()) / 3));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the fit's step only";
     // The first tooth's points come first, as they are; the head follows the teeth, placed.
-    const GeometryObject* first = scene.GetToothObjectOrJaw(0);
+    const GeometryObject* first = ItemsOf(scene).GetToothObjectOrJaw(0);
     EXPECT_EQ(merge->GetVertices()[0].position, first->GetVertices()[0].position);
     const Zelk::Math::Point placed = head.points[0] * motion.GetPositionMatrix();
     EXPECT_EQ(merge->GetVertices()[upperPoints].position, placed);

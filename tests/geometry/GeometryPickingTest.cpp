@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"
@@ -45,11 +46,12 @@ TEST(GeometryPicking, NearestOfTwoStackedSquaresWins)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, row.firstZ);
         FillSquare(*AddObject(scene, 0x20002), 5.0f, 0.0f, 0.0f, row.secondZ);
         GeometryObjectPoint hit;
-        ASSERT_TRUE(scene.PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
+        ASSERT_TRUE(PickingOf(scene).PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
         EXPECT_EQ(hit.objectType, row.expectedType);
         EXPECT_NEAR(hit.position.x, 1.0f, 1e-4);
         EXPECT_NEAR(hit.position.y, 0.5f, 1e-4);
@@ -59,7 +61,7 @@ TEST(GeometryPicking, NearestOfTwoStackedSquaresWins)
 
         float depth = 0.0f;
         GeometryObjectPoint any;
-        ASSERT_TRUE(scene.PickPoint(0.1f, 0.05f, depth, View(), any));
+        ASSERT_TRUE(DisplayOf(scene).PickPoint(0.1f, 0.05f, depth, View(), any));
         EXPECT_EQ(any.objectType, row.expectedType);
         EXPECT_NEAR(depth, 0.1f * std::min(row.firstZ, row.secondZ), 1e-5);
     }
@@ -69,7 +71,8 @@ TEST(GeometryPicking, NearestOfTwoStackedSquaresWins)
 // that hides the lower jaw gets the upper one under the click; showing both, the nearer catches it.
 TEST(GeometryPicking, AJawTheViewHidesLetsTheClickThroughToTheJawBehind)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSquare(*AddObject(scene, 0x10000), 5.0f, 0.0f, 0.0f, -2.0f);
     FillSquare(*AddObject(scene, 0), 5.0f, 0.0f, 0.0f, 3.0f);
     struct Row {
@@ -81,41 +84,43 @@ TEST(GeometryPicking, AJawTheViewHidesLetsTheClickThroughToTheJawBehind)
              Row { true, true, true, 0x10000 }, Row { false, false, false, -1 } }) {
         SCOPED_TRACE(std::to_string(row.upper) + std::to_string(row.lower));
         GeometryObjectPoint hit;
-        ASSERT_EQ(scene.PickShownGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes, row.upper, row.lower),
+        ASSERT_EQ(DisplayOf(scene).PickShownGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes, row.upper, row.lower),
             row.hit);
         if (row.hit) {
             EXPECT_EQ(hit.objectType, row.type);
         }
     }
     GeometryObjectPoint hit;
-    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
+    ASSERT_TRUE(PickingOf(scene).PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x10000) << "without a view, both jaws";
 }
 
 TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, -2.0f);
     GeometryObject* far = AddObject(scene, 0x20002);
     FillSquare(*far, 5.0f, 0.0f, 0.0f, 3.0f);
     GeometryObjectPoint hit;
-    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
+    ASSERT_TRUE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
     EXPECT_EQ(hit.objectType, 0x20002) << "the nearer square is outside the range";
     far->GetObjectParameters().visible = false;
-    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
-    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes))
+    EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
+    EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes))
         << "beside the squares";
-    scene.SetMotionTabShown(true);
-    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+    DisplayOf(scene).SetMotionTabShown(true);
+    EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
 }
 
 TEST(GeometryPicking, PressOnTheSelectionFindsTheNearestSurface)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, -2.0f); // near, covers x -5..5
     FillSquare(*AddObject(scene, 0x20002), 5.0f, 8.0f, 0.0f, 3.0f); // far, covers x 3..13
-    EXPECT_FALSE(scene.IsOnSelected(View(), 0.0f, 0.0f)) << "nothing selected";
-    scene.SelectGeometryItem(0x20002, true, nullptr);
+    EXPECT_FALSE(DisplayOf(scene).IsOnSelected(View(), 0.0f, 0.0f)) << "nothing selected";
+    ItemsOf(scene).SelectGeometryItem(0x20002, true, nullptr);
     struct Row {
         const char* name;
         float x;
@@ -128,22 +133,23 @@ TEST(GeometryPicking, PressOnTheSelectionFindsTheNearestSurface)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(scene.IsOnSelected(View(), row.x, 0.0f), row.expected);
+        EXPECT_EQ(DisplayOf(scene).IsOnSelected(View(), row.x, 0.0f), row.expected);
     }
 }
 
 TEST(GeometryPicking, SelectedObjectPointCountFollowsTheSelection)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* picked = AddObject(scene, 0x20001);
     FillSquare(*picked, 5.0f, 0.0f, 0.0f, 0.0f);
     FillSquare(*AddObject(scene, 0x20002), 5.0f, 20.0f, 0.0f, 0.0f);
     PickIntraoralFaces(*picked, { 0, 1, 1 });
-    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 0) << "nothing selected";
-    scene.SelectGeometryItem(0x20001, true, nullptr);
-    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 3);
-    scene.SelectGeometryItem(0x20002, true, nullptr);
-    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 0);
+    EXPECT_EQ(ItemsOf(scene).GetSelectedObjectPointCount(), 0) << "nothing selected";
+    ItemsOf(scene).SelectGeometryItem(0x20001, true, nullptr);
+    EXPECT_EQ(ItemsOf(scene).GetSelectedObjectPointCount(), 3);
+    ItemsOf(scene).SelectGeometryItem(0x20002, true, nullptr);
+    EXPECT_EQ(ItemsOf(scene).GetSelectedObjectPointCount(), 0);
 }
 
 // Upper and lower jaw spanning z 0 to 10, far off to the side: the jaw clip keeps 3 <= z <= 7.
@@ -154,7 +160,8 @@ protected:
         FillCube(*AddObject(m_scene, 0), 5.0f, Point(200.0f, 0.0f, 5.0f));
         FillCube(*AddObject(m_scene, 0x10000), 5.0f, Point(-200.0f, 0.0f, 5.0f));
     }
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 TEST_F(GeometryClipFilterTest, JawAndSideClips)
@@ -180,9 +187,9 @@ TEST_F(GeometryClipFilterTest, JawAndSideClips)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.SetJawClip(row.jawClip, nullptr, false);
-        m_scene.SetSideClip(row.sideClip, nullptr, false);
-        EXPECT_EQ(m_scene.PassesClipPlanes(row.scene * View(), View()), row.expected);
+        ParametersOf(m_scene).SetJawClip(row.jawClip, nullptr, false);
+        ParametersOf(m_scene).SetSideClip(row.sideClip, nullptr, false);
+        EXPECT_EQ(DisplayOf(m_scene).PassesClipPlanes(row.scene * View(), View()), row.expected);
     }
 }
 
@@ -191,76 +198,79 @@ TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
     FillSquare(*AddObject(m_scene, 0x20001), 5.0f, 0.0f, 0.0f, 1.0f); // below the lower cut
     FillSquare(*AddObject(m_scene, 0x20002), 5.0f, 0.0f, 0.0f, 5.0f);
     GeometryObjectPoint hit;
-    ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+    ASSERT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20001);
-    m_scene.SetJawClip(true, nullptr, false);
-    ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+    ParametersOf(m_scene).SetJawClip(true, nullptr, false);
+    ASSERT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20002);
-    m_scene.SetSideClip(1, nullptr, false);
-    EXPECT_FALSE(m_scene.PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
-    EXPECT_TRUE(m_scene.PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
+    ParametersOf(m_scene).SetSideClip(1, nullptr, false);
+    EXPECT_FALSE(PickingOf(m_scene).PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
+    EXPECT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
 }
 
 TEST(GeometryPicking, CutWindowPickMovesTheCutOnlyOnAHit)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, 0.0f);
-    scene.GetUpperArchCurve()->Points = { Point(-10, 2, 0), Point(10, 2, 0) };
+    ArchesOf(scene).GetUpperArchCurve()->Points = { Point(-10, 2, 0), Point(10, 2, 0) };
     Point out;
-    EXPECT_FALSE(scene.PickAdditionalPoint(0.1f, 0.0f, View(), out)) << "not in a mode that takes such picks";
-    scene.SetCutWindowMode(true);
-    scene.SetCutPositionHint(true);
-    ASSERT_TRUE(scene.PickAdditionalPoint(0.1f, 0.0f, View(), out));
-    EXPECT_EQ(scene.GetCutPermille(), 550);
-    EXPECT_NEAR(scene.GetCutPosition().x, 1.0f, 1e-4);
-    EXPECT_NEAR(scene.GetCutPosition().y, 2.0f, 1e-4);
-    EXPECT_FALSE(scene.IsCutPositionHintShown());
+    EXPECT_FALSE(PickingOf(scene).PickAdditionalPoint(0.1f, 0.0f, View(), out)) << "not in a mode that takes such picks";
+    SegmentationOf(scene).SetCutWindowMode(true);
+    DisplayOf(scene).SetCutPositionHint(true);
+    ASSERT_TRUE(PickingOf(scene).PickAdditionalPoint(0.1f, 0.0f, View(), out));
+    EXPECT_EQ(DisplayOf(scene).GetCutPermille(), 550);
+    EXPECT_NEAR(DisplayOf(scene).GetCutPosition().x, 1.0f, 1e-4);
+    EXPECT_NEAR(DisplayOf(scene).GetCutPosition().y, 2.0f, 1e-4);
+    EXPECT_FALSE(DisplayOf(scene).IsCutPositionHintShown());
 
-    EXPECT_FALSE(scene.PickAdditionalPoint(0.9f, 0.9f, View(), out)) << "nothing under the pointer";
-    EXPECT_EQ(scene.GetCutPermille(), 550) << "a miss keeps the cut";
-    EXPECT_NEAR(scene.GetCutPosition().x, 1.0f, 1e-4);
+    EXPECT_FALSE(PickingOf(scene).PickAdditionalPoint(0.9f, 0.9f, View(), out)) << "nothing under the pointer";
+    EXPECT_EQ(DisplayOf(scene).GetCutPermille(), 550) << "a miss keeps the cut";
+    EXPECT_NEAR(DisplayOf(scene).GetCutPosition().x, 1.0f, 1e-4);
 }
 
 TEST(GeometryPicking, ArchPositioningFillsTheFirstFreePoint)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, 0.0f);
-    scene.SetArchPositioningMode(1, true);
+    ArchesOf(scene).SetArchPositioningMode(1, true);
     Point out;
     const float xs[] = { 0.1f, 0.2f, 0.3f };
     for (float x : xs)
-        scene.PickAdditionalPoint(x, 0.0f, View(), out);
-    const Point* lower = &scene.GetParameters().archPositioningPoints[4];
+        PickingOf(scene).PickAdditionalPoint(x, 0.0f, View(), out);
+    const Point* lower = &ParametersOf(scene).GetParameters().archPositioningPoints[4];
     EXPECT_NEAR(lower[0].x, 1.0f, 1e-4);
     EXPECT_NEAR(lower[1].x, 2.0f, 1e-4);
     EXPECT_NEAR(lower[2].x, 3.0f, 1e-4);
     EXPECT_EQ(lower[3].x, 0.0f);
-    EXPECT_EQ(scene.GetParameters().archPositioningPoints[0].x, 0.0f) << "the upper points stay";
+    EXPECT_EQ(ParametersOf(scene).GetParameters().archPositioningPoints[0].x, 0.0f) << "the upper points stay";
 }
 
 TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     const int jaw = 0x10000;
     AddObject(scene, jaw);
-    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
-    scene.SetDrillGuideTabShown(true);
+    ParametersOf(scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    DisplayOf(scene).SetDrillGuideTabShown(true);
     // The region's corners go to the tool as a view's picks on the jaw do.
     for (const Point& corner : { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) }) {
         GeometryObjectPoint hit(corner.x, corner.y, corner.z);
         hit.objectType = jaw;
         ASSERT_TRUE(Picks::AddMeasurementPoint(scene, hit));
     }
-    ASSERT_EQ(scene.GetParameters().additionalPoints.points.size(), 3u);
+    ASSERT_EQ(ParametersOf(scene).GetParameters().additionalPoints.points.size(), 3u);
     Point out;
-    ASSERT_TRUE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
+    ASSERT_TRUE(PickingOf(scene).PickAdditionalPoint(0.3f, 0.4f, View(), out));
     EXPECT_NEAR(out.x, 3.0f, 1e-4);
     EXPECT_NEAR(out.y, 4.0f, 1e-4);
     EXPECT_NEAR(out.z, 2.0f, 1e-4);
     // Undoing the last corner leaves the region without its plane.
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().additionalPoints.points.size(), 2u);
-    EXPECT_FALSE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
+    EXPECT_EQ(ParametersOf(scene).GetParameters().additionalPoints.points.size(), 2u);
+    EXPECT_FALSE(PickingOf(scene).PickAdditionalPoint(0.3f, 0.4f, View(), out));
     HistoryManager::Instance().Clear();
 }

@@ -1,7 +1,8 @@
 #include "SceneEventRecorder.h"
 #include "SceneTestItems.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -35,12 +36,12 @@ GeometryObject* AddSquare(Geometry& scene, int code, float z)
     Put<std::uint32_t>(bytes, 2);
     for (std::uint32_t i : { 0u, 1u, 2u, 0u, 2u, 3u })
         Put(bytes, i);
-    auto* object = new GeometryObject(&scene, false, &scene);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(code));
     EXPECT_TRUE(object->SetMeshFromBuffer(bytes.data(), bytes.size()));
     object->CalculateBoundBoxLimits();
     object->CalculateBoundBox();
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -71,34 +72,35 @@ TEST(GeometrySelectAtTest, NearestHitByScreenPoint)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         {
-            Geometry scene;
+            const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+            Zelk::Geometry::Geometry& scene = *sceneOwner;
             SceneTest::TestGroup group(&scene, 7);
-            scene.AddGroup(&group);
-            scene.SetGroupIdReader(&TestGroupId);
+            ItemsOf(scene).AddGroup(&group);
+            ItemsOf(scene).SetGroupIdReader(&TestGroupId);
             // Identity view: smaller depth is nearer.
             GeometryObject* farther = AddSquare(scene, 0, 0.5f);
             GeometryObject* nearer = AddSquare(scene, 0x10000, -0.5f);
             static_cast<void>(farther);
             if (row.nearInGroup)
                 nearer->GetParameters().groupId = 7;
-            scene.SetSelectedObjectType(0);
+            ParametersOf(scene).SetSelectedObjectType(0);
             bool implant = true;
-            const bool changed = scene.SelectMoveableAt(row.x, 0.1f, Matrix(), implant);
+            const bool changed = ItemsOf(scene).SelectMoveableAt(row.x, 0.1f, Matrix(), implant);
             EXPECT_EQ(changed, row.selected);
-            EXPECT_EQ(scene.GetParameters().selectionIsObject, row.isObject);
-            EXPECT_EQ(row.isObject ? scene.GetParameters().selectedObjectType
-                                   : scene.GetParameters().selectedGroupId,
+            EXPECT_EQ(ParametersOf(scene).GetParameters().selectionIsObject, row.isObject);
+            EXPECT_EQ(row.isObject ? ParametersOf(scene).GetParameters().selectedObjectType
+                                   : ParametersOf(scene).GetParameters().selectedGroupId,
                 row.id);
             const bool hit = row.id != -1;
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), hit ? 1 : 0);
             if (hit) {
                 EXPECT_FALSE(implant);
                 HistoryManager::Instance().Undo();
-                EXPECT_EQ(scene.GetParameters().selectedObjectType, 0);
-                EXPECT_TRUE(scene.GetParameters().selectionIsObject);
+                EXPECT_EQ(ParametersOf(scene).GetParameters().selectedObjectType, 0);
+                EXPECT_TRUE(ParametersOf(scene).GetParameters().selectionIsObject);
             } else {
                 bool again = false;
-                EXPECT_FALSE(scene.SelectMoveableAt(row.x, 0.1f, Matrix(), again)) << "nothing left to clear";
+                EXPECT_FALSE(ItemsOf(scene).SelectMoveableAt(row.x, 0.1f, Matrix(), again)) << "nothing left to clear";
             }
             HistoryManager::Instance().Clear();
         }

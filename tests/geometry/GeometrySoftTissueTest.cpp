@@ -1,6 +1,8 @@
 // The gingiva following a tooth moved through the scene: near vertices move, far ones stay, one
 // undo puts them back.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "ImplantJobFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"
@@ -46,11 +48,12 @@ float Offset(const GeometryObject& gum, float x)
 TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* gum = MakeObject(scene, MakeStrip());
     gum->SetType(0x700);
     // A tooth that keeps named matrices, so it knows where it started.
-    auto* tooth = new GeometryObject(&scene, false, &scene);
+    auto* tooth = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     {
         GeometryObject* shape = Zelk::Geometry::CreateImplantLayerObject(
             nullptr, MakeBoxTriangles(Point(0, 0, 0), Point(2, 2, 2)), Matrix());
@@ -59,14 +62,14 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     }
     tooth->SetType(11 << 8);
     tooth->UpdateAfterMeshChange();
-    scene.AdoptObject(tooth);
-    scene.InitializeNamedMatrices(nullptr);
-    scene.SetSoftTissueOn(true);
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(tooth->GetType());
+    ItemsOf(scene).AdoptObject(tooth);
+    NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
+    ParametersOf(scene).SetSoftTissueOn(true);
+    ParametersOf(scene).SetSelectionIsObject(true);
+    ParametersOf(scene).SetSelectedObjectType(tooth->GetType());
     HistoryManager::Instance().Clear();
 
-    scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
+    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_GT(Offset(*gum, 1.0f), 0.3f);
     EXPECT_EQ(Offset(*gum, 40.0f), 0.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -75,8 +78,8 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
         EXPECT_EQ(Offset(*gum, x), 0.0f) << x;
 
     // With the simulation off nothing follows.
-    scene.SetSoftTissueOn(false);
-    scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
+    ParametersOf(scene).SetSoftTissueOn(false);
+    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
 }
@@ -84,21 +87,22 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
 TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     GeometryObject* gum = MakeObject(scene, MakeStrip());
     gum->SetType(0x700);
     GeometryObject* tooth = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(2, 2, 2)));
     tooth->SetType(11 << 8);
     // Tooth index 0 is FDI 11: reference width 2, anchor at (1, 1, 0).
-    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 0, 0);
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&scene), 0, 0);
     const Point references[4] = { Point(0, 0, 1), Point(2, 0, 1), Point(1, 0, 0), Point(1, 2, 0) };
     for (int i = 0; i < 4; ++i)
         bracket->GetSettings().SetReferencePoint(Zelk::Math::GeometryObjectPoint(references[i].x, references[i].y, references[i].z), i);
-    scene.SetToothBracket(0, std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(0, std::move(bracket));
     Matrix far;
     far.Translate(25.0f, 0.0f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(far);
-    scene.SetSoftTissueOn(true);
+    ParametersOf(scene).SetSoftTissueOn(true);
     // With the lower jaw only, the upper gum stays.
     Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
@@ -121,18 +125,19 @@ protected:
         if (!bracketed)
             return tooth;
         const int index = Zelk::Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, index, 0);
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Zelk::Geometry::BracketsOf(&m_scene), index, 0);
         const Point references[4] = { Point(x, 0, 1), Point(x + 2, 0, 1), Point(x + 1, 0, 0), Point(x + 1, 2, 0) };
         for (int i = 0; i < 4; ++i)
             bracket->GetSettings().SetReferencePoint(
                 Zelk::Math::GeometryObjectPoint(references[i].x, references[i].y, references[i].z), i);
         bracket->GetSettings().SetLongAxisPoint(0, Point(x + 1, 1, 0));
         bracket->GetSettings().SetLongAxisPoint(1, Point(x + 1, 1, 2));
-        m_scene.SetToothBracket(index, std::move(bracket));
+        AppliancesOf(m_scene).SetToothBracket(index, std::move(bracket));
         return tooth;
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
 };
 
 TEST_F(SoftTissueNeighbourTest, PairsMeetBetweenTheirReferencePoints)
@@ -182,7 +187,7 @@ TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
     turned.RotateZ(90.0f);
     turned.Translate(-3.0f, -1.0f, 0.0f);
     second->Zelk::Geometry::Moveable::SetMatrix(turned);
-    m_scene.SetSoftTissueOn(true);
+    ParametersOf(m_scene).SetSoftTissueOn(true);
     Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
     const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
     const unsigned key = 11 << 8;

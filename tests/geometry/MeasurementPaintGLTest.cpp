@@ -1,7 +1,8 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/GavartArch.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/math/BoundingBox.h"
@@ -107,14 +108,14 @@ protected:
 // Lines each one draws: the half angle 2, the overjet its one measured line, the guide line 2.
 void AddMeasurements(Geometry& g)
 {
-    g.GetMeasurements().push_back(MakeHalfAngle());
+    MeasuringOf(g).GetMeasurements().push_back(MakeHalfAngle());
     auto overjet = std::make_shared<Zelk::Measurements::OverjetMeasurement>();
     Pick(overjet->GetPoints(), 3);
-    g.GetMeasurements().push_back(overjet);
+    MeasuringOf(g).GetMeasurements().push_back(overjet);
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
     Pick(line->points, 2);
-    g.GetGuideLines().push_back(line);
-    g.SetSelectedMeasurement(1);
+    MeasuringOf(g).GetGuideLines().push_back(line);
+    ParametersOf(g).SetSelectedMeasurement(1);
 }
 
 } // namespace
@@ -129,16 +130,17 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     };
     const Row rows[] = {
         { "nothing shown", [](Geometry&) {}, 0, false },
-        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, 2 + 1 + 2, true },
-        { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); }, 1, true },
-        { "macro page: guide lines only", [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, 2, false },
+        { "measurements page", [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); }, 2 + 1 + 2, true },
+        { "analysis tab: only overjet and overbite", [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); }, 1, true },
+        { "macro page: guide lines only", [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); }, 2, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         AddMeasurements(scene);
         row.show(scene);
-        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintMeasurements(); });
         EXPECT_EQ(drawn.lines, row.lines);
         EXPECT_EQ(drawn.polygons > 0, row.squares);
     }
@@ -146,25 +148,26 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
 
 TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
 {
-    Geometry scene;
-    scene.GetToothMeasurements()[3] = MakeHalfAngle();
-    scene.GetToothMeasurements()[60] = MakeHalfAngle();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    MeasuringOf(scene).GetToothMeasurements()[3] = MakeHalfAngle();
+    MeasuringOf(scene).GetToothMeasurements()[60] = MakeHalfAngle();
     // An axis of two points: their marks and the axis line; pairs need the third point.
-    scene.GetSymetry().axisPoints.resize(2);
-    scene.GetSymetry().axisPoints[1].position = Point(0, 10, 0);
-    scene.GetSymetry().upperJawPoints.resize(3);
+    MeasuringOf(scene).GetSymetry().axisPoints.resize(2);
+    MeasuringOf(scene).GetSymetry().axisPoints[1].position = Point(0, 10, 0);
+    MeasuringOf(scene).GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
-    scene.SetCurrentAnalysis(scene.GetAnalyses().back());
-    scene.SetToothMeasurementId(60);
+    ParametersOf(scene).SetCurrentAnalysis(MeasuringOf(scene).GetAnalyses().back());
+    ParametersOf(scene).SetToothMeasurementId(60);
 
-    EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).points, 0);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).points, 0);
 
     // Only the PAR index's tooth 60, not tooth 3.
-    scene.SetAnalysisTabShown(true);
-    EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).lines, 2);
+    PickingOf(scene).SetAnalysisTabShown(true);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).lines, 2);
 
-    scene.SetCurrentAnalysis(scene.GetAnalyses().at(8)); // the symmetry analysis
-    const Primitives drawn = Count([&scene] { scene.PaintAnalysis(); });
+    ParametersOf(scene).SetCurrentAnalysis(MeasuringOf(scene).GetAnalyses().at(8)); // the symmetry analysis
+    const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintAnalysis(); });
     EXPECT_EQ(drawn.points, 2);
     EXPECT_EQ(drawn.lines, 1);
 }
@@ -174,58 +177,59 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     // A wire of two segments as a tube: two triangles per face, four faces per segment, two end
     // caps, and a clipping plate of four triangles at each end.
     constexpr int kWirePass = 2 * 4 * 2 + 2 * 2 + 2 * 4;
-    Geometry scene;
-    for (Zelk::Arches::Arch* arch : { scene.GetUpperArch(), scene.GetLowerArch() }) {
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    for (Zelk::Arches::Arch* arch : { ArchesOf(scene).GetUpperArch(), ArchesOf(scene).GetLowerArch() }) {
         auto shape = std::make_unique<Zelk::Arches::ArchShape>();
         shape->Points = { Point(-50, 0, 0), Point(0, 30, 0), Point(50, 0, 0) };
         arch->Shapes.push_back(std::move(shape));
         arch->RestoreShapeByIndex(0);
     }
-    scene.GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
+    ArchesOf(scene).GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
 
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 0);
-    scene.SetArchesTabShown(true);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).lines, 0);
+    DisplayOf(scene).SetArchesTabShown(true);
     // The object pass draws them twice among its sub-passes (once more through the auxiliary
     // pass), and leaves the lighting as it found it.
     glEnable(GL_LIGHTING);
-    const Primitives all = Count([&scene] { scene.PaintAllObjects(); });
+    const Primitives all = Count([&scene] { DisplayOf(scene).PaintAllObjects(); });
     EXPECT_EQ(all.lines, 0);
     EXPECT_EQ(all.polygons, 8 * kWirePass);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     // Each wire twice, faint through the models and full in front.
-    const Primitives arches = Count([&scene] { scene.PaintArches(); });
+    const Primitives arches = Count([&scene] { MeasuringOf(scene).PaintArches(); });
     EXPECT_EQ(arches.lines, 0);
     EXPECT_EQ(arches.polygons, 4 * kWirePass);
-    scene.SetJawsVisibility(true, false);
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 2 * kWirePass);
+    ArchesOf(scene).SetJawsVisibility(true, false);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 2 * kWirePass);
     // The Bolton display adds its laid-out teeth: tooth 21 is 10 wide.
     auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
     width->GetPoints()[1].point.position = Point(10, 0, 0);
-    scene.GetToothMeasurements()[8] = width;
-    scene.GetUpperArch()->Parameters.ShowBolton = true;
+    MeasuringOf(scene).GetToothMeasurements()[8] = width;
+    ArchesOf(scene).GetUpperArch()->Parameters.ShowBolton = true;
     // Per pass its chord and a plate of four triangles at each end.
-    const Primitives bolton = Count([&scene] { scene.PaintArches(); });
+    const Primitives bolton = Count([&scene] { MeasuringOf(scene).PaintArches(); });
     EXPECT_EQ(bolton.lines, 2);
     EXPECT_EQ(bolton.polygons, 2 * kWirePass + 2 * 8);
 
-    EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).points, 0);
-    scene.SetShowCurves(true);
-    scene.SetShowCurvesInGlobalScope(true);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArchCurves(); }).points, 0);
+    ParametersOf(scene).SetShowCurves(true);
+    ParametersOf(scene).SetShowCurvesInGlobalScope(true);
     // The curve is drawn twice, faint and full: its three points and 38 segments each time.
-    const Primitives curves = Count([&scene] { scene.PaintArchCurves(); });
+    const Primitives curves = Count([&scene] { MeasuringOf(scene).PaintArchCurves(); });
     EXPECT_EQ(curves.points, 6);
     EXPECT_EQ(curves.lines, 76);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 
     // A complete force-vector arch takes the curves' place: its polyline, faint and full.
-    Zelk::Arches::GavartArch& gavart = scene.GetGavartArch();
+    Zelk::Arches::GavartArch& gavart = ArchesOf(scene).GetGavartArch();
     gavart.upperPoints = { Point(-20, 0, 0), Point(0, 20, 0), Point(20, 0, 0) };
     for (int list = 0; list < 3; ++list)
         gavart.pointLists[list] = { Point(0, 0, 0), Point(0, 0, 0) };
-    EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).lines, 76) << "not complete yet";
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArchCurves(); }).lines, 76) << "not complete yet";
     gavart.pointLists[3] = { Point(0, 0, 0), Point(0, 0, 0) };
-    const Primitives forceVector = Count([&scene] { scene.PaintArchCurves(); });
+    const Primitives forceVector = Count([&scene] { MeasuringOf(scene).PaintArchCurves(); });
     EXPECT_EQ(forceVector.points, 0);
     EXPECT_EQ(forceVector.lines, 4);
     EXPECT_EQ(gavart.toothMarks, nullptr) << "the scene's marks are only lent for the drawing";
@@ -233,27 +237,28 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
 
 TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
 {
-    Geometry scene;
-    auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
     tooth->SetType(0xB00);
-    scene.AdoptObject(tooth);
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(0xB00);
-    scene.SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
-    scene.SetRestrictionPoints(true, { Point(0, 0, -10) });
-    scene.SetContourTabVisible(true);
+    ItemsOf(scene).AdoptObject(tooth);
+    ParametersOf(scene).SetSelectionIsObject(true);
+    ParametersOf(scene).SetSelectedObjectType(0xB00);
+    DisplayOf(scene).SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
+    DisplayOf(scene).SetRestrictionPoints(true, { Point(0, 0, -10) });
+    ParametersOf(scene).SetContourTabVisible(true);
 
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
-    scene.SetMovementRestriction(true);
-    const int upperOnly = Count([&scene] { scene.PaintArches(); }).polygons;
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
+    ItemsOf(scene).SetMovementRestriction(true);
+    const int upperOnly = Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons;
     // Two spheres of the upper list, none of the lower one.
     EXPECT_GT(upperOnly, 0);
     EXPECT_EQ(upperOnly % 2, 0);
     GLint depthFunction = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
     EXPECT_EQ(depthFunction, GL_LESS);
-    scene.SetContourTabVisible(false);
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
+    ParametersOf(scene).SetContourTabVisible(false);
+    EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
 }
 
 TEST(CustomPlaneQuadTest, PlaneMeetsTheBoxFaceThatFacesItMost)
@@ -296,7 +301,8 @@ TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         auto plane = std::make_shared<CustomPlane>();
         plane->mode = row.mode;
         plane->visible = row.visible;
@@ -306,10 +312,10 @@ TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
             plane->points[k].point.objectType = kNoObject;
             plane->points[k].defined = true;
         }
-        scene.GetCustomPlanes().push_back(plane);
-        EXPECT_EQ(Count([&scene] { scene.PaintMeasurements(); }).polygons, 0) << "the page is not shown";
-        scene.SetMeasurementsTabShown(true, 0);
-        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        MeasuringOf(scene).GetCustomPlanes().push_back(plane);
+        EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintMeasurements(); }).polygons, 0) << "the page is not shown";
+        MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+        const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintMeasurements(); });
         EXPECT_EQ(drawn.lines, row.lines);
         EXPECT_EQ(drawn.points, row.points);
         EXPECT_EQ(drawn.polygons, row.triangles);
@@ -319,7 +325,8 @@ TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
 TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
 {
     using Zelk::Measurements::CustomPlane;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 100.0f, Point(0, 0, 0));
     std::shared_ptr<CustomPlane> planes[2];
     const Point at[2][3] = { { Point(0, 0, 5), Point(0, 10, 5), Point(10, 0, 5) },
@@ -333,12 +340,12 @@ TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
             planes[i]->points[k].defined = true;
         }
         planes[i]->visible = false; // only the measurement draws
-        scene.GetCustomPlanes().push_back(planes[i]);
+        MeasuringOf(scene).GetCustomPlanes().push_back(planes[i]);
     }
     measurement->GetPlaneA().plane = planes[0];
     measurement->GetPlaneB().plane = planes[1];
-    scene.GetMeasurements().push_back(measurement);
-    scene.SetMeasurementsTabShown(true, 0);
+    MeasuringOf(scene).GetMeasurements().push_back(measurement);
+    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
     // Reading the value takes the planes' present forms.
     EXPECT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(scene, *measurement), 90.0f, 0.01f);
 
@@ -354,8 +361,8 @@ TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.GetCustomPlanes().resize(row.planesLeft);
-        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        MeasuringOf(scene).GetCustomPlanes().resize(row.planesLeft);
+        const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintMeasurements(); });
         EXPECT_EQ(drawn.polygons, row.triangles);
         EXPECT_EQ(drawn.lines, 3 * 2) << "the angle mark, faint and solid";
     }

@@ -1,4 +1,5 @@
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/HistoryCommandInternalImage.h"
 #include "zelk/geometry/SceneCommands.h"
 #include "zelk/history/HistoryManager.h"
@@ -33,19 +34,19 @@ InternalImage* AddPicture(Geometry& scene, int number, const std::string& bytes)
     auto* picture = new InternalImage(number);
     picture->Allocate(bytes.size(), L"picture " + std::to_wstring(number), L"");
     picture->GetData() = bytes;
-    scene.InsertInternalImage(picture, -1);
+    RecordsOf(scene).InsertInternalImage(picture, -1);
     return picture;
 }
 
 std::vector<int> Numbers(const Geometry& scene)
 {
     std::vector<int> numbers;
-    for (const InternalImage* picture : scene.GetInternalImages())
+    for (const InternalImage* picture : RecordsOf(scene).GetInternalImages())
         numbers.push_back(picture->GetNumber());
     return numbers;
 }
 
-std::vector<int> NoteNumbers(const Geometry::RegionNoteMap& notes)
+std::vector<int> NoteNumbers(const Zelk::Geometry::SceneRecords::RegionNoteMap& notes)
 {
     std::vector<int> numbers;
     for (const auto& entry : notes)
@@ -101,7 +102,8 @@ TEST(PictureNoteCommandsTest, StoredPictureRecordAndBytesUndoExactly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HistoryGuard guard;
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
         InternalImage* picture = AddPicture(scene, 4, std::string("\xFF\xD8 original\0bytes", 18));
         auto state = [picture] {
             const auto r = picture->GetRecord();
@@ -125,36 +127,37 @@ TEST(PictureNoteCommandsTest, StoredPictureRecordAndBytesUndoExactly)
 TEST(PictureNoteCommandsTest, RemovedPictureAndNotesComeBackAtTheirPlace)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     for (int number : { 1, 2, 3 })
         AddPicture(scene, number, "x");
-    InternalImage* second = scene.GetInternalImages()[1];
+    InternalImage* second = RecordsOf(scene).GetInternalImages()[1];
     for (std::uint8_t number : { 4, 9, 12 }) {
-        scene.AddRegionNote(number)->body = L"region";
-        scene.AddConsultationNote(number)->body = L"consultation";
+        RecordsOf(scene).AddRegionNote(number)->body = L"region";
+        RecordsOf(scene).AddConsultationNote(number)->body = L"consultation";
     }
-    Zelk::Notes::RegionNote* regionNote = scene.GetRegionNotes().at(9).get();
-    Zelk::Notes::RegionNote* consultationNote = scene.GetConsultationNotes().at(12).get();
+    Zelk::Notes::RegionNote* regionNote = RecordsOf(scene).GetRegionNotes().at(9).get();
+    Zelk::Notes::RegionNote* consultationNote = RecordsOf(scene).GetConsultationNotes().at(12).get();
 
     auto* set = new HistorySet;
     set->AddCommand(new HistoryCommandInternalImage(set, HistoryCommandInternalImage::Removed, &scene, second, 1));
-    scene.TakeInternalImage(1);
+    RecordsOf(scene).TakeInternalImage(1);
     set->AddCommand(Commands::MakeRegionNoteCommand(set, Commands::NoteRemoved, &scene, regionNote, 9));
     set->AddCommand(Commands::MakeConsultationNoteCommand(set, Commands::NoteRemoved, &scene, consultationNote, 12));
     HistoryManager::Instance().AddHistorySet(set);
     EXPECT_EQ(Numbers(scene), (std::vector<int> { 1, 3 }));
-    EXPECT_EQ(NoteNumbers(scene.GetRegionNotes()), (std::vector<int> { 4, 12 }));
-    EXPECT_EQ(NoteNumbers(scene.GetConsultationNotes()), (std::vector<int> { 4, 9 }));
+    EXPECT_EQ(NoteNumbers(RecordsOf(scene).GetRegionNotes()), (std::vector<int> { 4, 12 }));
+    EXPECT_EQ(NoteNumbers(RecordsOf(scene).GetConsultationNotes()), (std::vector<int> { 4, 9 }));
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Numbers(scene), (std::vector<int> { 1, 2, 3 }));
-    EXPECT_EQ(scene.GetInternalImages()[1], second);
+    EXPECT_EQ(RecordsOf(scene).GetInternalImages()[1], second);
     EXPECT_EQ(second->GetObservers().size(), 1u);
-    EXPECT_EQ(scene.GetRegionNotes().at(9).get(), regionNote);
-    EXPECT_EQ(scene.GetConsultationNotes().at(12).get(), consultationNote);
+    EXPECT_EQ(RecordsOf(scene).GetRegionNotes().at(9).get(), regionNote);
+    EXPECT_EQ(RecordsOf(scene).GetConsultationNotes().at(12).get(), consultationNote);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(Numbers(scene), (std::vector<int> { 1, 3 }));
-    EXPECT_EQ(NoteNumbers(scene.GetRegionNotes()), (std::vector<int> { 4, 12 }));
+    EXPECT_EQ(NoteNumbers(RecordsOf(scene).GetRegionNotes()), (std::vector<int> { 4, 12 }));
     // Committed removals dropped with the history free the picture and the notes (ASan sees a leak
     // or a second free otherwise).
     HistoryManager::Instance().Clear();
@@ -165,9 +168,10 @@ TEST(PictureNoteCommandsTest, AddedNoteUndoneIsHeldUntilTheRedoGoes)
     for (bool consultation : { false, true }) {
         SCOPED_TRACE(consultation ? "consultation" : "region");
         HistoryGuard guard;
-        Geometry scene;
-        Zelk::Notes::RegionNote* note = consultation ? scene.AddConsultationNote(5) : scene.AddRegionNote(5);
-        auto& notes = consultation ? scene.GetConsultationNotes() : scene.GetRegionNotes();
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        Zelk::Notes::RegionNote* note = consultation ? RecordsOf(scene).AddConsultationNote(5) : RecordsOf(scene).AddRegionNote(5);
+        auto& notes = consultation ? RecordsOf(scene).GetConsultationNotes() : RecordsOf(scene).GetRegionNotes();
         HistoryManager::Instance().AddCommand(consultation
                 ? Commands::MakeConsultationNoteCommand(nullptr, Commands::NoteAdded, &scene, note, 5)
                 : Commands::MakeRegionNoteCommand(nullptr, Commands::NoteAdded, &scene, note, 5));
@@ -177,7 +181,7 @@ TEST(PictureNoteCommandsTest, AddedNoteUndoneIsHeldUntilTheRedoGoes)
         EXPECT_EQ(notes.at(5).get(), note);
         HistoryManager::Instance().Undo();
         // Another note took the number meanwhile: the held note stays out rather than replace it.
-        Zelk::Notes::RegionNote* other = consultation ? scene.AddConsultationNote(5) : scene.AddRegionNote(5);
+        Zelk::Notes::RegionNote* other = consultation ? RecordsOf(scene).AddConsultationNote(5) : RecordsOf(scene).AddRegionNote(5);
         HistoryManager::Instance().Redo();
         EXPECT_EQ(notes.at(5).get(), other);
         HistoryManager::Instance().ClearRedo();
@@ -187,13 +191,14 @@ TEST(PictureNoteCommandsTest, AddedNoteUndoneIsHeldUntilTheRedoGoes)
 TEST(PictureNoteCommandsTest, PictureFreedBeforeItsCommandRunsIsLeftAlone)
 {
     HistoryGuard guard;
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
     InternalImage* picture = AddPicture(scene, 1, "bytes");
     HistoryManager::Instance().AddCommand(
         new HistoryCommandInternalImage(nullptr, HistoryCommandInternalImage::Data, &scene, picture, nullptr));
     picture->GetData() = "other";
-    delete scene.TakeInternalImage(0);
+    delete RecordsOf(scene).TakeInternalImage(0);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Redo();
-    EXPECT_TRUE(scene.GetInternalImages().empty());
+    EXPECT_TRUE(RecordsOf(scene).GetInternalImages().empty());
 }

@@ -1,6 +1,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
@@ -33,19 +34,19 @@ int IndexOf(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
 // its two reference points lie half a millimetre to either side of it.
 void AddRecord(Geometry& scene, int fdi, float x)
 {
-    auto bracket = std::make_unique<ToothBracket>(&scene, IndexOf(fdi), 0);
+    auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&scene), IndexOf(fdi), 0);
     BracketSettings& s = bracket->GetSettings();
     s.measurementPoints[0] = Point(x, 0, 0);
     s.measurementPoints[1] = Point(x, 1, 0);
     s.measurementPoints[2] = Point(x, 0, 1);
     s.referencePoints[0].position = Point(x + 0.5f, 0, 0);
     s.referencePoints[1].position = Point(x - 0.5f, 0, 0);
-    scene.SetToothBracket(IndexOf(fdi), std::move(bracket));
+    AppliancesOf(scene).SetToothBracket(IndexOf(fdi), std::move(bracket));
 }
 
 float Length(const Geometry& scene, int id)
 {
-    const auto& table = scene.GetToothMeasurements();
+    const auto& table = MeasuringOf(scene).GetToothMeasurements();
     const auto found = table.find(id);
     if (found == table.end())
         return -1.0f;
@@ -74,12 +75,13 @@ protected:
     }
     void MeasureWidth(int id, const Point& a, const Point& b)
     {
-        m_scene.SetToothMeasurementId(id);
+        ParametersOf(m_scene).SetToothMeasurementId(id);
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(a.x, a.y, a.z)));
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(b.x, b.y, b.z)));
     }
 
-    Geometry m_scene;
+    Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     bool m_parSegments = false;
 };
 
@@ -95,7 +97,7 @@ TEST_F(ToothMeasurementSetsTest, LundstromSegmentsTakeTheNeighbourWhenATeethIsMi
     AddRecord(m_scene, 34, 20);
     GM::AddLundstromMeasurements(m_scene);
     EXPECT_NEAR(Length(m_scene, 136), 20.0f, 1e-5f);
-    const auto& table = m_scene.GetToothMeasurements();
+    const auto& table = MeasuringOf(m_scene).GetToothMeasurements();
     ASSERT_TRUE(table.count(136));
     EXPECT_EQ(table.at(136)->GetName(), L"TM_LUNDSTROM_S1");
     EXPECT_EQ(table.at(136)->GetKind(), 2);
@@ -115,7 +117,7 @@ TEST_F(ToothMeasurementSetsTest, WithoutTheFirstMolarsTheFirstSegmentIsLeftAsItW
     AddRecord(m_scene, 14, 20);
     AddRecord(m_scene, 13, 30);
     GM::AddLundstromMeasurements(m_scene);
-    const auto& table = m_scene.GetToothMeasurements();
+    const auto& table = MeasuringOf(m_scene).GetToothMeasurements();
     EXPECT_FALSE(table.count(136));
     ASSERT_TRUE(table.count(137));
     EXPECT_NEAR(Length(m_scene, 137), 20.0f, 1e-5f);
@@ -126,11 +128,11 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasur
     Settings::Instance().ChangeGeneral().createParIndexSegments = false;
     MeasureWidth(4, Point(0, 0, 0), Point(7, 0, 0));
     MeasureWidth(5, Point(8, 0, 0), Point(18, 0, 0));
-    EXPECT_FALSE(m_scene.GetToothMeasurements().count(54));
+    EXPECT_FALSE(MeasuringOf(m_scene).GetToothMeasurements().count(54));
 
     Settings::Instance().ChangeGeneral().createParIndexSegments = true;
     MeasureWidth(5, Point(8, 0, 0), Point(18, 0, 0));
-    ASSERT_TRUE(m_scene.GetToothMeasurements().count(54));
+    ASSERT_TRUE(MeasuringOf(m_scene).GetToothMeasurements().count(54));
     EXPECT_NEAR(Length(m_scene, 54), 1.0f, 1e-5f);
     const int steps = HistoryManager::Instance().GetUndoCount();
 
@@ -145,7 +147,7 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasur
 TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
 {
     Settings::Instance().ChangeGeneral().createParIndexSegments = true;
-    m_scene.SetToothMeasurementId(8);
+    ParametersOf(m_scene).SetToothMeasurementId(8);
     // Widths of 21 (id 8), 11 (id 0), 41 (id 24) and 31 (id 16), set directly.
     struct Width {
         int id;
@@ -163,8 +165,8 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
     GM::CalculateParIndexSegments(m_scene, set.get());
     EXPECT_NEAR(Length(m_scene, 59), 2.0f, 1e-5f);
     EXPECT_NEAR(Length(m_scene, 70), 1.5f, 1e-5f);
-    EXPECT_EQ(m_scene.GetToothMeasurements().at(70)->GetKind(), 3);
-    EXPECT_FALSE(m_scene.GetToothMeasurements().count(58));
+    EXPECT_EQ(MeasuringOf(m_scene).GetToothMeasurements().at(70)->GetKind(), 3);
+    EXPECT_FALSE(MeasuringOf(m_scene).GetToothMeasurements().count(58));
 }
 
 TEST_F(ToothMeasurementSetsTest, AReadLaboratoryModelGetsItsParSegments)

@@ -1,6 +1,7 @@
 #include "studies/ArchModelStudy.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
@@ -19,8 +20,8 @@ constexpr int kLowerSlots = 256;
 void AddBox(Zelk::Geometry::Geometry& model, int slot, const float low[3], const float high[3],
     const Zelk::Math::Matrix& placement)
 {
-    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
+    auto* object = new Zelk::Geometry::GeometryObject(&model, false, NamedMatricesOf(&model));
+    ItemsOf(model).AdoptObject(object);
     object->SetType(static_cast<unsigned>(slot * 256));
     object->SetNameValue(L"box");
     object->GetObjectParameters().lowerJaw = slot >= kLowerSlots;
@@ -72,10 +73,10 @@ std::string ArchModelStudy::Bytes(const std::vector<std::wstring>& names, const 
 {
     Zelk::Studies::Study study(true);
     for (std::size_t k = 1; k < names.size(); ++k)
-        study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+        study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (std::size_t k = 0; k < names.size(); ++k) {
         Zelk::Geometry::Geometry& model = *study.GetGeometry(static_cast<unsigned>(k));
-        model.SetName(names[k]);
+        ParametersOf(model).SetName(names[k]);
         const Zelk::Math::Matrix none;
         const float upperLow[3] = { -kJaw, -kJaw, 4 };
         const float upperHigh[3] = { kJaw, kJaw, 10 };

@@ -1,3 +1,4 @@
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -5,7 +6,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/Objects3DTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/BoundingBox.h"
@@ -49,7 +51,7 @@ protected:
         object->SetName(name, false);
         return object;
     }
-    GeometryObject* Last() const { return dynamic_cast<GeometryObject*>(Model().GetObjects().back()); }
+    GeometryObject* Last() const { return dynamic_cast<GeometryObject*>(ItemsOf(Model()).GetObjects().back()); }
 };
 
 } // namespace
@@ -61,11 +63,11 @@ TEST_F(MainWindowModelAssemblyTest, UpperMergeTakesVisibleTeethAndTheJawIntoANew
     hidden->SetVisible(false, nullptr);
     Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
     Cube(kLowerIncisor, 1.0f, { 0, -20, 0 }, L"lower");
-    const std::size_t before = Model().GetObjects().size();
+    const std::size_t before = ItemsOf(Model()).GetObjects().size();
     History().Clear();
 
     Trigger(MainWindow::Action::MergeUpperObjectsFromView);
-    ASSERT_EQ(Model().GetObjects().size(), before + 1);
+    ASSERT_EQ(ItemsOf(Model()).GetObjects().size(), before + 1);
     GeometryObject* merged = Last();
     EXPECT_EQ(merged->GetDisplayName(), L"Upper atachement");
     EXPECT_GE(merged->GetType(), 0x20001);
@@ -106,7 +108,7 @@ TEST_F(MainWindowModelAssemblyTest, ReplacingAMeshKeepsTheObjectAndUndoRestoresT
     EXPECT_GT(target->GetFaceCount(), faces);
     EXPECT_EQ(target->GetType(), type);
     EXPECT_EQ(target->GetDisplayName(), L"incisor");
-    EXPECT_EQ(Model().GetObjects().size(), 2u) << "the imported object does not stay";
+    EXPECT_EQ(ItemsOf(Model()).GetObjects().size(), 2u) << "the imported object does not stay";
     ASSERT_EQ(History().GetUndoCount(), 1);
     const unsigned replaced = target->GetFaceCount();
     History().Undo();
@@ -119,18 +121,18 @@ TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithU
 {
     GeometryObject* tooth = Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
     Cube(kUpperLateral, 1.0f, { 5, 0, 0 }, L"lateral");
-    const std::size_t before = Model().GetObjects().size();
+    const std::size_t before = ItemsOf(Model()).GetObjects().size();
     m_dialogs.nextFile = kSphere;
 
     // No tooth chosen: the import goes again.
     Trigger(MainWindow::Action::LoadAttachment);
     EXPECT_EQ(m_dialogs.itemQuestions, QStringList { QStringLiteral("Attachment import") });
     EXPECT_EQ(m_dialogs.offeredItems, (QStringList { QStringLiteral("incisor"), QStringLiteral("lateral") }));
-    EXPECT_EQ(Model().GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(Model()).GetObjects().size(), before);
 
     m_dialogs.nextItem = QStringLiteral("incisor");
     Trigger(MainWindow::Action::LoadAttachment);
-    ASSERT_EQ(Model().GetObjects().size(), before + 1);
+    ASSERT_EQ(ItemsOf(Model()).GetObjects().size(), before + 1);
     GeometryObject* attachment = Last();
     EXPECT_TRUE(attachment->IsAttachment());
     EXPECT_EQ(attachment->GetType(), -(kUpperIncisor * 10) - 1);
@@ -138,7 +140,7 @@ TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithU
     EXPECT_EQ(tooth->GetObjectParameters().attachments.front(), attachment);
     ASSERT_EQ(History().GetUndoCount(), 1);
     History().Undo();
-    EXPECT_EQ(Model().GetObjects().size(), before);
+    EXPECT_EQ(ItemsOf(Model()).GetObjects().size(), before);
     EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
 }
 
@@ -146,25 +148,25 @@ TEST_F(MainWindowModelAssemblyTest, TeethMergedForTheSetUpGiveOneModelPerStage)
 {
     Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
     Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
-    Model().SetAlignerMapA({ { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } });
-    const std::size_t before = Model().GetObjects().size();
+    ParametersOf(Model()).SetAlignerMapA({ { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } });
+    const std::size_t before = ItemsOf(Model()).GetObjects().size();
 
     m_window->MergeTeethForSetup(true);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(Model().GetObjects().size(), before + 2);
-    const auto merged = [this](std::size_t i) { return dynamic_cast<GeometryObject*>(Model().GetObjects().at(i)); };
+    ASSERT_EQ(ItemsOf(Model()).GetObjects().size(), before + 2);
+    const auto merged = [this](std::size_t i) { return dynamic_cast<GeometryObject*>(ItemsOf(Model()).GetObjects().at(i)); };
     EXPECT_EQ(merged(before)->GetType(), 0x1D00);
     EXPECT_EQ(merged(before + 1)->GetType(), 0x1D01);
     EXPECT_EQ(merged(before + 1)->GetDisplayName(), L"Stage 2 upper - merged");
     EXPECT_GT(merged(before)->GetFaceCount(), 0u);
-    EXPECT_FALSE(Model().IsStageMode()) << "the stage display returns to what it was";
+    EXPECT_FALSE(ObjectSceneOf(&Model())->IsStageMode()) << "the stage display returns to what it was";
     EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
 
     // Without upper teeth the merge reports and adds nothing; the dialog is closed all the same.
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
     m_window->MergeTeethForSetup(true);
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / No teeth") });
-    EXPECT_TRUE(Model().GetObjects().empty());
+    EXPECT_TRUE(ItemsOf(Model()).GetObjects().empty());
     EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
 }
 
@@ -176,9 +178,9 @@ TEST_F(MainWindowModelAssemblyTest, ObjectsTabCutsHolesBehindTheProgressDialog)
     GeometryObject* jaw = ImplantJobs::MakeObject(Model(), ImplantJobs::MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 4)));
     ASSERT_NE(jaw, nullptr);
     ImplantJobs::AddImplant(Model(), 5.0f, 5.0f, 0.0f)->layers[7] = ImplantJobs::MakeCylinder(1.0f, -3.0f, 7.0f);
-    Model().SetSelectionIsObject(true);
-    Model().SetSelectedObjectType(jaw->GetType());
-    const std::size_t before = Model().GetObjects().size();
+    ParametersOf(Model()).SetSelectionIsObject(true);
+    ParametersOf(Model()).SetSelectedObjectType(jaw->GetType());
+    const std::size_t before = ItemsOf(Model()).GetObjects().size();
     auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->GetStudy(), m_window->GetStudy());
@@ -189,8 +191,8 @@ TEST_F(MainWindowModelAssemblyTest, ObjectsTabCutsHolesBehindTheProgressDialog)
     cut->trigger();
     EXPECT_EQ(m_window->GetProgressDialog()->labelText(), QLatin1String("Cutting holes in object..."));
     EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
-    ASSERT_EQ(Model().GetObjects().size(), before);
-    const auto* result = dynamic_cast<const GeometryObject*>(Model().GetObjects().back());
+    ASSERT_EQ(ItemsOf(Model()).GetObjects().size(), before);
+    const auto* result = dynamic_cast<const GeometryObject*>(ItemsOf(Model()).GetObjects().back());
     ASSERT_NE(result, nullptr);
     EXPECT_NE(result, jaw);
     EXPECT_NEAR(std::fabs(result->GetVolume()), 800.0 - ImplantJobs::CylinderVolume(1.0f, 4.0f), 1e-2);

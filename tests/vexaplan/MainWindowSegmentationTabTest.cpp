@@ -6,7 +6,10 @@
 // one-view layout, its set-up page lays a second model over the current one once the Measurements
 // menu's "Setup superimposition" is on, and a staged case shows the aligners tab, which a new
 // staging and closing the case empty.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -190,13 +193,13 @@ protected:
     void PickAroundCrown(bool upper, int fdi, int points = 8)
     {
         Zelk::Geometry::Geometry& model = Model();
-        const int tooth = model.GetParameters().currentContourTooth;
+        const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
         for (int k = 0; k < points; ++k) {
-            const std::size_t before = model.GetToothContourOfIndex(tooth) ? model.GetToothContourOfIndex(tooth)->GetPoints().size() : 0u;
+            const std::size_t before = SegmentationOf(model).GetToothContourOfIndex(tooth) ? SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size() : 0u;
             RightClick(ActiveView(), OnView(SeenFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / points)));
-            ZelkTest::WaitForEffect([&] { return model.GetToothContourOfIndex(tooth) && model.GetToothContourOfIndex(tooth)->GetPoints().size() > before; });
-            ASSERT_NE(model.GetToothContourOfIndex(tooth), nullptr) << fdi;
-            ASSERT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), before + 1) << fdi << " point " << k;
+            ZelkTest::WaitForEffect([&] { return SegmentationOf(model).GetToothContourOfIndex(tooth) && SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size() > before; });
+            ASSERT_NE(SegmentationOf(model).GetToothContourOfIndex(tooth), nullptr) << fdi;
+            ASSERT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size(), before + 1) << fdi << " point " << k;
         }
     }
     static int GeneratedToothIndex(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
@@ -222,15 +225,15 @@ protected:
         ASSERT_TRUE(edit->isVisible() && edit->isEnabled()) << fdi;
         ASSERT_TRUE(ShowWindow());
         QTest::mouseClick(edit, Qt::LeftButton);
-        ZelkTest::WaitForEffect([&] { return Model().GetParameters().currentContourTooth == GeneratedToothIndex(fdi); });
-        ASSERT_EQ(Model().GetParameters().currentContourTooth, GeneratedToothIndex(fdi)) << "the tooth chosen takes the points";
+        ZelkTest::WaitForEffect([&] { return ParametersOf(Model()).GetParameters().currentContourTooth == GeneratedToothIndex(fdi); });
+        ASSERT_EQ(ParametersOf(Model()).GetParameters().currentContourTooth, GeneratedToothIndex(fdi)) << "the tooth chosen takes the points";
     }
 
     // The objects the scene holds, by type code, with their face counts.
     std::vector<std::pair<int, unsigned>> ObjectFaces() const
     {
         std::vector<std::pair<int, unsigned>> objects;
-        for (Zelk::Geometry::Moveable* item : Model().GetObjects())
+        for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects())
             if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
                 objects.emplace_back(object->GetType(), object->GetFaceCount());
         std::sort(objects.begin(), objects.end());
@@ -285,7 +288,7 @@ protected:
     {
         Zelk::Geometry::Geometry& model = Model();
         for (const bool upper : { true, false }) {
-            const Zelk::Geometry::GeometryObject* jaw = model.GetGeometryObjectOfType(upper ? 0 : 0x10000);
+            const Zelk::Geometry::GeometryObject* jaw = ItemsOf(model).GetGeometryObjectOfType(upper ? 0 : 0x10000);
             ASSERT_NE(jaw, nullptr);
             // A picked point lies on the face under it.
             const auto onJaw = [jaw](const Zelk::Math::Point& at) {
@@ -351,7 +354,7 @@ protected:
 TEST_F(MainWindowSegmentationTabTest, SetupOffersTheModeThenTheFirstTip)
 {
     OpenCase("fresh.vexa");
-    ASSERT_EQ(Model().GetModelState(), 0);
+    ASSERT_EQ(SegmentationOf(Model()).GetModelState(), 0);
     Press("Setup");
     ASSERT_NE(Tab(), nullptr);
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), Tab());
@@ -397,7 +400,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
     Press("Setup");
     ASSERT_EQ(m_modeDialogs, 1);
     Zelk::Geometry::Geometry& model = Model();
-    ASSERT_EQ(model.GetContourStep(), 1);
+    ASSERT_EQ(SegmentationOf(model).GetContourStep(), 1);
     EXPECT_EQ(Tab()->findChild<QLabel*>(QStringLiteral("StepLabel"))->text().trimmed(),
         QStringLiteral("Step 1: Select points on upper teeth"));
     ASSERT_FALSE(ShownJaws().empty());
@@ -405,9 +408,9 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
         EXPECT_TRUE(upper);
         EXPECT_FALSE(lower);
     }
-    EXPECT_EQ(model.GetPickTool(), Zelk::Geometry::PickTool::ToothContour);
-    EXPECT_TRUE(model.IsCurrentToolAvailable()) << "the view shows the pick hint";
-    const int tooth = model.GetParameters().currentContourTooth;
+    EXPECT_EQ(PickingOf(model).GetPickTool(), Zelk::Geometry::PickTool::ToothContour);
+    EXPECT_TRUE(PickingOf(model).IsCurrentToolAvailable()) << "the view shows the pick hint";
+    const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
     ASSERT_GE(tooth, 0);
     ASSERT_LT(tooth, 16) << "an upper tooth";
 
@@ -416,19 +419,19 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     const QPoint centre(view->width() / 2, view->height() / 2);
     RightClick(view, centre);
-    ZelkTest::WaitForEffect([&] { return bool(model.GetToothContourOfIndex(tooth) != nullptr); });
-    ASSERT_TRUE(model.GetToothContourOfIndex(tooth) != nullptr);
-    EXPECT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), 1u);
+    ZelkTest::WaitForEffect([&] { return bool(SegmentationOf(model).GetToothContourOfIndex(tooth) != nullptr); });
+    ASSERT_TRUE(SegmentationOf(model).GetToothContourOfIndex(tooth) != nullptr);
+    EXPECT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size(), 1u);
     RightClick(view, centre + QPoint(12, 6));
-    ZelkTest::WaitForEffect([&] { return model.GetToothContourOfIndex(tooth)->GetPoints().size() == std::size_t(2); });
-    ASSERT_EQ(model.GetToothContourOfIndex(tooth)->GetPoints().size(), std::size_t(2));
+    ZelkTest::WaitForEffect([&] { return SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size() == std::size_t(2); });
+    ASSERT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth)->GetPoints().size(), std::size_t(2));
 
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(m_modeDialogs, 1) << "no question after Cancel";
-    EXPECT_EQ(model.GetContourStep(), 0);
-    EXPECT_EQ(model.GetToothContourOfIndex(tooth), nullptr);
+    EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
+    EXPECT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth), nullptr);
     for (const auto& [upper, lower] : ShownJaws()) {
         EXPECT_TRUE(upper);
         EXPECT_TRUE(lower);
@@ -439,7 +442,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)
 {
     OpenCase("clipped.vexa");
-    Model().SetModelState(4, nullptr);
+    SegmentationOf(Model()).SetModelState(4, nullptr);
     Press("Setup");
     EXPECT_TRUE(Tab()->GetTipsDialog()->isVisible());
     EXPECT_TRUE(Tab()->GetTipsDialog()->GetText().endsWith(QStringLiteral("Then clip teeth.")));
@@ -471,10 +474,10 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
 TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionWhileTheTabIsOpen)
 {
     OpenCase("picture.vexa");
-    Model().SetModelState(5, nullptr);
+    SegmentationOf(Model()).SetModelState(5, nullptr);
     auto* picture = new Zelk::Images::InternalImage(-1);
     ASSERT_TRUE(picture->Allocate(16, L"Smile", L""));
-    Model().AddInternalImage(picture, nullptr, false);
+    RecordsOf(Model()).AddInternalImage(picture, nullptr, false);
     SceneTest::EditParameters(Model(), [](auto& p) { p.setupPictureIndex = 0; });
     m_window->GetStudy()->ComponentsChanged();
     ASSERT_TRUE(m_window->IsPerspectiveView());
@@ -500,7 +503,7 @@ TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSeco
     Zelk::Studies::Study& study = *m_window->GetStudy();
     // The current model is segmented; the second one has both jaws.
     SceneFixtures::AddBracketMeasuredTooth(Model(), 3);
-    auto second = std::make_shared<Zelk::Geometry::Geometry>(&study);
+    auto second = Zelk::Geometry::MakeSharedScene(&study);
     SceneFixtures::FillCube(*SceneFixtures::AddObject(*second, 0x100), 5.0f, SceneFixtures::Point(0, 0, 10));
     SceneFixtures::FillCube(*SceneFixtures::AddObject(*second, 0x10100), 5.0f, SceneFixtures::Point(0, 0, -10));
     study.AddGeometry(second);
@@ -527,15 +530,15 @@ TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSeco
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_EQ(Tab()->findChild<QComboBox*>(QStringLiteral("SuperimpositionModelComboBox"))->currentText(), letter);
-    ASSERT_NE(Model().GetGeometryObjectOfType(0x20201), nullptr);
-    ASSERT_NE(Model().GetGeometryObjectOfType(0x20301), nullptr);
-    EXPECT_TRUE(Model().IsSetupSuperimpositionEnabled());
+    ASSERT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x20201), nullptr);
+    ASSERT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x20301), nullptr);
+    EXPECT_TRUE(ItemsOf(Model()).IsSetupSuperimpositionEnabled());
 
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(Model().GetGeometryObjectOfType(0x20201), nullptr);
-    EXPECT_EQ(Model().GetGeometryObjectOfType(0x20301), nullptr);
-    EXPECT_FALSE(Model().IsSetupSuperimpositionEnabled());
+    EXPECT_EQ(ItemsOf(Model()).GetGeometryObjectOfType(0x20201), nullptr);
+    EXPECT_EQ(ItemsOf(Model()).GetGeometryObjectOfType(0x20301), nullptr);
+    EXPECT_FALSE(ItemsOf(Model()).IsSetupSuperimpositionEnabled());
 
     // The menu entry again takes the page away.
     Trigger(MainWindow::Action::SetupSuperimposition);
@@ -549,7 +552,7 @@ TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestag
     // An upper tooth moved 1 mm and a lower one 0.5 mm in the set-up.
     Zelk::Geometry::GeometryObject* upper = SceneFixtures::AddBracketMeasuredTooth(Model(), 3);
     Zelk::Geometry::GeometryObject* lower = SceneFixtures::AddBracketMeasuredTooth(Model(), 20);
-    Model().InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(&Model())->InitializeNamedMatrices(nullptr);
     for (const auto& [tooth, by] : { std::pair { upper, 1.0f }, std::pair { lower, 0.5f } }) {
         Zelk::Math::Matrix moved;
         moved.Translate(by, 0.0f, 0.0f);
@@ -561,7 +564,7 @@ TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestag
     // A case that comes staged, with the step layouts the aligners tab stored.
     Zelk::History::HistorySet staging;
     Zelk::Geometry::StageAligners(Model(), {}, &staging);
-    Model().SetAlignerIndexPairs({ { 0, 0 }, { 1, 1 } });
+    ParametersOf(Model()).SetAlignerIndexPairs({ { 0, 0 }, { 1, 1 } });
     m_window->GetStudy()->ComponentsChanged();
     ASSERT_TRUE(button->isVisible());
     Press("Aligners");
@@ -571,13 +574,13 @@ TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestag
     auto* lowerList = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
     EXPECT_EQ(upperList->count(), 5);
     EXPECT_EQ(lowerList->count(), 3);
-    EXPECT_TRUE(Model().IsStageMode());
+    EXPECT_TRUE(ObjectSceneOf(&Model())->IsStageMode());
     // The window is there to accept for.
     EXPECT_TRUE(aligners->findChild<QPushButton*>(QStringLiteral("AcceptButton"))->isVisible());
     // Staging again (the set-up page says so first) leaves no rows and no step layouts behind.
     emit Tab()->claerAligners();
     EXPECT_EQ(upperList->count(), 0);
-    EXPECT_TRUE(Model().GetParameters().alignerIndexPairs.empty());
+    EXPECT_TRUE(ParametersOf(Model()).GetParameters().alignerIndexPairs.empty());
     m_window->GetStudy()->ComponentsChanged();
     EXPECT_EQ(upperList->count(), 5);
 
@@ -608,7 +611,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     Press("Setup");
     ASSERT_EQ(m_modeDialogs, 1);
     Zelk::Geometry::Geometry& model = Model();
-    ASSERT_TRUE(model.IsSetupCopy()) << "the views show the model the steps work on";
+    ASSERT_TRUE(RecordsOf(model).IsSetupCopy()) << "the views show the model the steps work on";
     ASSERT_EQ(ActiveView()->GetGeometry(), &model);
     EXPECT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     // The jaws the views draw: by their state and by the colours on the screen.
@@ -621,7 +624,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
         // Each jaw is drawn in its object's colour; shading changes brightness, not hue. Pixels
         // without colour (background, texts) and the view's reddish frame lean to neither jaw.
         const auto hueOf = [this](int type) {
-            const Zelk::Geometry::Color c = Model().GetGeometryObjectOfType(type)->GetObjectParameters().color;
+            const Zelk::Geometry::Color c = ItemsOf(Model()).GetGeometryObjectOfType(type)->GetObjectParameters().color;
             return QColor::fromRgbF(c.r, c.g, c.b).hsvHue();
         };
         const int shownHue = hueOf(upper ? 0 : 0x10000), hiddenHue = hueOf(upper ? 0x10000 : 0);
@@ -652,7 +655,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
         EXPECT_TRUE(drawsTheJaw()) << "the view draws the " << (upper ? "upper" : "lower") << " jaw";
     };
     expectJaws(true);
-    EXPECT_TRUE(model.IsCurrentToolAvailable()) << "the view shows the pick hint";
+    EXPECT_TRUE(PickingOf(model).IsCurrentToolAvailable()) << "the view shows the pick hint";
     // The points show where they were picked: around the crown the display changes.
     const auto crownOnScreen = [this](int fdi) {
         QWidget* view = ActiveView();
@@ -677,7 +680,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     ClickNext();
     EXPECT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
     expectJaws(false);
-    EXPECT_TRUE(model.IsCurrentToolAvailable());
+    EXPECT_TRUE(PickingOf(model).IsCurrentToolAvailable());
     ASSERT_NO_FATAL_FAILURE(ChooseTooth(41));
     ASSERT_NO_FATAL_FAILURE(PickAroundCrown(false, 41));
     ClickNext();
@@ -685,7 +688,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     expectJaws(true);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     for (int fdi : { 11, 16, 41 }) {
-        const Zelk::Contours::ToothContour* contour = model.GetToothContourOfIndex(GeneratedToothIndex(fdi));
+        const Zelk::Contours::ToothContour* contour = SegmentationOf(model).GetToothContourOfIndex(GeneratedToothIndex(fdi));
         ASSERT_NE(contour, nullptr) << fdi;
         EXPECT_TRUE(contour->IsFinished()) << fdi;
         EXPECT_GT(contour->GetPoints().size(), 8u) << fdi << ": the traced contour runs between the picks";
@@ -709,8 +712,8 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSepa
             EXPECT_GT(faces, 500u) << type;
         }
     EXPECT_EQ(teeth, (std::vector<int> { 11, 16, 41 })) << "each crown picked round is an object of its own";
-    EXPECT_EQ(model.GetGeometryObjectOfType(0), nullptr) << "the upper jaw is cut";
-    EXPECT_EQ(model.GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw is cut";
+    EXPECT_EQ(ItemsOf(model).GetGeometryObjectOfType(0), nullptr) << "the upper jaw is cut";
+    EXPECT_EQ(ItemsOf(model).GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw is cut";
     ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
@@ -739,8 +742,8 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSepa
     // What is left of each jaw is its gingiva, under the jaw's name.
     EXPECT_FALSE(lists[0]->findItems(QStringLiteral("upper"), Qt::MatchExactly).isEmpty());
     EXPECT_FALSE(lists[1]->findItems(QStringLiteral("lower"), Qt::MatchExactly).isEmpty());
-    ASSERT_NE(model.GetGeometryObjectOfType(0x700), nullptr);
-    EXPECT_EQ(model.GetGeometryObjectOfType(0x700)->GetDisplayName(), L"upper");
+    ASSERT_NE(ItemsOf(model).GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(ItemsOf(model).GetGeometryObjectOfType(0x700)->GetDisplayName(), L"upper");
 }
 
 // Cancel in the last step, after the clipping: the case is as it was before the run, both jaws
@@ -756,11 +759,11 @@ TEST_F(MainWindowSegmentationTabTest, CancelAfterTheClippingGivesBackTheWholeJaw
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return model.GetContourStep() == 0; });
-    EXPECT_EQ(model.GetContourStep(), 0);
+    ZelkTest::WaitForEffect([&] { return SegmentationOf(model).GetContourStep() == 0; });
+    EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
     EXPECT_EQ(ObjectFaces(), before) << "both jaws whole, no tooth objects";
     for (int tooth = 0; tooth < 32; ++tooth)
-        EXPECT_EQ(model.GetToothContourOfIndex(tooth), nullptr) << tooth;
+        EXPECT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth), nullptr) << tooth;
     EXPECT_FALSE(cancel->isVisible());
     for (const auto& [upper, lower] : ShownJaws()) {
         EXPECT_TRUE(upper);
@@ -780,7 +783,7 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTrace
     Zelk::Geometry::Geometry& model = Model();
     for (const bool upper : { true, false })
         for (int fdi : CrownedJaw::ArchOrder(upper)) {
-            const Zelk::Contours::ToothContour* contour = model.GetToothContourOfIndex(GeneratedToothIndex(fdi));
+            const Zelk::Contours::ToothContour* contour = SegmentationOf(model).GetToothContourOfIndex(GeneratedToothIndex(fdi));
             ASSERT_NE(contour, nullptr) << fdi;
             EXPECT_TRUE(contour->IsFinished()) << fdi;
             EXPECT_EQ(contour->GetPoints().front().objectType, upper ? 0 : 0x10000) << fdi << ": traced on its own jaw";

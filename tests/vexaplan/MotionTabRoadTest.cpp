@@ -1,7 +1,8 @@
 // The motion tab as the program reaches it with the motion pack beside the program: a case opened
 // from the File menu, a later model with the first molars' appliances, the tab brought to the front
 // from its button and filled from the scene.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -39,16 +40,16 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
     Zelk::Studies::Study* study = m_window->GetStudy();
     ASSERT_NE(study, nullptr);
     // A set-up model whose upper right first molar carries an appliance of the pack.
-    auto model = std::make_shared<Zelk::Geometry::Geometry>(study);
-    auto motion = std::make_unique<Zelk::Brackets::Motion>(model.get(), 5, 0);
+    auto model = Zelk::Geometry::MakeSharedScene(study);
+    auto motion = std::make_unique<Zelk::Brackets::Motion>(Zelk::Geometry::BracketsOf(model.get()), 5, 0);
     auto& s = motion->GetSettings();
     for (int i = 0; i < 4; ++i)
         s.SetReferencePoint(Zelk::Math::GeometryObjectPoint(i % 2 ? 2.0f : -2.0f, i < 2 ? 2.0f : -2.0f, 1.0f), i);
     s.SetApplianceLibraryNr(4);
     s.SetBracketNr(23);
     s.use = true;
-    model->AddToothMotion(5, std::move(motion));
-    model->SetCurrentMotionTooth(5);
+    AppliancesOf(*model).AddToothMotion(5, std::move(motion));
+    ParametersOf(*model).SetCurrentMotionTooth(5);
     study->AddGeometry(model);
     study->SetCurrentGeometryIndex(1);
     study->ComponentsChanged();
@@ -66,8 +67,8 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
     EXPECT_TRUE(tab->IsTabVisible());
     EXPECT_TRUE(tab->isVisible());
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
-    EXPECT_EQ(Model().GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
-    EXPECT_TRUE(Model().IsMotionTabShown());
+    EXPECT_EQ(DisplayOf(Model()).GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
+    EXPECT_TRUE(MeasuringOf(Model()).IsMotionTabShown());
     Zelk::Components::ToothChart* chart = tab->GetToothChart();
     // The settings' notation, Palmer: the four molars' pictures, the current one framed.
     for (int i = 0; i < 32; ++i) {

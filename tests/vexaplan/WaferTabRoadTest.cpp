@@ -4,7 +4,8 @@
 #include "geometry/SceneFixtures.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/WaferTabWidget.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include <QPushButton>
 
@@ -25,7 +26,7 @@ TEST_F(WaferTabRoadTest, TheTabButtonShowsTheTabOfTheOpenStudy)
     SceneFixtures::FillCube(*SceneFixtures::AddObject(Model(), 0x10000), 1.0f, SceneFixtures::Point(0, 0, -20));
     QTest::mouseClick(tab->GetShowButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Model().GetParameters().planePoints.size(), 7u);
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().planePoints.size(), 7u);
     // The main window's refresh brings the tab into its wafer state.
     EXPECT_FALSE(tab->GetShowButton()->isEnabled());
     EXPECT_TRUE(tab->GetCancelButton()->isEnabled());

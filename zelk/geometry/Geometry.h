@@ -813,8 +813,6 @@ public:
 
     // ---- Selection (GeometrySelection.cpp) ----------------------------------------------------
 
-    // No-selection id that SelectGeometryItem writes into the id of the kind not selected.
-    static constexpr int kUnselectedId = 9999;
     void SelectGeometryItem(int id, bool isObject, History::HistorySet* set) override;
     void SelectGeometryItemById(int id) override;
     void SelectGeometryItemByIndex(int index) override;
@@ -827,9 +825,7 @@ public:
     int GetOutermostGroupID(const Moveable* item) const override;
     // The selection as the objects draw it: an object's type code, or a group's id.
     bool GetSelection(bool& isObject, int& id) const override;
-    // A group's own id; -1 for an item that is no group of this scene.
-    using GroupIdOf = int (*)(const Moveable*);
-    void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
+    void SetGroupIdReader(GroupIdOf reader) override { m_groupIdOf = reader; }
     Moveable* GetGeometryGroupByID(int id) const override;
     bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected) override;
     void SetSelectedImplant(int index, History::HistorySet* set) override;
@@ -1929,11 +1925,8 @@ private:
 public:
     // ---- Tooth contours, retained objects, before-set-up lengths (GeometryToothContours.cpp)
 
-    using ToothContourMap = Contours::ToothContourMap;
-    // The current contours and the two sets the segmentation wizard saves to step back to.
-    enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
-    ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours);
-    const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const;
+    ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) override;
+    const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const override;
     Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const override;
     void AdoptRetainedObject(GeometryObject* object) override;
     std::array<float, 8>& GetBeforeSetupLengths() override

@@ -195,4 +195,9 @@ OwnedScene MakeScene(Studies::Study* study)
     return OwnedScene(new Geometry(study));
 }
 
+std::shared_ptr<Geometry> MakeSharedScene(Studies::Study* study)
+{
+    return std::make_shared<Geometry>(study);
+}
+
 } // namespace Zelk::Geometry

@@ -16,5 +16,7 @@ using OwnedScene = std::unique_ptr<Geometry, SceneDeleter>;
 
 // A new scene of the study (none when null).
 OwnedScene MakeScene(Studies::Study* study = nullptr);
+// The same, shared, as a study holds its models.
+std::shared_ptr<Geometry> MakeSharedScene(Studies::Study* study = nullptr);
 
 } // namespace Zelk::Geometry

@@ -8,6 +8,12 @@ namespace Zelk::Geometry {
 // items, selecting, grouping, moving and the collisions between them.
 class SceneObjects {
 public:
+    // No-selection id that SelectGeometryItem writes into the id of the kind not selected.
+    static constexpr int kUnselectedId = 9999;
+    // A group's own id; -1 for an item that is no group of this scene.
+    using GroupIdOf = int (*)(const Moveable*);
+    virtual void SetGroupIdReader(GroupIdOf reader) = 0;
+
     using ItemRelease = void (*)(Moveable*);
 
     // Appends an object that the scene holds one reference of and observes (see Geometry::AdoptObject).

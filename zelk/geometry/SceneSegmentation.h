@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/ToothContourMap.h"
 #include "zelk/geometry/SceneForward.h"
 
 namespace Zelk::Geometry {
@@ -7,6 +8,12 @@ namespace Zelk::Geometry {
 // The teeth segmentation: its steps, the tooth contours and the tab that traces them.
 class SceneSegmentation {
 public:
+    using ToothContourMap = Contours::ToothContourMap;
+    // The current contours and the two sets the segmentation wizard saves to step back to.
+    enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
+    virtual ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) = 0;
+    virtual const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const = 0;
+
     virtual void UpdateSavedVisibility() = 0;
     virtual void SetContourTabShown(bool shown) = 0;
 
