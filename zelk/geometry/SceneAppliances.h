@@ -108,7 +108,6 @@ public:
     // The distance along the crown from its edge, at least 1; the bracket is placed again.
     virtual void SetSelectedBracketParam3(float value, bool addToHistory) = 0;
 
-
     // Members outside code calls besides those above.
     // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
     // and the answer is false.
@@ -118,11 +117,12 @@ public:
     virtual void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) = 0;
     virtual int GetToothBracketCount() const = 0;
 
-
     // Members outside code calls besides those above.
     virtual void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint) = 0;
     // With newUndoStep a handle must lie under the screen point; without, one must be held.
-    virtual bool MoveSelectedImplant( const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep) = 0;
+    virtual bool MoveSelectedImplant(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep)
+        = 0;
     virtual void AttachmentDragFinished() = 0;
     // Asks the selected items' handles at the point in hover mode, so they highlight; false when no
     // item was asked.
@@ -144,7 +144,9 @@ public:
     // implants-movement lock and a visible selected implant; false when it did nothing.
     virtual bool FinishSelectedImplantMovement() = 0;
     virtual bool FinishSelectedImplantPivotMovement() = 0;
-    virtual bool MoveSelectedImplantPivot( const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep) = 0;
+    virtual bool MoveSelectedImplantPivot(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep)
+        = 0;
     virtual void ClearBrackets() = 0;
     virtual void ClearMotions() = 0;
     // The contour point a press on a contour holds for pick tools 19 and 20; -1 for none.
@@ -163,7 +165,6 @@ public:
     virtual void StoreCurrentStage() = 0;
     virtual bool FinishSelectedImplantRotation() = 0;
 
-
     // Members outside code calls besides those above.
     // Every visible implant in list order, while any of the four implant layer switches is on.
     virtual void PaintImplants(float alpha) = 0;
@@ -172,14 +173,16 @@ public:
     virtual void SetSelectedBracketOffset1(float value, bool addToHistory) = 0;
     // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
     // index wins among brackets hit.
-    virtual bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    virtual bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+        = 0;
     // The axis markers of the current contour tooth's bracket while its contour is edited (model
     // state 3); the contour draws its own axis.
     virtual void PaintSelectedContourAxis() = 0;
     virtual int GetToothMotionCount() const = 0;
     // A motion appliance hit selects its tooth as the current motion tooth, or deselects it (one
     // undo step) when it already was.
-    virtual bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    virtual bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+        = 0;
     // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
     // The text gets the name and the value; a tooth without a record leaves it and answers 0.
     virtual int GetAPMovement(const GeometryObject* tooth, QString& text) const = 0;
@@ -201,9 +204,10 @@ public:
     virtual const std::vector<int>& PrepareBracketsTeethList() = 0;
     // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
     // teeth's measurement and long-axis points; zero records for teeth without a bracket.
-    virtual bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
-    virtual bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const = 0;
-
+    virtual bool SaveZELKLabBrackets(
+        std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
+    virtual bool SaveZELKTeethPoints(
+        std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const = 0;
 
     // Members outside code calls besides those above.
     virtual void NudgeSelectedBracketUp() = 0;

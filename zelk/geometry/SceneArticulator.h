@@ -19,7 +19,6 @@ public:
     virtual void SetFrontXRayPictureIndex(int index, bool addToHistory) = 0;
     virtual const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const = 0;
 
-
     // Members outside code calls besides those above.
     virtual void SetArticulatorActive(bool on) = 0;
     // The recording the articulator plays, shared with the undo steps that hold an earlier one.
@@ -28,7 +27,6 @@ public:
     virtual void SetHasJawMotion(bool has) = 0;
     virtual void SetFrontXRayPictureX(float value, bool addToHistory) = 0;
     virtual void SetFrontXRayPictureRotation(float value, bool addToHistory) = 0;
-
 
     // Members outside code calls besides those above.
     virtual void SetRightCondyleEminenceAngle(float value, bool addToHistory) = 0;

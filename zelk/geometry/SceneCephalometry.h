@@ -47,7 +47,6 @@ public:
     virtual bool IsSecondTracingPartShown(int part) const = 0;
     virtual void SetSecondTracingPartShown(int part, bool shown) = 0;
 
-
     // Members outside code calls besides those above.
     virtual bool IsXRayReloadPending() const = 0;
     virtual void SetXRayPositionY(float value, bool addToHistory) = 0;
@@ -56,11 +55,9 @@ public:
     // The renumbering after the study removed a picture; one undo record into set, or none.
     virtual void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set) = 0;
 
-
     // Members outside code calls besides those above.
     virtual int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) = 0;
     virtual void EndPictureHandle() = 0;
-
 
     // Members outside code calls besides those above.
     // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
@@ -69,9 +66,15 @@ public:
     // point and the cursor's move in normalized screen units; the first step opens the undo step.
     // Whether the picture shows that control now: cephalometry mode with a current contour.
     virtual bool HasPictureControl() const = 0;
-    virtual void RotatePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
-    virtual void MovePictureStep(const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
-    virtual void MovePictureCenterStep( const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first) = 0;
+    virtual void RotatePictureStep(
+        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first)
+        = 0;
+    virtual void MovePictureStep(
+        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first)
+        = 0;
+    virtual void MovePictureCenterStep(
+        const Math::Matrix& view, const Math::Point& last, const Math::Vector& delta, bool first)
+        = 0;
 
 protected:
     ~SceneCephalometry() = default;

@@ -44,7 +44,6 @@ public:
     // Stays on once set: leaving the implants tab keeps the implant handles available.
     virtual void SetImplantsTabShown(bool shown) = 0;
 
-
     // Members outside code calls besides those above.
     virtual int GetCutPermille() const = 0;
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
@@ -78,7 +77,6 @@ public:
     virtual bool IsArticulatorTabShown() const = 0;
     virtual bool IsRefreshPending() const = 0;
 
-
     // Members outside code calls besides those above.
     virtual void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) = 0;
     // Unites the insert layers of the first two implants, each placed by its implant, into one new
@@ -95,7 +93,6 @@ public:
     virtual bool AcceptsPicksWithoutObjects() const = 0;
     // Implants rebuild themselves from the insert dimensions; the scene repaints.
     virtual void RegenerateImplants() = 0;
-
 
     // Members outside code calls besides those above.
     virtual const Math::Point& GetCutPosition() const = 0;
@@ -114,25 +111,37 @@ public:
     virtual void PaintToothContourPoints() = 0;
     // Handles: vertex i (0 .. n-1), the base centre n, the depth end n + 1, a ring n + 2. The ray
     // is the mouse's in scene coordinates.
-    virtual bool CheckMoveCuttingPolygon( const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab) = 0;
+    virtual bool CheckMoveCuttingPolygon(
+        const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab)
+        = 0;
     virtual void SetCutPosition(const Math::Point& at) = 0;
     // Sub-passes of the object pass: the two auxiliary point lists (then brackets, motions, arches,
     // drill-guide region and set points), the drill-guide region, the selected object's set points.
     virtual void PaintAuxiliaryPoints() = 0;
     // 0: numbered green points, 1: blue points; nothing fills them yet.
     virtual std::vector<Math::Point>& GetAuxiliaryPoints(int list) = 0;
-    virtual void MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection) = 0;
+    virtual void MoveCuttingPolygon(
+        const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection)
+        = 0;
     virtual bool IsCuttingPolygonDragged() const = 0;
     // Mouse drags of the selection; a whole drag is one undo step, recorded at its first move.
-    virtual void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual void DragSelectedMove(
+        const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+        = 0;
     // The arrow-key nudge of a view: one undo step for a run of presses.
     virtual void NudgeSelected(const Math::Matrix& view, float dx, float dy) = 0;
-    virtual void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual void DragSelectedScale(
+        const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+        = 0;
     // The same as a view with its own jaws sees it: a jaw it hides takes no click, which goes on to
     // the jaw behind.
-    virtual bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown) = 0;
+    virtual bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+        Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown,
+        bool lowerShown)
+        = 0;
     // Hands the label to the observers at the point's normalised device coordinates.
-    virtual void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale) = 0;
+    virtual void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale)
+        = 0;
     virtual void PaintCuttingPolygon() = 0;
     virtual std::array<int, 200>& GetOcclusionHistogram() = 0;
     virtual const std::set<int>& GetCollidingObjects() const = 0;
@@ -146,7 +155,9 @@ public:
     // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
     virtual void WheelMoveSelected(int& handle, int& delta) = 0;
     virtual void FinishSelectedScale() = 0;
-    virtual bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out) = 0;
+    virtual bool PickPoint(
+        float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+        = 0;
     // The filter of every pick: the jaw clip and the side clip of the parameters.
     virtual bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const = 0;
     // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
@@ -154,15 +165,18 @@ public:
     virtual void PaintOcclusionHistogram(int x, int y) = 0;
     virtual void PaintSuperimpositionModelPoints() = 0;
 
-
     // Members outside code calls besides those above.
     // A change also asks the next drawing for a refresh.
     virtual void SetArticulatorTabShown(bool shown) = 0;
     virtual bool IsOcclusionColouringShown() const = 0;
     // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
     virtual std::vector<int>& GetAlignerRowSelections() = 0;
-    virtual void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a, const Math::Vector& b, bool first) = 0;
-    virtual void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
+        const Math::Vector& b, bool first)
+        = 0;
+    virtual void DragSelectedPivot(
+        const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+        = 0;
     virtual int GetCuttingPolygonRingFlags() const = 0;
     virtual bool HasMovedSelection() const = 0;
     virtual void FinishSelectedRotate() = 0;

@@ -100,12 +100,11 @@ public:
     // start id. An index past the list changes nothing.
     virtual void SetCurrentAnalyse(unsigned index) = 0;
 
-
     // Members outside code calls besides those above.
     // The first analysis of the scene that is the PAR index; null when there is none.
     virtual Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const = 0;
-    virtual bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end, int progressBase, int progressStep, Utils::Progress* progress) const = 0;
-
+    virtual bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end,
+        int progressBase, int progressStep, Utils::Progress* progress) const = 0;
 
     // Members outside code calls besides those above.
     virtual void PaintArches() = 0;
@@ -128,13 +127,13 @@ public:
     // Laboratory chunks from the scene: chunk 256 from every upper- and lower-jaw object (vertices
     // in the objects' own frame), and the 31-byte tooth-measurement records of ids first .. end - 1
     // under chunkId, zeros for an id without a point-to-point measurement. Progress may be null.
-    virtual bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const = 0;
+    virtual bool SaveCompressedZELKData(
+        std::ostream& out, int progressBase, Utils::Progress* progress) const = 0;
     // The matrix of the request's tooth on the arch curve of its jaw: the wire arch's frame at the
     // tooth's Bolton pair, the prescription's tip, torque and in/out (negated for an upper tooth),
     // then the bracket's tooth frame. The identity for an object that is not a tooth, has no bracket
     // or has no entry in the request's maps.
     virtual Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const = 0;
-
 
     // Members outside code calls besides those above.
     // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays, and
@@ -148,7 +147,9 @@ public:
     // Every object but force vectors, moments and force applications is replaced by its half on or
     // above the plane through the points; each cut goes into set. Nothing without a set. The caller
     // notifies.
-    virtual void CutObjectsByPlane( const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set) = 0;
+    virtual void CutObjectsByPlane(
+        const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set)
+        = 0;
     // Red when a movement grade of the tooth is critical, yellow for a warning; false when all of
     // them stay within.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Math::Color& colour) const = 0;
@@ -158,7 +159,6 @@ public:
     virtual bool ConfirmSetupChange() = 0;
     virtual bool IsArchesTabShown() const = 0;
     virtual bool IsMotionTabShown() const = 0;
-
 
     // Members outside code calls besides those above.
     // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file

@@ -18,14 +18,15 @@ public:
     // Held back; reached through the picture interfaces.
     virtual void NotifyPicturesChanged() = 0;
 
-
     // Members outside code calls besides those above.
     virtual void NotifyTabsChanged() = 0;
     // Appends; null is ignored. Observers are not owned.
     virtual void AddObserver(GeometryObserver* observer) = 0;
     // An observer that goes away before the scene (a study whose model is still shared) must leave.
     virtual void RemoveObserver(GeometryObserver* observer) = 0;
-    virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom, int view, History::HistorySet* set) = 0;
+    virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        int view, History::HistorySet* set)
+        = 0;
     virtual void NotifyCephalometryHelp(bool value) = 0;
     // Always delivered; the implant selection calls it after storing the index.
     virtual void NotifySelectedImplantChanged(int index) = 0;
@@ -35,7 +36,9 @@ public:
     virtual void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom) = 0;
     virtual void NotifyCephalometryLiveTable(bool value) = 0;
     // Always delivered.
-    virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text, int colour, int fontSize, int flag) = 0;
+    virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
+        int colour, int fontSize, int flag)
+        = 0;
     virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) = 0;
 
 protected:

@@ -150,7 +150,6 @@ public:
     // Stable: objects of one code keep their order.
     virtual void SortGeometryObjectsByType() = 0;
 
-
     // Members outside code calls besides those above.
     // Implants: listed items released like objects; removal is undoable.
     virtual void AddImplant(Moveable* implant, ItemRelease release = nullptr) = 0;
@@ -165,7 +164,8 @@ public:
     // its group's members and the temporary group with its members.
     virtual void SaveMovingItemsForUndo(int key) = 0;
     // Visible objects of visible groups, every vertex and box corner through extra x world matrix.
-    virtual Math::BoundingBox GetVisibleBoundingBoxOfTypeRange( unsigned first, unsigned last, int& count, const Math::Matrix& extra) const = 0;
+    virtual Math::BoundingBox GetVisibleBoundingBoxOfTypeRange(
+        unsigned first, unsigned last, int& count, const Math::Matrix& extra) const = 0;
     virtual int CountVisibleObjects() const = 0;
     // Binds two picked objects, or their top-level groups, into the temporary group; one undo step.
     // The group is locked against moving when a member is, or while the movement lock is in force.
@@ -182,7 +182,6 @@ public:
     virtual void SetGlobalMatrix(const Math::Matrix& w) = 0;
     // Teeth (not attachments) and groups take their base colour back; no undo.
     virtual void RestoreColors() = 0;
-
 
     // Members outside code calls besides those above.
     // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
@@ -250,13 +249,11 @@ public:
     // The objects' own boxes without any matrix.
     virtual Math::BoundingBox GetLocalObjectsBoundingBox() const = 0;
 
-
     // Members outside code calls besides those above.
     // What the views write after "Selected: ": the selected object's shown name, else the selected
     // group's name, else the translated "None".
     virtual std::wstring GetSelectionDescription() const = 0;
     virtual bool IsSetupSuperimpositionEnabled() const = 0;
-
 
     // Members outside code calls besides those above.
     // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.

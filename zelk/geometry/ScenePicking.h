@@ -51,10 +51,11 @@ public:
     // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
     virtual void StartSymmetryPoints(History::HistorySet* set, bool ownStep) = 0;
 
-
     // Members outside code calls besides those above.
     virtual void SetAnalysisTabShown(bool shown) = 0;
-    virtual bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType) = 0;
+    virtual bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+        Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
+        = 0;
     // The slice frames' axis handles; switched on by their owner.
     virtual AxisHandle& GetSliceFrameHandle(int index) = 0;
     virtual void SetNotesTabShown(bool shown) = 0;
@@ -62,7 +63,9 @@ public:
     // Whether a point picked on a model may reach the current tool now.
     virtual bool IsCurrentToolAvailable() const = 0;
     virtual bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) = 0;
-    virtual bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly) = 0;
+    virtual bool CheckMoveAdditionalPoint(
+        float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
+        = 0;
     virtual void StartAdditionalPoints() = 0;
     virtual void StartMacroMeasurementPoints(History::HistorySet* set) = 0;
     virtual void StartCephalometryHelpLine() = 0;
@@ -72,9 +75,10 @@ public:
     virtual bool IsAnalysisTabShown() const = 0;
     virtual bool IsPickingTabShown() const = 0;
 
-
     // Members outside code calls besides those above.
-    virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove) = 0;
+    virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+        const Math::Vector& delta, bool firstMove)
+        = 0;
     virtual void MoveAdditionalPointFinished() = 0;
     virtual bool IsArticulatorPoseActive() const = 0;
     // What the current tool does with picked points; undo brings back the tool and so its handler.
@@ -85,7 +89,9 @@ public:
     // Adds an outline point of the drill-guide region with pick tool 26; always false.
     // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
     // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
-    virtual bool CheckMoveCoordinateSystemPoint( float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) = 0;
+    virtual bool CheckMoveCoordinateSystemPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab)
+        = 0;
     // The grabbed point takes the surface hit the view picked over its type range.
     virtual bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit) = 0;
     virtual bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p) = 0;
@@ -94,28 +100,35 @@ public:
     virtual bool MoveDrillGuidePlanePoint(const Math::Point& p) = 0;
     virtual bool IsArticulatorDragging() const = 0;
     virtual void MoveCoordinateSystemPointFinished() = 0;
-    virtual bool CheckMoveSuperimpositionPoint( float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab) = 0;
+    virtual bool CheckMoveSuperimpositionPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab)
+        = 0;
     virtual void MoveSuperimpositionPointFinished() = 0;
-    virtual bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab) = 0;
+    virtual bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab)
+        = 0;
     virtual int GetListDragIndex(int list) const = 0;
     virtual void MoveGeometryObjectPointFinished() = 0;
     virtual float GetArticulatorDragAccumulator() const = 0;
     // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
-    virtual int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour) = 0;
+    virtual int CheckMoveSelectionAxis(
+        const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour)
+        = 0;
     // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
     virtual int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne) = 0;
 
-
     // Members outside code calls besides those above.
     // A mouse move of a point drag: the surface under the mouse over the view's type range.
-    virtual bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) = 0;
+    virtual bool MoveGeometryObjectPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+        = 0;
     virtual bool IsDrillGuideTabShown() const = 0;
     virtual int GetPointDragIndex() const = 0;
 
-
     // Members outside code calls besides those above.
     virtual bool AddAdditionalPoint(const Math::Point& p) = 0;
-    virtual bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType) = 0;
+    virtual bool MoveSuperimpositionPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+        = 0;
 
 protected:
     ~ScenePicking() = default;

@@ -68,7 +68,6 @@ public:
     // without a study path (the card never lands in the working folder) or without a job.
     virtual bool GenerateMedicalCard(Studies::Study* study) = 0;
 
-
     // Members outside code calls besides those above.
     // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
     virtual void InsertInternalImage(Images::InternalImage* picture, int index) = 0;
@@ -86,7 +85,6 @@ public:
     virtual void SetIpaValue(std::uint32_t value) = 0;
     virtual std::uint32_t GetIpaValue() const = 0;
 
-
     // Members outside code calls besides those above.
     // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
     // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
@@ -103,17 +101,19 @@ public:
     // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
     virtual void PaintXRayPictures() = 0;
     // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
-    virtual bool PickCephalometryPicturePoint( float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded) = 0;
+    virtual bool PickCephalometryPicturePoint(
+        float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded)
+        = 0;
     virtual int GetCephalometryPointIndex() const = 0;
-    virtual void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) = 0;
+    virtual void ContinueSoftTissueStroke(
+        const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+        = 0;
     virtual void EndSoftTissueStroke() = 0;
     // Every region note paints itself, in ascending number, while the notes tab is shown.
     virtual void PaintRegionNotes(int width, int height) = 0;
 
-
     // Members outside code calls besides those above.
     virtual bool IsCephalometryCompareMode() const = 0;
-
 
     // Members outside code calls besides those above.
     virtual void DeleteRegionNotes() = 0;

@@ -10,7 +10,11 @@ class SceneSegmentation {
 public:
     using ToothContourMap = Contours::ToothContourMap;
     // The current contours and the two sets the segmentation wizard saves to step back to.
-    enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
+    enum ToothContourSet {
+        CurrentToothContours = 0,
+        FirstSavedToothContours = 1,
+        SecondSavedToothContours = 2
+    };
     virtual ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) = 0;
     virtual const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const = 0;
 
@@ -36,12 +40,10 @@ public:
     // Null when the tooth has no current contour.
     virtual Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const = 0;
 
-
     // Members outside code calls besides those above.
     // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
     // null is ignored.
     virtual void AdoptRetainedObject(GeometryObject* object) = 0;
-
 
     // Members outside code calls besides those above.
     virtual const std::vector<unsigned>& GetSegmentationWalkOrder() const = 0;
