@@ -7,9 +7,11 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/geometry/AlignerStaging.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +22,6 @@
 #include <vector>
 
 using Zelk::Brackets::ToothBracket;
-using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -31,19 +32,19 @@ constexpr int kSteps = 20;
 
 // 14 upper and 14 lower measured teeth in a row each, neighbours 0.2 mm into each other, every tooth
 // moved 1.5 mm and turned by 12 and 5 degrees between the initial and the final layout.
-std::unique_ptr<Geometry> MakeScene()
+Zelk::Geometry::OwnedScene MakeTeethScene()
 {
-    auto scene = std::make_unique<Geometry>();
+    auto scene = Zelk::Geometry::MakeScene();
     std::vector<std::pair<GeometryObject*, Matrix>> teeth;
     for (int index = 0; index < 32; ++index) {
         if (index % 16 == 0 || index % 16 == 15)
             continue; // no wisdom teeth
-        auto* tooth = new GeometryObject(scene.get(), false, scene.get());
+        auto* tooth = new GeometryObject(scene.get(), false, NamedMatricesOf(scene.get()));
         tooth->SetType(
             static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
         ZelkBench::FillTooth(*tooth, 24);
-        scene->AdoptObject(tooth);
-        auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
+        ItemsOf(*scene).AdoptObject(tooth);
+        auto bracket = std::make_unique<ToothBracket>(BracketsOf(scene.get()), index, 0);
         auto& s = bracket->GetSettings();
         s.longAxisPoints[0] = Point(0, 0, -10);
         s.longAxisPoints[1] = Point(0, 0, -0.5f);
@@ -51,15 +52,16 @@ std::unique_ptr<Geometry> MakeScene()
             s.measurementPoints[i]
                 = Point(i < 2 ? (i ? -4.0f : 4.0f) : 0.0f, i >= 2 ? (i == 2 ? 4.0f : -4.0f) : 0.0f, 0);
         s.toothMeasured = 1;
-        scene->SetToothBracket(index, std::move(bracket));
+        AppliancesOf(*scene).SetToothBracket(index, std::move(bracket));
         Matrix start;
         start.Translate(7.8f * static_cast<float>(index % 16), 0.0f, index >= 16 ? -12.0f : 12.0f);
         tooth->SetMatrix(start);
         teeth.emplace_back(tooth, start);
     }
-    scene->InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(scene.get())->InitializeNamedMatrices(nullptr);
     for (auto& [tooth, start] : teeth) {
-        tooth->GetNamedMatrices().SetMatrix(scene->GetInitialMatrixID(), start, nullptr);
+        tooth->GetNamedMatrices().SetMatrix(
+            NamedMatricesOf(scene.get())->GetInitialMatrixID(), start, nullptr);
         Matrix setup = start;
         setup.Translate(1.5f, -0.5f, 0.3f);
         setup.RotateZ(12.0f);
@@ -71,7 +73,7 @@ std::unique_ptr<Geometry> MakeScene()
 
 void BM_StageAligners(benchmark::State& state)
 {
-    auto scene = MakeScene();
+    auto scene = MakeTeethScene();
     Zelk::Geometry::AlignerStagingOptions options;
     int positions = 0;
     for (auto _ : state) {
@@ -91,17 +93,18 @@ void BM_AlignerDistances(benchmark::State& state)
         state.SkipWithError("no OpenGL context");
         return;
     }
-    auto scene = MakeScene();
+    auto scene = MakeTeethScene();
     std::map<std::int32_t, std::wstring> upper, lower;
     for (int i = 0; i < kSteps; ++i) {
         upper[i] = L"Upper Aligner position - " + std::to_wstring(i);
         lower[i] = L"Lower Aligner position - " + std::to_wstring(i);
     }
-    scene->SetAlignerMapA(upper);
-    scene->SetAlignerMapB(lower);
-    for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+    ParametersOf(*scene).SetAlignerMapA(upper);
+    ParametersOf(*scene).SetAlignerMapB(lower);
+    for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects()) {
         auto* tooth = static_cast<GeometryObject*>(item);
-        const Matrix start = tooth->GetNamedMatrices().GetMatrix(scene->GetInitialMatrixID());
+        const Matrix start
+            = tooth->GetNamedMatrices().GetMatrix(NamedMatricesOf(scene.get())->GetInitialMatrixID());
         for (int i = 0; i < kSteps; ++i)
             tooth->GetMoveableParameters().alignerMatrices[i] = start;
     }
@@ -113,7 +116,7 @@ void BM_AlignerDistances(benchmark::State& state)
             [&failed](const QString&) { failed = true; });
         worker.calculateAlignersDistances();
         pairs = 0;
-        for (const auto& row : scene->GetParameters().setupDistances.initialRows)
+        for (const auto& row : ParametersOf(*scene).GetParameters().setupDistances.initialRows)
             pairs += row.values.size();
     }
     if (failed || pairs == 0) {

@@ -1,9 +1,10 @@
 // The contact colourings of a full dentition: the collision map of 28 teeth and the occlusion map
 // of two jaws, each one run of the scene's job as the views ask for it.
 #include "bench/support/BenchShapes.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,8 @@ void FillSheet(GeometryObject& object, unsigned n, float z, bool up)
 // 28 teeth of 20,000 faces, 14 per jaw in a row, each reaching 0.3 mm into its neighbour.
 void BM_CollisionMap28Teeth(benchmark::State& state)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
     static const int kQuadrants[4] = { 1, 2, 3, 4 };
     int placed = 0;
     for (int q : kQuadrants)
@@ -45,7 +47,8 @@ void BM_CollisionMap28Teeth(benchmark::State& state)
             ++placed;
         }
     for (auto _ : state)
-        Zelk::Geometry::GeometryContactColouring::RunJob(scene, Geometry::JobCollisions);
+        Zelk::Geometry::GeometryContactColouring::RunJob(
+            scene, Zelk::Geometry::SceneParameters::JobCollisions);
     state.counters["faces"] = 28 * 20000;
 }
 BENCHMARK(BM_CollisionMap28Teeth)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -53,11 +56,13 @@ BENCHMARK(BM_CollisionMap28Teeth)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Two jaws of about 150,000 vertices each, 1 mm apart with their fronts facing.
 void BM_OcclusionMapTwoJaws(benchmark::State& state)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
     FillSheet(*AddObject(scene, 0), 386, 1.0f, false);
     FillSheet(*AddObject(scene, 0x10000), 386, 0.0f, true);
     for (auto _ : state)
-        Zelk::Geometry::GeometryContactColouring::RunJob(scene, Geometry::JobOcclusion);
+        Zelk::Geometry::GeometryContactColouring::RunJob(
+            scene, Zelk::Geometry::SceneParameters::JobOcclusion);
     state.counters["vertices"] = 2 * 387 * 387;
 }
 BENCHMARK(BM_OcclusionMapTwoJaws)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,10 +4,12 @@
 #include "bench/support/BenchShapes.h"
 #include "bench/support/OffscreenGL.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SetupSteps.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <GL/gl.h>
 
@@ -26,17 +28,17 @@ using Zelk::Math::Point;
 namespace {
 
 // 32 measured teeth round an arch, each with a set-up position turned and moved from its start.
-std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
+Zelk::Geometry::OwnedScene MakeArchScene(unsigned facesRoot)
 {
-    auto scene = std::make_unique<Geometry>();
+    auto scene = Zelk::Geometry::MakeScene();
     std::vector<GeometryObject*> teeth;
     for (int index = 0; index < 32; ++index) {
-        auto* tooth = new GeometryObject(scene.get(), false, scene.get());
+        auto* tooth = new GeometryObject(scene.get(), false, NamedMatricesOf(scene.get()));
         tooth->SetType(
             static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
         ZelkBench::FillTooth(*tooth, facesRoot);
-        scene->AdoptObject(tooth);
-        auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
+        ItemsOf(*scene).AdoptObject(tooth);
+        auto bracket = std::make_unique<ToothBracket>(BracketsOf(scene.get()), index, 0);
         auto& s = bracket->GetSettings();
         // A point at the origin would count as never measured.
         s.longAxisPoints[0] = Point(0, 0, -10);
@@ -44,7 +46,7 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
         for (int i = 0; i < 4; ++i)
             s.measurementPoints[i] = Point(i < 2 ? (i ? -4.0f : 4.0f) : 0.0f, i >= 2 ? (i == 2 ? 4.0f : -4.0f) : 0.0f, 0);
         s.toothMeasured = 1;
-        scene->SetToothBracket(index, std::move(bracket));
+        AppliancesOf(*scene).SetToothBracket(index, std::move(bracket));
         Matrix start;
         const float angle = 11.25f * static_cast<float>(index);
         start.RotateZ(angle);
@@ -52,7 +54,7 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
         tooth->SetMatrix(start);
         teeth.push_back(tooth);
     }
-    scene->InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(scene.get())->InitializeNamedMatrices(nullptr);
     for (GeometryObject* tooth : teeth) {
         Matrix setup = tooth->GetMatrix();
         setup.Translate(1.5f, -0.5f, 0.3f);
@@ -67,21 +69,21 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
 bool AllMeasured(const Geometry& scene)
 {
     for (int index = 0; index < 32; ++index)
-        if (!scene.GetToothBracket(index)->IsToothMeasured())
+        if (!AppliancesOf(scene).GetToothBracket(index)->IsToothMeasured())
             return false;
     return true;
 }
 
 void BM_ToothMatricesOfOneStep(benchmark::State& state)
 {
-    auto scene = MakeScene(8);
+    auto scene = MakeArchScene(8);
     if (!AllMeasured(*scene)) {
         state.SkipWithError("the teeth are not measured");
         return;
     }
     Zelk::Geometry::SetSetupStep(*scene, 500, false);
     for (auto _ : state)
-        for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+        for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects())
             benchmark::DoNotOptimize(static_cast<GeometryObject*>(item)->GetModelMatrix());
     state.SetItemsProcessed(state.iterations() * 32);
 }
@@ -100,19 +102,19 @@ void BM_SetupSliderDrag(benchmark::State& state)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
-    auto scene = MakeScene(static_cast<unsigned>(state.range(0)));
+    auto scene = MakeArchScene(static_cast<unsigned>(state.range(0)));
     if (!AllMeasured(*scene)) {
         state.SkipWithError("the teeth are not measured");
         return;
     }
-    const Matrix& global = scene->GetParameters().globalMatrix;
+    const Matrix& global = ParametersOf(*scene).GetParameters().globalMatrix;
     int step = 0;
     for (auto _ : state) {
         step = (step + 17) % 1001;
         Zelk::Geometry::SetSetupStep(*scene, step, false);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        const Zelk::Geometry::GeometryObjectIndirectMatrix indirect(scene.get(), 255);
-        for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+        const Zelk::Geometry::GeometryObjectIndirectMatrix indirect(ObjectSceneOf(scene.get()), 255);
+        for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects()) {
             auto* tooth = static_cast<GeometryObject*>(item);
             tooth->OGLRender(global, indirect.GetMatrix(tooth), false, false, false, 1.0f, false);
         }

@@ -21,7 +21,8 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -105,9 +106,9 @@ protected:
         ApplicationSettings::Instance().SetWorkingDirectory(m_dir.Path().toStdWString());
 
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        m_study->AddGeometry(std::make_shared<Geometry>(m_study.get()));
-        m_study->GetGeometry(0)->SetName(L"original");
-        m_study->GetGeometry(1)->SetName(L"setup");
+        m_study->AddGeometry(Zelk::Geometry::MakeSharedScene(m_study.get()));
+        ParametersOf(*m_study->GetGeometry(0)).SetName(L"original");
+        ParametersOf(*m_study->GetGeometry(1)).SetName(L"setup");
         m_study->SetCurrentGeometryIndex(1);
         m_tab = std::make_unique<BracketsTabWidget>(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
         m_tab->resize(300, 900);
@@ -132,7 +133,7 @@ protected:
         Geometry& s = scene ? *scene : Scene();
         FillCrown(*AddObject(s, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))),
             float(index % 8), index >= 16);
-        auto bracket = std::make_unique<ToothBracket>(&s, index, 0);
+        auto bracket = std::make_unique<ToothBracket>(BracketsOf(&s), index, 0);
         auto& b = bracket->GetSettings();
         const float x = float(index % 8);
         // A lower crown lies mirrored across the plane of its long axis.
@@ -147,7 +148,7 @@ protected:
         b.type = index;
         b.mesialDistalCenter = 0.5f;
         ToothBracket* raw = bracket.get();
-        s.SetToothBracket(index, std::move(bracket));
+        AppliancesOf(s).SetToothBracket(index, std::move(bracket));
         return raw;
     }
 
@@ -165,7 +166,7 @@ protected:
         ASSERT_TRUE(box->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton);
         m_tab->SetStudy(m_study.get());
-        ASSERT_EQ(Scene().GetParameters().pickedTooth, index);
+        ASSERT_EQ(ParametersOf(Scene()).GetParameters().pickedTooth, index);
     }
 
     void Click(const char* button)
@@ -281,14 +282,14 @@ TEST_F(BracketsTabWidgetTest, NotationsOfTheChart)
     m_tab->SetStudy(m_study.get());
     EXPECT_TRUE(m_tab->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("../brackets-tab.png")));
     // The number boxes hidden and shown again by the notation chose no other tooth.
-    EXPECT_EQ(Scene().GetParameters().pickedTooth, 23);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().pickedTooth, 23);
     EXPECT_EQ(chart->GetCurrentToothLabel()->text(), "Tooth 38");
     ApplicationSettings::Instance().SetToothNumbering(1);
     m_tab->SetStudy(m_study.get());
 
     // A picture chosen by a click shows the position window.
     QTest::mouseClick(chart->GetPictureEdit(0), Qt::LeftButton);
-    EXPECT_EQ(Scene().GetParameters().pickedTooth, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().pickedTooth, 0);
     EXPECT_TRUE(m_tab->GetPositionHelper()->isVisible());
     m_tab->SetStudy(nullptr);
     EXPECT_FALSE(m_tab->GetPositionHelper()->isVisible());
@@ -317,7 +318,7 @@ TEST_F(BracketsTabWidgetTest, EnableRulesFollowTheCurrentBracket)
         s.use = row.used;
         s.accept = row.accepted ? 1 : 0;
         s.afterPositioningMode = row.refine ? 1 : 0;
-        Scene().SetBracketsOnWires(row.onWire);
+        ParametersOf(Scene()).SetBracketsOnWires(row.onWire);
         m_tab->SetStudy(m_study.get());
         EXPECT_EQ(m_tab->GetTypeCombo()->isEnabled(), row.plain);
         EXPECT_EQ(m_tab->GetDistanceToEdgeEdit()->isEnabled(), row.plain);
@@ -393,14 +394,14 @@ TEST_F(BracketsTabWidgetTest, UpAndDownFollowTheJaw)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.button) + " on " + std::to_string(row.tooth));
         Choose(row.tooth);
-        ToothBracket* bracket = Scene().GetToothBracket(row.tooth);
+        ToothBracket* bracket = AppliancesOf(Scene()).GetToothBracket(row.tooth);
         bracket->SetDistanceToEdge(4.0f);
         const int undo = HistoryManager::Instance().GetUndoCount();
         QTest::mouseClick(helper->GetButton(row.button), Qt::LeftButton);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
         const float moved = bracket->GetDistanceToEdge();
         // The same placement asked for directly.
-        Scene().PlaceToothBracket(row.tooth, row.height, false);
+        AppliancesOf(Scene()).PlaceToothBracket(row.tooth, row.height, false);
         EXPECT_FLOAT_EQ(moved, bracket->GetDistanceToEdge());
         EXPECT_NEAR(moved, row.height, 0.05);
     }
@@ -421,23 +422,23 @@ TEST_F(BracketsTabWidgetTest, JawButtonsAndTheSendButton)
 
     Choose(17);
     Click("Accept");
-    EXPECT_TRUE(Scene().GetToothBracket(17)->IsAccepted());
+    EXPECT_TRUE(AppliancesOf(Scene()).GetToothBracket(17)->IsAccepted());
     EXPECT_TRUE(m_tab->GetButton("Send model to server!")->isEnabled());
     EXPECT_EQ(m_tab->GetButton("Accept lower")->text(), "Accept lower brakcets");
 
     const int undo = HistoryManager::Instance().GetUndoCount();
     Click("Accept lower");
-    EXPECT_TRUE(Scene().GetToothBracket(25)->IsAccepted());
+    EXPECT_TRUE(AppliancesOf(Scene()).GetToothBracket(25)->IsAccepted());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 2); // one step per bracket
     EXPECT_EQ(m_tab->GetButton("Accept lower")->text(), "Unaccept lower brakcets");
     Click("Accept lower");
-    EXPECT_FALSE(Scene().GetToothBracket(17)->IsAccepted());
-    EXPECT_FALSE(Scene().GetToothBracket(25)->IsAccepted());
+    EXPECT_FALSE(AppliancesOf(Scene()).GetToothBracket(17)->IsAccepted());
+    EXPECT_FALSE(AppliancesOf(Scene()).GetToothBracket(25)->IsAccepted());
     EXPECT_FALSE(m_tab->GetButton("Send model to server!")->isEnabled());
 
     // A bracket of library 0 is never counted.
-    Scene().GetToothBracket(17)->GetSettings().library = 0;
-    Scene().GetToothBracket(25)->GetSettings().accept = 1;
+    AppliancesOf(Scene()).GetToothBracket(17)->GetSettings().library = 0;
+    AppliancesOf(Scene()).GetToothBracket(25)->GetSettings().accept = 1;
     m_tab->SetStudy(m_study.get());
     Click("Send model to server!");
     EXPECT_EQ(send.count(), 1);
@@ -476,7 +477,7 @@ TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
     Choose(3);
     const int undo = HistoryManager::Instance().GetUndoCount();
     const std::wstring working = ApplicationSettings::Instance().GetWorkingDirectory();
-    Scene().SetJawsVisibility(true, false);
+    ArchesOf(Scene()).SetJawsVisibility(true, false);
 
     m_dialogs.nextSaveFile.clear();
     Click("Save brackets position to XML");
@@ -488,15 +489,15 @@ TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
     m_dialogs.nextSaveFile = path;
     Click("Save brackets position to XML");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
-    EXPECT_EQ(Scene().GetParameters().pickedTooth, 3);
-    EXPECT_TRUE(Scene().IsUpperJawShown());
-    EXPECT_FALSE(Scene().IsLowerJawShown());
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().pickedTooth, 3);
+    EXPECT_TRUE(ArchesOf(Scene()).IsUpperJawShown());
+    EXPECT_FALSE(ArchesOf(Scene()).IsLowerJawShown());
     EXPECT_EQ(ZelkTest::XmlLintErrors(path), QString());
     EXPECT_EQ(ZelkTest::ReadAll(path).count("<Bracket "), 2);
 
     // Read back with the upper front teeth kept: one undo step, tooth 20 takes the file's values.
-    Scene().GetToothBracket(3)->GetSettings().slotPlay = 7.0f;
-    Scene().GetToothBracket(20)->GetSettings().slotPlay = 7.0f;
+    AppliancesOf(Scene()).GetToothBracket(3)->GetSettings().slotPlay = 7.0f;
+    AppliancesOf(Scene()).GetToothBracket(20)->GetSettings().slotPlay = 7.0f;
     m_dialogs.acceptDialogs = true;
     m_dialogs.beforeAccept = [](QDialog* dialog) {
         for (QRadioButton* b : dialog->findChildren<QRadioButton*>("Keep present"))
@@ -506,8 +507,8 @@ TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
     m_dialogs.nextFile = path;
     Click("Load brackets position from XML");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
-    EXPECT_FLOAT_EQ(Scene().GetToothBracket(3)->GetSettings().slotPlay, 7.0f);
-    EXPECT_FLOAT_EQ(Scene().GetToothBracket(20)->GetSettings().slotPlay, 0.0f);
+    EXPECT_FLOAT_EQ(AppliancesOf(Scene()).GetToothBracket(3)->GetSettings().slotPlay, 7.0f);
+    EXPECT_FLOAT_EQ(AppliancesOf(Scene()).GetToothBracket(20)->GetSettings().slotPlay, 0.0f);
 
     // A file that does not check out is refused whole.
     m_dialogs.nextFile = m_dir.WriteFile("bad.xml", "<Brackets><Bracket Value=\"40\"/></Brackets>");
@@ -546,21 +547,21 @@ TEST_F(BracketsTabWidgetTest, CopyFromAnotherModelIsOneStepAndKeepsOwnPoints)
     EXPECT_FLOAT_EQ(target->GetSettings().slotPlay, 3.0f);
     EXPECT_EQ(target->GetSettings().referencePoints[0].position, own);
     EXPECT_FALSE(target->GetSettings().IsReferencePointSet(2));
-    EXPECT_EQ(target->GetGeometry(), &Scene());
-    ASSERT_NE(Scene().GetToothBracket(4), nullptr);
-    EXPECT_FLOAT_EQ(Scene().GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
+    EXPECT_EQ(target->GetGeometry(), BracketsOf(&Scene()));
+    ASSERT_NE(AppliancesOf(Scene()).GetToothBracket(4), nullptr);
+    EXPECT_FLOAT_EQ(AppliancesOf(Scene()).GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
     EXPECT_FLOAT_EQ(alone->GetSettings().slotPlay, 9.0f);
 
     // One undo takes back the copied values and the record the copy filed for tooth 4; redo files
     // that record again.
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(target->GetSettings().slotPlay, ownSlotPlay);
-    EXPECT_EQ(Scene().GetToothBracket(4), nullptr);
-    EXPECT_NE(Scene().GetToothBracket(9), nullptr);
+    EXPECT_EQ(AppliancesOf(Scene()).GetToothBracket(4), nullptr);
+    EXPECT_NE(AppliancesOf(Scene()).GetToothBracket(9), nullptr);
     HistoryManager::Instance().Redo();
-    ASSERT_NE(Scene().GetToothBracket(4), nullptr);
-    EXPECT_FLOAT_EQ(Scene().GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
-    EXPECT_EQ(Scene().GetToothBracket(4)->GetGeometry(), &Scene());
+    ASSERT_NE(AppliancesOf(Scene()).GetToothBracket(4), nullptr);
+    EXPECT_FLOAT_EQ(AppliancesOf(Scene()).GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
+    EXPECT_EQ(AppliancesOf(Scene()).GetToothBracket(4)->GetGeometry(), BracketsOf(&Scene()));
 
     // With one model there is nothing to copy from.
     m_study->RemoveGeometry(0);

@@ -2,7 +2,8 @@
 
 #include "StudyWithModels.h"
 #include "support/ListUserActions.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 #include <QListWidget>

@@ -1,8 +1,9 @@
 // The measurements tab over a study: the buttons' states from the scene, tools started and ended,
 // sections as single undo steps, the three lists mirrored without writing back, renames, the
 // measurement menu per kind, projection and the view onto a plane.
-#include "zelk/geometry/Geometry.h"
 #include "MeasurementsTabFixture.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "geometry/SceneFixtures.h"
 #include "support/ListUserActions.h"
@@ -47,14 +48,15 @@ protected:
             plane->points[k].point.objectType = 0;
             plane->points[k].defined = true;
         }
-        Scene()->GetCustomPlanes().push_back(plane);
+        MeasuringOf(*Scene()).GetCustomPlanes().push_back(plane);
         return plane;
     }
     // A horizontal plane at the height, made current.
     std::shared_ptr<CustomPlane> AddHorizontalPlane(const std::wstring& name, float height)
     {
         auto plane = AddPlane(name, Point(-10, -10, height), Point(10, -10, height), Point(0, 10, height));
-        Scene()->SetSelectedPlane(static_cast<int>(Scene()->GetCustomPlanes().size()) - 1);
+        ParametersOf(*Scene()).SetSelectedPlane(
+            static_cast<int>(MeasuringOf(*Scene()).GetCustomPlanes().size()) - 1);
         return plane;
     }
     template <typename Kind>
@@ -62,14 +64,14 @@ protected:
     {
         auto measurement = std::make_shared<Kind>();
         measurement->SetName(name);
-        Scene()->GetMeasurements().push_back(measurement);
+        MeasuringOf(*Scene()).GetMeasurements().push_back(measurement);
         return measurement;
     }
     std::shared_ptr<Zelk::Measurements::GuideLine> AddGuide(const std::wstring& name)
     {
         auto line = std::make_shared<Zelk::Measurements::GuideLine>();
         line->name = name;
-        Scene()->GetGuideLines().push_back(line);
+        MeasuringOf(*Scene()).GetGuideLines().push_back(line);
         return line;
     }
 
@@ -99,7 +101,7 @@ TEST_F(MeasurementsTabWidgetTest, ActionStatesFollowTheScene)
         for (int i = 0; i < row.planes; ++i)
             AddHorizontalPlane(L"Plane", 1.0f + float(i));
         if (row.cut)
-            Scene()->SectionByActivePlane();
+            MeasuringOf(*Scene()).SectionByActivePlane();
         m_tab->SetStudy(row.noStudy ? nullptr : m_study.get());
         EXPECT_EQ(Action(Command::PointToPlane)->isEnabled(), row.pointToPlane);
         EXPECT_EQ(Action(Command::SectionByPlane)->isEnabled(), row.section);
@@ -118,7 +120,7 @@ TEST_F(MeasurementsTabWidgetTest, ActionStatesFollowTheScene)
             const int undo = UndoCount();
             Click(Command::AddGuide);
             EXPECT_EQ(UndoCount(), undo);
-            EXPECT_EQ(Scene()->GetPickTool(), PickTool::None);
+            EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
         }
     }
 }
@@ -147,20 +149,20 @@ TEST_F(MeasurementsTabWidgetTest, EachToolIsCheckedWhileActiveAndASecondClickEnd
         SCOPED_TRACE(Action(entry.command)->text().toStdString());
         const int undo = UndoCount();
         Click(entry.command);
-        EXPECT_EQ(Scene()->GetPickTool(), entry.tool);
+        EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), entry.tool);
         EXPECT_EQ(UndoCount(), undo + 1);
         for (const auto& other : tools)
             EXPECT_EQ(Action(other.command)->isChecked(), other.command == entry.command);
         Click(entry.command);
-        EXPECT_EQ(Scene()->GetPickTool(), PickTool::None);
+        EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
         EXPECT_FALSE(Action(entry.command)->isChecked());
     }
     // The two tools no tool bar holds follow the scene as well.
-    Scene()->SetReferencePointMeasurementMode();
+    PickingOf(*Scene()).SetReferencePointMeasurementMode();
     EXPECT_TRUE(Action(Command::ReferencePoint)->isChecked());
     EXPECT_EQ(m_tab->GetToolBarOf(Command::ReferencePoint), nullptr);
     EXPECT_EQ(m_tab->GetToolBarOf(Command::SegmentArea), nullptr);
-    Scene()->SetSegmentAreaMeasurementMode();
+    PickingOf(*Scene()).SetSegmentAreaMeasurementMode();
     EXPECT_FALSE(Action(Command::ReferencePoint)->isChecked());
     EXPECT_TRUE(Action(Command::SegmentArea)->isChecked());
 }
@@ -171,23 +173,24 @@ TEST_F(MeasurementsTabWidgetTest, SectionInverseAndResetAreOneUndoStepEach)
     Refresh();
     const int start = UndoCount();
     Click(Command::SectionByPlane);
-    ASSERT_TRUE(Scene()->HasCutObjects());
+    ASSERT_TRUE(MeasuringOf(*Scene()).HasCutObjects());
     EXPECT_EQ(UndoCount(), start + 1);
     ASSERT_TRUE(Action(Command::InverseSection)->isEnabled());
-    Zelk::Geometry::GeometryObject* half = dynamic_cast<Zelk::Geometry::GeometryObject*>(Scene()->GetObjects().front());
+    Zelk::Geometry::GeometryObject* half
+        = dynamic_cast<Zelk::Geometry::GeometryObject*>(ItemsOf(*Scene()).GetObjects().front());
     Click(Command::InverseSection);
     EXPECT_EQ(UndoCount(), start + 2);
-    EXPECT_NE(Scene()->GetObjects().front(), half) << "the other half took the place";
-    EXPECT_TRUE(Scene()->GetParameters().cuttingPlanes.back()->keepOtherSide);
+    EXPECT_NE(ItemsOf(*Scene()).GetObjects().front(), half) << "the other half took the place";
+    EXPECT_TRUE(ParametersOf(*Scene()).GetParameters().cuttingPlanes.back()->keepOtherSide);
     Click(Command::ResetSection);
     EXPECT_EQ(UndoCount(), start + 3);
-    EXPECT_FALSE(Scene()->HasCutObjects());
-    EXPECT_TRUE(Scene()->GetParameters().cuttingPlanes.empty());
+    EXPECT_FALSE(MeasuringOf(*Scene()).HasCutObjects());
+    EXPECT_TRUE(ParametersOf(*Scene()).GetParameters().cuttingPlanes.empty());
     EXPECT_FALSE(Action(Command::ResetSection)->isEnabled());
 
     Zelk::History::HistoryManager::Instance().Undo();
-    EXPECT_TRUE(Scene()->HasCutObjects());
-    EXPECT_EQ(Scene()->GetParameters().cuttingPlanes.size(), 1u);
+    EXPECT_TRUE(MeasuringOf(*Scene()).HasCutObjects());
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().cuttingPlanes.size(), 1u);
 }
 
 TEST_F(MeasurementsTabWidgetTest, GridPlanesAreAddedOnce)
@@ -204,7 +207,7 @@ TEST_F(MeasurementsTabWidgetTest, RefreshUpdatesInPlaceRebuildsOnACountChangeAnd
     AddGuide(L"g1");
     AddGuide(L"g2");
     AddGuide(L"g3");
-    Scene()->SetSelectedMeasurement(1);
+    ParametersOf(*Scene()).SetSelectedMeasurement(1);
     Refresh();
     QListWidget* measurements = m_tab->GetMeasurementsList();
     QListWidget* guides = m_tab->GetGuidesList();
@@ -233,7 +236,7 @@ TEST_F(MeasurementsTabWidgetTest, RefreshUpdatesInPlaceRebuildsOnACountChangeAnd
     EXPECT_EQ(guides->currentRow(), 2);
     EXPECT_EQ(measurements->count(), 3);
     EXPECT_EQ(UndoCount(), undo);
-    EXPECT_EQ(Scene()->GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().selectedMeasurement, 1);
 }
 
 TEST_F(MeasurementsTabWidgetTest, RowsAndBoxesGoToTheScene)
@@ -244,11 +247,11 @@ TEST_F(MeasurementsTabWidgetTest, RowsAndBoxesGoToTheScene)
     QListWidget* list = m_tab->GetMeasurementsList();
     const int undo = UndoCount();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(Scene()->GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().selectedMeasurement, 1);
     EXPECT_EQ(UndoCount(), undo + 1);
     ClickCheckBox(list, 1);
     EXPECT_FALSE(second->IsVisible());
-    EXPECT_TRUE(Scene()->GetMeasurements().front()->IsVisible());
+    EXPECT_TRUE(MeasuringOf(*Scene()).GetMeasurements().front()->IsVisible());
     EXPECT_EQ(UndoCount(), undo + 2);
     EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
 }
@@ -298,7 +301,7 @@ TEST_F(MeasurementsTabWidgetTest, TheMeasurementMenuOffersWhatTheKindTakes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Scene()->SetSelectedMeasurement(row.row);
+        ParametersOf(*Scene()).SetSelectedMeasurement(row.row);
         Refresh();
         QStringList expected = common;
         for (int i = 0; i < row.extra.size(); ++i)
@@ -306,14 +309,14 @@ TEST_F(MeasurementsTabWidgetTest, TheMeasurementMenuOffersWhatTheKindTakes)
         EXPECT_EQ(UseMenu(m_tab->GetMeasurementsList(), row.row), expected);
     }
     // The segment's entry switches its point input.
-    Scene()->SetSelectedMeasurement(0);
+    ParametersOf(*Scene()).SetSelectedMeasurement(0);
     Refresh();
     UseMenu(m_tab->GetMeasurementsList(), 0, "Disable adding new points");
     EXPECT_TRUE(segment->IsAllFinished());
     EXPECT_EQ(UseMenu(m_tab->GetMeasurementsList(), 0).value(2), QStringLiteral("Enable adding new points"));
 
     // Without measurements there is no menu.
-    Scene()->GetMeasurements().clear();
+    MeasuringOf(*Scene()).GetMeasurements().clear();
     Refresh();
     EXPECT_TRUE(UseMenu(m_tab->GetMeasurementsList(), -1).isEmpty());
 }
@@ -322,7 +325,7 @@ TEST_F(MeasurementsTabWidgetTest, ProjectionActionsWithAndWithoutACurrentMeasure
 {
     auto first = AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"first");
     auto second = AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"second");
-    Scene()->SetSelectedMeasurement(1);
+    ParametersOf(*Scene()).SetSelectedMeasurement(1);
     Refresh();
     QListWidget* list = m_tab->GetMeasurementsList();
     UseMenu(list, 1, "Change the projection of the selected measurement to a plane");
@@ -337,7 +340,7 @@ TEST_F(MeasurementsTabWidgetTest, ProjectionActionsWithAndWithoutACurrentMeasure
     EXPECT_FALSE(list->item(1)->text().startsWith("(PROJECTED) "));
 
     // No current measurement: nothing changes and nothing is told.
-    Scene()->SetSelectedMeasurement(5);
+    ParametersOf(*Scene()).SetSelectedMeasurement(5);
     Refresh();
     const int refreshes = m_window.refreshes;
     UseMenu(list, -1, "Change the projection of the selected measurement to a plane");
@@ -350,7 +353,7 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
 {
     AddPlane(L"Flat", Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0));
     AddPlane(L"Line", Point(0, 0, 0), Point(10, 0, 0), Point(20, 0, 0));
-    Scene()->SetSelectedPlane(0);
+    ParametersOf(*Scene()).SetSelectedPlane(0);
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 0, "Set view on plane");
     ASSERT_EQ(m_window.cameras.size(), 1u);
@@ -369,7 +372,7 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
     EXPECT_NEAR(camera.translation.y, 10.0f * 0.33333f, 1e-5);
     EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
 
-    Scene()->SetSelectedPlane(1);
+    ParametersOf(*Scene()).SetSelectedPlane(1);
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 1, "Set view on plane");
     EXPECT_EQ(m_window.cameras.size(), 1u) << "the camera stays as it was";
@@ -377,31 +380,31 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
 
 TEST_F(MeasurementsTabWidgetTest, ThePageShownDecidesWhichToolsTheSceneTakes)
 {
-    EXPECT_TRUE(Scene()->IsMeasurementsPageShown());
-    EXPECT_FALSE(Scene()->IsMacroPageShown());
+    EXPECT_TRUE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
+    EXPECT_FALSE(PickingOf(*Scene()).IsMacroPageShown());
     m_tab->GetToolBox()->setCurrentIndex(1);
-    EXPECT_FALSE(Scene()->IsMeasurementsPageShown());
-    EXPECT_TRUE(Scene()->IsMacroPageShown());
+    EXPECT_FALSE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
+    EXPECT_TRUE(PickingOf(*Scene()).IsMacroPageShown());
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(Scene()->IsMacroPageShown()) << "the guides page keeps the last measuring page";
+    EXPECT_TRUE(PickingOf(*Scene()).IsMacroPageShown()) << "the guides page keeps the last measuring page";
     m_tab->GetToolBox()->setCurrentIndex(0);
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(Scene()->IsMeasurementsPageShown());
+    EXPECT_TRUE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(Scene()->IsMeasurementsPageShown());
-    EXPECT_FALSE(Scene()->IsMacroPageShown());
+    EXPECT_FALSE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
+    EXPECT_FALSE(PickingOf(*Scene()).IsMacroPageShown());
 }
 
 TEST_F(MeasurementsTabWidgetTest, ShowBracketsKeepsItsOwnStateAndWritesTheScene)
 {
     Click(Command::ShowBrackets);
     EXPECT_TRUE(Action(Command::ShowBrackets)->isChecked());
-    EXPECT_TRUE(Scene()->IsShowBracketsWhileMeasuring());
+    EXPECT_TRUE(MeasuringOf(*Scene()).IsShowBracketsWhileMeasuring());
     m_tab->SetStudy(nullptr);
     m_tab->SetStudy(m_study.get());
     EXPECT_TRUE(Action(Command::ShowBrackets)->isChecked());
     Click(Command::ShowBrackets);
-    EXPECT_FALSE(Scene()->IsShowBracketsWhileMeasuring());
+    EXPECT_FALSE(MeasuringOf(*Scene()).IsShowBracketsWhileMeasuring());
 }
 
 TEST_F(MeasurementsTabWidgetTest, RemovalsFromTheMenus)
@@ -411,16 +414,16 @@ TEST_F(MeasurementsTabWidgetTest, RemovalsFromTheMenus)
     AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"m");
     AddGuide(L"a");
     AddGuide(L"b");
-    Scene()->SetSelectedPlane(0);
+    ParametersOf(*Scene()).SetSelectedPlane(0);
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 0, "Remove all visible planes");
     EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetPlanesList()), QStringList { "two" });
     UseMenu(m_tab->GetMeasurementsList(), 0, "Remove measurement");
-    EXPECT_TRUE(Scene()->GetMeasurements().empty());
+    EXPECT_TRUE(MeasuringOf(*Scene()).GetMeasurements().empty());
     m_tab->GetGuidesList()->setCurrentRow(1);
     UseMenu(m_tab->GetGuidesList(), 1, "Remove guide");
     EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetGuidesList()).size(), 1);
-    EXPECT_EQ(Scene()->GetGuideLines().front()->name, L"a");
+    EXPECT_EQ(MeasuringOf(*Scene()).GetGuideLines().front()->name, L"a");
 }
 
 TEST_F(MeasurementsTabWidgetTest, PictureOfTheTab)

@@ -1,12 +1,13 @@
+#include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/ColorPickWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/SinglePictureDelegate.h"
-#include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
@@ -246,7 +247,7 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
     study.SetSavePath(dir.FilePath(QStringLiteral("case.vexa")).toStdWString(), nullptr, false);
     tab->SetStudy(&study);
     g_cardJobsRun = 0;
-    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
+    Zelk::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
     Click(tab->GetPrintCardButton());
     EXPECT_EQ(g_cardJobsRun, 0) << "no card yet: nothing to print";
     EXPECT_EQ(dialogs.warnings, QStringList { QStringLiteral(
@@ -261,9 +262,9 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
             + dir.FilePath(QStringLiteral("case_card.pdf")) });
 
     UrlRecorder opened(QStringLiteral("file"));
-    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, nullptr);
+    Zelk::Geometry::SetMedicalCardServices(&StudyPath, nullptr);
     Click(tab->GetPrintCardButton());
-    Zelk::Geometry::Geometry::SetMedicalCardServices(nullptr, nullptr);
+    Zelk::Geometry::SetMedicalCardServices(nullptr, nullptr);
     EXPECT_EQ(g_cardJobsRun, 1) << "without a job nothing is written";
     EXPECT_FALSE(QFile::exists(dir.FilePath(QStringLiteral("case_card.pdf"))));
     EXPECT_TRUE(opened.opened.isEmpty());
@@ -278,9 +279,9 @@ TEST_F(RusianPluginTabTest, PrintingTheCardOfAnUnsavedCaseAsksForASaveFirst)
     study.AttachClinicalCard();
     tab->SetStudy(&study);
     g_cardJobsRun = 0;
-    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
+    Zelk::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
     Click(tab->GetPrintCardButton());
-    Zelk::Geometry::Geometry::SetMedicalCardServices(nullptr, nullptr);
+    Zelk::Geometry::SetMedicalCardServices(nullptr, nullptr);
     EXPECT_EQ(g_cardJobsRun, 0);
     EXPECT_EQ(dialogs.warnings, QStringList { QStringLiteral("Печать медицинской карты / Исследование ещё не сохранено: "
                                                              "сохраните его, чтобы записать медицинскую карту рядом.") });

@@ -14,7 +14,7 @@ inline std::unique_ptr<Zelk::Studies::Study> StudyWithModels(int count)
 {
     auto study = std::make_unique<Zelk::Studies::Study>(true);
     for (int i = 1; i < count; ++i)
-        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study.get()));
+        study->AddGeometry(Zelk::Geometry::MakeSharedScene(study.get()));
     for (int i = 0; i < count; ++i)
         ParametersOf(*study->GetGeometry(static_cast<unsigned>(i))).SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
     return study;

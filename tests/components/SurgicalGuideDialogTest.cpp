@@ -1,11 +1,13 @@
 // The surgical guide form, offscreen: its lists follow the scene's groups and ungrouped objects,
 // and its marks reach only the items they name.
-#include "zelk/components/ListWidget.h"
 #include "zelk/components/SurgicalGuideDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/ListWidget.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,11 +26,11 @@ namespace {
 
 GeometryObject* AddObject(Zelk::Geometry::Geometry& scene, int type, int group = -1)
 {
-    auto* object = new GeometryObject(&scene, false, &scene);
+    auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     object->SetType(static_cast<unsigned>(type));
     if (group >= 0)
         object->GetParameters().groupId = group;
-    scene.AdoptObject(object);
+    ItemsOf(scene).AdoptObject(object);
     return object;
 }
 
@@ -37,7 +39,7 @@ GeometryGroup* AddGroup(Zelk::Geometry::Geometry& scene, int id, const wchar_t* 
     auto* group = new GeometryGroup(&scene);
     group->SetId(id);
     group->SetName(name);
-    scene.AdoptGroup(group);
+    ItemsOf(scene).AdoptGroup(group);
     return group;
 }
 
@@ -65,7 +67,8 @@ protected:
         m_lower->GetObjectParameters().lowerJaw = true;
         m_dialog.FillObjectLists(&m_scene);
     }
-    Zelk::Geometry::Geometry m_scene;
+    const Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& m_scene = *m_sceneOwner;
     GeometryGroup* m_group = nullptr;
     GeometryObject* m_upper = nullptr;
     GeometryObject* m_member = nullptr;

@@ -1,6 +1,7 @@
-#include "zelk/geometry/Geometry.h"
 #include "PaintFrame.h"
 #include "SceneFixtures.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "support/GLContext.h"
 #include "zelk/brackets/BracketMesh.h"
@@ -100,45 +101,50 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
     };
     const QColor grey(128, 128, 128), red(255, 0, 0), green(0, 255, 0), black(0, 0, 0);
     const Row rows[] = {
-        { "brackets tab", [](Geometry& g, BracketSettings&) { g.SetBracketsTabShown(true); }, red },
-        { "accepted bracket", [](Geometry& g, BracketSettings& s) {
-             g.SetBracketsTabShown(true);
-             s.accept = 1;
-         },
+        { "brackets tab", [](Geometry& g, BracketSettings&) { DisplayOf(g).SetBracketsTabShown(true); },
+            red },
+        { "accepted bracket",
+            [](Geometry& g, BracketSettings& s) {
+                DisplayOf(g).SetBracketsTabShown(true);
+                s.accept = 1;
+            },
             green },
-        { "brackets not shown", [](Geometry&, BracketSettings&) { }, grey },
+        { "brackets not shown", [](Geometry&, BracketSettings&) {}, grey },
         { "contour tab without the brackets switch",
             [](Geometry& g, BracketSettings&) {
-                g.SetBracketsTabShown(true);
-                g.SetContourTabVisible(true);
+                DisplayOf(g).SetBracketsTabShown(true);
+                ParametersOf(g).SetContourTabVisible(true);
             },
             grey },
         { "tooth hidden",
             [](Geometry& g, BracketSettings&) {
-                g.SetBracketsTabShown(true);
-                g.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3))
+                DisplayOf(g).SetBracketsTabShown(true);
+                ItemsOf(g)
+                    .GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3))
                     ->GetObjectParameters()
                     .visible
                     = false;
             },
             black },
-        { "not positioned", [](Geometry& g, BracketSettings& s) {
-             g.SetBracketsTabShown(true);
-             s.positioned = false;
-         },
+        { "not positioned",
+            [](Geometry& g, BracketSettings& s) {
+                DisplayOf(g).SetBracketsTabShown(true);
+                s.positioned = false;
+            },
             grey },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
         AddGreyTooth(scene, 3);
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 3, 0);
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(BracketsOf(&scene), 3, 0);
         Seat(bracket->GetSettings());
         BracketSettings& s = bracket->GetSettings();
-        scene.SetToothBracket(3, std::move(bracket));
+        AppliancesOf(scene).SetToothBracket(3, std::move(bracket));
         row.setUp(scene, s);
-        scene.PaintObjects(0, kAllTypes, false);
+        DisplayOf(scene).PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);
         EXPECT_NEAR(centre.red(), row.centre.red(), 2);
         EXPECT_NEAR(centre.green(), row.centre.green(), 2);
@@ -169,19 +175,20 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
         AddGreyTooth(scene, 5);
-        auto motion = std::make_unique<Zelk::Brackets::Motion>(&scene, 5, 0);
+        auto motion = std::make_unique<Zelk::Brackets::Motion>(BracketsOf(&scene), 5, 0);
         BracketSettings& s = motion->GetSettings();
         Seat(s);
         s.positioned = row.positioned;
         s.accept = row.accepted ? 1 : 0;
         s.angulation = row.angulation;
-        scene.AddToothMotion(5, std::move(motion));
+        AppliancesOf(scene).AddToothMotion(5, std::move(motion));
         // Not the selected appliance: its construction marks stay out of the picture.
-        scene.SetCurrentMotionTooth(13);
-        scene.SetMotionTabShown(row.tab);
-        scene.PaintObjects(0, kAllTypes, false);
+        ParametersOf(scene).SetCurrentMotionTooth(13);
+        DisplayOf(scene).SetMotionTabShown(row.tab);
+        DisplayOf(scene).PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);
         EXPECT_NEAR(centre.red(), row.centre.red(), 2);
         EXPECT_NEAR(centre.green(), row.centre.green(), 2);
@@ -226,17 +233,19 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
-        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 3, 0);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(BracketsOf(&scene), 3, 0);
         bracket->GetSettings().axisPoints[1].position = Point(3, 0, 0);
-        scene.SetToothBracket(3, std::move(bracket));
+        AppliancesOf(scene).SetToothBracket(3, std::move(bracket));
         if (row.contour)
-            scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
-        scene.SetContourTabShownOwn(true);
-        scene.StoreCurrentContourTooth(3);
-        scene.SetModelState(row.modelState, nullptr);
-        scene.SetJawsVisibility(row.upperShown, true);
-        EXPECT_EQ(DrawsAnything([&scene]() { scene.PaintSelectedContourAxis(); }), row.drawn);
+            SegmentationOf(scene).GetToothContourMap()[3]
+                = std::make_shared<Zelk::Contours::ToothContour>(ContoursOf(&scene));
+        SegmentationOf(scene).SetContourTabShownOwn(true);
+        ParametersOf(scene).StoreCurrentContourTooth(3);
+        SegmentationOf(scene).SetModelState(row.modelState, nullptr);
+        ArchesOf(scene).SetJawsVisibility(row.upperShown, true);
+        EXPECT_EQ(DrawsAnything([&scene]() { AppliancesOf(scene).PaintSelectedContourAxis(); }), row.drawn);
     }
 }
 

@@ -1,5 +1,6 @@
-#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "zelk/geometry/ContactMaps.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -27,7 +28,8 @@ void SetNormals(GeometryObject& object, float z)
 // An upper object facing down at z = gap over a lower one facing up at z = 0; squares 2 mm wide, so
 // only the vertices straight above each other are in reach.
 struct Bite {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
     GeometryObject* upper;
     GeometryObject* lower;
 
@@ -85,7 +87,7 @@ TEST(ContactMaps, OcclusionColoursByTheGapBetweenTheJaws)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Bite bite(row.gap);
-        bite.scene.SetOcclusionOnlyContact(row.contactsOnly);
+        ParametersOf(bite.scene).SetOcclusionOnlyContact(row.contactsOnly);
         Maps::ThreadCalculateOcclusion(bite.scene);
         for (GeometryObject* o : { bite.upper, bite.lower }) {
             const auto& v = o->GetVertices()[2];
@@ -99,7 +101,7 @@ TEST(ContactMaps, OcclusionColoursByTheGapBetweenTheJaws)
         EXPECT_EQ(counts[band], 4u);
         EXPECT_NEAR(areas[band], 4.0f, 1e-4f);
         int histogram = 0;
-        for (int n : bite.scene.GetOcclusionHistogram())
+        for (int n : DisplayOf(bite.scene).GetOcclusionHistogram())
             histogram += n;
         EXPECT_EQ(histogram, row.gap < 1.5f ? 8 : 0);
     }
@@ -151,7 +153,7 @@ TEST(ContactMaps, UpdateSetRenewsOnlyTheMovedObjects)
     Zelk::Math::Matrix up;
     up.Translate(0, 0, 0.3f);
     bite.upper->SetMatrix(up);
-    const_cast<std::set<int>&>(bite.scene.GetCollidingObjects()).insert(bite.upper->GetType());
+    const_cast<std::set<int>&>(DisplayOf(bite.scene).GetCollidingObjects()).insert(bite.upper->GetType());
     Maps::ThreadCalculateOcclusion(bite.scene);
     EXPECT_NEAR(bite.upper->GetVertices()[0].color.a, 0.8f, 1e-5f);
     EXPECT_NEAR(bite.lower->GetVertices()[0].color.a, 0.5f, 1e-5f); // kept from the last full map
@@ -167,7 +169,8 @@ TEST(ContactMaps, CollisionsOfTeethOutsideOneGroup)
     const Row rows[] = { { "two loose teeth", false, true }, { "two teeth of one group", true, false } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Geometry scene;
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
         GeometryObject* a = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(0));
         GeometryObject* b = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(8));
         GeometryObject* jaw = AddObject(scene, 0);
@@ -179,7 +182,7 @@ TEST(ContactMaps, CollisionsOfTeethOutsideOneGroup)
             group->SetId(7);
             a->GetParameters().groupId = 7;
             b->GetParameters().groupId = 7;
-            scene.AdoptGroup(group);
+            ItemsOf(scene).AdoptGroup(group);
         }
         const int triangles = Maps::ThreadCalculateCollisions(scene);
         EXPECT_EQ(triangles > 0, row.collide);
@@ -198,13 +201,13 @@ TEST(ContactMaps, ContactsOnlySwitchIsOneUndoStep)
 {
     HistoryManager::Instance().Clear();
     Bite bite(0.3f);
-    bite.scene.SetOcclusionShown(true);
-    bite.scene.SetOcclusionDisplayKind(1);
+    ParametersOf(bite.scene).SetOcclusionShown(true);
+    ParametersOf(bite.scene).SetOcclusionDisplayKind(1);
     Maps::SetOcclusionOnlyContacts(bite.scene, true);
-    EXPECT_TRUE(bite.scene.GetParameters().occlusionOnlyContact);
+    EXPECT_TRUE(ParametersOf(bite.scene).GetParameters().occlusionOnlyContact);
     EXPECT_TRUE(Same(bite.upper->GetVertices()[0].color, kWhite));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(bite.scene.GetParameters().occlusionOnlyContact);
+    EXPECT_FALSE(ParametersOf(bite.scene).GetParameters().occlusionOnlyContact);
     HistoryManager::Instance().Clear();
 }

@@ -1,5 +1,6 @@
-#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "support/GeneratedJaw.h"
 
@@ -53,9 +54,13 @@ protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    GeometryObject* Object(unsigned code) { return m_scene.GetGeometryObjectOfType(static_cast<int>(code)); }
+    GeometryObject* Object(unsigned code)
+    {
+        return ItemsOf(m_scene).GetGeometryObjectOfType(static_cast<int>(code));
+    }
 
-    Geometry m_scene;
+    const Zelk::Geometry::OwnedScene m_sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& m_scene = *m_sceneOwner;
     ForceCalculations& m_list = GetForceCalculations(m_scene);
 };
 
@@ -196,7 +201,7 @@ TEST_F(ForceCalculationsTest, RemovingRenumbersAndTheCurrentIndexFollows)
         }
         for (auto& object : std::vector<unsigned>(vectors))
             if (Object(object))
-                m_scene.RemoveGeometryObjectOfType(object, nullptr, true);
+                ItemsOf(m_scene).RemoveGeometryObjectOfType(object, nullptr, true);
     }
     EXPECT_FALSE(m_list.Remove(5));
     EXPECT_FALSE(m_list.Remove(-1));
@@ -209,11 +214,11 @@ TEST_F(ForceCalculationsTest, DeletedInputsLeaveTheirCalculation)
     GavartVectors& c = m_list.Add(QString(), GavartVectors::Sum);
     const unsigned first = m_list.AddVector(c, Placement({ Point(0, 0, 0), Vector(0, 0, 5) }), 50.0f)->GetType();
     m_list.AddVector(c, Placement({ Point(3, 0, 0), Vector(0, 0, 5) }), 50.0f);
-    m_scene.RemoveGeometryObjectOfType(first, nullptr, true);
+    ItemsOf(m_scene).RemoveGeometryObjectOfType(first, nullptr, true);
     ASSERT_EQ(c.inputs.size(), 1u);
     EXPECT_NEAR(Object(c.results[0])->GetObjectParameters().vectorValue, 50.0f, 1e-3f);
     EXPECT_EQ(m_list.AddVector(c, Placement({ Point(0, 0, 0), Vector(0, 0, 5) }), 50.0f)->GetType(), first);
-    m_scene.RemoveGeometryObjectOfType(first, nullptr, true);
+    ItemsOf(m_scene).RemoveGeometryObjectOfType(first, nullptr, true);
     c.inputs.insert(c.inputs.begin(), first); // as an undone addition leaves it
     m_list.AddVector(c, Placement({ Point(0, 0, 0), Vector(0, 0, 5) }), 50.0f);
     EXPECT_EQ(std::count(c.inputs.begin(), c.inputs.end(), first), 1);
@@ -226,9 +231,9 @@ TEST_F(ForceCalculationsTest, NoVectorWithoutAFreeCode)
     GavartVectors& c = m_list.Add(QString(), GavartVectors::Sum);
     for (int k = 0; k < 100; ++k)
         ASSERT_NE(m_list.AddVector(c, Placement({ Point(float(k), 0, 0), Vector(0, 0, 1) }), 10.0f), nullptr) << k;
-    const std::size_t objects = m_scene.GetObjects().size();
+    const std::size_t objects = ItemsOf(m_scene).GetObjects().size();
     EXPECT_EQ(m_list.AddVector(c, Placement({ Point(0, 0, 0), Vector(0, 0, 1) }), 10.0f), nullptr);
-    EXPECT_EQ(m_scene.GetObjects().size(), objects);
+    EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), objects);
     EXPECT_EQ(c.inputs.size(), 100u);
 }
 
@@ -240,7 +245,7 @@ TEST_F(ForceCalculationsTest, StateFollowsTheVisibleFlag)
     c.visible = false;
     EXPECT_EQ(m_list.GetState(0), 0);
     EXPECT_EQ(m_list.GetState(1), -1);
-    EXPECT_EQ(Zelk::Geometry::FindForceCalculations(&m_scene), &m_list);
+    EXPECT_EQ(Zelk::Geometry::FindForceCalculations(ObjectSceneOf(&m_scene)), &m_list);
 }
 
 // The couple's plane cuts the generated jaw once, however often the drawing asks for an update;

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/MedicalCardPath.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(GeometryCardTest, CardLandsBesideTheStudyFile)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(Geometry::GetMedicalCardPath(row.study), row.card);
+        EXPECT_EQ(Zelk::Geometry::GetMedicalCardPath(row.study), row.card);
     }
 }
 
@@ -76,7 +77,7 @@ TEST(GeometryCardTest, GenerationReportsTheJobsResult)
     Geometry scene;
     SceneTest::SceneEventRecorder events;
     scene.AddObserver(&events);
-    Geometry::SetMedicalCardServices(&ReadPath, &MakeJob);
+    Zelk::Geometry::SetMedicalCardServices(&ReadPath, &MakeJob);
 
     g_run = CardRun { L"/data/case.vexa", true, 0, L"" };
     EXPECT_TRUE(scene.GenerateMedicalCard(nullptr));
@@ -94,8 +95,8 @@ TEST(GeometryCardTest, GenerationReportsTheJobsResult)
     EXPECT_EQ(g_run.runs, 0) << "nothing is written into the working folder";
     EXPECT_TRUE(events.events.empty());
 
-    Geometry::SetMedicalCardServices(&ReadPath, nullptr);
+    Zelk::Geometry::SetMedicalCardServices(&ReadPath, nullptr);
     g_run.studyPath = L"/data/case.qvs";
     EXPECT_FALSE(scene.GenerateMedicalCard(nullptr));
-    Geometry::SetMedicalCardServices(nullptr, nullptr);
+    Zelk::Geometry::SetMedicalCardServices(nullptr, nullptr);
 }

@@ -1,9 +1,12 @@
 // Movement ranges of the bracketed teeth between the initial position and the set-up step.
-#include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/TeethMovementRanges.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,8 @@ using Zelk::Math::Matrix;
 
 TEST(TeethMovementRanges, NoTeethGiveZeroRangesAndUnitCosines)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
     float v[9];
     for (float& x : v)
         x = -1.0f;
@@ -30,10 +34,11 @@ TEST(TeethMovementRanges, NoTeethGiveZeroRangesAndUnitCosines)
 
 TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
 {
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
     GeometryObject* upper = AddBracketMeasuredTooth(scene, 0);
     GeometryObject* lower = AddBracketMeasuredTooth(scene, 16);
-    scene.InitializeNamedMatrices(nullptr);
+    NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
     Matrix shifted;
     shifted.Translate(2.0f, 0.0f, 0.0f);
     upper->SetMatrix(shifted);
@@ -41,8 +46,8 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     turned.RotateZ(30.0f);
     lower->SetMatrix(turned);
     Zelk::Geometry::SetSetupStep(scene, 1000, false);
-    scene.SetSetupRotationStep(400);
-    scene.SetSelectedObjectType(upper->GetType());
+    ParametersOf(scene).SetSetupRotationStep(400);
+    ParametersOf(scene).SetSelectedObjectType(upper->GetType());
 
     float selMin, selMax, lowerMin, upperMin, lowerMax, upperMax, selCos, lowerCos, upperCos;
     GetTeethMovementRange(
@@ -54,9 +59,9 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     // A 30-degree turn moves the unit points by 2 sin 15 degrees.
     EXPECT_NEAR(lowerMax, 2.0f * std::sin(15.0f * 3.14159265f / 180.0f), 1e-4f);
     EXPECT_NEAR(lowerCos, std::cos(30.0f * 3.14159265f / 180.0f), 1e-4f);
-    EXPECT_NEAR(scene.GetToothMovements().at(lower->GetType()).rotation, 30.0f, 0.05f);
-    EXPECT_EQ(scene.GetSetupStep(), 1000);
-    EXPECT_EQ(scene.GetSelectedToothStep(), 400);
+    EXPECT_NEAR(MeasuringOf(scene).GetToothMovements().at(lower->GetType()).rotation, 30.0f, 0.05f);
+    EXPECT_EQ(ObjectSceneOf(&scene)->GetSetupStep(), 1000);
+    EXPECT_EQ(ObjectSceneOf(&scene)->GetSelectedToothStep(), 400);
 
     float min, max, jawSelMin, jawSelMax, jawSelCos, jawCos;
     GetJawMovementRange(scene, &jawSelMin, &jawSelMax, &min, &max, &jawSelCos, &jawCos, 2);

@@ -1,11 +1,13 @@
 #include "ImplantFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ namespace {
 // A tooth: a cube of half size h around c.
 GeometryObject* AddTooth(Geometry& scene, int toothIndex, float h, const Point& c)
 {
-    auto* tooth = new GeometryObject(&scene, false, &scene);
+    auto* tooth = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
     tooth->SetType(
         static_cast<unsigned>(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex))));
     static const unsigned kQuads[6][4]
@@ -44,7 +46,7 @@ GeometryObject* AddTooth(Geometry& scene, int toothIndex, float h, const Point& 
     }
     tooth->CalculateNormals();
     tooth->CalculateBoundBoxLimits();
-    scene.AdoptObject(tooth);
+    ItemsOf(scene).AdoptObject(tooth);
     return tooth;
 }
 
@@ -58,7 +60,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.SetSetupTranslationStep(1000);
+        ParametersOf(scene).SetSetupTranslationStep(1000);
         // A tooth far to the side makes the scene one of separate teeth.
         AddTooth(scene, 3, 1.0f, Point(80, 80, 0));
     }
@@ -72,10 +74,11 @@ protected:
     }
     bool Grab(float x, float y)
     {
-        return scene.CheckMoveAdditionalPoint(x, y, ImplantFixtures::View(), 800, 600, false);
+        return PickingOf(scene).CheckMoveAdditionalPoint(x, y, ImplantFixtures::View(), 800, 600, false);
     }
 
-    Geometry scene;
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
 };
 
 } // namespace
@@ -102,16 +105,16 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
     Press(Qt::Key_Control, true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.StoreSelectedImplant(row.selected);
+        ParametersOf(scene).StoreSelectedImplant(row.selected);
         second->GetMoveableParameters().visible = row.secondVisible;
         second->GetMoveableParameters().movementLocked = row.secondLocked;
         if (row.studyLocked)
             ImplantFixtures::LockImplants(scene);
         EXPECT_EQ(Grab(0.0f, 0.0f), row.kind != 0);
-        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        EXPECT_EQ(PickingOf(scene).GetHandleState().kind, row.kind);
         if (row.kind == 13) {
-            EXPECT_EQ(scene.GetHandleState().index, row.selected);
-            EXPECT_EQ(scene.GetHandleState().axis, 2) << "Ctrl";
+            EXPECT_EQ(PickingOf(scene).GetHandleState().index, row.selected);
+            EXPECT_EQ(PickingOf(scene).GetHandleState().axis, 2) << "Ctrl";
         }
     }
     (void)first;
@@ -120,32 +123,34 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
 TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
 {
     ImplantFixtures::AddImplant(scene);
-    scene.StoreSelectedImplant(0);
+    ParametersOf(scene).StoreSelectedImplant(0);
     GeometryObject* front = AddTooth(scene, 4, 1.0f, Point(0, 0, -8));
     Press(Qt::Key_Shift, true);
     EXPECT_FALSE(Grab(0.0f, 0.0f));
     front->GetObjectParameters().visible = false;
     EXPECT_TRUE(Grab(0.0f, 0.0f));
-    EXPECT_EQ(scene.GetHandleState().axis, 1) << "Shift";
+    EXPECT_EQ(PickingOf(scene).GetHandleState().axis, 1) << "Shift";
 }
 
 TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsItsMarks)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.StoreSelectedImplant(0);
+    ParametersOf(scene).StoreSelectedImplant(0);
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     const Matrix before = implant->GetMatrix();
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
+    PickingOf(scene).MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
     EXPECT_TRUE(implant->IsDragging());
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
+    PickingOf(scene).MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
     Vector moved;
     Matrix after = implant->GetMatrix();
     after.GetTranslation(moved);
     EXPECT_NEAR(moved.x, 2.0f, 1e-4f) << "two screen steps of 0.1 are 2 scene units";
-    scene.MoveAdditionalPointFinished();
+    PickingOf(scene).MoveAdditionalPointFinished();
     EXPECT_FALSE(implant->IsDragging());
-    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
+    EXPECT_EQ(PickingOf(scene).GetHandleState().kind, Zelk::Geometry::ScenePicking::NoHandle);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetMatrix(), before);
@@ -154,17 +159,17 @@ TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsIts
 TEST_F(SceneImplantTest, ShiftDragTurnsTheImplant)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.StoreSelectedImplant(0);
+    ParametersOf(scene).StoreSelectedImplant(0);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     Press(Qt::Key_Shift, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     const Matrix before = implant->GetMatrix();
-    scene.MoveAdditionalPoint(
+    PickingOf(scene).MoveAdditionalPoint(
         ImplantFixtures::View(), Point(0.3f, 0, 0), Point(0.3f, 0.1f, 0), Vector(), true);
-    scene.MoveAdditionalPoint(
+    PickingOf(scene).MoveAdditionalPoint(
         ImplantFixtures::View(), Point(0.3f, 0.1f, 0), Point(0.2f, 0.3f, 0), Vector(), false);
     EXPECT_NE(implant->GetMatrix(), before);
-    scene.MoveAdditionalPointFinished();
+    PickingOf(scene).MoveAdditionalPointFinished();
     EXPECT_FALSE(implant->IsRotating());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
@@ -179,8 +184,8 @@ protected:
         SceneImplantTest::SetUp();
         implant = ImplantFixtures::AddImplant(scene);
         implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
-        scene.StoreSelectedImplant(0);
-        scene.SetGizmoFlag(0, true);
+        ParametersOf(scene).StoreSelectedImplant(0);
+        ParametersOf(scene).SetGizmoFlag(0, true);
         ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(true);
         // The classic gizmo's arrows are known without a drawing.
         ApplicationSettings::Instance().SetCustomGizmosDesign(false);
@@ -215,27 +220,31 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
         if (row.locked)
             ImplantFixtures::LockImplants(scene);
         implant->GetMoveableParameters().visible = row.visible;
-        scene.StoreSelectedImplant(row.selected);
-        EXPECT_EQ(
-            scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true), row.done);
-        EXPECT_EQ(scene.FinishSelectedImplantMovement(), row.done);
-        EXPECT_EQ(scene.FinishSelectedImplantRotation(), row.done);
-        EXPECT_EQ(scene.FinishSelectedImplantPivotMovement(), row.done);
+        ParametersOf(scene).StoreSelectedImplant(row.selected);
+        EXPECT_EQ(AppliancesOf(scene).MoveSelectedImplant(
+                      ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true),
+            row.done);
+        EXPECT_EQ(AppliancesOf(scene).FinishSelectedImplantMovement(), row.done);
+        EXPECT_EQ(AppliancesOf(scene).FinishSelectedImplantRotation(), row.done);
+        EXPECT_EQ(AppliancesOf(scene).FinishSelectedImplantPivotMovement(), row.done);
     }
 }
 
 TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 {
-    EXPECT_FALSE(
-        scene.MoveSelectedImplant(ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
+    EXPECT_FALSE(AppliancesOf(scene).MoveSelectedImplant(
+        ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
         << "nothing under the point";
-    EXPECT_FALSE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0), false))
+    EXPECT_FALSE(
+        AppliancesOf(scene).MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0), false))
         << "no handle held";
     const Matrix before = implant->GetMatrix();
-    ASSERT_TRUE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), true));
-    ASSERT_TRUE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), false));
+    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplant(
+        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), true));
+    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplant(
+        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), false));
     EXPECT_NE(implant->GetMatrix(), before);
-    EXPECT_TRUE(scene.FinishSelectedImplantMovement());
+    EXPECT_TRUE(AppliancesOf(scene).FinishSelectedImplantMovement());
     EXPECT_EQ(implant->GetSelectedAxis(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
@@ -245,11 +254,11 @@ TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 TEST_F(ImplantStepTest, LeadingFlagsFollowTheSelectedImplant)
 {
     Implant* other = ImplantFixtures::AddImplant(scene, 30.0f);
-    scene.StoreSelectedImplant(1);
-    scene.SetSelectedImplantLeading();
+    ParametersOf(scene).StoreSelectedImplant(1);
+    AppliancesOf(scene).SetSelectedImplantLeading();
     EXPECT_FALSE(implant->IsLeading());
     EXPECT_TRUE(other->IsLeading());
-    scene.SetSelectedImplantLeadingAbutment();
+    AppliancesOf(scene).SetSelectedImplantLeadingAbutment();
     EXPECT_TRUE(other->IsLeadingAbutment());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
@@ -260,8 +269,8 @@ TEST_F(ImplantStepTest, LeadingFlagsFollowTheSelectedImplant)
 
 TEST_F(ImplantStepTest, ColourAndNameOfTheSelectedImplantAreUndone)
 {
-    scene.SetSelectedImplantColor(Zelk::Geometry::Color { 1.0f, 0.0f, 0.0f, 1.0f });
-    scene.SetSelectedImplantName(L"left");
+    AppliancesOf(scene).SetSelectedImplantColor(Zelk::Geometry::Color { 1.0f, 0.0f, 0.0f, 1.0f });
+    AppliancesOf(scene).SetSelectedImplantName(L"left");
     EXPECT_EQ(implant->GetMoveableParameters().color.g, 0.0f);
     EXPECT_EQ(implant->GetImplantParameters().name, L"left");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
@@ -274,7 +283,7 @@ TEST_F(ImplantStepTest, ColourAndNameOfTheSelectedImplantAreUndone)
 TEST_F(ImplantStepTest, RegenerationRebuildsEveryImplant)
 {
     implant->GetDefinition()->GetLayer(0)->heightVector = { 20.0 };
-    scene.RegenerateImplants();
+    DisplayOf(scene).RegenerateImplants();
     // The body twice as high reaches z = -15 in its own frame, down from its offset.
     EXPECT_FLOAT_EQ(implant->GetDefinition()->GetLayer(0)->GetBox().min.z, -15.0f);
     EXPECT_FLOAT_EQ(implant->GetDefinition()->GetLayer(0)->GetBox().max.z, 5.0f);
@@ -282,11 +291,12 @@ TEST_F(ImplantStepTest, RegenerationRebuildsEveryImplant)
 
 TEST_F(ImplantStepTest, ImplantsAreVisibleUnlessOneIsHidden)
 {
-    EXPECT_TRUE(scene.AreImplantsVisible());
+    EXPECT_TRUE(DisplayOf(scene).AreImplantsVisible());
     implant->GetMoveableParameters().visible = false;
-    EXPECT_FALSE(scene.AreImplantsVisible());
-    Geometry empty;
-    EXPECT_TRUE(empty.AreImplantsVisible());
+    EXPECT_FALSE(DisplayOf(scene).AreImplantsVisible());
+    const Zelk::Geometry::OwnedScene emptyOwner = Zelk::Geometry::MakeScene();
+    Geometry& empty = *emptyOwner;
+    EXPECT_TRUE(DisplayOf(empty).AreImplantsVisible());
 }
 
 TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
@@ -303,17 +313,19 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        Geometry local;
+        const Zelk::Geometry::OwnedScene localOwner = Zelk::Geometry::MakeScene();
+        Geometry& local = *localOwner;
         ImplantFixtures::AddImplant(local);
         GeometryObject* tooth = AddTooth(local, 4, 1.0f, Point(0, 0, row.toothZ));
-        local.StoreSelectedImplant(-1);
-        local.SetSelectionIsObject(true);
-        local.SetSelectedObjectType(0x700);
+        ParametersOf(local).StoreSelectedImplant(-1);
+        ParametersOf(local).SetSelectionIsObject(true);
+        ParametersOf(local).SetSelectedObjectType(0x700);
         bool implantSelected = !row.implantSelected;
-        ASSERT_TRUE(local.SelectMoveableAt(0.0f, 0.0f, ImplantFixtures::View(), implantSelected));
+        ASSERT_TRUE(ItemsOf(local).SelectMoveableAt(0.0f, 0.0f, ImplantFixtures::View(), implantSelected));
         EXPECT_EQ(implantSelected, row.implantSelected);
-        EXPECT_EQ(local.GetParameters().selectedImplant, row.implant);
-        EXPECT_EQ(local.GetParameters().selectedObjectType, row.implantSelected ? 0x700 : tooth->GetType())
+        EXPECT_EQ(ParametersOf(local).GetParameters().selectedImplant, row.implant);
+        EXPECT_EQ(ParametersOf(local).GetParameters().selectedObjectType,
+            row.implantSelected ? 0x700 : tooth->GetType())
             << "an implant hit leaves the object selection";
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     }
@@ -322,11 +334,13 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
 TEST_F(ImplantStepTest, APivotStepMovesOnlyThePivot)
 {
     const Matrix before = implant->GetMatrix();
-    ASSERT_TRUE(scene.MoveSelectedImplantPivot(ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), true));
-    ASSERT_TRUE(scene.MoveSelectedImplantPivot(ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), false));
+    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplantPivot(
+        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), true));
+    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplantPivot(
+        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), false));
     EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 3.0f) << "the sagittal arrow moves x";
     EXPECT_EQ(implant->GetMatrix(), before);
-    EXPECT_TRUE(scene.FinishSelectedImplantPivotMovement());
+    EXPECT_TRUE(AppliancesOf(scene).FinishSelectedImplantPivotMovement());
     while (HistoryManager::Instance().GetUndoCount() > 0)
         HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetMoveableParameters().points[0].x, 0.0f);
@@ -338,16 +352,18 @@ TEST_F(SceneImplantTest, AToothDragKeepsItsStartAndMarksUntilTheRelease)
     Matrix placed;
     placed.Translate(0.0f, 0.0f, 0.5f);
     tooth->GetObjectParameters().transformation = placed;
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(tooth->GetType());
+    ParametersOf(scene).SetSelectionIsObject(true);
+    ParametersOf(scene).SetSelectedObjectType(tooth->GetType());
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
-    ASSERT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::SetupToothHandle);
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
+    ASSERT_EQ(PickingOf(scene).GetHandleState().kind, Zelk::Geometry::ScenePicking::SetupToothHandle);
+    PickingOf(scene).MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
     EXPECT_FLOAT_EQ(tooth->GetDragStartTranslation().z, 0.5f);
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
+    PickingOf(scene).MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
     EXPECT_TRUE(tooth->IsDragging());
-    scene.MoveAdditionalPointFinished();
+    PickingOf(scene).MoveAdditionalPointFinished();
     EXPECT_FALSE(tooth->IsDragging());
     EXPECT_EQ(tooth->GetDragStartTranslation().z, 0.0f);
 }

@@ -15,7 +15,8 @@
 #include "related_projects/hubframe/HubPaths.h"
 
 #include "zelk/arches/GavartArch.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
@@ -372,7 +373,7 @@ TEST_F(PlexaModelLibraryTest, TheExportedArchGoesIntoTheChosenModelAndNothingEls
     Zelk::Studies::Study study(false);
     ASSERT_TRUE(study.LoadStudyFromBuffer(after.constData(), std::size_t(after.size()), false));
     ASSERT_EQ(study.GetGeometryCount(), 2u);
-    const Zelk::Arches::GavartArch& arch = study.GetGeometry(1)->GetGavartArch();
+    const Zelk::Arches::GavartArch& arch = ArchesOf(*study.GetGeometry(1)).GetGavartArch();
     ASSERT_EQ(arch.upperPoints.size(), 2u);
     EXPECT_EQ(arch.upperPoints[1], Zelk::Math::Point(-4, 5.25f, 6));
     ASSERT_EQ(arch.lowerPoints.size(), 1u);
@@ -381,7 +382,7 @@ TEST_F(PlexaModelLibraryTest, TheExportedArchGoesIntoTheChosenModelAndNothingEls
         ASSERT_EQ(arch.pointLists[side].size(), 4u);
         EXPECT_EQ(arch.pointLists[side][3], Zelk::Math::Point(side * 100 + 9, side * 100 + 10, side * 100 + 11));
     }
-    EXPECT_TRUE(study.GetGeometry(0)->GetGavartArch().upperPoints.empty());
+    EXPECT_TRUE(ArchesOf(*study.GetGeometry(0)).GetGavartArch().upperPoints.empty());
 
     // Written again: the records are replaced, not added.
     ASSERT_EQ(Save(file, m_dir.Path(), 1), 0);

@@ -1,6 +1,8 @@
 #include "RusianCardTestSupport.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/MedicalCardPath.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
@@ -19,21 +21,24 @@ CardStudy::CardStudy(const QString& fileName)
 {
     Zelk::Studies::StudyModelRecords* records = m_study->GetModelRecords(&Scene());
     records->clinicalCard = std::make_unique<RusianData>();
-    Scene().SetClinicalCard(records->clinicalCard.get());
+    RecordsOf(Scene()).SetClinicalCard(records->clinicalCard.get());
     m_study->SetSourceStudyFile(m_dir.FilePath(fileName).toStdWString(), nullptr);
     Zelk::Geometry::RegisterMedicalCardServices();
 }
 
 CardStudy::~CardStudy() = default;
 
-RusianData& CardStudy::Card() { return *Scene().GetClinicalCard(); }
+RusianData& CardStudy::Card()
+{
+    return *RecordsOf(Scene()).GetClinicalCard();
+}
 Zelk::Studies::PersonalInformation& CardStudy::Info() { return *m_study->GetPersonalInformation(); }
 Zelk::Studies::Study& CardStudy::GetStudy() { return *m_study; }
 Zelk::Geometry::Geometry& CardStudy::Scene() { return *m_study->GetGeometry(0); }
 
 void CardStudy::DropCard()
 {
-    Scene().SetClinicalCard(nullptr);
+    RecordsOf(Scene()).SetClinicalCard(nullptr);
     m_study->GetModelRecords(&Scene())->clinicalCard.reset();
 }
 
@@ -42,10 +47,13 @@ QString CardStudy::StudyPath() const { return QString::fromStdWString(m_study->G
 
 QString CardStudy::CardPath() const
 {
-    return QString::fromStdWString(Zelk::Geometry::Geometry::GetMedicalCardPath(m_study->GetStudyPath()));
+    return QString::fromStdWString(Zelk::Geometry::GetMedicalCardPath(m_study->GetStudyPath()));
 }
 
-bool CardStudy::Generate() { return Scene().GenerateMedicalCard(m_study.get()); }
+bool CardStudy::Generate()
+{
+    return RecordsOf(Scene()).GenerateMedicalCard(m_study.get());
+}
 
 RusianData EmptyCardRecord()
 {

@@ -3,8 +3,9 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
@@ -32,9 +33,10 @@ namespace {
 constexpr int kUpperJaw = 0;
 constexpr int kNerve = 0x20100;
 
-void AddContour(Geometry& model, Geometry::ToothContourSet set, int tooth, int points, bool finished)
+void AddContour(Geometry& model, Zelk::Geometry::SceneSegmentation::ToothContourSet set, int tooth,
+    int points, bool finished)
 {
-    auto contour = std::make_shared<ToothContour>(&model);
+    auto contour = std::make_shared<ToothContour>(ContoursOf(&model));
     contour->SetToothName(unsigned(tooth));
     for (int i = 0; i < points; ++i) {
         GeometryObjectPoint p(float(i), float(tooth), -float(i));
@@ -43,7 +45,7 @@ void AddContour(Geometry& model, Geometry::ToothContourSet set, int tooth, int p
         contour->GetPoints().push_back(p);
     }
     contour->SetFinished(finished);
-    model.GetToothContourMap(set)[tooth] = contour;
+    SegmentationOf(model).GetToothContourMap(set)[tooth] = contour;
 }
 
 // One object in both lists, one retained only: a nerve canal with its path.
@@ -51,23 +53,24 @@ void Fill(Geometry& model)
 {
     GeometryObject* jaw = ZelkTest::AddTetrahedron(model, kUpperJaw, L"Upper jaw");
     jaw->AddRef();
-    model.AdoptRetainedObject(jaw);
+    SegmentationOf(model).AdoptRetainedObject(jaw);
     {
-        Geometry scratch;
+        const Zelk::Geometry::OwnedScene scratchOwner = Zelk::Geometry::MakeScene();
+        Geometry& scratch = *scratchOwner;
         GeometryObject* nerve = ZelkTest::AddTetrahedron(scratch, kNerve, L"Nerve");
         nerve->SetNerve(true);
         nerve->GetObjectParameters().nervePoints = { Point(1, 2, 3), Point(3, 2, 1) };
         nerve->AddRef();
-        model.AdoptRetainedObject(nerve);
+        SegmentationOf(model).AdoptRetainedObject(nerve);
     }
-    AddContour(model, Geometry::CurrentToothContours, 0, 3, true);
-    AddContour(model, Geometry::CurrentToothContours, 31, 0, false);
-    AddContour(model, Geometry::FirstSavedToothContours, 8, 2, true);
-    AddContour(model, Geometry::SecondSavedToothContours, 16, 1, false);
-    model.StoreContourStep(2);
-    model.StoreContourWorkflowFlag(true);
-    model.StoreConeSize(5);
-    model.SetModelState(4, nullptr);
+    AddContour(model, Zelk::Geometry::SceneSegmentation::CurrentToothContours, 0, 3, true);
+    AddContour(model, Zelk::Geometry::SceneSegmentation::CurrentToothContours, 31, 0, false);
+    AddContour(model, Zelk::Geometry::SceneSegmentation::FirstSavedToothContours, 8, 2, true);
+    AddContour(model, Zelk::Geometry::SceneSegmentation::SecondSavedToothContours, 16, 1, false);
+    ParametersOf(model).StoreContourStep(2);
+    ParametersOf(model).StoreContourWorkflowFlag(true);
+    ParametersOf(model).StoreConeSize(5);
+    SegmentationOf(model).SetModelState(4, nullptr);
 }
 
 std::string SavedFilled()
@@ -101,9 +104,9 @@ TEST(StudySegmentationChunksTest, ContoursStepAndRetainedObjectsRoundTrip)
     ASSERT_TRUE(Load(loaded, file));
     Geometry& model = *loaded.GetGeometry(0);
 
-    const auto& current = model.GetToothContourMap();
+    const auto& current = SegmentationOf(model).GetToothContourMap();
     ASSERT_EQ(current.size(), 2u);
-    const ToothContour* first = model.GetToothContourOfIndex(0);
+    const ToothContour* first = SegmentationOf(model).GetToothContourOfIndex(0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsFinished());
     ASSERT_EQ(first->GetPoints().size(), 3u);
@@ -111,22 +114,30 @@ TEST(StudySegmentationChunksTest, ContoursStepAndRetainedObjectsRoundTrip)
     EXPECT_EQ(first->GetPoints()[2].objectType, kUpperJaw);
     EXPECT_EQ(first->GetPoints()[2].elementIndex, 102);
     EXPECT_EQ(first->GetName(), L"Tooth: 11");
-    const ToothContour* last = model.GetToothContourOfIndex(31);
+    const ToothContour* last = SegmentationOf(model).GetToothContourOfIndex(31);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->GetPoints().empty());
     EXPECT_FALSE(last->IsFinished());
     EXPECT_EQ(last->GetName(), L"Tooth: 48");
-    EXPECT_EQ(model.GetToothContourMap(Geometry::FirstSavedToothContours).count(8), 1u);
-    EXPECT_EQ(model.GetToothContourMap(Geometry::SecondSavedToothContours).at(16)->GetPoints().size(), 1u);
+    EXPECT_EQ(SegmentationOf(model)
+                  .GetToothContourMap(Zelk::Geometry::SceneSegmentation::FirstSavedToothContours)
+                  .count(8),
+        1u);
+    EXPECT_EQ(SegmentationOf(model)
+                  .GetToothContourMap(Zelk::Geometry::SceneSegmentation::SecondSavedToothContours)
+                  .at(16)
+                  ->GetPoints()
+                  .size(),
+        1u);
 
-    const auto& p = model.GetParameters();
+    const auto& p = ParametersOf(model).GetParameters();
     EXPECT_EQ(p.contourStep, 2);
     EXPECT_TRUE(p.contourWorkflowFlag);
     EXPECT_EQ(p.coneSize, 5);
     EXPECT_EQ(p.modelState, 4);
 
     // The jaw was in both lists and comes back as two separate objects.
-    const std::vector<GeometryObject*> retained = model.GetRetainedObjects();
+    const std::vector<GeometryObject*> retained = ItemsOf(model).GetRetainedObjects();
     ASSERT_EQ(retained.size(), 2u);
     const auto listed = ZelkTest::ObjectsOf(&model);
     ASSERT_EQ(listed.size(), 1u);
@@ -166,14 +177,18 @@ TEST(StudySegmentationChunksTest, LooseForms)
                 + ChunkBytes(0x1600, manual.GetPayload()))
             .Build()));
     Geometry& model = *study.GetGeometry(0);
-    const ToothContour* contour = model.GetToothContourOfIndex(5);
+    const ToothContour* contour = SegmentationOf(model).GetToothContourOfIndex(5);
     ASSERT_NE(contour, nullptr);
     // The first contour read for a tooth stays; any non-zero finished byte is finished.
     EXPECT_EQ(contour->GetPoints().size(), 2u);
     EXPECT_TRUE(contour->IsFinished());
-    EXPECT_EQ(model.GetToothContourMap(Geometry::SecondSavedToothContours).at(40)->GetName(), L"Object");
-    EXPECT_EQ(model.GetParameters().contourStep, 3);
-    EXPECT_TRUE(model.GetParameters().contourWorkflowFlag);
+    EXPECT_EQ(SegmentationOf(model)
+                  .GetToothContourMap(Zelk::Geometry::SceneSegmentation::SecondSavedToothContours)
+                  .at(40)
+                  ->GetName(),
+        L"Object");
+    EXPECT_EQ(ParametersOf(model).GetParameters().contourStep, 3);
+    EXPECT_TRUE(ParametersOf(model).GetParameters().contourWorkflowFlag);
 }
 
 TEST(StudySegmentationChunksTest, CutAndHostilePayloadsFail)

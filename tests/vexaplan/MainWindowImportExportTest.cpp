@@ -6,10 +6,12 @@
 
 #include "zelk/components/ExportCephalometryDialog.h"
 #include "zelk/components/ViewPictureWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
 #include "support/Admesh.h"
@@ -328,12 +330,12 @@ TEST_F(MainWindowFileCommandsTest, ExportLeavesOutTheObjectsOfAHiddenGroup)
     auto* group = new Zelk::Geometry::GeometryGroup(&scene);
     group->SetId(40);
     group->SetVisible(false, nullptr);
-    scene.AdoptGroup(group);
+    ItemsOf(scene).AdoptGroup(group);
     for (const int type : { 0x1500, 0x1600 }) {
-        auto* box = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+        auto* box = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
         box->SetType(static_cast<unsigned>(type));
         SceneFixtures::FillCube(*box, 1.0f, Zelk::Math::Point(float(type / 0x100) * 5.0f, 0, 0));
-        scene.AdoptObject(box);
+        ItemsOf(scene).AdoptObject(box);
         if (type == 0x1600)
             box->GetParameters().groupId = 40; // shown itself, but its group is hidden
     }

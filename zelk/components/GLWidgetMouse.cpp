@@ -5,13 +5,14 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/PointDragSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/implants/Implant.h"
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/KeyboardState.h"
@@ -69,7 +70,7 @@ const char* GizmoCursor(int flags)
 // The selected attachment that must stay on its tooth: it slides over it instead of moving freely.
 bool IsFixedAttachmentSelected(const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
+    const Geometry::GeometryObject* selected = ItemsOf(scene).GetSelectedGeometryObject();
     return selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed();
 }
 
@@ -187,17 +188,18 @@ bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, c
     ToNormalized(position.x(), position.y(), nx, ny);
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    if (m_secondModelView && scene.CheckMoveSuperimpositionPoint(nx, ny, view, first, last, true))
+    if (m_secondModelView && PickingOf(scene).CheckMoveSuperimpositionPoint(nx, ny, view, first, last, true))
         return true;
-    if (m_dragsSuperimpositionTargets && scene.CheckMoveSuperimpositionVolumePoint(nx, ny, view, true))
+    if (m_dragsSuperimpositionTargets
+        && PickingOf(scene).CheckMoveSuperimpositionVolumePoint(nx, ny, view, true))
         return true;
-    if (scene.CheckMoveGeometryObjectPoint(nx, ny, view, true))
+    if (PickingOf(scene).CheckMoveGeometryObjectPoint(nx, ny, view, true))
         return true;
-    if (scene.IsCuttingPolygonTool()) {
+    if (PickingOf(scene).IsCuttingPolygonTool()) {
         Math::Point nearPoint, farPoint;
         if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
             const Math::Point d = farPoint - nearPoint;
-            if (scene.CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), true))
+            if (DisplayOf(scene).CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), true))
                 return true;
         }
     }
@@ -219,7 +221,7 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
         && (!m_owner || m_owner->AreObjectsShownIn(this))) {
         Math::GeometryObjectPoint hit;
         if (PickGeometryObjectPoint(nx, ny, view, hit)) {
-            m_pivotPoint = hit.position * scene->GetGeometryObjectMatrix(hit.objectType);
+            m_pivotPoint = hit.position * ItemsOf(*scene).GetGeometryObjectMatrix(hit.objectType);
             m_pivotMarkerShown = true;
         }
     }
@@ -230,19 +232,20 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
     // fixed attachment takes the handle under the cursor for its slide over the tooth.
     if (m_study && m_owner && scene && (objectMode == 1 || objectMode == 2)) {
         if (IsFixedAttachmentSelected(*scene))
-            scene->AttachmentDragStart(view, Math::Point(nx, ny, 0.0f));
+            AppliancesOf(*scene).AttachmentDragStart(view, Math::Point(nx, ny, 0.0f));
         else
-            m_pressOnSelection = scene->IsOnSelected(view, nx, ny);
+            m_pressOnSelection = DisplayOf(*scene).IsOnSelected(view, nx, ny);
     }
     if (m_study && m_owner && scene && objectMode >= 1 && objectMode <= 4) {
         // Scaling has no picture handle: a press in that mode goes on to the gizmos.
         if (m_owner->AllowsPictureDrag() && objectMode <= 3
-            && scene->CheckPictureDrag(view, nx, ny, objectMode == 1) != 0)
+            && CephalometryOf(*scene).CheckPictureDrag(view, nx, ny, objectMode == 1) != 0)
             m_dragKind = PictureDrag;
-        else if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
+        else if (m_owner->AllowsImplantGizmo()
+            && PickingOf(*scene).CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
             m_dragKind = ImplantDrag;
         else if (m_owner->AreObjectsShownIn(this) && m_owner->AllowsObjectGizmo()
-            && scene->CheckMoveSelectionAxis(view, nx, ny, objectMode == 1, objectMode == 4) != 0)
+            && PickingOf(*scene).CheckMoveSelectionAxis(view, nx, ny, objectMode == 1, objectMode == 4) != 0)
             m_dragKind = GizmoDrag;
         if (m_dragKind != NoDrag) {
             m_lastMousePosition = position;
@@ -251,7 +254,7 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
             return;
         }
     }
-    if (scene && scene->CheckMoveAdditionalPoint(nx, ny, view, width(), height(), false)) {
+    if (scene && PickingOf(*scene).CheckMoveAdditionalPoint(nx, ny, view, width(), height(), false)) {
         m_additionalPointDrag = true;
         m_lastMousePosition = position;
         m_leftDragActive = true;
@@ -316,8 +319,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
             const float depth = GetOriginDepth(view);
             const Math::Point from = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), depth);
             const Math::Point to = ToNormalizedPoint(position.x(), position.y(), depth);
-            scene->MoveAdditionalPoint(view, from, to, UnprojectDelta(m_lastMousePosition, position, view),
-                m_cameraStepPending);
+            PickingOf(*scene).MoveAdditionalPoint(
+                view, from, to, UnprojectDelta(m_lastMousePosition, position, view), m_cameraStepPending);
         }
         m_cameraStepPending = false;
     } else if (m_dragKind == ImplantDrag && !m_pointDragAfterPick) {
@@ -349,31 +352,33 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
     ToNormalized(position.x(), position.y(), nx, ny);
     const unsigned first = m_owner->GetFirstPickType(this);
     const unsigned last = m_owner->GetLastPickType(this);
-    if (m_secondModelView && scene.IsListPointDragged(Geometry::Geometry::kModelList)) {
-        scene.MoveSuperimpositionPoint(nx, ny, view, first, last);
+    if (m_secondModelView && PickingOf(scene).IsListPointDragged(Geometry::ScenePicking::kModelList)) {
+        PickingOf(scene).MoveSuperimpositionPoint(nx, ny, view, first, last);
         return true;
     }
-    if (m_dragsSuperimpositionTargets && scene.IsListPointDragged(Geometry::Geometry::kReferenceList)) {
+    if (m_dragsSuperimpositionTargets
+        && PickingOf(scene).IsListPointDragged(Geometry::ScenePicking::kReferenceList)) {
         // The second list holds places: on a surface where one lies under the cursor, else in the volume.
         Math::GeometryObjectPoint hit;
         Math::Point world;
         Math::VolumePoint voxel;
-        if (PickGeometryObjectPoint(nx, ny, view, hit) && scene.GetGeometryObjectPointWorldPosition(hit, world))
-            scene.MoveSuperimpositionVolumePoint(Math::VolumePoint(world, 0));
+        if (PickGeometryObjectPoint(nx, ny, view, hit)
+            && MeasurementsOf(&scene)->GetGeometryObjectPointWorldPosition(hit, world))
+            PickingOf(scene).MoveSuperimpositionVolumePoint(Math::VolumePoint(world, 0));
         else if (PickVolumePoint(nx, ny, view, voxel))
-            scene.MoveSuperimpositionVolumePoint(voxel);
+            PickingOf(scene).MoveSuperimpositionVolumePoint(voxel);
         return true;
     }
     if (Geometry::GeometryBrushPicks::ContinueStroke(scene, nx, ny, view, first, last))
         return true;
-    if (scene.GetPointDragKind() != 0) {
+    if (PickingOf(scene).GetPointDragKind() != 0) {
         // A measurement point goes to the volume where the volume lies nearer than the surface.
         Math::VolumePoint voxel;
-        if (scene.IsMeasurementsPageShown() && PickVolumePoint(nx, ny, view, voxel)) {
+        if (MeasuringOf(scene).IsMeasurementsPageShown() && PickVolumePoint(nx, ny, view, voxel)) {
             Math::GeometryObjectPoint hit;
             bool volumeNearer = !PickGeometryObjectPoint(nx, ny, view, hit);
             if (!volumeNearer) {
-                Math::Point onObject = hit.position * scene.GetGeometryObjectMatrix(hit.objectType);
+                Math::Point onObject = hit.position * ItemsOf(scene).GetGeometryObjectMatrix(hit.objectType);
                 onObject.Transform(view);
                 Math::Point inVolume = voxel.position;
                 inVolume.Transform(view);
@@ -382,14 +387,14 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
             if (volumeNearer && Geometry::MoveMeasurementPointInVolume(scene, voxel.position))
                 return true;
         }
-        scene.MoveGeometryObjectPoint(nx, ny, view, first, last);
+        PickingOf(scene).MoveGeometryObjectPoint(nx, ny, view, first, last);
         return true;
     }
-    if (scene.IsCuttingPolygonDragged()) {
+    if (DisplayOf(scene).IsCuttingPolygonDragged()) {
         Math::Point nearPoint, farPoint;
         if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
             const Math::Point d = farPoint - nearPoint;
-            scene.MoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z));
+            DisplayOf(scene).MoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z));
         }
         return true;
     }
@@ -486,33 +491,34 @@ void GLWidget::ObjectDragStep(const QPoint& position)
     Math::Matrix view;
     GetViewMatrix(view, true, true, true);
     Math::Matrix sceneView = view;
-    sceneView.Multiply(scene->GetParameters().globalMatrix);
+    sceneView.Multiply(ParametersOf(*scene).GetParameters().globalMatrix);
     const Math::Vector delta = UnprojectDelta(m_lastMousePosition, position, sceneView);
     const Math::Point last = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), GetOriginDepth(view));
     const bool first = m_cameraStepPending;
     m_cameraStepPending = false;
     if ((mode == 1 || mode == 2 || controlShift) && IsFixedAttachmentSelected(*scene)) {
-        scene->AttachmentDrag(view, last, ToNormalizedPoint(position.x(), position.y(), GetOriginDepth(view)));
+        AppliancesOf(*scene).AttachmentDrag(
+            view, last, ToNormalizedPoint(position.x(), position.y(), GetOriginDepth(view)));
         return;
     }
     // The gingiva goes half transparent while a selection is moved or turned, so teeth show through.
     const bool fade = (mode == 1 || mode == 2 || controlShift)
-        && !(mode == 1 && !controlShift && m_pressOnSelection && scene->GetSelectedGeometryObject());
+        && !(mode == 1 && !controlShift && m_pressOnSelection && ItemsOf(*scene).GetSelectedGeometryObject());
     if (fade)
         Geometry::SetJawsTransparency(*scene, 0.5f, false);
     if (mode == 1 || controlShift) {
         // An arrow moves, a ring turns.
-        const int handle = scene->CheckMoveSelectionAxis(view, last.x, last.y, true, false);
+        const int handle = PickingOf(*scene).CheckMoveSelectionAxis(view, last.x, last.y, true, false);
         if (handle == 1 || handle == 2 || handle == 4)
-            scene->DragSelectedMove(view, last, delta, first);
+            DisplayOf(*scene).DragSelectedMove(view, last, delta, first);
         else
-            scene->DragSelectedRotate(view, last, delta, delta, first);
+            DisplayOf(*scene).DragSelectedRotate(view, last, delta, delta, first);
     } else if (mode == 2) {
-        scene->DragSelectedMove(view, last, delta, first);
+        DisplayOf(*scene).DragSelectedMove(view, last, delta, first);
     } else if (mode == 3) {
-        scene->DragSelectedPivot(view, last, delta, first);
+        DisplayOf(*scene).DragSelectedPivot(view, last, delta, first);
     } else if (mode == 4) {
-        scene->DragSelectedScale(view, last, delta, first);
+        DisplayOf(*scene).DragSelectedScale(view, last, delta, first);
     }
 }
 
@@ -531,11 +537,11 @@ void GLWidget::PictureDragStep(const QPoint& position)
     const bool first = m_cameraStepPending;
     m_cameraStepPending = false;
     if (mode == 1)
-        scene->RotatePictureStep(view, last, delta, first);
+        CephalometryOf(*scene).RotatePictureStep(view, last, delta, first);
     else if (mode == 2)
-        scene->MovePictureStep(view, last, delta, first);
+        CephalometryOf(*scene).MovePictureStep(view, last, delta, first);
     else
-        scene->MovePictureCenterStep(view, last, delta, first);
+        CephalometryOf(*scene).MovePictureCenterStep(view, last, delta, first);
 }
 
 void GLWidget::UpdateCursor(const QPoint& position)
@@ -553,37 +559,42 @@ void GLWidget::UpdateCursor(const QPoint& position)
     const int mode = m_camera.objectMouseMode;
     const bool gizmoAllowed = objects && (!m_owner || m_owner->AllowsObjectGizmo());
     if (gizmoAllowed && ((mode >= 1 && mode <= 3) || IsControlShiftHeld())) {
-        const int flags = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1 || IsControlShiftHeld(), false);
+        const int flags = PickingOf(*scene).CheckMoveSelectionAxis(
+            view, nx, ny, mode == 1 || IsControlShiftHeld(), false);
         if (flags != 0) {
             // The handle under the cursor is the one the next drag takes.
-            const Geometry::GeometryParameters& parameters = scene->GetParameters();
+            const Geometry::GeometryParameters& parameters = ParametersOf(*scene).GetParameters();
             if (Geometry::Moveable* item = parameters.selectionIsObject
-                    ? static_cast<Geometry::Moveable*>(scene->GetGeometryObjectOfType(parameters.selectedObjectType))
-                    : scene->GetGeometryGroupByID(parameters.selectedGroupId))
+                    ? static_cast<Geometry::Moveable*>(
+                        ItemsOf(*scene).GetGeometryObjectOfType(parameters.selectedObjectType))
+                    : ItemsOf(*scene).GetGeometryGroupByID(parameters.selectedGroupId))
                 item->SetSelectedAxis(flags);
             SetViewCursor(GizmoCursor(flags));
             return;
         }
     }
-    if (scene->CheckMoveAdditionalPoint(nx, ny, view, width(), height(), true)) {
+    if (PickingOf(*scene).CheckMoveAdditionalPoint(nx, ny, view, width(), height(), true)) {
         SetViewCursor("mouseleft.png");
         return;
     }
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
     if (objects
-        && ((m_secondModelView && scene->CheckMoveSuperimpositionPoint(nx, ny, view, first, last, false))
-            || (m_dragsSuperimpositionTargets && scene->CheckMoveSuperimpositionVolumePoint(nx, ny, view, false))
-            || scene->CheckMoveGeometryObjectPoint(nx, ny, view, false))) {
+        && ((m_secondModelView
+                && PickingOf(*scene).CheckMoveSuperimpositionPoint(nx, ny, view, first, last, false))
+            || (m_dragsSuperimpositionTargets
+                && PickingOf(*scene).CheckMoveSuperimpositionVolumePoint(nx, ny, view, false))
+            || PickingOf(*scene).CheckMoveGeometryObjectPoint(nx, ny, view, false))) {
         SetViewCursor("mouseboth.png");
         return;
     }
-    if (objects && scene->IsCuttingPolygonTool()) {
+    if (objects && PickingOf(*scene).IsCuttingPolygonTool()) {
         Math::Point nearPoint, farPoint;
         if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
             const Math::Point d = farPoint - nearPoint;
-            if (scene->CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), false)) {
-                const int flags = scene->GetCuttingPolygonRingFlags();
+            if (DisplayOf(*scene).CheckMoveCuttingPolygon(
+                    view, nearPoint, Math::Vector(d.x, d.y, d.z), false)) {
+                const int flags = DisplayOf(*scene).GetCuttingPolygonRingFlags();
                 SetViewCursor(flags == 8 ? "mousebothred.png"
                         : flags == 16    ? "mousebothblue.png"
                         : flags == 32    ? "mousebothyellow.png"
@@ -593,7 +604,7 @@ void GLWidget::UpdateCursor(const QPoint& position)
         }
     }
     if (gizmoAllowed && mode >= 1 && mode <= 4) {
-        const int flags = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1, mode == 4);
+        const int flags = PickingOf(*scene).CheckMoveSelectionAxis(view, nx, ny, mode == 1, mode == 4);
         if (flags != 0) {
             SetViewCursor(GizmoCursor(flags));
             return;
@@ -634,34 +645,40 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (Geometry::Geometry* scene = GetGeometry()) {
         // An attachment that moved may spoil the aligners made for it: the user may take it back.
-        if (const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+        if (const Geometry::GeometryObject* selected = ItemsOf(*scene).GetSelectedGeometryObject();
             selected && selected->IsAttachment()) {
-            const bool moved = scene->HasMovedSelection();
+            const bool moved = DisplayOf(*scene).HasMovedSelection();
             if (!selected->IsFreeMovementAllowed())
-                scene->AttachmentDragFinished();
+                AppliancesOf(*scene).AttachmentDragFinished();
             if (moved)
                 AttachmentDialogCommands::WarnAttachmentModification(*scene);
         }
         switch (m_camera.objectMouseMode) {
         case 1:
-            scene->FinishSelectedRotate();
-            scene->EndPictureHandle();
+            DisplayOf(*scene).FinishSelectedRotate();
+            CephalometryOf(*scene).EndPictureHandle();
             m_pressOnSelection = false;
             break;
-        case 2: scene->FinishSelectedMove(); break;
-        case 3: scene->FinishSelectedPivot(); break;
-        case 4: scene->FinishSelectedScale(); break;
+        case 2:
+            DisplayOf(*scene).FinishSelectedMove();
+            break;
+        case 3:
+            DisplayOf(*scene).FinishSelectedPivot();
+            break;
+        case 4:
+            DisplayOf(*scene).FinishSelectedScale();
+            break;
         default: break;
         }
         // Point drags and brush strokes end here; each commits its undo step now.
         Geometry::GeometryBrushPicks::FinishStrokes(*scene);
-        scene->MoveGeometryObjectPointFinished();
-        scene->MoveSuperimpositionPointFinished();
-        scene->MoveCoordinateSystemPointFinished();
-        if (scene->IsCuttingPolygonDragged())
-            scene->MoveCuttingPolygonFinished();
+        PickingOf(*scene).MoveGeometryObjectPointFinished();
+        PickingOf(*scene).MoveSuperimpositionPointFinished();
+        PickingOf(*scene).MoveCoordinateSystemPointFinished();
+        if (DisplayOf(*scene).IsCuttingPolygonDragged())
+            DisplayOf(*scene).MoveCuttingPolygonFinished();
         if (additionalDrag)
-            scene->MoveAdditionalPointFinished();
+            PickingOf(*scene).MoveAdditionalPointFinished();
         if (m_gingivaAlphaSaved)
             Geometry::SetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1], false);
     }
@@ -669,7 +686,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
     m_dragKind = NoDrag;
     update();
     if (Geometry::Geometry* scene = clicked ? GetGeometry() : nullptr) {
-        const auto& implants = scene->GetImplants();
+        const auto& implants = ItemsOf(*scene).GetImplants();
         if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(clicked)) != implants.end())
             emit ImplantSelected(clicked);
     }

@@ -2,12 +2,13 @@
 
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/Axis.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -109,7 +110,7 @@ namespace {
 // Where the slider stands for the scene's aligner stage: the start of the stage's span.
 int GetAlignerSliderValue(const Geometry::Geometry& scene)
 {
-    const Geometry::SceneTreatmentState& treatment = scene.GetTreatmentState();
+    const Geometry::SceneTreatmentState& treatment = ParametersOf(scene).GetTreatmentState();
     const int* counts = treatment.alignerStageCounts;
     const int count = std::max(counts[0], counts[1]);
     return count > 0 ? std::clamp(treatment.currentAlignerStage * 1000 / count, 0, 1000) : 0;
@@ -122,15 +123,15 @@ void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
     if (!m_setupSlider)
         return;
     const Geometry::Geometry* current = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    if (current && IsSetupWorkMode(current->GetWorkMode())) {
+    if (current && IsSetupWorkMode(DisplayOf(*current).GetWorkMode())) {
         m_setupSlider->move(width() / 2 - m_setupSlider->width() / 2, height() - m_setupSlider->height() - 25);
         // The frame only shows the step; writing it must not set the step again.
         const QSignalBlocker quiet(m_setupSlider);
-        m_setupSlider->setValue(current->GetWorkMode() == Geometry::WorkMode::Aligners
+        m_setupSlider->setValue(DisplayOf(*current).GetWorkMode() == Geometry::WorkMode::Aligners
                 ? GetAlignerSliderValue(*current)
-                : current->GetSetupStep());
+                : ObjectSceneOf(current)->GetSetupStep());
     }
-    m_setupSlider->setVisible(scene && IsSetupWorkMode(scene->GetWorkMode()) && !m_previewView);
+    m_setupSlider->setVisible(scene && IsSetupWorkMode(DisplayOf(*scene).GetWorkMode()) && !m_previewView);
 }
 
 void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
@@ -138,15 +139,15 @@ void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    if (scene->GetWorkMode() == Geometry::WorkMode::Aligners) {
+    if (DisplayOf(*scene).GetWorkMode() == Geometry::WorkMode::Aligners) {
         // The aligners: the slider's 0 to 1000 spans the stages of the jaw with more of them.
-        Geometry::SceneTreatmentState& treatment = scene->GetTreatmentState();
+        Geometry::SceneTreatmentState& treatment = ParametersOf(*scene).GetTreatmentState();
         const int* counts = treatment.alignerStageCounts;
         const int count = std::max(counts[0], counts[1]);
         const int stage = static_cast<int>(count * (std::clamp(value, 0, 1000) / 1000.0));
         if (stage != treatment.currentAlignerStage) {
             treatment.currentAlignerStage = stage;
-            scene->NotifyComponentsChanged();
+            NotificationsOf(*scene).NotifyComponentsChanged();
         }
         return;
     }
@@ -164,17 +165,18 @@ void GLWidget::SetupSliderReleasedSlot()
     if (!setup || !scene)
         return;
     auto* set = new History::HistorySet;
-    scene->ReapplyCuttingPlanes(set);
-    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    MeasuringOf(*scene).ReapplyCuttingPlanes(set);
+    const Geometry::GeometryParameters& selection = ParametersOf(*scene).GetParameters();
     if (selection.selectionIsObject) {
-        if (Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(selection.selectedObjectType))
-            scene->DetectCollisionsOfObject(object);
-    } else if (scene->GetGeometryGroupByID(selection.selectedGroupId)) {
-        scene->DetectCollisionsOfGroup(selection.selectedGroupId);
+        if (Geometry::GeometryObject* object
+            = ItemsOf(*scene).GetGeometryObjectOfType(selection.selectedObjectType))
+            ItemsOf(*scene).DetectCollisionsOfObject(object);
+    } else if (ItemsOf(*scene).GetGeometryGroupByID(selection.selectedGroupId)) {
+        ItemsOf(*scene).DetectCollisionsOfGroup(selection.selectedGroupId);
     }
     History::HistoryManager::Instance().AddHistorySet(set);
-    scene->NotifyGeometryChanged();
-    scene->NotifyComponentsChanged();
+    NotificationsOf(*scene).NotifyGeometryChanged();
+    NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 // ---- Selection texts -------------------------------------------------------------------------
@@ -182,16 +184,16 @@ void GLWidget::SetupSliderReleasedSlot()
 std::vector<std::function<int()>> GLWidget::MakeMovementTexts(
     const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text)
 {
-    return { [&scene, tooth, &text] { return scene.GetRotationMovement(tooth, text); },
-        [&scene, tooth, &text] { return scene.GetAPMovement(tooth, text); },
-        [&scene, tooth, &text] { return scene.GetExtrusionIntrusion(tooth, text, false); },
-        [&scene, tooth, &text] { return scene.GetRootMovement(tooth, text); } };
+    return { [&scene, tooth, &text] { return AppliancesOf(scene).GetRotationMovement(tooth, text); },
+        [&scene, tooth, &text] { return AppliancesOf(scene).GetAPMovement(tooth, text); },
+        [&scene, tooth, &text] { return MeasuringOf(scene).GetExtrusionIntrusion(tooth, text, false); },
+        [&scene, tooth, &text] { return AppliancesOf(scene).GetRootMovement(tooth, text); } };
 }
 
 int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y)
 {
-    const Geometry::GeometryObject* object = scene.GetSelectedGeometryObject();
-    if (object && object->IsVisible() && scene.IsSelectedMoveableMovable() && !m_previewView) {
+    const Geometry::GeometryObject* object = ItemsOf(scene).GetSelectedGeometryObject();
+    if (object && object->IsVisible() && ItemsOf(scene).IsSelectedMoveableMovable() && !m_previewView) {
         QString text;
         for (const std::function<int()>& produce : MakeMovementTexts(scene, object, text)) {
             text.clear();
@@ -214,14 +216,15 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
     }
     if (object && object->IsVisible() && object->GetMoveableParameters().lowerJaw)
         y = DrawArticulatorLines(painter, scene, y);
-    const Geometry::GeometryParameters& selection = scene.GetParameters();
+    const Geometry::GeometryParameters& selection = ParametersOf(scene).GetParameters();
     const auto* group = selection.selectionIsObject
         ? nullptr
-        : dynamic_cast<const Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(selection.selectedGroupId));
+        : dynamic_cast<const Geometry::GeometryGroup*>(
+            ItemsOf(scene).GetGeometryGroupByID(selection.selectedGroupId));
     if (!group || !group->IsVisible())
         return y;
     Math::Vector rotation, translation;
-    if (scene.GetGroupCommonPoints(group, rotation, translation)) {
+    if (ItemsOf(scene).GetGroupCommonPoints(group, rotation, translation)) {
         const QString sagittal = Brackets::GetSagittalAxis()->letter;
         const QString axial = Brackets::GetAxialAxis()->letter;
         const QString coronal = Brackets::GetCoronalAxis()->letter;
@@ -244,7 +247,7 @@ int GLWidget::DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& 
 {
     // Only the mandible follows the articulator, so its values are shown with lower-jaw items; a
     // value at rest says nothing and is left out.
-    const Geometry::GeometryObjectScene::Articulator articulator = scene.GetArticulator();
+    const Geometry::GeometryObjectScene::Articulator articulator = ObjectSceneOf(&scene)->GetArticulator();
     const auto line = [&](const char* text, float value) {
         if (std::fabs(value) <= 0.001f)
             return;
@@ -265,18 +268,18 @@ void GLWidget::DrawSelectedPointMarker(QPainter* painter, Geometry::Geometry* sc
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     const bool control = modifiers == Qt::ControlModifier;
     const bool shift = modifiers == Qt::ShiftModifier;
-    if (!painter || !scene || !(control || shift) || !scene->IsSelectedMoveableMovable())
+    if (!painter || !scene || !(control || shift) || !ItemsOf(*scene).IsSelectedMoveableMovable())
         return;
-    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    const Geometry::GeometryParameters& selection = ParametersOf(*scene).GetParameters();
     const Geometry::Moveable* item = selection.selectionIsObject
-        ? static_cast<const Geometry::Moveable*>(scene->GetSelectedGeometryObject())
-        : scene->GetGeometryGroupByID(selection.selectedGroupId);
+        ? static_cast<const Geometry::Moveable*>(ItemsOf(*scene).GetSelectedGeometryObject())
+        : ItemsOf(*scene).GetGeometryGroupByID(selection.selectedGroupId);
     if (!item)
         return;
     const Geometry::MoveableParameters& parameters = item->GetMoveableParameters();
     const int pivot = std::clamp(parameters.currentPoint, 0, 4);
     Math::Point at = parameters.points[pivot];
-    at.Transform(scene->GetGlobalMatrix());
+    at.Transform(ItemsOf(*scene).GetGlobalMatrix());
     Math::Matrix view;
     GetViewMatrix(view, true, true, true);
     at.Transform(view);
@@ -305,11 +308,11 @@ void GLWidget::DrawCentredPrompts(QPainter& painter)
     if (!current)
         return;
     QStringList prompts;
-    if (current->IsCutPositionHintShown() && !m_previewView)
+    if (DisplayOf(*current).IsCutPositionHintShown() && !m_previewView)
         prompts << Label("Select point for cut");
-    const Math::Point* points = current->GetParameters().archPositioningPoints;
+    const Math::Point* points = ParametersOf(*current).GetParameters().archPositioningPoints;
     for (int jaw = 0; jaw < 2; ++jaw) {
-        if (!current->IsArchPositioningMode(jaw))
+        if (!ArchesOf(*current).IsArchPositioningMode(jaw))
             continue;
         QString prompt;
         for (int i = 0; i < 4 && prompt.isEmpty(); ++i) {
@@ -337,9 +340,9 @@ void GLWidget::DrawCentredPrompts(QPainter& painter)
 void GLWidget::DrawCutPlane()
 {
     const Geometry::Geometry* current = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    if (!current || !current->IsCutWindowMode())
+    if (!current || !DisplayOf(*current).IsCutWindowMode())
         return;
-    const Math::Point cut = current->GetCutPosition();
+    const Math::Point cut = DisplayOf(*current).GetCutPosition();
     // The vertical plane through the z axis and the cut point, anchored at the cut point.
     Math::Plane plane;
     plane.SetByPoints(Math::Point(0.0f, 0.0f, 0.0f), cut, Math::Point(0.0f, 0.0f, 1.0f));
@@ -371,15 +374,15 @@ void GLWidget::DrawArchCentrePoints(Geometry::Geometry& scene)
 {
     static const float kColours[4][3] = { { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.0f, 0.0f }, { 0.0f, 1.0f, 0.0f },
         { 0.0f, 0.0f, 1.0f } };
-    const bool upper = scene.IsArchPositioningMode(0);
-    const bool lower = scene.IsArchPositioningMode(1);
+    const bool upper = ArchesOf(scene).IsArchPositioningMode(0);
+    const bool lower = ArchesOf(scene).IsArchPositioningMode(1);
     if (!upper && !lower)
         return;
     const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glPointSize(20.0f);
-    const Math::Point* points = scene.GetParameters().archPositioningPoints;
+    const Math::Point* points = ParametersOf(scene).GetParameters().archPositioningPoints;
     const auto draw = [&](int jaw, const Math::Matrix* matrix) {
         glBegin(GL_POINTS);
         for (int i = 0; i < 4; ++i) {
@@ -395,12 +398,14 @@ void GLWidget::DrawArchCentrePoints(Geometry::Geometry& scene)
         draw(0, nullptr);
     if (lower) {
         // The lower jaw's points move with its articulator matrix.
-        const Geometry::GeometryObject* jaw = scene.GetGeometryObjectOfType(65536);
+        const Geometry::GeometryObject* jaw = ItemsOf(scene).GetGeometryObjectOfType(65536);
         if (!jaw)
-            jaw = scene.GetGeometryObjectOfType(67328);
+            jaw = ItemsOf(scene).GetGeometryObjectOfType(67328);
         Math::Matrix matrix;
         if (jaw)
-            matrix = Geometry::GeometryObjectIndirectMatrix(&scene, Geometry::GeometryObjectIndirectMatrix::Articulator).GetMatrix(jaw);
+            matrix = Geometry::GeometryObjectIndirectMatrix(
+                ObjectSceneOf(&scene), Geometry::GeometryObjectIndirectMatrix::Articulator)
+                         .GetMatrix(jaw);
         draw(1, jaw ? &matrix : nullptr);
     }
     glPointSize(1.0f);

@@ -8,8 +8,8 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
@@ -28,6 +28,7 @@ namespace {
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::ScenePicking;
 using Command = MeasurementsTabWidget::Command;
 using Settings = ApplicationSettings::ApplicationSettings;
 
@@ -42,19 +43,24 @@ struct ActionRow {
     // The pick tool whose activity the check mark shows; None for the other actions.
     PickTool tool;
     // The scene's switch of that tool, the same the main window's commands press.
-    void (Geometry::*toggle)();
+    void (ScenePicking::*toggle)();
 };
 
 const ActionRow kActions[] = {
-    { Command::HorizontalPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Horizontal plane"),
-        "toolbar/horizontalplane.png", false, true, PickTool::HorizontalPlane, &Geometry::SetHorizontalPlaneMode },
+    { Command::HorizontalPlane,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Horizontal plane"),
+        "toolbar/horizontalplane.png", false, true, PickTool::HorizontalPlane,
+        &ScenePicking::SetHorizontalPlaneMode },
     { Command::SagittalPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Sagittal plane"),
-        "toolbar/sagittalplane.png", false, true, PickTool::SagittalPlane, &Geometry::SetSagittalPlaneMode },
+        "toolbar/sagittalplane.png", false, true, PickTool::SagittalPlane,
+        &ScenePicking::SetSagittalPlaneMode },
     { Command::FrontalPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Frontal plane"),
-        "toolbar/frontalplane.png", false, true, PickTool::FrontalPlane, &Geometry::SetFrontalPlaneMode },
-    { Command::SectionByPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Section by current plane"),
+        "toolbar/frontalplane.png", false, true, PickTool::FrontalPlane, &ScenePicking::SetFrontalPlaneMode },
+    { Command::SectionByPlane,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Section by current plane"),
         "toolbar/planesection.png", true, false, PickTool::None, nullptr },
-    { Command::InverseSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Inverse section"),
+    { Command::InverseSection,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Inverse section"),
         "toolbar/planesectioninverse.png", true, false, PickTool::None, nullptr },
     { Command::ResetSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Reset section"),
         "toolbar/planesectionreset.png", true, false, PickTool::None, nullptr },
@@ -63,98 +69,115 @@ const ActionRow kActions[] = {
         "/toolbar/3planes.png", false, false, PickTool::None, nullptr },
     { Command::ShowBrackets, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Show brackets"),
         "toolbar/show_brackets.png", false, true, PickTool::None, nullptr },
-    { Command::PointToPoint, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to point measurement"),
+    { Command::PointToPoint,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to point measurement"),
         "toolbar/pointtopoint.png", true, true, PickTool::PointToPointMeasurement,
-        &Geometry::SetPointToPointMeasurementMode },
+        &ScenePicking::SetPointToPointMeasurementMode },
     { Command::Segment, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Segment measurement"),
-        "toolbar/segment.png", true, true, PickTool::SegmentMeasurement, &Geometry::SetSegmentMeasurementMode },
-    { Command::PointToPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to plane measurement"),
+        "toolbar/segment.png", true, true, PickTool::SegmentMeasurement,
+        &ScenePicking::SetSegmentMeasurementMode },
+    { Command::PointToPlane,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to plane measurement"),
         "toolbar/pointtoplane.png", false, true, PickTool::PointToPlaneMeasurement,
-        &Geometry::SetPointToPlaneMeasurementMode },
+        &ScenePicking::SetPointToPlaneMeasurementMode },
     { Command::Angle, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Angle measurement"),
-        "toolbar/angle.png", true, true, PickTool::AngleMeasurement, &Geometry::SetAngleMeasurementMode },
+        "toolbar/angle.png", true, true, PickTool::AngleMeasurement, &ScenePicking::SetAngleMeasurementMode },
     // Opens a dialog, so it is no tool and never checked.
-    { Command::PlaneToPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Plane to plane measurement"),
+    { Command::PlaneToPlane,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Plane to plane measurement"),
         "toolbar/planetoplane.png", false, false, PickTool::None, nullptr },
     { Command::Overbite, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Overbite"),
-        "toolbar/overbite.png", true, true, PickTool::Overbite, &Geometry::SetOverbiteMeasurementMode },
+        "toolbar/overbite.png", true, true, PickTool::Overbite, &ScenePicking::SetOverbiteMeasurementMode },
     { Command::Overjet, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Overjet"),
-        "toolbar/overjet.png", true, true, PickTool::Overjet, &Geometry::SetOverjetMeasurementMode },
-    { Command::Occlusion, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Occlusion measurement"),
+        "toolbar/overjet.png", true, true, PickTool::Overjet, &ScenePicking::SetOverjetMeasurementMode },
+    { Command::Occlusion,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Occlusion measurement"),
         "toolbar/occlusionmeasurement.png", true, true, PickTool::OcclusionMeasurement,
-        &Geometry::SetOcclusionMeasurementMode },
-    { Command::ReferencePoint, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Reference point measurement"),
-        "toolbar/referencepoint.png", true, true, PickTool::ReferencePoint, &Geometry::SetReferencePointMeasurementMode },
-    { Command::SegmentArea, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Segment area measurement"),
-        "toolbar/area.png", true, true, PickTool::SegmentAreaMeasurement, &Geometry::SetSegmentAreaMeasurementMode },
+        &ScenePicking::SetOcclusionMeasurementMode },
+    { Command::ReferencePoint,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Reference point measurement"),
+        "toolbar/referencepoint.png", true, true, PickTool::ReferencePoint,
+        &ScenePicking::SetReferencePointMeasurementMode },
+    { Command::SegmentArea,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Segment area measurement"),
+        "toolbar/area.png", true, true, PickTool::SegmentAreaMeasurement,
+        &ScenePicking::SetSegmentAreaMeasurementMode },
     { Command::AddGuide, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add guide"),
-        "toolbar/addguide.png", false, true, PickTool::GuideLine, &Geometry::SetGuideMode },
-    { Command::ChangePlaneName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::RemovePlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove plane"), nullptr,
-        false, false, PickTool::None, nullptr },
+        "toolbar/addguide.png", false, true, PickTool::GuideLine, &ScenePicking::SetGuideMode },
+    { Command::ChangePlaneName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"),
+        nullptr, false, false, PickTool::None, nullptr },
+    { Command::RemovePlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove plane"),
+        nullptr, false, false, PickTool::None, nullptr },
     { Command::RemoveVisiblePlanes,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible planes"), nullptr, false,
-        false, PickTool::None, nullptr },
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible planes"), nullptr,
+        false, false, PickTool::None, nullptr },
     { Command::ViewOnPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Set view on plane"),
         nullptr, false, false, PickTool::None, nullptr },
-    { Command::ChangeMeasurementName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"),
-        nullptr, false, false, PickTool::None, nullptr },
-    { Command::RemoveMeasurement, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove measurement"),
-        nullptr, false, false, PickTool::None, nullptr },
+    { Command::ChangeMeasurementName,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"), nullptr, false, false,
+        PickTool::None, nullptr },
+    { Command::RemoveMeasurement,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove measurement"), nullptr, false,
+        false, PickTool::None, nullptr },
     { Command::EnableAddingPoints,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Enable adding new points"), nullptr, false,
-        false, PickTool::None, nullptr },
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Enable adding new points"), nullptr,
+        false, false, PickTool::None, nullptr },
     { Command::DisableAddingPoints,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Disable adding new points"), nullptr, false,
-        false, PickTool::None, nullptr },
-    { Command::ShowSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Show section"), nullptr,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Disable adding new points"), nullptr,
         false, false, PickTool::None, nullptr },
+    { Command::ShowSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Show section"),
+        nullptr, false, false, PickTool::None, nullptr },
     { Command::RemoveVisibleMeasurements,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible measurements"), nullptr,
-        false, false, PickTool::None, nullptr },
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible measurements"),
+        nullptr, false, false, PickTool::None, nullptr },
     { Command::ProjectSelected,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget",
             "Change the projection of the selected measurement to a plane"),
         nullptr, false, false, PickTool::None, nullptr },
     { Command::ProjectAll,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Project all measurements onto the plane"),
+        QT_TRANSLATE_NOOP(
+            "Zelk::Components::MeasurementsTabWidget", "Project all measurements onto the plane"),
         nullptr, false, false, PickTool::None, nullptr },
     { Command::ProjectNone,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Do not display any measurements on plane"),
+        QT_TRANSLATE_NOOP(
+            "Zelk::Components::MeasurementsTabWidget", "Do not display any measurements on plane"),
         nullptr, false, false, PickTool::None, nullptr },
-    { Command::ChangeGuideName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change guide name"),
-        nullptr, false, false, PickTool::None, nullptr },
-    { Command::RemoveGuide, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove guide"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::RemoveVisibleGuides,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible guides"), nullptr, false,
+    { Command::ChangeGuideName,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change guide name"), nullptr, false,
         false, PickTool::None, nullptr },
+    { Command::RemoveGuide, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove guide"),
+        nullptr, false, false, PickTool::None, nullptr },
+    { Command::RemoveVisibleGuides,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible guides"), nullptr,
+        false, false, PickTool::None, nullptr },
     { Command::AddMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add macro"),
         "toolbar/addmacro.png", false, false, PickTool::None, nullptr },
     { Command::ImportMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Import macro"),
         "toolbar/importmacro.png", false, false, PickTool::None, nullptr },
-    { Command::AddMacroItem, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add macro measurement"),
+    { Command::AddMacroItem,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add macro measurement"),
         "toolbar/addmacroitem.png", false, false, PickTool::None, nullptr },
-    { Command::ChangeMacroName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::RemoveMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::ExportMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Export macro"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::DoMacroItem, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Do macro measurement"),
+    { Command::ChangeMacroName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"),
         nullptr, false, false, PickTool::None, nullptr },
-    { Command::ChangeMacroItem, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name and type"),
+    { Command::RemoveMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro"),
         nullptr, false, false, PickTool::None, nullptr },
-    { Command::UpdateMacroItemPosition,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Update macro measurement position"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::ClearMacroItemPoints,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Clear macro measurement points"), nullptr,
-        false, false, PickTool::None, nullptr },
-    { Command::RemoveMacroItem,
-        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro measurement"), nullptr, false,
+    { Command::ExportMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Export macro"),
+        nullptr, false, false, PickTool::None, nullptr },
+    { Command::DoMacroItem,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Do macro measurement"), nullptr, false,
         false, PickTool::None, nullptr },
+    { Command::ChangeMacroItem,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name and type"), nullptr, false,
+        false, PickTool::None, nullptr },
+    { Command::UpdateMacroItemPosition,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Update macro measurement position"),
+        nullptr, false, false, PickTool::None, nullptr },
+    { Command::ClearMacroItemPoints,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Clear macro measurement points"),
+        nullptr, false, false, PickTool::None, nullptr },
+    { Command::RemoveMacroItem,
+        QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro measurement"), nullptr,
+        false, false, PickTool::None, nullptr },
 };
 static_assert(sizeof(kActions) / sizeof(kActions[0]) == static_cast<std::size_t>(Command::Count),
     "one row per command");
@@ -376,7 +399,7 @@ void MeasurementsTabWidget::visibilityChangedSlot(bool visible)
         return;
     study->SetMeasurementsTabActive(visible && m_measuringPage == MeasurementsPage, visible && m_measuringPage == MacroPage);
     if (Geometry* scene = study->GetCurrentGeometry(); scene && visible) {
-        scene->SetWorkMode(Zelk::Geometry::WorkMode::Default);
+        DisplayOf(*scene).SetWorkMode(Zelk::Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }
@@ -421,23 +444,23 @@ void MeasurementsTabWidget::RefreshActions(Geometry* scene)
     }
     for (Command command : kSceneCommands)
         GetAction(command)->setEnabled(true);
-    const std::size_t planes = scene->GetCustomPlanes().size();
+    const std::size_t planes = MeasuringOf(*scene).GetCustomPlanes().size();
     GetAction(Command::PointToPlane)->setEnabled(planes >= 1);
     GetAction(Command::SectionByPlane)->setEnabled(planes >= 1);
     GetAction(Command::PlaneToPlane)->setEnabled(planes >= 2);
-    const bool cut = scene->HasCutObjects();
+    const bool cut = MeasuringOf(*scene).HasCutObjects();
     GetAction(Command::InverseSection)->setEnabled(cut);
     GetAction(Command::ResetSection)->setEnabled(cut);
     GetAction(Command::AddGuide)->setEnabled(true);
     for (const ActionRow& row : kActions)
         if (row.toggle)
-            GetAction(row.command)->setChecked(scene->GetPickTool() == row.tool);
+            GetAction(row.command)->setChecked(PickingOf(*scene).GetPickTool() == row.tool);
 }
 
-void MeasurementsTabWidget::StartTool(void (Geometry::*toggle)())
+void MeasurementsTabWidget::StartTool(void (ScenePicking::*toggle)())
 {
     if (Geometry* scene = Scene())
-        (scene->*toggle)();
+        (PickingOf(*scene).*toggle)();
 }
 
 void MeasurementsTabWidget::NotifyStudy()
@@ -451,7 +474,7 @@ void MeasurementsTabWidget::NotifyStudy()
 void MeasurementsTabWidget::SectionByPlaneClickedSlot()
 {
     if (Geometry* scene = Scene())
-        scene->SectionByActivePlane();
+        MeasuringOf(*scene).SectionByActivePlane();
 }
 
 void MeasurementsTabWidget::InverseSectionClickedSlot()
@@ -461,11 +484,11 @@ void MeasurementsTabWidget::InverseSectionClickedSlot()
         return;
     // The halves change places and the record keeps the other side: one step for both.
     auto set = std::make_unique<History::HistorySet>();
-    scene->SwapCutHalves(set.get());
-    scene->InverseLastSection(set.get());
+    MeasuringOf(*scene).SwapCutHalves(set.get());
+    MeasuringOf(*scene).InverseLastSection(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene->NotifyGeometryChanged();
-    scene->NotifyComponentsChanged();
+    NotificationsOf(*scene).NotifyGeometryChanged();
+    NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void MeasurementsTabWidget::ResetSectionClickedSlot()
@@ -474,11 +497,11 @@ void MeasurementsTabWidget::ResetSectionClickedSlot()
     if (!scene)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    scene->RestoreUncutObjects(set.get(), true);
-    scene->ClearCuttingPlanes(set.get(), true);
+    MeasuringOf(*scene).RestoreUncutObjects(set.get(), true);
+    MeasuringOf(*scene).ClearCuttingPlanes(set.get(), true);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene->NotifyGeometryChanged();
-    scene->NotifyComponentsChanged();
+    NotificationsOf(*scene).NotifyGeometryChanged();
+    NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
 void MeasurementsTabWidget::GridPlaneButtonClickedSlot()
@@ -495,9 +518,9 @@ void MeasurementsTabWidget::ShowBracketsActionTriggered()
     Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->SetShowBracketsWhileMeasuring(GetAction(Command::ShowBrackets)->isChecked());
-    scene->NotifyComponentsChanged();
-    scene->NotifyRepaint();
+    MeasuringOf(*scene).SetShowBracketsWhileMeasuring(GetAction(Command::ShowBrackets)->isChecked());
+    NotificationsOf(*scene).NotifyComponentsChanged();
+    NotificationsOf(*scene).NotifyRepaint();
 }
 
 void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()

@@ -16,6 +16,7 @@ class QToolBox;
 
 namespace Zelk::Geometry {
 class Geometry;
+class ScenePicking;
 }
 
 namespace Zelk::Components {
@@ -172,7 +173,7 @@ private:
     QToolBar* CreateToolBar(QWidget* parent, std::initializer_list<Command> commands);
     ListWidget* CreateList(List list, QWidget* parent);
     void RetranslateUi();
-    void StartTool(void (Geometry::Geometry::*toggle)());
+    void StartTool(void (Geometry::ScenePicking::*toggle)());
     void RefreshActions(Geometry::Geometry* scene);
     void RefreshLists(Geometry::Geometry& scene);
     void RefreshMacro(Geometry::Geometry* scene);

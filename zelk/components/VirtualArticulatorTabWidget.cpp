@@ -9,11 +9,11 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/zebris/JawMotionData.h"
@@ -58,8 +58,8 @@ DoubleSpinBox* ValueBox(QWidget* parent, double low, double high, double step)
 // comes from the study file).
 const std::vector<Zebris::JawMotionSample>* SelectedRecording(const Geometry::Geometry& scene)
 {
-    const auto& data = scene.GetJawMotionData();
-    const int index = scene.GetParameters().jawMotionIndex;
+    const auto& data = ArticulatorOf(scene).GetJawMotionData();
+    const int index = ParametersOf(scene).GetParameters().jawMotionIndex;
     if (!data || index < 0 || index >= static_cast<int>(data->recordings.size()))
         return nullptr;
     return &data->recordings[static_cast<std::size_t>(index)];
@@ -265,8 +265,8 @@ void VirtualArticulatorTabWidget::RetranslateUi()
             combo->setItemText(0, tr("none"));
     m_duzirurud->hide();
     if (const Geometry::Geometry* scene = Scene()) {
-        m_duzirurud->setText(scene->GetParameters().duzirurud ? tr("Manual") : tr("Duzirurud"));
-        m_duzirurud->setVisible(scene->GetGeometryObjectOfType(kDeviceType) != nullptr);
+        m_duzirurud->setText(ParametersOf(*scene).GetParameters().duzirurud ? tr("Manual") : tr("Duzirurud"));
+        m_duzirurud->setVisible(ItemsOf(*scene).GetGeometryObjectOfType(kDeviceType) != nullptr);
     }
 }
 
@@ -304,7 +304,7 @@ void VirtualArticulatorTabWidget::FillExamineCombo(const Geometry::Geometry& sce
         QT_TR_NOOP("Protrusion"), QT_TR_NOOP("Posselt Front"), QT_TR_NOOP("MVC"), QT_TR_NOOP("Chewing Right"),
         QT_TR_NOOP("Chewing Left"), QT_TR_NOOP("Chewing") };
     m_examineCombo->clear();
-    const std::size_t count = scene.GetJawMotionData()->recordings.size();
+    const std::size_t count = ArticulatorOf(scene).GetJawMotionData()->recordings.size();
     for (std::size_t i = 0; i < count; ++i)
         m_examineCombo->addItem(i < 8 ? tr(kNames[i]) : tr("Unknown examine"));
 }
@@ -319,8 +319,8 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
         m_duzirurud->hide();
         return;
     }
-    const Geometry::GeometryParameters& p = scene->GetParameters();
-    if (scene->GetJawMotionData()) {
+    const Geometry::GeometryParameters& p = ParametersOf(*scene).GetParameters();
+    if (ArticulatorOf(*scene).GetJawMotionData()) {
         const QSignalBlocker blocker(m_examineCombo);
         FillExamineCombo(*scene);
         m_examineLabel->setEnabled(true);
@@ -379,11 +379,11 @@ void VirtualArticulatorTabWidget::RefreshObjectList(Geometry::Geometry& scene)
         bool group;
     };
     std::vector<Row> rows;
-    for (Geometry::Moveable* item : scene.GetGroups())
+    for (Geometry::Moveable* item : ItemsOf(scene).GetGroups())
         if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(item))
             rows.push_back({ QString::fromStdWString(group->GetName()), group->GetMoveableParameters().lowerJaw,
                 group->IsInGroup(), true });
-    for (Geometry::Moveable* item : scene.GetObjects())
+    for (Geometry::Moveable* item : ItemsOf(scene).GetObjects())
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             rows.push_back({ QString::fromStdWString(object->GetDisplayName()), object->GetMoveableParameters().lowerJaw,
                 object->IsInGroup(), false });
@@ -413,13 +413,13 @@ void VirtualArticulatorTabWidget::RefreshObjectList(Geometry::Geometry& scene)
     }
     m_objects->setCurrentRow(current);
     m_updatingList = false;
-    m_objects->setEnabled(scene.IsEditingAllowed());
+    m_objects->setEnabled(DisplayOf(scene).IsEditingAllowed());
     m_objects->setUpdatesEnabled(true);
 }
 
 void VirtualArticulatorTabWidget::RefreshPictures(const Geometry::Geometry& scene)
 {
-    const Geometry::GeometryParameters& p = scene.GetParameters();
+    const Geometry::GeometryParameters& p = ParametersOf(scene).GetParameters();
     const std::vector<Images::InternalImage*> pictures = GetStudy()->GetInternalImageList(false, QString(), false);
     m_updatingXRay = true;
     const auto fill = [&](ComboBox* combo, int index, DoubleSpinBox* const* boxes, const float* values, int count) {
@@ -453,55 +453,55 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool visible)
     // Leaving the tab ends its own condyle picks; another tab's tool is left alone, and a tab
     // switch without picks records nothing.
     if (!visible && scene) {
-        const Geometry::PickTool tool = scene->GetParameters().pickTool;
+        const Geometry::PickTool tool = ParametersOf(*scene).GetParameters().pickTool;
         if (tool == Geometry::PickTool::RightCondylePoint || tool == Geometry::PickTool::LeftCondylePoint)
             Geometry::CancelCondylePoints(*scene);
     }
     if (!study->IsComparison())
         study->SetArticulatorTabActive(visible);
     if (visible && scene) {
-        scene->SetWorkMode(Geometry::WorkMode::Default);
+        DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Default);
         study->GeometryChanged();
     }
 }
 
-#define ZELK_ARTICULATOR_VALUE(Slot, Call)                                                                             \
-    void VirtualArticulatorTabWidget::Slot(double value, bool addToHistory)                                            \
-    {                                                                                                                  \
-        if (Geometry::Geometry* scene = Scene())                                                                       \
-            scene->Call(static_cast<float>(value), addToHistory);                                                      \
+#define ZELK_ARTICULATOR_VALUE(Slot, Part, Call)                                                             \
+    void VirtualArticulatorTabWidget::Slot(double value, bool addToHistory)                                  \
+    {                                                                                                        \
+        if (Geometry::Geometry* scene = Scene())                                                             \
+            Part(*scene).Call(static_cast<float>(value), addToHistory);                                      \
     }
-ZELK_ARTICULATOR_VALUE(BoothCondyleProtrusionValueChangedSlot, SetBothCondylesProtrusion)
-ZELK_ARTICULATOR_VALUE(RotationAngleChangedSlot, SetArticulatorRotationAngle)
-ZELK_ARTICULATOR_VALUE(RightCondyleRotationAngleChangedSlot, SetRightCondyleRotationAngle)
-ZELK_ARTICULATOR_VALUE(LeftCondyleRotationAngleChangedSlot, SetLeftCondyleRotationAngle)
-ZELK_ARTICULATOR_VALUE(RightCondyleEmminenceAngleChangedSlot, SetRightCondyleEminenceAngle)
-ZELK_ARTICULATOR_VALUE(LeftCondyleEmminenceAngleChangedSlot, SetLeftCondyleEminenceAngle)
-ZELK_ARTICULATOR_VALUE(XRayImagePositionYChangedSlot, SetXRayPositionY)
-ZELK_ARTICULATOR_VALUE(XRayImagePositionZChangedSlot, SetXRayPositionZ)
-ZELK_ARTICULATOR_VALUE(XRayImageRotationChangedSlot, SetXRayRotation)
-ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionXChangedSlot, SetFrontXRayPictureX)
-ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionYChangedSlot, SetFrontXRayPictureY)
-ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionZChangedSlot, SetFrontXRayPictureZ)
-ZELK_ARTICULATOR_VALUE(FrontXRayImageRotationChangedSlot, SetFrontXRayPictureRotation)
+ZELK_ARTICULATOR_VALUE(BoothCondyleProtrusionValueChangedSlot, ArticulatorOf, SetBothCondylesProtrusion)
+ZELK_ARTICULATOR_VALUE(RotationAngleChangedSlot, ArticulatorOf, SetArticulatorRotationAngle)
+ZELK_ARTICULATOR_VALUE(RightCondyleRotationAngleChangedSlot, ArticulatorOf, SetRightCondyleRotationAngle)
+ZELK_ARTICULATOR_VALUE(LeftCondyleRotationAngleChangedSlot, ArticulatorOf, SetLeftCondyleRotationAngle)
+ZELK_ARTICULATOR_VALUE(RightCondyleEmminenceAngleChangedSlot, ArticulatorOf, SetRightCondyleEminenceAngle)
+ZELK_ARTICULATOR_VALUE(LeftCondyleEmminenceAngleChangedSlot, ArticulatorOf, SetLeftCondyleEminenceAngle)
+ZELK_ARTICULATOR_VALUE(XRayImagePositionYChangedSlot, CephalometryOf, SetXRayPositionY)
+ZELK_ARTICULATOR_VALUE(XRayImagePositionZChangedSlot, CephalometryOf, SetXRayPositionZ)
+ZELK_ARTICULATOR_VALUE(XRayImageRotationChangedSlot, CephalometryOf, SetXRayRotation)
+ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionXChangedSlot, ArticulatorOf, SetFrontXRayPictureX)
+ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionYChangedSlot, ArticulatorOf, SetFrontXRayPictureY)
+ZELK_ARTICULATOR_VALUE(FrontXRayImagePositionZChangedSlot, ArticulatorOf, SetFrontXRayPictureZ)
+ZELK_ARTICULATOR_VALUE(FrontXRayImageRotationChangedSlot, ArticulatorOf, SetFrontXRayPictureRotation)
 #undef ZELK_ARTICULATOR_VALUE
 
 void VirtualArticulatorTabWidget::RotateAroundRightCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->SetArticulatorRotateAround(2, nullptr, true);
+        ArticulatorOf(*scene).SetArticulatorRotateAround(2, nullptr, true);
 }
 
 void VirtualArticulatorTabWidget::RotateAroundLeftCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->SetArticulatorRotateAround(1, nullptr, true);
+        ArticulatorOf(*scene).SetArticulatorRotateAround(1, nullptr, true);
 }
 
 void VirtualArticulatorTabWidget::PickCondylePointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->StartCondylePoints();
+        PickingOf(*scene).StartCondylePoints();
 }
 
 void VirtualArticulatorTabWidget::CancelPickCondylePointsButtonClickedSlot()
@@ -515,7 +515,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    if (scene->GetJawMotionData()) {
+    if (ArticulatorOf(*scene).GetJawMotionData()) {
         const auto* recording = SelectedRecording(*scene);
         if (!recording || value >= static_cast<int>(recording->size())) {
             value = 0;
@@ -523,7 +523,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
             m_examine->setValue(0);
         }
     }
-    scene->SetArticulatorExamineFrame(value, addToHistory);
+    ArticulatorOf(*scene).SetArticulatorExamineFrame(value, addToHistory);
 }
 
 void VirtualArticulatorTabWidget::HandleSelectionChanged(int)
@@ -531,7 +531,7 @@ void VirtualArticulatorTabWidget::HandleSelectionChanged(int)
     if (m_updatingExamine)
         return;
     if (Geometry::Geometry* scene = Scene())
-        scene->SetJawMotionIndex(m_examineCombo->currentIndex(), true);
+        ArticulatorOf(*scene).SetJawMotionIndex(m_examineCombo->currentIndex(), true);
 }
 
 void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int value, bool addToHistory)
@@ -539,7 +539,7 @@ void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int value, bo
     if (m_updatingXRay)
         return;
     if (Geometry::Geometry* scene = Scene())
-        scene->SetXRayIndex(value - 1, addToHistory, true, nullptr);
+        CephalometryOf(*scene).SetXRayIndex(value - 1, addToHistory, true, nullptr);
 }
 
 void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int value, bool addToHistory)
@@ -547,7 +547,7 @@ void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int valu
     if (m_updatingXRay)
         return;
     if (Geometry::Geometry* scene = Scene())
-        scene->SetFrontXRayPictureIndex(value - 1, addToHistory);
+        ArticulatorOf(*scene).SetFrontXRayPictureIndex(value - 1, addToHistory);
 }
 
 void VirtualArticulatorTabWidget::ItemChanged(QListWidgetItem* item)
@@ -557,15 +557,15 @@ void VirtualArticulatorTabWidget::ItemChanged(QListWidgetItem* item)
     if (!scene || row < 0)
         return;
     const bool lower = item->checkState() == Qt::Checked;
-    const auto& groups = scene->GetGroups();
+    const auto& groups = ItemsOf(*scene).GetGroups();
     if (row < static_cast<int>(groups.size())) {
         if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(groups[static_cast<std::size_t>(row)]))
             group->SetLowerJaw(lower, nullptr);
         return;
     }
     const std::size_t index = static_cast<std::size_t>(row) - groups.size();
-    if (index < scene->GetObjects().size())
-        if (auto* object = dynamic_cast<Geometry::GeometryObject*>(scene->GetObjects()[index]))
+    if (index < ItemsOf(*scene).GetObjects().size())
+        if (auto* object = dynamic_cast<Geometry::GeometryObject*>(ItemsOf(*scene).GetObjects()[index]))
             object->SetLowerJaw(lower, nullptr);
 }
 
@@ -574,16 +574,16 @@ void VirtualArticulatorTabWidget::currentRowChanged(int row)
     Geometry::Geometry* scene = Scene();
     if (m_updatingList || !scene || row < 0)
         return;
-    const auto& groups = scene->GetGroups();
+    const auto& groups = ItemsOf(*scene).GetGroups();
     if (row < static_cast<int>(groups.size())) {
         if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(groups[static_cast<std::size_t>(row)]))
-            scene->SelectGeometryItem(group->GetId(), false, nullptr);
+            ItemsOf(*scene).SelectGeometryItem(group->GetId(), false, nullptr);
         return;
     }
     const std::size_t index = static_cast<std::size_t>(row) - groups.size();
-    if (index < scene->GetObjects().size())
-        if (auto* object = dynamic_cast<Geometry::GeometryObject*>(scene->GetObjects()[index]))
-            scene->SelectGeometryItem(object->GetType(), true, nullptr);
+    if (index < ItemsOf(*scene).GetObjects().size())
+        if (auto* object = dynamic_cast<Geometry::GeometryObject*>(ItemsOf(*scene).GetObjects()[index]))
+            ItemsOf(*scene).SelectGeometryItem(object->GetType(), true, nullptr);
 }
 
 void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
@@ -592,9 +592,10 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const bool on = !scene->GetParameters().duzirurud;
-    scene->SetDuzirurud(on);
-    const Geometry::GeometryObject* device = on ? scene->GetGeometryObjectOfType(kDeviceType) : nullptr;
+    const bool on = !ParametersOf(*scene).GetParameters().duzirurud;
+    ParametersOf(*scene).SetDuzirurud(on);
+    const Geometry::GeometryObject* device
+        = on ? ItemsOf(*scene).GetGeometryObjectOfType(kDeviceType) : nullptr;
     if (device) {
         // Faces larger than 0.1 of a finely meshed device are its flat sides, not the condyles;
         // without them the extreme vertices are moved 2 inwards.
@@ -620,9 +621,9 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
                 }
             }
         }
-        scene->AddParametersToHistory(nullptr);
-        scene->SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
-        scene->SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
+        ParametersOf(*scene).AddParametersToHistory(nullptr);
+        ParametersOf(*scene).SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
+        ParametersOf(*scene).SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
         if (!hasRight || !hasLeft)
             UserDialogs::Current().ShowInformation(this, tr("Duzirurud"),
                 hasRight ? tr("The device has no vertex left of the middle: the left condyle point is put at the middle.")

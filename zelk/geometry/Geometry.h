@@ -186,16 +186,6 @@ public:
 
     static constexpr int kNoTooth = GeometryParameters::kNoTooth;
 
-    // Job kinds of DoThreadJob.
-    enum JobKind {
-        JobWafer = 0,
-        JobCutObjects = 1,
-        JobBestOcclusion = 2,
-        JobOcclusion = 3,
-        JobCollisions = 4,
-        JobTeethOnWire = 5
-    };
-
     explicit Geometry(Studies::Study* study = nullptr);
     // Releases every owned object (deleting those whose last reference that was), deletes the owned
     // groups and everything else the scene owns. Objects still referenced elsewhere, such as by undo
@@ -244,6 +234,7 @@ public:
             group->AddObserver(this);
         AddGroup(group, [](Moveable* item) { delete static_cast<T*>(item); });
     }
+    void AdoptGroup(GeometryGroup* group) override;
     void AddObject(Moveable* object, ItemRelease release = nullptr) override;
     void MoveObjectBefore(Moveable* object, Moveable* before) override;
     void AddGroup(Moveable* group, ItemRelease release = nullptr) override;
@@ -1010,14 +1001,14 @@ public:
     void SetArticulatorRotationAngle(float value, bool addToHistory) override;
     void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
     void SetRightCondyleRotationAngle(float value, bool addToHistory) override;
-    void SetLeftCondyleEminenceAngle(float value, bool addToHistory);
+    void SetLeftCondyleEminenceAngle(float value, bool addToHistory) override;
     void SetRightCondyleEminenceAngle(float value, bool addToHistory) override;
     void SetBothCondylesProtrusion(float value, bool addToHistory) override;
     void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) override;
     void SetArticulatorExamineFrame(int frame, bool addToHistory) override;
     void SetJawMotionIndex(int index, bool addToHistory) override;
     void SetFrontXRayPictureIndex(int index, bool addToHistory) override;
-    void SetFrontXRayPictureY(float value, bool addToHistory)
+    void SetFrontXRayPictureY(float value, bool addToHistory) override
     {
         SetFrontXRayPlacement(0, value, nullptr, addToHistory);
     }
@@ -1025,7 +1016,7 @@ public:
     {
         SetFrontXRayPlacement(1, value, nullptr, addToHistory);
     }
-    void SetFrontXRayPictureZ(float value, bool addToHistory)
+    void SetFrontXRayPictureZ(float value, bool addToHistory) override
     {
         SetFrontXRayPlacement(2, value, nullptr, addToHistory);
     }
@@ -1058,48 +1049,6 @@ public:
 
     // ---- Handles: hit test and dragging (GeometryHandles.cpp) ----------------------------------
 
-    // What a press grabbed. The values are stable: the 3D view compares the articulator's.
-    enum HandleKind {
-        NoHandle = 0,
-        PlanePointHandle = 1, // a reference-plane point's tripod
-        ArticulatorPointHandle = 2, // a condyle's or the incisal point's tripod
-        RegionNoteLabelHandle = 3,
-        UpperArchHandle = 4,
-        LowerArchHandle = 5,
-        ContourBracketAxisPointHandle = 6, // tripod of the contour tooth's bracket axis point
-        BracketGizmoHandle = 7,
-        DrillGuideOutlineHandle = 8,
-        CephalometryPointHandle = 9, // a landmark or a soft-tissue contour point
-        SetupToothHandle = 10, // the selected tooth or attachment itself
-        CephalometryHelpLineHandle = 11,
-        ImplantHandle = 13,
-        BracketLongAxisPointHandle = 14, // in the tooth's own frame
-        UpperArchCurveHandle = 15,
-        LowerArchCurveHandle = 16,
-        SliceFrameArrowHandle = 17,
-        MotionGizmoHandle = 18,
-        ContourBracketLongAxisPointHandle = 19, // while the roots are adjusted
-        UpperArchPositioningHandle = 20,
-        LowerArchPositioningHandle = 21,
-    };
-    struct HandleState {
-        HandleKind kind = NoHandle;
-        int index = 0;
-        int axis = 0; // 1 X, 2 Y, 4 Z
-        int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
-        // A tripod arm under the cursor: the axis is kept on every call, what it belongs to only on a press.
-        bool GrabArm(int arm, HandleKind grabKind, int grabIndex, bool testOnly)
-        {
-            if (arm == 0)
-                return false;
-            axis = arm;
-            if (!testOnly) {
-                kind = grabKind;
-                index = grabIndex;
-            }
-            return true;
-        }
-    };
     // Arm lengths of the tripods of the point handles.
     static constexpr float kPlaneTripod = 21.5f;
     static constexpr float kPositioningTripod = 1.0f;
@@ -1111,7 +1060,10 @@ public:
     void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
         const Math::Vector& delta, bool firstMove) override;
     void MoveAdditionalPointFinished() override;
-    const HandleState& GetHandleState() const { return m_handle; }
+    const HandleState& GetHandleState() const override
+    {
+        return m_handle;
+    }
     bool IsArticulatorDragging() const override { return m_articulatorDrag; }
     float GetArticulatorDragAccumulator() const override { return m_articulatorAccumulator; }
     AxisHandle& GetSliceFrameHandle(int index) override;
@@ -1150,11 +1102,10 @@ public:
         m_listDrag[kReferenceList] = false;
     }
     bool IsListPointDragged(int list) const override { return m_listDrag.at(static_cast<std::size_t>(list)); }
-    int GetListDragIndex(int list) const override { return m_listDragIndex.at(static_cast<std::size_t>(list)); }
-    // The three landmark lists: superimposition model points, their references, coordinate system.
-    static constexpr int kModelList = 0;
-    static constexpr int kReferenceList = 1;
-    static constexpr int kCoordinateList = 2;
+    int GetListDragIndex(int list) const override
+    {
+        return m_listDragIndex.at(static_cast<std::size_t>(list));
+    }
     bool AddAdditionalPoint(const Math::Point& p) override;
     bool AreImplantsVisible() const override;
     bool HasNerves() const override;
@@ -1616,17 +1567,10 @@ public:
     {
         return m_clinicalCard;
     }
-    void SetClinicalCard(Studies::RusianData* card) override { m_clinicalCard = card; }
-    // The study layer registers these, since the study file, the card and the personal
-    // information live there: the study's file path, and the card PDF job for this scene with its
-    // parameters given (null when it cannot be made).
-    using StudyPathReader = std::wstring (*)(const Studies::Study* study);
-    using MedicalCardJobFactory = std::unique_ptr<GeometryJob> (*)(
-        Geometry& scene, Studies::Study* study, const std::wstring& outputPath);
-    static void SetMedicalCardServices(StudyPathReader pathReader, MedicalCardJobFactory factory);
-    // The card PDF beside the study file: its folder, its name without the extension, "_card.pdf".
-    // Empty for an empty study path.
-    static std::wstring GetMedicalCardPath(const std::wstring& studyPath);
+    void SetClinicalCard(Studies::RusianData* card) override
+    {
+        m_clinicalCard = card;
+    }
     bool GenerateMedicalCard(Studies::Study* study) override;
 
 private:
@@ -1718,13 +1662,14 @@ public:
     static float GetShownContactValue(float distance);
     // One decimal and " mm".
     static std::wstring FormatContactValue(float shown);
-    // Largest displacement (mm) and rotation (degrees) of a tooth over the set-up, by type code.
-    struct ToothMovement {
-        float displacement = 0.0f;
-        float rotation = 0.0f;
-    };
-    std::map<int, ToothMovement>& GetToothMovements() { return m_toothMovements; }
-    const std::map<int, ToothMovement>& GetToothMovements() const { return m_toothMovements; }
+    std::map<int, ToothMovement>& GetToothMovements() override
+    {
+        return m_toothMovements;
+    }
+    const std::map<int, ToothMovement>& GetToothMovements() const override
+    {
+        return m_toothMovements;
+    }
     bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const override;
 
     bool MergeInsertsAndExport(const std::wstring& path) override;
@@ -2098,7 +2043,10 @@ public:
     {
         m_showBracketsWhileMeasuring = show;
     }
-    bool IsShowBracketsWhileMeasuring() const { return m_showBracketsWhileMeasuring; }
+    bool IsShowBracketsWhileMeasuring() const override
+    {
+        return m_showBracketsWhileMeasuring;
+    }
     void SetComparisonModel() override { m_comparisonModel = true; }
     bool IsComparisonModel() const override { return m_comparisonModel; }
     void SortGeometryObjectsByType() override;

@@ -11,18 +11,18 @@ namespace Zelk::Geometry {
 
 namespace {
 
-Geometry::StudyPathReader g_studyPathReader = nullptr;
-Geometry::MedicalCardJobFactory g_cardJobFactory = nullptr;
+StudyPathReader g_studyPathReader = nullptr;
+MedicalCardJobFactory g_cardJobFactory = nullptr;
 
 } // namespace
 
-void Geometry::SetMedicalCardServices(StudyPathReader pathReader, MedicalCardJobFactory factory)
+void SetMedicalCardServices(StudyPathReader pathReader, MedicalCardJobFactory factory)
 {
     g_studyPathReader = pathReader;
     g_cardJobFactory = factory;
 }
 
-std::wstring Geometry::GetMedicalCardPath(const std::wstring& studyPath)
+std::wstring GetMedicalCardPath(const std::wstring& studyPath)
 {
     const std::wstring name = Utils::FileUtils::GetFileName(studyPath);
     if (name.empty())
@@ -33,7 +33,7 @@ std::wstring Geometry::GetMedicalCardPath(const std::wstring& studyPath)
 
 std::wstring GetMedicalCardPathOf(const Studies::Study* study)
 {
-    return Geometry::GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
+    return GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
 }
 
 bool Geometry::GenerateMedicalCard(Studies::Study* study)

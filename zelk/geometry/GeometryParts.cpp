@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 
@@ -160,6 +161,11 @@ Brackets::BracketScene* BracketsOf(Geometry* scene)
     return scene;
 }
 
+Contours::ContourScene* ContoursOf(Geometry* scene)
+{
+    return scene;
+}
+
 const Contours::ContourScene* ContoursOf(const Geometry* scene)
 {
     return scene;
@@ -183,6 +189,11 @@ Utils::ThreadJob& JobOf(Geometry& scene)
 void Geometry::AdoptObject(GeometryObject* object)
 {
     AdoptObject<GeometryObject>(object);
+}
+
+void Geometry::AdoptGroup(GeometryGroup* group)
+{
+    AdoptGroup<GeometryGroup>(group);
 }
 
 void SceneDeleter::operator()(Geometry* scene) const

@@ -1,7 +1,8 @@
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/TransformBuilders.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
@@ -19,7 +20,7 @@ using namespace TransformBuilders;
 
 Moveable::Moveable(Geometry* owner)
     : m_owner(owner)
-    , m_ownerScene(owner)
+    , m_ownerScene(ObjectSceneOf(owner))
 {
 }
 
@@ -79,7 +80,7 @@ bool Moveable::IsMovementLocked() const
 void Moveable::SetGeometry(Geometry* owner)
 {
     m_owner = owner;
-    m_ownerScene = owner;
+    m_ownerScene = ObjectSceneOf(owner);
 }
 
 bool Moveable::IsOnMandible() const
@@ -200,7 +201,7 @@ void Moveable::MovementFinished()
     Apply([](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
         if (moveable->m_owner)
-            moveable->m_owner->OnObjectTransformChanged(1);
+            ObjectSceneOf(moveable->m_owner)->OnObjectTransformChanged(1);
     });
 }
 
@@ -218,7 +219,7 @@ void Moveable::RotationFinished()
         auto* moveable = static_cast<Moveable*>(item);
         qDebug() << "Rotation finished, pivot" << moveable->GetMoveableParameters().currentPoint;
         if (moveable->m_owner)
-            moveable->m_owner->OnObjectTransformChanged(1);
+            ObjectSceneOf(moveable->m_owner)->OnObjectTransformChanged(1);
     });
 }
 

@@ -108,7 +108,6 @@ public:
     // The distance along the crown from its edge, at least 1; the bracket is placed again.
     virtual void SetSelectedBracketParam3(float value, bool addToHistory) = 0;
 
-    // Members outside code calls besides those above.
     // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
     // and the answer is false.
     virtual bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion) = 0;
@@ -117,7 +116,6 @@ public:
     virtual void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to) = 0;
     virtual int GetToothBracketCount() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint) = 0;
     // With newUndoStep a handle must lie under the screen point; without, one must be held.
     virtual bool MoveSelectedImplant(
@@ -165,7 +163,6 @@ public:
     virtual void StoreCurrentStage() = 0;
     virtual bool FinishSelectedImplantRotation() = 0;
 
-    // Members outside code calls besides those above.
     // Every visible implant in list order, while any of the four implant layer switches is on.
     virtual void PaintImplants(float alpha) = 0;
     // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
@@ -209,7 +206,6 @@ public:
     virtual bool SaveZELKTeethPoints(
         std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const = 0;
 
-    // Members outside code calls besides those above.
     virtual void NudgeSelectedBracketUp() = 0;
     virtual void NudgeSelectedBracketDown() = 0;
     virtual void NudgeSelectedBracketLeft() = 0;

@@ -19,16 +19,18 @@ public:
     virtual void SetFrontXRayPictureIndex(int index, bool addToHistory) = 0;
     virtual const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void SetArticulatorActive(bool on) = 0;
     // The recording the articulator plays, shared with the undo steps that hold an earlier one.
     // Replacing it is one undo step; the examined frame and the selected recording go back to 0.
     virtual void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data) = 0;
     virtual void SetHasJawMotion(bool has) = 0;
+    // The front X-ray picture's placement, recorded and notified by its field's rule.
     virtual void SetFrontXRayPictureX(float value, bool addToHistory) = 0;
+    virtual void SetFrontXRayPictureY(float value, bool addToHistory) = 0;
+    virtual void SetFrontXRayPictureZ(float value, bool addToHistory) = 0;
     virtual void SetFrontXRayPictureRotation(float value, bool addToHistory) = 0;
 
-    // Members outside code calls besides those above.
+    virtual void SetLeftCondyleEminenceAngle(float value, bool addToHistory) = 0;
     virtual void SetRightCondyleEminenceAngle(float value, bool addToHistory) = 0;
 
 protected:

@@ -47,7 +47,6 @@ public:
     virtual bool IsSecondTracingPartShown(int part) const = 0;
     virtual void SetSecondTracingPartShown(int part, bool shown) = 0;
 
-    // Members outside code calls besides those above.
     virtual bool IsXRayReloadPending() const = 0;
     virtual void SetXRayPositionY(float value, bool addToHistory) = 0;
     virtual void SetXRayPositionZ(float value, bool addToHistory) = 0;
@@ -55,11 +54,9 @@ public:
     // The renumbering after the study removed a picture; one undo record into set, or none.
     virtual void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set) = 0;
 
-    // Members outside code calls besides those above.
     virtual int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) = 0;
     virtual void EndPictureHandle() = 0;
 
-    // Members outside code calls besides those above.
     // Drags of the cephalometric picture's point control, the current soft-tissue contour's ring
     // and pivot cross (GeometryPictureDrag.cpp). Check answers the handle under the screen point:
     // 1 the ring when rotate is set, 2 the cross otherwise, 0 none. The steps take the last screen

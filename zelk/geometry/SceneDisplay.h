@@ -44,7 +44,6 @@ public:
     // Stays on once set: leaving the implants tab keeps the implant handles available.
     virtual void SetImplantsTabShown(bool shown) = 0;
 
-    // Members outside code calls besides those above.
     virtual int GetCutPermille() const = 0;
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
     virtual OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const = 0;
@@ -77,7 +76,6 @@ public:
     virtual bool IsArticulatorTabShown() const = 0;
     virtual bool IsRefreshPending() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) = 0;
     // Unites the insert layers of the first two implants, each placed by its implant, into one new
     // object; the union and both parts join the object list with new type codes. Nothing with fewer
@@ -94,7 +92,6 @@ public:
     // Implants rebuild themselves from the insert dimensions; the scene repaints.
     virtual void RegenerateImplants() = 0;
 
-    // Members outside code calls besides those above.
     virtual const Math::Point& GetCutPosition() const = 0;
     // GUI thread, with the view's context current and its matrices loaded.
     virtual void PaintObjects(unsigned firstType, unsigned lastType, bool previewView) = 0;
@@ -165,7 +162,6 @@ public:
     virtual void PaintOcclusionHistogram(int x, int y) = 0;
     virtual void PaintSuperimpositionModelPoints() = 0;
 
-    // Members outside code calls besides those above.
     // A change also asks the next drawing for a refresh.
     virtual void SetArticulatorTabShown(bool shown) = 0;
     virtual bool IsOcclusionColouringShown() const = 0;

@@ -88,6 +88,7 @@ struct AttachedFile;
 class AxisHandle;
 class Geometry;
 class GeometryConfirmation;
+class GeometryGroup;
 class GeometryObject;
 class GeometryObjectBracket;
 class GeometryObjectScene;

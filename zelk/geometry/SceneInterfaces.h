@@ -19,6 +19,7 @@ const GeometryObjectScene* ObjectSceneOf(const Geometry* scene);
 // The appliances' scene.
 Brackets::BracketScene* BracketsOf(Geometry* scene);
 // The contour and measurement parts.
+Contours::ContourScene* ContoursOf(Geometry* scene);
 const Contours::ContourScene* ContoursOf(const Geometry* scene);
 Measurements::MeasurementScene* MeasurementsOf(Geometry* scene);
 const Measurements::MeasurementScene* MeasurementsOf(const Geometry* scene);

@@ -27,10 +27,8 @@ public:
     // implants, object movement, object grouping. Loading leaves every lock in force.
     virtual std::array<std::string, 6> GetStoredLockDigests() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void SetStoredLockDigests(const std::array<std::string, 6>& digests) = 0;
 
-    // Members outside code calls besides those above.
     // Whether a mouse drag, key, panel value or group may move the item: not while the item is
     // locked itself or the object-movement lock is in force. Null items never move.
     virtual bool IsItemMovementBlocked(const Moveable* item) const = 0;

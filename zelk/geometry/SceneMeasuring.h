@@ -90,6 +90,7 @@ public:
 
     // The measurements tab's brackets switch: brackets are drawn while it is on; no undo.
     virtual void SetShowBracketsWhileMeasuring(bool show) = 0;
+    virtual bool IsShowBracketsWhileMeasuring() const = 0;
 
     // -1 and "-" for a null tooth. atSetupStep: the tooth at the current set-up step instead of
     // where it is shown.
@@ -100,13 +101,11 @@ public:
     // start id. An index past the list changes nothing.
     virtual void SetCurrentAnalyse(unsigned index) = 0;
 
-    // Members outside code calls besides those above.
     // The first analysis of the scene that is the PAR index; null when there is none.
     virtual Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const = 0;
     virtual bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end,
         int progressBase, int progressStep, Utils::Progress* progress) const = 0;
 
-    // Members outside code calls besides those above.
     virtual void PaintArches() = 0;
     // Paint passes: GUI thread, with the view's context current and its matrices loaded.
     virtual void PaintMeasurements() = 0;
@@ -135,7 +134,6 @@ public:
     // or has no entry in the request's maps.
     virtual Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const = 0;
 
-    // Members outside code calls besides those above.
     // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays, and
     // the places of the overlap labels are kept for picking.
     virtual void PaintContactValues() = 0;
@@ -150,6 +148,13 @@ public:
     virtual void CutObjectsByPlane(
         const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set)
         = 0;
+    // Largest displacement (mm) and rotation (degrees) of a tooth over the set-up, by type code.
+    struct ToothMovement {
+        float displacement = 0.0f;
+        float rotation = 0.0f;
+    };
+    virtual std::map<int, ToothMovement>& GetToothMovements() = 0;
+    virtual const std::map<int, ToothMovement>& GetToothMovements() const = 0;
     // Red when a movement grade of the tooth is critical, yellow for a warning; false when all of
     // them stay within.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Math::Color& colour) const = 0;
@@ -160,7 +165,6 @@ public:
     virtual bool IsArchesTabShown() const = 0;
     virtual bool IsMotionTabShown() const = 0;
 
-    // Members outside code calls besides those above.
     // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
     // attaches nothing. The progress runs from 0 to 100.
     virtual bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress) = 0;

@@ -11,6 +11,7 @@ public:
     virtual void NotifyGeometryChanged() = 0;
     virtual void NotifyComponentsChanged() = 0;
     virtual void NotifyRepaint() = 0;
+    virtual void NotifyViewsChanged() = 0;
 
     // Always delivered, so the study learns of every change undo and redo make.
     virtual void NotifyModified() = 0;
@@ -18,7 +19,6 @@ public:
     // Held back; reached through the picture interfaces.
     virtual void NotifyPicturesChanged() = 0;
 
-    // Members outside code calls besides those above.
     virtual void NotifyTabsChanged() = 0;
     // Appends; null is ignored. Observers are not owned.
     virtual void AddObserver(GeometryObserver* observer) = 0;

@@ -18,6 +18,8 @@ public:
 
     // Appends an object that the scene holds one reference of and observes (see Geometry::AdoptObject).
     virtual void AdoptObject(GeometryObject* object) = 0;
+    // Appends a group that the scene deletes when it dies (see Geometry::AdoptGroup).
+    virtual void AdoptGroup(GeometryGroup* group) = 0;
 
     // Appends an item that stays its creator's (release null): the scene only lists it.
     virtual void AddObject(Moveable* object, ItemRelease release = nullptr) = 0;
@@ -150,7 +152,6 @@ public:
     // Stable: objects of one code keep their order.
     virtual void SortGeometryObjectsByType() = 0;
 
-    // Members outside code calls besides those above.
     // Implants: listed items released like objects; removal is undoable.
     virtual void AddImplant(Moveable* implant, ItemRelease release = nullptr) = 0;
     // Lets go of every object and group; no undo, no notification. Objects that undo steps still
@@ -183,7 +184,6 @@ public:
     // Teeth (not attachments) and groups take their base colour back; no undo.
     virtual void RestoreColors() = 0;
 
-    // Members outside code calls besides those above.
     // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
     // start is 0x20000 or more or the kind is full.
     virtual int GetFreeTypeFrom(unsigned start) const = 0;
@@ -249,13 +249,11 @@ public:
     // The objects' own boxes without any matrix.
     virtual Math::BoundingBox GetLocalObjectsBoundingBox() const = 0;
 
-    // Members outside code calls besides those above.
     // What the views write after "Selected: ": the selected object's shown name, else the selected
     // group's name, else the translated "None".
     virtual std::wstring GetSelectionDescription() const = 0;
     virtual bool IsSetupSuperimpositionEnabled() const = 0;
 
-    // Members outside code calls besides those above.
     // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
     virtual void SetSetupSuperimpositionEnabled(bool on) = 0;
     virtual void SetSuperimpositionView(bool shown) = 0;

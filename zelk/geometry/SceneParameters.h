@@ -49,22 +49,28 @@ public:
 #undef ZELK_PARAMETER_ELEMENT_SETTER
 #undef ZELK_PARAMETER_SETTER
 
-    // Members outside code calls besides those above.
     // What the study file stored: the whole block at once, no undo, no notification.
     virtual void RestoreParameters(GeometryParameters parameters) = 0;
 
-    // Members outside code calls besides those above.
     virtual void SetSetupRotationStep(int step) = 0;
     virtual bool IsEditingEnabled() const = 0;
     virtual int GetCurrentSegmentationTooth() const = 0;
 
-    // Members outside code calls besides those above.
+    // Job kinds of DoThreadJob, handed to SetJobKind.
+    enum JobKind {
+        JobWafer = 0,
+        JobCutObjects = 1,
+        JobBestOcclusion = 2,
+        JobOcclusion = 3,
+        JobCollisions = 4,
+        JobTeethOnWire = 5
+    };
+
     virtual bool GetJobResult() const = 0;
     virtual void SetJobKind(int kind) = 0;
     // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
     virtual void UpdateToothDistances() = 0;
 
-    // Members outside code calls besides those above.
     // The views hand over their own grid flag; the scene's grid follows its own switch instead.
     virtual void SetGridVisible(bool /*shown*/) = 0;
     virtual void SetSetupSliderStep(int step) = 0;

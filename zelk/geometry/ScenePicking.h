@@ -8,6 +8,50 @@ namespace Zelk::Geometry {
 // points they picked.
 class ScenePicking {
 public:
+    // What a press grabbed. The values are stable: the 3D view compares the articulator's.
+    enum HandleKind {
+        NoHandle = 0,
+        PlanePointHandle = 1, // a reference-plane point's tripod
+        ArticulatorPointHandle = 2, // a condyle's or the incisal point's tripod
+        RegionNoteLabelHandle = 3,
+        UpperArchHandle = 4,
+        LowerArchHandle = 5,
+        ContourBracketAxisPointHandle = 6, // tripod of the contour tooth's bracket axis point
+        BracketGizmoHandle = 7,
+        DrillGuideOutlineHandle = 8,
+        CephalometryPointHandle = 9, // a landmark or a soft-tissue contour point
+        SetupToothHandle = 10, // the selected tooth or attachment itself
+        CephalometryHelpLineHandle = 11,
+        ImplantHandle = 13,
+        BracketLongAxisPointHandle = 14, // in the tooth's own frame
+        UpperArchCurveHandle = 15,
+        LowerArchCurveHandle = 16,
+        SliceFrameArrowHandle = 17,
+        MotionGizmoHandle = 18,
+        ContourBracketLongAxisPointHandle = 19, // while the roots are adjusted
+        UpperArchPositioningHandle = 20,
+        LowerArchPositioningHandle = 21,
+    };
+    struct HandleState {
+        HandleKind kind = NoHandle;
+        int index = 0;
+        int axis = 0; // 1 X, 2 Y, 4 Z
+        int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
+        // A tripod arm under the cursor: the axis is kept on every call, what it belongs to only on a press.
+        bool GrabArm(int arm, HandleKind grabKind, int grabIndex, bool testOnly)
+        {
+            if (arm == 0)
+                return false;
+            axis = arm;
+            if (!testOnly) {
+                kind = grabKind;
+                index = grabIndex;
+            }
+            return true;
+        }
+    };
+    virtual const HandleState& GetHandleState() const = 0;
+
     virtual PickTool GetPickTool() const = 0;
 
     // Every tool switch is one undo step (or goes into the caller's set) and empties the
@@ -51,7 +95,6 @@ public:
     // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
     virtual void StartSymmetryPoints(History::HistorySet* set, bool ownStep) = 0;
 
-    // Members outside code calls besides those above.
     virtual void SetAnalysisTabShown(bool shown) = 0;
     virtual bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
         Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
@@ -75,7 +118,6 @@ public:
     virtual bool IsAnalysisTabShown() const = 0;
     virtual bool IsPickingTabShown() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
         const Math::Vector& delta, bool firstMove)
         = 0;
@@ -83,6 +125,10 @@ public:
     virtual bool IsArticulatorPoseActive() const = 0;
     // What the current tool does with picked points; undo brings back the tool and so its handler.
     virtual const PickToolHandler& GetPickToolHandler() const = 0;
+    // The three landmark lists: superimposition model points, their references, coordinate system.
+    static constexpr int kModelList = 0;
+    static constexpr int kReferenceList = 1;
+    static constexpr int kCoordinateList = 2;
     virtual bool IsListPointDragged(int list) const = 0;
     virtual bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit) = 0;
     virtual bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab) = 0;
@@ -116,7 +162,6 @@ public:
     // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
     virtual int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne) = 0;
 
-    // Members outside code calls besides those above.
     // A mouse move of a point drag: the surface under the mouse over the view's type range.
     virtual bool MoveGeometryObjectPoint(
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
@@ -124,7 +169,6 @@ public:
     virtual bool IsDrillGuideTabShown() const = 0;
     virtual int GetPointDragIndex() const = 0;
 
-    // Members outside code calls besides those above.
     virtual bool AddAdditionalPoint(const Math::Point& p) = 0;
     virtual bool MoveSuperimpositionPoint(
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)

@@ -68,7 +68,6 @@ public:
     // without a study path (the card never lands in the working folder) or without a job.
     virtual bool GenerateMedicalCard(Studies::Study* study) = 0;
 
-    // Members outside code calls besides those above.
     // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
     virtual void InsertInternalImage(Images::InternalImage* picture, int index) = 0;
     // A new note of this scene (dated now, white, hidden) under the number; it replaces one there.
@@ -85,7 +84,6 @@ public:
     virtual void SetIpaValue(std::uint32_t value) = 0;
     virtual std::uint32_t GetIpaValue() const = 0;
 
-    // Members outside code calls besides those above.
     // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
     // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
     virtual int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) = 0;
@@ -112,10 +110,8 @@ public:
     // Every region note paints itself, in ascending number, while the notes tab is shown.
     virtual void PaintRegionNotes(int width, int height) = 0;
 
-    // Members outside code calls besides those above.
     virtual bool IsCephalometryCompareMode() const = 0;
 
-    // Members outside code calls besides those above.
     virtual void DeleteRegionNotes() = 0;
     virtual std::vector<Images::InternalImage*> GetStudyPictureList() const = 0;
 

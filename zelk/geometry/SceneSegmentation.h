@@ -40,12 +40,10 @@ public:
     // Null when the tooth has no current contour.
     virtual Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const = 0;
 
-    // Members outside code calls besides those above.
     // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
     // null is ignored.
     virtual void AdoptRetainedObject(GeometryObject* object) = 0;
 
-    // Members outside code calls besides those above.
     virtual const std::vector<unsigned>& GetSegmentationWalkOrder() const = 0;
     virtual void SetSegmentationWalkOrder(std::vector<unsigned> order) = 0;
     virtual bool IsSegmentationEditing() const = 0;

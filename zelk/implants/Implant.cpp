@@ -1,8 +1,9 @@
 #include "zelk/implants/Implant.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -99,10 +100,10 @@ void Implant::ChangeParameters(
     change(m_parameters);
     if (!m_owner)
         return;
-    m_owner->NotifyModified();
+    NotificationsOf(*m_owner).NotifyModified();
     if (!set) {
-        m_owner->NotifyGeometryChanged();
-        m_owner->NotifyComponentsChanged();
+        NotificationsOf(*m_owner).NotifyGeometryChanged();
+        NotificationsOf(*m_owner).NotifyComponentsChanged();
     }
 }
 
@@ -129,7 +130,8 @@ void Implant::SetName(const std::wstring& name, History::HistorySet* set)
 double Implant::GetBodyLength(bool onlyWhenShown) const
 {
     const ImplantLayer* body = m_definition ? m_definition->GetLayer(0) : nullptr;
-    if (!body || (onlyWhenShown && m_owner && !m_owner->GetParameters().implantLayers[kShowImplants]))
+    if (!body
+        || (onlyWhenShown && m_owner && !ParametersOf(*m_owner).GetParameters().implantLayers[kShowImplants]))
         return 0.0;
     return body->GetLength();
 }
@@ -156,8 +158,8 @@ bool Implant::SetAbutmentTopAngles(double tilt, double turn)
     abutment->rotationAngle = turn;
     const bool built = abutment->BuildMesh();
     if (m_owner) {
-        m_owner->NotifyRepaint();
-        m_owner->NotifyComponentsChanged();
+        NotificationsOf(*m_owner).NotifyRepaint();
+        NotificationsOf(*m_owner).NotifyComponentsChanged();
     }
     return built;
 }
@@ -167,13 +169,13 @@ bool Implant::PickPoint(float x, float y, float& depth, const Math::Matrix& view
 {
     if (!IsVisible() || !m_owner || !m_definition)
         return false;
-    const bool* shown = m_owner->GetParameters().implantLayers;
+    const bool* shown = ParametersOf(*m_owner).GetParameters().implantLayers;
     // Body, abutment, insert and sleeve in kind order.
     const std::pair<unsigned, int> parts[]
         = { { 0u, kShowImplants }, { 1u, kShowAbutments }, { 3u, kShowSleeves }, { 8u, kShowInserts } };
     Math::Matrix m = view;
     m.Multiply(GetModelMatrix());
-    const auto& implants = m_owner->GetImplants();
+    const auto& implants = ItemsOf(*m_owner).GetImplants();
     const auto listed = std::find(implants.begin(), implants.end(), static_cast<const Moveable*>(this));
     const int index = listed == implants.end() ? -1 : static_cast<int>(listed - implants.begin());
     bool found = false;
@@ -217,7 +219,7 @@ void Implant::MovePivot(
 
 int Implant::HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
 {
-    if (!IsVisible() || !m_owner || m_owner->IsGizmoHidden())
+    if (!IsVisible() || !m_owner || ObjectSceneOf(m_owner)->IsGizmoHidden())
         return HandleNone;
     return Moveable::HitTestHandles(viewMatrix, screenPoint, mode);
 }
@@ -233,31 +235,31 @@ void Implant::CalculateLocalAxes()
 void Implant::NotifyGeometryChanged()
 {
     if (m_owner)
-        m_owner->NotifyGeometryChanged();
+        NotificationsOf(*m_owner).NotifyGeometryChanged();
 }
 
 void Implant::NotifyObjectChanged()
 {
     if (m_owner)
-        m_owner->NotifyViewsChanged();
+        NotificationsOf(*m_owner).NotifyViewsChanged();
 }
 
 void Implant::NotifyViewChanged()
 {
     if (m_owner)
-        m_owner->NotifyRepaint();
+        NotificationsOf(*m_owner).NotifyRepaint();
 }
 
 void Implant::NotifyStateChanged()
 {
     if (m_owner)
-        m_owner->NotifyComponentsChanged();
+        NotificationsOf(*m_owner).NotifyComponentsChanged();
 }
 
 void Implant::NotifyModified()
 {
     if (m_owner)
-        m_owner->NotifyModified();
+        NotificationsOf(*m_owner).NotifyModified();
 }
 
 } // namespace Zelk::Implants

@@ -1,6 +1,7 @@
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/MedicalCardPath.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianCardPages.h"
 #include "zelk/studies/RusianCardPainter.h"
@@ -32,7 +33,8 @@ std::wstring ReadStudyPath(const Studies::Study* study) { return study ? study->
 std::unique_ptr<GeometryJob> MakeCardJob(Geometry& scene, Studies::Study* study, const std::wstring& outputPath)
 {
     auto job = std::make_unique<GeometryJobGenerateRusianCard>(&scene);
-    job->SetCardData(outputPath, scene.GetClinicalCard(), study ? study->GetPersonalInformation() : nullptr);
+    job->SetCardData(
+        outputPath, RecordsOf(scene).GetClinicalCard(), study ? study->GetPersonalInformation() : nullptr);
     return job;
 }
 
@@ -154,6 +156,9 @@ void PaintRusianCardPage(int page, RusianCardPainter& marks, const Studies::Rusi
     }
 }
 
-void RegisterMedicalCardServices() { Geometry::SetMedicalCardServices(&ReadStudyPath, &MakeCardJob); }
+void RegisterMedicalCardServices()
+{
+    Zelk::Geometry::SetMedicalCardServices(&ReadStudyPath, &MakeCardJob);
+}
 
 } // namespace Zelk::Geometry

@@ -55,6 +55,7 @@ class FtpHandler;
 }
 namespace Zelk::Geometry {
 class Geometry;
+class ScenePicking;
 }
 namespace Zelk::Measurements {
 class ReferencePointMeasurement;
@@ -906,7 +907,8 @@ private:
     void StartUpdater();
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
-    void ToggleMeasurementTool(void (Zelk::Geometry::Geometry::*toggle)());
+    // Shows the measurements tab and switches the pick tool of the current model.
+    void ToggleMeasurementTool(void (Zelk::Geometry::ScenePicking::*toggle)());
     // Loads the study's chosen source on the load thread; true when the study reports it loaded.
     bool RunStudyLoad(Zelk::Studies::Study* study, const QString& label, int mode, WorkerGL gl);
     void AddModelFile(const QString& path, bool addOnlyModel);

@@ -9,40 +9,56 @@
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 namespace Vexa {
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::ScenePicking;
 
 void MainWindow::PointToPointMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Geometry::SetPointToPointMeasurementMode);
+    ToggleMeasurementTool(&ScenePicking::SetPointToPointMeasurementMode);
 }
 
 void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Geometry::SetPointToPlaneMeasurementMode);
+    ToggleMeasurementTool(&ScenePicking::SetPointToPlaneMeasurementMode);
 }
 
 void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Geometry::SetSegmentMeasurementMode);
+    ToggleMeasurementTool(&ScenePicking::SetSegmentMeasurementMode);
 }
 
 void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Geometry::SetReferencePointMeasurementMode);
+    ToggleMeasurementTool(&ScenePicking::SetReferencePointMeasurementMode);
 }
 
-void MainWindow::SagittalPlaneButtonClickedSlot() { ToggleMeasurementTool(&Geometry::SetSagittalPlaneMode); }
+void MainWindow::SagittalPlaneButtonClickedSlot()
+{
+    ToggleMeasurementTool(&ScenePicking::SetSagittalPlaneMode);
+}
 
-void MainWindow::OverbiteMeasurementButtonClickedSlot() { ToggleMeasurementTool(&Geometry::SetOverbiteMeasurementMode); }
+void MainWindow::OverbiteMeasurementButtonClickedSlot()
+{
+    ToggleMeasurementTool(&ScenePicking::SetOverbiteMeasurementMode);
+}
 
-void MainWindow::OverjetMeasurementButtonClickedSlot() { ToggleMeasurementTool(&Geometry::SetOverjetMeasurementMode); }
+void MainWindow::OverjetMeasurementButtonClickedSlot()
+{
+    ToggleMeasurementTool(&ScenePicking::SetOverjetMeasurementMode);
+}
 
-void MainWindow::SectionByPlaneClickedSlot() { ToggleMeasurementTool(&Geometry::SectionByActivePlane); }
+void MainWindow::SectionByPlaneClickedSlot()
+{
+    if (Geometry* model = GetCurrentModel()) {
+        ShowTab(m_tabs[MeasurementsTab]);
+        MeasuringOf(*model).SectionByActivePlane();
+    }
+}
 
 void MainWindow::InverseSectionClickedSlot()
 {
@@ -50,7 +66,7 @@ void MainWindow::InverseSectionClickedSlot()
     if (!scene)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    scene->InverseLastSection(nullptr);
+    MeasuringOf(*scene).InverseLastSection(nullptr);
 }
 
 void MainWindow::ResetSectionClickedSlot()
@@ -59,7 +75,7 @@ void MainWindow::ResetSectionClickedSlot()
     if (!scene)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    scene->RestoreUncutObjects(nullptr, true);
+    MeasuringOf(*scene).RestoreUncutObjects(nullptr, true);
 }
 
 void MainWindow::MoveCurrentPlane(float distance)
@@ -68,10 +84,10 @@ void MainWindow::MoveCurrentPlane(float distance)
     if (!scene)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    const int index = scene->GetParameters().selectedPlane;
-    if (index < 0 || static_cast<std::size_t>(index) >= scene->GetCustomPlanes().size())
+    const int index = ParametersOf(*scene).GetParameters().selectedPlane;
+    if (index < 0 || static_cast<std::size_t>(index) >= MeasuringOf(*scene).GetCustomPlanes().size())
         return;
-    scene->MoveCurrentCustomPlane(distance);
+    MeasuringOf(*scene).MoveCurrentCustomPlane(distance);
 }
 
 void MainWindow::MovePlaneAnteriorlyActionTriggered() { MoveCurrentPlane(1.0f); }

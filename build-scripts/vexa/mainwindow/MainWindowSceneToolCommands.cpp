@@ -5,39 +5,39 @@
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/CombineTeethWithAttachments.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 namespace Vexa {
 
-void MainWindow::ToggleMeasurementTool(void (Zelk::Geometry::Geometry::*toggle)())
+void MainWindow::ToggleMeasurementTool(void (Zelk::Geometry::ScenePicking::*toggle)())
 {
     Zelk::Geometry::Geometry* model = GetCurrentModel();
     if (!model)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    (model->*toggle)();
+    (PickingOf(*model).*toggle)();
 }
 
 void MainWindow::AngleMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetAngleMeasurementMode);
+    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetAngleMeasurementMode);
 }
 
 void MainWindow::FrontalPlaneButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetFrontalPlaneMode);
+    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetFrontalPlaneMode);
 }
 
 void MainWindow::HorizontalPlaneButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetHorizontalPlaneMode);
+    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetHorizontalPlaneMode);
 }
 
 void MainWindow::BooleanActionTriggered()
 {
     if (Zelk::Geometry::Geometry* model = GetCurrentModel())
-        model->UniteFirstTwoImplants();
+        DisplayOf(*model).UniteFirstTwoImplants();
 }
 
 void MainWindow::CutToothWithAttachmentsActionTriggered()
@@ -56,8 +56,8 @@ void MainWindow::ClearAligners()
     if (auto* aligners = qobject_cast<Zelk::Components::AlignersTabWidget*>(m_tabs[AlignersTab]))
         aligners->ClearAligners();
     if (Zelk::Geometry::Geometry* model = GetCurrentModel()) {
-        model->GetAlignerRowSelections().clear();
-        model->SetAlignerIndexPairs({});
+        DisplayOf(*model).GetAlignerRowSelections().clear();
+        ParametersOf(*model).SetAlignerIndexPairs({});
     }
 }
 
