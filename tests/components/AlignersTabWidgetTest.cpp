@@ -2,19 +2,22 @@
 // 0.5 mm, three): the jaws' lists and sliders, the step slider and its arrows, the highlight of the
 // current step, the step table read from the staging and edited into step layouts, and the
 // placements keyed by treatment step.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/AlignersTabWidget.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
-#include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/MyLabel.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/geometry/AlignerMatrixIndices.h"
 #include "zelk/geometry/AlignerStaging.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
 #include <QCalendarWidget>
@@ -56,7 +59,7 @@ protected:
         Zelk::Geometry::Geometry& scene = Scene();
         m_upper = SceneFixtures::AddBracketMeasuredTooth(scene, 3);
         m_lower = SceneFixtures::AddBracketMeasuredTooth(scene, 20);
-        scene.InitializeNamedMatrices(nullptr);
+        NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
         m_upper->SetMatrix(Shifted(1.0f));
         m_lower->SetMatrix(Shifted(0.5f));
         Zelk::History::HistorySet set;
@@ -133,9 +136,9 @@ TEST_F(AlignersTab, ListsThePositionsAndKeepsAListWhoseCountIsUnchanged)
 
     // Renamed positions of the same count leave the list as the user left it.
     const QString before = List(true)->item(1)->text();
-    auto names = Scene().GetParameters().alignerMapA;
+    auto names = ParametersOf(Scene()).GetParameters().alignerMapA;
     names[1] = L"Renamed";
-    Scene().SetAlignerMapA(names);
+    ParametersOf(Scene()).SetAlignerMapA(names);
     m_tab->SetStudy(&m_study);
     EXPECT_EQ(List(true)->item(1)->text(), before);
 }
@@ -184,9 +187,9 @@ TEST_F(AlignersTab, TheStepSliderMovesBothJawsAndStopsEachAtItsLastPosition)
         for (int i = 0; i < row.clicks; ++i)
             next->click();
         SCOPED_TRACE(StepSlider()->value());
-        EXPECT_EQ(Scene().GetStageIndex(0), StepSlider()->value());
-        EXPECT_EQ(Scene().GetStageIndex(1), row.upper);
-        EXPECT_EQ(Scene().GetStageIndex(2), row.lower);
+        EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(0), StepSlider()->value());
+        EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(1), row.upper);
+        EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(2), row.lower);
         EXPECT_EQ(List(true)->currentRow(), row.upper);
         EXPECT_EQ(List(false)->currentRow(), row.lower);
         EXPECT_EQ(previous->isEnabled(), row.previous);
@@ -205,18 +208,18 @@ TEST_F(AlignersTab, TheStepSliderMovesBothJawsAndStopsEachAtItsLastPosition)
 TEST_F(AlignersTab, PickingAJawPositionByHandDropsTheCommonStepTheKeyboardDoesNot)
 {
     Find<QPushButton>("NextStepButton")->click();
-    ASSERT_EQ(Scene().GetStageIndex(0), 1);
+    ASSERT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(0), 1);
     // The keyboard moves the list's row, and the common step stays.
     List(false)->setFocus();
     QTest::keyClick(List(false), Qt::Key_Down);
-    EXPECT_EQ(Scene().GetStageIndex(2), 2);
-    EXPECT_EQ(Scene().GetStageIndex(0), 1);
+    EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(2), 2);
+    EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(0), 1);
     // A click on an item drops it.
     QListWidget* upper = List(true);
     QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier,
         upper->visualItemRect(upper->item(3)).center());
-    EXPECT_EQ(Scene().GetStageIndex(1), 3);
-    EXPECT_EQ(Scene().GetStageIndex(0), -1);
+    EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(1), 3);
+    EXPECT_EQ(ObjectSceneOf(&Scene())->GetStageIndex(0), -1);
     EXPECT_EQ(Find<QSlider>("UpperAlignerSlider")->value(), 3);
 }
 
@@ -325,19 +328,20 @@ TEST_F(AlignersTab, CalculateStrippingMeasuresTheStagedJawsBehindTheSharedProgre
     };
     FakeUserDialogs dialogs;
     Zelk::Components::UserDialogs::SetCurrent(&dialogs);
-    const auto names = std::make_pair(Scene().GetParameters().alignerMapA, Scene().GetParameters().alignerMapB);
+    const auto names = std::make_pair(
+        ParametersOf(Scene()).GetParameters().alignerMapA, ParametersOf(Scene()).GetParameters().alignerMapB);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.criticals.clear();
-        Scene().SetAlignerMapA(c.upperNames ? names.first : decltype(names.first) {});
-        Scene().SetAlignerMapB(c.lowerNames ? names.second : decltype(names.second) {});
+        ParametersOf(Scene()).SetAlignerMapA(c.upperNames ? names.first : decltype(names.first) {});
+        ParametersOf(Scene()).SetAlignerMapB(c.lowerNames ? names.second : decltype(names.second) {});
         // The user deleted the upper tooth after staging; it is freed at the end of the case.
-        Zelk::Geometry::Geometry::ItemRelease release = nullptr;
+        Zelk::Geometry::SceneObjects::ItemRelease release = nullptr;
         if (c.removeUpperTooth)
-            release = Scene().RemoveItem(m_upper);
+            release = ItemsOf(Scene()).RemoveItem(m_upper);
         Zelk::Geometry::SetupDistances tables;
         tables.initialRows.emplace_back(77);
-        Scene().SetSetupDistances(tables);
+        ParametersOf(Scene()).SetSetupDistances(tables);
 
         auto* stripping = Find<QPushButton>("CalculateStrippingButton");
         ASSERT_NE(stripping, nullptr);
@@ -346,7 +350,7 @@ TEST_F(AlignersTab, CalculateStrippingMeasuresTheStagedJawsBehindTheSharedProgre
         QTest::mouseClick(stripping, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        const auto& rows = Scene().GetParameters().setupDistances.initialRows;
+        const auto& rows = ParametersOf(Scene()).GetParameters().setupDistances.initialRows;
         if (c.rows < 0) {
             ASSERT_EQ(rows.size(), 1u);
             EXPECT_EQ(rows[0].id, 77);

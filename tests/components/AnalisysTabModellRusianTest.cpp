@@ -1,7 +1,9 @@
 // The Modell and Russian pages, which no scene offers yet: the scene is given such an analysis as
 // its current one, as a scene that offered it would do.
-#include "zelk/geometry/Geometry.h"
 #include "AnalisysTabFixture.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
+#include "zelk/measurements/MeasurementScene.h"
 
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/measurements/ModellAnalyse.h"
@@ -25,18 +27,18 @@ protected:
         TabFixture::SetUp();
         m_locale = QLocale();
         QLocale::setDefault(QLocale::c());
-        m_previous = Scene().GetParameters().currentAnalysis;
+        m_previous = ParametersOf(Scene()).GetParameters().currentAnalysis;
     }
     void TearDown() override
     {
-        Scene().SetCurrentAnalysis(m_previous);
-        Scene().SetClinicalCard(nullptr);
+        ParametersOf(Scene()).SetCurrentAnalysis(m_previous);
+        RecordsOf(Scene()).SetClinicalCard(nullptr);
         QLocale::setDefault(m_locale);
         TabFixture::TearDown();
     }
     void Give(Zelk::Measurements::Analyse& analyse)
     {
-        Scene().SetCurrentAnalysis(&analyse);
+        ParametersOf(Scene()).SetCurrentAnalysis(&analyse);
         Refresh();
     }
     static QStringList Texts(QWidget* page)
@@ -62,7 +64,7 @@ protected:
 
 TEST_F(AnalisysTabModellRusianTest, ModellShowsItsFindingsWithTheFixedExpectations)
 {
-    Zelk::Measurements::ModellAnalyse modell(&Scene());
+    Zelk::Measurements::ModellAnalyse modell(MeasurementsOf(&Scene()));
     Give(modell);
     ASSERT_TRUE(tab->GetModellPage()->isVisible());
     // Per finding: measured, expected, deviation.
@@ -88,7 +90,7 @@ TEST_F(AnalisysTabModellRusianTest, ModellShowsItsFindingsWithTheFixedExpectatio
 
 TEST_F(AnalisysTabModellRusianTest, RusianFieldsMeasureTheirDistancesAndFillTheCard)
 {
-    Zelk::Measurements::RusianAnalyse rusian(&Scene());
+    Zelk::Measurements::RusianAnalyse rusian(MeasurementsOf(&Scene()));
     Give(rusian);
     ASSERT_TRUE(tab->GetRusianPage()->isVisible());
     EXPECT_FALSE(tab->GetGrid()->isVisible());
@@ -111,10 +113,10 @@ TEST_F(AnalisysTabModellRusianTest, RusianFieldsMeasureTheirDistancesAndFillTheC
     // With one the complete values go into its slots; an unfinished one shows zero and stores nothing.
     auto card = std::make_unique<Zelk::Studies::RusianData>();
     card->dentalArchSizes[4] = 3.0f;
-    Scene().SetClinicalCard(card.get());
+    RecordsOf(Scene()).SetClinicalCard(card.get());
     Measure(114, 20.0f);
     Measure(112, 8.0f);
-    Scene().GetToothMeasurements()[112]->GetPoints()[1].defined = false;
+    MeasuringOf(Scene()).GetToothMeasurements()[112]->GetPoints()[1].defined = false;
     Refresh();
     EXPECT_EQ(fields[3]->text(), QStringLiteral("0.0"));
     EXPECT_FLOAT_EQ(card->dentalArchSizes[2], 12.5f);
@@ -123,5 +125,5 @@ TEST_F(AnalisysTabModellRusianTest, RusianFieldsMeasureTheirDistancesAndFillTheC
 
     // A field starts its measurement on focus.
     QTest::mouseClick(fields[5], Qt::LeftButton);
-    EXPECT_EQ(Scene().GetParameters().toothMeasurementId, 114);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().toothMeasurementId, 114);
 }

@@ -1,5 +1,6 @@
-#include "zelk/geometry/Geometry.h"
 #include "AnalisysTabFixture.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
@@ -77,8 +78,8 @@ protected:
 
 TEST_F(AnalisysTabReportTest, ThreeModelsPrintEightPagesSideBySide)
 {
-    study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
-    study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study->AddGeometry(Zelk::Geometry::MakeSharedScene());
+    study->AddGeometry(Zelk::Geometry::MakeSharedScene());
     // Model A: upper six 48.0, lower six 35.5 and the posterior teeth, so every Bolton value is formed.
     for (unsigned id : { 0u, 8u })
         Measure(id, 8.5f);
@@ -95,7 +96,7 @@ TEST_F(AnalisysTabReportTest, ThreeModelsPrintEightPagesSideBySide)
     for (unsigned id : { 3u, 4u, 5u, 11u, 12u, 13u, 19u, 20u, 21u, 27u, 28u, 29u })
         Measure(id, 7.0f);
 
-    study->GetGeometry(1)->GetPARIndexAnalyse()->GetScores()[9] = 2;
+    MeasuringOf(*study->GetGeometry(1)).GetPARIndexAnalyse()->GetScores()[9] = 2;
 
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -7,7 +7,8 @@
 #include "zelk/components/ArchesTabWidget.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/UserAxes.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
@@ -69,7 +70,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         m_study = std::make_unique<Zelk::Studies::Study>(true);
-        Scene().SetJawsVisibility(true, true);
+        ArchesOf(Scene()).SetJawsVisibility(true, true);
         m_tab = std::make_unique<ArchesTabWidget>(QStringLiteral("Arches"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());
         ASSERT_TRUE(ZelkTest::ShowActive(m_tab));
@@ -81,8 +82,8 @@ protected:
         HistoryManager::Instance().Clear();
     }
     Zelk::Geometry::Geometry& Scene() const { return *m_study->GetCurrentGeometry(); }
-    Arch& UpperArch() const { return *Scene().GetUpperArch(); }
-    Arch& LowerArch() const { return *Scene().GetLowerArch(); }
+    Arch& UpperArch() const { return *ArchesOf(Scene()).GetUpperArch(); }
+    Arch& LowerArch() const { return *ArchesOf(Scene()).GetLowerArch(); }
     // The upper arch gets one straight form of the given length, made current.
     void GiveStraightForm(float length)
     {
@@ -291,7 +292,7 @@ TEST_F(ArchesTabWidgetTest, ChoosingAFormMovesTheArchToTheIncisorsInTheSameStep)
     EXPECT_TRUE(SameBlock(UpperArch().Parameters, before));
 
     // With one incisor bracket only, the form changes and the arch stays.
-    Scene().SetToothBracket(8, nullptr);
+    AppliancesOf(Scene()).SetToothBracket(8, nullptr);
     m_tab->SetStudy(m_study.get());
     const Point stays = UpperArch().Parameters.Position;
     FocusIn(combo);
@@ -302,20 +303,20 @@ TEST_F(ArchesTabWidgetTest, ChoosingAFormMovesTheArchToTheIncisorsInTheSameStep)
 
 TEST_F(ArchesTabWidgetTest, PositioningTheMandibleArchEndsTheMaxillas)
 {
-    Scene().SetArchPositioningMode(0, true);
+    ArchesOf(Scene()).SetArchPositioningMode(0, true);
     m_tab->SetStudy(m_study.get());
     QPushButton* maxilla = m_tab->GetPositionButton(true);
     QPushButton* mandible = m_tab->GetPositionButton(false);
     ASSERT_TRUE(maxilla->isChecked());
     QTest::mouseClick(mandible, Qt::LeftButton);
-    EXPECT_FALSE(Scene().IsArchPositioningMode(0));
-    EXPECT_TRUE(Scene().IsArchPositioningMode(1));
+    EXPECT_FALSE(ArchesOf(Scene()).IsArchPositioningMode(0));
+    EXPECT_TRUE(ArchesOf(Scene()).IsArchPositioningMode(1));
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(maxilla->isChecked());
     EXPECT_TRUE(mandible->isChecked());
     // A press on the button that is down ends the positioning.
     QTest::mouseClick(mandible, Qt::LeftButton);
-    EXPECT_FALSE(Scene().IsArchPositioningMode(1));
+    EXPECT_FALSE(ArchesOf(Scene()).IsArchPositioningMode(1));
 }
 
 TEST_F(ArchesTabWidgetTest, CopyToClinicalCardWithAndWithoutACard)
@@ -324,21 +325,21 @@ TEST_F(ArchesTabWidgetTest, CopyToClinicalCardWithAndWithoutACard)
     UpperArch().Parameters.BeginClipping = 2.0f;
     UpperArch().Parameters.EndClipping = 3.0f;
     // Without a card the copy stores nothing and fails nothing.
-    ASSERT_EQ(Scene().GetClinicalCard(), nullptr);
+    ASSERT_EQ(RecordsOf(Scene()).GetClinicalCard(), nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(m_tab.get(), "CopyToRusianMeasureClicked"));
 
     Zelk::Studies::RusianData card;
-    Scene().SetClinicalCard(&card);
+    RecordsOf(Scene()).SetClinicalCard(&card);
     ASSERT_TRUE(QMetaObject::invokeMethod(m_tab.get(), "CopyToRusianMeasureClicked"));
     EXPECT_FLOAT_EQ(card.dentalArchSizes[0], 25.0f);
     EXPECT_FLOAT_EQ(card.dentalArchSizes[11], LowerArch().GetLength() - LowerArch().Parameters.BeginClipping
             - LowerArch().Parameters.EndClipping);
-    Scene().SetClinicalCard(nullptr);
+    RecordsOf(Scene()).SetClinicalCard(nullptr);
 }
 
 TEST_F(ArchesTabWidgetTest, AHiddenJawDisablesItsPage)
 {
-    Scene().SetJawsVisibility(true, false);
+    ArchesOf(Scene()).SetJawsVisibility(true, false);
     UpperArch().Parameters.ShowBolton = false;
     m_tab->SetStudy(m_study.get());
     const ArchesTabWidget::JawPage& upper = m_tab->GetPage(true);

@@ -5,8 +5,9 @@
 #include "support/FakeUserDialogs.h"
 
 #include "zelk/components/AutoSetupTabWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
@@ -63,7 +64,7 @@ protected:
     std::map<unsigned, Matrix> ToothMatrices() const
     {
         std::map<unsigned, Matrix> matrices;
-        for (Zelk::Geometry::Moveable* item : Scene().GetObjects())
+        for (Zelk::Geometry::Moveable* item : ItemsOf(Scene()).GetObjects())
             if (auto* object = dynamic_cast<GeometryObject*>(item))
                 matrices[object->GetType()] = object->GetMatrix();
         return matrices;
@@ -127,7 +128,8 @@ TEST_F(AutoSetupTabWidgetTest, AWalkOfNothingKeepsTheStopsAtTheirStartVertices)
     ASSERT_NE(mesh, nullptr);
     const std::vector<Point>& red = jaw->GetRidgePoints(1);
     for (int fdi : { 48, 47, 46, 45, 44 }) {
-        const Zelk::Brackets::ToothBracket* bracket = Scene().GetToothBracket(GeneratedJaw::ToothIndex(fdi));
+        const Zelk::Brackets::ToothBracket* bracket
+            = AppliancesOf(Scene()).GetToothBracket(GeneratedJaw::ToothIndex(fdi));
         for (int k : { 0, 3 }) {
             const Point m = bracket->GetMeasurementPoint(k);
             const MeshLib::Vertex* start = mesh->FindNearestVertex(glm::dvec3(m.x, m.y, m.z), 5.0);
@@ -147,14 +149,14 @@ TEST_F(AutoSetupTabWidgetTest, RidgeWithoutJawMeshOrTeethIsEmpty)
 
     // A tooth whose measurement points lie far off the band is left out; one tooth alone gives nothing.
     GeometryObject* jaw = LowerJaw(3);
-    Zelk::Brackets::ToothBracket* off = Scene().GetToothBracket(GeneratedJaw::ToothIndex(47));
+    Zelk::Brackets::ToothBracket* off = AppliancesOf(Scene()).GetToothBracket(GeneratedJaw::ToothIndex(47));
     for (int k = 0; k < 4; ++k) {
         Point p = off->GetMeasurementPoint(k);
         p.z += 30.0f;
         off->GetSettings().SetMeasurementPoint(GeneratedJaw::At(p), k);
     }
     EXPECT_EQ(Ridge(jaw)[0].size(), 4u);
-    off = Scene().GetToothBracket(GeneratedJaw::ToothIndex(46));
+    off = AppliancesOf(Scene()).GetToothBracket(GeneratedJaw::ToothIndex(46));
     off->GetSettings().SetMeasurementPoint(GeneratedJaw::At(Point(0, 0, 90)), 0);
     const std::vector<std::vector<Point>> single = Ridge(jaw);
     EXPECT_TRUE(single[0].empty() && single[1].empty());
@@ -178,13 +180,15 @@ TEST_F(AutoSetupTabWidgetTest, TurnsToTheRidgePlane)
     GeneratedJaw::AddBand(Scene(), false);
     GeneratedJaw::AddTooth(Scene(), 41);
     GeneratedJaw::AddTooth(Scene(), 31);
-    GeometryObject* right = Scene().GetGeometryObjectOfType(GeneratedJaw::ToothType(41));
-    GeometryObject* left = Scene().GetGeometryObjectOfType(GeneratedJaw::ToothType(31));
+    GeometryObject* right = ItemsOf(Scene()).GetGeometryObjectOfType(GeneratedJaw::ToothType(41));
+    GeometryObject* left = ItemsOf(Scene()).GetGeometryObjectOfType(GeneratedJaw::ToothType(31));
     for (unsigned i = 0; i < left->GetVertexCount(); ++i)
         left->GetVertices()[i].position = right->GetVertices()[i].position;
     left->CalculateBoundBoxLimits();
-    Zelk::Brackets::BracketSettings& leftBracket = Scene().GetToothBracket(GeneratedJaw::ToothIndex(31))->GetSettings();
-    const Zelk::Brackets::BracketSettings& rightBracket = Scene().GetToothBracket(GeneratedJaw::ToothIndex(41))->GetSettings();
+    Zelk::Brackets::BracketSettings& leftBracket
+        = AppliancesOf(Scene()).GetToothBracket(GeneratedJaw::ToothIndex(31))->GetSettings();
+    const Zelk::Brackets::BracketSettings& rightBracket
+        = AppliancesOf(Scene()).GetToothBracket(GeneratedJaw::ToothIndex(41))->GetSettings();
     leftBracket.SetLongAxisPoint(0, rightBracket.GetLongAxisPoint(0));
     leftBracket.SetLongAxisPoint(1, rightBracket.GetLongAxisPoint(1));
     left->CalculateLocalAxes();
@@ -228,23 +232,24 @@ TEST_F(AutoSetupTabWidgetTest, TheCommandIsOneUndoStep)
     const std::map<unsigned, Matrix> before = ToothMatrices();
     std::map<int, Zelk::Brackets::BracketSettings> brackets;
     for (int index = 0; index < 32; ++index)
-        if (const Zelk::Brackets::ToothBracket* b = Scene().GetToothBracket(index))
+        if (const Zelk::Brackets::ToothBracket* b = AppliancesOf(Scene()).GetToothBracket(index))
             brackets[index] = b->GetSettings();
-    const Zelk::Geometry::SetupStepState step = Scene().GetSetupStepState();
+    const Zelk::Geometry::SetupStepState step = ParametersOf(Scene()).GetSetupStepState();
 
     QTest::mouseClick(m_tab->GetCreateRidgeButton(), Qt::LeftButton);
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(Scene().GetSetupStepState().translationStep, 1000);
+    EXPECT_EQ(ParametersOf(Scene()).GetSetupStepState().translationStep, 1000);
     EXPECT_NE(ToothMatrices(), before);
-    EXPECT_FALSE(Scene().GetGeometryObjectOfType(0x10000)->GetRidgePoints(3).empty());
+    EXPECT_FALSE(ItemsOf(Scene()).GetGeometryObjectOfType(0x10000)->GetRidgePoints(3).empty());
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ToothMatrices(), before);
-    EXPECT_EQ(Scene().GetSetupStepState().translationStep, step.translationStep);
-    EXPECT_EQ(Scene().GetSetupStepState().rotationStep, step.rotationStep);
+    EXPECT_EQ(ParametersOf(Scene()).GetSetupStepState().translationStep, step.translationStep);
+    EXPECT_EQ(ParametersOf(Scene()).GetSetupStepState().rotationStep, step.rotationStep);
     for (const auto& [index, settings] : brackets) {
-        const Zelk::Brackets::BracketSettings& now = Scene().GetToothBracket(index)->GetSettings();
+        const Zelk::Brackets::BracketSettings& now
+            = AppliancesOf(Scene()).GetToothBracket(index)->GetSettings();
         EXPECT_EQ(now.use, settings.use) << index;
         EXPECT_EQ(now.library, settings.library) << index;
         for (int k = 0; k < 4; ++k) {
@@ -262,7 +267,7 @@ TEST_F(AutoSetupTabWidgetTest, RefusalsWarnAndChangeNothing)
     GeneratedJaw::AddJaw(Scene(), true, GeneratedJaw::ArchOrder(true));
     HistoryManager::Instance().Clear();
     const std::map<unsigned, Matrix> before = ToothMatrices();
-    const int stepBefore = Scene().GetSetupStepState().translationStep;
+    const int stepBefore = ParametersOf(Scene()).GetSetupStepState().translationStep;
     QTest::mouseClick(m_tab->GetCreateRidgeButton(), Qt::LeftButton);
     EXPECT_EQ(m_dialogs.warnings, QStringList { QStringLiteral("Warning! / The automatic set-up needs both jaws.") });
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -276,5 +281,5 @@ TEST_F(AutoSetupTabWidgetTest, RefusalsWarnAndChangeNothing)
     EXPECT_EQ(m_dialogs.warnings[1], QStringLiteral("Warning! / The lower teeth give no ridge to place them on."));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(ToothMatrices(), withBand);
-    EXPECT_EQ(Scene().GetSetupStepState().translationStep, stepBefore);
+    EXPECT_EQ(ParametersOf(Scene()).GetSetupStepState().translationStep, stepBefore);
 }

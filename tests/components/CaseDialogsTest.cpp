@@ -12,7 +12,8 @@
 #include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/YesNoDialog.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
@@ -217,11 +218,11 @@ TEST(CaseDialogsTest, LockPlacedThenInForceAfterReloadThenLifted)
     dialog->GetRowButton(LockStudyDialog::ImplantsRow)->click();
     ExpectRow(*dialog, LockStudyDialog::ImplantsRow, true, false, false, "");
     ExpectRow(*dialog, LockStudyDialog::ObjectMovementsRow, false, false, true, "Lock");
-    EXPECT_TRUE(scene.HasImplantsMovementLock());
-    EXPECT_FALSE(scene.IsImplantsMovementLocked());
+    EXPECT_TRUE(LocksOf(scene).HasImplantsMovementLock());
+    EXPECT_FALSE(AppliancesOf(scene).IsImplantsMovementLocked());
 
     // What a save and a new load keep: the digests, without this session's unlock.
-    scene.SetStoredLockDigests(scene.GetStoredLockDigests());
+    LocksOf(scene).SetStoredLockDigests(LocksOf(scene).GetStoredLockDigests());
     dialog = std::make_unique<LockStudyDialog>(nullptr);
     dialog->SetGeometry(&scene, "installation");
     ExpectRow(*dialog, LockStudyDialog::ImplantsRow, true, true, true, "Unlock");
@@ -235,7 +236,7 @@ TEST(CaseDialogsTest, LockPlacedThenInForceAfterReloadThenLifted)
     AnswerPasswords(*dialog, { QStringLiteral("secret1") });
     dialog->GetRowButton(LockStudyDialog::ImplantsRow)->click();
     ExpectRow(*dialog, LockStudyDialog::ImplantsRow, true, false, false, "");
-    EXPECT_FALSE(scene.IsImplantsMovementLocked());
+    EXPECT_FALSE(AppliancesOf(scene).IsImplantsMovementLocked());
     ExpectRow(*dialog, LockStudyDialog::ObjectGroupingRow, false, false, true, "Lock");
 }
 
@@ -245,7 +246,7 @@ std::shared_ptr<Zelk::Measurements::CustomPlane> AddPlane(Zelk::Geometry::Geomet
 {
     auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
     plane->name = name;
-    scene.GetCustomPlanes().push_back(plane);
+    MeasuringOf(scene).GetCustomPlanes().push_back(plane);
     return plane;
 }
 
@@ -345,7 +346,7 @@ TEST(CaseDialogsTest, ManageModelsRowsAndButtons)
     EXPECT_EQ(dialog.GetNameEdit()->text(), QStringLiteral("jaws a"));
     dialog.GetNameEdit()->clear();
     dialog.GetRenameButton()->click();
-    EXPECT_EQ(study->GetGeometry(0)->GetName(), L"");
+    EXPECT_EQ(RecordsOf(*study->GetGeometry(0)).GetName(), L"");
     EXPECT_EQ(dialog.GetModelList()->item(0)->text(), QStringLiteral("Model A - "));
 
     Zelk::Geometry::Geometry* b = study->GetGeometry(1);
@@ -400,11 +401,11 @@ TEST(CaseDialogsTest, RemovingDownToOneMakesTheOriginalAgain)
     dialog.GetRemovalQuestion()->GetYesButton()->click();
     ASSERT_GE(study->GetGeometryCount(), 1u);
     Zelk::Geometry::Geometry* original = study->GetGeometry(0);
-    EXPECT_EQ(original->GetName(), L"ORIGINAL");
+    EXPECT_EQ(RecordsOf(*original).GetName(), L"ORIGINAL");
     EXPECT_TRUE(Zelk::Studies::Study::IsUnchangedSinceReference(*original));
     // A fresh set-up follows the original.
     ASSERT_EQ(study->GetGeometryCount(), 2u);
-    EXPECT_TRUE(study->GetGeometry(1)->IsSetupCopy());
+    EXPECT_TRUE(RecordsOf(*study->GetGeometry(1)).IsSetupCopy());
 }
 
 TEST(CaseDialogsTest, ManageModelsWithOneModelMovesNothing)
@@ -424,9 +425,9 @@ TEST(CaseDialogsTest, ModelInformation)
     Zelk::Geometry::Geometry& first = *study->GetGeometry(0);
     Zelk::Geometry::Geometry& second = *study->GetGeometry(1);
     Zelk::Studies::Study::SetReferenceDigest(first);
-    first.SetModificationCounter(7);
+    RecordsOf(first).SetModificationCounter(7);
     // The second keeps a digest that no longer fits it.
-    second.SetModelDigest({ 1, 2, 3 });
+    RecordsOf(second).SetModelDigest({ 1, 2, 3 });
 
     ModelInfoDialog empty(nullptr);
     empty.SetStudy(nullptr);
@@ -442,7 +443,7 @@ TEST(CaseDialogsTest, ModelInformation)
     EXPECT_TRUE(dialog.GetStatusLabel()->styleSheet().isEmpty());
     EXPECT_EQ(dialog.GetCounterLabel()->text(), QStringLiteral("7"));
     QString expected;
-    for (const std::uint8_t byte : first.GetModelDigest())
+    for (const std::uint8_t byte : RecordsOf(first).GetModelDigest())
         expected += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
     EXPECT_EQ(dialog.GetDigestLabel()->text(), expected);
     EXPECT_EQ(dialog.GetHistoryList()->count(), static_cast<int>(study->GetVersionHistory().size()));
@@ -518,7 +519,7 @@ TEST(CaseDialogsTest, PictureRowsShowThumbnails)
         auto* picture = new Zelk::Images::InternalImage(-1);
         ASSERT_TRUE(picture->Allocate(0, entry.name, std::wstring()));
         picture->GetData().assign(entry.bytes.constData(), std::size_t(entry.bytes.size()));
-        scene.AddInternalImage(picture, nullptr, false);
+        RecordsOf(scene).AddInternalImage(picture, nullptr, false);
     }
     Zelk::History::HistoryManager::Instance().Clear();
 
@@ -543,12 +544,12 @@ TEST(CaseDialogsTest, PictureRowsShowThumbnails)
     std::vector<Zelk::Images::InternalImage*> all = study->GetInternalImageList();
     all[0]->SetCalibrated(true);
     all[0]->SetDate(7, 3, 2015, true);
-    scene.StoreXRayIndex(0);
+    ParametersOf(scene).StoreXRayIndex(0);
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 0), QStringLiteral("smile (CA) (*) [2015-03-07]"));
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 1), QStringLiteral("broken [no date]"));
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 2), QString());
     EXPECT_EQ(PicturesItemDelegate::GetCaption(nullptr, 0), QString());
-    scene.StoreXRayIndex(-1);
+    ParametersOf(scene).StoreXRayIndex(-1);
     all[0]->SetCalibrated(false);
     all[0]->SetDate(0, 0, 0, false);
     // Painting a row draws the thumbnail's colour at the bottom.

@@ -2,7 +2,6 @@
 // dialog, the refusal of an uncalibrated picture, the place buttons (one undo step per press, also
 // while held), the rotation and transparency sliders, the smile simulation and the soft tissue's
 // switch and sliders.
-#include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -12,9 +11,12 @@
 #include "zelk/components/ImageAlphaMaskChanger.h"
 #include "zelk/components/ImageChoiceWindow.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
 #include <QAbstractItemView>
@@ -49,7 +51,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
-        Scene().SetSetupCopy(true);
+        RecordsOf(Scene()).SetSetupCopy(true);
         SceneFixtures::AddBracketMeasuredTooth(Scene(), 3);
         m_calibrated = AddPicture(L"Smile", true);
         m_raw = AddPicture(L"Raw", false);
@@ -71,7 +73,7 @@ protected:
         auto* picture = new InternalImage(-1);
         EXPECT_TRUE(picture->LoadFromImage(image, name, L"", false, false));
         picture->SetCalibrated(calibrated);
-        Scene().AddInternalImage(picture, nullptr, false);
+        RecordsOf(Scene()).AddInternalImage(picture, nullptr, false);
         return picture;
     }
     Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
@@ -103,7 +105,7 @@ TEST_F(SetupPicture, AnUncalibratedPictureIsRefusedAndChangesNothing)
     ChoosePicture(2);
     EXPECT_EQ(m_dialogs.warnings, QStringList({ "Calibration / Please calibrate picture first." }));
     EXPECT_EQ(m_dialogs.dialogsRun, 0);
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, -1);
     EXPECT_EQ(UndoCount(), 0);
 }
 
@@ -121,7 +123,7 @@ TEST_F(SetupPicture, TheMaskDialogKeepsItsPointsHoweverItClosesAndOnlyOKSetsTheP
     EXPECT_EQ(m_calibrated->GetMaskPoints().size(), 3);
     EXPECT_EQ(m_calibrated->GetMaskPoints()[1], QPointF(30, 5));
     EXPECT_TRUE(m_study.IsModified());
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, -1);
     EXPECT_EQ(UndoCount(), 0);
 
     // Back to "None" and once more, now with OK: the picture is set in one undo step.
@@ -133,10 +135,10 @@ TEST_F(SetupPicture, TheMaskDialogKeepsItsPointsHoweverItClosesAndOnlyOKSetsTheP
     m_dialogs.acceptDialogs = true;
     ChoosePicture(1);
     EXPECT_TRUE(m_calibrated->GetMaskPoints().isEmpty());
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, 0);
     EXPECT_EQ(UndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, -1);
 }
 
 TEST_F(SetupPicture, EachPressOfAPlaceButtonIsOneUndoStepAlsoWhileHeld)
@@ -155,10 +157,11 @@ TEST_F(SetupPicture, EachPressOfAPlaceButtonIsOneUndoStepAlsoWhileHeld)
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.button);
-        const float before = Scene().GetParameters().setupPicturePosition[place.axis];
+        const float before = ParametersOf(Scene()).GetParameters().setupPicturePosition[place.axis];
         const int undo = UndoCount();
         Find<QPushButton>(place.button)->click();
-        EXPECT_FLOAT_EQ(Scene().GetParameters().setupPicturePosition[place.axis], before + place.moved);
+        EXPECT_FLOAT_EQ(
+            ParametersOf(Scene()).GetParameters().setupPicturePosition[place.axis], before + place.moved);
         EXPECT_EQ(UndoCount(), undo + 1);
     }
 
@@ -175,9 +178,9 @@ TEST_F(SetupPicture, EachPressOfAPlaceButtonIsOneUndoStepAlsoWhileHeld)
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     const int pressed = presses.count();
     EXPECT_EQ(UndoCount(), undo + pressed);
-    EXPECT_NEAR(Scene().GetParameters().setupPictureScale, std::pow(1.03, pressed), 1e-4);
+    EXPECT_NEAR(ParametersOf(Scene()).GetParameters().setupPictureScale, std::pow(1.03, pressed), 1e-4);
     HistoryManager::Instance().Undo();
-    EXPECT_NEAR(Scene().GetParameters().setupPictureScale, std::pow(1.03, pressed - 1), 1e-4);
+    EXPECT_NEAR(ParametersOf(Scene()).GetParameters().setupPictureScale, std::pow(1.03, pressed - 1), 1e-4);
 }
 
 TEST_F(SetupPicture, TheRotationRecordsEachValueAndTheTransparencyNothing)
@@ -197,21 +200,21 @@ TEST_F(SetupPicture, TheRotationRecordsEachValueAndTheTransparencyNothing)
             QTest::keyClick(slider, Qt::Key_Left);
         EXPECT_EQ(UndoCount(), undo + row.steps);
     }
-    EXPECT_FLOAT_EQ(Scene().GetParameters().setupPictureRotation, -3.0f);
-    EXPECT_EQ(Scene().GetParameters().setupPictureOpacity, 97);
+    EXPECT_FLOAT_EQ(ParametersOf(Scene()).GetParameters().setupPictureRotation, -3.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureOpacity, 97);
 }
 
 TEST_F(SetupPicture, ThePictureStaysChosenWhenAnEarlierOneIsRemoved)
 {
     m_raw->SetCalibrated(true);
     ChoosePicture(2);
-    ASSERT_EQ(Scene().GetParameters().setupPictureIndex, 1);
-    Scene().RemoveInternalImage(0, &m_study);
+    ASSERT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, 1);
+    RecordsOf(Scene()).RemoveInternalImage(0, &m_study);
     m_tab->UpdateComponents(&m_study);
     auto* pictures = Find<QComboBox>("SetupPictureComboBox");
     EXPECT_EQ(pictures->count(), 2);
     EXPECT_EQ(pictures->currentText(), QStringLiteral("Raw"));
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, 0);
 }
 
 TEST_F(SetupPicture, SmileSimulationTakesTheMarkedPictureOrAsksForOne)
@@ -226,22 +229,22 @@ TEST_F(SetupPicture, SmileSimulationTakesTheMarkedPictureOrAsksForOne)
     chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(m_calibrated->IsSmileDesign());
     EXPECT_FALSE(m_raw->IsSmileDesign());
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, 0);
     // Off takes the picture away.
     m_tab->UpdateComponents(&m_study);
     ASSERT_TRUE(smile->isChecked());
     smile->trigger();
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, -1);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, -1);
     // A marked picture is taken at once.
     smile->trigger();
     EXPECT_EQ(m_dialogs.shownDialogs.size(), 1);
-    EXPECT_EQ(Scene().GetParameters().setupPictureIndex, 0);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().setupPictureIndex, 0);
 }
 
 TEST_F(SetupPicture, SmileSimulationWithoutPicturesSaysSoAndSwitchesItselfOff)
 {
-    Scene().RemoveInternalImage(1, &m_study);
-    Scene().RemoveInternalImage(0, &m_study);
+    RecordsOf(Scene()).RemoveInternalImage(1, &m_study);
+    RecordsOf(Scene()).RemoveInternalImage(0, &m_study);
     m_tab->UpdateComponents(&m_study);
     QAction* smile = Find<QAction>("RunSmileSimulationAction");
     smile->trigger();
@@ -253,10 +256,10 @@ TEST_F(SetupPicture, TheSoftTissueBoxIsTheScenesSwitchAndOneUndoStep)
 {
     auto* softTissue = Find<QCheckBox>("SimulateSoftTissueCheckBox");
     ASSERT_TRUE(softTissue->isVisibleTo(m_tab.get()) && softTissue->isEnabled());
-    EXPECT_EQ(softTissue->isChecked(), Scene().GetParameters().softTissueOn);
+    EXPECT_EQ(softTissue->isChecked(), ParametersOf(Scene()).GetParameters().softTissueOn);
     const bool before = softTissue->isChecked();
     softTissue->click();
-    EXPECT_EQ(Scene().GetParameters().softTissueOn, !before);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().softTissueOn, !before);
     EXPECT_EQ(UndoCount(), 1);
 }
 
@@ -269,19 +272,19 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     Zelk::Geometry::GeometryObject* gum = SceneFixtures::AddObject(Scene(), 0x700);
     SceneFixtures::FillSquare(*gum, 1.0f, 0.0f, 0.0f, 0.0f);
     Zelk::Geometry::GeometryObject* tooth
-        = Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3));
+        = ItemsOf(Scene()).GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3));
     ASSERT_NE(tooth, nullptr);
     const int code = tooth->GetType();
-    Scene().InitializeNamedMatrices(nullptr);
-    Scene().SetSoftTissueOn(true);
-    Scene().SetSelectionIsObject(true);
-    Scene().SetSelectedObjectType(code);
+    NamedMatricesOf(&Scene())->InitializeNamedMatrices(nullptr);
+    ParametersOf(Scene()).SetSoftTissueOn(true);
+    ParametersOf(Scene()).SetSelectionIsObject(true);
+    ParametersOf(Scene()).SetSelectedObjectType(code);
     // The tooth's final layout 0.5 mm from its start, and the set-up shown at its end.
     Zelk::Math::Matrix moved;
     moved.Translate(0.5f, 0.0f, 0.0f);
     tooth->SetMatrix(moved);
-    Scene().SetSetupTranslationStep(1000);
-    Scene().SetSetupRotationStep(1000);
+    ParametersOf(Scene()).SetSetupTranslationStep(1000);
+    ParametersOf(Scene()).SetSetupRotationStep(1000);
     Zelk::Geometry::UpdateSoftTissueMovement(Scene(), true, true, nullptr, false);
     m_tab->UpdateComponents(&m_study);
     HistoryManager::Instance().Clear();
@@ -317,7 +320,7 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         if (!s.toothSelected) {
-            Scene().SelectGeometryItemById(9999);
+            ItemsOf(Scene()).SelectGeometryItemById(9999);
             HistoryManager::Instance().Clear();
         }
         s.slider->setFocus();

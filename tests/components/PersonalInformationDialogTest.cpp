@@ -9,8 +9,9 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/ViewPictureWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 
@@ -307,7 +308,7 @@ protected:
     void SetUp() override
     {
         Zelk::History::HistoryManager::Instance().Clear();
-        m_study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&m_study));
+        m_study.AddGeometry(Zelk::Geometry::MakeSharedScene(&m_study));
         m_imagePath = Settings().GetImagePath();
     }
     void TearDown() override
@@ -325,7 +326,7 @@ protected:
         image.fill(colour);
         auto* picture = new Zelk::Images::InternalImage(-1);
         ASSERT_TRUE(picture->LoadFromImage(image, L"picture", std::wstring(), false, false));
-        m_study.GetGeometry(model)->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*m_study.GetGeometry(model)).AddInternalImage(picture, nullptr, false);
     }
     std::size_t PictureCount() const { return m_study.GetInternalImageList().size(); }
 
@@ -418,12 +419,12 @@ TEST_F(PersonalPhotoTest, PhotoFromDiscBecomesAPictureOfTheFirstModel)
         Field<QPushButton>(dialog, "pickPhotoFromDiscPushButton")->click();
         EXPECT_EQ(offeredName, row.pictureName);
         ASSERT_EQ(PictureCount(), before + 1);
-        const auto& firstModel = m_study.GetGeometry(0)->GetInternalImages();
+        const auto& firstModel = RecordsOf(*m_study.GetGeometry(0)).GetInternalImages();
         ASSERT_FALSE(firstModel.empty());
         EXPECT_EQ(QString::fromStdWString(firstModel.back()->GetName()), row.pictureName);
         EXPECT_EQ(firstModel.back()->GetNumber(), static_cast<int>(firstModel.size()) - 1);
         EXPECT_EQ(dialog.GetHeldPhoto().size(), firstModel.back()->GetImage()->size());
-        EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, -1) << "not a cephalogram";
+        EXPECT_EQ(ParametersOf(*m_study.GetGeometry(0)).GetParameters().xrayIndex, -1) << "not a cephalogram";
         EXPECT_EQ(QDir::cleanPath(QString::fromStdWString(Settings().GetImagePath())), QFileInfo(row.path).absolutePath());
         EXPECT_TRUE(m_study.GetPersonalInformation()->photo.isNull()) << "the record changes only on Save";
     }
@@ -460,15 +461,15 @@ TEST_F(PersonalPhotoTest, ACephalogramFromDiscIsAlsoTheXRayAndOneUndoTakesBoth)
         ASSERT_TRUE(info->IsCephalometry());
     };
     Field<QPushButton>(dialog, "pickPhotoFromDiscPushButton")->click();
-    ASSERT_EQ(m_study.GetGeometry(0)->GetInternalImages().size(), 2u);
-    const Zelk::Images::InternalImage* added = m_study.GetGeometry(0)->GetInternalImages().back();
+    ASSERT_EQ(RecordsOf(*m_study.GetGeometry(0)).GetInternalImages().size(), 2u);
+    const Zelk::Images::InternalImage* added = RecordsOf(*m_study.GetGeometry(0)).GetInternalImages().back();
     EXPECT_TRUE(added->IsCephalogram());
     EXPECT_TRUE(added->IsCalibrated());
-    EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, 1);
+    EXPECT_EQ(ParametersOf(*m_study.GetGeometry(0)).GetParameters().xrayIndex, 1);
 
     Zelk::History::HistoryManager::Instance().Undo();
-    EXPECT_EQ(m_study.GetGeometry(0)->GetInternalImages().size(), 1u);
-    EXPECT_EQ(m_study.GetGeometry(0)->GetParameters().xrayIndex, -1);
+    EXPECT_EQ(RecordsOf(*m_study.GetGeometry(0)).GetInternalImages().size(), 1u);
+    EXPECT_EQ(ParametersOf(*m_study.GetGeometry(0)).GetParameters().xrayIndex, -1);
 }
 
 TEST_F(PersonalPhotoTest, AFileThatIsNotTakenAddsNothing)
@@ -536,7 +537,7 @@ TEST_F(PersonalPhotoTest, AKeptPhotoIsWrittenBackWithItsOwnBytes)
     auto* picture = new Zelk::Images::InternalImage(-1);
     ASSERT_TRUE(picture->LoadFromFile(QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"),
         L"earth", std::wstring()));
-    third->GetGeometry(0)->AddInternalImage(picture, nullptr, false);
+    RecordsOf(*third->GetGeometry(0)).AddInternalImage(picture, nullptr, false);
     PersonalInformationDialog dialog(third.get(), true, true, false, nullptr);
     m_dialogs.beforeAccept = [](QDialog* chooser) {
         QTest::mouseClick(chooser->findChild<Zelk::Components::PictureListView*>()->GetItem(0), Qt::LeftButton);

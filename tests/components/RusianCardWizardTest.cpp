@@ -1,3 +1,4 @@
+#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/PictureListView.h"
@@ -5,8 +6,8 @@
 #include "zelk/components/RusianTable.h"
 #include "zelk/components/RussianCardPictureBoxes.h"
 #include "zelk/components/RussianGroupBox.h"
-#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
@@ -683,7 +684,7 @@ TEST_F(CardWizardTest, PhotosArePickedFromTheStudysPictures)
         } else {
             picture->Allocate(16, L"broken", std::wstring());
         }
-        study.GetGeometry(0)->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*study.GetGeometry(0)).AddInternalImage(picture, nullptr, false);
     };
     add(Qt::red, true);
     add(Qt::blue, true);

@@ -5,9 +5,10 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJob.h"
 #include "zelk/geometry/MedicalCardPath.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
@@ -80,7 +81,7 @@ TEST_F(RusianPluginTabTest, WithoutAStudyTheButtonsDoNothing)
 TEST_F(RusianPluginTabTest, OpeningTheCardExchangesTheNamesWithThePatientRecord)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     study.SetCurrentGeometryIndex(1);
     auto* info = study.GetPersonalInformation();
     info->firstName = L"Анна";
@@ -103,8 +104,9 @@ TEST_F(RusianPluginTabTest, OpeningTheCardExchangesTheNamesWithThePatientRecord)
     Click(tab->GetOpenCardButton());
     ASSERT_EQ(dialogs.dialogsRun, 1);
     ASSERT_NE(seen, nullptr);
-    EXPECT_EQ(study.GetGeometry(0)->GetClinicalCard(), seen) << "the first model's, whichever model is current";
-    EXPECT_EQ(study.GetGeometry(1)->GetClinicalCard(), nullptr);
+    EXPECT_EQ(RecordsOf(*study.GetGeometry(0)).GetClinicalCard(), seen)
+        << "the first model's, whichever model is current";
+    EXPECT_EQ(RecordsOf(*study.GetGeometry(1)).GetClinicalCard(), nullptr);
     EXPECT_EQ(info->surname, L"Петрова");
     EXPECT_TRUE(info->birthDate.isNull()) << "a null birth date stays null";
     EXPECT_TRUE(study.IsModified());
@@ -181,7 +183,7 @@ TEST_F(RusianPluginTabTest, CephalometryChooserListsCompleteRAnalysesOfEveryMode
     const QString open = dir.WriteFile(QStringLiteral("open.xml"),
         R"(<Cephalometry Name="Open" UseR="1"><Points><Point ID="0" Name="S" Sign="S"/></Points></Cephalometry>)");
     Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene(&study));
     const struct {
         unsigned model;
         QString definition;
@@ -192,7 +194,7 @@ TEST_F(RusianPluginTabTest, CephalometryChooserListsCompleteRAnalysesOfEveryMode
         auto analysis = std::make_unique<Zelk::Cephalometry::Cephalometry>();
         ASSERT_TRUE(analysis->LoadDefinition(p.definition.toStdWString()));
         picture->SetCephalometry(std::move(analysis));
-        study.GetGeometry(p.model)->AddInternalImage(picture, nullptr, false);
+        RecordsOf(*study.GetGeometry(p.model)).AddInternalImage(picture, nullptr, false);
     }
     tab->SetStudy(&study);
     std::vector<int> listed;
@@ -242,7 +244,7 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
 {
     ZelkTest::TempDir dir;
     Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene(&study));
     study.SetCurrentGeometryIndex(1);
     study.SetSavePath(dir.FilePath(QStringLiteral("case.vexa")).toStdWString(), nullptr, false);
     tab->SetStudy(&study);
@@ -275,7 +277,7 @@ TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
 TEST_F(RusianPluginTabTest, PrintingTheCardOfAnUnsavedCaseAsksForASaveFirst)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene(&study));
     study.AttachClinicalCard();
     tab->SetStudy(&study);
     g_cardJobsRun = 0;
@@ -313,13 +315,14 @@ TEST_F(ProtocolReportTest, ProtocolIsWrittenBesideTheStudyAndOpened)
     card->surname = L"Иванова";
     Zelk::Geometry::Geometry& scene = *study.GetGeometry(0);
     ZelkTest::Measure(scene, 0, 8.5f); // tooth 11
-    const std::size_t measurements = scene.GetToothMeasurements().size();
+    const std::size_t measurements = MeasuringOf(scene).GetToothMeasurements().size();
     Click(tab->GetMeasurementReportButton());
     const QString pdf = dir.FilePath(QStringLiteral("case.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     ASSERT_EQ(opened.opened.size(), 1);
     EXPECT_EQ(opened.opened.first(), QUrl::fromLocalFile(pdf));
-    EXPECT_EQ(scene.GetToothMeasurements().size(), measurements) << "reading widths adds no measurement";
+    EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().size(), measurements)
+        << "reading widths adds no measurement";
     EXPECT_TRUE(dialogs.criticals.isEmpty());
 }
 

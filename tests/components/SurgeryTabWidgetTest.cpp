@@ -1,11 +1,12 @@
 // The surgery tab over a two-jaw scene: its buttons by the picking state, the placement report,
 // the reasons a cut is refused, and a cut that splits a jaw.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/SurgeryTabWidget.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
-#include "zelk/components/SurgeryTabWidget.h"
 #include "zelk/components/TextEdit.h"
 #include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
@@ -47,7 +48,7 @@ protected:
     // A right click in a view that looks down the z axis, then the main window's refresh.
     void Pick(float x, float y)
     {
-        Scene().AddViewPoint(Point(x, y, 10), Vector(0, 0, -1));
+        DisplayOf(Scene()).AddViewPoint(Point(x, y, 10), Vector(0, 0, -1));
         m_tab.SetStudy(&m_study);
     }
     std::vector<bool> Enabled() const
@@ -58,7 +59,7 @@ protected:
             states.push_back(b->isEnabled());
         return states;
     }
-    std::size_t ObjectCount() { return Scene().GetObjects().size(); }
+    std::size_t ObjectCount() { return ItemsOf(Scene()).GetObjects().size(); }
 
     FakeUserDialogs m_dialogs;
     Zelk::Studies::Study m_study { true };
@@ -83,7 +84,7 @@ TEST_F(SurgeryTab, ButtonsFollowThePickingStateOfTheScene)
     EXPECT_EQ(Enabled(), (std::vector<bool> { false, true, true, false, false, true })) << "three points";
     QTest::mouseClick(m_tab.GetCancelButton(), Qt::LeftButton);
     EXPECT_EQ(Enabled(), (std::vector<bool> { true, false, false, false, false, false })) << "cancelled";
-    EXPECT_TRUE(Scene().GetParameters().cuttingPolygon.empty());
+    EXPECT_TRUE(ParametersOf(Scene()).GetParameters().cuttingPolygon.empty());
 
     // A study without a scene closes start and cancel and leaves the cut buttons as they were.
     QTest::mouseClick(m_tab.GetStartButton(), Qt::LeftButton);
@@ -121,7 +122,7 @@ TEST_F(SurgeryTab, ReportListsMovedGroupsAndObjectsThatStandTogether)
             tooth->GetParameters().groupId = id;
             tooth->SetMatrix(*m);
         }
-        Scene().AdoptGroup(g);
+        ItemsOf(Scene()).AdoptGroup(g);
     };
     Matrix lifted;
     lifted.Translate(0.0f, 0.0f, -2.0f);
@@ -152,8 +153,8 @@ TEST_F(SurgeryTab, ARefusedCutNamesItsReasonAndKeepsThePolygon)
         SCOPED_TRACE(c.name);
         QTest::mouseClick(m_tab.GetStartButton(), Qt::LeftButton);
         // As a study file or an undo brings it back, past the pick tool's own checks.
-        Scene().SetCuttingPolygon(c.polygon);
-        Scene().SetPolygonDepthVector(Vector(0, 0, -20));
+        ParametersOf(Scene()).SetCuttingPolygon(c.polygon);
+        ParametersOf(Scene()).SetPolygonDepthVector(Vector(0, 0, -20));
         m_tab.SetStudy(&m_study);
         m_dialogs.criticals.clear();
         const std::size_t objects = ObjectCount();
@@ -164,8 +165,8 @@ TEST_F(SurgeryTab, ARefusedCutNamesItsReasonAndKeepsThePolygon)
         ASSERT_EQ(m_dialogs.criticals.size(), 2);
         EXPECT_TRUE(m_dialogs.criticals[0].startsWith(QStringLiteral("Cutting 3D object error / ")));
         EXPECT_TRUE(m_dialogs.criticals[0].contains(QString::fromLatin1(c.text))) << m_dialogs.criticals[0].toStdString();
-        EXPECT_EQ(Scene().GetParameters().cuttingPolygon.size(), c.polygon.size());
-        EXPECT_TRUE(Scene().IsCuttingPolygonTool());
+        EXPECT_EQ(ParametersOf(Scene()).GetParameters().cuttingPolygon.size(), c.polygon.size());
+        EXPECT_TRUE(PickingOf(Scene()).IsCuttingPolygonTool());
         EXPECT_EQ(ObjectCount(), objects);
         QTest::mouseClick(m_tab.GetCancelButton(), Qt::LeftButton);
     }
@@ -176,7 +177,7 @@ TEST_F(SurgeryTab, ACutThroughAJawSplitsItInOneUndoStep)
     QTest::mouseClick(m_tab.GetStartButton(), Qt::LeftButton);
     for (const auto& [x, y] : std::vector<std::pair<float, float>> { { 0.2f, -5 }, { 5, -5 }, { 5, 5 }, { 0.2f, 5 } })
         Pick(x, y);
-    ASSERT_EQ(Scene().GetParameters().cuttingPolygon.size(), 4u);
+    ASSERT_EQ(ParametersOf(Scene()).GetParameters().cuttingPolygon.size(), 4u);
     const int steps = HistoryManager::Instance().GetUndoCount();
     const std::size_t objects = ObjectCount();
     QTest::mouseClick(m_tab.GetInsideButton(), Qt::LeftButton);

@@ -1,11 +1,12 @@
 // The wafer tab over a two-jaw scene: its controls by the scene's wafer, the wafer laid between the
 // jaws, the heights as undo steps, and the wafer job with the reasons it is refused.
-#include "zelk/geometry/Geometry.h"
+#include "zelk/components/WaferTabWidget.h"
 #include "geometry/BracketFixtures.h"
 #include "support/FakeUserDialogs.h"
 #include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/WaferTabWidget.h"
+#include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -34,7 +35,7 @@ protected:
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
     Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
-    const std::vector<Point>& Wafer() { return Scene().GetParameters().planePoints; }
+    const std::vector<Point>& Wafer() { return ParametersOf(Scene()).GetParameters().planePoints; }
     // What the main window does when the study reports changed components.
     void Refresh() { m_tab.SetStudy(&m_study); }
     void Click(QPushButton* button)
@@ -82,10 +83,10 @@ TEST_F(WaferTab, ShowLaysTheWaferBetweenTheJawsAndEnablesItsControls)
 
     // A polygon of the surgery tab in progress is dropped.
     Zelk::Geometry::StartCuttingPolygon(Scene());
-    Scene().AddViewPoint(Point(0.5f, -3, 10), Zelk::Math::Vector(0, 0, -1));
+    DisplayOf(Scene()).AddViewPoint(Point(0.5f, -3, 10), Zelk::Math::Vector(0, 0, -1));
     Click(m_tab.GetShowButton());
-    EXPECT_TRUE(Scene().GetParameters().cuttingPolygon.empty());
-    EXPECT_FALSE(Scene().IsCuttingPolygonTool());
+    EXPECT_TRUE(ParametersOf(Scene()).GetParameters().cuttingPolygon.empty());
+    EXPECT_FALSE(PickingOf(Scene()).IsCuttingPolygonTool());
     ASSERT_EQ(Wafer().size(), 7u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(Wafer()[i].z, 0.0f, 1e-4f) << "midway between the jaws";
@@ -119,16 +120,16 @@ TEST_F(WaferTab, EachHeightStepIsOneUndoStepWithItsOutline)
         QTest::keyClick(m_tab.GetMandibleHeightBox(), Qt::Key_Down);
         Refresh();
     }
-    EXPECT_EQ(Scene().GetParameters().waferHeightB, 1.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightB, 1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 3);
     StepUp(m_tab.GetMaxillaHeightBox());
-    EXPECT_EQ(Scene().GetParameters().waferHeightA, 5.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightA, 5.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 4);
     for (int i = 0; i < 4; ++i)
         HistoryManager::Instance().Undo();
     Refresh();
-    EXPECT_EQ(Scene().GetParameters().waferHeightA, 4.0f);
-    EXPECT_EQ(Scene().GetParameters().waferHeightB, 4.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightA, 4.0f);
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightB, 4.0f);
     EXPECT_EQ(m_tab.GetMandibleHeightBox()->value(), 4.0) << "the boxes follow the scene";
     EXPECT_EQ(Wafer(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps) << "showing the boxes' values made no step";
@@ -169,7 +170,7 @@ TEST(WaferTabAlone, WithoutAStudyOrASecondJawThereIsNoWafer)
     tab.SetStudy(&study);
     QTest::mouseClick(tab.GetShowButton(), Qt::LeftButton);
     tab.SetStudy(&study);
-    EXPECT_TRUE(study.GetCurrentGeometry()->GetParameters().planePoints.empty());
+    EXPECT_TRUE(ParametersOf(*study.GetCurrentGeometry()).GetParameters().planePoints.empty());
     EXPECT_TRUE(tab.GetShowButton()->isEnabled());
     EXPECT_FALSE(tab.GetCreateButton()->isEnabled());
     HistoryManager::Instance().Clear();

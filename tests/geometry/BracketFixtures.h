@@ -3,11 +3,12 @@
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/BracketMesh.h"
+#include "zelk/brackets/BracketScene.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneParts.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
@@ -93,7 +94,7 @@ inline const Point kSurface[3] = { Point(0, 0, 0), Point(1, 0, 0), Point(0, -1, 
 
 inline ToothBracket* AddBracket(Geometry& scene, int index, float z = 0.0f)
 {
-    auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
+    auto bracket = std::make_unique<ToothBracket>(BracketsOf(&scene), index, 0);
     Seat(bracket->GetSettings(), z);
     bracket->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
     ToothBracket* raw = bracket.get();
@@ -103,7 +104,7 @@ inline ToothBracket* AddBracket(Geometry& scene, int index, float z = 0.0f)
 
 inline Motion* AddMotion(Geometry& scene, int index)
 {
-    auto motion = std::make_unique<Motion>(&scene, index, 0);
+    auto motion = std::make_unique<Motion>(BracketsOf(&scene), index, 0);
     Seat(motion->GetSettings(), 0.0f);
     motion->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
     Motion* raw = motion.get();

@@ -8,8 +8,9 @@
 #include "support/TempDir.h"
 
 #include "zelk/arches/GavartArch.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -40,11 +41,11 @@ constexpr int kTooth31 = (256 + 31) * 256;
 std::string ThreeModelStudy(bool picturesInFirst)
 {
     Zelk::Studies::Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (unsigned k = 0; k < 3; ++k) {
         Zelk::Geometry::Geometry& model = *study.GetGeometry(k);
-        model.SetName(L"model " + std::to_wstring(k));
+        ParametersOf(model).SetName(L"model " + std::to_wstring(k));
         for (const int type : { kUpperJaw, kLowerJaw, kTooth11, kTooth31 }) {
             Zelk::Geometry::GeometryObject* object = ZelkTest::AddTetrahedron(model, type, L"part");
             object->GetObjectParameters().lowerJaw = type >= kLowerJaw;
@@ -55,9 +56,10 @@ std::string ThreeModelStudy(bool picturesInFirst)
             }
         }
         if (k == 1) {
-            model.GetGavartArch().upperPoints = { Zelk::Math::Point(1, 2, 3) };
-            model.GetGavartArch().lowerPoints = { Zelk::Math::Point(-4, 5, 6), Zelk::Math::Point(7, 8, 9) };
-            model.GetGavartArch().pointLists[2] = { Zelk::Math::Point(1, 1, 1) };
+            ArchesOf(model).GetGavartArch().upperPoints = { Zelk::Math::Point(1, 2, 3) };
+            ArchesOf(model).GetGavartArch().lowerPoints
+                = { Zelk::Math::Point(-4, 5, 6), Zelk::Math::Point(7, 8, 9) };
+            ArchesOf(model).GetGavartArch().pointLists[2] = { Zelk::Math::Point(1, 1, 1) };
         }
     }
     if (picturesInFirst)
@@ -65,7 +67,7 @@ std::string ThreeModelStudy(bool picturesInFirst)
             auto* picture = new Zelk::Images::InternalImage(i);
             picture->Allocate(5, L"photo", L"smile");
             picture->GetData() = "bytes";
-            study.GetGeometry(0)->InsertInternalImage(picture, -1);
+            RecordsOf(*study.GetGeometry(0)).InsertInternalImage(picture, -1);
         }
     std::string bytes;
     EXPECT_TRUE(study.SaveStudyToBuffer(bytes));

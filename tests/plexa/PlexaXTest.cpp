@@ -8,8 +8,9 @@
 #include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>

@@ -5,8 +5,9 @@
 #include "StudyTestSupport.h"
 #include "support/TempDir.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 
 #include <QFile>
@@ -120,7 +121,7 @@ TEST_F(StudyMeshImports, EachKindImportsWithItsOptionsAndSurvivesSaveAndReopen)
 TEST_F(StudyMeshImports, JawImportReplacesTheJawOfTheCurrentModelOnly)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     study.SetCurrentGeometryIndex(1);
     study.SetSourceMeshFileAsModel(kWuson, ImportOptions(), nullptr);
     ASSERT_TRUE(study.Load());
@@ -174,7 +175,7 @@ TEST_F(StudyMeshImports, APhantomToothNumberMakesTheNextImportThatToothOnce)
     study.Load();
     ASSERT_TRUE(study.IsMeshImported());
     EXPECT_EQ(study.GetPhantomToothNumber(), -1);
-    const GeometryObject* phantom = study.GetCurrentGeometry()->GetGeometryObjectOfType(73472);
+    const GeometryObject* phantom = ItemsOf(*study.GetCurrentGeometry()).GetGeometryObjectOfType(73472);
     ASSERT_NE(phantom, nullptr);
     EXPECT_EQ(phantom->GetObjectParameters().name, L"Tooth: 31 (Phantom)");
     EXPECT_TRUE(phantom->IsPhantom());

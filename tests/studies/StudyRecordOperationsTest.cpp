@@ -1,7 +1,8 @@
 #include "support/TempDir.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/interview/DoctorInterviewData.h"
 #include "zelk/interview/Interview.h"
@@ -36,13 +37,13 @@ InternalImage* AddPicture(Geometry& model, int number, const std::string& bytes 
     auto* picture = new InternalImage(number);
     picture->Allocate(bytes.size(), L"name " + std::to_wstring(number), L"description");
     picture->GetData() = bytes;
-    model.InsertInternalImage(picture, -1);
+    RecordsOf(model).InsertInternalImage(picture, -1);
     return picture;
 }
 
 RegionNote* AddNote(Geometry& model, std::uint8_t number, const std::wstring& body, int second)
 {
-    RegionNote* note = model.AddRegionNote(number);
+    RegionNote* note = RecordsOf(model).AddRegionNote(number);
     note->year = 2024;
     note->month = 3;
     note->day = 5;
@@ -67,7 +68,7 @@ std::vector<int> NumbersOf(Study& study)
 TEST(StudyRecordOperations, PicturesAreNumberedInVisitingOrderAndNumbersAreNotReused)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     EXPECT_EQ(study.GetHighestPictureNumber(), -1);
     EXPECT_EQ(study.GetInternalImageByNumber(-1), nullptr);
 
@@ -81,11 +82,11 @@ TEST(StudyRecordOperations, PicturesAreNumberedInVisitingOrderAndNumbersAreNotRe
     study.NumberInternalImages();
     // Model by model: the first model's two pictures, then the second's.
     EXPECT_EQ(NumbersOf(study), (std::vector<int> { 0, 1, 2 }));
-    EXPECT_EQ(study.GetInternalImageByNumber(2), second.GetInternalImages()[0]);
+    EXPECT_EQ(study.GetInternalImageByNumber(2), RecordsOf(second).GetInternalImages()[0]);
     EXPECT_EQ(study.GetInternalImageByNumber(3), nullptr);
 
     // A gap below the highest number is not filled.
-    first.GetInternalImages()[0]->SetNumber(7);
+    RecordsOf(first).GetInternalImages()[0]->SetNumber(7);
     AddPicture(second, -1);
     study.NumberInternalImages();
     EXPECT_EQ(NumbersOf(study), (std::vector<int> { 7, 1, 2, 8 }));
@@ -121,7 +122,7 @@ TEST(StudyRecordOperations, NoteTextNamesNoteByRegionNewestOrOldest)
     EXPECT_TRUE(empty.GetNoteText(7, 0).isNull());
 
     Study study(true);
-    study.AddGeometry(std::make_shared<Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     AddNote(*study.GetGeometry(0), 3, L"older", 1);
     AddNote(*study.GetGeometry(0), 4, L"newer", 9);
     AddNote(*study.GetGeometry(1), 7, L"second model", 0);
@@ -136,7 +137,7 @@ TEST(StudyRecordOperations, NoteTextNamesNoteByRegionNewestOrOldest)
     AddNote(*study.GetGeometry(1), 3, L"second's three", 0);
     EXPECT_EQ(study.GetNoteText(3, 1), QString("2024.3.5\n\nHeader 3\n\nsecond's three"));
     EXPECT_EQ(study.GetNoteText(3, 0), QString("2024.3.5\n\nHeader 3\n\nolder"));
-    EXPECT_EQ(study.FindPaneNote(3, 1), study.GetGeometry(1)->GetRegionNotes().at(3).get());
+    EXPECT_EQ(study.FindPaneNote(3, 1), RecordsOf(*study.GetGeometry(1)).GetRegionNotes().at(3).get());
 }
 
 TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
@@ -173,9 +174,9 @@ TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
         ASSERT_NE(target.GetClinicalCard(), nullptr);
         EXPECT_EQ(target.GetClinicalCard()->firstName, L"Petrov");
         EXPECT_EQ(target.GetClinicalCard()->toothSurfaces[100], L"K");
-        EXPECT_EQ(model.GetClinicalCard(), target.GetClinicalCard());
+        EXPECT_EQ(RecordsOf(model).GetClinicalCard(), target.GetClinicalCard());
 
-        const std::vector<InternalImage*>& pictures = model.GetInternalImages();
+        const std::vector<InternalImage*>& pictures = RecordsOf(model).GetInternalImages();
         ASSERT_EQ(pictures.size(), replacePictures ? 2u : 3u);
         const std::size_t firstCopy = replacePictures ? 0 : 1;
         EXPECT_EQ(pictures[firstCopy]->GetData(), "plain");
@@ -183,12 +184,12 @@ TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
         EXPECT_TRUE(pictures[firstCopy + 1]->IsCephalogram());
         ASSERT_NE(pictures[firstCopy + 1]->GetCephalometry(), nullptr);
         EXPECT_EQ(pictures[firstCopy + 1]->GetCephalometry()->GetName(), L"Steiner");
-        EXPECT_EQ(model.GetParameters().xrayIndex, int(firstCopy + 1));
+        EXPECT_EQ(ParametersOf(model).GetParameters().xrayIndex, int(firstCopy + 1));
         // Copies start unnumbered and are numbered after the study's highest number.
         EXPECT_EQ(NumbersOf(target), replacePictures ? (std::vector<int> { 0, 1 }) : (std::vector<int> { 0, 1, 2 }));
 
-        ASSERT_EQ(model.GetRegionNotes().size(), replacePictures ? 1u : 2u);
-        const RegionNote& copied = *model.GetRegionNotes().rbegin()->second;
+        ASSERT_EQ(RecordsOf(model).GetRegionNotes().size(), replacePictures ? 1u : 2u);
+        const RegionNote& copied = *RecordsOf(model).GetRegionNotes().rbegin()->second;
         EXPECT_EQ(copied.body, L"source note");
         EXPECT_EQ(copied.header, L"Header 0");
         EXPECT_EQ(copied.day, 5);
@@ -204,7 +205,7 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
 {
     Study empty(true);
     empty.GenerateMissingCephalometryPictures();
-    EXPECT_TRUE(empty.GetGeometry(0)->GetInternalImages().empty());
+    EXPECT_TRUE(RecordsOf(*empty.GetGeometry(0)).GetInternalImages().empty());
 
     // 2 x 512 x 400 voxels, brighter towards high y; 0.3 mm along y and 0.25 mm along z.
     Study study(true);
@@ -229,7 +230,7 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
     EXPECT_GT(qGray(image.pixel(150, 50)), qGray(image.pixel(2, 50)));
 
     study.GenerateMissingCephalometryPictures();
-    const std::vector<InternalImage*>& pictures = study.GetGeometry(0)->GetInternalImages();
+    const std::vector<InternalImage*>& pictures = RecordsOf(*study.GetGeometry(0)).GetInternalImages();
     ASSERT_EQ(pictures.size(), 2u);
     for (const InternalImage* picture : pictures) {
         EXPECT_TRUE(picture->IsCephalogram());
@@ -242,7 +243,7 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
     }
     // A calibrated picture is there now: nothing more is generated.
     study.GenerateMissingCephalometryPictures();
-    EXPECT_EQ(study.GetGeometry(0)->GetInternalImages().size(), 2u);
+    EXPECT_EQ(RecordsOf(*study.GetGeometry(0)).GetInternalImages().size(), 2u);
 }
 
 TEST(StudyRecordOperations, OpeningAScanStudyAddsNumberedProjections)
@@ -264,7 +265,7 @@ TEST(StudyRecordOperations, OpeningAScanStudyAddsNumberedProjections)
     Study opened(false);
     opened.SetSourceStudyFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(opened.Load());
-    const std::vector<InternalImage*>& pictures = opened.GetCurrentGeometry()->GetInternalImages();
+    const std::vector<InternalImage*>& pictures = RecordsOf(*opened.GetCurrentGeometry()).GetInternalImages();
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_TRUE(pictures[0]->IsCephalogram());
     EXPECT_EQ(pictures[1]->GetName(), L"Generated");
@@ -291,19 +292,19 @@ TEST(StudyRecordOperations, OpeningAnXRayStudyAddsNoPicture)
     Study opened(false);
     opened.SetSourceStudyFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(opened.Load());
-    EXPECT_TRUE(opened.GetCurrentGeometry()->GetInternalImages().empty());
+    EXPECT_TRUE(RecordsOf(*opened.GetCurrentGeometry()).GetInternalImages().empty());
 }
 
 TEST(StudyRecordOperations, NotesAreListedByModeWithTheirNumbersAndModels)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     Geometry& first = *study.GetGeometry(0);
     Geometry& second = *study.GetGeometry(1);
     AddNote(first, 7, L"first seven", 0);
     AddNote(first, 2, L"first two", 0);
     AddNote(second, 4, L"second four", 0);
-    second.AddConsultationNote(9)->body = L"consulted";
+    RecordsOf(second).AddConsultationNote(9)->body = L"consulted";
     study.SetCurrentGeometryIndex(1);
 
     const auto describe = [](const std::vector<RegionNote*>& notes) {
@@ -327,7 +328,7 @@ TEST(StudyRecordOperations, NotesAreListedByModeWithTheirNumbersAndModels)
 TEST(StudyRecordOperations, ThePictureListOfTheStudy)
 {
     Study study(true);
-    study.AddGeometry(std::make_shared<Geometry>());
+    study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     InternalImage* a = AddPicture(*study.GetGeometry(0), 1);
     InternalImage* b = AddPicture(*study.GetGeometry(0), 2);
     InternalImage* c = AddPicture(*study.GetGeometry(1), 3);

@@ -3,9 +3,9 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAids.h"
@@ -301,8 +301,8 @@ bool Study::LoadChunkLAB_BRACKET(ChunkInput& in, std::uint32_t id)
         return false;
     }
     const int tooth = static_cast<int>(toothIndex);
-    auto bracket = std::make_unique<Brackets::ToothBracket>(m_loadingModel.get(), tooth, 0);
-    auto motion = std::make_unique<Brackets::Motion>(m_loadingModel.get(), tooth, 0);
+    auto bracket = std::make_unique<Brackets::ToothBracket>(BracketsOf(m_loadingModel.get()), tooth, 0);
+    auto motion = std::make_unique<Brackets::Motion>(BracketsOf(m_loadingModel.get()), tooth, 0);
     HeldFields held;
     BracketSettings record = bracket->GetSettings();
     RecordReader reader(in, RecordForm::LabBracket);
@@ -322,10 +322,10 @@ bool Study::LoadChunkLAB_BRACKET(ChunkInput& in, std::uint32_t id)
     FinishLoaded(motionSettings, held, true, 0);
 
     // The first record of a tooth stands.
-    if (!model->GetToothBracket(tooth))
-        model->SetToothBracket(tooth, std::move(bracket));
+    if (!AppliancesOf(*model).GetToothBracket(tooth))
+        AppliancesOf(*model).SetToothBracket(tooth, std::move(bracket));
     if (Brackets::Motion::IsFirstMolarIndex(tooth))
-        model->AddToothMotion(tooth, std::move(motion));
+        AppliancesOf(*model).AddToothMotion(tooth, std::move(motion));
     return true;
 }
 
@@ -338,7 +338,7 @@ bool Study::LoadChunkLAB_BRACKET_PLAYSLOT(ChunkInput& in)
         Utils::Log("Study::LoadChunkLAB_BRACKET_PLAYSLOT read error(1)");
         return false;
     }
-    Brackets::ToothBracket* bracket = m_loadingModel->GetToothBracket(static_cast<int>(tooth));
+    Brackets::ToothBracket* bracket = AppliancesOf(*m_loadingModel).GetToothBracket(static_cast<int>(tooth));
     if (!bracket)
         return false;
     if (!in.ReadFloat(bracket->GetSettings().slotPlay)) {
@@ -358,7 +358,8 @@ bool Study::LoadChunkLAB_BRACKET_OFFSETS(ChunkInput& in)
     // A short payload leaves the offsets as they were; the load goes on.
     if (!in.ReadU32(tooth) || !in.ReadFloat(upDown) || !in.ReadFloat(leftRight))
         return true;
-    if (Brackets::ToothBracket* bracket = m_loadingModel->GetToothBracket(static_cast<int>(tooth))) {
+    if (Brackets::ToothBracket* bracket
+        = AppliancesOf(*m_loadingModel).GetToothBracket(static_cast<int>(tooth))) {
         bracket->GetSettings().offsetUpDownAfterPositioning = upDown;
         bracket->GetSettings().offsetLeftRightAfterPositioning = leftRight;
     }
@@ -381,7 +382,7 @@ bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
         Utils::Log("Study::LoadChunkBRACKETSONWIRE read error(2)");
         return false;
     }
-    m_loadingModel->SetBracketsOnWires(onWires == 1);
+    ParametersOf(*m_loadingModel).SetBracketsOnWires(onWires == 1);
     return true;
 }
 
@@ -394,7 +395,7 @@ bool Study::LoadChunkIPA(ChunkInput& in)
         Utils::Log("Study::LoadChunkIPA read error(1)");
         return false;
     }
-    m_loadingModel->SetIpaValue(static_cast<std::uint32_t>(ipa));
+    RecordsOf(*m_loadingModel).SetIpaValue(static_cast<std::uint32_t>(ipa));
     return true;
 }
 
@@ -421,16 +422,17 @@ bool Study::LoadChunkATTACHMENT_BRACKETS(ChunkInput& in, std::uint32_t id)
             Utils::Log("Study::LoadChunkLAB_BRACKET read error(1)");
             return false;
         }
-        Geometry::GeometryObject* object = m_loadingModel->GetGeometryObjectOfType(type);
+        Geometry::GeometryObject* object = ItemsOf(*m_loadingModel).GetGeometryObjectOfType(type);
         Brackets::ToothBracket placement;
         const auto existing = appliances->attachmentPlacements.find(type);
         if (existing != appliances->attachmentPlacements.end())
             placement = existing->second;
         // An attachment of tooth type T has the type -(10 T + k).
-        if (const Brackets::ToothBracket* toothBracket = m_loadingModel->GetToothBracket(
-                Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10))))
+        if (const Brackets::ToothBracket* toothBracket
+            = AppliancesOf(*m_loadingModel)
+                  .GetToothBracket(Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10))))
             placement = *toothBracket;
-        placement.SetGeometry(m_loadingModel.get());
+        placement.SetGeometry(BracketsOf(m_loadingModel.get()));
         HeldFields held;
         RecordReader reader(in, RecordForm::Attachment);
         std::uint8_t lingualByte = placement.GetLingual();
@@ -468,7 +470,7 @@ bool Study::LoadChunkMOTION(ChunkInput& in)
         Utils::Log("Study::LoadChunkMOTION read error(1)");
         return false;
     }
-    Brackets::Motion* motion = m_loadingModel->GetToothMotion(static_cast<int>(toothIndex));
+    Brackets::Motion* motion = AppliancesOf(*m_loadingModel).GetToothMotion(static_cast<int>(toothIndex));
     if (!motion) {
         Utils::Log("Study::LoadChunkMOTION read error(0)");
         return false;
@@ -495,8 +497,8 @@ bool Study::SaveChunkLabBrackets(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    for (const int tooth : m_loadingModel->GetToothBracketIndices()) {
-        const BracketSettings& settings = m_loadingModel->GetToothBracket(tooth)->GetSettings();
+    for (const int tooth : AppliancesOf(*m_loadingModel).GetToothBracketIndices()) {
+        const BracketSettings& settings = AppliancesOf(*m_loadingModel).GetToothBracket(tooth)->GetSettings();
         ChunkOutput record;
         record.WriteU32(static_cast<std::uint32_t>(tooth));
         WriteRecord(record, settings, settings.tork, settings.afterPositioningMode);
@@ -521,7 +523,7 @@ bool Study::SaveChunkBracketsOnWire(std::ostream& out)
         return true;
     ChunkOutput chunk;
     chunk.WriteFlagByte(appliances->collisionCheckPending);
-    chunk.WriteFlagByte(m_loadingModel->GetParameters().bracketsOnWires);
+    chunk.WriteFlagByte(ParametersOf(*m_loadingModel).GetParameters().bracketsOnWires);
     return chunk.WriteChunk(out, StudyChunkIds::kBracketsOnWire);
 }
 
@@ -530,7 +532,7 @@ bool Study::SaveChunkIPA(std::ostream& out)
     if (!m_loadingModel)
         return true;
     ChunkOutput chunk;
-    chunk.WriteI32(static_cast<std::int32_t>(m_loadingModel->GetIpaValue()));
+    chunk.WriteI32(static_cast<std::int32_t>(RecordsOf(*m_loadingModel).GetIpaValue()));
     return chunk.WriteChunk(out, StudyChunkIds::kIpa);
 }
 
@@ -541,7 +543,7 @@ bool Study::SaveChunkAttachmentBrackets(std::ostream& out)
         return true;
     std::uint32_t count = 0;
     ChunkOutput records;
-    for (const Geometry::Moveable* item : m_loadingModel->GetObjects()) {
+    for (const Geometry::Moveable* item : ItemsOf(*m_loadingModel).GetObjects()) {
         const auto* listed = dynamic_cast<const Geometry::GeometryObject*>(item);
         const Geometry::GeometryObject* object = listed ? &GetStoredObject(*listed) : nullptr;
         if (!object || !object->IsAttachment() || object->GetObjectParameters().attachmentType == 0)
@@ -563,8 +565,8 @@ bool Study::SaveChunkMotions(std::ostream& out)
 {
     if (!m_loadingModel)
         return true;
-    for (const int tooth : m_loadingModel->GetToothMotionIndices()) {
-        const BracketSettings& settings = m_loadingModel->GetToothMotion(tooth)->GetSettings();
+    for (const int tooth : AppliancesOf(*m_loadingModel).GetToothMotionIndices()) {
+        const BracketSettings& settings = AppliancesOf(*m_loadingModel).GetToothMotion(tooth)->GetSettings();
         ChunkOutput chunk;
         chunk.WriteU32(static_cast<std::uint32_t>(tooth));
         // The appliance's mode is not kept: it is always loaded with the mode off.
@@ -634,8 +636,8 @@ int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
     case StudyChunkIds::kArchCurveLower:
         return result(m_loadingModel
             && LoadArchCurve(in,
-                id == StudyChunkIds::kArchCurveUpper ? m_loadingModel->GetUpperArchCurve()
-                                                     : m_loadingModel->GetLowerArchCurve()));
+                id == StudyChunkIds::kArchCurveUpper ? ArchesOf(*m_loadingModel).GetUpperArchCurve()
+                                                     : ArchesOf(*m_loadingModel).GetLowerArchCurve()));
     case StudyChunkIds::kGavartArchUpper:
     case StudyChunkIds::kGavartArchLower:
         return result(LoadChunkGavartArchPoints(in, id == StudyChunkIds::kGavartArchUpper));

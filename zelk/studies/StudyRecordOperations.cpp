@@ -5,7 +5,7 @@
 #include "zelk/studies/CustomViewPanes.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureListCreator.h"
@@ -68,7 +68,7 @@ std::vector<const Notes::RegionNote*> Study::GetRegionNoteList(bool firstModelOn
     std::vector<const Notes::RegionNote*> notes;
     for (const auto& model : m_models) {
         if (model)
-            for (const auto& entry : model->GetRegionNotes())
+            for (const auto& entry : RecordsOf(*model).GetRegionNotes())
                 notes.push_back(entry.second.get());
         if (firstModelOnly)
             break;
@@ -78,7 +78,7 @@ std::vector<const Notes::RegionNote*> Study::GetRegionNoteList(bool firstModelOn
 
 namespace {
 
-using NoteMapOf = const Geometry::Geometry::RegionNoteMap& (Geometry::Geometry::*)() const;
+using NoteMapOf = const Geometry::SceneRecords::RegionNoteMap& (Geometry::SceneRecords::*)() const;
 
 std::vector<Notes::RegionNote*> ListNotes(const std::vector<std::shared_ptr<Geometry::Geometry>>& models,
     unsigned current, bool currentModelOnly, bool firstModelOnly, NoteMapOf notesOf)
@@ -88,7 +88,7 @@ std::vector<Notes::RegionNote*> ListNotes(const std::vector<std::shared_ptr<Geom
         const Geometry::Geometry* model = index < models.size() ? models[index].get() : nullptr;
         if (!model)
             return;
-        for (const auto& entry : (model->*notesOf)()) {
+        for (const auto& entry : (RecordsOf(*model).*notesOf)()) {
             entry.second->number = entry.first;
             entry.second->modelIndex = static_cast<int>(index);
             list.push_back(entry.second.get());
@@ -109,13 +109,13 @@ std::vector<Notes::RegionNote*> ListNotes(const std::vector<std::shared_ptr<Geom
 std::vector<Notes::RegionNote*> Study::GetRegionNotes(bool currentModelOnly, bool firstModelOnly) const
 {
     return ListNotes(m_models, m_currentModelIndex, currentModelOnly, firstModelOnly,
-        static_cast<NoteMapOf>(&Geometry::Geometry::GetRegionNotes));
+        static_cast<NoteMapOf>(&Geometry::SceneRecords::GetRegionNotes));
 }
 
 std::vector<Notes::RegionNote*> Study::GetConsultationNotes(bool currentModelOnly, bool firstModelOnly) const
 {
     return ListNotes(m_models, m_currentModelIndex, currentModelOnly, firstModelOnly,
-        static_cast<NoteMapOf>(&Geometry::Geometry::GetConsultationNotes));
+        static_cast<NoteMapOf>(&Geometry::SceneRecords::GetConsultationNotes));
 }
 
 std::vector<Images::InternalImage*> Study::GetInternalImageList() const
@@ -128,14 +128,14 @@ std::vector<Images::InternalImage*> Study::GetInternalImageList(
 {
     Images::StudyPictureLists lists;
     for (const auto& model : m_models)
-        lists.scenes.push_back(model ? &model->GetInternalImages() : nullptr);
+        lists.scenes.push_back(model ? &RecordsOf(*model).GetInternalImages() : nullptr);
     if (GetCurrentGeometry())
         lists.current = static_cast<int>(m_currentModelIndex);
     // A loading model already among the models is listed there, once.
     const bool loadingListed = std::any_of(
         m_models.begin(), m_models.end(), [this](const auto& model) { return model == m_loadingModel; });
     if (m_loadingModel && !loadingListed)
-        lists.loading = &m_loadingModel->GetInternalImages();
+        lists.loading = &RecordsOf(*m_loadingModel).GetInternalImages();
     return Images::PictureListCreator::GetInternalImageList(lists, activeModelOnly, nameFilter, includeLoadingScene);
 }
 
@@ -173,21 +173,21 @@ Notes::RegionNote* Study::FindPaneNote(unsigned char key, int modelIndex) const
 {
     if (key == Components::CustomViewPanes::kNewestNoteKey || key == Components::CustomViewPanes::kOldestNoteKey) {
         const Geometry::Geometry* first = GetGeometry(0);
-        if (!first || first->GetRegionNotes().empty())
+        if (!first || RecordsOf(*first).GetRegionNotes().empty())
             return nullptr;
         const std::vector<unsigned> order = SortRegionNotesByDate(GetRegionNoteList(true));
         if (order.empty())
             return nullptr;
         const unsigned index = key == Components::CustomViewPanes::kOldestNoteKey ? order.front() : order.back();
-        auto entry = first->GetRegionNotes().begin();
-        std::advance(entry, std::min<std::size_t>(index, first->GetRegionNotes().size() - 1));
+        auto entry = RecordsOf(*first).GetRegionNotes().begin();
+        std::advance(entry, std::min<std::size_t>(index, RecordsOf(*first).GetRegionNotes().size() - 1));
         return entry->second.get();
     }
     const auto findIn = [key](const Geometry::Geometry* model) -> Notes::RegionNote* {
         if (!model)
             return nullptr;
-        const auto entry = model->GetRegionNotes().find(key);
-        return entry == model->GetRegionNotes().end() ? nullptr : entry->second.get();
+        const auto entry = RecordsOf(*model).GetRegionNotes().find(key);
+        return entry == RecordsOf(*model).GetRegionNotes().end() ? nullptr : entry->second.get();
     };
     if (modelIndex >= 0 && static_cast<std::size_t>(modelIndex) < m_models.size())
         if (Notes::RegionNote* note = findIn(m_models[static_cast<std::size_t>(modelIndex)].get()))
@@ -224,16 +224,17 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
         for (const auto& model : m_models) {
             if (!model)
                 continue;
-            while (!model->GetInternalImages().empty())
-                delete model->TakeInternalImage(static_cast<int>(model->GetInternalImages().size()) - 1);
-            model->DeleteRegionNotes();
+            while (!RecordsOf(*model).GetInternalImages().empty())
+                delete RecordsOf(*model).TakeInternalImage(
+                    static_cast<int>(RecordsOf(*model).GetInternalImages().size()) - 1);
+            RecordsOf(*model).DeleteRegionNotes();
         }
     }
 
     {
         // The take-over cannot be undone: the set is never handed to the history manager.
         History::HistorySet scratch;
-        for (const Images::InternalImage* picture : source->GetInternalImages()) {
+        for (const Images::InternalImage* picture : RecordsOf(*source).GetInternalImages()) {
             auto copy = std::make_unique<Images::InternalImage>(-1);
             if (!copy->Allocate(picture->GetData().size(), picture->GetName(), picture->GetDescription()))
                 continue;
@@ -243,18 +244,19 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
                 auto tracingCopy = std::make_unique<Cephalometry::Cephalometry>(*tracing);
                 tracingCopy->SetScene(nullptr);
                 copy->SetCephalometry(std::move(tracingCopy));
-                target->StoreXRayIndex(static_cast<int>(target->GetInternalImages().size()));
+                ParametersOf(*target).StoreXRayIndex(
+                    static_cast<int>(RecordsOf(*target).GetInternalImages().size()));
             }
-            target->AddInternalImage(copy.release(), &scratch, true);
+            RecordsOf(*target).AddInternalImage(copy.release(), &scratch, true);
         }
     }
 
-    for (const auto& entry : source->GetRegionNotes()) {
+    for (const auto& entry : RecordsOf(*source).GetRegionNotes()) {
         std::uint8_t number = 0;
-        if (!target->GetFreeRegionNumber(number))
+        if (!RecordsOf(*target).GetFreeRegionNumber(number))
             break;
         const Notes::RegionNote& from = *entry.second;
-        Notes::RegionNote* note = target->AddRegionNote(number);
+        Notes::RegionNote* note = RecordsOf(*target).AddRegionNote(number);
         note->body = from.body;
         note->year = from.year;
         note->month = from.month;

@@ -3,8 +3,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyStoredObject.h"
@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::uint32_t kContourReserved = 3;
 
-bool WriteContours(std::ostream& out, std::uint32_t id, const Geometry::Geometry::ToothContourMap& contours)
+bool WriteContours(
+    std::ostream& out, std::uint32_t id, const Geometry::SceneSegmentation::ToothContourMap& contours)
 {
     for (const auto& [tooth, contour] : contours) {
         if (!contour)
@@ -49,7 +50,7 @@ bool Study::SaveChunkToothContours(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    return WriteContours(out, StudyChunkIds::kToothContour, model->GetToothContourMap());
+    return WriteContours(out, StudyChunkIds::kToothContour, SegmentationOf(*model).GetToothContourMap());
 }
 
 bool Study::SaveChunkSegmentation(std::ostream& out)
@@ -57,13 +58,13 @@ bool Study::SaveChunkSegmentation(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    const Geometry::GeometryParameters& p = model->GetParameters();
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     ChunkOutput step;
     step.WriteI32(p.contourStep);
     step.WriteFlagByte(p.contourWorkflowFlag);
     if (!step.WriteChunk(out, StudyChunkIds::kSegmentationStep))
         return false;
-    for (const Geometry::GeometryObject* retained : model->GetRetainedObjects()) {
+    for (const Geometry::GeometryObject* retained : ItemsOf(*model).GetRetainedObjects()) {
         const Geometry::GeometryObject& object = GetStoredObject(*retained);
         // The object chunk's own layout under the segmentation id.
         std::ostringstream body;
@@ -79,9 +80,9 @@ bool Study::SaveChunkSegmentation(std::ostream& out)
             return false;
     }
     if (!WriteContours(out, StudyChunkIds::kToothContourFirstSaved,
-            model->GetToothContourMap(Geometry::Geometry::FirstSavedToothContours))
+            SegmentationOf(*model).GetToothContourMap(Geometry::SceneSegmentation::FirstSavedToothContours))
         || !WriteContours(out, StudyChunkIds::kToothContourSecondSaved,
-            model->GetToothContourMap(Geometry::Geometry::SecondSavedToothContours)))
+            SegmentationOf(*model).GetToothContourMap(Geometry::SceneSegmentation::SecondSavedToothContours)))
         return false;
     ChunkOutput cone;
     cone.WriteI32(p.coneSize);
@@ -96,7 +97,7 @@ bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondS
         Utils::Log("Study::LoadChunkTOOTH_CONTOUR geometry no found");
         return false;
     }
-    auto contour = std::make_shared<Contours::ToothContour>(model);
+    auto contour = std::make_shared<Contours::ToothContour>(ContoursOf(model));
     std::uint32_t tooth = 0;
     if (!in.ReadU32(tooth))
         return ReadFailed(reader, "(1)");
@@ -130,11 +131,12 @@ bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondS
     if (!in.ReadU8(finished))
         return ReadFailed(reader, "(9)");
     contour->SetFinished(finished != 0);
-    const Geometry::Geometry::ToothContourSet set = firstSaved ? Geometry::Geometry::FirstSavedToothContours
-        : secondSaved                                          ? Geometry::Geometry::SecondSavedToothContours
-                                                               : Geometry::Geometry::CurrentToothContours;
+    const Geometry::SceneSegmentation::ToothContourSet set = firstSaved
+        ? Geometry::SceneSegmentation::FirstSavedToothContours
+        : secondSaved ? Geometry::SceneSegmentation::SecondSavedToothContours
+                      : Geometry::SceneSegmentation::CurrentToothContours;
     // The first contour read for a tooth stays.
-    model->GetToothContourMap(set).emplace(static_cast<int>(tooth), std::move(contour));
+    SegmentationOf(*model).GetToothContourMap(set).emplace(static_cast<int>(tooth), std::move(contour));
     return true;
 }
 
@@ -149,8 +151,8 @@ bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
         return ReadFailed("LoadChunkSEGMENTATION_STEP", "(1)");
     if (!in.ReadU8(manual))
         return ReadFailed("LoadChunkSEGMENTATION_STEP", "(2)");
-    model->StoreContourStep(step);
-    model->StoreContourWorkflowFlag(manual != 0);
+    ParametersOf(*model).StoreContourStep(step);
+    ParametersOf(*model).StoreContourWorkflowFlag(manual != 0);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "zelk/studies/StudyVolumeObject.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneParts.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/VolumeSurface.h"
 #include "zelk/studies/Study.h"
@@ -23,9 +25,10 @@ bool CreateObjectFromVolume(Study& study, const std::wstring& name, int quality,
         return false;
     }
     // Made in a scene of its own, then moved over as one undo step.
-    Geometry::Geometry staging(nullptr);
-    auto* object = new Geometry::GeometryObject(&staging, false, &staging);
-    staging.AdoptObject(object);
+    const Geometry::OwnedScene stagingOwner = Geometry::MakeScene();
+    Geometry::Geometry& staging = *stagingOwner;
+    auto* object = new Geometry::GeometryObject(&staging, false, NamedMatricesOf(&staging));
+    ItemsOf(staging).AdoptObject(object);
     const unsigned vertexCount = unsigned(surface.vertices.size());
     const unsigned faceCount = unsigned(surface.triangles.size() / 3);
     if (!object->CreateVertices(vertexCount) || !object->CreateFaces(faceCount)) {
@@ -46,13 +49,13 @@ bool CreateObjectFromVolume(Study& study, const std::wstring& name, int quality,
             faces[f].indices[k] = surface.triangles[std::size_t(f) * 3 + std::size_t(k)];
     }
     object->CalculateNormals();
-    object->SetType(unsigned(scene->GetNewGeometryObjectType()));
+    object->SetType(unsigned(ItemsOf(*scene).GetNewGeometryObjectType()));
     object->SetNameValue(name);
-    Math::Matrix transform = scene->GetGlobalMatrix();
+    Math::Matrix transform = ItemsOf(*scene).GetGlobalMatrix();
     transform.Invert();
     object->SetMatrix(transform);
     object->CalculateBoundBoxLimits();
-    scene->AdoptObjectsOf(staging);
+    ItemsOf(*scene).AdoptObjectsOf(staging);
     study.ComponentsChanged();
     return true;
 }
