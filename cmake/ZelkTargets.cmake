@@ -10,6 +10,10 @@ function(zelk_apply_warnings target)
   if(ZELK_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # libjpeg keeps a thread-local; loaded later with Qt's image plug-in, its block comes from the
+    # sanitizer's heap, where the leak checker can take it for an older glibc's and crash reading it.
+    # Loaded at start, the block lies in the static TLS area instead.
+    target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed -l:libjpeg.so.62 -Wl,--pop-state)
   endif()
   # The fuzzers see the coverage of every library they link, not only of their own sources.
   if(ZELK_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
