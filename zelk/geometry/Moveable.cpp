@@ -2,7 +2,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/TransformBuilders.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
@@ -200,8 +200,8 @@ void Moveable::MovementFinished()
     m_selectedHandle = HandleNone;
     Apply([](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
-        if (moveable->m_owner)
-            ObjectSceneOf(moveable->m_owner)->OnObjectTransformChanged(1);
+        if (moveable->m_ownerScene)
+            moveable->m_ownerScene->OnObjectTransformChanged(1);
     });
 }
 
@@ -218,8 +218,8 @@ void Moveable::RotationFinished()
     Apply([](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
         qDebug() << "Rotation finished, pivot" << moveable->GetMoveableParameters().currentPoint;
-        if (moveable->m_owner)
-            ObjectSceneOf(moveable->m_owner)->OnObjectTransformChanged(1);
+        if (moveable->m_ownerScene)
+            moveable->m_ownerScene->OnObjectTransformChanged(1);
     });
 }
 
