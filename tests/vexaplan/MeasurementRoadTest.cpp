@@ -18,6 +18,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/TempDir.h"
+#include "support/ViewOnScreen.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -215,4 +216,50 @@ TEST_F(MeasurementRoadTest, TheToolStartedByTheWindowIsEndedOnTheTab)
     EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
     EXPECT_FALSE(tabAction->isChecked());
     EXPECT_FALSE(windowAction->isChecked()) << "the window's refresh shows the tool off";
+}
+
+// Each view writes its measurement labels while it draws its frame: written into the active view
+// instead, they took the other views' frames off their own GL context, which then lost the model.
+TEST_F(MeasurementRoadTest, EveryViewOfTheSixShowsTheModelWhileAMeasurementIsLabelled)
+{
+    const QString path = m_dir.FilePath(QStringLiteral("case.vexa"));
+    ModelFileFixtures::Cube cube;
+    cube.colour = { 0.1f, 0.8f, 0.2f, 1.0f };
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, cube));
+    Open(path);
+    ASSERT_NE(Scene(), nullptr);
+    const Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    GLWidget* active = ShownView();
+    ASSERT_NE(active, nullptr);
+
+    Press(m_window->GetAction(MainWindow::Action::PointToPointMeasurement));
+    ASSERT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::PointToPointMeasurement);
+    ModelFileFixtures::WaitForSteadySize(*active);
+    const QPoint centre(active->width() / 2, active->height() / 2);
+    Zelk::Math::Point a, b;
+    ASSERT_TRUE(SurfacePoint(active, centre + QPoint(-active->width() / 20, 0), a));
+    ASSERT_TRUE(SurfacePoint(active, centre + QPoint(active->width() / 20, 0), b));
+    RightClick(active, centre + QPoint(-active->width() / 20, 0));
+    RightClick(active, centre + QPoint(active->width() / 20, 0));
+    ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), 1u);
+
+    // Green is the cube's alone: the measurement, its end marks and its label are red and white.
+    const auto greenShare = [](const QImage& shot) {
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                green += qGreen(p) > 60 && qGreen(p) > 2 * qRed(p) && qGreen(p) > 2 * qBlue(p);
+            }
+        return shot.isNull() ? 0.0 : double(green) / (double(shot.width()) * shot.height());
+    };
+    for (int round = 0; round < 2; ++round)
+        for (GLWidget* view : layout->GetViews())
+            view->repaint();
+    for (std::size_t index = 0; index < layout->GetViews().size(); ++index) {
+        GLWidget* view = layout->GetViews()[index];
+        EXPECT_GT(greenShare(ZelkTest::GrabFromScreen(view)), 0.01) << "view " << index;
+    }
 }

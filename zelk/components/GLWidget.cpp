@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QWindow>
 
@@ -241,8 +242,22 @@ float GLWidget::SetBackgroundClear()
     return alpha;
 }
 
+namespace {
+GLWidget* g_paintingView = nullptr;
+}
+
+GLWidget* GLWidget::GetPaintingView()
+{
+    return g_paintingView;
+}
+
 void GLWidget::RenderFrame()
 {
+    // Whatever the scene writes while this frame is drawn goes into this view (GetPaintingView).
+    struct PaintingScope {
+        GLWidget* outer;
+        ~PaintingScope() { g_paintingView = outer; }
+    } painting { std::exchange(g_paintingView, this) };
     const float alpha = SetBackgroundClear();
     if (!m_renderingEnabled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

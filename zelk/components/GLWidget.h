@@ -215,6 +215,9 @@ public:
     // The eye of the frame being drawn: -1, +1, or 0 without stereo.
     float GetStereoEye() const { return m_stereoEye; }
 
+    // The view whose frame is being drawn, null between frames: what the scene writes while it
+    // draws goes into that view, whichever view is the active one.
+    static GLWidget* GetPaintingView();
     // Texts the scene's observer writes into a view (colour 0xRRGGBB for DrawTextAt, 0xBBGGRR for
     // the others); nothing without OpenGL rendering allowed.
     static void DrawTextAt(QWidget* view, int x, int yFromBottom, const std::wstring& text, int rgb, float pointSize);

@@ -302,6 +302,8 @@ public:
     // The process-wide progress dialog, built and wired on the first call.
     QProgressDialog* GetProgressDialog();
     Zelk::Components::GLWidget* GetActiveGLWidget() const;
+    // The view the scene's texts go into: the one drawing its frame, else the active one.
+    Zelk::Components::GLWidget* GetTextView() const;
     int GetCurrentViewWidth() const;
     int GetCurrentViewHeight() const;
     // The first reference point of the current scene with exactly this name (case counts); null

@@ -25,6 +25,15 @@ Zelk::Components::GLWidget* MainWindow::GetActiveGLWidget() const
     return layout ? layout->GetViewState().activeGLWidget : nullptr;
 }
 
+Zelk::Components::GLWidget* MainWindow::GetTextView() const
+{
+    // Texts come from inside a view's frame: written into another view, they would switch the GL
+    // context under the frame, which then draws its models into the wrong one.
+    if (Zelk::Components::GLWidget* painting = Zelk::Components::GLWidget::GetPaintingView())
+        return painting;
+    return GetActiveGLWidget();
+}
+
 int MainWindow::GetCurrentViewWidth() const
 {
     const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
@@ -176,7 +185,7 @@ void MainWindow::GetCamera(Zelk::Math::Vector& translation, Zelk::Math::Vector& 
 void MainWindow::DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text, int colour,
     int fontSize, int flag)
 {
-    Zelk::Components::GLWidget* view = GetActiveGLWidget();
+    Zelk::Components::GLWidget* view = GetTextView();
     if (!view)
         return;
     double anchorXY[2] = { anchor.x(), anchor.y() };
@@ -189,13 +198,13 @@ void MainWindow::DrawOverlay(const QPointF& anchor, const QPointF& textPoint, co
 
 void MainWindow::DrawText(float x, float y, const std::wstring& text, int colour, float /*pointSize*/)
 {
-    if (Zelk::Components::GLWidget* view = GetActiveGLWidget())
+    if (Zelk::Components::GLWidget* view = GetTextView())
         Zelk::Components::GLWidget::DrawTextAtNormalized(view, x, y, text, colour, font().pointSizeF());
 }
 
 void MainWindow::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float /*pointSize*/)
 {
-    if (Zelk::Components::GLWidget* view = GetActiveGLWidget())
+    if (Zelk::Components::GLWidget* view = GetTextView())
         Zelk::Components::GLWidget::DrawTextAt(view, x, y, text, colour, font().pointSizeF());
 }
 
