@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <mutex>
+
 namespace Zelk::ApplicationSettings {
 
 namespace {
@@ -449,6 +451,9 @@ void ApplicationSettings::SetSmsApiPass(const std::wstring& password)
 
 QString ApplicationSettings::GetOrderServerPassword()
 {
+    // The order-service sessions log in from worker threads, several at a time.
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> held(lock);
     std::wstring value = m_orderServerPassword.toStdWString();
     FetchSecret(kOrderServerPasswordKey, value);
     m_orderServerPassword = QString::fromStdWString(value);
