@@ -266,6 +266,8 @@ QWidget* UpdaterWindow::BuildHelpPage()
 
 void UpdaterWindow::ApplyLanguage()
 {
+    // The standard buttons of the question boxes follow it.
+    Older::LanguageTable::SetCode(m_context.language);
     const QString version = VersionText();
     setWindowTitle(version.isEmpty() ? QStringLiteral("CORVANE: Automatic Update")
                                      : QStringLiteral("CORVANE: Automatic Update - Rel. ") + version);

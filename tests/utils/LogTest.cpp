@@ -1,4 +1,5 @@
 #include "zelk/utils/Log.h"
+#include "zelk/utils/LogLinePrefix.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "support/TempDir.h"
@@ -68,6 +69,18 @@ TEST_F(LogTest, LineHasPrefixTimeAndMessageInTheDaysFile)
     const QStringList lines = ReadLines(fileName);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0], QStringLiteral("Vexaplan version 3.10.0_2026 09:03:07 value 5"));
+}
+
+TEST_F(LogTest, AProgramsOwnLinePrefixHeadsTheLinesUntilCleared)
+{
+    SetLogLinePrefix(L"Qerdan version 2.1.0.7");
+    Log("one");
+    SetLogLinePrefix(std::wstring());
+    Log("two");
+    const QStringList lines = ReadLines(m_prefix + QStringLiteral("20260131.log"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Qerdan version 2.1.0.7 09:03:07 one"));
+    EXPECT_EQ(lines[1], QStringLiteral("Vexaplan version 3.10.0_2026 09:03:07 two"));
 }
 
 TEST_F(LogTest, MessagesFormatOnce)

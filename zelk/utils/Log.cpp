@@ -1,4 +1,5 @@
 #include "zelk/utils/Log.h"
+#include "zelk/utils/LogLinePrefix.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
@@ -25,6 +26,7 @@ constexpr int kMaxMessageLength = 1024;
 static_assert(std::is_trivially_destructible<std::mutex>::value, "the log's mutexes must survive exit");
 std::mutex g_logPrefixMutex;
 std::wstring* g_logPrefix = nullptr; // guarded by g_logPrefixMutex; never destroyed
+std::wstring* g_linePrefix = nullptr; // guarded by g_logPrefixMutex; never destroyed
 
 // Serialises the open-append-close of every line, so lines of different threads never interleave.
 std::mutex g_logFileMutex;
@@ -64,8 +66,21 @@ std::wstring GetLogFilePrefix()
 
 std::wstring GetLogFileName() { return FileNameFor(Now().date()); }
 
+void SetLogLinePrefix(const std::wstring& prefix)
+{
+    std::lock_guard<std::mutex> lock(g_logPrefixMutex);
+    if (!g_linePrefix)
+        g_linePrefix = new std::wstring;
+    *g_linePrefix = prefix;
+}
+
 std::wstring GetLogLinePrefix()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_logPrefixMutex);
+        if (g_linePrefix && !g_linePrefix->empty())
+            return *g_linePrefix;
+    }
     const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString version = QCoreApplication::translate("QLabel", "version");
     const QString text = QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ') + version

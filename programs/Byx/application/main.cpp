@@ -11,6 +11,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/ProgramLog.h"
 #include "programs/older/StandardButtonTexts.h"
 #include "programs/older/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Byx"));
+    Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
     // Message boxes' standard buttons in the language of their texts.
     Older::StandardButtonTexts::Install();
     const QString programFolder = QApplication::applicationDirPath();

@@ -1,4 +1,6 @@
+#include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
+#include "programs/older/StandardButtonTexts.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
+    Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
+    // Question boxes' standard buttons in the window's language.
+    Older::StandardButtonTexts::Install();
     Suite::UpdaterContext context;
     QString error;
     // Without a backup folder nothing can be saved before a file is replaced; the window still opens

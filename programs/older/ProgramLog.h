@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace Older {
+
+// Each older program keeps its diagnostic day log in the settings folder, named after the program
+// ("Byx20261231.log") and each line headed by its own title and version, apart from the planning
+// program's logs. The error report "Error.log.txt" is another file and stays as it is.
+class ProgramLog {
+public:
+    // Points the log at the settings folder (made when missing) for the program "name"; "title"
+    // heads each line with the version of the program file beside it.
+    static void Start(const QString& name, const QString& title);
+    // The day log's path for today, once started.
+    static QString TodayPath();
+};
+
+} // namespace Older
