@@ -7,6 +7,7 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/PrivatePath.h"
+#include "programs/older/SettingsFolder.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -14,7 +15,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace Byx {
 
@@ -84,7 +84,7 @@ QString PatientArchive::RootFromSettings(const QString& iniPath)
     const QString root = Older::IniFile::Read(iniPath, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"));
     if (!root.isEmpty())
         return root;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("tByx/"));
+    return Older::SettingsFolder::DefaultArchiveFolder();
 }
 
 QString PatientArchive::DatabaseFolder() const { return QDir(m_root).filePath(QStringLiteral("Database")); }

@@ -30,6 +30,12 @@ QString SettingsFolder::IniFilePath() { return Path() + QStringLiteral("Byx.ini"
 
 QString SettingsFolder::ErrorLogPath() { return Path() + QStringLiteral("Error.log.txt"); }
 
+QString SettingsFolder::DefaultArchiveFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("tByx"))
+        + QLatin1Char('/');
+}
+
 QString SettingsFolder::ProgramFolder()
 {
     const QString exe = QString::fromStdWString(Zelk::Utils::FileUtils::GetExecutablePath());

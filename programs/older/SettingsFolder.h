@@ -14,6 +14,9 @@ public:
     static bool Ensure();
     static QString IniFilePath();
     static QString ErrorLogPath();
+    // The patients' archive when the settings name none ("PathArchivi" empty): "tByx/" in the
+    // user's documents folder, with a trailing separator.
+    static QString DefaultArchiveFolder();
     // The folder of the running program, with a trailing separator.
     static QString ProgramFolder();
 };

@@ -2,7 +2,9 @@
 
 #include "programs/older/HelpViewer.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/LoginSwitch.h"
+#include "programs/older/SettingsFolder.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/PageButtons.h"
@@ -87,7 +89,9 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
         m_login->setEnabled(false);
     }
     connect(m_login, &QCheckBox::clicked, this, [](bool checked) { WriteLoginSwitch(checked ? QStringLiteral("1") : QStringLiteral("0")); });
-    m_archiveFolder->setText(CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false));
+    // An empty key means the folder Byx uses on it; the launcher shows and works on that one.
+    const QString archive = CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false);
+    m_archiveFolder->setText(archive.isEmpty() ? Older::SettingsFolder::DefaultArchiveFolder() : archive);
     m_newFolder->setText(m_context.programFolder);
     m_oldFolder->setText(DefaultOldArchiveFolder(m_context.settingsFile));
     m_redistFolder->setText(CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("RedistFolder"), m_context.settingsFile, false));
@@ -318,6 +322,8 @@ QWidget* LauncherWindow::BuildConversionPage()
 
 void LauncherWindow::ApplyLanguage()
 {
+    // The standard buttons of the question boxes follow it.
+    Older::LanguageTable::SetCode(m_context.language);
     const std::pair<int, LauncherText> captions[] = {
         { UpdatePage, LauncherText::ProgramUpdate },
         { ArchivePage, LauncherText::ArchiveManagement },
@@ -436,7 +442,9 @@ void LauncherWindow::OnArchiveAction(int action)
         break;
     }
     CommonCode::IniWrite(QStringLiteral("Opzioni"), QStringLiteral("RedistFolder"), m_redistFolder->text(), m_context.settingsFile);
-    CommonCode::IniWrite(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_archiveFolder->text(), m_context.settingsFile);
+    // The default folder stays an empty key, so Byx and the launcher keep following it together.
+    const QString archive = ArchiveFolder() == Older::SettingsFolder::DefaultArchiveFolder() ? QString() : ArchiveFolder();
+    CommonCode::IniWrite(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), archive, m_context.settingsFile);
     ApplyLanguage();
 }
 

@@ -3,6 +3,7 @@
 // patients, and compacting, also when the folder or the file is locked.
 #include "LauncherFixture.h"
 
+#include "programs/older/SettingsFolder.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/ProgressStrip.h"
 #include "support/ActiveWindow.h"
@@ -142,6 +143,34 @@ TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
     EXPECT_EQ(Sqlite(database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(Patients(), QStringLiteral("Earlier,One\nEarlier,Two"));
     EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
+}
+
+// The shipped settings name no archive: the launcher shows and compacts the one Byx opens on the
+// same empty key, the documents folder's "tByx", and leaves the key empty for both.
+TEST_F(ArchiveMaintenanceTest, WithNoArchiveSetTheLauncherWorksOnByxsFolder)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", m_dir.FilePath(QStringLiteral("home")).toLocal8Bit());
+    const QString byxFolder = Older::SettingsFolder::DefaultArchiveFolder();
+    ASSERT_TRUE(byxFolder.startsWith(m_dir.FilePath(QStringLiteral("home")))) << byxFolder.toStdString();
+    ASSERT_TRUE(QDir().mkpath(byxFolder + QStringLiteral("Database")));
+    const QString database = byxFolder + QStringLiteral("Database/Data.mdb");
+    Sqlite(database, QStringLiteral("CREATE TABLE Pazienti (idPaziente INTEGER PRIMARY KEY, Cognome TEXT); INSERT INTO Pazienti (Cognome) VALUES ('Byx');"
+                                    "CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n; DELETE FROM Bulk;"));
+    const qint64 before = QFileInfo(database).size();
+    Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), QString());
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::LauncherWindow::ArchivePage);
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtPathArchivi"))->text(), byxFolder);
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdAction3"));
+    EXPECT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Suitelaunch / Compacting and Restoring executed successfully") })
+        << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(QFileInfo(database).size(), before / 2);
+    EXPECT_EQ(Setting("Archivi", "PathArchivi"), QString()) << "the key stays empty";
+    qputenv("HOME", oldHome);
 }
 
 TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)

@@ -4,6 +4,7 @@
 #include "support/ActiveWindow.h"
 #include "LauncherFixture.h"
 
+#include "programs/older/StandardButtonTexts.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "support/PictureInk.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 {
@@ -45,6 +47,25 @@ TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
         EXPECT_GT(ZelkTest::PictureInk(*button), 8) << qPrintable(button->Caption()) << ": no picture";
     ClickColumn(window, Suite::LauncherWindow::kCloseButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The question boxes' Yes and No are in the language of the window, also after a flag changed it.
+TEST_F(LauncherFixture, TheQuestionBoxesAnswerInTheWindowsLanguage)
+{
+    Older::StandardButtonTexts::Install(); // as the program does as it starts
+    m_context.language = QStringLiteral("IT");
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    const auto answers = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Suitelaunch"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text() + QLatin1Char('/') + box.button(QMessageBox::No)->text();
+    };
+    EXPECT_EQ(answers(), QStringLiteral("&S\u00ec/&No"));
+    ClickColumn(window, Suite::LauncherWindow::OptionsPage);
+    ASSERT_TRUE(Press(window, "imgFlags1"));
+    EXPECT_EQ(answers(), QStringLiteral("&Yes/&No"));
+    ASSERT_TRUE(Press(window, "imgFlags0"));
+    EXPECT_EQ(answers(), QStringLiteral("&S\u00ec/&No"));
 }
 
 TEST_F(LauncherFixture, TheFlagsRelabelTheWindowAndWriteTheLanguage)
