@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 
 namespace Byx {
@@ -162,7 +161,7 @@ void OldProjectsPicker::old_projects_list()
             break;
         const QFileInfo info(found.path);
         const QDateTime made = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
-        auto* item = new QListWidgetItem(QLocale().toString(made, QLocale::ShortFormat), m_list);
+        auto* item = new QListWidgetItem(Older::DateText::Shown(made.date()) + QLatin1Char(' ') + made.time().toString(QStringLiteral("HH:mm")), m_list);
         item->setData(Qt::UserRole, i);
     }
 }

@@ -5,6 +5,7 @@
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/DateText.h"
 #include "programs/older/RtfText.h"
 
 #include <QLocale>
@@ -127,12 +128,12 @@ void DiagramPrintPage::FillHeader(QTextEdit* box, const ProjectRecord& record, c
     DrawingHelpers::PrintReport(box, doctor, 0, true);
     DrawingHelpers::PrintReport(box,
         Messages::Get(Msg::Patient) + QStringLiteral(": ") + patient.cognome + QLatin1Char(' ') + patient.nome
-            + QStringLiteral(" - ") + locale.toString(patient.nascita, QLocale::ShortFormat) + QStringLiteral(" (")
+            + QStringLiteral(" - ") + Older::DateText::Shown(patient.nascita) + QStringLiteral(" (")
             + patient.eta + QLatin1Char(')'),
         4, true);
     DrawingHelpers::PrintReport(box,
         Messages::Get(Msg::AnalysisName) + QLatin1Char(' ') + record.caso.caption + QStringLiteral(" - ")
-            + locale.toString(record.radio.data, QLocale::ShortFormat) + QStringLiteral(" (")
+            + Older::DateText::Shown(record.radio.data) + QStringLiteral(" (")
             + locale.toString(double(record.radio.eta)) + QLatin1Char(')'),
         4, closeLine);
 }

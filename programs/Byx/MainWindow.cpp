@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -300,6 +299,7 @@ void MainWindow::ChangeLang()
     Button("cmdProgettoOpenOld")->setText(Messages::Get(Msg::OldVersion));
     Button("cmdProgettoBloccaSiNo")->setText(
         Messages::Get(m_protetto == kLocked ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
+    ShowLabModelHints();
 }
 
 void MainWindow::Reselect(QListWidget* list, int kept)
@@ -334,7 +334,7 @@ void MainWindow::FillListPazienti(long patientId)
     int requested = -1;
     while (query.next()) {
         const QDate birth = query.value(4).toDate();
-        const QString birthText = birth.isValid() ? QLocale().toString(birth, QLocale::ShortFormat) : query.value(4).toString();
+        const QString birthText = birth.isValid() ? Older::DateText::Shown(birth) : query.value(4).toString();
         auto* item = new QListWidgetItem(query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString()
                 + QStringLiteral(", ") + query.value(3).toString() + QStringLiteral(", ") + birthText,
             m_patients);
@@ -400,7 +400,7 @@ void MainWindow::PatientClicked()
     patient.eta = GeneralHelpers::Eta(birth, QDate::currentDate());
     patient.path = m_archive.PatientFolder(directory);
     m_patientReport->setPlainText(Label(Msg::Patient) + patient.cognome + QLatin1Char(' ') + patient.nome + kLineBreak
-        + Label(Msg::DateOfBirth) + QLocale().toString(birth, QLocale::ShortFormat) + kLineBreak + Label(Msg::Age)
+        + Label(Msg::DateOfBirth) + Older::DateText::Shown(birth) + kLineBreak + Label(Msg::Age)
         + patient.eta + kLineBreak + Label(Msg::Folder) + patient.path + kLineBreak + Label(Msg::Conf) + kLineBreak
         + patient.note);
     m_tabs->setTabEnabled(1, true);
@@ -454,7 +454,7 @@ void MainWindow::RecordClicked()
     radio.eta = float(age);
     radio.note = Older::IniFile::Read(ini, radio.id, QStringLiteral("Note"));
     radio.path = PatientArchive::RecordFolder(patient.path, radio.id);
-    const QString date = QLocale().toString(radio.data, QLocale::ShortFormat);
+    const QString date = Older::DateText::Shown(radio.data);
     m_recordReport->setPlainText(Label(Msg::Patient) + patient.cognome + QLatin1Char(' ') + patient.nome + kLineBreak
         + Label(Msg::Object) + PatientArchive::RecordKindText(radio.oggetto) + kLineBreak
         + Messages::Get(Msg::Date) + QStringLiteral(" : ") + date + kLineBreak + Label(Msg::Description) + radio.caption
@@ -467,6 +467,7 @@ void MainWindow::RecordClicked()
         + QLatin1Char(' ') + date + QLatin1Char(' ') + radio.caption);
     Button("cmdModel3DOpen")->setEnabled(radio.oggetto != QLatin1String("Radio"));
     m_record.model3D.isModel3D = radio.oggetto == QLatin1String("3DModel") ? -1 : 0;
+    ShowLabModelHints();
     FillModelList(0, radio.path);
 }
 
@@ -552,7 +553,7 @@ void MainWindow::CaseClicked()
     m_protetto = Older::IniFile::Read(ini, caso.id, QStringLiteral("Protetto"));
     caso.protetto = m_protetto;
     m_status->setText(patient.cognome + QLatin1Char(' ') + patient.nome + QStringLiteral("  \u00BB  ") + radio.oggetto
-        + QLatin1Char(' ') + QLocale().toString(radio.data, QLocale::ShortFormat) + QLatin1Char(' ') + radio.caption
+        + QLatin1Char(' ') + Older::DateText::Shown(radio.data) + QLatin1Char(' ') + radio.caption
         + QStringLiteral("  \u00BB  ") + caso.caption);
     m_record.completatoAl = int16_t(ProjectFile::LoadCompletatoAl(caso.path));
     m_record.concluso = m_protetto == kLocked;
@@ -575,6 +576,17 @@ void MainWindow::SetWorkflowButtons()
     WorkflowButton(6)->setEnabled(!GeneralHelpers::FindModelFile(m_record.caso.path).isEmpty());
     Button("cmdEseguiOld")->setEnabled(step == -1);
     Button("cmdProgettoOpenOld")->setEnabled(true);
+    ShowLabModelHints();
+}
+
+void MainWindow::ShowLabModelHints()
+{
+    // Modelled records without a laboratory-format model never reach the 3D arch nor show in the viewer.
+    const bool otherModel = !m_record.radio.oggetto.isEmpty() && m_record.radio.oggetto != QLatin1String("Radio")
+        && m_record.model3D.isModel3D == 0;
+    const QString hint = otherModel ? Messages::Get(Msg::LabModelsOnly) : QString();
+    WorkflowButton(4)->setToolTip(hint);
+    m_viewer->setToolTip(hint);
 }
 
 void MainWindow::RunWorkflow(int index)

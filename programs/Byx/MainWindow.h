@@ -123,6 +123,8 @@ private:
     // An old-format case goes to "Byx_old"; this window stays open.
     void OpenOldProject();
     void SetWorkflowButtons();
+    // Why the 3D arch and the viewer stay grey on a record of another model format.
+    void ShowLabModelHints();
     // Asks the question with the entry's name; with a data-protection password the password too.
     bool ConfirmDeletion(const QString& title, const QString& question, const QString& name);
     void Reselect(QListWidget* list, int kept);

@@ -1,5 +1,7 @@
 #include "programs/older/DateText.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,6 +29,21 @@ QDate FromParts(int year, int month, int day)
 }
 
 } // namespace
+
+QString DateText::Shown(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    const QLocale::Language language
+        = LanguageTable::Current() == Language::Italian ? QLocale::Italian : QLocale::English;
+    const QLocale system;
+    const QLocale locale = system.language() == language ? system
+        : QLocale(language, language == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, format);
+}
 
 QString DateText::ToText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -12,8 +12,10 @@
 #include "programs/Byx/Startup.h"
 #include "programs/Byx/Uctxt.h"
 #include "programs/Byx/ViewerPanel.h"
+#include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 
 #include "support/ActiveWindow.h"
@@ -21,7 +23,9 @@
 #include "support/ListUserActions.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -34,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -226,6 +231,74 @@ TEST_F(ArchiveMainWindowTest, TheViewerStandsBesideTheRecordsAndTheCases)
     EXPECT_FALSE(viewer->isVisible());
 }
 
+// A record of STL models never reaches the 3D arch nor shows in the viewer: pointing at the grey
+// button or at the grey panel says why, in the chosen language; a laboratory-format record says
+// nothing. The archive's dates are written in the chosen language too.
+TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLanguage)
+{
+    AddPatient(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"), QStringLiteral("1990-04-03"));
+    const QString patient = m_archive.PatientFolder(QStringLiteral("00009"));
+    const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+    IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("2"));
+    const std::pair<const char*, const char*> records[] = { { "Radio00001", "3DModel_STL" }, { "Radio00002", "3DModel" } };
+    for (const auto& [id, kind] : records) {
+        IniFile::Write(radio, QString::fromLatin1(id), QStringLiteral("Data"), QStringLiteral("01/06/2015"));
+        IniFile::Write(radio, QString::fromLatin1(id), QStringLiteral("Oggetto"), QString::fromLatin1(kind));
+        const QString record = PatientArchive::RecordFolder(patient, QString::fromLatin1(id));
+        QDir().mkpath(record);
+        const QString casi = QDir(record).filePath(QStringLiteral("Casi.ini"));
+        IniFile::Write(casi, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
+        IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
+    }
+    const auto tipShown = [](QWidget* widget) {
+        QToolTip::hideText();
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    struct Case {
+        const char* language;
+        const char* date;
+        const char* birth;
+        const char* hint;
+    };
+    const Case cases[] = {
+        { "IT", "01/06/2015", "03/04/1990", "La costruzione dell'arco 3D e il visualizzatore richiedono modelli digitali Qvrt" },
+        { "EN", nullptr, nullptr, "The 3D arch construction and the viewer take Qvrt digital models" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        auto window = Shown();
+        ASSERT_EQ(window->Patients()->count(), 1);
+        const QString patientLine = window->Patients()->item(0)->text();
+        const QString date = c.date ? QString::fromLatin1(c.date) : Older::DateText::Shown(QDate(2015, 6, 1));
+        const QString birth = c.birth ? QString::fromLatin1(c.birth) : Older::DateText::Shown(QDate(1990, 4, 3));
+        EXPECT_TRUE(patientLine.contains(birth)) << patientLine.toStdString();
+        Click(window->Patients(), 0);
+        window->Tabs()->setCurrentIndex(1);
+        Click(window->Records(), 0);
+        const QString report = window->RecordReport()->toPlainText();
+        EXPECT_TRUE(report.contains(date)) << report.toStdString();
+        EXPECT_FALSE(report.contains(QString::fromLatin1(c.date ? "Jun" : "giu"))) << report.toStdString();
+        EXPECT_TRUE(tipShown(window->Viewer()).startsWith(QString::fromUtf8(c.hint))) << "the grey viewer of an STL record";
+        window->Tabs()->setCurrentIndex(2);
+        Click(window->Cases(), 0);
+        QPushButton* arch = window->WorkflowButton(4);
+        EXPECT_FALSE(arch->isEnabled());
+        EXPECT_TRUE(tipShown(arch).startsWith(QString::fromUtf8(c.hint))) << tipShown(arch).toStdString();
+        // A laboratory-format record: nothing to explain.
+        window->Tabs()->setCurrentIndex(1);
+        Click(window->Records(), 1);
+        EXPECT_EQ(tipShown(window->Viewer()), QString());
+        window->Tabs()->setCurrentIndex(2);
+        Click(window->Cases(), 0);
+        EXPECT_EQ(window->WorkflowButton(4)->toolTip(), QString());
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
 // Fixed file names are found whatever their case, and what does not open says why: "Open digital
 // models" of an STL record finds "Model3D.STL" for "model3d.stl", "View Brylan overall image" finds
 // "ALL.BMP"; with no program for the type installed (an empty desktop database here), the user is
@@ -318,7 +391,7 @@ TEST_F(ArchiveMainWindowTest, TheDateOfBirthIsTakenWithOrWithoutSlashes)
         window->Button("cmdPazienteNuovo")->click();
         m_dialogs.beforeAccept = nullptr;
         EXPECT_TRUE(enabled) << "the save button waits for a date";
-        EXPECT_TRUE(window->PatientReport()->toPlainText().contains(QLocale().toString(QDate(2025, 6, 1), QLocale::ShortFormat)))
+        EXPECT_TRUE(window->PatientReport()->toPlainText().contains(Older::DateText::Shown(QDate(2025, 6, 1))))
             << window->PatientReport()->toPlainText().toStdString();
     }
 }
