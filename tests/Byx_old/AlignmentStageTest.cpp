@@ -311,6 +311,29 @@ TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("Morvik_Help.htm"))) << m_dialogs.warnings[0].toStdString();
 }
 
+// One notch of the wheel over the drawing moves it about a tenth of what is in view, either way.
+TEST_F(ByxOldAlignmentTest, AWheelNotchScrollsATenthOfTheView)
+{
+    QScrollBar* bar = Window().VScroll();
+    ASSERT_TRUE(bar->isEnabled()) << "the stacked pictures are taller than the window";
+    bar->setValue(0);
+    const QPoint centre = Window().Picture1()->rect().center();
+    const auto notch = [&](int delta) {
+        QWheelEvent wheel(QPointF(centre), QPointF(Window().Picture1()->mapToGlobal(centre)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Window().Picture1(), &wheel);
+    };
+    const int y0 = W().baseView.y0;
+    notch(-120);
+    const int tenth = bar->pageStep() / 10;
+    EXPECT_NEAR(bar->value(), tenth, 1) << "page " << bar->pageStep();
+    // The drawing's origin moved by that much of the view: a tenth of its height on screen.
+    const double movedPixels = CurrentZoom().Times(y0 - W().baseView.y0) / 15.0;
+    EXPECT_NEAR(movedPixels, Window().Picture1()->height() / 10.0, Window().Picture1()->height() / 50.0 + 1);
+    notch(120);
+    EXPECT_EQ(bar->value(), 0) << "the notch back returns";
+}
+
 // After the scroll bar or the mouse wheel moved the drawing, a click lands where the pointer is: the
 // mark is placed at the point of the drawing under it.
 TEST_F(ByxOldAlignmentTest, ClicksAfterScrollingPlaceTheMarkUnderThePointer)

@@ -116,6 +116,26 @@ TEST_F(ByxOldCaseToolsTest, SavingAsANewCaseCopiesTheCaseAndWorksOnInTheCopy)
     EXPECT_EQ(Older::IniFile::Read(CasesIni(), QStringLiteral("Globale"), QStringLiteral("UltimaOstrane")), QStringLiteral("2"));
 }
 
+// The turned pictures are the program's temporary files in both the case it opened and the copy
+// "Salva come..." made: when the user closes the window, neither folder keeps them.
+TEST_F(ByxOldCaseToolsTest, AfterSavingAsNoCachedPictureStaysInEitherFolder)
+{
+    const QStringList caches = { QStringLiteral("Bitmap1.tmp"), QStringLiteral("Bitmap2.tmp"), QStringLiteral("Bitmap3.tmp") };
+    for (const QString& name : caches)
+        ASSERT_TRUE(QFileInfo::exists(QDir(m_case).filePath(name))) << qPrintable(name);
+    SaveAs(QStringLiteral("Second plan"));
+    const QString copy = QDir(Patient()).filePath(QStringLiteral("Ostrane00001"));
+    ASSERT_TRUE(QFileInfo(copy).isDir());
+    m_dialogs.nextYes = true;
+    Window().close();
+    m_startup.reset();
+    for (const QString& folder : { m_case, copy }) {
+        const QStringList left = QDir(folder).entryList({ QStringLiteral("Bitmap*.tmp") }, QDir::Files);
+        EXPECT_TRUE(left.isEmpty()) << qPrintable(folder) << ": " << qPrintable(left.join(QLatin1Char(' ')));
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Project.OU0")))) << "the case's own files stay";
+    }
+}
+
 TEST_F(ByxOldCaseToolsTest, ANewCaseThatCannotBeMadeIsSaidAndTheCounterStays)
 {
     const QStringList before = Folders();

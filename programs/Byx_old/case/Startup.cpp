@@ -44,6 +44,8 @@ namespace ByxOld {
 Startup::Startup() = default;
 Startup::~Startup()
 {
+    for (const QString& folder : qAsConst(m_leftFolders))
+        CaseLoader::RemoveCache(folder);
     CaseLoader::RemoveCache(m_workspace.caseFolder);
 }
 
@@ -117,6 +119,7 @@ void Startup::SaveAsNewCase()
     const QString xrayDate = key("DataRadiografia");
     const QString cmd = key("Cognome") + QLatin1Char('#') + key("Nome") + QLatin1Char('#') + key("DataNascita") + QLatin1Char('#') + key("Sesso")
         + QLatin1Char('#') + key("Codice") + QLatin1Char('#') + xrayDate;
+    m_leftFolders << m_workspace.caseFolder;
     m_workspace.caseFolder = m_workspace.workingCaseFolder = folder;
     QDir::setCurrent(folder);
     const QString program = QCoreApplication::applicationDirPath();

@@ -3,6 +3,7 @@
 #include "programs/Byx_old/case/Workspace.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -66,6 +67,8 @@ private:
     std::unique_ptr<SuperimposedWindow> m_superimposed;
     std::unique_ptr<DrawingPrint> m_drawingPrint;
     bool m_lastTurned = false;
+    // Case folders left by "Salva come...": their turned-picture caches go at exit too.
+    QStringList m_leftFolders;
 };
 
 } // namespace ByxOld

@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <QWheelEvent>
 
@@ -129,10 +130,15 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     m_picture->wheel = [this](QWheelEvent* event) {
         const bool sideways = (event->modifiers() & Qt::ShiftModifier) || event->angleDelta().y() == 0;
         QScrollBar* bar = sideways ? m_hScroll : m_vScroll;
-        if (bar->isVisible() && bar->isEnabled())
-            QApplication::sendEvent(bar, event);
-        else
+        if (!bar->isVisible() || !bar->isEnabled()) {
             event->ignore();
+            return;
+        }
+        // The bars step by one pixel; a notch (120) moves about a tenth of the view instead.
+        const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+        const double notchStep = std::max(1, bar->pageStep() / 10);
+        bar->setValue(bar->value() - static_cast<int>(std::lround(delta * notchStep / 120.0)));
+        event->accept();
     };
     connect(m_hScroll, &QScrollBar::valueChanged, this, &MainWindow::Scroll);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &MainWindow::Scroll);
