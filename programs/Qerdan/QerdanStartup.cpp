@@ -306,9 +306,11 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
             return End(1);
         }
         const QString file = commandLine.parts[1];
+        // A project moved or deleted since the line was written: said, and the start page stays open.
         if (!QFileInfo::exists(file)) {
-            Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: file not found"));
-            return End(1);
+            Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: file not found: %1").arg(QDir::toNativeSeparators(file)));
+            m_startMode = kModeNone;
+            return true;
         }
         const QFileInfo info(file);
         QString base = info.absoluteFilePath();

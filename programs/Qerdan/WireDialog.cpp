@@ -74,6 +74,13 @@ WireDialog::WireDialog(Progetto& project, Elemento* wire, const QString& wireDat
 
     WireLabel(this, QStringLiteral("Name"), 10, 10, 60);
     m_name = WireBox(this, "txtNome", 80, 10, 200);
+    // The reports are titled by this name; a bracket renamed later does not rename the wire.
+    const QString ownName = QStringLiteral("The wire's own name: renaming its brackets later leaves it as it is.");
+    m_name->setToolTip(ownName);
+    QLabel* ownNameNote = WireLabel(this, ownName, 460, 4, 290);
+    ownNameNote->setObjectName(QStringLiteral("lblOwnName"));
+    ownNameNote->setWordWrap(true);
+    ownNameNote->setGeometry(460, 4, 290, 34);
     WireLabel(this, QStringLiteral("Color lines"), 300, 10, 80);
     m_colour = new QPushButton(this);
     m_colour->setObjectName(QStringLiteral("lblColoreLinea"));

@@ -168,7 +168,7 @@ TEST_F(StartedQerdan, CommandLines)
         { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("CALC") + sep + QStringLiteral("x") },
             QStringLiteral("incorrect parameters number"), false, true },
         { { QStringLiteral("OpenProject") + sep + project + QStringLiteral(".none") + sep + QStringLiteral("CALC") },
-            QStringLiteral("Command line OpenProject: file not found"), false, true },
+            QStringLiteral("Command line OpenProject: file not found: ") + project + QStringLiteral(".none"), false, true },
         { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("print") },
             QStringLiteral("Command line OpenProject: incorrect action"), false, true },
         { { QStringLiteral("close_app") }, QStringLiteral("main window shown"), true, false },
@@ -303,6 +303,24 @@ TEST_F(QerdanInProcess, TheProgramEndsWhenItsMainWindowCloses)
     EXPECT_EQ(Exec(), 0);
     EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Qerdan / Save changes before exit?") });
     EXPECT_FALSE(window->isVisible());
+}
+
+// A project named on the command line that is no longer there: the message names the file, and the
+// program stays open on its start page, the project browser.
+TEST_F(QerdanInProcess, AMissingProjectOnTheCommandLineIsNamedAndTheStartPageStays)
+{
+    const QString missing = m_archive.FilePath(QStringLiteral("data/Gone/Case.qerdan"));
+    Qerdan::QerdanStartup startup;
+    ASSERT_TRUE(startup.Run({ QStringLiteral("OpenProject/|\\") + missing + QStringLiteral("/|\\WIRE") }));
+    Qerdan::QerdanMainWindow* window = startup.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    EXPECT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Qerdan / Command line OpenProject: file not found: ") + missing });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->ShownForm(), int(Qerdan::QerdanMainWindow::kBrowser));
+    EXPECT_EQ(startup.StartMode(), Qerdan::QerdanStartup::kModeNone);
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    EXPECT_EQ(Exec(), 0) << "it ends when the user closes it";
 }
 
 TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)

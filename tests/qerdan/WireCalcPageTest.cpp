@@ -199,6 +199,11 @@ TEST_F(WireCalcPageTest, WireDialogListsTheBracketsAndItsWires)
         EXPECT_EQ(Child<QComboBox>(dialog, "cboBrachet2")->currentText(), QStringLiteral("13"));
         EXPECT_TRUE(Child<QPushButton>(dialog, "cmdAction_0")->isEnabled());
         EXPECT_EQ(Child<QLineEdit>(dialog, "txtNome")->text(), QStringLiteral("New Wire"));
+        // The name is the wire's own, whatever its brackets are called later: the dialog says so.
+        auto* ownName = Child<QLabel>(dialog, "lblOwnName");
+        EXPECT_TRUE(ownName->isVisible());
+        EXPECT_TRUE(ownName->text().startsWith(QStringLiteral("The wire's own name"))) << ownName->text().toStdString();
+        EXPECT_FALSE(ownName->geometry().intersects(Child<QPushButton>(dialog, "lblColoreLinea")->geometry()));
         // All wires in ascending Ws, then one material's.
         auto* grid = Child<QTableWidget>(dialog, "msfgFili");
         ASSERT_EQ(grid->rowCount(), 10);
