@@ -11,6 +11,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -384,4 +386,40 @@ TEST_F(ToothMeasureStepWindowTest, AMeasuredToothLeavesItsMarkOnThePicture)
     ASSERT_GT(m_record.dente[18].mis, 0.f);
     ZelkTest::WaitForEffect([&] { return bool(redPixels() > 60); });
     ASSERT_TRUE(redPixels() > 60) << "the dimension line of tooth 18 is not on the picture";
+}
+
+// The step's guide, shown in its hint panel from the pages shipped beside the program, tells the
+// user what this window does, in the window's language and with the captions it shows: one drag
+// per tooth, the length while dragging, the chart order with the arch switching after 28 and 38,
+// and the reload button by its name.
+TEST(ToothMeasureGuideTest, TheShippedGuideDescribesTheWindowInItsLanguage)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    ZelkTest::TempDir dir;
+    const struct {
+        const char* language;
+        const char* drag;
+        const char* order;
+    } cases[] = {{"EN", "one drag across its width", "After 28 the window switches to the lower arch"},
+        {"IT", "un solo trascinamento", "Dopo il 28 la finestra passa da sola all'arcata inferiore"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        Byx::ProjectRecord record;
+        Byx::OptionsRecord options;
+        record.caso.path = dir.Path();
+        ToothMeasureStepWindow window(record, options, dir.FilePath(QStringLiteral("Byx.ini")), program);
+        window.resize(1100, 760);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        const QString guide = window.HintBrowser()->toPlainText();
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(c.drag))) << guide.toStdString();
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(c.order))) << guide.toStdString();
+        for (int button : {ToothMeasureStepWindow::ButtonUpperArch, ToothMeasureStepWindow::ButtonLowerArch,
+                 ToothMeasureStepWindow::ButtonTable, ToothMeasureStepWindow::ButtonReload})
+            EXPECT_TRUE(guide.contains(window.Button(button)->Caption(), Qt::CaseInsensitive))
+                << window.Button(button)->Caption().toStdString();
+        EXPECT_TRUE(guide.contains(window.findChild<QCheckBox*>(QStringLiteral("chkDenteSuccessivo"))->text()));
+        EXPECT_FALSE(guide.contains(QStringLiteral("two ends of each tooth")) || guide.contains(QStringLiteral("due estremi della larghezza")));
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
