@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5svg5-dev
-  libqt5sql5-sqlite sqlite3 qttools5-dev-tools qtkeychain-qt5-dev
+  libqt5sql5-sqlite sqlite3 libsqlite3-dev qttools5-dev-tools qtkeychain-qt5-dev
   zlib1g-dev libglm-dev
   libdeflate-dev  # its fast check sum, in the study writer's deflate
   libisal-dev  # its fast inflate, in the study reader

@@ -27,8 +27,9 @@ namespace {
 
 constexpr double kMegabyte = 1048576.0;
 
-// Runs the request to its end (or the time limit) on a local event loop.
-bool FetchWhole(const QUrl& address, QByteArray& body, QString& error)
+// Runs the request to its end (or the time limit) on a local event loop; a body longer than
+// sizeLimit (when not negative) ends it as failed.
+bool FetchWhole(const QUrl& address, QByteArray& body, QString& error, qint64 sizeLimit)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request(address);
@@ -38,22 +39,34 @@ bool FetchWhole(const QUrl& address, QByteArray& body, QString& error)
     QTimer limit;
     limit.setSingleShot(true);
     bool timedOut = false;
+    bool tooLong = false;
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
-        [&limit](qint64, qint64) { limit.start(DownloadWindow::kTimeoutMs); });
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (sizeLimit >= 0 && (received > sizeLimit || total > sizeLimit)) {
+            tooLong = true;
+            reply->abort();
+            return;
+        }
+        limit.start(DownloadWindow::kTimeoutMs);
+    });
     limit.start(DownloadWindow::kTimeoutMs);
     if (!reply->isFinished())
         loop.exec();
-    if (reply->error() != QNetworkReply::NoError || timedOut) {
-        error = QStringLiteral("%1: %2").arg(
-            address.toString(), timedOut ? QStringLiteral("no answer") : reply->errorString());
+    if (!tooLong && reply->error() == QNetworkReply::NoError && !timedOut)
+        body = reply->readAll();
+    tooLong = tooLong || (sizeLimit >= 0 && body.size() > sizeLimit);
+    if (tooLong || reply->error() != QNetworkReply::NoError || timedOut) {
+        body.clear();
+        error = QStringLiteral("%1: %2").arg(address.toString(),
+            tooLong        ? QStringLiteral("longer than the %1 bytes expected").arg(sizeLimit)
+                : timedOut ? QStringLiteral("no answer")
+                           : reply->errorString());
         return false;
     }
-    body = reply->readAll();
     return true;
 }
 
@@ -183,9 +196,9 @@ bool DownloadWindow::DownloadFile()
     return false;
 }
 
-bool DownloadWindow::Fetch(const QUrl& address, QByteArray& body, QString& error)
+bool DownloadWindow::Fetch(const QUrl& address, QByteArray& body, QString& error, qint64 sizeLimit)
 {
-    return FetchWhole(address, body, error);
+    return FetchWhole(address, body, error, sizeLimit);
 }
 
 bool DownloadWindow::Download(

@@ -50,8 +50,10 @@ public:
     // bytes, one decimal, the locale's separators); without a known total the received ones alone.
     static QString StatusLine(qint64 received, qint64 total, const QLocale& locale);
 
-    // The body of a successful reply; false with the reason (address and the network's error).
-    static bool Fetch(const QUrl& address, QByteArray& body, QString& error);
+    // The body of a successful reply; false with the reason (address and the network's error). A
+    // body longer than sizeLimit bytes fails it: a reply or a signature is a few kilobytes.
+    static constexpr qint64 kTextLimit = 65536;
+    static bool Fetch(const QUrl& address, QByteArray& body, QString& error, qint64 sizeLimit = kTextLimit);
     // The window with the given texts, as a program's update uses it; false when the download failed
     // or the user gave up, the reason in error. A body longer than sizeLimit bytes (when not negative)
     // fails it too.

@@ -1,6 +1,7 @@
 #include "programs/older/PackageCheck.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -109,6 +110,42 @@ bool PackageCheck::Verify(const QString& packageFile, const QString& name, const
     }
     error = QStringLiteral("%1: the package is refused: %2").arg(name, reason);
     return false;
+}
+
+bool PackageCheck::VerifyText(const QByteArray& text, const QByteArray& signature, const QString& name,
+    const QString& publicKeyFile, QString& error)
+{
+    QString reason;
+    QByteArray pem;
+    if (signature.isEmpty())
+        reason = QStringLiteral("it has no signature");
+    else if (ReadWhole(publicKeyFile, pem, reason) && VerifySignature(text, signature, pem, publicKeyFile, reason))
+        return true;
+    error = QStringLiteral("%1: refused: %2").arg(name, reason);
+    return false;
+}
+
+bool PackageCheck::KeyBeside(const QString& settingsFile, const QString& name, QString& path, QString& error)
+{
+    path.clear();
+    const QString value = name.trimmed();
+    if (value.isEmpty())
+        return true;
+    const QDir folder = QFileInfo(settingsFile).absoluteDir();
+    QString text = value;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool plain = !QDir::isAbsolutePath(text) && !text.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    const QString candidate = folder.filePath(text);
+    const QString root = folder.canonicalPath();
+    const QString resolved = QFileInfo(candidate).canonicalFilePath();
+    if (!plain || (!resolved.isEmpty() && !resolved.startsWith(root + QLatin1Char('/')))) {
+        error = QStringLiteral("%1: the PublicKey \"%2\" lies outside the folder %3; nothing is installed until it names a "
+                               "file of that folder")
+                    .arg(settingsFile, value, QDir::toNativeSeparators(folder.absolutePath()));
+        return false;
+    }
+    path = candidate;
+    return true;
 }
 
 } // namespace Older

@@ -33,6 +33,20 @@ public:
     // reason naming the package by name.
     static bool Verify(const QString& packageFile, const QString& name, const Digest& digest,
         const QString& signatureFile, const QString& publicKeyFile, QString& error);
+
+    // The most bytes a detached signature may have.
+    static constexpr qint64 kSignatureLimit = 16384;
+    // Checks a text the update service signed as a whole (its package list or version reply, which
+    // name each package's version, length and digest) against its detached signature. False with the
+    // reason naming the text by name.
+    static bool VerifyText(const QByteArray& text, const QByteArray& signature, const QString& name,
+        const QString& publicKeyFile, QString& error);
+
+    // The public key named by a settings file: a relative name below the settings file's folder,
+    // resolved there. An empty name is no key (signatures are not checked); a name that is absolute,
+    // climbs out with "..", or resolves outside that folder through a link is refused with the
+    // reason, since a key anywhere could be swapped by whoever may write there.
+    static bool KeyBeside(const QString& settingsFile, const QString& name, QString& path, QString& error);
 };
 
 } // namespace Older

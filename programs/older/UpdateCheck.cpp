@@ -32,6 +32,37 @@ QString WithSlash(QString folder)
     return folder;
 }
 
+// Moves the checked files into the folder: first every target is checked to lie inside it (no
+// folder on the way is a link leading out), then the files are moved.
+bool MoveInPlace(const QString& from, const QStringList& files, const QString& to, QString& error)
+{
+    const QString root = QFileInfo(to).canonicalFilePath();
+    if (root.isEmpty()) {
+        error = QStringLiteral("the settings folder %1 is missing").arg(to);
+        return false;
+    }
+    for (const QString& file : files) {
+        QString parent = QFileInfo(QDir(to).filePath(file)).absolutePath();
+        while (!QFileInfo::exists(parent) && parent.size() > root.size())
+            parent = QFileInfo(parent).absolutePath();
+        const QString resolved = QFileInfo(parent).canonicalFilePath();
+        const QFileInfo target(QDir(to).filePath(file));
+        if ((resolved != root && !resolved.startsWith(root + QLatin1Char('/'))) || target.isSymLink() || target.isDir()) {
+            error = QStringLiteral("%1: the update's file %2 would be written outside it").arg(to, file);
+            return false;
+        }
+    }
+    for (const QString& file : files) {
+        const QString target = QDir(to).filePath(file);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || (QFileInfo::exists(target) && !QFile::remove(target))
+            || !QFile::rename(QDir(from).filePath(file), target)) {
+            error = QStringLiteral("%1 cannot be written").arg(target);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 UpdateService UpdateService::FromSettings(const QString& iniPath, const QString& program, const QString& versionFile)
@@ -44,7 +75,7 @@ UpdateService UpdateService::FromSettings(const QString& iniPath, const QString&
                          .toLatin1();
     service.versionFile = versionFile;
     const QString key = IniFile::Read(iniPath, section, QStringLiteral("PublicKey"));
-    service.publicKey = key.isEmpty() ? key : QFileInfo(iniPath).dir().filePath(key);
+    PackageCheck::KeyBeside(iniPath, key, service.publicKey, service.keyError);
     return service;
 }
 
@@ -98,11 +129,35 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         m_reason = QStringLiteral("no update service is configured");
         return Outcome::NotPossible;
     }
+    if (!m_service.keyError.isEmpty()) {
+        m_reason = m_service.keyError;
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        return Outcome::NotPossible;
+    }
+    if (m_service.publicKey.isEmpty())
+        Zelk::Utils::Log("UpdateCheck: no PublicKey is set: the version reply and the packages are checked by length and "
+                         "digest only, not by signature");
     QByteArray reply;
     if (!PackageCheck::IsSecureAddress(QUrl(folder), m_reason)
         || !DownloadWindow::Fetch(QUrl(folder + m_service.versionFile), reply, m_reason)) {
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::NotPossible;
+    }
+    // The reply decides the version, the package and its digest: with a key set it is taken only
+    // with its own signature, so a replayed or edited reply cannot offer an old package as new.
+    if (!m_service.publicKey.isEmpty()) {
+        const QString replyAddress = folder + m_service.versionFile;
+        QByteArray signature;
+        QString reason;
+        if (!DownloadWindow::Fetch(QUrl(replyAddress + QLatin1String(PackageCheck::kSignatureSuffix)), signature, reason,
+                PackageCheck::kSignatureLimit))
+            signature.clear();
+        if (!PackageCheck::VerifyText(reply, signature, replyAddress, m_service.publicKey, m_reason)) {
+            if (!reason.isEmpty())
+                m_reason += QStringLiteral(" (%1)").arg(reason);
+            Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+            return Outcome::NotPossible;
+        }
     }
     Version offered;
     QString offeredText, zipName, programName;
@@ -154,7 +209,8 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         QString reason;
         QByteArray signature;
         QFile out(signatureFile);
-        if (!DownloadWindow::Fetch(QUrl(folder + zipName + QLatin1String(PackageCheck::kSignatureSuffix)), signature, reason))
+        if (!DownloadWindow::Fetch(QUrl(folder + zipName + QLatin1String(PackageCheck::kSignatureSuffix)), signature, reason,
+                PackageCheck::kSignatureLimit))
             Zelk::Utils::Log("UpdateCheck: %s", qPrintable(reason));
         else if (!out.open(QIODevice::WriteOnly) || out.write(signature) != signature.size())
             return refuse(QStringLiteral("%1: %2").arg(signatureFile, out.errorString()));
@@ -164,15 +220,20 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return refuse(refused);
     if (!dialogs.AskYesNo(parent, title, texts.closing))
         return Outcome::Cancelled;
+    // Unpacked beside the package first and checked there: a refused package leaves the settings
+    // folder as it was.
+    const QString unpacked = scratch.filePath(QStringLiteral("unpacked"));
     QStringList written;
     QString reason;
-    if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))
-        return refuse(reason);
+    if (!QDir().mkpath(unpacked) || !ZipArchive::Extract(zipFile, unpacked, written, reason))
+        return refuse(reason.isEmpty() ? QStringLiteral("%1 cannot be made").arg(unpacked) : reason);
     const QString program = QString(programName).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString programPath = QDir(m_settingsFolder).filePath(program);
-    const QString root = QFileInfo(m_settingsFolder).canonicalFilePath() + QLatin1Char('/');
-    if (!written.contains(program) || !QFileInfo(programPath).canonicalFilePath().startsWith(root))
+    const QString stagedRoot = QFileInfo(unpacked).canonicalFilePath() + QLatin1Char('/');
+    if (!written.contains(program) || !QFileInfo(QDir(unpacked).filePath(program)).canonicalFilePath().startsWith(stagedRoot))
         return refuse(QStringLiteral("%1%2 names the program \"%3\", which it does not hold").arg(folder, zipName, programName));
+    if (!MoveInPlace(unpacked, written, m_settingsFolder, reason))
+        return refuse(reason);
+    const QString programPath = QDir(m_settingsFolder).filePath(program);
     if (!startProgram(programPath))
         return refuse(QStringLiteral("%1 cannot be started").arg(programPath));
     return Outcome::Installing;

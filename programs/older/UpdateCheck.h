@@ -24,6 +24,7 @@ struct UpdateService {
     QString versionFile;
     QByteArray marker { kDefaultMarker };
     QString publicKey;
+    QString keyError; // why the settings' PublicKey is refused; no update is taken then
 
     // [Aggiornamenti] <program>Stabile, <program>Beta, Marcatore and PublicKey (a relative path lies
     // beside the settings file) of the settings file.
@@ -31,10 +32,11 @@ struct UpdateService {
 };
 
 // The update check of the older programs: reads the version reply
-// (marker;major;minor.revision;zip;program;length;sha256) over HTTPS, offers a newer version (or any
-// version when forced), downloads the zip into a private temporary folder, checks its length, digest
-// and (with a public key set) signature, unpacks it into the settings folder and starts the program it
-// names. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
+// (marker;major;minor.revision;zip;program;length;sha256) over HTTPS and, with a public key set, its
+// detached signature (the reply's name + ".sig"), which covers the version, the package's name,
+// length and digest; offers a newer version (or any version when forced), downloads the zip into a
+// private temporary folder, checks its length, digest and (with a key) signature, unpacks it there,
+// checks the program it names, then moves the files into the settings folder and starts the program. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
 class UpdateCheck {
 public:
     enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };

@@ -6,11 +6,10 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
+#include <QFile>
+#include <QStringList>
+
+#include <sqlite3.h>
 
 namespace Suite {
 
@@ -35,7 +34,7 @@ bool SafeQuery(const QString& query, QString& statement)
     const QString text = query.trimmed();
     static const QRegularExpression tableName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (tableName.match(text).hasMatch()) {
-        statement = QStringLiteral("SELECT * FROM \"%1\"").arg(text);
+        statement = QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(text);
         return true;
     }
     QString body = text;
@@ -47,6 +46,42 @@ bool SafeQuery(const QString& query, QString& statement)
     statement = body;
     return true;
 }
+
+// Lets the version query read its one table and nothing else: no recursion, no attached file, no
+// pragma, no writing; and stops it after a bounded number of steps.
+struct QueryGuard {
+    static constexpr int kStepsPerCall = 1000;
+    static constexpr int kStepLimit = 1000000;
+    QStringList tables;
+    QString refusal;
+    int steps = 0;
+
+    static int Authorize(void* data, int action, const char* first, const char*, const char*, const char*)
+    {
+        auto* guard = static_cast<QueryGuard*>(data);
+        switch (action) {
+        case SQLITE_SELECT:
+            return SQLITE_OK;
+        case SQLITE_READ: {
+            const QString table = QString::fromUtf8(first);
+            if (!guard->tables.contains(table, Qt::CaseInsensitive))
+                guard->tables << table;
+            return SQLITE_OK;
+        }
+        case SQLITE_FUNCTION:
+            return SQLITE_OK;
+        default:
+            guard->refusal = QStringLiteral("it does more than read one table");
+            return SQLITE_DENY;
+        }
+    }
+    static int Progress(void* data)
+    {
+        auto* guard = static_cast<QueryGuard*>(data);
+        guard->steps += kStepsPerCall;
+        return guard->steps > kStepLimit ? 1 : 0;
+    }
+};
 
 } // namespace
 
@@ -74,28 +109,41 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
         error = QStringLiteral("%1: no such database").arg(databasePath);
         return false;
     }
-    const QString connection = QStringLiteral("suite-version-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(databasePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            error = QStringLiteral("%1: %2").arg(databasePath, db.lastError().text());
-        } else {
-            QSqlQuery q(db);
-            if (!q.exec(statement)) {
-                error = QStringLiteral("%1: %2").arg(databasePath, q.lastError().text());
-            } else if (!q.next() || q.record().count() == 0) {
-                error = QStringLiteral("%1: the version query gives no row").arg(databasePath);
-            } else {
-                version = q.value(0).toString();
-                ok = true;
-            }
-        }
-        db.close();
+    sqlite3* db = nullptr;
+    const QByteArray file = QFile::encodeName(databasePath);
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        error = QStringLiteral("%1: %2").arg(databasePath, QString::fromUtf8(db ? sqlite3_errmsg(db) : "cannot be opened"));
+        sqlite3_close(db);
+        return false;
     }
-    QSqlDatabase::removeDatabase(connection);
+    QueryGuard guard;
+    // No text or blob the query makes may grow past what a version needs.
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 65536);
+    sqlite3_set_authorizer(db, &QueryGuard::Authorize, &guard);
+    sqlite3_progress_handler(db, QueryGuard::kStepsPerCall, &QueryGuard::Progress, &guard);
+    sqlite3_stmt* prepared = nullptr;
+    const QByteArray text = statement.toUtf8();
+    const char* rest = nullptr;
+    int status = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &prepared, &rest);
+    bool ok = false;
+    if (status != SQLITE_OK || !prepared) {
+        error = QStringLiteral("%1: the version query \"%2\" is refused: %3")
+                    .arg(databasePath, query, guard.refusal.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : guard.refusal);
+    } else if (!sqlite3_stmt_readonly(prepared) || guard.tables.size() != 1) {
+        error = QStringLiteral("%1: the version query \"%2\" is refused: it must read one table").arg(databasePath, query);
+    } else if ((status = sqlite3_step(prepared)) == SQLITE_ROW && sqlite3_column_count(prepared) > 0) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        version = value ? QString::fromUtf8(value) : QString();
+        ok = true;
+    } else if (status == SQLITE_INTERRUPT) {
+        error = QStringLiteral("%1: the version query \"%2\" was stopped after %3 steps").arg(databasePath, query).arg(QueryGuard::kStepLimit);
+    } else if (status == SQLITE_DONE) {
+        error = QStringLiteral("%1: the version query gives no row").arg(databasePath);
+    } else {
+        error = QStringLiteral("%1: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    sqlite3_finalize(prepared);
+    sqlite3_close(db);
     return ok;
 }
 
@@ -109,12 +157,16 @@ DueCheck::Result DueCheck::Check(const PackageObject& object)
         return result;
     }
     const QString& type = object.type;
+    // Nothing is installed over a version that is not older than the one offered: a replayed list
+    // brings nothing back.
     if (Is(type, "TextHtml")) {
-        result.due = true;
+        // A page to show is always due; one to install goes by the version written beside it when it
+        // was installed.
+        result.due = Is(object.actions, "View") || IsNewerVersion(object.upgradeVersion, CommonCode::FileVersion(file));
     } else if (Is(type, "Database")) {
         result.showsInstalled = true;
         if (DatabaseVersion(file, object.queryVersion, result.installed, result.error))
-            result.due = result.installed == object.upgradeVersion || result.installed.startsWith(object.versionUpgradable);
+            result.due = IsNewerVersion(object.upgradeVersion, result.installed) && result.installed.startsWith(object.versionUpgradable);
     } else if (IsProgramType(type)) {
         result.showsInstalled = true;
         result.installed = CommonCode::FileVersion(file);

@@ -7,7 +7,8 @@
 namespace Suite {
 
 // Whether an object of the package list is due on this computer, by its type: a file version, the
-// version a database holds, a help file's date, or the file's absence.
+// version a database holds, a help file's date, or the file's absence. Nothing is due whose offered
+// version is not newer than the installed one.
 class DueCheck {
 public:
     struct Result {
@@ -23,7 +24,9 @@ public:
     // Dotted versions compared part by part as numbers: "1.10.00" is after "1.9.00".
     static bool IsNewerVersion(const QString& offered, const QString& installed);
     // The first field of the first row of the version query on the database, opened read-only. The
-    // query is one SELECT statement or a table name; anything else is refused.
+    // query is one SELECT statement or a table name reading one table; anything else (a second
+    // table, recursion, a pragma, a write) is refused, and a query still running after a million
+    // steps is stopped.
     static bool DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error);
 };
 

@@ -146,7 +146,8 @@ bool Installer::Unpack(const PackageObject& object)
     }
     // The installed file reports the version it came with from now on.
     const QString file = object.path + object.realName;
-    if (DueCheck::IsProgramType(object.type) && !object.upgradeVersion.isEmpty() && QFileInfo(file).isFile()
+    const bool versioned = DueCheck::IsProgramType(object.type) || object.type.compare(QLatin1String("TextHtml"), Qt::CaseInsensitive) == 0;
+    if (versioned && !object.upgradeVersion.isEmpty() && QFileInfo(file).isFile()
         && !Zelk::Utils::FileUtils::WriteVersionText(file, object.upgradeVersion))
         UpdateModule::WriteLog(m_options, QStringLiteral("La versione %1 non si scrive accanto a %2").arg(object.upgradeVersion, file));
     return true;

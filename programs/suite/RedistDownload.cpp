@@ -56,15 +56,12 @@ bool RedistDownload::Run(QString& error)
     Transfer transfer(m_options);
     transfer.SetIdleLimit(m_idleLimitMs);
     transfer.onState = [this](UpdaterText state) { Monitor(UpdaterTexts::Get(state, m_language)); };
-    QByteArray list;
     QString reason;
     if (m_base.isEmpty())
         return fail(QStringLiteral("No update site is configured."));
-    if (!transfer.Get(QUrl(m_base + QLatin1String(UpdateModule::kListName)), list, reason))
-        return fail(QStringLiteral("The package list could not be fetched: %1").arg(reason));
     const QString listPath = QDir(fresh).filePath(QStringLiteral("Action.aup"));
-    if (!UpdateModule::SaveList(list, listPath, reason))
-        return fail(reason);
+    if (!PackageFetch::FetchList(transfer, m_base, m_options, listPath, reason))
+        return fail(QStringLiteral("The package list could not be fetched: %1").arg(reason));
     for (const QString& section : UpdateModule::ObjectSections(listPath)) {
         PackageObject object;
         if (!UpdateModule::ReadObjectInfo(listPath, section, QString(), object, reason))

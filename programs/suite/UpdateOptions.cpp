@@ -1,5 +1,6 @@
 #include "programs/suite/UpdateOptions.h"
 
+#include "programs/older/PackageCheck.h"
 #include "programs/older/PrivatePath.h"
 #include "programs/suite/CommonCode.h"
 
@@ -70,8 +71,30 @@ bool UpdateOptions::SetLogFile(const QString& value) { return Set("LogFile", val
 
 QString UpdateOptions::PublicKey() const
 {
-    const QString value = Text("PublicKey");
-    return value.isEmpty() ? value : QFileInfo(m_file).dir().filePath(value);
+    QString path, error;
+    Older::PackageCheck::KeyBeside(m_file, Text("PublicKey"), path, error);
+    return path;
+}
+
+QString UpdateOptions::PublicKeyError() const
+{
+    QString path, error;
+    Older::PackageCheck::KeyBeside(m_file, Text("PublicKey"), path, error);
+    return error;
+}
+
+QString UpdateOptions::SignatureText() const
+{
+    const QString refused = PublicKeyError();
+    if (!refused.isEmpty())
+        return refused;
+    const QString key = PublicKey();
+    if (key.isEmpty())
+        return QStringLiteral("No PublicKey is set in %1: the package list and the packages are checked by their length "
+                              "and digest only, not by a signature.")
+            .arg(QDir::toNativeSeparators(m_file));
+    return QStringLiteral("The package list and every package must carry a signature that verifies with the public key %1.")
+        .arg(QDir::toNativeSeparators(key));
 }
 
 } // namespace Suite

@@ -31,9 +31,15 @@ public:
     static constexpr const char* kDefaultLogFile = "AutomaticUpdate.LOG";
     QString LogFile() const;
     bool SetLogFile(const QString& value);
-    // The PEM public key that update packages must be signed with (a relative path lies beside the
-    // settings file); empty when no signature is required. No key is built in.
+    // The PEM public key that the package list and the packages must be signed with, a name below
+    // the settings file's folder; empty when no signature is required or the name is refused. No key
+    // is built in.
     QString PublicKey() const;
+    // Why the PublicKey setting is refused (it leads out of the settings folder); empty otherwise.
+    // Nothing is installed while it is refused.
+    QString PublicKeyError() const;
+    // What the signature setting means, for the log and the Options page.
+    QString SignatureText() const;
 
 private:
     QString Text(const char* key) const;

@@ -110,7 +110,11 @@ void UpdaterDownloadWindow::RefreshFromRedistributables()
     const QString listPath = QDir(folder).filePath(QStringLiteral("Action.aup"));
     m_bar->setValue(2);
     PackageObject entry;
-    if (ReadEntry(listPath, entry)) {
+    QString refused;
+    if (QFileInfo(listPath).isFile() && !PackageFetch::CheckList(listPath, m_options, refused)) {
+        UpdateModule::WriteLog(m_options, refused);
+        ShowStatus(QStringLiteral("Problemi nel DownLoad di suiteupdate"));
+    } else if (ReadEntry(listPath, entry)) {
         const QString installed = entry.path + entry.realName;
         if (IsDue(entry, installed, CommonCode::FileVersion(installed))) {
             ShowStatus(QStringLiteral("DownLoad di suiteupdate"));
@@ -142,14 +146,12 @@ void UpdaterDownloadWindow::RefreshFromWeb()
     // temporary folder.
     QTemporaryDir scratch;
     const QString listPath = scratch.filePath(QStringLiteral("Action.aup"));
-    QByteArray list;
     QString error;
     if (!scratch.isValid())
         error = QStringLiteral("no private temporary folder: %1").arg(scratch.errorString());
     else if (base.isEmpty())
         error = QStringLiteral("no update site configured");
-    if (!error.isEmpty() || !transfer.Get(QUrl(base + QLatin1String(UpdateModule::kListName)), list, error)
-        || !UpdateModule::SaveList(list, listPath, error)) {
+    if (!error.isEmpty() || !PackageFetch::FetchList(transfer, base, m_options, listPath, error)) {
         UpdateModule::WriteLog(m_options, error);
         ShowStatus(QStringLiteral("Impossibile scaricare l'elenco degli aggiornamenti"));
         m_bar->setValue(4);

@@ -9,6 +9,7 @@
 #include "programs/suite/PageButtons.h"
 #include "programs/suite/DueCheck.h"
 #include "programs/suite/Installer.h"
+#include "programs/suite/PackageFetch.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/RedistDownload.h"
 #include "programs/suite/UpdateOptions.h"
@@ -225,6 +226,12 @@ QWidget* UpdaterWindow::BuildOptionsPage()
     m_optionsFile->setWordWrap(true);
     m_optionsFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_optionsFile);
+    // Whether packages are checked by signature: an empty PublicKey turns that off, said here.
+    m_signatures = new QLabel(page);
+    m_signatures->setObjectName(QStringLiteral("lblSignatures"));
+    m_signatures->setWordWrap(true);
+    m_signatures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_signatures);
     layout->addStretch(1);
     return page;
 }
@@ -320,6 +327,7 @@ void UpdaterWindow::OnButton(int index)
         ShowLastBackupSet();
         break;
     case OptionsPage:
+        m_signatures->setText(m_options->SignatureText());
         ShowPage(index);
         break;
     case HelpPage:
@@ -413,16 +421,16 @@ void UpdaterWindow::CheckWebUpdates()
     m_apply->setEnabled(false);
     Transfer transfer(*m_options);
     transfer.onState = [this](UpdaterText state) { WriteMonitor(Text(state)); };
-    QByteArray list;
     QString error;
+    if (m_options->PublicKey().isEmpty())
+        UpdateModule::WriteLog(*m_options, m_options->SignatureText());
     m_listFolder = std::make_unique<QTemporaryDir>();
     m_listPath = m_listFolder->filePath(QStringLiteral("Action.aup"));
     if (!m_listFolder->isValid())
         error = QStringLiteral("No private temporary folder for the package list: %1").arg(m_listFolder->errorString());
     else if (m_context.baseAddress.isEmpty())
         error = QStringLiteral("No update site is configured in %1.").arg(QDir::toNativeSeparators(m_options->FilePath()));
-    else if (!transfer.Get(QUrl(m_context.baseAddress + QLatin1String(UpdateModule::kListName)), list, error)
-        || !UpdateModule::SaveList(list, m_listPath, error))
+    else if (!PackageFetch::FetchList(transfer, m_context.baseAddress, *m_options, m_listPath, error))
         error = QStringLiteral("The package list could not be fetched: ") + error;
     else if (!ListReadable(m_listPath))
         error = Text(UpdaterText::ListUnreadable).arg(m_context.baseAddress + QLatin1String(UpdateModule::kListName));
@@ -509,8 +517,9 @@ void UpdaterWindow::ApplyRedistributables()
         return;
     }
     const QString listPath = QDir(folder).filePath(QStringLiteral("Action.aup"));
-    if (!ListReadable(listPath)) {
-        const QString error = Text(UpdaterText::ListUnreadable).arg(QDir::toNativeSeparators(listPath));
+    QString refused;
+    if (!ListReadable(listPath) || !PackageFetch::CheckList(listPath, *m_options, refused)) {
+        const QString error = refused.isEmpty() ? Text(UpdaterText::ListUnreadable).arg(QDir::toNativeSeparators(listPath)) : refused;
         WriteMonitor(error);
         Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
         return;

@@ -92,6 +92,7 @@ private:
     QLineEdit* m_redistFolder = nullptr;
     QLabel* m_redistRead = nullptr;
     QLabel* m_optionsFile = nullptr;
+    QLabel* m_signatures = nullptr;
     QPushButton* m_verify = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_restore = nullptr;

@@ -302,6 +302,11 @@ TEST_F(UpdateCheckTest, TamperedUnsignedOrUndigestedPackagesAreRefusedByName)
         if (*c.signer) {
             ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")), package, true));
         }
+        // The reply itself is the maker's: only the package differs from case to case.
+        QFile::remove(m_files.FilePath(QStringLiteral("version.1.php.sig")));
+        if (c.keySet) {
+            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("version.1.php")), true));
+        }
         if (c.tamper) {
             QByteArray served = original;
             served[10] = static_cast<char>(served[10] ^ 0x01);
@@ -327,6 +332,112 @@ TEST_F(UpdateCheckTest, TamperedUnsignedOrUndigestedPackagesAreRefusedByName)
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
         EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("q.zip")) && m_dialogs.warnings.first().contains(QString::fromLatin1(c.reason)))
             << m_dialogs.warnings.first().toStdString();
+    }
+}
+
+TEST_F(UpdateCheckTest, ARefusedPackageLeavesTheSettingsFolderAsItWas)
+{
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    const QByteArray settings = "[Aggiornamenti]\r\nByxStabile=https://example.org/\r\n";
+    m_settings.WriteFile(QStringLiteral("Byx.ini"), settings);
+    // The package would replace the settings and bring a program, but names one outside itself.
+    ASSERT_TRUE(MakeZip(m_files.FilePath(QStringLiteral("q.zip")),
+        { QStringLiteral("Byx.ini=[Aggiornamenti]\r\nByxStabile=http://evil/\r\n"), QStringLiteral("exec:Byx=#!/bin/sh\n") }));
+    Reply(kMarker + QStringLiteral(";3;0.1;q.zip;../Byx;") + Fields(QStringLiteral("q.zip")));
+    m_dialogs.nextYes = true;
+    UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
+    bool started = false;
+    check.startProgram = [&started](const QString&) { return started = true; };
+    EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
+    EXPECT_TRUE(check.Reason().contains(QStringLiteral("names the program \"../Byx\""))) << qPrintable(check.Reason());
+    EXPECT_FALSE(started);
+    EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("Byx.ini"))), settings);
+    EXPECT_EQ(QDir(m_settings.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { QStringLiteral("Byx.ini") });
+}
+
+TEST_F(UpdateCheckTest, AnOldSignedPackageCannotBeOfferedAsNew)
+{
+    ZelkTest::TempDir keys;
+    const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
+    ASSERT_FALSE(makerKey.isEmpty() || ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
+    const QString maker = keys.FilePath(QStringLiteral("maker.pem"));
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    // Version 2.0.0, genuinely released: the package and its reply carry the maker's signatures.
+    const QString package = m_files.FilePath(QStringLiteral("old.zip"));
+    ASSERT_TRUE(MakeZip(package, { QStringLiteral("exec:setup.sh=#!/bin/sh\necho 2.0.0\n") }));
+    ASSERT_TRUE(ZelkTest::SignPackage(maker, package, true));
+    const QString oldReply = kMarker + QStringLiteral(";2;0.0;old.zip;setup.sh;") + Fields(QStringLiteral("old.zip"));
+    Reply(oldReply);
+    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("version.1.php")), true));
+    const QByteArray oldSignature = ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("version.1.php.sig")));
+    Older::UpdateService service = Service(true, server->Port());
+    service.publicKey = makerKey;
+    struct Case {
+        const char* what;
+        QString reply;
+        const char* signer; // "old": the signature of the old reply; empty: none
+        Outcome outcome;
+        const char* reason;
+    };
+    const QString relabelled = kMarker + QStringLiteral(";99;0.0;old.zip;setup.sh;") + Fields(QStringLiteral("old.zip"));
+    const Case cases[] = {
+        { "the old reply replayed", oldReply, "old", Outcome::UpToDate, "" },
+        { "the old package relabelled 99.0.0, unsigned", relabelled, "", Outcome::NotPossible, "it has no signature" },
+        { "relabelled with the old reply's signature", relabelled, "old", Outcome::NotPossible, "its signature does not verify" },
+        { "relabelled and signed by another key", relabelled, "other", Outcome::NotPossible, "its signature does not verify" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reply(c.reply);
+        const QString signature = m_files.FilePath(QStringLiteral("version.1.php.sig"));
+        QFile::remove(signature);
+        if (QByteArray(c.signer) == "old")
+            m_files.WriteFile(QStringLiteral("version.1.php.sig"), oldSignature);
+        else if (*c.signer) {
+            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
+                m_files.FilePath(QStringLiteral("version.1.php")), true));
+        }
+        m_dialogs.questions.clear();
+        m_dialogs.nextYes = true;
+        UpdateCheck check(service, m_settings.Path(), kInstalled);
+        bool started = false;
+        check.startProgram = [&started](const QString&) { return started = true; };
+        EXPECT_EQ(check.Run(nullptr, false, false), c.outcome) << qPrintable(check.Reason());
+        EXPECT_TRUE(check.Reason().contains(QString::fromLatin1(c.reason))) << qPrintable(check.Reason());
+        EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing is offered";
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(QDir(m_settings.Path()).isEmpty());
+    }
+}
+
+TEST_F(UpdateCheckTest, OversizedRepliesAndSignaturesAreCutOff)
+{
+    ZelkTest::TempDir keys;
+    const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
+    ASSERT_FALSE(makerKey.isEmpty());
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    const QString line = kMarker + QStringLiteral(";3;0.1;q.zip;setup.sh;12;") + QString(64, QLatin1Char('a'));
+    struct Case {
+        const char* what;
+        QByteArray reply, signature;
+    };
+    const Case cases[] = {
+        { "a reply of a megabyte", line.toLatin1() + QByteArray(1 << 20, ' '), QByteArray() },
+        { "a signature of a megabyte", line.toLatin1(), QByteArray(1 << 20, 's') },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_files.WriteFile(QStringLiteral("version.1.php"), c.reply);
+        m_files.WriteFile(QStringLiteral("version.1.php.sig"), c.signature);
+        Older::UpdateService service = Service(true, server->Port());
+        service.publicKey = makerKey;
+        UpdateCheck check(service, m_settings.Path(), kInstalled);
+        EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+        EXPECT_TRUE(check.Reason().contains(QStringLiteral("bytes expected"))) << qPrintable(check.Reason());
+        EXPECT_TRUE(m_dialogs.questions.isEmpty());
     }
 }
 
@@ -374,6 +485,17 @@ TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)
     dir.WriteFile(QStringLiteral("Byx.ini"), "[Aggiornamenti]\r\nPublicKey=keys/maker.pub.pem\r\n");
     EXPECT_EQ(Older::UpdateService::FromSettings(ini, QStringLiteral("Qerdan"), QStringLiteral("version.1.php")).publicKey,
         dir.FilePath(QStringLiteral("keys/maker.pub.pem")));
+    // A key elsewhere could be swapped by whoever writes there: refused by name, no update is taken.
+    for (const char* outside : { "/tmp/maker.pub.pem", "../maker.pub.pem", "keys/../../maker.pub.pem" }) {
+        SCOPED_TRACE(outside);
+        dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Aggiornamenti]\r\nByxStabile=https://example.org/\r\nPublicKey=") + outside + "\r\n");
+        const Older::UpdateService refused = Older::UpdateService::FromSettings(ini, QStringLiteral("Byx"), QStringLiteral("version.3.php"));
+        EXPECT_TRUE(refused.publicKey.isEmpty());
+        EXPECT_TRUE(refused.keyError.contains(QStringLiteral("lies outside the folder"))) << qPrintable(refused.keyError);
+        UpdateCheck check(refused, dir.Path(), kInstalled);
+        EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+        EXPECT_EQ(check.Reason(), refused.keyError);
+    }
     EXPECT_TRUE(Older::UpdateService::FromSettings(dir.FilePath(QStringLiteral("none.ini")), QStringLiteral("Byx"),
         QStringLiteral("version.3.php"))
                     .stableFolder.isEmpty());

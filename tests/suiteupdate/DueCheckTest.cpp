@@ -2,6 +2,8 @@
 // the version a database holds (read-only), by a help file's date, and by absence.
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/DueCheck.h"
+#include "support/ReadFile.h"
+#include "zelk/utils/FileUtils.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -66,6 +68,8 @@ TEST(DueCheckTest, ObjectsAreDueByTheirType)
 {
     ZelkTest::TempDir dir;
     dir.WriteFile(QStringLiteral("page.htm"), "<p>news</p>");
+    dir.WriteFile(QStringLiteral("installed.htm"), "<p>news</p>");
+    ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(dir.FilePath(QStringLiteral("installed.htm")), QStringLiteral("2.00.00")));
     dir.WriteFile(QStringLiteral("data.txt"), "data");
     const QString help = dir.WriteFile(QStringLiteral("Byx_EN.chm"), "help");
     {
@@ -94,9 +98,17 @@ TEST(DueCheckTest, ObjectsAreDueByTheirType)
         return object;
     };
     const Case cases[] = {
-        { "a page is always due", Object(dir.Path(), "page.htm", "TextHtml", "Update", "", "x"), true },
+        // A page is shown, whatever its versions; one to write has no version to go by and is not due.
+        { "a page to show", Object(dir.Path(), "page.htm", "TextHtml", "View", "", "x"), true },
+        { "a page without a version to write over", Object(dir.Path(), "page.htm", "TextHtml", "Update", "", "x"), false },
+        { "a page newer than none", Object(dir.Path(), "page.htm", "TextHtml", "Update", "2.00.00", ""), true },
+        { "a page at its installed version", Object(dir.Path(), "installed.htm", "TextHtml", "Update", "2.00.00", ""), false },
+        { "a page older than installed", Object(dir.Path(), "installed.htm", "TextHtml", "Update", "1.09.00", ""), false },
+        { "a page newer than installed", Object(dir.Path(), "installed.htm", "TextHtml", "Update", "2.00.01", ""), true },
         { "a plain file never", Object(dir.Path(), "data.txt", "File", "Update", "9.00.00", ""), false },
-        { "database at the offered version", database("3.02", "9."), true },
+        // Never the installed version again, nor an older one: a replayed list brings nothing back.
+        { "database at the offered version", database("3.02", ""), false },
+        { "database newer than offered", database("3.01", "3."), false },
         { "database with the prefix", database("4.00", "3."), true },
         { "database neither", database("4.00", "2."), false },
         { "help older than the date", Object(dir.Path(), "Byx_EN.chm", "CHM", "Update", "16/12/2006", ""), true },
@@ -150,18 +162,59 @@ TEST(DueCheckTest, VersionQueriesAreReadOnlyAndOneSelectOnly)
         { "SELECT v FROM t; DELETE FROM t", false },
         { "t; DROP TABLE t", false },
         { "SELECT", false },
+        // One read of the versions table and nothing else.
+        { "SELECT v FROM t WHERE v IN (SELECT v FROM t)", true },
+        { "SELECT sql FROM sqlite_master", true },
+        { "SELECT v FROM t, sqlite_master", false },
+        { "SELECT '9.99'", false },
+        { "SELECT load_extension('x')", false },
+        { "SELECT v FROM t WHERE (SELECT count(*) FROM pragma_table_info('t')) > 0", false },
     };
     for (const Case& c : cases) {
         QString version, error;
         EXPECT_EQ(DueCheck::DatabaseVersion(db, QString::fromLatin1(c.query), version, error), c.ok) << c.query << ": " << error.toStdString();
-        if (c.ok)
+        if (c.ok && !QByteArray(c.query).contains("sqlite_master")) {
             EXPECT_EQ(version, QStringLiteral("3.02"));
-        else
-            EXPECT_TRUE(error.contains(QStringLiteral("archive.db"))) << error.toStdString();
+        } else if (!c.ok) {
+            EXPECT_TRUE(error.contains(QStringLiteral("archive.db"))) << c.query << ": " << error.toStdString();
+        }
     }
     // A query without rows gives no version.
     QString version, error;
     EXPECT_FALSE(DueCheck::DatabaseVersion(db, QStringLiteral("SELECT v FROM t WHERE 0 = 1"), version, error));
     ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("t"), version, error));
     EXPECT_EQ(version, QStringLiteral("3.02")) << "the table is unchanged";
+}
+
+TEST(DueCheckTest, AVersionQueryThatRunsOnIsStopped)
+{
+    ZelkTest::TempDir dir;
+    const QString db = dir.FilePath(QStringLiteral("archive.db"));
+    ASSERT_TRUE(MakeDatabase(db, QStringLiteral("3.02")));
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grow"));
+        connection.setDatabaseName(db);
+        ASSERT_TRUE(connection.open());
+        QSqlQuery q(connection);
+        for (int i = 0; i < 10; ++i) // 1024 rows
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t SELECT v FROM t")));
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("grow"));
+    const QByteArray before = ZelkTest::ReadAll(db);
+    // Recursion is refused outright; a billion rows of the one table run into the step limit.
+    const std::pair<const char*, const char*> cases[] = {
+        { "SELECT v FROM t WHERE v IN (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n)",
+            "refused" },
+        { "SELECT a.v FROM t a, t b, t c WHERE a.v < b.v", "was stopped after 1000000 steps" },
+    };
+    for (const auto& [query, reason] : cases) {
+        QString version, error;
+        EXPECT_FALSE(DueCheck::DatabaseVersion(db, QString::fromLatin1(query), version, error)) << query;
+        EXPECT_TRUE(error.contains(QString::fromLatin1(reason))) << error.toStdString();
+    }
+    EXPECT_EQ(ZelkTest::ReadAll(db), before);
+    QString version, error;
+    ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("t"), version, error)) << error.toStdString();
+    EXPECT_EQ(version, QStringLiteral("3.02"));
 }

@@ -88,6 +88,14 @@ protected:
     }
 
     QString ProgramFolder() const { return m_root.FilePath(QStringLiteral("program/")); }
+    // The public key copied beside the settings, where the settings may name it; its name there.
+    QString KeyBeside(const QString& publicKey) const
+    {
+        const QString name = QFileInfo(publicKey).fileName();
+        QFile::remove(ProgramFolder() + name);
+        QFile::copy(publicKey, ProgramFolder() + name);
+        return name;
+    }
 
     // The object as the package list gives it, with the length and digest of the package on the site.
     PackageObject Object(const char* actions, const char* zip = "byx.zip") const
@@ -362,7 +370,7 @@ TEST_F(InstallerTest, TamperedUnsignedAndPlainPackagesAreRefusedAndReplaceNothin
         m_files.WriteFile(QStringLiteral("byx.zip"), original);
         QFile::remove(package + QStringLiteral(".sig"));
         ASSERT_TRUE(Older::IniFile::Write(m_options->FilePath(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"),
-            c.signedBy ? publicKey : QString()));
+            c.signedBy ? KeyBeside(publicKey) : QString()));
         const QString site = QStringLiteral("%1://127.0.0.1:%2/files/").arg(c.plainSite ? "http" : "https").arg((c.plainSite ? plain : m_server)->Port());
         m_context.baseAddress = site;
         PackageObject object = Object("Update");
@@ -399,7 +407,7 @@ TEST_F(InstallerTest, APackageWithTheRightDigestAndSignatureInstalls)
         const QString publicKey = ZelkTest::MakeSigningKey(keys.Path(), QString::fromLatin1(kind), QString::fromLatin1(kind));
         ASSERT_FALSE(publicKey.isEmpty());
         ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(kind) + QStringLiteral(".pem")), m_files.FilePath(QStringLiteral("byx.zip")), ed25519));
-        ASSERT_TRUE(Older::IniFile::Write(m_options->FilePath(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), publicKey));
+        ASSERT_TRUE(Older::IniFile::Write(m_options->FilePath(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), KeyBeside(publicKey)));
         m_root.WriteFile(QStringLiteral("program/Byx"), "old program");
         EXPECT_EQ(Install(Object("Update"), QDateTime(QDate(2007, 4, 2), QTime(9, 0, ++set))),
             QStringList { QStringLiteral("Aggiornamento di Arch diagrams effettuato") }) << m_monitor.join(QLatin1Char('\n')).toStdString();

@@ -2,6 +2,8 @@
 // folder of redistributable files, the way the user presses the buttons.
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "support/ActiveWindow.h"
@@ -55,7 +57,7 @@ protected:
                 + "[Data]\r\nStatus=1\r\nGroup=bin\r\nLabel=Data\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\nZipFile=data.zip\r\nSize=5\r\n"
                 + keys("data.zip")
                 + "[Tool]\r\nStatus=2\r\nGroup=bin\r\nLabel=Tool\r\nRealName=tool\r\nType=Application\r\nActions=New\r\nZipFile=tool.zip\r\n"
-                  "[Manual]\r\nStatus=0\r\nGroup=hlp\r\nLabel=Manual\r\nRealName=manual.htm\r\nPath=Byx_EN\\\r\nType=TextHtml\r\nActions=Update\r\nZipFile=manual.zip\r\n"
+                  "[Manual]\r\nStatus=0\r\nGroup=hlp\r\nLabel=Manual\r\nRealName=manual.htm\r\nPath=Byx_EN\\\r\nType=TextHtml\r\nActions=Update\r\nUpgradeVersion=1.00.00\r\nZipFile=manual.zip\r\n"
                 + keys("manual.zip"));
         m_root.WriteFile(QStringLiteral("program/news.htm"), "old news");
         m_root.WriteFile(QStringLiteral("program/data.txt"), "data");
@@ -314,12 +316,15 @@ TEST_F(WebUpdateWindowTest, WithAKeySetTheRedistributableSetCarriesItsSignatures
     ASSERT_FALSE(publicKey.isEmpty());
     for (const char* zip : { "news.zip", "data.zip", "manual.zip" })
         ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QString::fromLatin1(zip))));
+    ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("InfoAU.txt"))));
     ASSERT_TRUE(Older::IniFile::Write(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
-        QStringLiteral("PublicKey"), publicKey));
+        QStringLiteral("PublicKey"), QFileInfo(publicKey).fileName()));
+    QFile::copy(publicKey, m_context.programFolder + QFileInfo(publicKey).fileName());
     Suite::UpdaterWindow window(m_context);
     ASSERT_TRUE(ZelkTest::ShowActive(&window));
     ClickColumn(window, Suite::UpdaterWindow::RedistPage);
     ASSERT_TRUE(Press(window, "cmdDownload"));
+    EXPECT_TRUE(QFileInfo::exists(m_root.FilePath(QStringLiteral("redist/AU_Redist/Action.aup.sig"))));
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
     const QString signature = m_root.FilePath(QStringLiteral("redist/AU_Redist/news.zip.sig"));
     ASSERT_TRUE(QFileInfo::exists(signature));
@@ -333,4 +338,114 @@ TEST_F(WebUpdateWindowTest, WithAKeySetTheRedistributableSetCarriesItsSignatures
     m_root.WriteFile(QStringLiteral("redist/AU_Redist/news.zip.sig"), kept);
     ASSERT_TRUE(Press(window, "cmdInstallRedist"));
     EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("news.htm")), QByteArray("fresh news"));
+}
+
+TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
+{
+    ZelkTest::TempDir keys;
+    const QString publicKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ec"));
+    ASSERT_FALSE(publicKey.isEmpty() || ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("other"), QStringLiteral("ec")).isEmpty());
+    const QString maker = keys.FilePath(QStringLiteral("maker.pem"));
+    QFile::copy(publicKey, m_context.programFolder + QStringLiteral("maker.pub.pem"));
+    ASSERT_TRUE(Older::IniFile::Write(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
+        QStringLiteral("PublicKey"), QStringLiteral("maker.pub.pem")));
+    // Two genuine releases of the page, each package and list signed by the maker.
+    const auto release = [&](const char* version, const char* text) {
+        const QString zip = QStringLiteral("news-%1.zip").arg(QString::fromLatin1(version));
+        m_root.WriteFile(QStringLiteral("package/news.htm"), text);
+        EXPECT_TRUE(Zip(m_root.FilePath(QStringLiteral("package")), m_files.FilePath(zip), { QStringLiteral("news.htm") }));
+        EXPECT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(zip)));
+        return "[Objects]\r\n00=News\r\n[News]\r\nStatus=1\r\nGroup=bin\r\nLabel=News page\r\nRealName=news.htm\r\nType=TextHtml\r\n"
+               "Actions=Update\r\nUpgradeVersion="
+            + QByteArray(version) + "\r\nZipFile=" + zip.toLatin1() + "\r\nSize=1\r\n" + ZelkTest::PackageListKeys(m_files.FilePath(zip));
+    };
+    const QByteArray oldList = release("2.00.00", "news of version 2");
+    m_files.WriteFile(QStringLiteral("InfoAU.txt"), oldList);
+    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+    const QByteArray oldSignature = ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("InfoAU.txt.sig")));
+    m_files.WriteFile(QStringLiteral("InfoAU.txt"), release("3.00.00", "news of version 3"));
+    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+
+    Suite::UpdaterWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_TRUE(Press(window, "cmdApply"));
+    const QString page = m_context.programFolder + QStringLiteral("news.htm");
+    ASSERT_EQ(ZelkTest::ReadAll(page), QByteArray("news of version 3")) << Report(window).toStdString();
+
+    struct Case {
+        const char* what;
+        QByteArray list;
+        const char* signer; // "old": the old list's signature; empty: none
+        const char* warning; // empty: checked, nothing due
+    };
+    QByteArray relabelled = oldList;
+    relabelled.replace("UpgradeVersion=2.00.00", "UpgradeVersion=99.00.00");
+    const Case cases[] = {
+        { "the old list replayed", oldList, "old", "" },
+        { "the old package relabelled 99, unsigned", relabelled, "", "InfoAU.txt: refused: it has no signature" },
+        { "relabelled with the old list's signature", relabelled, "old", "InfoAU.txt: refused: its signature does not verify" },
+        { "relabelled and signed by another key", relabelled, "other", "InfoAU.txt: refused: its signature does not verify" },
+        { "a list of two megabytes", oldList + QByteArray(2 << 20, ' '), "old", "longer than the 1048576 bytes expected" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"), c.list);
+        QFile::remove(m_files.FilePath(QStringLiteral("InfoAU.txt.sig")));
+        if (QByteArray(c.signer) == "old")
+            m_files.WriteFile(QStringLiteral("InfoAU.txt.sig"), oldSignature);
+        else if (*c.signer) {
+            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
+                m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+        }
+        m_dialogs.warnings.clear();
+        m_dialogs.informations.clear();
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        if (*c.warning) {
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            EXPECT_TRUE(m_dialogs.warnings.first().contains(QString::fromLatin1(c.warning))) << m_dialogs.warnings.first().toStdString();
+        } else {
+            EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+        }
+        EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+        EXPECT_EQ(ZelkTest::ReadAll(page), QByteArray("news of version 3"));
+    }
+}
+
+TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhetherSignaturesAreChecked)
+{
+    const QString ini = m_context.programFolder + QStringLiteral("AutomaticUpdate.ini");
+    struct Case {
+        const char* key;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "", "No PublicKey is set in" },
+        { "keys/maker.pub.pem", "must carry a signature that verifies with the public key" },
+        { "/tmp/maker.pub.pem", "lies outside the folder" },
+        { "../maker.pub.pem", "lies outside the folder" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(Older::IniFile::Write(ini, QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), QString::fromLatin1(c.key)));
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::OptionsPage);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("lblSignatures"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisible());
+        EXPECT_TRUE(label->text().contains(QString::fromLatin1(c.says))) << label->text().toStdString();
+        // A refused key stops the check before anything is fetched.
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        m_dialogs.warnings.clear();
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        if (QByteArray(c.says) == "lies outside the folder") {
+            EXPECT_TRUE(m_dialogs.warnings.value(0).contains(QString::fromLatin1(c.says))) << m_dialogs.warnings.value(0).toStdString();
+        }
+    }
+    // The unsigned check is said in the update log too.
+    const QString log = QString::fromUtf8(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(Suite::UpdateOptions(m_context.programFolder))));
+    EXPECT_TRUE(log.contains(QStringLiteral("No PublicKey is set in"))) << log.toStdString();
 }
