@@ -1,10 +1,16 @@
 // The package list: the chosen site, the objects in key order, their records and the refusal of
 // names that would leave their folders.
+#include "programs/suite/DueCheck.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include "zelk/utils/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +136,47 @@ TEST(PackageListTest, TheSavedListEndsWithALineBreakAndReplacesTheOldOne)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[Objects]\r\n00=New\r\n"));
     EXPECT_EQ(UpdateModule::ObjectSections(path), QStringList { QStringLiteral("New") });
+}
+
+// The worked example of a site's list, as the updater's guide gives it in both languages: read by the
+// updater, it is due on the computer the guide describes and not on one of the 1.x line, as it says.
+TEST(PackageListTest, TheGuidesWorkedExampleIsReadAsTheGuideSays)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const char* language : { "EN", "IT" }) {
+        SCOPED_TRACE(language);
+        QFile page(bin.filePath(QStringLiteral("Byx_%1/2050_GuidaAU.htm").arg(QLatin1String(language))));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const char* key : { "Status", "Group", "RealName", "UpgradeVersion", "VersionUpgradable", "Label", "Path", "Type",
+                 "QueryVersion", "Actions", "BackUp", "ZipFile", "Size", "Bytes", "Sha256", ".sig" })
+            EXPECT_TRUE(html.contains(QString::fromLatin1(key))) << key;
+        const QRegularExpressionMatch example = QRegularExpression(QStringLiteral("<pre>(.*)</pre>"),
+            QRegularExpression::DotMatchesEverythingOption).match(html);
+        ASSERT_TRUE(example.hasMatch());
+        ZelkTest::TempDir dir;
+        const QString list = dir.WriteFile(QStringLiteral("Action.aup"), example.captured(1).toUtf8());
+        ASSERT_EQ(UpdateModule::ObjectSections(list), (QStringList { QStringLiteral("Byx"), QStringLiteral("GuideEN"), QStringLiteral("News") }));
+        for (const char* line : { "2.9.0.3", "1.8.0.1" }) {
+            SCOPED_TRACE(line);
+            const QString program = dir.FilePath(QStringLiteral("program/"));
+            QDir().mkpath(program + QStringLiteral("Byx_EN"));
+            dir.WriteFile(QStringLiteral("program/Byx"), "program");
+            ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(program + QStringLiteral("Byx"), QString::fromLatin1(line)));
+            QFile guide(dir.WriteFile(QStringLiteral("program/Byx_EN/0.htm"), "<p>old guide</p>"));
+            ASSERT_TRUE(guide.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(guide.setFileTime(QDateTime(QDate(2026, 5, 14), QTime(10, 0)), QFileDevice::FileModificationTime));
+            guide.close();
+            std::vector<bool> due;
+            for (const QString& section : UpdateModule::ObjectSections(list)) {
+                PackageObject object;
+                QString error;
+                ASSERT_TRUE(UpdateModule::ReadObjectInfo(list, section, program, object, error)) << error.toStdString();
+                EXPECT_TRUE(section == QLatin1String("News") || object.digest.IsSet()) << "every package is checked";
+                due.push_back(Suite::DueCheck::Check(object).due);
+            }
+            const bool secondLine = QLatin1String(line).startsWith(QLatin1Char('2'));
+            EXPECT_EQ(due, (std::vector<bool> { secondLine, true, true }));
+        }
+    }
 }
