@@ -62,6 +62,9 @@ public:
     // The orange mark of a draggable point, only while the pointer is over one; colour becomes orange.
     void MarcaPuntoSensibile(float x, float y, int diameter, uint32_t& colour);
     void ChangeLang();
+    // Called before the 3D step; deliberately empty: the 3D arch reads the canine offset points from
+    // the record when it builds the arch (Arch3DModel::CostruisciOffsetCanino3D), so there is nothing
+    // to compute ahead.
     void calcola_offset_canino() {}
 
     // The drawing operations, in picture pixels at zoom 1 (the surface is drawn at the zoom).

@@ -199,6 +199,9 @@ TEST_F(InterviewTabTest, WithoutAStudyEveryControlIsOffAndTheListsEmpty)
     tab.SetStudy(&study);
     EXPECT_TRUE(tab.GetStartButton()->isEnabled());
     EXPECT_TRUE(tab.GetAction(Command::CreateInterview)->isEnabled());
+    // A taken interview is never removed: the command stays off and its tool tip says why.
+    EXPECT_FALSE(tab.GetAction(Command::DeleteInterview)->isEnabled());
+    EXPECT_TRUE(tab.GetAction(Command::DeleteInterview)->toolTip().contains("cannot be deleted"));
 }
 
 TEST_F(InterviewTabTest, StartingAnInterviewAppendsOneRecordAndMarksTheStudy)

@@ -1977,7 +1977,7 @@ TEST_F(CardWizardTest, LeavingTheWholeCardForgetsEveryPageItHeld)
     card.mainDiseaseCode = 99;
     card.frontalCephDate = QDate(2001, 2, 3);
     const std::vector<void (RusianCardWizard::*)()> steps = { &RusianCardWizard::SaveItem22, &RusianCardWizard::SaveItem23,
-        &RusianCardWizard::SaveItem25, &RusianCardWizard::SaveItem28, &RusianCardWizard::SaveItem2,
+        &RusianCardWizard::SaveItem25, &RusianCardWizard::SaveItem27, &RusianCardWizard::SaveItem3,
         &RusianCardWizard::SaveItem21_3_1, &RusianCardWizard::SaveItem19 };
     for (const auto step : steps)
         ((*wizard).*step)();

@@ -136,7 +136,7 @@ void GLWidget::SetupProjection()
     if (IsStereo() && m_stereoEye != 0.0f) {
         const double eyes = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().eyesDistanceInStereoMode;
         const double b = m_stereoEye * 0.005 * eyes;
-        const double angle = std::asin(std::fabs(b / std::sqrt(b * b + 100.0))) * 57.29747;
+        const double angle = std::asin(std::fabs(b / std::sqrt(b * b + 100.0))) * Math::kStereoRadiansToDegrees;
         glTranslated(-b * std::sin(angle * Math::kPiTo4Places / 180.0), 0.0, 0.0);
         glRotated(angle * m_stereoEye, 0.0, 1.0, 0.0);
     }

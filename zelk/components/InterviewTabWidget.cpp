@@ -88,6 +88,9 @@ InterviewTabWidget::InterviewTabWidget(const QString& title, QWidget* parent, Qt
     // No print layout exists for these records.
     m_actions[PrintDoctorInterview]->setEnabled(false);
     m_actions[PrintTreatmentSchedule]->setEnabled(false);
+    // Records are only ever appended, so the command stays off and says why.
+    m_actions[DeleteInterview]->setEnabled(false);
+    m_actions[DeleteInterview]->setToolTip(tr("A taken interview is kept with the study and cannot be deleted"));
 
     const int iconSize = settings.GetToolBarIconSize();
     const auto makeBar = [this, iconSize](std::initializer_list<Command> commands) {
@@ -158,7 +161,7 @@ void InterviewTabWidget::SetStudy(Studies::Study* study)
              static_cast<QWidget*>(m_diagnosticList), static_cast<QWidget*>(m_doctorBar),
              static_cast<QWidget*>(m_diagnosticBar), static_cast<QWidget*>(m_scheduleBar)})
         control->setEnabled(enabled);
-    for (Command command : {CreateInterview, EditInterview, DeleteInterview})
+    for (Command command : {CreateInterview, EditInterview})
         m_actions[command]->setEnabled(enabled);
     FillLists();
 }

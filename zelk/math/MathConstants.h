@@ -22,5 +22,8 @@ constexpr double kPiTo14Places = 3.14159265358979;
 constexpr double kHalfPiTo7Places = 1.5707964;
 constexpr double kHalfPiTo15Places = 1.570796326794895;
 constexpr double kRadiansToDegreesTo13Places = 57.2957795130824;
+// The stereo views' eye turn: a slightly-off 180/pi (the true one is 57.29578) that the stereo pairs
+// were always drawn with; the eyes' separation was tuned against it.
+constexpr double kStereoRadiansToDegrees = 57.29747;
 
 } // namespace Zelk::Math

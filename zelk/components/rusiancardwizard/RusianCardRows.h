@@ -14,8 +14,8 @@
         &RusianData::ItemState1, CreateItem1, SaveItem1) \
     X(item2, 1, "2. Фамилия, имя, отчество", false, \
         &RusianData::ItemState2, CreateItemFullName, SaveItemFullName) \
-    X(item3, 1, "3. Пол", false, &RusianData::ItemState3, CreateItem2, SaveItem2) \
-    X(item4, 1, "4. Дата рождения", false, &RusianData::ItemState4, CreateItem3, SaveItem3) \
+    X(item3, 1, "3. Пол", false, &RusianData::ItemState3, CreateItem3, SaveItem3) \
+    X(item4, 1, "4. Дата рождения", false, &RusianData::ItemState4, CreateItem4, SaveItem4) \
     X(item5, 1, "5. Место регистрации", false, &RusianData::ItemState5, CreateItem5, SaveItem5) \
     X(item6, 1, "6. Местность", false, &RusianData::ItemState6, CreateItem6, SaveItem6) \
     X(item7, 1, "7. Семейное положение", false, &RusianData::ItemState7, CreateItem7, SaveItem7) \
@@ -183,6 +183,6 @@
     X(item26, 0, "26. План лечения", false, \
         &RusianData::ItemState26, CreateItem26Treatment, SaveItem26Treatment) \
     X(item27, 0, "27. Информированное добровольное согласие", false, \
-        &RusianData::ItemState27, CreateItem28, SaveItem28) \
+        &RusianData::ItemState27, CreateItem27, SaveItem27) \
     X(item29, 0, "29. Дневник врача-ортодонта", false, \
         &RusianData::ItemState29, CreateItem29, NothingToSave)

@@ -305,8 +305,8 @@ void RusianCardWizard::SavePassportPart()
 {
     SaveItem1();
     SaveItemFullName();
-    SaveItem2();
     SaveItem3();
+    SaveItem4();
     SaveItem5();
     SaveItem6();
     SaveItem7();
@@ -334,7 +334,7 @@ void RusianCardWizard::SaveMedicalCardPage()
     SaveItem24();
     SaveItem25();
     SaveItem26Treatment();
-    SaveItem28();
+    SaveItem27();
 }
 
 void RusianCardWizard::NothingToSave() { }

@@ -659,8 +659,8 @@ public:
     QWidget* CreateItem1(QWidget* parent);
     QWidget* CreateItemFullName(QWidget* parent);
     // Sex (tree row 3) and birth date (tree row 4), numbered as their pages are.
-    QWidget* CreateItem2(QWidget* parent);
     QWidget* CreateItem3(QWidget* parent);
+    QWidget* CreateItem4(QWidget* parent);
     QWidget* CreateItem5(QWidget* parent);
     QWidget* CreateItem6(QWidget* parent);
     QWidget* CreateItem7(QWidget* parent);
@@ -748,7 +748,7 @@ public:
     QWidget* CreateItem25(QWidget* parent);
     QWidget* CreateItem26Examination(QWidget* parent);
     QWidget* CreateItem26Treatment(QWidget* parent);
-    QWidget* CreateItem28(QWidget* parent);
+    QWidget* CreateItem27(QWidget* parent);
     QWidget* CreateItem29(QWidget* parent);
     QWidget* CreateItem23_2(QWidget* parent);
     QWidget* CreateItem23_3(QWidget* parent);
@@ -782,8 +782,8 @@ public:
     QWidget* CreateItem19_10(QWidget* parent);
     void SaveItem1();
     void SaveItemFullName();
-    void SaveItem2();
     void SaveItem3();
+    void SaveItem4();
     void SaveItem5();
     void SaveItem6();
     void SaveItem7();
@@ -863,7 +863,7 @@ public:
     void SaveItem24();
     void SaveItem25();
     void SaveItem26Treatment();
-    void SaveItem28();
+    void SaveItem27();
     void SaveItem22_2_1();
     void SaveItem22_2_2();
     void SaveItem22_2_3();

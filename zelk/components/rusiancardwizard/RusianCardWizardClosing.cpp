@@ -116,7 +116,7 @@ void RusianCardWizard::SaveItem26Treatment()
         record->treatmentPlan = treatmentPlanTextEdit->toPlainText().toStdWString();
 }
 
-QWidget* RusianCardWizard::CreateItem28(QWidget* parent)
+QWidget* RusianCardWizard::CreateItem27(QWidget* parent)
 {
     item28Page = NewPage(parent, QStringLiteral("28. Информированное добровольное согласие"), item28GroupBox);
     auto* layout = new QVBoxLayout(item28GroupBox);
@@ -143,7 +143,7 @@ QWidget* RusianCardWizard::CreateItem28(QWidget* parent)
     return item28Page;
 }
 
-void RusianCardWizard::SaveItem28()
+void RusianCardWizard::SaveItem27()
 {
     if (!consentDateEdit)
         return;

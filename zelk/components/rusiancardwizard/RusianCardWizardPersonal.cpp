@@ -74,7 +74,7 @@ RusianCardWizard::ChoicePage& StartChoicePage(
 
 } // namespace
 
-QWidget* RusianCardWizard::CreateItem2(QWidget* parent)
+QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
 {
     StartChoicePage(sexPage, parent, QStringLiteral("2. Пол:"));
     AddChoices(sexPage, sexPage.groupBox, { "муж. - 1", "жен. - 2" });
@@ -83,13 +83,13 @@ QWidget* RusianCardWizard::CreateItem2(QWidget* parent)
     return sexPage.page;
 }
 
-void RusianCardWizard::SaveItem2()
+void RusianCardWizard::SaveItem3()
 {
     if (sexPage.group)
         record->sex = ReadChoice(sexPage, kSexCodes);
 }
 
-QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
+QWidget* RusianCardWizard::CreateItem4(QWidget* parent)
 {
     birthDatePage = NewPage(parent, QStringLiteral("3. Дата рождения:"), birthDateGroupBox);
     auto* layout = new QVBoxLayout(birthDateGroupBox);
@@ -104,7 +104,7 @@ QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
     return birthDatePage;
 }
 
-void RusianCardWizard::SaveItem3()
+void RusianCardWizard::SaveItem4()
 {
     if (!birthDateEdit)
         return;
