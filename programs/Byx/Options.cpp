@@ -3,6 +3,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/PasswordHash.h"
+#include "programs/older/PrivatePath.h"
 #include "programs/older/SystemSettings.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
@@ -120,7 +121,8 @@ bool Options::SavePassword(const OptionsRecord& o, const QString& iniPath)
         Zelk::Utils::Log("Options: the password is set by the installation; %s keeps its own", qPrintable(iniPath));
         return false;
     }
-    return IniFile::Write(iniPath, kSection, QStringLiteral("Num"), o.password);
+    // The digest is for the user's eyes alone, in a file made by this write as in one copied earlier.
+    return IniFile::Write(iniPath, kSection, QStringLiteral("Num"), o.password) && Older::PrivatePath::Restrict(iniPath);
 }
 
 QString Options::PasswordDigest(const QString& password)

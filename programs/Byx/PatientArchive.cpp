@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace Byx {
 
@@ -53,23 +54,55 @@ bool CheckListedFolder(const QString& name, const QString& folder, const QString
     return false;
 }
 
-std::vector<QString> ListedSections(const QString& ini, const QString& prefix, const QString& lastKey)
+// The sections a list file holds, each by its first occurrence: the numbered ones ("Radio00003")
+// up to the highest number it gives, in number order, then the other folder names in file order.
+// Only sections that are there are listed, so the count the file gives costs nothing; a file too
+// long, or with too many sections, for a patient's records is read up to the limit, with a log line.
+std::vector<Older::IniFile::Section> ListedSections(const QString& ini, const QString& prefix, const QString& lastKey)
 {
-    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), lastKey));
-    // Sections by number, from 0 to the highest given, so that the list keeps the numbering's order.
-    QStringList names;
-    for (long n = 0; n <= last; ++n)
-        names << prefix + Five(n);
-    for (const QString& section : Older::IniFile::Sections(ini)) {
-        if (!section.startsWith(prefix, Qt::CaseInsensitive) || names.contains(section, Qt::CaseInsensitive))
-            continue;
-        if (!PatientArchive::IsFolderName(section)) {
-            Zelk::Utils::Log("PatientArchive: %s: the section [%s] is no folder name and is left out", qPrintable(ini), qPrintable(section));
-            continue;
-        }
-        names << section;
+    using Section = Older::IniFile::Section;
+    std::vector<Section> listed;
+    const qint64 size = QFileInfo(ini).size();
+    if (size > PatientArchive::kListFileLimit) {
+        Zelk::Utils::Log("PatientArchive: %s: %lld bytes, more than a list of records holds; nothing of it is listed",
+            qPrintable(ini), static_cast<long long>(size));
+        return listed;
     }
-    return std::vector<QString>(names.begin(), names.end());
+    std::vector<Section> sections = Older::IniFile::ReadSections(ini);
+    long last = 0;
+    for (const Section& section : sections)
+        if (section.name.compare(QLatin1String("Globale"), Qt::CaseInsensitive) == 0) {
+            last = Options::LeadingNumber(section.Value(lastKey));
+            break;
+        }
+    std::map<long, Section> numbered;
+    std::vector<Section> others;
+    QSet<QString> seen;
+    for (Section& section : sections) {
+        if (!section.name.startsWith(prefix, Qt::CaseInsensitive) || seen.contains(section.name.toLower()))
+            continue;
+        seen.insert(section.name.toLower());
+        bool number = false;
+        const long n = section.name.mid(prefix.size()).toLong(&number);
+        if (number && n >= 0 && n <= last && section.name.compare(prefix + Five(n), Qt::CaseInsensitive) == 0) {
+            section.name = prefix + Five(n);
+            numbered.emplace(n, std::move(section));
+        } else if (!PatientArchive::IsFolderName(section.name)) {
+            Zelk::Utils::Log("PatientArchive: %s: the section [%s] is no folder name and is left out", qPrintable(ini), qPrintable(section.name));
+        } else {
+            others.push_back(std::move(section));
+        }
+    }
+    for (auto& entry : numbered)
+        listed.push_back(std::move(entry.second));
+    for (Section& section : others)
+        listed.push_back(std::move(section));
+    if (listed.size() > PatientArchive::kListedLimit) {
+        Zelk::Utils::Log("PatientArchive: %s lists %zu sections; the first %zu are shown", qPrintable(ini), listed.size(),
+            PatientArchive::kListedLimit);
+        listed.resize(PatientArchive::kListedLimit);
+    }
+    return listed;
 }
 
 } // namespace
@@ -170,16 +203,16 @@ std::vector<RecordEntry> PatientArchive::ListRecords(const QString& patientFolde
 {
     std::vector<RecordEntry> records;
     const QString ini = PatientArchive::RecordList(patientFolder);
-    for (const QString& section : ListedSections(ini, QStringLiteral("Radio"), QStringLiteral("UltimaRadiografia"))) {
+    for (const Older::IniFile::Section& section : ListedSections(ini, QStringLiteral("Radio"), QStringLiteral("UltimaRadiografia"))) {
         RecordEntry entry;
-        entry.section = section;
-        entry.data = Older::IniFile::Read(ini, section, QStringLiteral("Data"));
+        entry.section = section.name;
+        entry.data = section.Value(QStringLiteral("Data"));
         if (entry.data.isEmpty())
             continue;
-        entry.tipo = Older::IniFile::Read(ini, section, QStringLiteral("Tipo"));
-        entry.note = Older::IniFile::Read(ini, section, QStringLiteral("Note"));
-        entry.etaRad = Older::IniFile::Read(ini, section, QStringLiteral("EtaRad"));
-        entry.oggetto = Older::IniFile::Read(ini, section, QStringLiteral("Oggetto"));
+        entry.tipo = section.Value(QStringLiteral("Tipo"));
+        entry.note = section.Value(QStringLiteral("Note"));
+        entry.etaRad = section.Value(QStringLiteral("EtaRad"));
+        entry.oggetto = section.Value(QStringLiteral("Oggetto"));
         records.push_back(entry);
     }
     return records;
@@ -189,15 +222,15 @@ std::vector<CaseEntry> PatientArchive::ListCases(const QString& recordFolder)
 {
     std::vector<CaseEntry> cases;
     const QString ini = PatientArchive::CaseList(recordFolder);
-    for (const QString& section : ListedSections(ini, QStringLiteral("Brylan"), QStringLiteral("UltimaBrylan"))) {
+    for (const Older::IniFile::Section& section : ListedSections(ini, QStringLiteral("Brylan"), QStringLiteral("UltimaBrylan"))) {
         CaseEntry entry;
-        entry.section = section;
-        entry.nome = Older::IniFile::Read(ini, section, QStringLiteral("Nome"));
+        entry.section = section.name;
+        entry.nome = section.Value(QStringLiteral("Nome"));
         if (entry.nome.isEmpty())
             continue;
-        entry.data = Older::IniFile::Read(ini, section, QStringLiteral("Data"));
-        entry.modificato = Older::IniFile::Read(ini, section, QStringLiteral("Modificato"));
-        entry.protetto = Older::IniFile::Read(ini, section, QStringLiteral("Protetto"));
+        entry.data = section.Value(QStringLiteral("Data"));
+        entry.modificato = section.Value(QStringLiteral("Modificato"));
+        entry.protetto = section.Value(QStringLiteral("Protetto"));
         cases.push_back(entry);
     }
     return cases;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <cstddef>
+
 #include <vector>
 
 namespace Older {
@@ -55,8 +57,13 @@ public:
     // The table "Pazienti" when the database lacks it.
     static bool CreatePatientTable(Older::DesktopDatabase& db, QString& error);
 
+    // The most sections a list shows, and the longest list file read: far beyond any patient's
+    // records, far below what would hold the program up.
+    static constexpr std::size_t kListedLimit = 2000;
+    static constexpr qint64 kListFileLimit = 4 * 1024 * 1024;
     // The records of a patient folder with a date, in section order; the cases of a record folder
-    // with a name. A section that is no folder name is left out (and logged).
+    // with a name. Only the sections the list holds are read, whatever highest number it gives; a
+    // section that is no folder name is left out (and logged), and so is what lies beyond the limits.
     static std::vector<RecordEntry> ListRecords(const QString& patientFolder);
     static std::vector<CaseEntry> ListCases(const QString& recordFolder);
     // The list text of a record's kind: "Solid Models", "Qvrt Digital Models", "STL Digital Models"

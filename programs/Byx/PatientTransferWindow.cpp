@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Byx {
@@ -352,6 +354,8 @@ bool PatientTransferWindow::DownloadFile(const QString& code)
         reason = QStringLiteral("%1: only HTTPS is allowed").arg(source.toString());
     } else {
         Older::HttpDownload download;
+        const qint64 room = QStorageInfo(WorkFolder()).bytesAvailable();
+        download.SetSizeLimit(room > 0 ? std::min(room, m_downloadLimit) : m_downloadLimit);
         m_clock.start();
         m_log->setText(QStringLiteral("Invio di una richiesta al computer host in corso."));
         connect(&download, &Older::HttpDownload::progress, this, [this](qint64 received, qint64 total) {

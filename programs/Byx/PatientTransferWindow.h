@@ -51,6 +51,10 @@ public:
     QString WorkFolder() const;
     // The id of the patient an import created; 0 before.
     long ImportedPatient() const { return m_importedId; }
+    // The most bytes a packed patient fetched from the server may have; the room left in the work
+    // folder bounds it too.
+    static constexpr qint64 kDownloadLimit = qint64(16) << 30;
+    void SetDownloadLimit(qint64 bytes) { m_downloadLimit = bytes; }
 
     QPushButton* ActionButton(int index) const;
     QTabWidget* Tabs() const { return m_tabs; }
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_code;
     QString m_archivePath;
+    qint64 m_downloadLimit = kDownloadLimit;
     bool m_importMode = false;
     long m_importedId = 0;
     QElapsedTimer m_clock;

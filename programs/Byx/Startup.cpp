@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ObjectPicker.h"
 #include "programs/older/ErrorReport.h"
+#include "programs/older/PrivatePath.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -48,6 +49,9 @@ bool Startup::Run(const QString& programFolder, OptionsRecord& options)
     }
     Elemento::SetPalette(&ObjectPicker::Picture);
     CopyWhenMissing(programFolder, QStringLiteral("Byx.ini"));
+    // It may hold the password's digest: the user's alone, as every later write keeps it.
+    if (QFileInfo::exists(Older::SettingsFolder::IniFilePath()))
+        Older::PrivatePath::Restrict(Older::SettingsFolder::IniFilePath());
     options = Options::Load(Older::SettingsFolder::IniFilePath(), programFolder, ScreenTwips());
     CopyWhenMissing(programFolder, QStringLiteral("Byx.new"));
     if (!QFileInfo::exists(TemplatePath())) {

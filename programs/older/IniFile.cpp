@@ -124,6 +124,33 @@ QStringList IniFile::Sections(const QString& path)
     return sections;
 }
 
+QString IniFile::Section::Value(const QString& key, int maxLength) const
+{
+    for (const auto& [name, value] : keys)
+        if (Same(name, key))
+            return value.left(maxLength).trimmed();
+    return QString();
+}
+
+std::vector<IniFile::Section> IniFile::ReadSections(const QString& path)
+{
+    std::vector<Section> sections;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sections;
+    for (const Line& line : SplitLines(file.readAll())) {
+        const QString name = SectionOf(line.text);
+        if (!name.isNull()) {
+            sections.push_back(Section{name, {}});
+            continue;
+        }
+        QString key, value;
+        if (!sections.empty() && KeyOf(line.text, key, value))
+            sections.back().keys.emplace_back(key, value);
+    }
+    return sections;
+}
+
 namespace {
 
 // Sets one key in the lines, creating the section or the key where missing; toEnd moves a key that

@@ -21,6 +21,15 @@ public:
         const QString& defaultValue = QString(), int maxLength = kReadLength);
     // The names of the file's sections in their order; none for a missing file.
     static QStringList Sections(const QString& path);
+    // One section's keys and values as the file gives them, for readers of many sections at once.
+    struct Section {
+        QString name;
+        std::vector<std::pair<QString, QString>> keys;
+        // As Read gives it: the first key of that name, cut at maxLength and trimmed; empty when missing.
+        QString Value(const QString& key, int maxLength = kReadLength) const;
+    };
+    // Every section of the file in its order, from one read of it; none for a missing file.
+    static std::vector<Section> ReadSections(const QString& path);
     // Sets the key, creating the file, the section or the key where missing. The file is replaced as
     // a whole, so a failed write leaves the old file as it was; false and a log line then. A line
     // break in the section, key or value, "=" in the key or "]" in the section is refused the same way.

@@ -13,8 +13,11 @@ class SystemSettings {
 public:
     // The files looked at, in order.
     static QStringList Files();
-    // The first non-empty value of the key among the files; empty when none sets it.
+    // The first non-empty value of the key among the trusted files; empty when none sets it. A file
+    // that is not trusted is skipped with a log line.
     static QString Read(const QString& section, const QString& key);
+    // A file is trusted when it and its folder belong to root and no one else may write them.
+    static bool IsTrusted(const QString& file, QString& reason);
 };
 
 } // namespace Older

@@ -124,8 +124,19 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
             error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(database), source.Error());
             return false;
         }
-        QSqlQuery vacuum(source.Db());
+        // The copy is made empty with the archive's own permissions first (0600 where Byx made it),
+        // so the compacted archive is never more open than it was, not even for a moment.
+        QFile made(copy);
         QString reason;
+        if (!made.open(QIODevice::WriteOnly) || !made.setPermissions(QFileInfo(database).permissions())) {
+            made.remove();
+            error = Step(QStringLiteral("compacting ") + QDir::toNativeSeparators(database),
+                        QDir::toNativeSeparators(copy) + QStringLiteral(": ") + made.errorString())
+                + QStringLiteral(" (the archive is as it was)");
+            return false;
+        }
+        made.close();
+        QSqlQuery vacuum(source.Db());
         if (!ExecuteBound(vacuum, QStringLiteral("VACUUM INTO ?"), { copy }, reason)) {
             QFile::remove(copy);
             // The copy is the program's own; what the user must look at is the archive.

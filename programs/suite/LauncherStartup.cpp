@@ -1,5 +1,6 @@
 #include "programs/suite/LauncherStartup.h"
 
+#include "programs/older/PrivatePath.h"
 #include "programs/suite/CommonCode.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@ bool LauncherStartup::PrepareSettings(LauncherContext& context, QString& error)
         error = QStringLiteral("%1 cannot be copied to %2.").arg(QDir::toNativeSeparators(shipped), QDir::toNativeSeparators(context.settingsFile));
         return false;
     }
+    // The settings may hold the password's digest: the user's alone.
+    if (QFileInfo::exists(context.settingsFile))
+        Older::PrivatePath::Restrict(context.settingsFile);
     return true;
 }
 

@@ -548,6 +548,56 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
     Zelk::Utils::SetLogFilePrefix(std::wstring());
 }
 
+// A packed patient whose lists claim two billion records and cases lists what is there, at once.
+TEST_F(PatientTransferTest, AHugeRecordCountInAnImportedPatientListsWhatIsThere)
+{
+    const QString folder = m_archive.PatientFolder(QStringLiteral("00001"));
+    const QString relative = QDir(m_dir.Path()).relativeFilePath(folder);
+    m_dir.WriteFile(relative + QStringLiteral("/Radio.ini"),
+        "[Globale]\r\nUltimaRadiografia=2000000000\r\n[Radio00001]\r\nData=03/04/2020\r\nTipo=Gesso\r\n");
+    m_dir.WriteFile(relative + QStringLiteral("/Radio00001/Casi.ini"),
+        "[Globale]\r\nUltimaBrylan=2000000000\r\n[Brylan00001]\r\nNome=Primo\r\n");
+    const QString file = ExportToFile();
+    ReceivingArchive other;
+    ImportFile(other, file);
+    const std::vector<TransferredRow> rows = TransferredRows(other.db);
+    ASSERT_EQ(rows.size(), 1u) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+
+    // The user selects the imported patient, then its record.
+    auto window = Window(other.archive, other.db);
+    QListWidget* patients = window->Patients();
+    ASSERT_EQ(patients->count(), 1);
+    QTest::mouseClick(patients->viewport(), Qt::LeftButton, Qt::NoModifier, patients->visualItemRect(patients->item(0)).center());
+    QListWidget* records = window->Records();
+    ASSERT_EQ(records->count(), 1);
+    EXPECT_TRUE(records->item(0)->text().startsWith(QStringLiteral("(001) 03/04/2020 - Gesso"))) << records->item(0)->text().toStdString();
+    QTest::mouseClick(records->viewport(), Qt::LeftButton, Qt::NoModifier, records->visualItemRect(records->item(0)).center());
+    ASSERT_EQ(window->Cases()->count(), 1);
+    EXPECT_TRUE(window->Cases()->item(0)->text().endsWith(QStringLiteral("Primo"))) << window->Cases()->item(0)->text().toStdString();
+}
+
+// A packed patient larger than the import may take is cut off and creates nothing.
+TEST_F(PatientTransferTest, AnOversizedDownloadIsCutOffAndCreatesNoPatient)
+{
+    ASSERT_TRUE(StartServers(true));
+    WriteSharing(m_ftp->Port(), m_https->Port(), false);
+    const QString file = ExportToFile();
+    const qint64 size = QFileInfo(file).size();
+    ASSERT_TRUE(QFile::copy(file, QDir(ShareFolder()).filePath(QStringLiteral("HUGE1X"))));
+    ReceivingArchive other;
+    auto receiver = Window(other.archive, other.db);
+    m_dialogs.warnings.clear();
+    RunTransferWindow(*receiver, false, [&](PatientTransferWindow& w) {
+        w.SetDownloadLimit(size / 2);
+        w.ImportCode()->setText(QStringLiteral("HUGE1X"));
+        Press(w, PatientTransferWindow::ButtonImportFromServer);
+        EXPECT_FALSE(QFileInfo::exists(QDir(w.WorkFolder()).filePath(w.Code()))) << "no partial archive";
+    });
+    EXPECT_TRUE(TransferredRows(other.db).empty());
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError))) << m_dialogs.warnings[0].toStdString();
+}
+
 TEST_F(PatientTransferTest, AnArchiveOfOneBlockIsSentWhole)
 {
     ASSERT_TRUE(StartServers(true));

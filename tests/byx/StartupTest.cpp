@@ -1,5 +1,6 @@
 #include "programs/Byx/ByxErrorReport.h"
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/Startup.h"
 
@@ -59,6 +60,13 @@ TEST_F(StartupTest, FirstStartCopiesTheFilesAndLaterStartsKeepThem)
     EXPECT_EQ(Older::LanguageTable::Current(), Older::Language::Italian);
     EXPECT_TRUE(QFile::exists(Startup::TemplatePath()));
     EXPECT_TRUE(Older::ErrorReport::IsHandlingOn());
+    // The copy may come to hold the password's digest: the user's alone, and it stays so when written.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFile::permissions(Older::SettingsFolder::IniFilePath()) & others);
+    options.password = Byx::Options::PasswordDigest(QStringLiteral("secret"));
+    ASSERT_TRUE(Byx::Options::SavePassword(options, Older::SettingsFolder::IniFilePath()));
+    EXPECT_FALSE(QFile::permissions(Older::SettingsFolder::IniFilePath()) & others);
 
     // Later starts keep what the settings folder holds, though the program folder's files change.
     Older::IniFile::Write(Older::SettingsFolder::IniFilePath(), "Opzioni", "Lingua", "EN");

@@ -130,6 +130,9 @@ TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
     Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                                     "INSERT INTO Bulk SELECT randomblob(1000) FROM n; DELETE FROM Bulk;"));
     const qint64 before = QFileInfo(database).size();
+    // Byx keeps its archive for the user alone; the compacted one stays so.
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(database, own));
     m_dir.WriteFile(QStringLiteral("archive/Database/Data.mdb.OLD"), "left by an earlier run");
     Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
     Suite::LauncherWindow window(m_context);
@@ -140,6 +143,7 @@ TEST_F(ArchiveMaintenanceTest, CompactingShrinksAndChecksTheArchive)
     EXPECT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Suitelaunch / Compacting and Restoring executed successfully") })
         << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
     EXPECT_LT(QFileInfo(database).size(), before / 2);
+    EXPECT_EQ(QFile::permissions(database), own);
     EXPECT_EQ(Sqlite(database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(Patients(), QStringLiteral("Earlier,One\nEarlier,Two"));
     EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
