@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5svg5-dev
   libqt5sql5-sqlite sqlite3 libsqlite3-dev qttools5-dev-tools qtkeychain-qt5-dev
+  qttools5-dev  # qt5_add_translation: the translations compiled by the build
+  qttranslations5-l10n  # Qt's own texts (standard buttons, file and print dialogs) in each language
   zlib1g-dev libglm-dev
   libdeflate-dev  # its fast check sum, in the study writer's deflate
   libisal-dev  # its fast inflate, in the study reader

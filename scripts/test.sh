@@ -23,6 +23,9 @@ fi
 python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
 # Pi, the double tolerance and the vector helpers are written once, in zelk/math.
 python3 "$ROOT/scripts/check-helpers.py"
+# Every text the planning program passes through the translator has a finished entry in each
+# finished language (scripts/translations.py lists them).
+python3 "$ROOT/scripts/translations.py" check
 
 cd "$BUILD_DIR"
 # Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.

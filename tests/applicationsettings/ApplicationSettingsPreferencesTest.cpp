@@ -150,8 +150,9 @@ TEST(ApplicationSettingsPreferencesTest, OneLanguageTableForStartAndSwitch)
         const char* qt;
     };
     const Row rows[] = { { 0, "surgery_en", "" }, { 1, "surgery_en", "" }, { 2, "surgery_pl", "qtbase_pl" },
-        { 5, "surgery_rus", "qtbase_ru" }, { 7, "surgery_svk", "qtbase_sk" }, { 8, "surgery_cz", "" },
-        { 14, "surgery_de", "" }, { 15, "surgery_en", "" } };
+        { 4, "surgery_ar", "qtbase_ar" }, { 5, "surgery_rus", "qtbase_ru" }, { 7, "surgery_svk", "qtbase_sk" },
+        { 8, "surgery_cz", "qtbase_cs" }, { 10, "surgery_vn", "" }, { 14, "surgery_de", "qtbase_de" },
+        { 15, "surgery_en", "" } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
         const auto files = ApplicationSettings::GetTranslationFiles(row.language);

@@ -3,7 +3,7 @@
 #include "programs/older/Registry.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 
 #include "support/TempDir.h"
 
@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -284,16 +286,18 @@ TEST_F(RegistryTest, TheInstallationsLanguageFollowsTheSuitesChoice)
     EXPECT_EQ(language().toInt(), 0) << "the stored value wins over the English of Byx.ini";
 }
 
-// Message boxes say Yes and No in the chosen language.
-TEST(StandardButtonTextsTest, StandardButtonsFollowTheChosenLanguage)
+// Message boxes say Yes and No, and Qt's file dialog speaks, in the chosen language: Qt's own
+// Italian translation, which the build puts beside the programs.
+TEST(QtTextsTest, StandardButtonsAndDialogsFollowTheChosenLanguage)
 {
-    Older::StandardButtonTexts::Install();
+    Older::QtTexts::Install();
     const struct {
         const char* code;
         const char* yes;
         const char* no;
         const char* cancel;
-    } cases[] = { { "IT", "&S\u00ec", "&No", "Annulla" }, { "EN", "&Yes", "&No", "Cancel" } };
+        const char* fileName;
+    } cases[] = { { "IT", "&S\u00ec", "&No", "Annulla", "&Nome del file:" }, { "EN", "&Yes", "&No", "Cancel", "File &name:" } };
     for (const auto& c : cases) {
         Older::LanguageTable::SetCode(QLatin1String(c.code));
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
@@ -301,6 +305,11 @@ TEST(StandardButtonTextsTest, StandardButtonsFollowTheChosenLanguage)
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.code;
         EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.code;
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.code;
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString::fromUtf8(c.fileName)) << c.code;
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }

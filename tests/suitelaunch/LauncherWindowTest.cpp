@@ -4,7 +4,7 @@
 #include "support/ActiveWindow.h"
 #include "LauncherFixture.h"
 
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "support/PictureInk.h"
 
@@ -52,7 +52,7 @@ TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
 // The question boxes' Yes and No are in the language of the window, also after a flag changed it.
 TEST_F(LauncherFixture, TheQuestionBoxesAnswerInTheWindowsLanguage)
 {
-    Older::StandardButtonTexts::Install(); // as the program does as it starts
+    Older::QtTexts::Install(); // as the program does as it starts
     m_context.language = QStringLiteral("IT");
     Suite::LauncherWindow window(m_context);
     ASSERT_TRUE(ZelkTest::ShowActive(&window));

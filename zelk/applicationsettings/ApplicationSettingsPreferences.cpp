@@ -159,12 +159,14 @@ ApplicationSettings::TranslationFiles ApplicationSettings::GetTranslationFiles(i
         const char* program;
         const char* qt;
     };
-    // Language numbers 1 to 14; Russian and German have files of their own here as well.
+    // Language numbers 1 to 14; Russian and German have files of their own here as well. Qt's own
+    // texts come in every language Qt translates (none in Vietnamese).
     static const Row kRows[] = {
         { "surgery_en", "" }, { "surgery_pl", "qtbase_pl" }, { "surgery_it", "qtbase_it" },
-        { "surgery_ar", "" }, { "surgery_rus", "qtbase_ru" }, { "surgery_uk", "qtbase_uk" },
-        { "surgery_svk", "qtbase_sk" }, { "surgery_cz", "" }, { "surgery_dk", "" }, { "surgery_vn", "" },
-        { "surgery_fr", "" }, { "surgery_es", "" }, { "surgery_tr", "" }, { "surgery_de", "" },
+        { "surgery_ar", "qtbase_ar" }, { "surgery_rus", "qtbase_ru" }, { "surgery_uk", "qtbase_uk" },
+        { "surgery_svk", "qtbase_sk" }, { "surgery_cz", "qtbase_cs" }, { "surgery_dk", "qtbase_da" },
+        { "surgery_vn", "" }, { "surgery_fr", "qtbase_fr" }, { "surgery_es", "qtbase_es" },
+        { "surgery_tr", "qtbase_tr" }, { "surgery_de", "qtbase_de" },
     };
     const Row& row = (language >= 1 && language <= 14) ? kRows[language - 1] : kRows[0];
     return { QLatin1String(row.program), QLatin1String(row.qt) };

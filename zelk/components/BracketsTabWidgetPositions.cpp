@@ -21,8 +21,10 @@ namespace Zelk::Components {
 namespace {
 
 const char* const kGroupTitles[4]
-    = { QT_TR_NOOP("Maxilla 1-5 brackets:"), QT_TR_NOOP("Maxilla 6-7 brackets:"), QT_TR_NOOP("Mandible 1-5 brackets:"),
-          QT_TR_NOOP("Mandible 6-7 brackets:") };
+    = { QT_TRANSLATE_NOOP("Zelk::Components::BracketsTabWidget", "Maxilla 1-5 brackets:"),
+          QT_TRANSLATE_NOOP("Zelk::Components::BracketsTabWidget", "Maxilla 6-7 brackets:"),
+          QT_TRANSLATE_NOOP("Zelk::Components::BracketsTabWidget", "Mandible 1-5 brackets:"),
+          QT_TRANSLATE_NOOP("Zelk::Components::BracketsTabWidget", "Mandible 6-7 brackets:") };
 
 } // namespace
 

@@ -9,6 +9,8 @@ namespace Zelk::Components {
 // How an implants library file meets the library already here: overwrite it, or append and
 // overwrite or skip the implants it already has (the default).
 class ImportImplantsLibraryDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit ImportImplantsLibraryDialog(QWidget* parent);
 

@@ -12,6 +12,8 @@ namespace Zelk::Components {
 // How a scan-body library file meets the library already here: overwrite it, or append and
 // overwrite or skip the scan bodies it already has (the default).
 class ImportScanBodiesDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit ImportScanBodiesDialog(QWidget* parent);
 

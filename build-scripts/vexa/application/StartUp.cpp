@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/UserDialogs.h"
 
+#include "translations/LanguageResources.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/LaboratoryMailSettings.h"
 #include "zelk/applicationsettings/MessageHistory.h"
@@ -122,6 +123,7 @@ bool StartUp::Run(const QStringList& arguments)
 
     ApplyStyleSheet();
     ChooseLanguage();
+    RegisterLanguageResources();
     settings.InstallTranslators();
 
     m_splash = std::make_unique<Zelk::Components::SplashScreen>(

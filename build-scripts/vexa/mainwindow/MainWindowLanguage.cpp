@@ -4,6 +4,7 @@
 
 #include "mainwindow/UserDialogs.h"
 
+#include "translations/LanguageResources.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
@@ -87,6 +88,7 @@ void MainWindow::LanguageChangingActionTriggered()
     // The same language again still reloads its files and rewrites every text.
     QCoreApplication::removeTranslator(settings.GetProgramTranslator());
     QCoreApplication::removeTranslator(settings.GetQtTranslator());
+    RegisterLanguageResources();
     settings.InstallTranslators();
     RetranslateUi();
 }

@@ -12,7 +12,7 @@
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/ProgramLog.h"
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 #include "programs/older/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
 #include "programs/Byx/Startup.h"
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Byx"));
     Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
     // Message boxes' standard buttons in the language of their texts.
-    Older::StandardButtonTexts::Install();
+    Older::QtTexts::Install();
     const QString programFolder = QApplication::applicationDirPath();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

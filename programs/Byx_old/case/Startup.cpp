@@ -27,7 +27,7 @@
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/Registry.h"
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -63,7 +63,7 @@ bool Startup::Run(const QString& handOver)
 {
     m_workspace.handOver = handOver;
     TextTable::SetOffset(Leggi_Lingua());
-    Older::StandardButtonTexts::Install();
+    Older::QtTexts::Install();
     InitObjectStyles(m_workspace);
     return Load() && (StartFirstStage(), true);
 }

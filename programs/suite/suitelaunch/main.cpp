@@ -1,6 +1,6 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 #include "programs/suite/LauncherStartup.h"
 #include "programs/suite/LauncherWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("suitelaunch"));
     Older::ProgramLog::Start(QStringLiteral("suitelaunch"), QStringLiteral("Suitelaunch"));
     // Question boxes' standard buttons in the window's language.
-    Older::StandardButtonTexts::Install();
+    Older::QtTexts::Install();
     Suite::LauncherContext context;
     context.programFolder = Older::SettingsFolder::ProgramFolder();
     context.settingsFolder = Older::SettingsFolder::Path();

@@ -1,6 +1,6 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
-#include "programs/older/StandardButtonTexts.h"
+#include "programs/older/QtTexts.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     // Question boxes' standard buttons in the window's language.
-    Older::StandardButtonTexts::Install();
+    Older::QtTexts::Install();
     Suite::UpdaterContext context;
     QString error;
     // Without a backup folder nothing can be saved before a file is replaced; the window still opens

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The planning program's translation sources (build-scripts/vexa/translations/surgery_*.ts).
+
+  update            runs lupdate over the program's sources into every .ts file (new texts come
+                    in unfinished, texts no longer in the sources are dropped)
+  check             runs lupdate into copies and fails when a text the program passes through the
+                    translator has no finished entry in one of the languages of CHECKED
+  count             prints each language's finished and unfinished entries
+  fill CODE TABLE   finishes the entries of surgery_CODE.ts from TABLE, lines "source<TAB>translation"
+                    with \\n, \\t and \\\\ escaped; one line serves every context that holds the text
+
+Usage: scripts/translations.py update|check|count|fill CODE TABLE [--root DIR]
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+FOLDER = "build-scripts/vexa/translations"
+SOURCES = ("zelk", "build-scripts/vexa")
+# File code -> the language lupdate writes into the file.
+LANGUAGES = {
+    "en": "en", "pl": "pl_PL", "it": "it_IT", "ar": "ar", "uk": "uk_UA", "svk": "sk_SK", "cz": "cs_CZ",
+    "dk": "da_DK", "vn": "vi_VN", "fr": "fr_FR", "es": "es_ES", "tr": "tr_TR",
+}
+# The languages whose every text is translated; the check keeps them so.
+CHECKED = ("en", "pl")
+
+
+def ts_path(root, code):
+    return os.path.join(root, FOLDER, "surgery_%s.ts" % code)
+
+
+def lupdate(root, files):
+    tool = shutil.which("lupdate") or "/usr/lib/qt5/bin/lupdate"
+    include = ["-I", root, "-I", os.path.join(root, "build-scripts/vexa")]
+    cmd = [tool, "-silent", "-locations", "none", "-no-obsolete"] + include
+    cmd += [os.path.join(root, s) for s in SOURCES] + ["-ts"] + files
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
+
+
+def messages(path):
+    tree = ET.parse(path)
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            yield tree, name, message
+
+
+def finished(message):
+    translation = message.find("translation")
+    return translation is not None and translation.get("type") is None and bool(translation.text)
+
+
+def count(path):
+    done = todo = 0
+    for _, _, message in messages(path):
+        if finished(message):
+            done += 1
+        else:
+            todo += 1
+    return done, todo
+
+
+def unescape(text):
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text)
+
+
+def fill(path, table):
+    translations = {}
+    with open(table, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            if "\t" not in line:
+                sys.exit("%s:%d: no tab between source and translation" % (table, number))
+            source, translation = line.split("\t", 1)
+            if translation.strip():
+                translations[unescape(source)] = unescape(translation)
+    tree = ET.parse(path)
+    filled = 0
+    for message in tree.getroot().iter("message"):
+        source = message.findtext("source") or ""
+        if source in translations:
+            element = message.find("translation")
+            element.text = translations[source]
+            element.attrib.pop("type", None)
+            filled += 1
+    write(tree, path)
+    return filled
+
+
+def write(tree, path):
+    # lupdate's own layout, so that the next update changes only what changed.
+    body = ET.tostring(tree.getroot(), encoding="unicode")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+    lconvert = shutil.which("lconvert") or "/usr/lib/qt5/bin/lconvert"
+    subprocess.run([lconvert, "-i", path, "-o", path], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("command", choices=("update", "check", "count", "fill"))
+    parser.add_argument("args", nargs="*")
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    options = parser.parse_args()
+    root = options.root
+    if options.command == "update":
+        for code, language in LANGUAGES.items():
+            path = ts_path(root, code)
+            if not os.path.exists(path):
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                            '<TS version="2.1" language="%s" sourcelanguage="en"></TS>\n' % language)
+        lupdate(root, [ts_path(root, code) for code in LANGUAGES])
+    elif options.command == "count":
+        for code in LANGUAGES:
+            done, todo = count(ts_path(root, code))
+            print("%-4s %5d finished %5d unfinished" % (code, done, todo))
+    elif options.command == "fill":
+        if len(options.args) != 2:
+            parser.error("fill CODE TABLE")
+        print("%d entries finished" % fill(ts_path(root, options.args[0]), options.args[1]))
+    else:
+        with tempfile.TemporaryDirectory() as scratch:
+            copies = []
+            for code in CHECKED:
+                copy = os.path.join(scratch, os.path.basename(ts_path(root, code)))
+                shutil.copy(ts_path(root, code), copy)
+                copies.append(copy)
+            lupdate(root, copies)
+            failures = 0
+            for code, copy in zip(CHECKED, copies):
+                for _, context, message in messages(copy):
+                    if not finished(message):
+                        failures += 1
+                        print("surgery_%s.ts: %s: no finished translation of %r"
+                              % (code, context, message.findtext("source")))
+            if failures:
+                print("%d texts untranslated: scripts/translations.py update, then translate them" % failures)
+                return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
