@@ -9331,6 +9331,10 @@ Overwritten %3 scan bodies.</translation>
         <source>Interview</source>
         <translation>Interview</translation>
     </message>
+    <message>
+        <source>A taken interview is kept with the study and cannot be deleted</source>
+        <translation>A taken interview is kept with the study and cannot be deleted</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>

@@ -9303,6 +9303,10 @@ Overwritten %3 scan bodies.</source>
         <source>Interview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A taken interview is kept with the study and cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>

@@ -9331,6 +9331,10 @@ Zastąpiono %3 skanbodów.</translation>
         <source>Interview</source>
         <translation>Wywiad</translation>
     </message>
+    <message>
+        <source>A taken interview is kept with the study and cannot be deleted</source>
+        <translation>Przeprowadzony wywiad jest przechowywany z badaniem i nie można go usunąć</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
