@@ -120,7 +120,14 @@ TEST(DicomHostileInput, EveryTruncationFailsCleanly)
                                    .toUtf8(),
         scratch));
     ASSERT_TRUE(RunTool("dcmcjpeg", { "+el", "+sv", "6", scratch.FilePath("small.dcm"), scratch.FilePath("jpeg.dcm") }));
-    for (const QString& path : { PydicomFile("MR_small.dcm"), scratch.FilePath("jpeg.dcm") }) {
+    // Two frames placed by the per-frame groups, whose sequences have defined lengths.
+    ASSERT_TRUE(MakeDicomFiles(QStringLiteral(R"([{"path":"%1","rows":3,"columns":4,"position":[0,0,0]}])")
+                                   .arg(scratch.FilePath("placed.dcm"))
+                                   .toUtf8(),
+        scratch));
+    ASSERT_TRUE(ReshapeDicom({ "slices", scratch.FilePath("placed.dcm"), scratch.Path(), "1\\0\\0\\0\\1\\0", "0", "5" }));
+    ASSERT_TRUE(ReshapeDicom({ "enhanced", scratch.FilePath("enhanced.dcm"), scratch.FilePath("s0.dcm"), scratch.FilePath("s1.dcm") }));
+    for (const QString& path : { PydicomFile("MR_small.dcm"), scratch.FilePath("jpeg.dcm"), scratch.FilePath("enhanced.dcm") }) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray whole = ReadAll(path);
         std::size_t largest = 0;
@@ -248,9 +255,15 @@ TEST(DicomFuzzSeeds, RealFilesReadWithinTheirBytes)
     ASSERT_TRUE(ReshapeDicom({ "planar", PydicomFile("SC_rgb_small_odd.dcm"), scratch.FilePath("planar.dcm") }));
     ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", small, scratch.FilePath("fragments.dcm") }));
     ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", "+fs", "1", "-ot", frames, scratch.FilePath("frames-jpeg.dcm") }));
+    // Enhanced files: functional groups of defined lengths, and of undefined lengths in implicit VR.
+    ASSERT_TRUE(ReshapeDicom({ "slices", small, scratch.Path(), "1\\0\\0\\0\\1\\0", "0", "5" }));
+    ASSERT_TRUE(ReshapeDicom({ "enhanced", scratch.FilePath("enhanced.dcm"), scratch.FilePath("s1.dcm"),
+        scratch.FilePath("s0.dcm") }));
+    ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm") }));
     const QString paths[] = { small, PydicomFile("MR_small_padded.dcm"), PydicomFile("CT_small.dcm"),
         PydicomFile("SC_rgb_small_odd.dcm"), PydicomFile("SC_ybr_full_422_uncompressed.dcm"),
-        scratch.FilePath("planar.dcm"), scratch.FilePath("fragments.dcm"), scratch.FilePath("frames-jpeg.dcm") };
+        scratch.FilePath("planar.dcm"), scratch.FilePath("fragments.dcm"), scratch.FilePath("frames-jpeg.dcm"),
+        scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm") };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/dicom")));

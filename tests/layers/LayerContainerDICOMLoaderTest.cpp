@@ -117,7 +117,7 @@ TEST(LayerContainerDICOMLoader, SeriesOrders)
             { 3, 2, 1, 0 }, "Used calculated distanse between slices", "Position Z reverse" },
         { "numbers falling with z",
             { { "a.dcm", 1, 6.0, 0 }, { "b.dcm", 2, 4.0, 1 }, { "c.dcm", 3, 2.0, 2 }, { "d.dcm", 4, 0.0, 3 } },
-            { 0, 1, 2, 3 }, "Position Z reverse", "ordered by position" },
+            { 0, 1, 2, 3 }, "Used calculated distanse between slices", "ordered by position" },
         { "shuffled names",
             { { "d.dcm", 1, 0.0, 0 }, { "a.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "b.dcm", 4, 6.0, 3 } },
             { 3, 2, 1, 0 }, "Position Z changes", "Position Z reverse" },
@@ -131,9 +131,6 @@ TEST(LayerContainerDICOMLoader, SeriesOrders)
         { "repeated numbers",
             { { "a.dcm", 7, 4.0, 2 }, { "b.dcm", 7, 0.0, 0 }, { "c.dcm", 7, 6.0, 3 }, { "d.dcm", 7, 2.0, 1 } },
             { 3, 2, 1, 0 }, "ordered by position", "Slice missing" },
-        { "a missing slice",
-            { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 6.0, 2 }, { "d.dcm", 4, 8.0, 3 } },
-            { 3, 2, 1, 0 }, "Slice missing between", "Position Z reverse" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

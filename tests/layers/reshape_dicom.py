@@ -6,10 +6,21 @@
   frames OUT IN...      one multi-frame file of single-frame files of one size, in the given order;
                         frame k has its rows turned round by 7 k, so that a file given twice still
                         makes frames that differ
+  slices SOURCE DIR ORIENTATION Z...
+                        single-frame files DIR/s0.dcm... of the source's pixels with their rows turned
+                        round by 7 k, numbered from 1, at the patient z given (orientation as
+                        "1\\0\\0\\0\\1\\0")
+  enhanced OUT IN...    one enhanced CT file of single-frame files, frames in the given order: each
+                        frame's position in the Per-frame Functional Groups, pixel spacing, thickness
+                        and orientation in the Shared Functional Groups, none at the top level
+  oddui IN OUT          the Series Instance UID gets an odd length and no pad byte
+  cut IN OUT BYTES      the file's first BYTES bytes
 """
 import sys
 
 from pydicom import dcmread
+from pydicom.dataset import Dataset
+from pydicom.sequence import Sequence
 
 
 def planar(source, target):
@@ -49,6 +60,78 @@ def frames(target, sources):
     first.save_as(target, write_like_original=False)
 
 
+def turned(data, row, k):
+    turn = (7 * k * row) % len(data)
+    return data[turn:] + data[:turn]
+
+
+def slices(source, folder, orientation, zs):
+    for k, z in enumerate(zs):
+        ds = dcmread(source)
+        row = ds.Columns * ds.BitsAllocated // 8
+        ds.PixelData = turned(bytes(ds.PixelData), row, k)
+        ds.InstanceNumber = k + 1
+        ds.ImageOrientationPatient = orientation.split("\\")
+        x, y = ds.ImagePositionPatient[0], ds.ImagePositionPatient[1]
+        ds.ImagePositionPatient = [x, y, z]
+        ds.save_as("%s/s%d.dcm" % (folder, k), write_like_original=False)
+
+
+def enhanced(target, sources):
+    first = dcmread(sources[0])
+    data = b""
+    frames = []
+    for name in sources:
+        ds = dcmread(name)
+        data += bytes(ds.PixelData)
+        position = Dataset()
+        position.ImagePositionPatient = ds.ImagePositionPatient
+        item = Dataset()
+        item.PlanePositionSequence = Sequence([position])
+        content = Dataset()
+        content.InStackPositionNumber = int(ds.InstanceNumber)
+        item.FrameContentSequence = Sequence([content])
+        frames.append(item)
+    measures = Dataset()
+    measures.PixelSpacing = first.PixelSpacing
+    measures.SliceThickness = first.SliceThickness
+    orientation = Dataset()
+    orientation.ImageOrientationPatient = first.ImageOrientationPatient
+    shared = Dataset()
+    shared.PixelMeasuresSequence = Sequence([measures])
+    shared.PlaneOrientationSequence = Sequence([orientation])
+    for keyword in ("ImagePositionPatient", "ImageOrientationPatient", "PixelSpacing", "SliceThickness",
+                    "InstanceNumber"):
+        if keyword in first:
+            delattr(first, keyword)
+    first.SharedFunctionalGroupsSequence = Sequence([shared])
+    first.PerFrameFunctionalGroupsSequence = Sequence(frames)
+    first.SOPClassUID = "1.2.840.10008.5.1.4.1.1.2.1"
+    first.file_meta.MediaStorageSOPClassUID = first.SOPClassUID
+    first.NumberOfFrames = len(sources)
+    first.PixelData = data
+    first.save_as(target, write_like_original=False)
+
+
+def oddui(source, target):
+    ds = dcmread(source)
+    ds.SeriesInstanceUID = "1.2.3.45"
+    ds.save_as(target, write_like_original=False)
+    with open(target, "rb") as f:
+        data = f.read()
+    element = b"\x20\x00\x0e\x00UI\x08\x001.2.3.45"
+    assert data.count(element) == 1
+    with open(target, "wb") as f:
+        f.write(data.replace(element, b"\x20\x00\x0e\x00UI\x07\x001.2.3.4"))
+
+
+def cut(source, target, count):
+    with open(source, "rb") as f:
+        data = f.read()
+    with open(target, "wb") as f:
+        f.write(data[:count])
+
+
 def main():
     command = sys.argv[1]
     if command == "planar":
@@ -57,6 +140,14 @@ def main():
         pad(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif command == "frames":
         frames(sys.argv[2], sys.argv[3:])
+    elif command == "slices":
+        slices(sys.argv[2], sys.argv[3], sys.argv[4], [float(z) for z in sys.argv[5:]])
+    elif command == "enhanced":
+        enhanced(sys.argv[2], sys.argv[3:])
+    elif command == "oddui":
+        oddui(sys.argv[2], sys.argv[3])
+    elif command == "cut":
+        cut(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     else:
         sys.exit("unknown command " + command)
 

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -65,6 +67,30 @@ float ToFloat(const std::string& text)
 {
     const double value = ToDouble(text);
     return std::fabs(value) < 3.0e38 ? float(value) : 0.0f;
+}
+
+// The functional groups of enhanced and multi-frame files, and the groups in them that place a
+// frame: read whatever the encoding of their lengths. Other sequences of defined length are skipped.
+bool IsGeometrySequence(std::uint32_t tag)
+{
+    switch (tag) {
+    case Tag(0x5200, 0x9229): // Shared Functional Groups
+    case Tag(0x5200, 0x9230): // Per-frame Functional Groups
+    case Tag(0x0020, 0x9113): // Plane Position
+    case Tag(0x0020, 0x9116): // Plane Orientation
+    case Tag(0x0028, 0x9110): // Pixel Measures
+    case Tag(0x0028, 0x9145): // Pixel Value Transformation
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string TagText(std::uint32_t tag)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "(%04X,%04X)", unsigned(tag >> 16), unsigned(tag & 0xFFFFu));
+    return text;
 }
 
 std::string CutAtNul(std::string text)
@@ -127,9 +153,15 @@ bool DicomLoader::ReadStream(const std::string& name)
         // A file cut between two elements parses; without its pixels it is of no use to a volume.
         if (result && !headerOnly && !m_pixelDataRead) {
             DicomLog("DicomLoader::LoadFile no pixel data in '%s'", name.c_str());
+            failure = "it holds no pixel data";
             result = false;
         }
     }
+    if (!result && failure.empty() && (m_prefixFound || elementRecorded))
+        failure = "it is damaged at byte " + std::to_string(m_stream->GetPosition()) + ", in or after element "
+            + TagText(m_currentTag);
+    if (result)
+        TakeFramePositions();
     if (!result && !failure.empty())
         DicomLog("DicomLoader::LoadFile '%s' is refused: %s", name.c_str(), failure.c_str());
     m_stream.reset();
@@ -143,8 +175,10 @@ bool DicomLoader::ReadFilePrefix()
         DicomLog("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
-    if (std::memcmp(magic, "DICM", 4) == 0)
+    if (std::memcmp(magic, "DICM", 4) == 0) {
+        m_prefixFound = true;
         return true;
+    }
     if (!m_stream->Seek(128)) {
         DicomLog("ReadDicomFilePrefix() - read error (1) ");
         return false;
@@ -153,8 +187,10 @@ bool DicomLoader::ReadFilePrefix()
         DicomLog("ReadDicomFilePrefix() - read error (2) ");
         return false;
     }
-    if (std::memcmp(magic, "DICM", 4) == 0)
+    if (std::memcmp(magic, "DICM", 4) == 0) {
+        m_prefixFound = true;
         return true;
+    }
     if (!m_stream->Seek(0)) {
         DicomLog("ReadDicomFilePrefix() - read error (2) ");
         return false;
@@ -184,6 +220,8 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
             inSequence = false;
             return true;
         }
+        if (element.number == 0xE000 && depth == m_perFrameDepth)
+            ++m_frameItem;
         std::uint32_t length = 0;
         if (!m_stream->ReadU32(length)) {
             DicomLog(element.number == 0xE00D ? "GetNextTag() - read item length error in sequence"
@@ -196,6 +234,7 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
     // The meta group is always explicit; a data set declared implicit is parsed as such, and only a
     // bare data set is told apart element by element.
     const bool implicitElement = (encoding == Encoding::Implicit || m_implicitDataSet) && element.group != 0x0002;
+    m_currentTag = element.Tag();
     if (implicitElement) {
         if (!m_stream->ReadU32(element.length)) {
             DicomLog("GetNextTag() - read error (3) ");
@@ -217,7 +256,8 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
             return false;
     } else if (IsUpper(element.vr[0]) && IsUpper(element.vr[1])) {
         DicomLog("GetNextTag() - undefined value representation ");
-        return false;
+        return Damaged("its element " + TagText(element.Tag()) + " has the unknown value representation \""
+            + std::string(element.vr, 2) + "\"");
     } else {
         std::uint16_t high = 0;
         if (!m_stream->ReadU16(high)) {
@@ -238,8 +278,27 @@ bool DicomLoader::ReadExplicitLength(Element& element)
     }
     element.length = shortLength;
     if (IsVR(element.vr, "UI")) {
-        if (shortLength % 2 == 1)
+        if (shortLength % 2 == 1) {
+            // A UID of odd length is taken with the pad byte its length leaves out; a file that has
+            // no pad there is refused, as its next element would be read a byte late. A blank is a
+            // pad unless it is the first byte of the next element, whose value representation
+            // then follows at once.
+            const std::uint64_t value = m_stream->GetPosition();
+            std::uint8_t next[7] = { 0xFF, 0, 0, 0, 0, 0, 0 };
+            const std::uint64_t left = m_stream->GetRemaining() - std::min<std::uint64_t>(shortLength, m_stream->GetRemaining());
+            const std::size_t peek = std::size_t(std::min<std::uint64_t>(left, sizeof(next)));
+            const bool read = left > 0 && m_stream->Seek(value + shortLength) && m_stream->Read(next, peek);
+            m_stream->Seek(value);
+            const bool nextElementHere = peek >= 6 && IsUpper(char(next[4])) && IsUpper(char(next[5]));
+            const bool padded = read && (next[0] == 0 || (next[0] == ' ' && !nextElementHere));
+            if (!padded) {
+                DicomLog("CheckTagLength() - odd length %u of a UID without a pad byte", unsigned(shortLength));
+                failure = "its UID element " + TagText(element.Tag()) + " has an odd length (" + std::to_string(shortLength)
+                    + " bytes) and no pad byte after it";
+                return false;
+            }
             element.length = shortLength + 1u;
+        }
     } else if (IsVR(element.vr, "OW")) {
         if (shortLength == 0 || shortLength == 4) {
             if (!m_stream->ReadU32(element.length)) {
@@ -280,8 +339,11 @@ bool DicomLoader::ReadExplicitLength(Element& element)
 
 bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int depth)
 {
-    if ((element.explicitVR && IsVR(element.vr, "SQ")) || (!element.explicitVR && element.IsUndefined()))
-        return ReadSequence(element.length, encoding, depth);
+    // Pixel data of undefined length is encapsulated, never a sequence, whatever the encoding.
+    const bool pixels = element.Tag() == Tag(0x7FE0, 0x0010);
+    if ((element.explicitVR && IsVR(element.vr, "SQ")) || (!element.explicitVR && element.IsUndefined() && !pixels)
+        || (!element.explicitVR && IsGeometrySequence(element.Tag())))
+        return ReadSequence(element.Tag(), element.length, encoding, depth);
     if (element.explicitVR && IsVR(element.vr, "UN")) {
         if (element.length == 0 && !m_stream->ReadU32(element.length)) {
             DicomLog("ReadPrivateData() - read error (4) ");
@@ -289,7 +351,7 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
         }
         // A UN of undefined length is a sequence encoded as implicit VR.
         if (element.IsUndefined())
-            return ReadSequence(element.length, Encoding::Implicit, depth);
+            return ReadSequence(element.Tag(), element.length, Encoding::Implicit, depth);
         return SkipValue(element.length);
     }
     switch (element.Tag()) {
@@ -309,18 +371,46 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
     }
 }
 
-bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int depth)
+bool DicomLoader::ReadSequence(std::uint32_t tag, std::uint64_t length, Encoding encoding, int depth)
 {
     if (depth >= kMaxSequenceDepth) {
         DicomLog("ReadDataSequence() - sequences nested too deep");
-        return false;
+        return Damaged("its sequences are nested more than " + std::to_string(kMaxSequenceDepth) + " deep");
     }
-    if (length != kUndefinedLength) {
-        // Items of a sequence of defined length are not looked at.
-        if (!m_stream->Skip(length)) {
-            DicomLog("ReadDataSequence - length beyond the end of the file");
-            return false;
+    if (length != kUndefinedLength && length > m_stream->GetRemaining()) {
+        DicomLog("ReadDataSequence - length beyond the end of the file");
+        return EndsEarly(length);
+    }
+    if (length != kUndefinedLength && !IsGeometrySequence(tag))
+        return m_stream->Skip(length);
+    // The items of the per-frame groups are the frames, in order; a nested group is not counted.
+    const bool perFrame = tag == Tag(0x5200, 0x9230) && m_perFrameDepth < 0;
+    if (perFrame) {
+        m_perFrameDepth = depth + 1;
+        m_frameItem = -1;
+    }
+    const bool read = length != kUndefinedLength ? ReadItems(m_stream->GetPosition() + length, encoding, depth)
+                                                 : ReadItems(0, encoding, depth);
+    if (perFrame) {
+        m_perFrameDepth = -1;
+        m_frameItem = -1;
+    }
+    return read;
+}
+
+// The items of a sequence up to the byte end, or, at 0, to its delimiter.
+bool DicomLoader::ReadItems(std::uint64_t end, Encoding encoding, int depth)
+{
+    if (end != 0) {
+        bool inSequence = true;
+        while (m_stream->GetPosition() < end) {
+            if (!ReadNextElement(inSequence, encoding, depth + 1))
+                return false;
+            if (!inSequence)
+                return Damaged("a sequence of defined length ends with a delimiter");
         }
+        if (m_stream->GetPosition() != end)
+            return Damaged("an item runs past the end of its sequence");
         return true;
     }
     std::uint8_t tag[4];
@@ -348,6 +438,8 @@ bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int dept
         DicomLog("ReadDataSequence() - read item length error");
         return false;
     }
+    if (depth + 1 == m_perFrameDepth)
+        m_frameItem = 0;
     bool inSequence = true;
     while (inSequence)
         if (!ReadNextElement(inSequence, encoding, depth + 1))
@@ -364,7 +456,7 @@ bool DicomLoader::SkipValue(std::uint64_t length)
     if (length != kUndefinedLength) {
         if (!m_stream->Skip(length)) {
             DicomLog("ReadInsignificantData() - length beyond the end of the file");
-            return false;
+            return EndsEarly(length);
         }
         return true;
     }
@@ -387,7 +479,7 @@ bool DicomLoader::SkipValue(std::uint64_t length)
             return true;
         if (itemLength != 0 && !m_stream->Skip(itemLength)) {
             DicomLog("ReadInsignificantData() - length beyond the end of the file");
-            return false;
+            return EndsEarly(itemLength);
         }
     }
 }
@@ -400,7 +492,7 @@ bool DicomLoader::ReadText(std::uint64_t length, std::string& out)
     }
     if (length > m_stream->GetRemaining()) {
         DicomLog("ReadStringData - read error (1)");
-        return false;
+        return EndsEarly(length);
     }
     std::string text;
     try {
@@ -422,7 +514,7 @@ bool DicomLoader::ReadUnsigned16(std::uint64_t length, std::uint16_t& field)
     // Declared lengths other than 2 are honoured: the first two bytes are the value.
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
         DicomLog("ReadIntegerData() - read error (0) ");
-        return false;
+        return length == kUndefinedLength ? false : EndsEarly(length);
     }
     if (length < 2)
         return m_stream->Skip(length);
@@ -582,9 +674,58 @@ bool DicomLoader::ReadImagePosition(std::uint64_t length)
         DicomLog("ReadImagePosition() - not found '' character");
         return false;
     }
-    imagePositions.emplace_back(ToFloat(text.substr(0, first)), ToFloat(text.substr(first + 1, last - first - 1)),
+    const Math::Point position(ToFloat(text.substr(0, first)), ToFloat(text.substr(first + 1, last - first - 1)),
         ToFloat(text.substr(last + 1)));
+    if (m_frameItem < 0) {
+        imagePositions.push_back(position);
+        return true;
+    }
+    // A frame's own place, kept by its item. Items beyond the frames are no frame's; the items read
+    // before bound the rest by the file's bytes.
+    const std::size_t item = std::size_t(m_frameItem);
+    if (item >= numberOfFrames) {
+        DicomLog("DicomLoader::ReadImagePosition item %d of the per-frame groups is beyond the %d frames",
+            m_frameItem + 1, int(numberOfFrames));
+        return true;
+    }
+    if (item >= m_framePositions.size()) {
+        m_framePositions.resize(item + 1);
+        m_frameHasPosition.resize(item + 1, 0);
+    }
+    m_framePositions[item] = position;
+    m_frameHasPosition[item] = 1;
     return true;
+}
+
+void DicomLoader::TakeFramePositions()
+{
+    if (m_framePositions.empty())
+        return;
+    const bool everyFrame = m_framePositions.size() == std::size_t(numberOfFrames)
+        && std::find(m_frameHasPosition.begin(), m_frameHasPosition.end(), 0) == m_frameHasPosition.end();
+    if (!everyFrame) {
+        DicomLog("DicomLoader::LoadFile %d of %d frames give their position in the per-frame groups: none is used",
+            int(std::count(m_frameHasPosition.begin(), m_frameHasPosition.end(), 1)), int(numberOfFrames));
+        return;
+    }
+    imagePositions = m_framePositions;
+}
+
+bool DicomLoader::EndsEarly(std::uint64_t length)
+{
+    if (failure.empty() && (m_prefixFound || elementRecorded)) {
+        const std::string what = m_currentTag == Tag(0x7FE0, 0x0010) ? "pixel data" : "element " + TagText(m_currentTag);
+        failure = "it ends early: its " + what + " gives " + std::to_string(length) + " bytes, the file holds "
+            + std::to_string(m_stream->GetRemaining()) + " more";
+    }
+    return false;
+}
+
+bool DicomLoader::Damaged(const std::string& reason)
+{
+    if (failure.empty() && (m_prefixFound || elementRecorded))
+        failure = reason;
+    return false;
 }
 
 bool DicomLoader::ReadPixelSpacing(std::uint64_t length)

@@ -85,7 +85,7 @@ public:
     std::string studyDate;
     std::string imageAreaDoseProduct;
     // Why the file was refused, in a few words for the user (also logged); empty when it was not, or
-    // when it is no more than a damaged file.
+    // when nothing in it reads as DICOM.
     std::string failure;
 
 private:
@@ -97,7 +97,8 @@ private:
     bool ReadNextElement(bool& inSequence, Encoding encoding, int depth);
     bool ReadExplicitLength(Element& element);
     bool ReadElementValue(Element& element, Encoding encoding, int depth);
-    bool ReadSequence(std::uint64_t length, Encoding encoding, int depth);
+    bool ReadSequence(std::uint32_t tag, std::uint64_t length, Encoding encoding, int depth);
+    bool ReadItems(std::uint64_t end, Encoding encoding, int depth);
     bool SkipValue(std::uint64_t length);
     bool ReadKnownElement(const Element& element);
     bool ReadText(std::uint64_t length, std::string& out);
@@ -112,11 +113,26 @@ private:
     bool ReadRawPixelData(std::uint64_t length);
     bool ReadJPEGLosslessFirstOrderReadDataAsSequence();
     bool Refuse(const std::string& reason);
+    // A value longer than the bytes left: the file was cut short.
+    bool EndsEarly(std::uint64_t length);
+    // A fault in the file's structure, given as the reason when nothing more telling was.
+    bool Damaged(const std::string& reason);
+    // The per-frame positions replace the file's own once every frame gave one.
+    void TakeFramePositions();
     bool ReadRLECompressedPixelData(std::uint64_t length);
 
     std::unique_ptr<DicomStream> m_stream;
     bool m_implicitDataSet = false;
     bool m_pixelDataRead = false;
+    bool m_prefixFound = false;
+    // The element being read, for the reason of a file that ends inside it.
+    std::uint32_t m_currentTag = 0;
+    // Items of the Per-frame Functional Groups: the depth of their delimiters while inside, and the
+    // item (frame) being read, -1 outside.
+    int m_perFrameDepth = -1;
+    int m_frameItem = -1;
+    std::vector<Math::Point> m_framePositions;
+    std::vector<char> m_frameHasPosition;
 };
 
 } // namespace Zelk::Layers

@@ -102,7 +102,8 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     }
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
         DicomLog(words ? "ReadRawPixelData - read error (1)" : "ReadRawPixelData - read error (0)");
-        return false;
+        return length == kUndefinedLength ? Refuse("native pixel data of undefined length is not read")
+                                          : EndsEarly(length);
     }
     const std::size_t pixels = std::size_t(rows) * columns;
     const std::size_t count = std::max<std::size_t>(1, numberOfFrames);

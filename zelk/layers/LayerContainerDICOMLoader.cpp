@@ -57,6 +57,16 @@ bool SameDirection(const Math::Vector& a, const Math::Vector& b)
 
 std::wstring FileName(const std::wstring& path) { return QFileInfo(QString::fromStdWString(path)).fileName().toStdWString(); }
 
+// Up to a few names of a list, and how many more there are.
+QString SomeNames(const QStringList& names)
+{
+    constexpr int kShown = 4;
+    if (names.size() <= kShown)
+        return names.join(QStringLiteral(", "));
+    return QStringList(names.mid(0, kShown)).join(QStringLiteral(", "))
+        + QStringLiteral(" and %1 more").arg(names.size() - kShown);
+}
+
 } // namespace
 
 struct LayerContainerDICOMLoader::SliceClaims {
@@ -101,6 +111,8 @@ struct LayerContainerDICOMLoader::SeriesFile {
     bool hasInstanceNumber = false;
     std::vector<Math::Point> positions;
     int frames = 1;
+    // The slice index of each frame, -1 for a frame left out.
+    std::vector<int> slices;
     Math::Point FirstPosition() const { return positions.empty() ? Math::Point(0, 0, 0) : positions[0]; }
 };
 
@@ -214,6 +226,7 @@ bool LayerContainerDICOMLoader::ReadHeaders(
 {
     int leftOut[3] = { 0, 0, 0 };
     int inSeries = 0;
+    QStringList unreadable;
     for (const std::wstring& name : names) {
         SeriesFile file;
         file.path = folder + name;
@@ -223,6 +236,12 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             progress->Step();
         if (!read) {
             DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file", file.path.c_str());
+            // A DICOM file of this series, or of none it could tell, that is damaged: the user hears of
+            // it. Files that hold nothing of DICOM are no slices.
+            if (!reader.failure.empty()
+                && (reader.seriesInstanceUID.empty() || reader.seriesInstanceUID == seriesInstanceUID))
+                unreadable << QString::fromStdWString(name) + QStringLiteral(" (") + QString::fromStdString(reader.failure)
+                        + QLatin1Char(')');
             continue;
         }
         if (!seriesInstanceUID.empty()
@@ -260,10 +279,19 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                                  .arg(leftOut[by])
                                  .arg(inSeries)
                                  .arg(QString::fromLatin1(reasons[by]));
-        DicomLog("LayerContainerDICOMLoader::Execute %s", text.toUtf8().constData());
-        m_notice += (m_notice.empty() ? L"" : L"; ") + text.toStdWString();
+        AddNotice(text);
     }
+    if (!unreadable.isEmpty())
+        AddNotice(QStringLiteral("%1 file(s) of the series could not be read and were left out: %2")
+                      .arg(unreadable.size())
+                      .arg(SomeNames(unreadable)));
     return true;
+}
+
+void LayerContainerDICOMLoader::AddNotice(const QString& text)
+{
+    DicomLog("LayerContainerDICOMLoader::Execute %s", text.toUtf8().constData());
+    m_notice += (m_notice.empty() ? L"" : L"; ") + text.toStdWString();
 }
 
 void LayerContainerDICOMLoader::OrderFiles(std::vector<SeriesFile>& files) const
@@ -303,19 +331,232 @@ bool LayerContainerDICOMLoader::ChooseAxes(int axes[3]) const
     return true;
 }
 
-void LayerContainerDICOMLoader::CheckSpacing(const std::vector<SeriesFile>& files) const
+namespace {
+
+// Slices closer than this lie in one place.
+constexpr double kSamePlace = 0.01;
+// A slice within this part of the spacing of its place on the series' grid is on it.
+constexpr double kSpacingTolerance = 0.1;
+// Missing slices in a row that are made from their neighbours; a wider gap splits the series.
+constexpr int kMostMissing = 2;
+
+} // namespace
+
+int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool multiFrame)
 {
-    if (files.size() < 3 || sliceDistance <= 1e-6f)
-        return;
-    for (std::size_t j = 1; j < files.size(); ++j) {
-        const float gap = std::fabs(Math::Vector(files[j].FirstPosition()).Dot(sliceNormal) - Math::Vector(files[j - 1].FirstPosition()).Dot(sliceNormal));
-        if (std::fabs(gap - sliceDistance) <= 0.1f * sliceDistance)
-            continue;
-        DicomLog(gap > 1.5f * sliceDistance
-                ? "LayerContainerDICOMLoader::Execute Slice missing between %ls and %ls (%.4f mm instead of %.4f mm)"
-                : "LayerContainerDICOMLoader::Execute Uneven slice spacing between %ls and %ls (%.4f mm instead of %.4f mm)",
-            files[j - 1].path.c_str(), files[j].path.c_str(), gap, sliceDistance);
+    struct Placed {
+        std::size_t file;
+        int frame;
+        Math::Point position;
+        double along;
+        long slot;
+    };
+    m_slicePositions.clear();
+    m_gaps.clear();
+    bool positioned = true;
+    int count = 0;
+    for (SeriesFile& file : files) {
+        const int frames = multiFrame ? file.frames : 1;
+        positioned = positioned && file.positions.size() >= std::size_t(frames);
+        file.slices.resize(std::size_t(frames));
+        for (int k = 0; k < frames; ++k)
+            file.slices[std::size_t(k)] = count++;
     }
+    if (!positioned || count == 0)
+        return 0;
+
+    Math::Vector normal = sliceNormal;
+    normal.Normalize();
+    std::vector<Placed> slices;
+    for (std::size_t j = 0; j < files.size(); ++j)
+        for (int k = 0; k < int(files[j].slices.size()); ++k) {
+            const Math::Point& p = files[j].positions[std::size_t(k)];
+            slices.push_back({ j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN });
+            files[j].slices[std::size_t(k)] = -1;
+        }
+    // Along the normal: the stack's direction is the patient's whatever order the files or frames
+    // came in. Slices in one place keep their files' order.
+    std::stable_sort(slices.begin(), slices.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    const auto name = [&](const Placed& slice) {
+        const QString file = QString::fromStdWString(FileName(files[slice.file].path));
+        return multiFrame ? QStringLiteral("frame %1 of %2").arg(slice.frame + 1).arg(file) : file;
+    };
+    const std::size_t n = slices.size();
+
+    // The series' spacing is its median gap, and the grid starts at a slice that has it: a far or
+    // stray slice moves neither.
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < n; ++i)
+        if (slices[i].along - slices[i - 1].along > kSamePlace)
+            gaps.push_back(slices[i].along - slices[i - 1].along);
+    double spacing = 0.0;
+    std::size_t anchor = 0;
+    if (!gaps.empty()) {
+        std::vector<double> sorted = gaps;
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t((sorted.size() - 1) / 2), sorted.end());
+        spacing = sorted[(sorted.size() - 1) / 2];
+        for (std::size_t i = 1; i < n; ++i)
+            if (slices[i].along - slices[i - 1].along == spacing) {
+                anchor = i - 1;
+                break;
+            }
+    }
+    QStringList samePlace, offGrid, far;
+    slices[anchor].slot = 0;
+    for (const std::ptrdiff_t direction : { 1, -1 }) {
+        std::size_t last = anchor;
+        for (std::ptrdiff_t at = std::ptrdiff_t(anchor) + direction; at >= 0 && at < std::ptrdiff_t(n); at += direction) {
+            const std::size_t i = std::size_t(at);
+            const double distance = std::fabs(slices[i].along - slices[last].along);
+            if (distance <= kSamePlace) {
+                samePlace << name(slices[i]);
+                continue;
+            }
+            const long steps = std::lround(distance / spacing);
+            if (steps < 1 || std::fabs(distance - double(steps) * spacing) > kSpacingTolerance * spacing) {
+                offGrid << name(slices[i]);
+                continue;
+            }
+            slices[i].slot = slices[last].slot + direction * steps;
+            last = i;
+        }
+    }
+    // Runs of slices with at most a few missing between neighbours; the longest is the volume.
+    std::vector<std::size_t> placed;
+    for (std::size_t i = 0; i < n; ++i)
+        if (slices[i].slot != LONG_MIN)
+            placed.push_back(i);
+    std::size_t bestFirst = 0, bestEnd = 0;
+    bool bestHasChosen = false;
+    for (std::size_t runFirst = 0; runFirst < placed.size();) {
+        std::size_t runEnd = runFirst + 1;
+        while (runEnd < placed.size() && slices[placed[runEnd]].slot - slices[placed[runEnd - 1]].slot <= kMostMissing + 1)
+            ++runEnd;
+        bool hasChosen = false;
+        for (std::size_t r = runFirst; r < runEnd; ++r)
+            hasChosen = hasChosen || FileName(files[slices[placed[r]].file].path) == FileName(path);
+        const std::size_t length = runEnd - runFirst, best = bestEnd - bestFirst;
+        if (length > best || (length == best && hasChosen && !bestHasChosen)) {
+            bestFirst = runFirst;
+            bestEnd = runEnd;
+            bestHasChosen = hasChosen;
+        }
+        runFirst = runEnd;
+    }
+    for (std::size_t r = 0; r < placed.size(); ++r)
+        if (r < bestFirst || r >= bestEnd)
+            far << name(slices[placed[r]]);
+
+    const Placed& first = slices[placed[bestFirst]];
+    const Placed& last = slices[placed[bestEnd - 1]];
+    const long span = last.slot - first.slot;
+    // The spacing that lays the end slices where they are.
+    calculatedSliceDistance = span > 0 ? float((last.along - first.along) / double(span)) : 0.0f;
+    m_slicePositions.assign(std::size_t(span + 1), first.position);
+    for (std::size_t r = bestFirst; r < bestEnd; ++r) {
+        const Placed& slice = slices[placed[r]];
+        const int index = int(slice.slot - first.slot);
+        files[slice.file].slices[std::size_t(slice.frame)] = index;
+        m_slicePositions[std::size_t(index)] = slice.position;
+        if (r == bestFirst)
+            continue;
+        const Placed& below = slices[placed[r - 1]];
+        const int low = int(below.slot - first.slot);
+        if (index - low == 1)
+            continue;
+        m_gaps.push_back({ low, index });
+        for (int m = low + 1; m < index; ++m) {
+            const float t = float(m - low) / float(index - low);
+            m_slicePositions[std::size_t(m)] = below.position + Math::Vector(slice.position - below.position) * t;
+        }
+        DicomLog("LayerContainerDICOMLoader::Execute Slice missing between %ls and %ls (%.4f mm instead of %.4f mm)",
+            files[below.file].path.c_str(), files[slice.file].path.c_str(), slice.along - below.along,
+            double(calculatedSliceDistance));
+        AddNotice(QStringLiteral("%1 slice(s) missing between %2 and %3 (%4 mm apart, the series' spacing is %5 mm) "
+                                 "were made from those two, so that distances in the volume stay true")
+                      .arg(index - low - 1)
+                      .arg(name(below), name(slice))
+                      .arg(slice.along - below.along, 0, 'f', 2)
+                      .arg(double(calculatedSliceDistance), 0, 'f', 2));
+    }
+    const auto tell = [&](const QStringList& names, const QString& why) {
+        if (!names.isEmpty())
+            AddNotice(QStringLiteral("%1 of %2 slices of the series were left out: %3 (%4)")
+                          .arg(names.size())
+                          .arg(n)
+                          .arg(why, SomeNames(names)));
+    };
+    tell(samePlace, QStringLiteral("each lies where another slice lies"));
+    tell(offGrid, QStringLiteral("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
+    tell(far,
+        QStringLiteral("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
+    // A file none of whose frames is kept is not read again.
+    files.erase(std::remove_if(files.begin(), files.end(),
+                    [](const SeriesFile& file) {
+                        return std::all_of(file.slices.begin(), file.slices.end(), [](int s) { return s < 0; });
+                    }),
+        files.end());
+    return int(span + 1);
+}
+
+LayerContainerDICOMLoader::SliceMapping LayerContainerDICOMLoader::MapSlices() const
+{
+    const int axes[3] = { DominantAxis(rowDirection), DominantAxis(columnDirection), DominantAxis(sliceNormal) };
+    const Math::Vector* directions[3] = { &rowDirection, &columnDirection, &sliceNormal };
+    const std::int64_t width = volumeDimensions[0];
+    // Each source index (column, row, slice) moves one volume axis by +1 or -1 from a base.
+    SliceMapping map;
+    for (int s = 0; s < 3; ++s) {
+        const int axis = axes[s];
+        const bool positive = Component(*directions[s], axis) > 0.0f;
+        const std::int64_t size = volumeDimensions[axis];
+        const bool rising = axis == 2 ? !positive : positive;
+        const std::int64_t base = rising ? 0 : size - 1;
+        const std::int64_t step = rising ? 1 : -1;
+        if (axis == 2) {
+            map.layerBase += base;
+            map.layerStep[s] = step;
+        } else {
+            const std::int64_t stride = axis == 0 ? 1 : width;
+            map.offsetBase += base * stride;
+            map.offsetStep[s] = step * stride;
+        }
+    }
+    return map;
+}
+
+void LayerContainerDICOMLoader::FillMissingSlices(const std::vector<Layer*>& layers) const
+{
+    if (m_gaps.empty())
+        return;
+    const SliceMapping map = MapSlices();
+    const auto sample = [&](std::int64_t slice, std::int64_t r, std::int64_t c) -> std::uint16_t& {
+        const std::int64_t layer = map.layerBase + map.layerStep[2] * slice + map.layerStep[1] * r + map.layerStep[0] * c;
+        const std::int64_t offset
+            = map.offsetBase + map.offsetStep[2] * slice + map.offsetStep[1] * r + map.offsetStep[0] * c;
+        return layers[std::size_t(layer)]->GetSamples()[std::size_t(offset)];
+    };
+    for (const SliceGap& gap : m_gaps)
+        for (int m = gap.low + 1; m < gap.high; ++m) {
+            const double t = double(m - gap.low) / double(gap.high - gap.low);
+            for (std::int64_t r = 0; r < rows; ++r)
+                for (std::int64_t c = 0; c < columns; ++c) {
+                    const double low = sample(gap.low, r, c), high = sample(gap.high, r, c);
+                    sample(m, r, c) = std::uint16_t(std::lround(low + (high - low) * t));
+                }
+        }
+}
+
+bool LayerContainerDICOMLoader::GetLayerPosition(std::size_t layer, Math::Point& out) const
+{
+    if (m_slicePositions.empty() || DominantAxis(sliceNormal) != 2 || layer >= m_slicePositions.size())
+        return false;
+    const SliceMapping map = MapSlices();
+    const std::int64_t slice = (std::int64_t(layer) - map.layerBase) * map.layerStep[2];
+    if (slice < 0 || slice >= std::int64_t(m_slicePositions.size()))
+        return false;
+    out = m_slicePositions[std::size_t(slice)];
+    return true;
 }
 
 bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
@@ -361,30 +602,17 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     const bool multiFrame = files.size() == 1 && files[0].frames != 1;
     if (!multiFrame)
         OrderFiles(files);
+    // Frames of one file and slices as files are stacked alike, by their positions along the normal.
+    const int placed = PlaceSlices(files, multiFrame);
 
     // Two reference positions: the first two slices.
     Math::Point a(0, 0, 0), b(0, 0, 0);
-    bool haveDistance = true;
-    if (files.size() >= 2) {
-        a = files[1].FirstPosition();
-        b = files[0].FirstPosition();
-    } else if (multiFrame && files[0].positions.size() >= 2) {
-        a = files[0].positions[0];
-        b = files[0].positions[1];
-    } else if (multiFrame) {
+    if (placed >= 2) {
+        a = m_slicePositions[1];
+        b = m_slicePositions[0];
+    } else if (multiFrame && placed == 0) {
         a = Math::Point(0, 0, -0.1f);
         DicomLog("No image position information - reversing layers");
-        haveDistance = false;
-    } else {
-        haveDistance = false;
-    }
-    if (haveDistance) {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (std::fabs(Component(sliceNormal, axis)) > 0.5f) {
-                calculatedSliceDistance = std::fabs(Component(a, axis) - Component(b, axis));
-                break;
-            }
-        }
     }
     if (calculatedSliceDistance > 1e-6f) {
         sliceDistance = calculatedSliceDistance;
@@ -402,7 +630,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         Fail(path, "its row and column directions do not pick three distinct patient axes");
         return false;
     }
-    const int slices = multiFrame ? files[0].frames : int(files.size());
+    const int slices = placed > 0 ? placed : multiFrame ? files[0].frames : int(files.size());
     volumeDimensions[axes[0]] = columns;
     volumeVoxelSize[axes[0]] = pixelSpacing[1];
     volumeDimensions[axes[1]] = rows;
@@ -416,8 +644,6 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     DicomLog("Slice thickness: %.2f, distanse between: %.2f, distance calculated %.2f", sliceThickness,
         spacingBetweenSlices, calculatedSliceDistance);
     DicomLog("Voxel size %.2f x %.2f x %.2f", volumeVoxelSize[0], volumeVoxelSize[1], sliceDistance);
-    if (!multiFrame)
-        CheckSpacing(files);
 
     const Math::Vector sum = rowDirection + columnDirection + sliceNormal;
     for (int axis = 0; axis < 3; ++axis) {
@@ -470,6 +696,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         }
         rangesKnown = rangesKnown && writes == 1;
     }
+    FillMissingSlices(layers);
+    rangesKnown = rangesKnown && m_gaps.empty();
     if (rangesKnown)
         volume->CombineLayerRanges();
     else
@@ -523,7 +751,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
             if (ok && j == 0)
                 FillStudyInformation(volume, reader);
             if (ok)
-                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims, table, reasons[j]);
+                ok = CopyFramesToLayers(reader, layers, files[j].path, files[j].slices, claims, table, reasons[j]);
             SetDicomLogBuffer(nullptr);
             if (!ok) {
                 std::size_t current = firstFailure.load();
@@ -593,7 +821,7 @@ void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer* volume, con
 }
 
 bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers,
-    const std::wstring& filePath, int firstIndex, SliceClaims* claims, SampleTable& sampleTable,
+    const std::wstring& filePath, const std::vector<int>& slices, SliceClaims* claims, SampleTable& sampleTable,
     std::string& reason) const
 {
     if (reader.bitsStored < 1 || reader.bitsStored > 16) {
@@ -632,34 +860,21 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
     }
     const std::uint16_t* table = sampleTable.samples.data();
 
-    const int axes[3] = { DominantAxis(rowDirection), DominantAxis(columnDirection), DominantAxis(sliceNormal) };
-    const Math::Vector* directions[3] = { &rowDirection, &columnDirection, &sliceNormal };
+    const int sliceAxis = DominantAxis(sliceNormal);
     const std::int64_t width = volumeDimensions[0];
-    // Each source index (column, row, slice) moves one volume axis by +1 or -1 from a base.
-    std::int64_t layerBase = 0, offsetBase = 0, layerStep[3] = { 0, 0, 0 }, offsetStep[3] = { 0, 0, 0 };
-    for (int s = 0; s < 3; ++s) {
-        const int axis = axes[s];
-        const bool positive = Component(*directions[s], axis) > 0.0f;
-        const std::int64_t size = volumeDimensions[axis];
-        const bool rising = axis == 2 ? !positive : positive;
-        const std::int64_t base = rising ? 0 : size - 1;
-        const std::int64_t step = rising ? 1 : -1;
-        if (axis == 2) {
-            layerBase += base;
-            layerStep[s] = step;
-        } else {
-            const std::int64_t stride = axis == 0 ? 1 : width;
-            offsetBase += base * stride;
-            offsetStep[s] = step * stride;
-        }
-    }
+    const SliceMapping map = MapSlices();
+    const std::int64_t layerBase = map.layerBase, offsetBase = map.offsetBase;
+    const std::int64_t* layerStep = map.layerStep;
+    const std::int64_t* offsetStep = map.offsetStep;
     const std::size_t pixels = std::size_t(reader.rows) * reader.columns;
     bool written = false;
     for (std::size_t k = 0; k < reader.frames.size(); ++k) {
-        const std::int64_t slice = firstIndex + std::int64_t(k);
+        const std::int64_t slice = k < slices.size() ? slices[k] : std::int64_t(volumeDimensions[sliceAxis]);
         const std::vector<std::uint16_t>& frame = reader.frames[k].samples;
+        if (slice < 0)
+            continue; // left out of the stack
         if (frame.size() != pixels || reader.rows != rows || reader.columns != columns
-            || slice >= volumeDimensions[axes[2]]) {
+            || slice >= volumeDimensions[sliceAxis]) {
             DicomLog("LayerContainerDICOMLoader::Execute Error inside file %ls", filePath.c_str());
             reason = "its frame " + std::to_string(k + 1) + " does not fit the series' slices";
             continue;

@@ -4,8 +4,11 @@
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+class QString;
 
 namespace Zelk::Images {
 class ImageBuffer;
@@ -44,6 +47,10 @@ public:
     // empty when none was.
     const std::wstring& GetNotice() const { return m_notice; }
 
+    // Where in the patient the slice of a layer lies, when every layer is one slice (frames across the
+    // patient's Z axis) and the slices gave their positions; false otherwise.
+    bool GetLayerPosition(std::size_t layer, Math::Point& out) const;
+
     const int* GetVolumeDimensions() const { return volumeDimensions; }
     const float* GetVolumeVoxelSize() const { return volumeVoxelSize; }
 
@@ -72,17 +79,33 @@ private:
     struct SliceClaims;
     // A worker's map from stored words to slice samples, kept from file to file.
     struct SampleTable;
+    // Where sample (column, row) of slice s lands: layer and offset move by a step per index.
+    struct SliceMapping {
+        std::int64_t layerBase = 0, offsetBase = 0, layerStep[3] = { 0, 0, 0 }, offsetStep[3] = { 0, 0, 0 };
+    };
+    // Two slices around missing ones, by their slice indices.
+    struct SliceGap {
+        int low = 0;
+        int high = 0;
+    };
 
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
     void OrderFiles(std::vector<SeriesFile>& files) const;
     bool ChooseAxes(int axes[3]) const;
-    void CheckSpacing(const std::vector<SeriesFile>& files) const;
+    // Gives each frame of the files its slice index along the normal, or leaves it out, and says so;
+    // the number of slices, or 0 when the files give no positions (each frame is then one slice in
+    // the files' order).
+    int PlaceSlices(std::vector<SeriesFile>& files, bool multiFrame);
+    void AddNotice(const QString& text);
+    SliceMapping MapSlices() const;
+    // Slices no file gave, between two that are there, are made from those two.
+    void FillMissingSlices(const std::vector<Layer*>& layers) const;
     bool DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers,
         SliceClaims* claims);
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
-        int firstIndex, SliceClaims* claims, SampleTable& table, std::string& reason) const;
+        const std::vector<int>& slices, SliceClaims* claims, SampleTable& table, std::string& reason) const;
     // Whether a slice of the series lies in the chosen slice's stack; if not, why.
     bool FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const;
     void Fail(const std::wstring& filePath, const std::string& reason);
@@ -98,6 +121,9 @@ private:
     bool m_chosenHasPosition = false;
     std::wstring m_failure;
     std::wstring m_notice;
+    // The patient position of each slice, missing ones between their neighbours; empty without positions.
+    std::vector<Math::Point> m_slicePositions;
+    std::vector<SliceGap> m_gaps;
     static bool s_plainImagesForced;
 };
 
