@@ -1,6 +1,8 @@
 #include "programs/Byx/StatusWindow.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -19,6 +21,8 @@ StatusWindow::StatusWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral(" "));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(543, 56);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -73,6 +77,15 @@ StatusWindow* StatusWindow::Show()
     if (!g_window) {
         g_window = new StatusWindow;
         g_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Centred on the screen, and never taking the focus: placed where the window manager puts new
+    // windows (the top left), it covered the tool bar, and the user's next click there only hid it.
+    if (!g_window->isVisible()) {
+        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            g_window->move(screen->availableGeometry().center() - g_window->rect().center());
     }
     g_window->show();
     return g_window;

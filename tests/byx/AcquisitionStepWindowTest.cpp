@@ -2,6 +2,7 @@
 // toggle, the bar's right end, the title), the view buttons by record kind and the pictures they
 // put on the canvas.
 #include "programs/Byx/AcquisitionStepWindow.h"
+#include "programs/Byx/StatusWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
@@ -18,11 +19,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
@@ -335,4 +339,35 @@ TEST_F(AcquisitionStepWindowTest, TheFirstClickAfterSaveIsNotSwallowed)
     QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at(5));
     ZelkTest::WaitForEffect([&] { return prints == 1; });
     ASSERT_EQ(prints, 1);
+}
+
+// Saving shows the status window for two seconds; it stands in the middle of the screen, not over the
+// bar: the user's next click on "Next" or "Print" lands on the
+// button under the pointer (the top window there, as the display delivers it), never on it.
+TEST_F(AcquisitionStepWindowTest, TheStatusWindowOfASaveLeavesTheBarToTheUser)
+{
+    AcquisitionStepWindow& window = Open();
+    window.move(0, 0);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    int prints = 0;
+    window.printRequested = [&] { ++prints; };
+    // The pointer is on Save when the user clicks it.
+    QCursor::setPos(window.Button(11)->mapToGlobal(window.Button(11)->rect().center()));
+    QTest::mouseClick(window.Button(11), Qt::LeftButton, Qt::NoModifier, window.Button(11)->rect().center());
+    Byx::StatusWindow* status = Byx::StatusWindow::Current();
+    ASSERT_TRUE(status && status->isVisible()) << "the save shows its progress";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((status->frameGeometry().center() - screen.center()).manhattanLength(), 40);
+    for (int index : {0, 1, 5}) {
+        const QPoint global = window.Button(index)->mapToGlobal(window.Button(index)->rect().center());
+        EXPECT_EQ(QApplication::topLevelAt(global), &window) << "bar button " << index << " is covered";
+    }
+    // The click as the display delivers it: to the top window at that place.
+    const QPoint print = window.Button(5)->mapToGlobal(window.Button(5)->rect().center());
+    QWidget* top = QApplication::topLevelAt(print);
+    ASSERT_NE(top, nullptr);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, top->mapFromGlobal(print));
+    ZelkTest::WaitForEffect([&] { return prints == 1; });
+    EXPECT_EQ(prints, 1);
+    status->close();
 }
