@@ -42,6 +42,7 @@ TARGETS=(
   "zelk_jaw_motion_fuzzer jawmotion zelk_zebris_tests JawMotionFuzzSeeds.*"
   "plexa_model_file_fuzzer plexamodel plexa_tests PlexaModelFileFuzzSeeds.*"
   "byx_objects_fuzzer byxobjects byx_tests ElementiTest.FuzzSeeds*"
+  "byx_patient_archive_fuzzer patientarchive byx_tests PatientArchiveFuzzSeeds.*"
   "byx_old_project_fuzzer byxoldproject byx_old_tests ByxOldToothDraftTest.FuzzSeeds*"
   "zelk_settings_file_fuzzer settings zelk_applicationsettings_tests ApplicationSettingsFileTest.FuzzSeeds*"
   "zelk_interview_template_fuzzer interview zelk_interview_tests InterviewFuzzSeeds.*"

@@ -6,6 +6,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/UcByx.h"
+#include "programs/older/IconToolButton.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"

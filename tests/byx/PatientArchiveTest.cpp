@@ -1,6 +1,7 @@
 // The patient archive: its INI lists, numbering, deletions and duplicates, and the patient, record
 // and case windows that fill it, answered through the program's dialogs.
 #include "ArchiveFixture.h"
+#include "PatientArchiveFuzzTarget.h"
 
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/PatientArchive.h"
@@ -13,6 +14,7 @@
 #include "programs/older/IniFile.h"
 
 #include "support/ActiveWindow.h"
+#include "support/FuzzFiles.h"
 #include "support/FakeUserDialogs.h"
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
@@ -381,4 +383,65 @@ TEST(PatientArchiveModesTest, AMadeArchiveIsTheUsersAlone)
         EXPECT_FALSE(QFile::permissions(path) & others);
         EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
     }
+}
+
+// Lists hold what their file holds, in number order up to the highest number they give, whatever
+// that number claims; a list too long for any patient is cut, with a log line.
+TEST_F(PatientArchiveTest, ListsHoldTheSectionsTheFileHasWithinTheirLimits)
+{
+    const QString radio = PatientArchive::RecordList(m_patient);
+    m_dir.WriteFile(QDir(m_dir.Path()).relativeFilePath(radio),
+        "[Globale]\r\nUltimaRadiografia=2000000000\r\n[Radio00007]\r\nData=07\r\n[Radio00002]\r\nData=02\r\n"
+        "[radio00002]\r\nData=again\r\n[RadioX]\r\nData=x\r\n[Radio00003]\r\nData=\r\n");
+    EXPECT_EQ(Sections(PatientArchive::ListRecords(m_patient)),
+        (QStringList { QStringLiteral("Radio00002"), QStringLiteral("Radio00007"), QStringLiteral("RadioX") }));
+    EXPECT_EQ(PatientArchive::ListRecords(m_patient)[0].data, QStringLiteral("02")) << "the first of two spellings";
+
+    QByteArray many = "[Globale]\r\nUltimaRadiografia=99999\r\n";
+    for (int n = 1; n <= 2500; ++n)
+        many += QStringLiteral("[Radio%1]\r\nData=d\r\n").arg(n, 5, 10, QLatin1Char('0')).toLatin1();
+    m_dir.WriteFile(QDir(m_dir.Path()).relativeFilePath(radio), many);
+    const std::vector<Byx::RecordEntry> cut = PatientArchive::ListRecords(m_patient);
+    ASSERT_EQ(cut.size(), PatientArchive::kListedLimit);
+    EXPECT_EQ(cut.back().section, QStringLiteral("Radio02000"));
+
+    m_dir.WriteFile(QDir(m_dir.Path()).relativeFilePath(radio),
+        "[Radio00001]\r\nData=d\r\n" + QByteArray(int(PatientArchive::kListFileLimit), ' '));
+    EXPECT_TRUE(PatientArchive::ListRecords(m_patient).empty());
+}
+
+// The seeds of the archive's fuzz target: lists and databases as imported patients bring them, the
+// hostile ones included; with ZELK_FUZZ_SEEDS set they go to its "patientarchive" subfolder.
+TEST(PatientArchiveFuzzSeeds, KeepTheirPromises)
+{
+    ZelkTest::TempDir dir;
+    Older::DesktopDatabase db;
+    QString error;
+    const QString database = dir.FilePath(QStringLiteral("Data.mdb"));
+    ASSERT_TRUE(db.Create(database, error)) << error.toStdString();
+    ASSERT_TRUE(PatientArchive::CreatePatientTable(db, error)) << error.toStdString();
+    for (const char* directory : { "00001", "../../outside", "..", "", "00002/../../outside" })
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Directory) VALUES ('Rossi', ?)"),
+            { QString::fromLatin1(directory) }, error)) << error.toStdString();
+    db.Close();
+    const QByteArray mdb = [&] {
+        QFile file(database);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(mdb.isEmpty());
+    const QByteArray radio = "[Globale]\r\nUltimaRadiografia=2\r\n[Radio00001]\r\nData=03/04/2020\r\nTipo=Gesso\r\n"
+                             "[Radio00002]\r\nData=04/04/2020\r\nOggetto=3DModel\r\n";
+    const QByteArray casi = "[Globale]\r\nUltimaBrylan=1\r\n[Brylan00001]\r\nNome=Primo\r\nData=03/04/2020\r\nProtetto=0\r\n";
+    const std::vector<QByteArray> seeds = {
+        ZelkTest::JoinFuzzParts({ radio, casi }),
+        ZelkTest::JoinFuzzParts({ "[Globale]\r\nUltimaRadiografia=2000000000\r\n[Radio00001]\r\nData=d\r\n",
+            "[Globale]\r\nUltimaBrylan=2000000000\r\n[Brylan00001]\r\nNome=n\r\n" }),
+        ZelkTest::JoinFuzzParts({ "[../../outside]\r\nData=d\r\n[Radio/..]\r\nData=d\r\n[Radio..]\r\nData=d\r\n",
+            "[Brylan/../../..]\r\nNome=n\r\n[..]\r\nNome=n\r\n" }),
+        ZelkTest::JoinFuzzParts({ radio, casi, mdb }),
+        ZelkTest::JoinFuzzParts({ radio, casi, QByteArray(), "Rossi|00001\nVerdi|../../outside\nBianchi|..\nNeri|\n" }),
+    };
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzPatientArchive(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("patientarchive", seeds));
 }
