@@ -12,23 +12,6 @@
 
 namespace ZelkTest {
 
-namespace {
-
-// The picture names the case names: loading reads those files, so a name that leaves the case
-// folder (a device, another user's file) is not handed to the loader here.
-bool PicturesInTheCaseFolder(const QString& ou0)
-{
-    ByxOld::SequentialReader reader;
-    if (!reader.Open(ou0))
-        return false;
-    QString item;
-    for (int i = 0; i < 4 && reader.Item(item); ++i)
-        if (i > 0 && (item.contains(QLatin1Char('/')) || item.contains(QLatin1Char('\\')) || item.startsWith(QLatin1Char('.'))))
-            return false;
-    return true;
-}
-
-} // namespace
 
 bool FuzzByxOldProject(const std::uint8_t* data, std::size_t size)
 {
@@ -61,8 +44,6 @@ bool FuzzByxOldProject(const std::uint8_t* data, std::size_t size)
     if (tooth.Read(QDir(folder).filePath(QStringLiteral("tooth.txt")), error) != error.isEmpty())
         return false;
 
-    if (!PicturesInTheCaseFolder(QDir(folder).filePath(QStringLiteral("Project.OU0"))))
-        return true;
     const QString handOver = WriteFuzzFile(QStringLiteral("Boot.ini"),
         "[Boot]\r\nNome=Ada\r\nCognome=Neri\r\nNomeCaso=Primo\r\nDirectory=" + folder.toLocal8Bit() + "\r\n");
     ByxOld::Workspace workspace;

@@ -28,6 +28,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using namespace ByxOld;
 
 namespace {
@@ -337,4 +339,35 @@ TEST_F(ByxOldStartupTest, AMetafileXrayIsShownOnTheCanvas)
     ASSERT_TRUE(green() > 100) << "the metafile's green rectangle is not on the canvas";
     dialogs.nextYes = true;
     window->close();
+}
+
+// The pictures the project names go into the case's cache and out with the patient: only regular
+// files of the case folder are loaded; a name leading elsewhere, a link out of it or a FIFO is
+// refused by name, and nothing is cached.
+TEST_F(ByxOldStartupTest, PictureNamesStayInTheCaseFolder)
+{
+    const QString other = m_dir.FilePath(QStringLiteral("Patient/other"));
+    QDir().mkpath(other);
+    ASSERT_TRUE(QFile::copy(QDir(m_case).filePath(QStringLiteral("upper.bmp")), QDir(other).filePath(QStringLiteral("secret.bmp"))));
+    ASSERT_TRUE(QFile::link(QDir(other).filePath(QStringLiteral("secret.bmp")), QDir(m_case).filePath(QStringLiteral("link.bmp"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(QDir(m_case).filePath(QStringLiteral("fifo.bmp"))).constData(), 0600), 0);
+    const char* const names[] = { "../other/secret.bmp", "link.bmp", "fifo.bmp", "/etc/passwd", ".." };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        WriteProject(QByteArray("\"OU0\",\"") + name + "\",\"lower.bmp\",\"xray.jpg\",12.5\r\n");
+        Workspace w;
+        const CaseLoader::Result result = Load(w);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorText, 72);
+        EXPECT_EQ(result.detail, QStringLiteral("Project.OU0 names the picture \"%1\", which is not a file of the case folder")
+                                     .arg(QString::fromLatin1(name)));
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_case).filePath(QStringLiteral("Bitmap1.tmp"))));
+    }
+    // The project file itself a FIFO: refused as unreadable, not waited on.
+    QFile::remove(QDir(m_case).filePath(QStringLiteral("Project.OU0")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(QDir(m_case).filePath(QStringLiteral("Project.OU0"))).constData(), 0600), 0);
+    Workspace w;
+    const CaseLoader::Result result = Load(w);
+    EXPECT_EQ(result.errorText, 72);
+    EXPECT_EQ(result.detail, QStringLiteral("Project.OU0 cannot be opened"));
 }

@@ -314,7 +314,10 @@ TEST_F(ByxOldToothDraftTest, FuzzSeedsKeepTheirPromises)
     const QByteArray ou1 = "OU1\r\nnot used\r\nnot used\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n";
     const QByteArray ou2 = "OU2\r\nnot used\r\n-200,0,200,0\r\n";
     const std::vector<QByteArray> seeds = {ZelkTest::JoinFuzzParts({ou0, ou1, ou2, incisor.readAll()}),
-        ZelkTest::JoinFuzzParts({ou0, ou1, "OU2\r\nnot used\r\n5,0,5,10\r\n", empty.readAll()})};
+        ZelkTest::JoinFuzzParts({ou0, ou1, "OU2\r\nnot used\r\n5,0,5,10\r\n", empty.readAll()}),
+        // Picture names the loader must refuse itself: elsewhere, a device, the folder above.
+        ZelkTest::JoinFuzzParts({"\"OU0\",\"../other/secret.ppm\",\"/dev/zero\",\"..\",12.5\r\n", ou1, ou2}),
+        ZelkTest::JoinFuzzParts({"\"OU0\",\"Project.OU1\",\"/etc/passwd\",\"xray.jpg\",12.5\r\n", ou1, ou2})};
     for (const QByteArray& seed : seeds)
         EXPECT_TRUE(ZelkTest::FuzzByxOldProject(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
     EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("byxoldproject", seeds));

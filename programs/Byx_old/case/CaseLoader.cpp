@@ -48,7 +48,9 @@ public:
         : m_name(QString::fromLatin1(name))
         , m_detail(detail)
     {
-        m_open = m_reader.Open(CaseFile(folder, m_name));
+        // Only a regular file: a FIFO or a device would hold the load up.
+        const QString path = CaseFile(folder, m_name);
+        m_open = QFileInfo(path).isFile() && m_reader.Open(path);
         if (!m_open)
             m_detail = m_name + QStringLiteral(" cannot be opened");
     }
@@ -82,11 +84,31 @@ private:
     int m_count = 0;
 };
 
+// A picture the project names is a file of the case folder: its pictures are copied into the case's
+// cache, which goes out with the patient, so a name with a folder part or a link leading out of the
+// folder is refused, and so is anything but a regular file (a FIFO would hold the load up). A
+// picture that is not there is left to the loader, as before.
+bool PictureInCase(const QString& folder, const QString& name, QString& detail)
+{
+    const QFileInfo info(CaseFile(folder, name));
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+    const bool absent = !info.exists() && !info.isSymLink();
+    if (plain && (absent || (info.isFile() && QFileInfo(info.canonicalFilePath()).absolutePath() == root)))
+        return true;
+    detail = QStringLiteral("Project.OU0 names the picture \"%1\", which is not a file of the case folder").arg(name);
+    return false;
+}
+
 bool ReadProjectFiles(const QString& folder, ProjectFiles& p, QString& detail)
 {
     ProjectReader ou0(folder, "Project.OU0", detail);
     if (!ou0.Item(p.firstOU0) || !ou0.Item(p.upperName) || !ou0.Item(p.lowerName) || !ou0.Item(p.xrayName) || !ou0.Number(p.scale))
         return false;
+    for (const QString* picture : { &p.upperName, &p.lowerName, &p.xrayName })
+        if (!PictureInCase(folder, *picture, detail))
+            return false;
     ProjectReader ou1(folder, "Project.OU1", detail);
     QString unused;
     if (!ou1.Line(p.firstOU1) || !ou1.Line(unused) || !ou1.Line(unused) || !ou1.Number(p.xA1) || !ou1.Number(p.yA1)
