@@ -28,19 +28,47 @@ LANGUAGES = {
     "dk": "da_DK", "vn": "vi_VN", "fr": "fr_FR", "es": "es_ES", "tr": "tr_TR",
 }
 # The languages whose every text is translated; the check keeps them so.
-CHECKED = ("en", "pl")
+CHECKED = ("en", "pl", "it")
 
 
 def ts_path(root, code):
     return os.path.join(root, FOLDER, "surgery_%s.ts" % code)
 
 
+# A file-local helper that translates its one argument in a fixed context, such as
+#   QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+# lupdate does not know it; the texts its calls in the same file pass are given to lupdate here.
+HELPER = re.compile(r'(?:QString|std::wstring)\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*'
+                    r'return\s+Q(?:Core)?Application::translate\(\s*"([^"]+)"\s*,\s*\2\s*\)')
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+
+
+def helper_texts(root):
+    lines = []
+    for folder in SOURCES:
+        for directory, _, names in os.walk(os.path.join(root, folder)):
+            for name in sorted(names):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                with open(os.path.join(directory, name), encoding="utf-8") as f:
+                    text = f.read()
+                for helper in HELPER.finditer(text):
+                    call = re.compile(r'\b%s\(\s*(%s)\s*[,)]' % (helper.group(1), LITERAL))
+                    for literal in call.finditer(text):
+                        lines.append('QT_TRANSLATE_NOOP("%s", %s);' % (helper.group(3), literal.group(1)))
+    return lines
+
+
 def lupdate(root, files):
     tool = shutil.which("lupdate") or "/usr/lib/qt5/bin/lupdate"
     include = ["-I", root, "-I", os.path.join(root, "build-scripts/vexa")]
-    cmd = [tool, "-silent", "-locations", "none", "-no-obsolete"] + include
-    cmd += [os.path.join(root, s) for s in SOURCES] + ["-ts"] + files
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
+    with tempfile.TemporaryDirectory() as scratch:
+        helpers = os.path.join(scratch, "HelperTexts.cpp")
+        with open(helpers, "w", encoding="utf-8") as f:
+            f.write("\n".join(helper_texts(root)) + "\n")
+        cmd = [tool, "-silent", "-locations", "none", "-no-obsolete"] + include
+        cmd += [os.path.join(root, s) for s in SOURCES] + [helpers, "-ts"] + files
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
 
 
 def messages(path):

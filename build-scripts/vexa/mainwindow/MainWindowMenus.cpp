@@ -431,11 +431,11 @@ void MainWindow::ShowTabWithTitle(int index, const char* title, bool setupStep)
         m_finalPositionAction->setEnabled(setupStep);
 }
 
-void MainWindow::ShowTabObject3DActionTriggered() { ShowTabWithTitle(Objects3DTab, QT_TR_NOOP("Objects 3D"), false); }
-void MainWindow::ShowTabVectorsActionTriggered() { ShowTabWithTitle(VectorsTab, QT_TR_NOOP("Vectors"), false); }
-void MainWindow::ShowTabAutoSetupActionTriggered() { ShowTabWithTitle(AutoSetupTab, QT_TR_NOOP("Auto setup"), true); }
-void MainWindow::ShowInterviewActionTriggered() { ShowTabWithTitle(InterviewTab, QT_TR_NOOP("Interview"), false); }
-void MainWindow::ShowTabGuideActionTriggered() { ShowTabWithTitle(GuideTab, QT_TR_NOOP("Guide"), false); }
+void MainWindow::ShowTabObject3DActionTriggered() { ShowTabWithTitle(Objects3DTab, QT_TRANSLATE_NOOP("MainWindow", "Objects 3D"), false); }
+void MainWindow::ShowTabVectorsActionTriggered() { ShowTabWithTitle(VectorsTab, QT_TRANSLATE_NOOP("MainWindow", "Vectors"), false); }
+void MainWindow::ShowTabAutoSetupActionTriggered() { ShowTabWithTitle(AutoSetupTab, QT_TRANSLATE_NOOP("MainWindow", "Auto setup"), true); }
+void MainWindow::ShowInterviewActionTriggered() { ShowTabWithTitle(InterviewTab, QT_TRANSLATE_NOOP("MainWindow", "Interview"), false); }
+void MainWindow::ShowTabGuideActionTriggered() { ShowTabWithTitle(GuideTab, QT_TRANSLATE_NOOP("MainWindow", "Guide"), false); }
 
 void MainWindow::RaiseGuideTab(int tabType)
 {

@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Standart deviation</source>
+        <translation>Standart deviation</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
@@ -55,10 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CustomPictureWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>POSITIVE</source>
+        <translation>POSITIVE</translation>
+    </message>
+    <message>
+        <source>NEGATIVE</source>
+        <translation>NEGATIVE</translation>
+    </message>
+    <message>
+        <source>TEMPORARY NEGATIVE</source>
+        <translation>TEMPORARY NEGATIVE</translation>
+    </message>
+    <message>
+        <source>NEGATIVE BY DEVICE</source>
+        <translation>NEGATIVE BY DEVICE</translation>
     </message>
 </context>
 <context>
@@ -96,6 +158,22 @@
     <message>
         <source>[Unknown]</source>
         <translation>[Unknown]</translation>
+    </message>
+    <message>
+        <source>Vector 2</source>
+        <translation>Vector 2</translation>
+    </message>
+    <message>
+        <source>Vector 1</source>
+        <translation>Vector 1</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Center of resistance</source>
+        <translation>Center of resistance</translation>
     </message>
 </context>
 <context>
@@ -166,6 +244,14 @@ between teeth</source>
         <translation>Checking collisions
 between teeth</translation>
     </message>
+    <message>
+        <source>Creating boolean object...</source>
+        <translation>Creating boolean object...</translation>
+    </message>
+    <message>
+        <source>Splitting object...</source>
+        <translation>Splitting object...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -179,6 +265,37 @@ between teeth</translation>
     <message>
         <source>tooth: </source>
         <translation>tooth: </translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobMerger</name>
+    <message>
+        <source>No geometry loaded</source>
+        <translation>No geometry loaded</translation>
+    </message>
+    <message>
+        <source>No named matrices</source>
+        <translation>No named matrices</translation>
+    </message>
+    <message>
+        <source>No teeth</source>
+        <translation>No teeth</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Merging</translation>
+    </message>
+    <message>
+        <source>Merging failed: %1 could not be joined in %2</source>
+        <translation>Merging failed: %1 could not be joined in %2</translation>
+    </message>
+    <message>
+        <source> upper - merged</source>
+        <translation> upper - merged</translation>
+    </message>
+    <message>
+        <source> lower - merged DONE</source>
+        <translation> lower - merged DONE</translation>
     </message>
 </context>
 <context>
@@ -264,6 +381,50 @@ between teeth</translation>
     <message>
         <source>Height above implant</source>
         <translation>Height above implant</translation>
+    </message>
+    <message>
+        <source>Remove implant</source>
+        <translation>Remove implant</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected implant?</source>
+        <translation>Are you sure you want to remove selected implant?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Can not align selected abutment: top segment angle would be too wide</source>
+        <translation>Can not align selected abutment: top segment angle would be too wide</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Export error</translation>
+    </message>
+    <message>
+        <source>Error during file export</source>
+        <translation>Error during file export</translation>
+    </message>
+    <message>
+        <source>Checking safety zones</source>
+        <translation>Checking safety zones</translation>
+    </message>
+    <message>
+        <source>Please check distance between</source>
+        <translation>Please check distance between</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>File upload</source>
+        <translation>File upload</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
+        <translation>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</translation>
     </message>
 </context>
 <context>
@@ -1923,6 +2084,128 @@ between teeth</translation>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
         <translation>Transverse (x) distances relative to the Mid-Sagittal Plane</translation>
     </message>
+    <message>
+        <source>Objects 3D</source>
+        <translation>Objects 3D</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Auto setup</source>
+        <translation>Auto setup</translation>
+    </message>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>no permission to read the file</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>a file stands where the folder should be</source>
+        <translation>a file stands where the folder should be</translation>
+    </message>
+    <message>
+        <source>the folder takes no new files (no permission or a read-only disk)</source>
+        <translation>the folder takes no new files (no permission or a read-only disk)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>The image folders are not set.</source>
+        <translation>The image folders are not set.</translation>
+    </message>
+    <message>
+        <source>Creating the ISO file was cancelled.</source>
+        <translation>Creating the ISO file was cancelled.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
+        <translation>The program that writes ISO files (xorriso or genisoimage) is not installed.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files could not be started.</source>
+        <translation>The program that writes ISO files could not be started.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files did not finish in time.</source>
+        <translation>The program that writes ISO files did not finish in time.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files failed (exit code %1).</source>
+        <translation>The program that writes ISO files failed (exit code %1).</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be written.</source>
+        <translation>The ISO file could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis: </source>
+        <translation>Rotation around long-axis: </translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>NamedMatricesManager</name>
+    <message>
+        <source>Initial position</source>
+        <translation>Initial position</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Manual setup</translation>
+    </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
@@ -2481,6 +2764,66 @@ between teeth</translation>
         <source>Last opened %1</source>
         <translation>Last opened %1</translation>
     </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message>
+        <source>You have picked %1 point(s)</source>
+        <translation>You have picked %1 point(s)</translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation>Right mouse click on the model to pick point for superimposition</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
+        <translation>Right mouse click to pick cephalometry point %1 [ %2 ]</translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation>Collision detected</translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation>Rotation %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation>Panning %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <source>Select point for cut</source>
+        <translation>Select point for cut</translation>
+    </message>
+    <message>
+        <source>Input calculation name:</source>
+        <translation>Input calculation name:</translation>
+    </message>
+    <message>
+        <source>Calculation type:</source>
+        <translation>Calculation type:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Creating motion set...</source>
+        <translation>Creating motion set...</translation>
+    </message>
+    <message>
+        <source>Calculating setup steps...</source>
+        <translation>Calculating setup steps...</translation>
+    </message>
+    <message>
+        <source>Analysing model...</source>
+        <translation>Analysing model...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2644,6 +2987,58 @@ between teeth</translation>
     <message>
         <source>Implant properties</source>
         <translation>Implant properties</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>StandardToolbar</source>
+        <translation>StandardToolbar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>EditToolbar</source>
+        <translation>EditToolbar</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>ViewToolbar</source>
+        <translation>ViewToolbar</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>OperationsToolbar</source>
+        <translation>OperationsToolbar</translation>
+    </message>
+    <message>
+        <source>View operations</source>
+        <translation>View operations</translation>
+    </message>
+    <message>
+        <source>ViewOperationsToolbar</source>
+        <translation>ViewOperationsToolbar</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>VisibilityToolbar</source>
+        <translation>VisibilityToolbar</translation>
+    </message>
+    <message>
+        <source>ImplantPropertiesToolbar</source>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>LP</source>
+        <translation>Lp.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Znak</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalna</translation>
+    </message>
+    <message>
+        <source>Standart deviation</source>
+        <translation>Odchylenie standardowe</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Różnica</translation>
+    </message>
+</context>
+<context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
@@ -55,10 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CustomPictureWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>POSITIVE</source>
+        <translation>POZYTYWNA</translation>
+    </message>
+    <message>
+        <source>NEGATIVE</source>
+        <translation>NEGATYWNA</translation>
+    </message>
+    <message>
+        <source>TEMPORARY NEGATIVE</source>
+        <translation>CZASOWO NEGATYWNA</translation>
+    </message>
+    <message>
+        <source>NEGATIVE BY DEVICE</source>
+        <translation>NEGATYWNA ZE WZGLĘDU NA APARAT</translation>
     </message>
 </context>
 <context>
@@ -96,6 +158,22 @@
     <message>
         <source>[Unknown]</source>
         <translation>[Nieznane]</translation>
+    </message>
+    <message>
+        <source>Vector 2</source>
+        <translation>Wektor 2</translation>
+    </message>
+    <message>
+        <source>Vector 1</source>
+        <translation>Wektor 1</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Center of resistance</source>
+        <translation>Środek oporu</translation>
     </message>
 </context>
 <context>
@@ -166,6 +244,14 @@ between teeth</source>
         <translation>Sprawdzanie kolizji
 między zębami</translation>
     </message>
+    <message>
+        <source>Creating boolean object...</source>
+        <translation>Tworzenie obiektu logicznego...</translation>
+    </message>
+    <message>
+        <source>Splitting object...</source>
+        <translation>Dzielenie obiektu...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -179,6 +265,37 @@ między zębami</translation>
     <message>
         <source>tooth: </source>
         <translation>ząb: </translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobMerger</name>
+    <message>
+        <source>No geometry loaded</source>
+        <translation>Nie wczytano geometrii</translation>
+    </message>
+    <message>
+        <source>No named matrices</source>
+        <translation>Brak nazwanych macierzy</translation>
+    </message>
+    <message>
+        <source>No teeth</source>
+        <translation>Brak zębów</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>Merging failed: %1 could not be joined in %2</source>
+        <translation>Scalanie nie powiodło się: nie można połączyć %1 w %2</translation>
+    </message>
+    <message>
+        <source> upper - merged</source>
+        <translation> górne – scalone</translation>
+    </message>
+    <message>
+        <source> lower - merged DONE</source>
+        <translation> dolne – scalone GOTOWE</translation>
     </message>
 </context>
 <context>
@@ -264,6 +381,50 @@ między zębami</translation>
     <message>
         <source>Height above implant</source>
         <translation>Wysokość nad implantem</translation>
+    </message>
+    <message>
+        <source>Remove implant</source>
+        <translation>Usuń implant</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected implant?</source>
+        <translation>Czy na pewno chcesz usunąć wybrany implant?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Can not align selected abutment: top segment angle would be too wide</source>
+        <translation>Nie można wyrównać wybranego łącznika: kąt górnego segmentu byłby zbyt duży</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Błąd eksportu</translation>
+    </message>
+    <message>
+        <source>Error during file export</source>
+        <translation>Błąd podczas eksportu pliku</translation>
+    </message>
+    <message>
+        <source>Checking safety zones</source>
+        <translation>Sprawdzanie stref bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>Please check distance between</source>
+        <translation>Sprawdź odległość między</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>File upload</source>
+        <translation>Wysyłanie pliku</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
+        <translation>Nic nie wyeksportowano: scena nie zawiera modelu ani implantu z tuleją prowadzącą.</translation>
     </message>
 </context>
 <context>
@@ -1923,6 +2084,128 @@ między zębami</translation>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
         <translation>Odległości poprzeczne (x) względem płaszczyzny pośrodkowej</translation>
     </message>
+    <message>
+        <source>Objects 3D</source>
+        <translation>Obiekty 3D</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>Wektory</translation>
+    </message>
+    <message>
+        <source>Auto setup</source>
+        <translation>Autoustawienie</translation>
+    </message>
+    <message>
+        <source>Interview</source>
+        <translation>Wywiad</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Prowadnica</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to jest folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>no permission to read the file</source>
+        <translation>brak uprawnień do odczytu pliku</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>a file stands where the folder should be</source>
+        <translation>w miejscu folderu znajduje się plik</translation>
+    </message>
+    <message>
+        <source>the folder takes no new files (no permission or a read-only disk)</source>
+        <translation>folder nie przyjmuje nowych plików (brak uprawnień lub dysk tylko do odczytu)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>The image folders are not set.</source>
+        <translation>Foldery obrazów nie są ustawione.</translation>
+    </message>
+    <message>
+        <source>Creating the ISO file was cancelled.</source>
+        <translation>Tworzenie pliku ISO zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
+        <translation>Program zapisujący pliki ISO (xorriso lub genisoimage) nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files could not be started.</source>
+        <translation>Nie można uruchomić programu zapisującego pliki ISO.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files did not finish in time.</source>
+        <translation>Program zapisujący pliki ISO nie zakończył pracy na czas.</translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files failed (exit code %1).</source>
+        <translation>Program zapisujący pliki ISO zakończył się błędem (kod wyjścia %1).</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be written.</source>
+        <translation>Nie można zapisać pliku ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation>stopni</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis: </source>
+        <translation>Obrót wokół osi długiej: </translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+</context>
+<context>
+    <name>NamedMatricesManager</name>
+    <message>
+        <source>Initial position</source>
+        <translation>Pozycja początkowa</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Ustawienie ręczne</translation>
+    </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
@@ -2481,6 +2764,66 @@ między zębami</translation>
         <source>Last opened %1</source>
         <translation>Ostatnio otwarty %1</translation>
     </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Wybrano: %1</translation>
+    </message>
+    <message>
+        <source>You have picked %1 point(s)</source>
+        <translation>Wskazano punktów: %1</translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation>Kliknij prawym przyciskiem myszy model, aby wskazać punkt do nałożenia</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt cefalometryczny %1 [ %2 ]</translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation>Wykryto kolizję</translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation>Obrót %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation>Przesunięcie %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <source>Select point for cut</source>
+        <translation>Wskaż punkt cięcia</translation>
+    </message>
+    <message>
+        <source>Input calculation name:</source>
+        <translation>Podaj nazwę obliczenia:</translation>
+    </message>
+    <message>
+        <source>Calculation type:</source>
+        <translation>Typ obliczenia:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Creating motion set...</source>
+        <translation>Tworzenie zestawu ruchów...</translation>
+    </message>
+    <message>
+        <source>Calculating setup steps...</source>
+        <translation>Obliczanie etapów ustawienia...</translation>
+    </message>
+    <message>
+        <source>Analysing model...</source>
+        <translation>Analizowanie modelu...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2644,6 +2987,58 @@ między zębami</translation>
     <message>
         <source>Implant properties</source>
         <translation>Właściwości implantu</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>StandardToolbar</source>
+        <translation>StandardToolbar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>EditToolbar</source>
+        <translation>EditToolbar</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Widoki</translation>
+    </message>
+    <message>
+        <source>ViewToolbar</source>
+        <translation>ViewToolbar</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operacje</translation>
+    </message>
+    <message>
+        <source>OperationsToolbar</source>
+        <translation>OperationsToolbar</translation>
+    </message>
+    <message>
+        <source>View operations</source>
+        <translation>Operacje widoku</translation>
+    </message>
+    <message>
+        <source>ViewOperationsToolbar</source>
+        <translation>ViewOperationsToolbar</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Widoczność</translation>
+    </message>
+    <message>
+        <source>VisibilityToolbar</source>
+        <translation>VisibilityToolbar</translation>
+    </message>
+    <message>
+        <source>ImplantPropertiesToolbar</source>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>

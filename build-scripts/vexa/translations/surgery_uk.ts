@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>LP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standart deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
@@ -55,9 +90,36 @@
     </message>
 </context>
 <context>
+    <name>CustomPictureWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSITIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEGATIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEMPORARY NEGATIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEGATIVE BY DEVICE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -95,6 +157,22 @@
     </message>
     <message>
         <source>[Unknown]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center of resistance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -165,6 +243,14 @@
 between teeth</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Creating boolean object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitting object...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -177,6 +263,37 @@ between teeth</source>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobMerger</name>
+    <message>
+        <source>No geometry loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No named matrices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging failed: %1 could not be joined in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> upper - merged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> lower - merged DONE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,6 +379,50 @@ between teeth</source>
     </message>
     <message>
         <source>Height above implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected implant?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not align selected abutment: top segment angle would be too wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error during file export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking safety zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check distance between</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1922,6 +2083,128 @@ between teeth</source>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Objects 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no permission to read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file stands where the folder should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder takes no new files (no permission or a read-only disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image folders are not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the ISO file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files did not finish in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that writes ISO files failed (exit code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NamedMatricesManager</name>
+    <message>
+        <source>Initial position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
@@ -2480,6 +2763,66 @@ between teeth</source>
         <source>Last opened %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have picked %1 point(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select point for cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input calculation name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating motion set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating setup steps...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysing model...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2642,6 +2985,58 @@ between teeth</source>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StandardToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EditToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ViewToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OperationsToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ViewOperationsToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VisibilityToolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImplantPropertiesToolbar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

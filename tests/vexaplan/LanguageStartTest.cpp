@@ -1,0 +1,136 @@
+#include "support/ActiveWindow.h"
+#include "support/FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "application/StartUp.h"
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/LanguageDialog.h"
+#include "zelk/components/MyDockWidget.h"
+#include "zelk/utils/Log.h"
+
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+using Vexa::StartUp;
+
+namespace {
+
+// What a user of each language reads after starting the program in it: the first two menus, the
+// objects tab's button and title, the language dialog and a question's Yes button (Qt's own text).
+struct Language {
+    int number;
+    const char* name;
+    const char* fileMenu;
+    const char* editMenu;
+    const char* tabButton;
+    const char* tabTitle;
+    const char* dialogTitle;
+    const char* dialogApply;
+    const char* yes;
+    Qt::LayoutDirection direction;
+};
+
+const Language kLanguages[] = {
+    { 2, "Polish", "&Plik", "&Edycja", "Obiekt 3D", "Obiekty 3D", "Zmień język", "Zastosuj", "&Tak", Qt::LeftToRight },
+    { 3, "Italian", "&File", "&Modifica", "Oggetto 3D", "Oggetti 3D", "Cambia lingua", "Applica", "&S\u00ec",
+        Qt::LeftToRight },
+};
+
+class LanguageStartTest : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings::Instance().SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        StartUp::PrepareProcess();
+    }
+    void TearDown() override
+    {
+        Settings& settings = Settings::Instance();
+        QCoreApplication::removeTranslator(settings.GetProgramTranslator());
+        QCoreApplication::removeTranslator(settings.GetQtTranslator());
+        settings.SetLanguage(1);
+        settings.SetDocumentsDirectory(std::wstring());
+        Zelk::Utils::SetLogFilePrefix(std::wstring());
+    }
+    static QToolButton* TabSelectorButton(MainWindow* window, const QString& text)
+    {
+        for (QAction* action : window->GetTabSelector()->actions())
+            if (action->text() == text)
+                return qobject_cast<QToolButton*>(window->GetTabSelector()->widgetForAction(action));
+        return nullptr;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+};
+
+TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
+{
+    const Language& language = GetParam();
+    Settings::Instance().SetLanguage(language.number);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+    MainWindow* window = startUp.GetMainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QString::fromUtf8(language.fileMenu));
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("EditMenu"))->title(), QString::fromUtf8(language.editMenu));
+    EXPECT_EQ(window->layoutDirection(), language.direction);
+    EXPECT_EQ(QApplication::layoutDirection(), language.direction);
+
+    // The objects tab, offered once a study is open.
+    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
+    m_dialogs.nextFile = study;
+    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_NE(window->GetStudy(), nullptr);
+    QToolButton* tabButton = TabSelectorButton(window, QString::fromUtf8(language.tabButton));
+    ASSERT_NE(tabButton, nullptr) << "no tab button " << language.tabButton;
+    ASSERT_TRUE(tabButton->isVisible() && tabButton->isEnabled());
+    QTest::mouseClick(tabButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->GetTabDock()->windowTitle(), QString::fromUtf8(language.tabTitle));
+
+    // The language dialog, left with Cancel.
+    QString dialogTitle;
+    QString applyText;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
+            dialogTitle = choice->windowTitle();
+            applyText = choice->GetApplyButton()->text();
+        }
+    };
+    QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
+    ASSERT_TRUE(change->isEnabled());
+    change->trigger();
+    EXPECT_EQ(dialogTitle, QString::fromUtf8(language.dialogTitle));
+    EXPECT_EQ(applyText, QString::fromUtf8(language.dialogApply));
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+        QMessageBox::Yes | QMessageBox::No, window);
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes));
+    EXPECT_EQ(question.layoutDirection(), language.direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLanguages),
+    [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+} // namespace
