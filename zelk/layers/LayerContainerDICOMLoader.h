@@ -9,6 +9,7 @@
 #include <vector>
 
 class QString;
+class QStringList;
 
 namespace Zelk::Images {
 class ImageBuffer;
@@ -72,7 +73,17 @@ public:
     int volumeDimensions[3] = { 0, 0, 0 };
     float volumeVoxelSize[3] = { 0.0f, 0.0f, 0.0f };
 
-    struct SeriesFile;
+    // One file of the series as its header gives it.
+    struct SeriesFile {
+        std::wstring path;
+        std::int32_t instanceNumber = -1;
+        bool hasInstanceNumber = false;
+        std::vector<Math::Point> positions;
+        int frames = 1;
+        // The slice index of each frame, -1 for a frame left out.
+        std::vector<int> slices;
+        Math::Point FirstPosition() const { return positions.empty() ? Math::Point(0, 0, 0) : positions[0]; }
+    };
 
 private:
     // Slices the workers make themselves, one per frame; see DecodeFiles.
@@ -109,6 +120,9 @@ private:
     // Whether a slice of the series lies in the chosen slice's stack; if not, why.
     bool FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const;
     void Fail(const std::wstring& filePath, const std::string& reason);
+    static std::wstring FileName(const std::wstring& filePath);
+    // Up to a few names of a list, and how many more there are.
+    static QString SomeNames(const QStringList& names);
     // A series of ordinary pictures, every one a slice of grey levels.
     bool ExecutePlainImages(LayerContainer* volume, const std::vector<std::wstring>& names, const std::wstring& folder);
     static bool PlainImagesAllowed();
