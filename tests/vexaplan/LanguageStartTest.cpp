@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Vexa::MainWindow;
 using Vexa::StartUp;
@@ -45,10 +47,14 @@ struct Language {
     Qt::LayoutDirection direction;
 };
 
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+
 const Language kLanguages[] = {
     { 2, "Polish", "&Plik", "&Edycja", "Obiekt 3D", "Obiekty 3D", "Zmień język", "Zastosuj", "&Tak", Qt::LeftToRight },
     { 3, "Italian", "&File", "&Modifica", "Oggetto 3D", "Oggetti 3D", "Cambia lingua", "Applica", "&S\u00ec",
         Qt::LeftToRight },
+    { 4, "Arabic", "&ملف", "&تحرير", "كائن ثلاثي الأبعاد",
+        "الكائنات ثلاثية الأبعاد", "تغيير اللغة", "تطبيق", "&نعم", Qt::RightToLeft },
 };
 
 class LanguageStartTest : public ::testing::TestWithParam<Language> {

@@ -5,13427 +5,13460 @@
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>الملحقات</translation>
     </message>
     <message>
         <source>No attachment library is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تحميل مكتبة الملحقات.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يؤثر تعديل الملحق على علاج المصففات الحالي</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض هذا التحذير مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>سهمي</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>محوري</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>إكليلي</translation>
     </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادية</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
 </context>
 <context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تقسيم الأسنان!</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من المحيطات على: </translation>
     </message>
     <message>
         <source>The segmentation found no tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعثر التقسيم على أي سن.</translation>
     </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>POSITIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>إيجابي</translation>
     </message>
     <message>
         <source>NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>سلبي</translation>
     </message>
     <message>
         <source>TEMPORARY NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>سلبي مؤقتًا</translation>
     </message>
     <message>
         <source>NEGATIVE BY DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>سلبي بسبب الجهاز</translation>
     </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة الطبيب</translation>
     </message>
 </context>
 <context>
     <name>GLWidget</name>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة المزيد من المتجهات أو النقاط إلى هذا الحساب</translation>
     </message>
 </context>
 <context>
     <name>GavartVectors</name>
     <message>
         <source>[Sum]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مجموع]</translation>
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[طرح]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
-        <translation type="unfinished"></translation>
+        <translation>[استبدال بمزدوجة]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[غير معروف]</translation>
     </message>
     <message>
         <source>Vector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>المتجه 2</translation>
     </message>
     <message>
         <source>Vector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>المتجه 1</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>العزم</translation>
     </message>
     <message>
         <source>Center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز المقاومة</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب مسافات الإعداد</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التصادمات بين الأسنان</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>ملحق</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الثقوب...</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>السن: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(وهمي)</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة</translation>
     </message>
     <message>
         <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا إزالة </translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائن</translation>
     </message>
     <message>
         <source>implant</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط مشبوهة</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التصادمات
+بين الأسنان</translation>
     </message>
     <message>
         <source>Creating boolean object...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كائن منطقي...</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الكائن...</translation>
     </message>
 </context>
 <context>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة مكررة</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>السن: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تحميل أي هندسة</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مصفوفات مسماة</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أسنان</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>الدمج</translation>
     </message>
     <message>
         <source>Merging failed: %1 could not be joined in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الدمج: تعذر ضم %1 في %2</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> العلوي - مدموج</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> السفلي - مدموج تم</translation>
     </message>
 </context>
 <context>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة مكررة</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الدعامة الرئيسية</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة الدعامة</translation>
     </message>
     <message>
         <source>Export guiding</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير التوجيه</translation>
     </message>
     <message>
         <source>Lock implant</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الزرعة</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الزرعة</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesToolbar</name>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامة التجارية</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول اللثوي</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول التاج</translation>
     </message>
     <message>
         <source>Guiding type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع التوجيه</translation>
     </message>
     <message>
         <source>Guiding length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول التوجيه</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الأسطوانة</translation>
     </message>
     <message>
         <source>Inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر الداخلي</translation>
     </message>
     <message>
         <source>Height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع فوق الزرعة</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الزرعة</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد إزالة الزرعة المحددة؟</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن محاذاة الدعامة المحددة: ستكون زاوية القطعة العلوية واسعة جدًا</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من مناطق الأمان</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من المسافة بين</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الملف</translation>
     </message>
     <message>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُصدَّر شيء: لا يحتوي المشهد على نموذج ولا على زرعة ذات جلبة توجيه.</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء زرعة جديدة</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الزرعة</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الزرعة</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مكتبة</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير مكتبة</translation>
     </message>
 </context>
 <context>
     <name>ImplantsTabActionsGenerator</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زرعة</translation>
     </message>
     <message>
         <source>Open implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الزرعات</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللون</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Replace by name</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال حسب الاسم</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Export visible insert to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القطعة المُدخلة المرئية إلى STL</translation>
     </message>
     <message>
         <source>Import selected implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الزرعة المحددة إلى المكتبة</translation>
     </message>
     <message>
         <source>Upload sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الجلبة</translation>
     </message>
     <message>
         <source>Upload insert</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع القطعة المُدخلة</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كفك علوي</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كفك سفلي</translation>
     </message>
     <message>
         <source>Set leading</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كرئيسي</translation>
     </message>
     <message>
         <source>Make parallel to leading</source>
-        <translation type="unfinished"></translation>
+        <translation>جعلها موازية للرئيسية</translation>
     </message>
     <message>
         <source>Set leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كرئيسي (دعامة)</translation>
     </message>
     <message>
         <source>Make parallel to leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>جعلها موازية للرئيسية (دعامة)</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة جسم مسح</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة جسم المسح</translation>
     </message>
 </context>
 <context>
     <name>ImportScanBodiesDialog</name>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد بنجاح</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Updating textures</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الأنسجة</translation>
     </message>
 </context>
 <context>
     <name>MainActionsGenerator</name>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملفات DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف أشعة</translation>
     </message>
     <message>
         <source>Save study</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدراسة</translation>
     </message>
     <message>
         <source>Save study as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدراسة باسم</translation>
     </message>
     <message>
         <source>Import maxilla 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف نموذج ثلاثي الأبعاد للفك العلوي</translation>
     </message>
     <message>
         <source>Import mandible 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف نموذج ثلاثي الأبعاد للفك السفلي</translation>
     </message>
     <message>
         <source>Import 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف نموذج ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Create ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف ISO</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Upload as Zelk model file</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع كملف نموذج Zelk</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح دراسة</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح دراسة للمقارنة</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحجم</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المخطط</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المستويات</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحجم بجودة جيدة</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإطباق</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الإطباق</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تماس الإطباق</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التصادمات</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بانورامي</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التراكب</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض واحد</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>أربعة عروض</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>عرضان</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الإطباق</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرد</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الكائن</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائن</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم الكائن</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المحور</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نقطة</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أمامي</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض خلفي</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أيسر</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أيمن</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض علوي</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سفلي</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين العرض</translation>
     </message>
     <message>
         <source>Show / Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار / إخفاء كل علامات التبويب</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM اليمين مع اليسار</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الرأس مع القدمين</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الأمامي مع الخلفي</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>بيج</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>قمر</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف المفصل</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح النموذج التالي</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة النماذج</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج باسم</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج للمقارنة</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشبكة</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء القواعد</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض منظوري</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مجسم</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك العلوي</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك السفلي</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للأمام (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للأمام (+0.1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للخلف (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للخلف (+0.1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مقطع بالمستوى الحالي</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المقطع</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين المقطع</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى مستوى</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس القطعة</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس النقطة المرجعية</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأفقي</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط على المستوى</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة القياسات</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض (خلفية بيضاء)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأمامي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأيسر للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأيمن للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض العلوي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض السفلي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الإطباق</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة التقرير</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تقرير الدليل الجراحي</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تقرير دليل الحفر</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قياس الرأس</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير قياس الرأس</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف قياس الرأس</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق التطبيق</translation>
     </message>
     <message>
         <source>Close study</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الدراسة</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب النماذج</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التراكب</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التطبيق</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النموذج</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الدراسة</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الإصدارات</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار علامات التبويب الافتراضية</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين واجهة البرنامج</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء PDF بستة عروض</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق ملف النموذج</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح النموذج التالي</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة النماذج</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع النموذج</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب النماذج</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التراكب</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة أنواع كائنات الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الكائنات المرئية بشكل منفصل</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح دراسة</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح دراسة للمقارنة</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحجم</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المخطط</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المستويات</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحجم بجودة جيدة</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإطباق</translation>
     </message>
     <message>
         <source>Show original colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تعديلات الألوان الأصلية</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الإطباق</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تماس الإطباق</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التصادمات</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>كشف التصادمات</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بانورامي</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الزرعة</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>ستة عروض</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>عروض مخصصة</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التراكب</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض واحد</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>أربعة عروض</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>عرضان</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الإطباق</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرد</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الكائن</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائن</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم الكائن</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المحور</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نقطة</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أمامي</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض خلفي</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أيسر</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أيمن</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض علوي</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سفلي</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين العرض</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الألوان الأصلية</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء غير الأصلي</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء كل علامات التبويب</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;حساب</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM اليمين مع اليسار</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الرأس مع القدمين</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الأمامي مع الخلفي</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>بيج</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>قمر</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف المفصل</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج للمقارنة</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملحق</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل مكعب</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل كرة</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل بيضاوي</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل شبه منحرف</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الكائنات العلوية</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الكائنات العلوية من العرض</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الكائنات السفلية من العرض</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الكائنات السفلية</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكائن</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج باسم</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشبكة</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء القواعد</translation>
     </message>
     <message>
         <source>Show RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأشعة</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الجانب الأيسر</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الجانب الأيمن</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض منظوري</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مجسم</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك العلوي</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفكين</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك السفلي</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للأمام (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للأمام (+0.1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للخلف (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المستوى الحالي للخلف (+0.1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مقطع بالمستوى الحالي</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المقطع</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين المقطع</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى مستوى</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس القطعة</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس النقطة المرجعية</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأفقي</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط على المستوى</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة القياسات</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب الإعداد</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التطبيق</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض (خلفية بيضاء)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأمامي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأيسر للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض الأيمن للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض العلوي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة العرض السفلي للنموذج 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الإطباق</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تقرير دليل الحفر</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تقرير الدليل الجراحي</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان دفعة واحدة</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النموذج</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الدراسة</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الإصدارات</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار علامات التبويب الافتراضية</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين واجهة البرنامج</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قياس الرأس</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير قياس الرأس</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملحقات</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف قياس الرأس</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء PDF بستة عروض</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح نافذة الإدارة</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلومات الشخصية</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف جديد</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات الاستخدام</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء XML</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Semi automatic setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد شبه تلقائي</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات على الأسلاك</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء اللثة</translation>
     </message>
     <message>
         <source>not a picture in a format the program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست صورة بتنسيق يقرؤه البرنامج</translation>
     </message>
     <message>
         <source>the picture could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الصورة (%1)</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قياس الرأس</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير قياس الرأس</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف قياس الرأس</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار MIP</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الأعلى مع الأسفل</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل DICOM الأمامي مع الخلفي</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملحق</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل كرة</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة النموذج 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;حركة</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الحالي</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مظهر</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>أشرطة الأدوات</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;دارة النماذج</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>النماذج</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس من 16 إلى 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس من 14 إلى 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس من 36 إلى 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس من 34 إلى 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس Lu</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر بولتون الكلي: %1 %، المتوقع: %2 %، الانحراف: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر بولتون الجزئي: %1 %، المتوقع: %2 %، الانحراف: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>لوندستروم الفك العلوي S1: %1 مم، S2: %2 مم، S3: %3 مم، S4: %4 مم، S5: %5 مم، S6: %6 مم، التباين: %7 مم</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>لوندستروم الفك السفلي S1: %1 مم، S2: %2 مم، S3: %3 مم، S4: %4 مم، S5: %5 مم، S6: %6 مم، التباين: %7 مم</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>تون: %1 %، المتوقع: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>تون الفك العلوي المقيس %1 مم، المتوقع: %2 مم، الانحراف: %3 مم</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>تون الفك السفلي المقيس %1 مم، المتوقع: %2 مم، الانحراف: %3 مم</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>كورخاوس الفك العلوي المتوقع: %1 مم، الفك السفلي المتوقع: %2 مم</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>كورخاوس انحراف الفك العلوي: %1 مم، انحراف الفك السفلي: %2 مم</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بوبوفيتش الفك العلوي المتوقع: %1 مم، الجانب الأيسر المقيس: %2 مم، انحراف الجانب الأيسر: %3 مم، الجانب الأيمن المقيس: %4 مم، انحراف الجانب الأيمن: %5 مم</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بوبوفيتش الفك السفلي المتوقع: %1 مم، الجانب الأيسر المقيس: %2 مم، انحراف الجانب الأيسر: %3 مم، الجانب الأيمن المقيس: %4 مم، انحراف الجانب الأيمن: %5 مم</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بونت مجموع القواطع العلوية: %1 مم، العرض الأمامي المتوقع: %2 مم، العرض الخلفي المتوقع: %3 مم</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بونت انحراف العرض الأمامي للفك العلوي: %1 مم، انحراف العرض الخلفي: %2 مم</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بونت انحراف العرض الأمامي للفك السفلي: %1 مم، انحراف العرض الخلفي: %2 مم</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة الأمامية: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة العلوية اليمنى:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة العلوية الأمامية:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة العلوية اليسرى:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة السفلية اليمنى:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة السفلية الأمامية:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة السفلية اليسرى:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR الإطباق الخلفي الأيمن:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR البروز الأفقي:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR التراكب العمودي:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR الخط المتوسط:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR الإطباق الخلفي الأيسر:</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR المجموع:</translation>
     </message>
     <message>
         <source>Model files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (%1)</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الضمان الاجتماعي:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>المدينة:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>البلد:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف العيادة:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المسح:</translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>التغيرات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(القيم الموجبة باتجاه التاجي)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>التغيرات السهمية (z) بالنسبة للمستوى الجبهي</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(القيم الموجبة باتجاه الأمام)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>التغيرات العرضية (x) بالنسبة للمستوى السهمي المتوسط</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(القيم الموجبة باتجاه اليسار)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافات السهمية (z) بالنسبة للمستوى الجبهي</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافات العرضية (x) بالنسبة للمستوى السهمي المتوسط</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>المتجهات</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد التلقائي</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه مجلد وليس ملفًا</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صلاحية لقراءة الملف</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد غير موجود</translation>
     </message>
     <message>
         <source>a file stands where the folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد ملف في مكان المجلد</translation>
     </message>
     <message>
         <source>the folder takes no new files (no permission or a read-only disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل المجلد ملفات جديدة (لا توجد صلاحية أو القرص للقراءة فقط)</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف للقراءة فقط</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة الملف</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الملف</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>علامات التبويب</translation>
     </message>
     <message>
         <source>The image folders are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلدات الصور غير محددة.</translation>
     </message>
     <message>
         <source>Creating the ISO file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي إنشاء ملف ISO.</translation>
     </message>
     <message>
         <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الذي يكتب ملفات ISO (xorriso أو genisoimage) غير مثبت.</translation>
     </message>
     <message>
         <source>The program that writes ISO files could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تشغيل البرنامج الذي يكتب ملفات ISO.</translation>
     </message>
     <message>
         <source>The program that writes ISO files did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينته البرنامج الذي يكتب ملفات ISO في الوقت المحدد.</translation>
     </message>
     <message>
         <source>The program that writes ISO files failed (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل البرنامج الذي يكتب ملفات ISO (رمز الخروج %1).</translation>
     </message>
     <message>
         <source>The ISO file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة ملف ISO.</translation>
     </message>
 </context>
 <context>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>درجات</translation>
     </message>
     <message>
         <source>Rotation around long-axis: </source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور الطولي: </translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
 </context>
 <context>
     <name>NamedMatricesManager</name>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الابتدائي</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد يدوي</translation>
     </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللون</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الملاحظة</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة منطقة ملاحظة</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح منطقة الملاحظة</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملاحظة</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مرفق</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المرفق</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الملاحظة المحددة</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة كل الملاحظات</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملاحظة المحددة</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كل الملاحظات</translation>
     </message>
 </context>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الكائن</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون الكائن</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائن</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار الكائن</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الكائن</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم المجموعة</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون المجموعة</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المجموعة (فك تجميع الكائنات)</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار المجموعة</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المجموعة</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الكائن</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الكائن</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الكائن مع أجسام المسح</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قطع مُدخلة إلى الكائن</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة دعامات إلى الكائن</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ثقوب بالزرعات</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ثقوب بالقطع المُدخلة</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الكل</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عصب</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
 </context>
 <context>
     <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب_الأيسر</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف_جانبي_أيسر</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتسامة</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف_جانبي_أيمن</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب_الأيمن</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الرأس</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة بانورامية</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل_الفم_يمين</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل_الفم_يسار</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [بلا تاريخ]</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد_في_الإعدادات</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الحاصرات</translation>
     </message>
     <message>
         <source>Save brackets position to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ موضع الحاصرات إلى XML</translation>
     </message>
     <message>
         <source>Load brackets position from XML</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل موضع الحاصرات من XML</translation>
     </message>
     <message>
         <source>0. Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>0. غير محدد</translation>
     </message>
     <message>
         <source>1. Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>1. اتصال</translation>
     </message>
     <message>
         <source>2. Appointed - consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. موعد - استشارة</translation>
     </message>
     <message>
         <source>3. Dental treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>3. علاج الأسنان</translation>
     </message>
     <message>
         <source>4. Appointment diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>4. موعد - تشخيص</translation>
     </message>
     <message>
         <source>5. Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>5. مرفوض</translation>
     </message>
     <message>
         <source>6. Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>6. مؤهل</translation>
     </message>
     <message>
         <source>7. Appointment - plan</source>
-        <translation type="unfinished"></translation>
+        <translation>7. موعد - خطة</translation>
     </message>
     <message>
         <source>8. Resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>8. انسحاب</translation>
     </message>
     <message>
         <source>9. Signing a contract</source>
-        <translation type="unfinished"></translation>
+        <translation>9. توقيع العقد</translation>
     </message>
     <message>
         <source>10. First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>10. الدفعة الأولى</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. قيد العلاج</translation>
     </message>
     <message>
         <source>12. Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>12. التثبيت</translation>
     </message>
     <message>
         <source>13. Archival</source>
-        <translation type="unfinished"></translation>
+        <translation>13. مؤرشف</translation>
     </message>
     <message>
         <source>14. Test</source>
-        <translation type="unfinished"></translation>
+        <translation>14. اختبار</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط منطقة الأمان أقل من القيمة الآمنة (%1 مم). لا نوصي باستخدامها. هل ما زلت تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض مرة أخرى.</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>السن:</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن أفضل إطباق...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة الحاصرات...</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء XML...</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء البطاقة الطبية...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النموذج...</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإطباق</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة المحيط</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على نقطة المحيط لإضافة نقطة جديدة</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على نقطة المحيط لإزالتها</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة نظام الإحداثيات العام</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة المستوى</translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة للجراحة</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقاط دليل الحفر</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة الدليل</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة القياس الماكرو</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لإضافة منطقة ملاحظة</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة القياس</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار الكائن المراد تقسيمه</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة التناظر</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك اختيار أكثر من نقطة واحدة على الجانب نفسه من المحور &apos;y&apos; في الوقت نفسه</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة الأمامية</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مكتمل</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>بولتون</translation>
     </message>
     <message>
         <source>Cracow analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل كراكوف</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>كورخاوس</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>بونت</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>بوبوفيتش</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>التناظر</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاعات الأسنان</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>تون</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة مقارنة</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجاني</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>سماوي</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>ليموني</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>كستنائي</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>كحلي</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>زيتوني</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>سحلبي</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>برقوقي</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>طماطمي</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي فاتح</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة البرنامج. يرجى الانتظار...</translation>
     </message>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق قيد التشغيل بالفعل!</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ما فُتح %1</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد: %1</translation>
     </message>
     <message>
         <source>You have picked %1 point(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط المختارة: %1</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على النموذج لاختيار نقطة للتراكب</translation>
     </message>
     <message>
         <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة قياس الرأس %1 [ %2 ]</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف تصادم</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران %4: %1، %5: %2، %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك %4: %1، %5: %2، %6: %3</translation>
     </message>
     <message>
         <source>Select point for cut</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة القطع</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الحساب:</translation>
     </message>
     <message>
         <source>Calculation type:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الحساب:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة الحركة...</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب مراحل الإعداد...</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل النموذج...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل النموذج إلى الخادم!</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء قبول الحاصرات العلوية</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الحاصرات العلوية</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء قبول الحاصرات السفلية</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الحاصرات السفلية</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الزرعة!</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>المورّد</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشحات</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المفصل</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل الحفر</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>الجراحة</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الرأس</translation>
     </message>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>سن مفقود أو سن لا يحتوي على كل القياسات، لذا لن تعمل الخوارزمية</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط</translation>
     </message>
     <message>
         <source>Temporary layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط مؤقت</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> أسابيع</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأيسر للحجم</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأمامي للحجم</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأيمن للحجم</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح النقاط</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح آخر نقطة في العرض العلوي</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح آخر نقطة في العرض السفلي</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب كل جزء على حدة</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل مشترك</translation>
     </message>
 </context>
 <context>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص الزرعة</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسي</translation>
     </message>
     <message>
         <source>StandardToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>StandardToolbar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>EditToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>EditToolbar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض</translation>
     </message>
     <message>
         <source>ViewToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewToolbar</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>العمليات</translation>
     </message>
     <message>
         <source>OperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OperationsToolbar</translation>
     </message>
     <message>
         <source>View operations</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات العرض</translation>
     </message>
     <message>
         <source>ViewOperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewOperationsToolbar</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>الرؤية</translation>
     </message>
     <message>
         <source>VisibilityToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>VisibilityToolbar</translation>
     </message>
     <message>
         <source>ImplantPropertiesToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>
     <name>TreatmentScheduleData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة الطبيب</translation>
     </message>
     <message>
         <source>Roth metal brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات Roth معدنية</translation>
     </message>
     <message>
         <source>Roth self-ligating brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات Roth ذاتية الربط</translation>
     </message>
     <message>
         <source>Roth aesthetic brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات Roth تجميلية</translation>
     </message>
 </context>
 <context>
     <name>Vexa::MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>Colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات الألوان</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>غاما</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; غير متاح في هذا الإصدار</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب النماذج</translation>
     </message>
     <message>
         <source>Cancel the current superimposition before superimposing models again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ التراكب الحالي قبل تراكب النماذج مرة أخرى.</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التحميل</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تخصيص الذاكرة</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>study.iso</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد حاوية القرص</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات ISO (*.iso)</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدراسة</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الحفظ</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء حفظ ملف الدراسة</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الذاكرة</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف ISO</translation>
     </message>
     <message>
         <source>ISO file error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في ملف ISO</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع النهائي</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الابتدائي</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف النموذج</translation>
     </message>
     <message>
         <source> : </source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الزرعة</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الزرعة</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الأداة</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع حتى المصد</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير دليل الحفر</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المستند مستمد من حالة مريض أُنشئت في برنامج %1 ويستند إلى معلومات أدخلها مستخدم لهذا البرنامج. مستخدم برنامج %1 هو المسؤول الوحيد عن حالة المريض وعن صحة جميع المعلومات المدخلة واكتمالها وملاءمتها. لا يشكل هذا المستند استشارة من %1 و/أو الشركات التابعة له وشركائه في أي حالة محددة أو عامة، ولا يحل محل تشخيص أخصائي أسنان مؤهل على النحو المناسب. لذلك يستبعد %1 والشركات التابعة له وشركاؤه صراحةً أي مسؤولية عن الأضرار المباشرة أو التبعية أو العرضية أو غير المباشرة أو التأديبية أو غيرها الناتجة عن هذا المستند أو المتعلقة به، أو عن أي أخطاء أو نقص في المعلومات المدخلة في برنامج %1.</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العميل</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجع العميل</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>صانعو</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الحفر</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>نظرة عامة على الحالة</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during exporting model</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير النموذج</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>Error during saving XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء حفظ ملف XML</translation>
     </message>
     <message>
         <source>Error during exporting objects</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الكائنات</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصورة</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف قياس الرأس (*.xml)</translation>
     </message>
     <message>
         <source>Error during exporting cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير قياس الرأس</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة؟</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة قياس الرأس هذا؟ لا يمكن التراجع عن هذا الإجراء!</translation>
     </message>
     <message>
         <source>Remove error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإزالة</translation>
     </message>
     <message>
         <source>Error during removing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إزالة قياس الرأس</translation>
     </message>
     <message>
         <source>the folder does not let the file go (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح المجلد بإزالة الملف (لا توجد صلاحية)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملحقات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>The help file is not installed. It is expected at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المساعدة غير مثبت. يُتوقع وجوده في:
+%1</translation>
     </message>
     <message>
         <source>No program on this computer opens the help file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد برنامج على هذا الحاسوب يفتح ملف المساعدة:
+%1</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملفات DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف أشعة</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات DICOM (*)</translation>
     </message>
     <message>
         <source>it holds no DICOM data set</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على مجموعة بيانات DICOM</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحدد ليس ملف DICOM صالحًا</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>المريض: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استيراد كل الملفات من المجلد؟</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على %1 من ملفات DICOM</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملفات DICOM</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تحميل ملفات DICOM</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير التحميل</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح ملف الصورة المحدد</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف قياس الرأس</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات قياس الرأس (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الرأس</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد قياس رأس بهذا الاسم بالفعل. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Error during importing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد قياس الرأس</translation>
     </message>
     <message>
         <source>Mail to the laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد إلى المختبر</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: the mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرسل البريد إلى المختبر: حساب البريد غير مُعد.</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرسل البريد إلى المختبر: %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض الإنسية الوحشية للأسنان:</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاعات الإنسية الوحشية للأسنان:</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات النموذج</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>المتجهات</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد التلقائي</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المفصل</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>المصففات</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقواس</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Clinical card</source>
-        <translation type="unfinished"></translation>
+        <translation>البطاقة السريرية</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>الجراحة</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة النموذج 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;حركة</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الحالي</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مستويات</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع</translation>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;قياسات</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مظهر</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نافذة</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>أشرطة الأدوات</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;دارة النماذج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>النماذج</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الرأس</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>علامات التبويب</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج</translation>
     </message>
     <message>
         <source>Model files (*.stl; *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.stl; *.ply)</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكائن</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كائنًا</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاستيراد</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على كائنات</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الملحق</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر السن الأصلي</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الأسنان العلوية</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الأسنان السفلية</translation>
     </message>
     <message>
         <source>Model files (*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.qvr)</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تحميل ملف النموذج</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إضافة المزيد من النماذج إلى هذه الحالة</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف نموذج</translation>
     </message>
     <message>
         <source>Model files (*.vexa;*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.vexa;*.qvr)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف الدراسة</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تحميل ملف الدراسة</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف المفصل</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات المفصل (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف المفصل</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تحميل ملف المفصل</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف STL</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف STL للفك العلوي</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف STL للفك السفلي</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد ملف STL</translation>
     </message>
     <message>
         <source>The model has an upper jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي النموذج على فك علوي بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>The model has a lower jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي النموذج على فك سفلي بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>no model is open to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد نموذج مفتوح لاستقباله</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف STL</translation>
     </message>
     <message>
         <source>the file holds no object with faces</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على كائن ذي أوجه</translation>
     </message>
     <message>
         <source>Accepting model</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول النموذج</translation>
     </message>
     <message>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي قبول هذا النموذج إلى تقديم طلب المصففات.
+لمزيد من المعلومات اتصل بمكتب Halvec.
+هل أنت متأكد أنك تريد تقديم الطلب؟</translation>
     </message>
     <message>
         <source>The model has no laboratory number.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للنموذج رقم مختبر.</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج</translation>
     </message>
     <message>
         <source>Error during saving model file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء حفظ ملفات النموذج</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع ملف الدراسة</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تقديم الطلب بنجاح.</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>إطباق النموذج</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات الاستخدام</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>المريض</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ PDF باسم</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة ملف PDF %1.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>The picture folder %1 cannot be made; the PDF is written without its pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد الصور %1؛ سيُكتب ملف PDF دون صوره.</translation>
     </message>
     <message>
         <source>Model files (*.vexa *.qvs *.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.vexa *.qvs *.qvr)</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الملف</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف دراسة</translation>
     </message>
     <message>
         <source>Study files (*.qvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الدراسات (*.qvs)</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب تقليم المينا</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الكائنات...</translation>
     </message>
     <message>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نموذج معدّل</translation>
     </message>
     <message>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ ملف النموذج؟</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج جديد</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدراسة</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Halvec&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحفظ هذا الملف على جهازك المحلي. لن يتغير على خادم Halvec.</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النموذج باسم</translation>
     </message>
     <message>
         <source>Model file (*.vexa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف النموذج (*.vexa)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء حفظ ملف النموذج</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير الدليل الجراحي</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السجل: </translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: التقسيم التلقائي غير ممكن.
+حاول تحديد محيطات الأسنان يدويًا.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: انتهى تقسيم الأسنان!</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>تحضير نماذج semi-pro...</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان دفعة واحدة</translation>
     </message>
     <message>
         <source>No result was made of these model files:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تنتج أي نتيجة من ملفات النماذج هذه:
+%1</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفع النموذج بنجاح.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع ملف الدراسة</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف العميل</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل معرّف العميل الذي تريد رفع هذا النموذج إليه: </translation>
     </message>
     <message>
         <source>Upload this model to the account of client %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد رفع هذا النموذج إلى حساب العميل %1؟</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشحات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>مطلوب</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤرشف</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب المستخدم</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكرني</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم متاح</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الدخول بنجاح!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت الآن مسجل الدخول.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>النماذج ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الطلب</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المريض</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>The list of orders could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل قائمة الطلبات: %1</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التحديد</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار نموذج للتنزيل</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النموذج باسم</translation>
     </message>
     <message>
         <source>Vexa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Vexa</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل النموذج</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التنزيل</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنزَّل النموذج بشكل صحيح.</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار الفحص</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الفحص</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار تحققك</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>المصففات</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة النموذج</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تعديل</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج للقراءة فقط</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُنزَّل هذا النموذج في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء ملف مؤقت في %1: %2</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار نموذج للقبول</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك قبول طلبات مقبولة مسبقًا. ارفع هذا النموذج مرة أخرى لبدء طلب جديد أو اتصل بـ Halvec لتسوية هذا الطلب</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلب</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Halvec. 
 Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي قبول هذا النموذج إلى بدء طلب المصففات لدى Halvec. 
+هل أنت متأكد أنك تريد القبول؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>غاما</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersPdfGenerator</name>
     <message>
         <source>TOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>MAX DEVIATION</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى انحراف</translation>
     </message>
     <message>
         <source>ROTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>INTR / EXTR</source>
-        <translation type="unfinished"></translation>
+        <translation>غرز / بزوغ</translation>
     </message>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل أي هندسة إلى الخيط</translation>
     </message>
     <message>
         <source>No aligner stages</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مراحل للمصففات</translation>
     </message>
     <message>
         <source>The aligner report cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة تقرير المصففات إلى %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما</translation>
     </message>
     <message>
         <source>Accepting aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول المصففات</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تقدم العلاج</translation>
     </message>
     <message>
         <source>Stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليم المينا</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع النهائي</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الابتدائي</translation>
     </message>
     <message>
         <source>Calculate stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب تقليم المينا</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط جديد</translation>
     </message>
     <message>
         <source>Remove empty</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الفارغ</translation>
     </message>
     <message>
         <source>Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة PDF</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>المرحلة</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>علوي</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>سفلي</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagram.pdf</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف PDF باسم</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم والتاريخ</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الحالة:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب مسافات المصففات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تحميل أي هندسة</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مصففات</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أسنان</translation>
     </message>
     <message>
         <source>Calculating step</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب المرحلة</translation>
     </message>
     <message>
         <source>Calculating </source>
-        <translation type="unfinished"></translation>
+        <translation>حساب </translation>
     </message>
     <message>
         <source> upper step </source>
-        <translation type="unfinished"></translation>
+        <translation> المرحلة العلوية </translation>
     </message>
     <message>
         <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation> المرحلة السفلية </translation>
     </message>
     <message>
         <source>Depth measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل قياس العمق</translation>
     </message>
     <message>
         <source>No setup</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إعداد</translation>
     </message>
     <message>
         <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
+        <translation>حساب تقليم المينا لـ </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalisysTabWidget</name>
     <message>
         <source>Create juxtaposition</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مقارنة جنبًا إلى جنب</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>لبدء التحليل يرجى اختيار سن في علامة تبويب التحليل.</translation>
     </message>
     <message>
         <source> [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation> [مم]</translation>
     </message>
     <message>
         <source>P-C</source>
-        <translation type="unfinished"></translation>
+        <translation>ض-ن</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>ق</translation>
     </message>
     <message>
         <source>C-P</source>
-        <translation type="unfinished"></translation>
+        <translation>ن-ض</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة الأمامية [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة في الفك العلوي</translation>
     </message>
     <message>
         <source>Teeth width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الأسنان</translation>
     </message>
     <message>
         <source>Maxilla leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway في الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible space</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة في الفك السفلي</translation>
     </message>
     <message>
         <source>Mandible leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway في الفك السفلي</translation>
     </message>
     <message>
         <source>Build up (+) / Stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>بناء (+) / تقليم المينا (-)</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>المقيس</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوقع</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع القواطع العلوية</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الأمامي</translation>
     </message>
     <message>
         <source>Posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الخلفي</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب الأيمن</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب الأيسر</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع القواطع السفلية</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مم]</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الجزئي</translation>
     </message>
     <message>
         <source>Exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر المتوقع</translation>
     </message>
     <message>
         <source>Exp. mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي المتوقع</translation>
     </message>
     <message>
         <source>Exp. maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي المتوقع</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الكلي</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل الجزئي:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك العلوي صغير جدًا&lt;/b&gt; بالنسبة لعرض أسنان الفك السفلي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك العلوي كبير جدًا&lt;/b&gt; بالنسبة لعرض أسنان الفك السفلي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك السفلي صغير جدًا&lt;/b&gt; بالنسبة لعرض أسنان الفك العلوي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك السفلي كبير جدًا&lt;/b&gt; بالنسبة لعرض أسنان الفك العلوي بمقدار</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل الكلي:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك العلوي صغير جدًا&lt;/b&gt; بالنسبة للعرض الكلي لأسنان الفك السفلي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك العلوي كبير جدًا&lt;/b&gt; بالنسبة للعرض الكلي لأسنان الفك السفلي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك السفلي صغير جدًا&lt;/b&gt; بالنسبة للعرض الكلي لأسنان الفك العلوي بمقدار</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع &lt;b&gt;الفك السفلي كبير جدًا&lt;/b&gt; بالنسبة للعرض الكلي لأسنان الفك العلوي بمقدار</translation>
     </message>
     <message>
         <source>Segment S1 (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S1 (15-16)</translation>
     </message>
     <message>
         <source>Segment S2 (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S2 (13-14)</translation>
     </message>
     <message>
         <source>Segment S3 (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S3 (11-12)</translation>
     </message>
     <message>
         <source>Segment S4 (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S4 (21-22)</translation>
     </message>
     <message>
         <source>Segment S5 (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S5 (23-24)</translation>
     </message>
     <message>
         <source>Segment S6 (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S6 (25-26)</translation>
     </message>
     <message>
         <source>Segment S6 (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S6 (35-36)</translation>
     </message>
     <message>
         <source>Segment S5 (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S5 (33-34)</translation>
     </message>
     <message>
         <source>Segment S4 (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S4 (31-32)</translation>
     </message>
     <message>
         <source>Segment S3 (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S3 (41-42)</translation>
     </message>
     <message>
         <source>Segment S2 (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S2 (43-44)</translation>
     </message>
     <message>
         <source>Segment S1 (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة S1 (45-46)</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 43-44-45</translation>
     </message>
     <message>
         <source>16-26</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26</translation>
     </message>
     <message>
         <source>14-24</source>
-        <translation type="unfinished"></translation>
+        <translation>14-24</translation>
     </message>
     <message>
         <source>34-44</source>
-        <translation type="unfinished"></translation>
+        <translation>34-44</translation>
     </message>
     <message>
         <source>36-46</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46</translation>
     </message>
     <message>
         <source>Lu (mandible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (الفك السفلي)</translation>
     </message>
     <message>
         <source>Lu (maxilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (الفك العلوي)</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>16-26 Central Fissure</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26 الأخدود المركزي</translation>
     </message>
     <message>
         <source>16 - 26 Mesio Palatal Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 26 الحدبة الإنسية الحنكية</translation>
     </message>
     <message>
         <source>Angle One Six - Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية 16 - 23</translation>
     </message>
     <message>
         <source>Angle Two Six - One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية 26 - 13</translation>
     </message>
     <message>
         <source>36-46 DB Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46 الحدبة الوحشية الدهليزية</translation>
     </message>
     <message>
         <source>36 - 46 Buccal Crista</source>
-        <translation type="unfinished"></translation>
+        <translation>36 - 46 الحافة الدهليزية</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 15-16</translation>
     </message>
     <message>
         <source>Segment 14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 14-15</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 13-14</translation>
     </message>
     <message>
         <source>Segment 12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 12-13</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 11-12</translation>
     </message>
     <message>
         <source>Segment 21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 21-11</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 21-22</translation>
     </message>
     <message>
         <source>Segment 22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 22-23</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 23-24</translation>
     </message>
     <message>
         <source>Segment 24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 24-25</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 35-36</translation>
     </message>
     <message>
         <source>Segment 34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 34-35</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 33-34</translation>
     </message>
     <message>
         <source>Segment 32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 32-33</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 31-32</translation>
     </message>
     <message>
         <source>Segment 41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 41-31</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 41-42</translation>
     </message>
     <message>
         <source>Segment 42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 42-43</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 43-44</translation>
     </message>
     <message>
         <source>Segment 44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 44-45</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة 45-46</translation>
     </message>
     <message>
         <source>current measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس الحالي</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الملف</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ PDF التحليل باسم</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>the file cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استبدال الملف</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الحفظ</translation>
     </message>
     <message>
         <source>The report %1 was not written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب التقرير %1: %2.</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين الفك السفلي</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>S3</source>
-        <translation type="unfinished"></translation>
+        <translation>S3</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>S4</source>
-        <translation type="unfinished"></translation>
+        <translation>S4</translation>
     </message>
     <message>
         <source>S5</source>
-        <translation type="unfinished"></translation>
+        <translation>S5</translation>
     </message>
     <message>
         <source>S6</source>
-        <translation type="unfinished"></translation>
+        <translation>S6</translation>
     </message>
     <message>
         <source>Arch discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين القوس</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[درجة]</translation>
     </message>
     <message>
         <source>Transpalatinal width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض عبر الحنك</translation>
     </message>
     <message>
         <source>Transverse Discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين العرضي</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>One Six rotation against Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران 16 مقابل 23</translation>
     </message>
     <message>
         <source>Two Six rotation against One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران 26 مقابل 13</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة (33-34)</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة العلوية اليمنى</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة العلوية الأمامية</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة العلوية اليسرى</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة السفلية اليمنى</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة السفلية الأمامية</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة السفلية اليسرى</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق الخلفي الأيمن</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأفقي</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط المتوسط</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق الخلفي الأيسر</translation>
     </message>
     <message>
         <source>angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية</translation>
     </message>
     <message>
         <source> [°]</source>
-        <translation type="unfinished"></translation>
+        <translation> [°]</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>محور جديد</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>محور من الشبكة</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>حر</translation>
     </message>
     <message>
         <source>From analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>من التحليل</translation>
     </message>
     <message>
         <source>Measured index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر المقيس [%]</translation>
     </message>
     <message>
         <source>Expected index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر المتوقع [%]</translation>
     </message>
     <message>
         <source>Excess (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة (+)</translation>
     </message>
     <message>
         <source>Lack (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>نقص (-)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة التحليل</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم شبه تلقائي</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم يدوي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقسيم التلقائي غير ممكن لهذا النموذج.
+حاول تحديد محيطات الأسنان يدويًا.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر وضع التقسيم.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان مقصوصة.
+ انتقل إلى &apos;تقسيم الأسنان&apos; لإضافة المخاريط.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى تقسيم الأسنان!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>المسارات</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Movement thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبات الحركة</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> موافق </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> إلغاء </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> استعادة الافتراضي </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل العشري</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>من نظام التشغيل</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الأقصى للصور المضافة (بالبكسل)</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم اقتصاص الصور</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم التطبيق على الأشعة</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق وصف الأسنان:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين العينين في الوضع المجسم (بالمم)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القصوى للون الأحمر في الوضع المجسم</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القصوى للون السماوي في الوضع المجسم</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران الأولي للعروض السهمية (بالدرجات)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الإزاحة في وضع ما بعد التموضع</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بتشغيل نسخة واحدة فقط من التطبيق</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المسطرة</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نظام الإحداثيات</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القياسات والتحليلات إلى ملف XML</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>فرض تصدير إحصاءات الإطباق إلى ملف XML</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المستويات في نهاية القياسات</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قطع مؤشر PAR من قياسات الأسنان</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النماذج اللامعة</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التلميحات</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين عنصر واجهة مخصص عند البدء</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين وضع عنصر الواجهة المخصص</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين وضع علامات التبويب</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار معلومات الإصدار الجديد عند البدء</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع القواطع</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الدوران المفردة (بالدرجات)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الإزاحة المفردة (بالمم)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل حركة الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم مستوى القياس</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>شفافية مستوى القياس</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم نقطة القياس</translation>
     </message>
     <message>
         <source>Gizmos handle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مقابض أداة التحويل</translation>
     </message>
     <message>
         <source>Custom gizmos design enabled?</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين التصميم المخصص لأداة التحويل؟</translation>
     </message>
     <message>
         <source>Gizmos line length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول خط أداة التحويل</translation>
     </message>
     <message>
         <source>Gizmos line width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض خط أداة التحويل</translation>
     </message>
     <message>
         <source>Gizmos arrowhead length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول رأس سهم أداة التحويل</translation>
     </message>
     <message>
         <source>Gizmos arrowhead width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض رأس سهم أداة التحويل</translation>
     </message>
     <message>
         <source>Force unit description:</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف وحدة القوة:</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح النماذج دائمًا من المسار التالي</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  اختيار  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام عنوان التحديث</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>Ostrzezenie</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>لتطبيق الإعدادات يرجى إعادة تشغيل التطبيق</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الشبكة</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الفك العلوي</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات قوس الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الفك السفلي</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات قوس الفك السفلي</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس النشط</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>محور التناظر</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>تناظر الفك العلوي الأيسر</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>تناظر الفك العلوي الأيمن</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>تناظر الفك السفلي الأيسر</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>تناظر الفك السفلي الأيمن</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي النشط</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي النشط</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي النشط</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط محيط السن</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>محيطات الأسنان غير المكتملة</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>محيطات الأسنان</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>محور السن</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الفك العلوي ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الفك السفلي ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط القوس ثلاثي الأبعاد 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط القوس ثلاثي الأبعاد 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الحاصرات الأصفر</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الحاصرات الأزرق</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس الحاصرات الأحمر</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>ملحق</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الضغط</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>عناصر أخرى</translation>
     </message>
     <message>
         <source>Basic model</source>
         <extracomment>Basic model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الأساسي</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المستوى</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى ZX</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشبكة عند البدء</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسم الإضافي الأول للصور</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسم الإضافي الثاني للصور</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسم الإضافي الثالث للصور</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسم الإضافي الرابع للصور</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسم الإضافي الخامس للصور</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام هذا الوسم</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار أيقونة</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>حرج</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة</translation>
     </message>
     <message>
         <source>Root Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>حركة الجذر</translation>
     </message>
     <message>
         <source>A-P Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>حركة أمامية خلفية</translation>
     </message>
     <message>
         <source>Incisors and canines</source>
-        <translation type="unfinished"></translation>
+        <translation>القواطع والأنياب</translation>
     </message>
     <message>
         <source>Intrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير الغرز</translation>
     </message>
     <message>
         <source>Intrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>غرز حرج</translation>
     </message>
     <message>
         <source>Extrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير البزوغ</translation>
     </message>
     <message>
         <source>Extrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ حرج</translation>
     </message>
     <message>
         <source>Premolars and molars (Extrusion/Intrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضواحك والأرحاء (بزوغ/غرز)</translation>
     </message>
     <message>
         <source>Upper central incisors and lower incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>القواطع المركزية العلوية والقواطع السفلية</translation>
     </message>
     <message>
         <source>Canines and premolars</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنياب والضواحك</translation>
     </message>
     <message>
         <source>Upper lateral incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>القواطع الجانبية العلوية</translation>
     </message>
     <message>
         <source>Molars</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرحاء</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أيقونة الوسم</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف. التنسيق غير معروف.</translation>
     </message>
     <message>
         <source>The icon could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة الأيقونة إلى %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArchesTabWidget</name>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Show arches in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأقواس في النطاق العام</translation>
     </message>
     <message>
         <source>Position maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع قوس الفك العلوي</translation>
     </message>
     <message>
         <source>Position mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع قوس الفك السفلي</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Arch type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القوس</translation>
     </message>
     <message>
         <source>Lock manual changes</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل التغييرات اليدوية</translation>
     </message>
     <message>
         <source>Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>القص</translation>
     </message>
     <message>
         <source>begin</source>
-        <translation type="unfinished"></translation>
+        <translation>بداية</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>النهاية</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول</translation>
     </message>
     <message>
         <source>From measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>من القياسات</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 6-6</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>Bolton measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات بولتون</translation>
     </message>
     <message>
         <source>Show Bolton measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار قياس بولتون</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة النقطة الوسطى</translation>
     </message>
     <message>
         <source>Display numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الأرقام</translation>
     </message>
     <message>
         <source>Display measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض القياسات</translation>
     </message>
     <message>
         <source>Display nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم عرض شيء</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(غير محدد)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهابًا وإيابًا</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقة</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب الإطباق</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>حركة المفصل الافتراضي</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة الدنيا</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القصوى</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>مللي ثانية</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأمامي</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمتين</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص المفصل</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>درجات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AssignToothDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الملحق</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الملحق</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاسيكي</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>غائر</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار النوع</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الشكل</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الحجم</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>دهليزي</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>لساني</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالحركة الحرة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AutoSetupTabWidget</name>
     <message>
         <source>Create Walla Ridge</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حافة WALA</translation>
     </message>
     <message>
         <source>AutoSetup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد التلقائي</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>The automatic set-up needs both jaws.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الإعداد التلقائي إلى الفكين.</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة الحاصرات...</translation>
     </message>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعطي الأسنان السفلية حافة لوضعها عليها.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الحاصرة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الحاصرة</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير مع عقارب الساعة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير عكس عقارب الساعة</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Move step [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الحركة [مم]</translation>
     </message>
     <message>
         <source>Rotate step [angles]</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الدوران [درجات]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketsTabWidget</name>
     <message>
         <source>Point alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع محاذاة النقاط</translation>
     </message>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المكتبة</translation>
     </message>
     <message>
         <source>Turn off alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف وضع المحاذاة</translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML الحاصرات باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة المستخدمة في هذه الحالة:</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الحاصرات لـ:</translation>
     </message>
     <message>
         <source>From XML</source>
-        <translation type="unfinished"></translation>
+        <translation>من XML</translation>
     </message>
     <message>
         <source>From lib</source>
-        <translation type="unfinished"></translation>
+        <translation>من المكتبة</translation>
     </message>
     <message>
         <source>Keep present</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبقاء على الحالي</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Load brackets XML</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل XML الحاصرات</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الملف %1: %2</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القبول</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التحسين</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل التحسين</translation>
     </message>
     <message>
         <source>current bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة الحالية</translation>
     </message>
     <message>
         <source>Brackets settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الحاصرات</translation>
     </message>
     <message>
         <source>Apply brackets for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الحاصرات على كل الأسنان</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات العامة</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى الحافة</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الحاصرة</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>العزم:</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الميلان:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الكتالوج:</translation>
     </message>
     <message>
         <source>Distance to previous: </source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى السابق: </translation>
     </message>
     <message>
         <source>Slot play: </source>
-        <translation type="unfinished"></translation>
+        <translation>خلوص الشق: </translation>
     </message>
     <message>
         <source>Reset bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الحاصرة</translation>
     </message>
     <message>
         <source>Selected set to apply: </source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المحددة للتطبيق: </translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المجموعة المحددة</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تقليم المينا لكل الأسنان</translation>
     </message>
     <message>
         <source>Check collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التصادمات بين الأسنان</translation>
     </message>
     <message>
         <source>Arrangement of teeth on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الأسنان على السلك</translation>
     </message>
     <message>
         <source>Copy position from another model</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الموضع من نموذج آخر</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النموذج تلقائيًا</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأزرق</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأصفر</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأحمر</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء XML</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الحاصرات المستخدمة</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبات الحاصرات غير مثبتة. لهذا السبب لن يعمل IPA.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للأسنان قياسات. لهذا السبب لن يعمل IPA.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التصادمات بين الأسنان</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على الأسلاك لأن هذه الأسلاك ليس لها إذن</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك العلوي لأن هذا السلك ليس له إذن</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك السفلي لأن هذا السلك ليس له إذن</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ من:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات الفك العلوي 1-5:</translation>
     </message>
     <message>
         <source>Maxilla 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات الفك العلوي 6-7:</translation>
     </message>
     <message>
         <source>Mandible 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات الفك السفلي 1-5:</translation>
     </message>
     <message>
         <source>Mandible 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>حاصرات الفك السفلي 6-7:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج قياس الرأس</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوقع</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryTabWidget</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الرأس</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الإنهاء. لم يتم النقر على كل النقاط</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة قياس الرأس غير محددة</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة صورة النتائج؟</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الصورة:</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال الاسم الكامل للمريض</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف النموذج</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النتيجة</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Can not write the result file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة ملف النتائج %1</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف النتائج</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فتح ملف النتائج؟</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير جراحة قياس الرأس</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>درجات</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Start from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء من البداية</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التعديلات</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة التالية</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة السابقة</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار صورة المساعدة</translation>
     </message>
     <message>
         <source>Show cephalometry point name</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار اسم نقطة قياس الرأس</translation>
     </message>
     <message>
         <source>Move along line</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك على طول الخط</translation>
     </message>
     <message>
         <source>Adjustments:</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>غاما:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين:</translation>
     </message>
     <message>
         <source>Point size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>حجم النقطة:</translation>
     </message>
     <message>
         <source>Label text size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>حجم نص التسمية:</translation>
     </message>
     <message>
         <source>Compare to:</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة بـ:</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة مع:</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>الأساس</translation>
     </message>
     <message>
         <source>Cephalometry wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>معالج قياس الرأس</translation>
     </message>
     <message>
         <source>Compare cephalometries</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة قياسات الرأس</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>الجراحة</translation>
     </message>
     <message>
         <source>Add new cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قياس رأس جديد</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير قياس الرأس</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النقاط</translation>
     </message>
     <message>
         <source>Show lines</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الخطوط</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة القيم</translation>
     </message>
     <message>
         <source>Add help line</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خط مساعد</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة التقرير</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الخط</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قياس الرأس</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إجراء قياس الرأس دون تعيين صورة قياس الرأس.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معايرة الصورة؟ بدون المعايرة لن تتوفر النتائج الخطية للتحليل</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استبدال قياس الرأس الحالي الذي أُجري على هذه الصورة؟</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الملف</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل ملف قياس الرأس</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل قياس الرأس بسبب ملف XML غير صالح</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [بلا تاريخ]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كل النقاط</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة مساعدة</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة النقاط:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة السابقة</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة التالية</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg)</translation>
     </message>
     <message>
         <source>Can not read the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الصورة %1</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML قياس الرأس باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>Saving cephalometry error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ قياس الرأس</translation>
     </message>
     <message>
         <source>Can not save cephalometry file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ ملف قياس الرأس %1: %2</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القياسية</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الزاوية القائمة</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة دالة</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدالة</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الدالة المحددة</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نقطة</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خط</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار دالة</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة الدالة</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة فارغ</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الدالة فارغ</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة موجود بالفعل</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الدالة موجود بالفعل</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الدالة معرّف بشكل خاطئ. يجب أن يكون رقمًا مختلفًا عن 0</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر نوع الدالة</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون وسائط الدالة متطابقة</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر وسائط الدالة</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الدالة</translation>
     </message>
     <message>
         <source>Function can not sum itself</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للدالة أن تجمع نفسها</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدالة كجديدة</translation>
     </message>
     <message>
         <source>Removing function error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إزالة الدالة</translation>
     </message>
     <message>
         <source>Function is use in sum of functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>الدالة مستخدمة في مجموع دوال!</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي على النقطة الأولى</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إنهاء الخط عند النقطة الأولى</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي على النقطة الثانية</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إنهاء الخط عند النقطة الثانية</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>موازٍ لـ X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>موازٍ لـ Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء هذا الخط</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خط</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الخط</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الخط المحدد</translation>
     </message>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الأولى</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الثانية</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة الخط</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار نقاط الخط</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون نقاط الخط المحددة مختلفة</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط فارغ</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الخط فارغ</translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الخط كجديد</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الخط موجود بالفعل</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل خط يحتوي هذه النقاط : </translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط موجود بالفعل</translation>
     </message>
     <message>
         <source>Removing line error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إزالة الخط</translation>
     </message>
     <message>
         <source>Line is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط مستخدم في دالة!</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط النقطة على الخط</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة المنتصف</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>تقاطع الخطوط</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النقطة</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء هذه النقطة</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النقطة</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة النقطة المحددة</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة للإسقاط</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خطًا للإسقاط عليه</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة للتدوير</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المركزية</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة النقطة</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة فارغ</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز النقطة فارغ</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة موجود بالفعل</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز النقطة موجود بالفعل</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مركز الدوران</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة للتدوير</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خطًا للإسقاط عليه</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة للإسقاط</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الأولى لنقطة المنتصف</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الثانية لنقطة المنتصف</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خط التقاطع الأول</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خط التقاطع الثاني</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون الخطوط متطابقة</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النقطة كجديدة</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إزالة النقطة</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة مستخدمة في دالة!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النماذج للتراكب</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الأول</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الثاني</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ClientAccountDialog</name>
     <message>
         <source>Client Account Data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات حساب العميل</translation>
     </message>
     <message>
         <source>Surgeon</source>
-        <translation type="unfinished"></translation>
+        <translation>الجراح</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>البلد</translation>
     </message>
     <message>
         <source>Select Jaw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نوع الفك</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Verification of Dicom Information</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من معلومات DICOM</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم عائلة المريض</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Name - Displayed in the Shell of Shared People</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم - يُعرض في واجهة الأشخاص المشتركين</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ContourTabWidget</name>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>لبدء تحديد المحيطات يرجى اختيار سن في علامة تبويب المحيطات.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتغيير محور السن يرجى اختيار سن في علامة تبويب المحيطات.
+ثم قص الأسنان.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتغيير محور السن يرجى اختيار سن في علامة تبويب المحيطات.
+ثم أضف المخاريط.</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الملحق</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر السن الأصلي</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>المصففات</translation>
     </message>
     <message>
         <source>These teeth have no measured brackets; their aligner positions follow their own box:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد لهذه الأسنان حاصرات مقيسة؛ تتبع مواضعها في المصففات صندوقها الخاص:
+%1</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.stl)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على كائنات</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قبول كل المحيطات!</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>المحيط منشأ بالفعل</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر 4 نقاط على الأقل</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار المزيد من النقاط.
+فشل إنشاء المحيط! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المحيطات جاهزة!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ محيطًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يكون تحديد محيطات أخرى ممكنًا عند قبول المحيطات الحالية!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>العثور على المحيطات غير ممكن لهذا النموذج.
+حاول استخدام الوضع اليدوي.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل العثور على المحيطات!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان جاهز!</translation>
     </message>
     <message>
         <source>Arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Check collisions after move</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التصادمات بعد التحريك</translation>
     </message>
     <message>
         <source>Recalculate collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة حساب التصادمات</translation>
     </message>
     <message>
         <source>Move points on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك النقاط على المستوى</translation>
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكانيكا الحيوية</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة العرض مع المستوى</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل</translation>
     </message>
     <message>
         <source>[FRONT] Front-back range</source>
-        <translation type="unfinished"></translation>
+        <translation>[أمامي] النطاق الأمامي الخلفي</translation>
     </message>
     <message>
         <source>[SIDE] Mesial-distal range</source>
-        <translation type="unfinished"></translation>
+        <translation>[جانبي] النطاق الإنسي الوحشي</translation>
     </message>
     <message>
         <source>[DEPTH] range</source>
-        <translation type="unfinished"></translation>
+        <translation>[العمق] النطاق</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد : </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط</translation>
     </message>
     <message>
         <source>Change layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم التخطيط</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ التخطيط</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد : لا شيء</translation>
     </message>
     <message>
         <source>Step 0: Choose segmentation method</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 0: اختر طريقة التقسيم</translation>
     </message>
     <message>
         <source>Step 1: Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 1: اختر النقاط على الأسنان العلوية</translation>
     </message>
     <message>
         <source>Step 2: Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 2: اختر النقاط على الأسنان السفلية</translation>
     </message>
     <message>
         <source>Step 3: Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 3: تحقق من محيطات الأسنان العلوية</translation>
     </message>
     <message>
         <source>Step 4: Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 4: تحقق من محيطات الأسنان السفلية</translation>
     </message>
     <message>
         <source>Step 5: Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 5: تحقق من مخاريط الأسنان العلوية</translation>
     </message>
     <message>
         <source>Step 6: Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 6: تحقق من مخاريط الأسنان السفلية</translation>
     </message>
     <message>
         <source>Step 7: Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 7: الإنهاء</translation>
     </message>
     <message>
         <source> - Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - اختر النقاط على الأسنان العلوية</translation>
     </message>
     <message>
         <source> - Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - اختر النقاط على الأسنان السفلية</translation>
     </message>
     <message>
         <source> - Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحقق من محيطات الأسنان العلوية</translation>
     </message>
     <message>
         <source> - Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحقق من محيطات الأسنان السفلية</translation>
     </message>
     <message>
         <source> - Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحقق من مخاريط الأسنان العلوية</translation>
     </message>
     <message>
         <source> - Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحقق من مخاريط الأسنان السفلية</translation>
     </message>
     <message>
         <source> - Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation> - الإنهاء</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Smile simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة الابتسامة</translation>
     </message>
     <message>
         <source>Picture rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران الصورة</translation>
     </message>
     <message>
         <source>Picture transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>شفافية الصورة</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمالة</translation>
     </message>
     <message>
         <source>Defining teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد محيطات الأسنان</translation>
     </message>
     <message>
         <source>Clip teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الأسنان</translation>
     </message>
     <message>
         <source>Add cones</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المخاريط</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Change teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير محيطات الأسنان</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط المجاورة للتحريك</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المخروط</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران المخروط</translation>
     </message>
     <message>
         <source>Select tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر السن:</translation>
     </message>
     <message>
         <source>current tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>السن الحالي </translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء محيط</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المحيط</translation>
     </message>
     <message>
         <source>Accept all contours</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول كل المحيطات</translation>
     </message>
     <message>
         <source>Aligner</source>
-        <translation type="unfinished"></translation>
+        <translation>المصفف</translation>
     </message>
     <message>
         <source>Layout 1</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط 1</translation>
     </message>
     <message>
         <source>Layout 2</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط 2</translation>
     </message>
     <message>
         <source>Create layout from brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تخطيط من الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Add intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة وضع وسيط</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Min deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى انحراف</translation>
     </message>
     <message>
         <source>Max deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى انحراف</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Calculate teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب مسافات الأسنان</translation>
     </message>
     <message>
         <source>Max move per step</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى حركة لكل مرحلة</translation>
     </message>
     <message>
         <source>Max rotation per step</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى دوران لكل مرحلة</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي فقط</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي فقط</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Upload setup</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الإعداد</translation>
     </message>
     <message>
         <source>Upload model to server</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع النموذج إلى الخادم</translation>
     </message>
     <message>
         <source>Create layout from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تخطيط من القوس ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Create layout from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تخطيط من القوس</translation>
     </message>
     <message>
         <source>Calculate tooth position from</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب موضع السن من</translation>
     </message>
     <message>
         <source>measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الطولي</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملحق</translation>
     </message>
     <message>
         <source>Screw movement</source>
-        <translation type="unfinished"></translation>
+        <translation>حركة لولبية</translation>
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مستوى الدوران</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القوس ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Show 3D arch in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القوس ثلاثي الأبعاد في النطاق العام</translation>
     </message>
     <message>
         <source>Simulate soft tissue movement</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة حركة الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تقليم المينا لكل الأسنان</translation>
     </message>
     <message>
         <source>Superimpose model</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب النموذج</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الابتدائي</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع النهائي</translation>
     </message>
     <message>
         <source>Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الصورة</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لليسار</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لليمين</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك للأمام</translation>
     </message>
     <message>
         <source>Move backward</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك للخلف</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Tilt picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إمالة الصورة</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء اللثة</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأقواس</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات على الأسلاك</translation>
     </message>
     <message>
         <source>Show only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار السن المحدد فقط</translation>
     </message>
     <message>
         <source>Show occlusal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مستوى الإطباق</translation>
     </message>
     <message>
         <source>Show tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار محيطات الأسنان</translation>
     </message>
     <message>
         <source>Automatically update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الإطباق تلقائيًا</translation>
     </message>
     <message>
         <source>Set center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين مركز المقاومة</translation>
     </message>
     <message>
         <source>Move COR vector</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك متجه مركز المقاومة</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>كشف التصادمات</translation>
     </message>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الأسنان</translation>
     </message>
     <message>
         <source>Disable attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الملحقات</translation>
     </message>
     <message>
         <source>Disable points of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل نقاط الضغط</translation>
     </message>
     <message>
         <source>Disable other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل العناصر الأخرى</translation>
     </message>
     <message>
         <source>Restrict movement to bone</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد الحركة ضمن العظم</translation>
     </message>
     <message>
         <source>Rename layout</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية التخطيط</translation>
     </message>
     <message>
         <source>Remove layout</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التخطيط</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>step</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحلة</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب الإعداد</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Please calibrate picture first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى معايرة الصورة أولًا.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليمات</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بالزر الأيمن لوضع نقطة. انقر بالزر الأيسر على النقطة واسحب لتحريكها.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>كبّر وصغّر باستخدام عجلة الفأرة</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين النقاط</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي فقط : </translation>
     </message>
     <message>
         <source> steps</source>
-        <translation type="unfinished"></translation>
+        <translation> مراحل</translation>
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي فقط : </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد محيطات</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد محيط واحد على الأقل</translation>
     </message>
     <message>
         <source>Contour creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المحيط</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب مسافات الإعداد</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تقسيم الأسنان!</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الثاني</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الثاني</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
     <message>
         <source>Upper palate</source>
-        <translation type="unfinished"></translation>
+        <translation>الحنك العلوي</translation>
     </message>
     <message>
         <source>Upper 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي 3-3</translation>
     </message>
     <message>
         <source>Upper 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي 6-6</translation>
     </message>
     <message>
         <source>Lower palate</source>
-        <translation type="unfinished"></translation>
+        <translation>الحنك السفلي</translation>
     </message>
     <message>
         <source>Lower 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي 3-3</translation>
     </message>
     <message>
         <source>Lower 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي 6-6</translation>
     </message>
     <message>
         <source>Upper reference</source>
-        <translation type="unfinished"></translation>
+        <translation>المرجع العلوي</translation>
     </message>
     <message>
         <source>Lower reference</source>
-        <translation type="unfinished"></translation>
+        <translation>المرجع السفلي</translation>
     </message>
     <message>
         <source>Arch length upper</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس العلوي</translation>
     </message>
     <message>
         <source>Arch length lower</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس السفلي</translation>
     </message>
     <message>
         <source>Width upper 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض العلوي 6+6</translation>
     </message>
     <message>
         <source>Width upper 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض العلوي 3+3</translation>
     </message>
     <message>
         <source>Upper length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول العلوي</translation>
     </message>
     <message>
         <source>Width lower 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض السفلي 6+6</translation>
     </message>
     <message>
         <source>Width lower 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض السفلي 3+3</translation>
     </message>
     <message>
         <source>Lower length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول السفلي</translation>
     </message>
     <message>
         <source>S1:BEFORE</source>
-        <translation type="unfinished"></translation>
+        <translation>S1:قبل</translation>
     </message>
     <message>
         <source>S2:AFTER</source>
-        <translation type="unfinished"></translation>
+        <translation>S2:بعد</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصاء</translation>
     </message>
     <message>
         <source>Phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان الوهمية</translation>
     </message>
     <message>
         <source>Set as value before setup</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كقيمة قبل الإعداد</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سن وهمي</translation>
     </message>
     <message>
         <source>Choose phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار سن وهمي</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CustomViewPaneMenu</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الصورة</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الملاحظة</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أحدث ملاحظة</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أقدم ملاحظة</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين النموذج</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملاحظة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutPreviewWindow</name>
     <message>
         <source>Cut preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة القطع</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutTeethFloatingWindow</name>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الأسنان</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusWidget</name>
     <message>
         <source>Patient status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة المريض</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DICOMWidget</name>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عرض بانورامي</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة النقطة</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة قبل</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة بعد</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل النقاط</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Set panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين المنحنى البانورامي</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مم]</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة الحدة</translation>
     </message>
     <message>
         <source>Panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>المنحنى البانورامي</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>ق</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>ر</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>ي</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>أ</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>خ</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة معكوسة</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>بروز</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم التناظر</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة معكوسة أمامية/خلفية</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة أمامية</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>وجود أسنان لبنية</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ منتبذ</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>أسنان زائدة</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخر بزوغ الأسنان</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>التصاق الأرحاء اللبنية</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>فرجة</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>تبادل موضع الأسنان</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>اضطراب البزوغ الأولي</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>انزياح الأسنان الرضحي</translation>
     </message>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>أجرى التشخيص:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا انتهى نمو المريض</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي-خلفي</translation>
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الأول</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثاني، النوع 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثاني، النوع 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثالث</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>هيكلي</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>سني</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>عرضي</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تناظر هيكلي</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تناظر سني</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>نقص الأسنان الدائمة</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>مختلف</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>الازدحام</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DoctorInterviewWizard</name>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. الكلام</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلام سليم</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلام غير سليم</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. تناسب الوجه</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>سليم</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>غير سليم</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. الابتسامة اللثوية</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. هل تغطي الشفة القواطع العلوية بشكل مفرط أثناء الابتسامة؟</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. الممرات الدهليزية المظلمة</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. مدى حركة الفك السفلي</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>ضمن الطبيعي</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>محدود</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. تناسب الأسنان</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. بنية اللثة</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة سليمة</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة غير سليمة</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. نظافة الفم</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - سيئة</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - جيدة</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. هل يلزم تنظيف احترافي؟</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. العلاج الطبي اللازم</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>التهاب اللثة</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>التهاب دواعم السن</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. ملاحظات أخرى؟</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>الدراسة السريرية</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. أثناء الابتسامة</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. التنظيف الاحترافي</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. الالتهابات</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. ملاحظات أخرى</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. الأشعة</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. الالتهاب</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة بانورامية</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الرأس الجانبية</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>أشعة الأسنان</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاصل الصدغية الفكية</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>في الإغلاق</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>في الفتح</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>التصوير المقطعي الحجمي</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>مختلف</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل الحفر</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أنشأت المنحنى البانورامي</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات المريض</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعات الفك العلوي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideTabWidget</name>
     <message>
         <source>Pick drill guide region points</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقاط منطقة دليل الحفر</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء دليل الحفر</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الاتجاه</translation>
     </message>
     <message>
         <source>Add sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الجلبات</translation>
     </message>
     <message>
         <source>Fill the entire drill guide region</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء منطقة دليل الحفر بالكامل</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الأداة</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع حتى المصد</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الزرعات</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الدعامات</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القطع المُدخلة</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الجلبات</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحظنا ما يلي:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إنشاء الأعصاب</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعصاب مخفية</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات مخفية</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل ما زلت تريد إنشاء دليل الحفر؟</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من مناطق الأمان</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من المسافة بين</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء إنشاء بعض أجزاء دليل الحفر</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إنشاء دليل الحفر</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة - للقراءة فقط</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المقابلة:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير قياس الرأس</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف العميل</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز الشريطي</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث المجلد الرئيسي</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>معدّل</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>محظور على العميل</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسل إلى العميل للمراجعة</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسله العميل</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
+        <translation>قبله العميل</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل النموذج</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر ملف النموذج</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر ملف النموذج وتنزيله</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حظر ملف النموذج المحدد</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا الملف</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف باسم</translation>
     </message>
     <message>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الملف</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف &quot;%1&quot; من الخادم؟</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح النموذج</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فتح النموذج الذي تم تنزيله؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FilterTabWidget</name>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة الدنيا</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القصوى</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>محدد مسبقًا</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Threshold values</source>
-        <translation type="unfinished"></translation>
+        <translation>قيم العتبة</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفضة</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادية</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية</translation>
     </message>
     <message>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية جدًا</translation>
     </message>
     <message>
         <source>Very high (3D printer only)</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية جدًا (للطابعة ثلاثية الأبعاد فقط)</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصصة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Bones</source>
-        <translation type="unfinished"></translation>
+        <translation>العظام</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قناع</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قناع فارغ</translation>
     </message>
     <message>
         <source>Add mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة قناع</translation>
     </message>
     <message>
         <source>Remove mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة نقطة القناع</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم القناع</translation>
     </message>
     <message>
         <source>Change mask color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون القناع</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القناع</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء الكائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية. هل تريد مسح سجل التراجع والمحاولة مرة أخرى؟</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية. حاول استخدام إعدادات جودة أقل.</translation>
     </message>
     <message>
         <source>Creating the 3D object failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الكائن ثلاثي الأبعاد.</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق الحجم </translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب</translation>
     </message>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة أفضل إطباق</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن أفضل إطباق للكائن</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائن</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الدوران في الحسابات</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الإزاحة في الحسابات</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور X</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور Y</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور Z</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور Z</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخطوة (درجات)</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخطوة (مم)</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات الحساب المطلوبة: %1 </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GLWidget</name>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين النموذج</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الملاحظة</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملاحظة</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أدنى مسافة للسن</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تقليم المينا الوحشي للسن (-)</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تقليم المينا الإنسي للسن (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليم المينا:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>CTRL - translate</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL - إزاحة</translation>
     </message>
     <message>
         <source>SHIFT - rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT - دوران</translation>
     </message>
     <message>
         <source>CTRL + SHIFT - rotation around long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + SHIFT - دوران حول المحور الطولي</translation>
     </message>
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT + عجلة الفأرة - حركة بطيئة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المستوى ZX</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardialListDialog</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم الوطني</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الهوية</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهوية</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
     <message>
         <source>Edit guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير ولي الأمر</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ولي أمر جديد</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخروج</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد الخروج دون حفظ؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardianFormDialog</name>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم الوطني: </translation>
     </message>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة الهوية</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>رخصة القيادة</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>جواز السفر</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>مختلف</translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الهوية: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>أي نوع؟: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهوية: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء النموذج</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء الحقول المطلوبة</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني غير صحيح. يرجى التحقق وإدخاله مرة أخرى</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>حقل متروك فارغًا</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة ولي الأمر دون بريد إلكتروني؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuideTabWidget</name>
     <message>
         <source>1. Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. استيراد ملفات DICOM</translation>
     </message>
     <message>
         <source>2. Bone filters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. مرشحات العظم</translation>
     </message>
     <message>
         <source>3. Global coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>3. نظام الإحداثيات العام</translation>
     </message>
     <message>
         <source>4. Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>4. نموذج Zelk</translation>
     </message>
     <message>
         <source>5. Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>5. التراكب</translation>
     </message>
     <message>
         <source>6. Create 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>6. إنشاء كائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>7. Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>7. الجراحة</translation>
     </message>
     <message>
         <source>8. Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>8. الحركات</translation>
     </message>
     <message>
         <source>9. Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>9. الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملفات DICOM</translation>
     </message>
     <message>
         <source>Open Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح نموذج Zelk</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القواعد</translation>
     </message>
     <message>
         <source>Remove invisible (cut) objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائنات غير المرئية (المقطوعة)</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك العلوي</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك السفلي</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الكائن</translation>
     </message>
     <message>
         <source>Oclussion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::HowAddNewModelDialog</name>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة النموذج ثلاثي الأبعاد فقط</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>دمجه مع نموذج آخر</translation>
     </message>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تضيف نموذجًا جديدًا؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageChoiceWindow</name>
     <message>
         <source>Choose picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير السماكة</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Show density value</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار قيمة الكثافة</translation>
     </message>
     <message>
         <source>Set sharpen factor</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين عامل زيادة الحدة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantReplaceDialog</name>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الزرعة</translation>
     </message>
     <message>
         <source>Repalce with</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال بـ</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>منشئ الزرعات</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة المُدخلة</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كل الطبقات</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة الزرعة</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد القطع</translation>
     </message>
     <message>
         <source>Bone level offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة مستوى العظم</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الطبقة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم المنتج.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم الخط.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم الزرعة.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة &apos;%1 - %2 - %3&apos; موجودة بالفعل في مكتبة الزرعات!
+يرجى تغيير اسم الزرعة.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تحتوي الزرعة على قطعة واحدة على الأقل.
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مم]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[درجة]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم الزرعة</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع الكلي</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة المُدخلة</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء زرعة جديدة</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الزرعة</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الزرعة</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مكتبة</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير مكتبة</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الزرعة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة wax-up</translation>
     </message>
     <message>
         <source>The implants library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ مكتبة الزرعات.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من إزالة الزرعة المحددة؟</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الزرعات المحددة فقط [نعم] أم تصدير كل الزرعات [لا]؟</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات (*.il)</translation>
     </message>
     <message>
         <source>The implants library could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة مكتبة الزرعات إلى %1.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد بنجاح</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 زرعة. تم تخطي %2 زرعة. تم استبدال %3 زرعة.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات (*.il);;مكتبة الزرعات (*.xml)</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد المكتبة</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الزرعات</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على %1 زرعة جاهزة للاستيراد</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 زرعة. تم تخطي %2 زرعة. تم استبدال %3 زرعة.
+تعذر استيراد %4 من %5 ملفات: %6</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsTabWidget</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقفل</translation>
     </message>
     <message>
         <source>THIS DATA IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY WARRANTIES AS TO PERFORMANCE, ACCURACY OR MERCHANTABILITY. STATEMENTS WHICH THE SELLER&apos;S SALESPERSONS MAY HAVE MADE ABOUT THE DATA DO NOT CONSTITUTE WARRANTIES AND SHALL NOT BE RELIED ON BY THE USER IN DECIDING WHETHER TO USE THE DATA.
 
 THIS DATA IS PROVIDED WITHOUT ANY EXPRESSED OR IMPLIED WARRANTIES WHATSOEVER. BECAUSE OF THE DIVERSITY OF CONDITIONS AND HARDWARE UNDER WHICH THE DATA MAY BE USED, NO WARRANTY OF FITNESS FOR A PARTICULAR PURPOSE IS OFFERED. THE USER IS ADVISED TO TEST THE DATA THOROUGHLY BEFORE RELYING ON IT. THE USER ACCEPTS THE DATA &quot;WITH ALL ITS FAULTS&quot;. THE USER MUST ASSUME THE ENTIRE RISK OF USING THE PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>تُقدَّم هذه البيانات &quot;كما هي&quot; ودون أي ضمانات تتعلق بالأداء أو الدقة أو القابلية للتسويق. لا تشكل البيانات التي قد يكون مندوبو مبيعات البائع قد أدلوا بها حول البيانات ضمانات، ولا يجوز للمستخدم الاعتماد عليها عند تقرير استخدام البيانات.
+
+تُقدَّم هذه البيانات دون أي ضمانات صريحة أو ضمنية على الإطلاق. نظرًا لتنوع الظروف والأجهزة التي قد تُستخدم فيها البيانات، لا يُقدَّم أي ضمان للملاءمة لغرض معين. يُنصح المستخدم باختبار البيانات جيدًا قبل الاعتماد عليها. يقبل المستخدم البيانات &quot;بكل عيوبها&quot;. يتحمل المستخدم كامل المخاطر الناتجة عن استخدام البرنامج</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الزرعات</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الدعامات</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القطع المُدخلة</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الجلبات</translation>
     </message>
     <message>
         <source>Show implants safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مناطق أمان الزرعات</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>رئيسي</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن محاذاة الدعامة المحددة: ستكون زاوية القطعة العلوية واسعة جدًا</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الزرعات</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات مقفلة بالفعل!</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Gingival</source>
-        <translation type="unfinished"></translation>
+        <translation>لثوي</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>التاج</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>جسم المسح</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أجسام المسح</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الزرعة!</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الزرعة إلى المكتبة</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد زرعة بهذا الاسم بالفعل. هل تريد الاستبدال؟</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ القطعة المُدخلة باسم</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجلبة باسم</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Can&apos;t export implant</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تصدير الزرعة</translation>
     </message>
     <message>
         <source>There is no %1 in implant</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد %1 في الزرعة</translation>
     </message>
     <message>
         <source>insert</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة مُدخلة</translation>
     </message>
     <message>
         <source>sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>جلبة</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الملف</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الكائن. لا تطفئ الحاسوب قبل ظهور الرسالة التالية.
+يرجى التحقق من بريدك خلال الساعة القادمة</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على %1 جسم مسح جاهز للاستيراد</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 جسم مسح.
+تم تخطي %2 جسم مسح.
+تم استبدال %3 جسم مسح.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة (حذف المكتبة الحالية واستيراد مكتبة جديدة)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (استبدال الزرعات الموجودة)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (تخطي الزرعات الموجودة)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد مكتبة أجسام المسح</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة (حذف المكتبة الحالية واستيراد مكتبة جديدة)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (استبدال أجسام المسح الموجودة)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (تخطي أجسام المسح الموجودة)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewTabWidget</name>
     <message>
         <source>Create interview</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مقابلة</translation>
     </message>
     <message>
         <source>Edit interview</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المقابلة</translation>
     </message>
     <message>
         <source>Delete interview</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المقابلة</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة الطبيب</translation>
     </message>
     <message>
         <source>Edit clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الدراسة السريرية</translation>
     </message>
     <message>
         <source>Print clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الدراسة السريرية</translation>
     </message>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة العلاج</translation>
     </message>
     <message>
         <source>Edit treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير خطة العلاج</translation>
     </message>
     <message>
         <source>Print treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة خطة العلاج</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>Edit diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير التشخيص</translation>
     </message>
     <message>
         <source>Start selected interview</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء المقابلة المحددة</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلات</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>الدراسة السريرية</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>التأهيل</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>خطط العلاج</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة جديدة</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>A taken interview is kept with the study and cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ المقابلة المُجراة مع الدراسة ولا يمكن حذفها</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المقابلة:</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج الإجابة</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سؤال</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السؤال</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة السؤال</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السؤال كجديد</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة السؤال</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال فارغ</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ السؤال</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإنشاء</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم فارغ</translation>
     </message>
     <message>
         <source>Interview exists</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة موجودة</translation>
     </message>
     <message>
         <source>An interview named &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد مقابلة باسم &quot;%1&quot; بالفعل. هل تريد استبدالها؟</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LockStudyDialog</name>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل معلومات الدراسة</translation>
     </message>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل بكلمة مرور</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الجلسة الحالية</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الزرعات</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الكائنات</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>تجميع الكائنات</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكرني</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس البرنامج الماكرو</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القياس الماكرو</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس الماكرو</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القياس</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس البروز الأفقي</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس التراكب العمودي</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MeasurementsTabWidget</name>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الماكرو</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ماكرو جديد</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الماكرو:</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ماكرو</translation>
     </message>
     <message>
         <source>No macro programs could be read from the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة أي برامج ماكرو من الملف %1.</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ماكرو</translation>
     </message>
     <message>
         <source>The macro program could not be written to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة البرنامج الماكرو إلى الملف %1.</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مقطع بالمستوى الحالي</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المقطع</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين المقطع</translation>
     </message>
     <message>
         <source>Add grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مستويات الشبكة</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس القطعة</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى مستوى</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأفقي</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإطباق</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس النقطة المرجعية</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مساحة القطعة</translation>
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة دليل</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المستوى</translation>
     </message>
     <message>
         <source>Remove all visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل المستويات المرئية</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين العرض على المستوى</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القياس</translation>
     </message>
     <message>
         <source>Enable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين إضافة نقاط جديدة</translation>
     </message>
     <message>
         <source>Disable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل إضافة نقاط جديدة</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع</translation>
     </message>
     <message>
         <source>Remove all visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل القياسات المرئية</translation>
     </message>
     <message>
         <source>Change the projection of the selected measurement to a plane</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير إسقاط القياس المحدد إلى مستوى</translation>
     </message>
     <message>
         <source>Project all measurements onto the plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط كل القياسات على المستوى</translation>
     </message>
     <message>
         <source>Do not display any measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم عرض أي قياسات على المستوى</translation>
     </message>
     <message>
         <source>Change guide name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الدليل</translation>
     </message>
     <message>
         <source>Remove guide</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الدليل</translation>
     </message>
     <message>
         <source>Remove all visible guides</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل الأدلة المرئية</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ماكرو</translation>
     </message>
     <message>
         <source>Add macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قياس ماكرو</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الماكرو</translation>
     </message>
     <message>
         <source>Do macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفيذ القياس الماكرو</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم والنوع</translation>
     </message>
     <message>
         <source>Update macro measurement position</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث موضع القياس الماكرو</translation>
     </message>
     <message>
         <source>Clear macro measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح نقاط القياس الماكرو</translation>
     </message>
     <message>
         <source>Remove macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القياس الماكرو</translation>
     </message>
     <message>
         <source>Measurements and planes</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات والمستويات</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>ماكرو</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MenageModelWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المحدد</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة النماذج</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحذف هذه العملية كل الملاحظات والصور. هل تريد المتابعة؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MessageWidget</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسائل</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على المجموع الاختباري</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المجموع الاختباري</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النموذج</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>عداد التعديلات</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيع الرقمي</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج أصلي</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل النموذج</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MotionTabWidget</name>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المكتبة</translation>
     </message>
     <message>
         <source>current MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar الحالي</translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المجموعة المحددة</translation>
     </message>
     <message>
         <source>Apply MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق MotionBar</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى الحافة</translation>
     </message>
     <message>
         <source>Use MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام MotionBar</translation>
     </message>
     <message>
         <source>MotionBar settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات MotionBar</translation>
     </message>
     <message>
         <source>Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>النوع: </translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الميلان:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأزرق</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأصفر</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور الأحمر</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات العامة</translation>
     </message>
     <message>
         <source>Reset MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين MotionBar</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النموذج تلقائيًا</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الكتالوج:</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القبول</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبات الحركة غير مثبتة. لهذا السبب لن تعمل الحركة.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للأسنان قياسات. لهذا السبب لن تعمل الحركة.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الملاحظة</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظة</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NotesTabWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المستخدم</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات الاستشارة</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة الطبيب</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات من مجلد النموذج</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الملاحظات من النموذج النشط فقط</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>المرفقات</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[الملف أكبر من 4 ميبيبايت؛ يُعرض بدايته فقط.]</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>The model holds 255 notes of this kind already; no note was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي النموذج بالفعل على 255 ملاحظة من هذا النوع؛ لم تُضف أي ملاحظة.</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظة المحددة</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملاحظات</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملاحظات كملف TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات TXT (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الملف المحدد للكتابة</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفق PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفق</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُفتح مرفقات PDF فقط؛ &quot;%1&quot; ليس منها.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة المرفق &quot;%1&quot; إلى &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المرفق</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة هذا المرفق؟ لا يمكن التراجع عن العملية!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Object3DPositionHelper</name>
     <message>
         <source>Object position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الكائن</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدات</translation>
     </message>
     <message>
         <source>(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>(درجات)</translation>
     </message>
     <message>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مم)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ObjectPropertiesDialog</name>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص الكائن</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الكائن:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>السطح:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>مم^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>مم^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأوجه:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Objects3DTabWidget</name>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل حركات الكائنات</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل تجميع الكائنات</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الكائن كسن</translation>
     </message>
     <message>
         <source>Create group from selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة من الكائنات المحددة</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سن وهمي</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الملحقات</translation>
     </message>
     <message>
         <source>Smooth faces above plane</source>
-        <translation type="unfinished"></translation>
+        <translation>تنعيم الأوجه فوق المستوى</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائن لأعلى حتى أول تماس</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائنات الصغيرة</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين</translation>
     </message>
     <message>
         <source>Set nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين قطر العصب</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نقاط العصب</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء نقاط العصب</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل الكائنات المخفية</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك العلوي مع الأسنان فقط</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك السفلي مع الأسنان فقط</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة من كل الكائنات المرئية</translation>
     </message>
     <message>
         <source>Create group from visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة من الكائنات المرئية</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات الجذور</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام التحويلات حول المحور</translation>
     </message>
     <message>
         <source>Object rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران الكائن</translation>
     </message>
     <message>
         <source>Object panning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائن</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التحويل</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في القطع</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإضافة</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء قطع الهندسة</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إضافة الهندسة</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الكائن</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم المجموعة</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجموعة</translation>
     </message>
     <message>
         <source>Enter new group name : </source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم المجموعة الجديد : </translation>
     </message>
     <message>
         <source>%1 is already in the scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود بالفعل في المشهد.</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الكائن</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ملف STL...</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الرفع</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تأكيد رغبتك في رفع &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ملف STL للرفع...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الملف</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الكائن. لا تطفئ الحاسوب قبل ظهور الرسالة التالية.
+يرجى التحقق من بريدك خلال الساعة القادمة</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الأوجه:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير قطر العصب</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
+        <translation>السن المحدد موجود. هل تريد استبدال السن الحالي؟</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>السن: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(وهمي)</translation>
     </message>
     <message>
         <source>The phantom of tooth %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء السن الوهمي %1.</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>العصب</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل حركات الكائن</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل تجميع الكائن</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الكائنات مقفلة بالفعل!</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>تجميع الكائنات مقفل بالفعل!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الأوجه:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زاوية:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى حافة مثلث:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OrientationTabWidget</name>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقاط الاتجاه</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى فرانكفورت:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطتا Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطتا Orbitale</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Natural head positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الطبيعي للرأس</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>PAR Index buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR الإطباق الخلفي</translation>
     </message>
     <message>
         <source>Antero - posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي - خلفي</translation>
     </message>
     <message>
         <source>Good interdigitation Class I,II and III</source>
-        <translation type="unfinished"></translation>
+        <translation>تشابك جيد من الصنف الأول والثاني والثالث</translation>
     </message>
     <message>
         <source>Less than half unit discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين أقل من نصف وحدة</translation>
     </message>
     <message>
         <source>Half a unit discrepancy (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين نصف وحدة (حدبة على حدبة)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>No discrepancy in intercuspation</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تباين في التشابك</translation>
     </message>
     <message>
         <source>Lateral open bite on at least two teeth greater than 2mm</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة جانبية على سنين على الأقل أكبر من 2 مم</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>عرضي</translation>
     </message>
     <message>
         <source>No cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عضة معكوسة</translation>
     </message>
     <message>
         <source>Cross-bite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>ميل إلى العضة المعكوسة</translation>
     </message>
     <message>
         <source>Single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>سن واحد في عضة معكوسة</translation>
     </message>
     <message>
         <source>More than one tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر من سن واحد في عضة معكوسة</translation>
     </message>
     <message>
         <source>More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر من سن واحد في عضة مقصية</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>PAR Index centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR الخط المتوسط</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط المتوسط</translation>
     </message>
     <message>
         <source>Coincident and up to one-quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>متطابق وحتى ربع عرض القاطع السفلي</translation>
     </message>
     <message>
         <source>One-quarter to one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>من ربع إلى نصف عرض القاطع السفلي</translation>
     </message>
     <message>
         <source>Greater than one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر من نصف عرض القاطع السفلي</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>PAR Index overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR التراكب العمودي</translation>
     </message>
     <message>
         <source>Open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة</translation>
     </message>
     <message>
         <source>No open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عضة مفتوحة</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>من القياس</translation>
     </message>
     <message>
         <source>Make overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراء التراكب العمودي</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Less than or equal to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>تغطية أقل من أو تساوي ثلث القاطع السفلي</translation>
     </message>
     <message>
         <source>Greater than one-third, but less than two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>تغطية أكبر من الثلث لكن أقل من ثلثي القاطع السفلي</translation>
     </message>
     <message>
         <source>Greater then two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>تغطية أكبر من ثلثي القاطع السفلي</translation>
     </message>
     <message>
         <source>Greater than or equal of full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>تغطية أكبر من أو تساوي السن بالكامل</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
     <message>
         <source>PAR Index overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR البروز الأفقي</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأفقي</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>من القياس</translation>
     </message>
     <message>
         <source>Make overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراء البروز الأفقي</translation>
     </message>
     <message>
         <source>Anterior cross bites</source>
-        <translation type="unfinished"></translation>
+        <translation>العضات المعكوسة الأمامية</translation>
     </message>
     <message>
         <source>No discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تباين</translation>
     </message>
     <message>
         <source>One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>سن واحد أو أكثر حافة على حافة</translation>
     </message>
     <message>
         <source>One single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>سن واحد في عضة معكوسة</translation>
     </message>
     <message>
         <source>Two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>سنان في عضة معكوسة</translation>
     </message>
     <message>
         <source>More than two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر من سنين في عضة معكوسة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>PAR Index segment</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR القطعة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1</translation>
     </message>
     <message>
         <source>2 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1</translation>
     </message>
     <message>
         <source>3 x 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2</translation>
     </message>
     <message>
         <source>4 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3</translation>
     </message>
     <message>
         <source>Maxilla implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع زرعات الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع زرعات الفك السفلي</translation>
     </message>
     <message>
         <source>Change size</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحجم</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة الحدة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير السماكة</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة:</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المسافة بين الشرائح</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>Sl:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة:</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة الحدة</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مم]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار كلمة المرور</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور قصيرة جدًا (5 أحرف على الأقل)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلومات الشخصية</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم الوطني:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>المكان:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظة</translation>
     </message>
     <message>
         <source>Questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستبيان</translation>
     </message>
     <message>
         <source>Questionnaire no filled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُملأ الاستبيان بعد</translation>
     </message>
     <message>
         <source>Fill data from pool</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء البيانات من المخزون</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>الشارع</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المنزل</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>المدينة</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز البريدي</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل العلاج</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>بداية العلاج</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية العلاج</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من صور النموذج</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من القرص</translation>
     </message>
     <message>
         <source>Document archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف المستندات</translation>
     </message>
     <message>
         <source>Add scan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مسح ضوئي</translation>
     </message>
     <message>
         <source>Open patient model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح نموذج المريض</translation>
     </message>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>أولياء الأمور</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
+        <translation>مريض جديد</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation type="unfinished"></translation>
+        <translation>المريض:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدد</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة إلى النموذج</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف. التنسيق غير معروف.</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء حقلي الاسم واسم العائلة على الأقل!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا إضافة هذا المريض دون رقم هاتف؟</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخروج</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد الخروج دون حفظ؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PhantomToothDialog</name>
     <message>
         <source>Use phantom</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام سن وهمي</translation>
     </message>
     <message>
         <source>Use cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام متوازي مستطيلات</translation>
     </message>
     <message>
         <source>Use mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الانعكاس</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الأسنان الوهمية</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الصورة</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>البادئة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق الاسم</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بإضافة اسم محدد مسبقًا إلى اسم الملف</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الكل</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الصورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureTabWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشح</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصورة</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كل الصور</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة الصورة</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الصورة</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Set as smile design</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كتصميم ابتسامة</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كشخصية</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الصورة</translation>
     </message>
     <message>
         <source>Show external pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصور الخارجية</translation>
     </message>
     <message>
         <source>Show pictures from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصور من مجلد النموذج</translation>
     </message>
     <message>
         <source>Show pictures only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصور من النموذج النشط فقط</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء صورة قياس الرأس</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كصورة رأس جانبية</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الصورة ووصفها</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصورة</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليسار</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليمين</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس أفقيًا</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس عموديًا</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كنافذة عائمة</translation>
     </message>
     <message>
         <source>Compare with model</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة مع النموذج</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين مستويات الصور</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be a file name: it must not be empty or hold &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون الاسم &quot;%1&quot; اسم ملف: يجب ألا يكون فارغًا أو يحتوي على &quot;/&quot; أو &quot;\&quot; أو &quot;..&quot; أو أحرف تحكم.</translation>
     </message>
     <message>
         <source>Picture name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الصورة</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة موجودة بالفعل</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تغيير اسم الصورة</translation>
     </message>
     <message>
         <source>The picture file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة تسمية ملف الصورة %1.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Do you want delete picture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الصورة &quot;%1&quot;؟</translation>
     </message>
     <message>
         <source>The picture file %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إزالة ملف الصورة %1.</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة المحددة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق على الجديد</translation>
     </message>
     <message>
         <source>The picture of the view could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ صورة العرض إلى %1.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء ملف مؤقت في %1.</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة إلى النموذج</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف. التنسيق غير معروف.</translation>
     </message>
     <message>
         <source>Image files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.%1)</translation>
     </message>
     <message>
         <source>File save error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الملف: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>القدمان</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفي</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأول</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الثاني</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط على المستوى</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط القياسات على المستوى</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط قياسات أسنان الفك العلوي على المستوى</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط قياسات أسنان الفك السفلي على المستوى</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص تلقائي</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس عموديًا</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس أفقيًا</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليمين</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليسار</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من صور النموذج</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianPluginTabWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُجرَ أي قياس رأس</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::STLImportDialog</name>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط الهندسة ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الهندسة ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خيارات استيراد الملف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SavePrintToFileDialog</name>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الملف</translation>
     </message>
     <message>
         <source>Save to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إلى CSV</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إلى PDF</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة أجسام المسح</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام جسم المسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على %1 جسم مسح جاهز للاستيراد</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد المكتبة</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 جسم مسح.
+تم تخطي %2 جسم مسح.
+تم استبدال %3 جسم مسح.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScrollTextWidget</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الملاحظة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديد</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الفرشاة:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الإعداد شبه التلقائي</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الحالي: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الحالي 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الحالي 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع الحالي: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>الطول الحالي: </translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس العلوي</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس السفلي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مكتبة الحاصرات</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجموعة الحاصرات للقوس العلوي</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجموعة الحاصرات للقوس السفلي</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> معلومات المستخدم </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> معلومات الملاحظات </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هذه الملاحظات إلى بريدي الإلكتروني أيضًا</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني غير صحيح. يرجى التحقق وإدخاله مرة أخرى</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>The mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب البريد غير مُعد.</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ShortcutsDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الاختصارات</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين اختصار جديد</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار العملية المحددة:</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختصار الجديد معيّن بالفعل إلى:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgeryTabWidget</name>
     <message>
         <source>Cut 3D object by planes</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الكائن ثلاثي الأبعاد بالمستويات</translation>
     </message>
     <message>
         <source>Cut (inside)</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع (الداخل)</translation>
     </message>
     <message>
         <source>Cut (outside)</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع (الخارج)</translation>
     </message>
     <message>
         <source>Cut (upper part)</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع (الجزء العلوي)</translation>
     </message>
     <message>
         <source>Cut (lower part)</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع (الجزء السفلي)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر أي نقطة من مضلع القطع بعد. اختر نقاطه بالنقر بالزر الأيمن في عرض ثلاثي الأبعاد.</translation>
     </message>
     <message>
         <source>The edge from the last point back to the first crosses another edge of the polygon. Cancel and pick the points again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الضلع من النقطة الأخيرة إلى الأولى يتقاطع مع ضلع آخر من المضلع. ألغِ واختر النقاط مرة أخرى.</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق من أن مواضع المستويين &apos;الخلفي&apos; و&apos;الأمامي&apos; خارج بنية الكائن</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في قطع الكائن ثلاثي الأبعاد</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل الجراحي</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Journal number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السجل</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع خطة الجراحة الافتراضية</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>كائنات الفك السفلي</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات قبل العلاج</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات بعد العلاج</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك علامة التبويب لأعلى</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك علامة التبويب لأسفل</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الصور</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل ملف النموذج</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>في مجلد الصور العام</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على التناسب</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>بوصة</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>الجودة</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفضة</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات غير المحددة</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع تقسيم الأسنان دفعة واحدة</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات المضافة</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات إلى وضع الدفعة</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TextureQualityDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة منخفضة</translation>
     </message>
     <message>
         <source>Standard quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة قياسية</translation>
     </message>
     <message>
         <source>High quality (requires more VRAM on graphics card)</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة عالية (تتطلب ذاكرة VRAM أكبر على بطاقة الرسوميات)</translation>
     </message>
     <message>
         <source>Volume texture quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة نسيج الحجم</translation>
     </message>
     <message>
         <source>Select quality of volume visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر جودة عرض الحجم</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TipDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميحات</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التلميحات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothChart</name>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothColorPicker</name>
     <message>
         <source>Tooth color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون السن</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الألوان</translation>
     </message>
     <message>
         <source>Apply to all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق على كل الأسنان</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون مخصص</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة العلاج</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. المشكلة الرئيسية</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. هل يحتاج هذا الشخص إلى علاج ما قبل التقويم؟</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. التشخيص</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. خطة العلاج</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. معلومات أخرى</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الجهاز</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة جهاز</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجهاز</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الجهاز المحدد</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم الجهاز</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات الجهاز</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم السلك</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة السلك</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سلك</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السلك</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة السلك المحدد</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم السلك</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات السلك</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العلاج</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة العلاج</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة علاج</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ العلاج</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة العلاج المحدد</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم العلاج</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات العلاج</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>هدف العلاج</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف الرئيسي للعلاج</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات المستخدمة</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة الطبية المستخدمة</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسلاك</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار الزيارات</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاجات الإضافية</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات العلاج</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات التثبيت</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>التسلسلات المحددة</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تسلسل للازدحام &lt; 4 مم</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تسلسل للازدحام &gt; 4 مم</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال عدد صحيح من الأسابيع</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VectorsTabWidget</name>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>المتجهات</translation>
     </message>
     <message>
         <source>Show vector lines</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار خطوط المتجهات</translation>
     </message>
     <message>
         <source>Add new calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة حساب جديد</translation>
     </message>
     <message>
         <source>Add new vector</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة متجه جديد</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>الحسابات</translation>
     </message>
     <message>
         <source>Input vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>متجهات الإدخال</translation>
     </message>
     <message>
         <source>Change vector magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير مقدار المتجه</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة العرض مع المستوى</translation>
     </message>
     <message>
         <source>Change calculation name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الحساب</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الحساب</translation>
     </message>
     <message>
         <source>Make calculation copy</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء نسخة من الحساب</translation>
     </message>
     <message>
         <source>Show vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار إحداثيات المتجه</translation>
     </message>
     <message>
         <source>Current selected calculation: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب المحدد حاليًا: </translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخلات</translation>
     </message>
     <message>
         <source>Add new vector by double click on model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة متجه جديد بالنقر المزدوج على النموذج</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>Cut by plane</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع بالمستوى</translation>
     </message>
     <message>
         <source>Clear cut</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح القطع</translation>
     </message>
     <message>
         <source>Distance to plane from second POA</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى المستوى من نقطة التطبيق الثانية</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Create new calculation first!</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ حسابًا جديدًا أولًا!</translation>
     </message>
     <message>
         <source>Calculation #</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب رقم</translation>
     </message>
     <message>
         <source>Position </source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع </translation>
     </message>
     <message>
         <source>Rotation </source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران </translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>القوة:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة المزيد من المتجهات إلى هذا الحساب</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الحساب:</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة؟</translation>
     </message>
     <message>
         <source>Do you want remove this calculation? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة هذا الحساب؟ لا يمكن التراجع عن هذا الإجراء!</translation>
     </message>
     <message>
         <source>Vector force</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة المتجه</translation>
     </message>
     <message>
         <source>Input new vector force in</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل قوة المتجه الجديدة بـ</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة البداية</translation>
     </message>
     <message>
         <source>Vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>إحداثيات المتجه</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VersionHistoryDialog</name>
     <message>
         <source>Vexaplan version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم التراجع/الإعادة في كل الوظائف</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>مظاهر مختلفة</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم المستويات المتعددة</translation>
     </message>
     <message>
         <source>Vexaplan version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصور إلى النموذج ومعايرتها</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب نقاط اللقمة باستخدام صورة الأشعة</translation>
     </message>
     <message>
         <source>1:1 model printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة النماذج 1:1</translation>
     </message>
     <message>
         <source>Changes in STL export</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات في تصدير STL</translation>
     </message>
     <message>
         <source>Vexaplan version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الأسنان ذات الحاصرات على الأقواس</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المفصل الافتراضي</translation>
     </message>
     <message>
         <source>Export to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>التصدير إلى STL</translation>
     </message>
     <message>
         <source>Calculation of the best occlusion translation</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب إزاحة أفضل إطباق</translation>
     </message>
     <message>
         <source>Vexaplan version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 2.4</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 أنواع من الشبكة في كل الأبعاد</translation>
     </message>
     <message>
         <source>Additional text help (guide) to overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة نصية إضافية (دليل) للبروز الأفقي</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>التناظر محسوب على طول الشبكة</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تبويب جديدة للصور</translation>
     </message>
     <message>
         <source>Vexaplan version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل مؤشر PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>&apos;Shadow tooth&apos; with initial position for setup tooth movement</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;السن الظل&apos; مع الوضع الابتدائي لحركة الأسنان في الإعداد</translation>
     </message>
     <message>
         <source>Lock arch position possibility</source>
-        <translation type="unfinished"></translation>
+        <translation>إمكانية قفل موضع القوس</translation>
     </message>
     <message>
         <source>Vexaplan version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 1.6</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الأدلة</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدارات لغوية جديدة ومعالجتها تلقائيًا</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض القوس ثلاثي الأبعاد ومعالجته</translation>
     </message>
     <message>
         <source>Vexaplan version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات طول القوس</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>المسطرة (الظهور قابل للتهيئة)</translation>
     </message>
     <message>
         <source>Configuration of decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة الفاصل العشري</translation>
     </message>
     <message>
         <source>Vexaplan version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan الإصدار 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين شفافية الأسنان</translation>
     </message>
     <message>
         <source>Right panel possible to hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إمكانية إخفاء اللوحة اليمنى</translation>
     </message>
     <message>
         <source>Memory of last read model path</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكر آخر مسار لقراءة النماذج</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الإصدارات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول [مم]</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الصورة كقياس رأس</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الأنف</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس عموديًا</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس أفقيًا</translation>
     </message>
     <message>
         <source>Right mouse click to pick first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة المعايرة الأولى</translation>
     </message>
     <message>
         <source>Right mouse click to pick second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لاختيار نقطة المعايرة الثانية</translation>
     </message>
     <message>
         <source>Set the distance of the points in Length [mm] and press Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد المسافة بين النقاط في الطول [مم] واضغط معايرة</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>The calibrated picture would be larger than a picture may be stored. Pick two points further apart or give a shorter length.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون الصورة المعايرة أكبر مما يمكن تخزينه. اختر نقطتين أبعد عن بعضهما أو أدخل طولًا أقصر.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقاط اللقمتين</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمتين</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>البروز الأمامي</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص المفصل</translation>
     </message>
     <message>
         <source>Right condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية البروز المفصلي للقمة اليمنى</translation>
     </message>
     <message>
         <source>Left condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية البروز المفصلي للقمة اليسرى</translation>
     </message>
     <message>
         <source>XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الأشعة</translation>
     </message>
     <message>
         <source>Front XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الأشعة الأمامية</translation>
     </message>
     <message>
         <source>Show animation</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحركة</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>درجات</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Duzirurud</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzirurud</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>الفتح</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة الجانبية</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt أمامي</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ يمينًا</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ يسارًا</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص غير معروف</translation>
     </message>
     <message>
         <source>The device has no vertex left of the middle: the left condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للجهاز رأس على يسار المنتصف: وُضعت نقطة اللقمة اليسرى في المنتصف.</translation>
     </message>
     <message>
         <source>The device has no vertex right of the middle: the right condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للجهاز رأس على يمين المنتصف: وُضعت نقطة اللقمة اليمنى في المنتصف.</translation>
     </message>
     <message>
         <source>The device has no vertex off the middle: both condyle points are put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للجهاز رأس خارج المنتصف: وُضعت نقطتا اللقمتين في المنتصف.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WaferTabWidget</name>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الجبيرة الجراحية...</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Show the wafer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر الجبيرة الجراحية أولًا.</translation>
     </message>
     <message>
         <source>No tooth but the third molars carries a placed and accepted bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحمل أي سن باستثناء الأرحاء الثالثة حاصرة موضوعة ومقبولة.</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إنشاء الجبيرة الجراحية</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تتم الإضافة؟</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الرئيسي</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج النشط</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تريد إضافة الموارد؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WizardFrame</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Downloader</name>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تغيير المجلد</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تغيير المجلد (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Can not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف للكتابة</translation>
     </message>
     <message>
         <source>Get file error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في جلب الملف</translation>
     </message>
     <message>
         <source>Get file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في جلب الملف (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Delete file error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حذف الملف</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حذف الملف (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Rename file error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إعادة تسمية الملف</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpClient</name>
     <message>
         <source>Operation aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغيت العملية</translation>
     </message>
     <message>
         <source>No server host given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدد مضيف الخادم</translation>
     </message>
     <message>
         <source>The server sent no greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يرسل الخادم أي تحية</translation>
     </message>
     <message>
         <source>Unexpected server greeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحية غير متوقعة من الخادم: %1</translation>
     </message>
     <message>
         <source>Invalid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مجلد غير صالح</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف غير صالح</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة</translation>
     </message>
     <message>
         <source>The target of the download is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهة التنزيل غير مفتوحة للكتابة</translation>
     </message>
     <message>
         <source>No source for the upload</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مصدر للرفع</translation>
     </message>
     <message>
         <source>The source of the upload is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر الرفع غير قابل للقراءة</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Could not start the FTP session</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر بدء جلسة FTP</translation>
     </message>
     <message>
         <source>Could not write the downloaded data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة البيانات المنزلة: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
     <message>
         <source>connecting to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بخادم الطلبات</translation>
     </message>
     <message>
         <source>logging in to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى خادم الطلبات</translation>
     </message>
     <message>
         <source>closing the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الاتصال</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكمل خادم الطلبات الطلب (%1).</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكمل خادم الطلبات الطلب (%1): %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة %1: %2</translation>
     </message>
     <message>
         <source>Could not read the file to upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الملف المراد رفعه: %1</translation>
     </message>
     <message>
         <source>The client id and the bar code must be numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون معرّف العميل والرمز الشريطي أرقامًا.</translation>
     </message>
     <message>
         <source>entering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى %1</translation>
     </message>
     <message>
         <source>listing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سرد %1</translation>
     </message>
     <message>
         <source>creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء %1</translation>
     </message>
     <message>
         <source>downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل %1</translation>
     </message>
     <message>
         <source>deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <source>entering the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى مجلد العميل</translation>
     </message>
     <message>
         <source>listing the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>سرد مجلد العميل</translation>
     </message>
     <message>
         <source>reading order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الطلب %1</translation>
     </message>
     <message>
         <source>reading the record of order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة سجل الطلب %1</translation>
     </message>
     <message>
         <source>returning to the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى مجلد العميل</translation>
     </message>
     <message>
         <source>entering the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى مجلد الطلب</translation>
     </message>
     <message>
         <source>listing the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>سرد مجلد الطلب</translation>
     </message>
     <message>
         <source>renaming %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية %1</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الملف المحلي أو البعيد فارغ.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحلي غير موجود.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إزالة الملف الموجود في المجلد المؤقت.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نسخ الملف إلى المجلد المؤقت.</translation>
     </message>
     <message>
         <source>uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع %1</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إزالة الملف في المجلد المؤقت.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج قيد الفحص. اتصل بمكتب Halvec لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب المصففات معلّق. اتصل بمكتب Halvec لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف. يرجى الاتصال بمكتب Halvec لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>reading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة سجل الطلب</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال الاسم الكامل للمريض</translation>
     </message>
     <message>
         <source>The patient&apos;s full name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الكامل للمريض مطلوب.</translation>
     </message>
     <message>
         <source>uploading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع سجل الطلب</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد طلب معلّق. هل تريد بدء عملية جديدة لهذا النموذج؟</translation>
     </message>
     <message>
         <source>Order already placed. Contact Halvec&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تقديم الطلب بالفعل. اتصل بمكتب Halvec لمزيد من المعلومات</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::TransferThread</name>
     <message>
         <source>Server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم</translation>
     </message>
     <message>
         <source>Server connection error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Server login error (wrong user or password)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تسجيل الدخول إلى الخادم (مستخدم أو كلمة مرور خاطئة)</translation>
     </message>
     <message>
         <source>Server login error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تسجيل الدخول إلى الخادم: %1</translation>
     </message>
     <message>
         <source>Server login error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تسجيل الدخول إلى الخادم (انتهت المهلة)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Uploader</name>
     <message>
         <source>Create dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء المجلد (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تغيير المجلد</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تغيير المجلد (انتهت المهلة)</translation>
     </message>
     <message>
         <source>Put file error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إرسال الملف</translation>
     </message>
     <message>
         <source>Put file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إرسال الملف (انتهت المهلة)</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حذف الملف (انتهت المهلة)</translation>
     </message>
     <message>
         <source>File rename error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إعادة تسمية الملف</translation>
     </message>
     <message>
         <source>File rename error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إعادة تسمية الملف (انتهت المهلة)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Implants::ImplantInserter</name>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الزرعة</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك بالفعل زرعة على السن %1. هل أنت متأكد أنك تريد استبدالها؟</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::APIUtils</name>
     <message>
         <source>Another model is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري تنزيل نموذج آخر.</translation>
     </message>
     <message>
         <source>The order service cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الوصول إلى خدمة الطلبات: %1</translation>
     </message>
     <message>
         <source>The order service refused the log-in (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة الطلبات تسجيل الدخول (HTTP %1).</translation>
     </message>
     <message>
         <source>the answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة ليست قائمة</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>The model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تنزيل النموذج: %1</translation>
     </message>
 </context>
 <context>
@@ -13434,29 +13467,33 @@ Overwritten %3 scan bodies.</source>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الملف
+
+</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الخادم الاتصال</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>رد غير متوقع من خادم SMTP:
+
+</translation>
     </message>
     <message>
         <source>The connection to the mail server is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بخادم البريد غير مشفر</translation>
     </message>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال الرسالة</translation>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب خادم البريد في الوقت المحدد</translation>
     </message>
 </context>
 </TS>
