@@ -28,6 +28,9 @@ constexpr int kBarHeight = 52;
 constexpr int kToolsWidth = 132;
 constexpr int kGripWidth = 4;
 constexpr int kButtonWidth = 96;
+// The right-hand buttons hold single long words ("Informazioni", "suggerimenti"): wider, and the bar
+// still holds all ten at the window's smallest width.
+constexpr int kRightButtonWidth = 112;
 constexpr int kButtonHeight = 48;
 constexpr int kToolHeight = 56;
 constexpr const char* kSection = "Opzioni";
@@ -258,8 +261,8 @@ void StepWindowFrame::LayoutFrame()
     int right = w - 3;
     for (int index : {99, 98, 97}) {
         Older::IconToolButton* button = Button(index);
-        right -= kButtonWidth;
-        button->setGeometry(right, 2, kButtonWidth, kButtonHeight);
+        right -= kRightButtonWidth;
+        button->setGeometry(right, 2, kRightButtonWidth, kButtonHeight);
     }
     const int top = kBarHeight + 1;
     const int height = std::max(0, h - top);

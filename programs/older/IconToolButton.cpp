@@ -1,6 +1,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,11 +94,34 @@ void IconToolButton::SetLit(bool lit)
     update();
 }
 
+void IconToolButton::FitCaption(int captionWidth)
+{
+    // A word wider than the button, or more lines than its height, would be cut ("Informaz"): the
+    // caption takes a smaller size of its font until it fits whole, never below a readable size.
+    constexpr double kCaptionPoints = 8.25;
+    constexpr double kSmallestPoints = 6.0;
+    QFont font = m_caption->font();
+    const QString text = m_caption->text();
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (double points = kCaptionPoints; points >= kSmallestPoints; points -= 0.25) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        const bool wordsFit = std::all_of(words.begin(), words.end(),
+            [&](const QString& word) { return metrics.horizontalAdvance(word) <= captionWidth; });
+        const int lines = metrics.boundingRect(QRect(0, 0, std::max(1, captionWidth), 10000), Qt::TextWordWrap, text).height();
+        if (wordsFit && lines <= height())
+            break;
+    }
+    if (font != m_caption->font())
+        m_caption->setFont(font);
+}
+
 void IconToolButton::Layout()
 {
     const int iconWidth = m_icon->width();
     m_icon->move(4, (height() - m_icon->height()) / 2);
     const int captionWidth = std::max(0, width() - (12 + iconWidth));
+    FitCaption(captionWidth);
     m_caption->setFixedWidth(captionWidth);
     const int captionHeight = m_caption->heightForWidth(captionWidth);
     m_caption->setFixedHeight(std::max(0, captionHeight));

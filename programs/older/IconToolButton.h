@@ -56,6 +56,7 @@ protected:
 
 private:
     void Layout();
+    void FitCaption(int captionWidth);
     void SetLit(bool lit);
     void PaintFramedFace(QPainter& painter) const;
 

@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -370,4 +371,36 @@ TEST_F(AcquisitionStepWindowTest, TheStatusWindowOfASaveLeavesTheBarToTheUser)
     ZelkTest::WaitForEffect([&] { return prints == 1; });
     EXPECT_EQ(prints, 1);
     status->close();
+}
+
+// Every caption of the step window's buttons is read whole in either language: no word cut at the
+// button's edge ("Informaz", "Nascond suggerim", "Teleradiografi") and no line below it.
+TEST_F(AcquisitionStepWindowTest, EveryButtonCaptionIsShownWhole)
+{
+    for (const char* language : {"IT", "EN"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        AcquisitionStepWindow& window = Open();
+        const QList<Older::IconToolButton*> buttons = window.findChildren<Older::IconToolButton*>();
+        ASSERT_GT(buttons.size(), 10);
+        for (Older::IconToolButton* button : buttons) {
+            if (!button->isVisible() || button->Caption().isEmpty())
+                continue;
+            QLabel* caption = nullptr;
+            for (QLabel* label : button->findChildren<QLabel*>())
+                if (label->text() == button->Caption())
+                    caption = label;
+            ASSERT_NE(caption, nullptr);
+            // Icon-only buttons keep their caption as the tool tip.
+            if (!caption->isVisible() || caption->width() == 0)
+                continue;
+            const QFontMetrics metrics(caption->font());
+            for (const QString& word : button->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), caption->width()) << word.toStdString() << " at " << caption->font().pointSizeF();
+            const QRect lines = metrics.boundingRect(QRect(0, 0, caption->width(), 10000), Qt::TextWordWrap, button->Caption());
+            EXPECT_LE(lines.height(), button->height()) << button->Caption().toStdString();
+            EXPECT_GE(caption->font().pointSizeF(), 6.0);
+        }
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
