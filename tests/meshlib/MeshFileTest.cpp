@@ -712,3 +712,112 @@ TEST(ObjFileTest, LineCountsAreThoseTheReaderReads)
         }
     }
 }
+
+namespace {
+
+// The facets of a binary STL: their total area, and whether each turns the way of its neighbours'
+// first (all facets of a flat polygon face one way).
+struct StlFacets {
+    std::size_t count = 0;
+    double area = 0;
+    bool oneWay = true;
+};
+
+StlFacets ReadFacets(const std::string& bytes)
+{
+    StlFacets facets;
+    glm::dvec3 first(0.0);
+    for (std::size_t record = 84; record + 50 <= bytes.size(); record += 50) {
+        glm::dvec3 corner[3];
+        for (int c = 0; c < 3; ++c)
+            for (int axis = 0; axis < 3; ++axis)
+                corner[c][axis] = MeshLib::FileNumbers::LoadF32(bytes.data() + record + 12 + 12 * c + 4 * axis);
+        const glm::dvec3 cross = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+        if (facets.count++ == 0)
+            first = cross;
+        facets.oneWay = facets.oneWay && glm::dot(cross, first) > 0;
+        facets.area += 0.5 * glm::length(cross);
+    }
+    return facets;
+}
+
+} // namespace
+
+TEST_F(MeshFileTest, SaveStlCoversAConcavePolygonExactlyOrRefusesIt)
+{
+    // A hexagon 0.008 across with one reflex corner: a fan from its first corner turned one facet
+    // over and covered 5.44e-5 for 4.16e-5.
+    const double s = 0.008;
+    Mesh mesh;
+    mesh.SetTolerance(1e-6);
+    for (const glm::dvec2 p : {glm::dvec2(0, 0), glm::dvec2(1, 0), glm::dvec2(1, 0.5), glm::dvec2(1, 1), glm::dvec2(0.5, 0.3), glm::dvec2(0, 1)})
+        mesh.AddVertex(p.x * s, p.y * s, 0);
+    MeshLibTest::AddFace(mesh, {0, 1, 2, 3, 4, 5});
+    ASSERT_TRUE(MeshLib::SaveSTL(&mesh, File("hexagon.stl")));
+    const StlFacets facets = ReadFacets(ReadBytes(File("hexagon.stl")));
+    EXPECT_EQ(facets.count, 4u);
+    EXPECT_TRUE(facets.oneWay);
+    EXPECT_NEAR(facets.area, 0.65 * s * s, 1e-4 * s * s);
+    Mesh back;
+    ASSERT_TRUE(MeshLib::LoadSTL(&back, File("hexagon.stl").wstring()));
+    EXPECT_EQ(back.GetPolygonCount(), 4u);
+
+    // A quad that crosses itself has no triangles inside its outline: the save is refused by name
+    // and the file written before stays as it was.
+    Mesh crossed;
+    crossed.AddVertex(0, 0, 0);
+    crossed.AddVertex(1, 1, 0);
+    crossed.AddVertex(1, 0, 0);
+    crossed.AddVertex(0, 1, 0);
+    MeshLibTest::AddFace(crossed, {0, 1, 2, 3});
+    const std::string before = ReadBytes(File("hexagon.stl"));
+    LogCapture log;
+    EXPECT_FALSE(MeshLib::SaveSTL(&crossed, File("hexagon.stl")));
+    EXPECT_TRUE(log.Contains("hexagon.stl not written: polygon 0 has no triangles inside its outline"));
+    EXPECT_EQ(ReadBytes(File("hexagon.stl")), before);
+}
+
+TEST_F(MeshFileTest, SavePlyKeepsAPolygonOfMoreThan255CornersWhole)
+{
+    Mesh mesh;
+    std::vector<Vertex*> corners;
+    for (std::uint32_t i = 0; i < 300; ++i) {
+        const double angle = 2 * M_PI * i / 300;
+        corners.push_back(mesh.AddVertex(10 * std::cos(angle), 10 * std::sin(angle), 0));
+    }
+    mesh.AddPolygon(corners, false);
+    ASSERT_EQ(mesh.GetPolygonCount(), 1u);
+    ASSERT_TRUE(MeshLib::SavePLY(&mesh, File("round.ply")));
+    EXPECT_NE(ReadBytes(File("round.ply")).find("element face 1\nproperty list uint int vertex_indices\n"), std::string::npos);
+    Mesh back;
+    ASSERT_TRUE(MeshLib::LoadPLY(&back, File("round.ply")));
+    ASSERT_EQ(back.GetPolygonCount(), 1u);
+    EXPECT_EQ(back.GetPolygon(0)->GetVertexCount(), 300u);
+    MeshLibTest::ExpectSameMesh(back, mesh, 1e-5);
+}
+
+TEST_F(MeshFileTest, SaveStlSaysWhenFloatsJoinVerticesTheMeshKeepsApart)
+{
+    const struct {
+        const char* name;
+        double x1, x2;
+        bool warned;
+    } cases[] = {
+        {"floats hold the positions", 100.0, 100.25, false},
+        {"vertices 1e-4 apart near 1e5", 100000.0, 100000.0001, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.SetTolerance(1e-5);
+        mesh.AddVertex(c.x1, 0, 0);
+        mesh.AddVertex(c.x2, 0, 0);
+        mesh.AddVertex(c.x1, 1, 0);
+        ASSERT_EQ(mesh.GetVertexCount(), 3u);
+        MeshLibTest::AddFace(mesh, {0, 1, 2});
+        LogCapture log;
+        ASSERT_TRUE(MeshLib::SaveSTL(&mesh, File("floats.stl")));
+        EXPECT_EQ(log.Contains("floats.stl its float coordinates move or join vertices the mesh keeps apart"), c.warned)
+            << (log.Lines().empty() ? std::string() : log.Lines().front());
+    }
+}

@@ -197,3 +197,27 @@ TEST(TriangulateTest, APolygonAgainstItsNormalGivesNoTrianglesAndAnError)
         EXPECT_NE(capture.Lines()[0].find(expected), std::string::npos) << capture.Lines()[0];
     }
 }
+
+// The allowance for corners on an ear's edge scales with the ear: a concave hexagon a hundredth of
+// a unit across is clipped as it is at a model's scale, inside its outline.
+TEST(TriangulateTest, ConcavePolygonsAreClippedAtAnyScale)
+{
+    const std::vector<glm::dvec3> unit = {{0, 0, 0}, {1, 0, 0}, {1, 0.5, 0}, {1, 1, 0}, {0.5, 0.3, 0}, {0, 1, 0}};
+    for (const double scale : {0.008, 0.05, 1.0, 100.0}) {
+        SCOPED_TRACE(scale);
+        Mesh mesh;
+        std::vector<glm::dvec3> outline;
+        for (const glm::dvec3& p : unit)
+            outline.push_back(p * scale);
+        Polygon* hexagon = AddOutline(mesh, outline);
+        const std::vector<PointerPath<Vertex>> triangles = MeshLib::Triangulate(hexagon);
+        ASSERT_EQ(triangles.size(), 4u);
+        double area = 0;
+        for (const auto& triangle : triangles) {
+            EXPECT_GT(TriangleDoubleArea(triangle, hexagon->GetNormal()), 0.0);
+            area += TriangleDoubleArea(triangle, hexagon->GetNormal());
+        }
+        // Twice the shoelace area of the outline: 0.65 of the unit square.
+        EXPECT_NEAR(area / 2, 0.65 * scale * scale, 1e-9 * scale * scale);
+    }
+}

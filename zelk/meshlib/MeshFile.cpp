@@ -12,6 +12,11 @@
 #include "zelk/meshlib/Triangulate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
+#include <map>
+#include <cmath>
+#include <array>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -68,6 +73,74 @@ bool ParseStlBytes(const char* data, std::size_t size, const std::string& name, 
 
 } // namespace
 
+bool FloatLosesVertices(const Mesh* mesh)
+{
+    const double tolerance = mesh->GetTolerance();
+    const auto rounded = [](const glm::dvec3& p) { return glm::dvec3(double(float(p.x)), double(float(p.y)), double(float(p.z))); };
+    const auto within = [](const glm::dvec3& a, const glm::dvec3& b, double reach) {
+        return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach && std::fabs(a.z - b.z) < reach;
+    };
+    for (Vertex* vertex : mesh->GetVertexList()) {
+        const glm::dvec3& p = vertex->GetPosition();
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && !within(rounded(p), p, tolerance))
+            return true;
+    }
+    if (!(tolerance > 0.0))
+        return false;
+    // Cells as wide as the tolerance: vertices within it of each other lie in neighbouring cells.
+    const auto cellOf = [tolerance](const glm::dvec3& p) {
+        return std::array<std::int64_t, 3>{std::int64_t(std::floor(p.x / tolerance)), std::int64_t(std::floor(p.y / tolerance)),
+            std::int64_t(std::floor(p.z / tolerance))};
+    };
+    std::map<std::array<std::int64_t, 3>, std::vector<Vertex*>> cells;
+    for (Vertex* vertex : mesh->GetVertexList()) {
+        const glm::dvec3 p = rounded(vertex->GetPosition());
+        // Beyond the range where cells can be numbered no neighbour is looked for.
+        if (!(std::fabs(p.x / tolerance) < 1e15 && std::fabs(p.y / tolerance) < 1e15 && std::fabs(p.z / tolerance) < 1e15))
+            continue;
+        const std::array<std::int64_t, 3> cell = cellOf(p);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto found = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
+                    if (found == cells.end())
+                        continue;
+                    for (Vertex* other : found->second)
+                        if (within(rounded(other->GetPosition()), p, tolerance)
+                            && !within(other->GetPosition(), vertex->GetPosition(), tolerance))
+                            return true;
+                }
+        cells[cell].push_back(vertex);
+    }
+    return false;
+}
+
+namespace {
+
+// Whether the triangles lie inside the polygon's outline: none turned against the way they face
+// together, so none covers another (a polygon crossing itself has no such triangles). A polygon
+// without area (its corners on one line) is taken as it is.
+bool InsideOutline(const std::vector<PointerPath<Vertex>>& triangles)
+{
+    std::vector<glm::dvec3> crosses;
+    glm::dvec3 sum(0.0);
+    double covered = 0.0;
+    for (const PointerPath<Vertex>& triangle : triangles) {
+        const glm::dvec3& a = triangle[0]->GetPosition();
+        crosses.push_back(glm::cross(triangle[1]->GetPosition() - a, triangle[2]->GetPosition() - a));
+        sum += crosses.back();
+        covered += glm::length(crosses.back());
+    }
+    if (!(covered > 0.0))
+        return true;
+    for (const glm::dvec3& cross : crosses)
+        if (glm::length(cross) > 1e-9 * covered && !(glm::dot(cross, sum) > 0.0))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon)
 {
     if (polygon->GetVertexCount() == 3)
@@ -79,14 +152,17 @@ std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon)
     std::vector<PointerPath<Vertex>> triangles = Triangulate(polygon);
     for (std::size_t i = 0; i < selected.size(); ++i)
         polygon->GetVertex(static_cast<unsigned>(i))->SetSelected(selected[i]);
-    // Where ear clipping leaves corners over (a tiny polygon, one wound against its normal) the
-    // whole polygon goes as a fan from its first corner: a file never loses a polygon.
-    if (triangles.size() + 2 < selected.size()) {
-        triangles.clear();
-        for (unsigned k = 1; k + 1 < selected.size(); ++k)
-            triangles.push_back(PointerPath<Vertex>{polygon->GetVertex(0), polygon->GetVertex(k), polygon->GetVertex(k + 1)});
-    }
-    return triangles;
+    if (triangles.size() + 2 >= selected.size() && InsideOutline(triangles))
+        return triangles;
+    // Where ear clipping leaves corners over (a polygon wound against its normal, a degenerate one)
+    // the polygon goes as a fan from its first corner, when that lies inside the outline.
+    triangles.clear();
+    for (unsigned k = 1; k + 1 < selected.size(); ++k)
+        triangles.push_back(PointerPath<Vertex>{polygon->GetVertex(0), polygon->GetVertex(k), polygon->GetVertex(k + 1)});
+    if (InsideOutline(triangles))
+        return triangles;
+    MESHLIB_LOG_ERROR("MeshLib: a polygon of", selected.size(), "corners cannot be split into triangles inside its outline");
+    return {};
 }
 
 bool LoadMesh(Mesh* mesh, const std::filesystem::path& path)
@@ -252,7 +328,13 @@ bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path)
         const glm::dvec3& n = polygon->GetNormal();
         // Adding 0 turns -0 into 0, so that an unchanged mesh writes the bytes it was read from.
         const float normal[3] = {float(n.x) + 0.0f, float(-n.y) + 0.0f, float(-n.z) + 0.0f};
-        for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon)) {
+        const std::vector<PointerPath<Vertex>> triangles = TriangulateForWriting(polygon);
+        if (triangles.empty()) {
+            MESHLIB_LOG_ERROR("MeshLib::SaveSTL -", path.string(), "not written: polygon", polygon->GetIndex(),
+                "has no triangles inside its outline");
+            return false;
+        }
+        for (const PointerPath<Vertex>& triangle : triangles) {
             float corners[9];
             for (int c = 0; c < 3; ++c) {
                 const glm::dvec3& p = triangle[c]->GetPosition();
@@ -263,6 +345,11 @@ bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path)
             stl.AddFacet(normal, corners, 0);
         }
     }
+    // STL holds floats alone: say so when they join or move vertices the mesh keeps apart. The
+    // program logs errors only, so the line goes at that level though the file is written.
+    if (FloatLosesVertices(mesh))
+        MESHLIB_LOG_ERROR("MeshLib::SaveSTL -", path.string(),
+            "its float coordinates move or join vertices the mesh keeps apart; they may weld when it is read back");
     if (!WriteFileSafely(path, [&](std::ostream& stream) { return WriteBinaryStl(stream, stl); })) {
         MESHLIB_LOG_ERROR("MeshLib::SaveSTL - File is not opened");
         return false;

@@ -49,9 +49,15 @@ std::string ReadToken(std::istream& stream);
 // False when the suffix is longer than the text.
 bool EndsWith(const std::string& text, const std::string& suffix);
 
-// The polygon's triangles for a writer, always n - 2 of them: ear clipping's, or a fan from the
-// first corner where it finds no ear. The corners' selected flags, which the ear clipping uses as
-// marks, are put back afterwards.
+// The polygon's triangles for a writer, n - 2 of them inside its outline: ear clipping's, or a fan
+// from the first corner where it finds no ear and the fan covers the outline alone. None, with an
+// error line, when neither does: the writer then refuses the file. The corners' selected flags,
+// which the ear clipping uses as marks, are put back afterwards.
 std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon);
+
+// Whether floats would lose what the mesh tells apart: a vertex that rounding moves by the weld
+// tolerance or more, or two vertices farther apart than the tolerance that would come within it of
+// each other on every axis, and weld when the file is read back.
+bool FloatLosesVertices(const Mesh* mesh);
 
 } // namespace MeshLib

@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -182,54 +183,6 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
     return adder.Finish();
 }
 
-namespace {
-
-// Whether floats would lose what the mesh tells apart: a vertex that rounding moves by the weld
-// tolerance or more, or two vertices farther apart than the tolerance that would come within it
-// of each other on every axis, and weld when the file is read back.
-bool FloatLosesVertices(const Mesh* mesh)
-{
-    const double tolerance = mesh->GetTolerance();
-    const auto rounded = [](const glm::dvec3& p) { return glm::dvec3(double(float(p.x)), double(float(p.y)), double(float(p.z))); };
-    const auto within = [](const glm::dvec3& a, const glm::dvec3& b, double reach) {
-        return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach && std::fabs(a.z - b.z) < reach;
-    };
-    for (Vertex* vertex : mesh->GetVertexList()) {
-        const glm::dvec3& p = vertex->GetPosition();
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && !within(rounded(p), p, tolerance))
-            return true;
-    }
-    if (!(tolerance > 0.0))
-        return false;
-    // Cells as wide as the tolerance: vertices within it of each other lie in neighbouring cells.
-    const auto cellOf = [tolerance](const glm::dvec3& p) {
-        return std::array<std::int64_t, 3>{std::int64_t(std::floor(p.x / tolerance)), std::int64_t(std::floor(p.y / tolerance)),
-            std::int64_t(std::floor(p.z / tolerance))};
-    };
-    std::map<std::array<std::int64_t, 3>, std::vector<Vertex*>> cells;
-    for (Vertex* vertex : mesh->GetVertexList()) {
-        const glm::dvec3 p = rounded(vertex->GetPosition());
-        // Beyond the range where cells can be numbered no neighbour is looked for.
-        if (!(std::fabs(p.x / tolerance) < 1e15 && std::fabs(p.y / tolerance) < 1e15 && std::fabs(p.z / tolerance) < 1e15))
-            continue;
-        const std::array<std::int64_t, 3> cell = cellOf(p);
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto found = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
-                    if (found == cells.end())
-                        continue;
-                    for (Vertex* other : found->second)
-                        if (within(rounded(other->GetPosition()), p, tolerance)
-                            && !within(other->GetPosition(), vertex->GetPosition(), tolerance))
-                            return true;
-                }
-        cells[cell].push_back(vertex);
-    }
-    return false;
-}
-
-} // namespace
 
 bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
 {
@@ -238,20 +191,19 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
     using FileNumbers::FormatExact;
     using FileNumbers::FormatGeneral;
     return WriteFileSafely(path, [&](std::ostream& stream) {
-        // Polygons with more corners than a uchar count can hold are written as triangles.
+        // Every polygon whole: the corner count is a uchar, as most readers expect, unless a polygon
+        // has more corners than that holds.
         std::vector<std::vector<std::uint32_t>> faces;
         faces.reserve(mesh->GetPolygonCount());
+        std::size_t mostCorners = 0;
         for (Polygon* polygon : mesh->GetPolygonList()) {
-            if (polygon->GetVertexCount() <= 255) {
-                std::vector<std::uint32_t> face;
-                for (Vertex* corner : polygon->GetVertexList())
-                    face.push_back(corner->GetIndex());
-                faces.push_back(std::move(face));
-                continue;
-            }
-            for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon))
-                faces.push_back({triangle[0]->GetIndex(), triangle[1]->GetIndex(), triangle[2]->GetIndex()});
+            std::vector<std::uint32_t> face;
+            for (Vertex* corner : polygon->GetVertexList())
+                face.push_back(corner->GetIndex());
+            mostCorners = std::max(mostCorners, face.size());
+            faces.push_back(std::move(face));
         }
+        const char* countType = mostCorners <= 255 ? "uchar" : "uint";
         std::string text = "ply\nformat ascii 1.0\ncomment VEXAPLAN generated\nelement vertex " +
                            std::to_string(mesh->GetVertexCount()) +
                            (doubles ? "\nproperty double x\nproperty double y\nproperty double z\n"
@@ -259,7 +211,7 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
                            "property float nx\nproperty float ny\nproperty float nz\n"
                            "property uchar red\nproperty uchar green\nproperty uchar blue\nproperty uchar alpha\n"
                            "element face " +
-                           std::to_string(faces.size()) + "\nproperty list uchar int vertex_indices\nend_header\n";
+                           std::to_string(faces.size()) + "\nproperty list " + countType + " int vertex_indices\nend_header\n";
         for (Vertex* vertex : mesh->GetVertexList()) {
             const glm::dvec3& p = vertex->GetPosition();
             glm::dvec3 n = vertex->ComputeNormal();

@@ -17,7 +17,8 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path);
 // The same on bytes already in memory; name only labels the log lines.
 bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name);
 // ASCII PLY with positions (x mirrored back), normals and colours of layer 1 (rounded to 0..255),
-// every polygon whole; LoadPLY gives the same positions and polygons back. False when the file cannot be
+// every polygon whole (its corner count a uchar, or a uint when a polygon has more than 255 corners);
+// LoadPLY gives the same positions and polygons back. False when the file cannot be
 // written; an existing file is then left as it was.
 bool SavePLY(const Mesh* mesh, const std::filesystem::path& path);
 

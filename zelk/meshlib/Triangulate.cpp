@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace MeshLib {
 
 namespace {
@@ -37,8 +39,11 @@ bool IsEar(Vertex* vertex, const PointerLoop<Vertex>& loop, const glm::dvec3& no
     const glm::dvec3 earNormal = cross * (1.0 / glm::length(cross));
     if (glm::dot(earNormal, normal) < 0.0)
         return false;
-    // The small allowance makes vertices on an edge of the triangle count as inside.
-    const double limit = TriangleArea(p, v, n) + 0.0001;
+    // The small allowance makes vertices on an edge of the triangle count as inside. Below edges of
+    // about a third of a unit it shrinks with the triangle, so that in a polygon a hundredth of a
+    // unit across it does not take every other corner for inside (and leave no ear).
+    const double longest = std::max({glm::dot(v - p, v - p), glm::dot(n - v, n - v), glm::dot(p - n, p - n)});
+    const double limit = TriangleArea(p, v, n) + std::min(0.0001, 1e-3 * longest);
     for (const auto& entry : loop) {
         const Vertex* other = entry.first;
         if (other == previous || other == vertex || other == next)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <string>
 #include <set>
@@ -55,8 +56,12 @@ bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* d
     if (!load(&mesh, Chars(data), size, "fuzz"))
         return false;
     std::size_t polygons = 0;
-    for (MeshLib::Polygon* polygon : mesh.GetPolygonList())
-        polygons += polygon->GetVertexCount() <= writer.wholeUpTo ? 1 : MeshLib::TriangulateForWriting(polygon).size();
+    bool splittable = true;
+    for (MeshLib::Polygon* polygon : mesh.GetPolygonList()) {
+        const std::size_t parts = polygon->GetVertexCount() <= writer.wholeUpTo ? 1 : MeshLib::TriangulateForWriting(polygon).size();
+        splittable = splittable && parts > 0;
+        polygons += parts;
+    }
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("zelk-mesh-fuzz-" + std::to_string(::getpid()) + writer.extension);
     MeshLib::Mesh back;
@@ -64,6 +69,9 @@ bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* d
     const bool loaded = saved && MeshLib::LoadMesh(&back, file);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+    // A polygon no triangles cover within its outline is refused, and the file with it.
+    if (!splittable)
+        return !saved;
     // Positions a float file cannot hold may merge on the way; such a mesh need only save.
     bool representable = true;
     for (const MeshLib::Vertex* vertex : mesh.GetVertexList()) {
@@ -186,7 +194,7 @@ bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)
         }
         (void)sum;
     }
-    return LoadsSoundMesh(MeshLib::LoadPLYBytes, {".ply", true, 255, true}, data, size);
+    return LoadsSoundMesh(MeshLib::LoadPLYBytes, {".ply", true, std::numeric_limits<std::size_t>::max(), true}, data, size);
 }
 
 bool FuzzMeshBinaryReader(const std::uint8_t* data, std::size_t size)
