@@ -18,7 +18,13 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kRowHeight = 18;
-constexpr int kFrameWidth = 92;
+// Wide enough for a bold two-digit number, a width such as 10.5, a variation such as -1.5 and the
+// counted box side by side: the narrower frames ran the numbers into the values and cut both.
+constexpr int kFrameWidth = 112;
+constexpr int kNumberWidth = 18;
+constexpr int kWidthLeft = 20, kWidthWidth = 36;
+constexpr int kChangeLeft = 58, kChangeWidth = 34;
+constexpr int kCountedLeft = 94;
 constexpr int kFrameHeight = kRowHeight * 9 + 4;
 
 struct Arrangement {
@@ -28,9 +34,9 @@ struct Arrangement {
 
 // Row, column and square.
 const Arrangement kArrangements[] = {
-    {6375, 2580, {{540, 60}, {1980, 60}, {3420, 60}, {4860, 60}}},
-    {1575, 10470, {{60, 480}, {60, 2940}, {60, 5400}, {60, 7860}}},
-    {3465, 5115, {{540, 60}, {1980, 60}, {540, 2580}, {1980, 2580}}},
+    {7725, 2580, {{540, 60}, {2340, 60}, {4140, 60}, {5940, 60}}},
+    {1875, 10470, {{60, 480}, {60, 2940}, {60, 5400}, {60, 7860}}},
+    {4125, 5115, {{540, 60}, {2340, 60}, {540, 2580}, {2340, 2580}}},
 };
 
 QString Text(float value) { return QString::number(double(value)); }
@@ -55,7 +61,11 @@ ToothWidthTableWindow::ToothWidthTableWindow(ProjectRecord& record, OptionsRecor
     rotate->installEventFilter(this);
     m_rotate = rotate;
 
-    QFont bold = font();
+    // The chart's small font, as its frames are measured for.
+    QFont chart = font();
+    chart.setPixelSize(11);
+    setFont(chart);
+    QFont bold = chart;
     bold.setBold(true);
     for (int q = 0; q < 4; ++q) {
         auto* frame = new QWidget(this);
@@ -63,10 +73,12 @@ ToothWidthTableWindow::ToothWidthTableWindow(ProjectRecord& record, OptionsRecor
         frame->resize(kFrameWidth, kFrameHeight);
         m_quadrants[q] = frame;
         auto* meas = new QLabel(frame);
-        meas->setGeometry(22, 0, 34, kRowHeight);
+        meas->setGeometry(kWidthLeft, 0, kWidthWidth, kRowHeight);
+        meas->setAlignment(Qt::AlignCenter);
         m_measLabels.push_back(meas);
         auto* var = new QLabel(frame);
-        var->setGeometry(56, 0, 34, kRowHeight);
+        var->setGeometry(kChangeLeft, 0, kChangeWidth, kRowHeight);
+        var->setAlignment(Qt::AlignCenter);
         m_varLabels.push_back(var);
         for (int k = 1; k <= 8; ++k) {
             const int tooth = (q + 1) * 10 + k;
@@ -74,7 +86,8 @@ ToothWidthTableWindow::ToothWidthTableWindow(ProjectRecord& record, OptionsRecor
             Row row;
             row.tooth = new QLabel(QString::number(tooth), frame);
             row.tooth->setFont(bold);
-            row.tooth->setGeometry(0, top, 20, kRowHeight);
+            row.tooth->setGeometry(0, top, kNumberWidth, kRowHeight);
+            row.tooth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row.width = new QLineEdit(QStringLiteral("0"), frame);
             row.width->setObjectName(QStringLiteral("txtMisura%1").arg(tooth));
             row.change = new QLineEdit(QStringLiteral("0"), frame);
@@ -83,11 +96,11 @@ ToothWidthTableWindow::ToothWidthTableWindow(ProjectRecord& record, OptionsRecor
                 field->setAlignment(Qt::AlignRight);
                 field->installEventFilter(this);
             }
-            row.width->setGeometry(20, top, 32, kRowHeight);
-            row.change->setGeometry(54, top, 24, kRowHeight);
+            row.width->setGeometry(kWidthLeft, top, kWidthWidth, kRowHeight);
+            row.change->setGeometry(kChangeLeft, top, kChangeWidth, kRowHeight);
             row.counted = new QCheckBox(frame);
             row.counted->setObjectName(QStringLiteral("chk_enabled%1").arg(tooth));
-            row.counted->setGeometry(78, top, 16, kRowHeight);
+            row.counted->setGeometry(kCountedLeft, top, 16, kRowHeight);
             connect(row.width, &QLineEdit::editingFinished, this, [this, tooth] { WidthTyped(tooth); });
             connect(row.change, &QLineEdit::editingFinished, this, [this, tooth] { ChangeTyped(tooth); });
             connect(row.counted, &QCheckBox::clicked, this, [this, tooth] { CountedClicked(tooth); });

@@ -423,3 +423,35 @@ TEST(ToothMeasureGuideTest, TheShippedGuideDescribesTheWindowInItsLanguage)
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
+
+// The teeth size chart shows each tooth's number apart from its values, and every value whole: a
+// width of two digits and its decimal, a variation with its sign, and the counted box inside its
+// quadrant.
+TEST_F(ToothMeasureStepWindowTest, TheChartsNumbersStandApartFromTheirValues)
+{
+    for (int tooth : {18, 28, 38, 48}) {
+        m_record.dente[std::size_t(tooth)].mis = 10.5f;
+        m_record.dente[std::size_t(tooth)].var = -1.5f;
+    }
+    Byx::ToothWidthTableWindow* table = OpenTable();
+    table->Fill_List();
+    for (int tooth : {18, 28, 38, 48}) {
+        SCOPED_TRACE(tooth);
+        QLineEdit* width = table->WidthField(tooth);
+        QLineEdit* change = table->ChangeField(tooth);
+        QLabel* number = nullptr;
+        for (QLabel* label : width->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->text() == QString::number(tooth) && label->geometry().top() == width->geometry().top())
+                number = label;
+        ASSERT_NE(number, nullptr);
+        // The number is whole in its place, which ends before the field begins.
+        EXPECT_LE(QFontMetrics(number->font()).horizontalAdvance(number->text()), number->width());
+        EXPECT_LT(number->geometry().right() + 1, width->x());
+        for (QLineEdit* field : {width, change}) {
+            const QMargins margins = field->textMargins();
+            const int room = field->width() - 6 - margins.left() - margins.right();
+            EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), room) << field->text().toStdString();
+        }
+        EXPECT_LE(table->CountedBox(tooth)->geometry().right(), width->parentWidget()->width());
+    }
+}
