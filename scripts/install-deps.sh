@@ -25,6 +25,8 @@ PACKAGES=(
   libboost-graph-dev libcgal-demo
   libembree-dev libmeshoptimizer-dev  # benchmarks only: the reference BVH build and simplifier
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
+  desktop-file-utils xdg-user-dirs  # the install check: the menu entries, the documents folder
+  libfile-mimeinfo-perl  # xdg-open outside a desktop session: the file types of shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
   libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   libwmf-dev  # Windows metafile pictures

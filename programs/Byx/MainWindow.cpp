@@ -26,6 +26,7 @@
 #include "programs/older/SettingsFolder.h"
 #include "programs/plexa/IPlexaX.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     , m_record(record)
     , m_options(options)
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { GeneralHelpers::ShowHelpTopic(QCoreApplication::applicationDirPath(), QString(), this); });
     setObjectName(QStringLiteral("frmGP_Main"));
     auto* layout = new QVBoxLayout(this);
     m_status = new QLabel(this);

@@ -9,6 +9,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/DesktopOpen.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
@@ -18,12 +19,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QUrl>
 #include <QWidget>
 
 namespace Byx {
 
 namespace {
+
+// The planning program's desktop entry, which the installed suite's study types open in.
+constexpr const char* kPlanningProgramEntry = "vexaplan.desktop";
 
 struct Placement {
     Qt::WindowStates state = Qt::WindowNoState;
@@ -105,7 +111,15 @@ bool ProjectHelpers::ApriModello3D(const ProjectRecord& record, const QString& p
 
 bool ProjectHelpers::OpenInPlanningProgram(const QString& modelFile, const QString& programFolder)
 {
-    // No file association is installed for study files: the planning program beside this one opens it.
+    // Where the suite is installed, the model opens as a double click on it does: xdg-open hands it
+    // to the program its file type belongs to, the planning program's entry.
+    const QString type = QMimeDatabase().mimeTypeForFile(modelFile).name();
+    if (Older::DesktopOpen::DefaultProgram(type) == QLatin1String(kPlanningProgramEntry)) {
+        if (QProcess::startDetached(QStringLiteral("xdg-open"), { modelFile }))
+            return true;
+        Zelk::Utils::Log("Byx: xdg-open cannot be started for %s", qPrintable(modelFile));
+    }
+    // Without the association (a build tree) the planning program beside this one opens it.
     const QString program = QDir(programFolder).filePath(QStringLiteral("vexaplan"));
     int processId = 0;
     if (!Zelk::Utils::StartProcess(program.toStdString(), &processId, {QFile::encodeName(modelFile).toStdString()}, false)) {

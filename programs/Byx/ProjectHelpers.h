@@ -32,8 +32,9 @@ public:
 
     // The case's model file, else the record's, opened in the planning program beside this one.
     static bool ApriModello3D(const ProjectRecord& record, const QString& programFolder);
-    // Starts the planning program beside this one on the model file: it converts an older model file
-    // when the user saves it.
+    // Opens the model file in the planning program, which converts an older model file when the user
+    // saves it: through xdg-open where the file's type belongs to the planning program's desktop
+    // entry, else by starting the planning program beside this one.
     static bool OpenInPlanningProgram(const QString& modelFile, const QString& programFolder);
     // What a caller does with a result of the model library: true for 0; for an older model file
     // (49) the message that it will be opened in the planning program, which is then started on it,

@@ -13,6 +13,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ StepWindowFrame::StepWindowFrame(ProjectRecord& record, const QString& iniPath, 
     , m_iniPath(iniPath)
     , m_programFolder(programFolder)
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { GeneralHelpers::ShowHelpTopic(m_programFolder, QString(), this); });
     m_bar = new QWidget(this);
     m_bar->setObjectName(QStringLiteral("picButton"));
     m_tools = new QWidget(this);

@@ -11,6 +11,7 @@
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/WorkFrame.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ QWidget* Panel(const QString& name, const QList<QPushButton*>& buttons, QWidget*
 QerdanMainWindow::QerdanMainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { Zelk::Utils::HelpWindow::ShowPage(m_helpFile, m_helpFile, this); });
     setObjectName(QStringLiteral("frm_Main"));
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("picForm"));

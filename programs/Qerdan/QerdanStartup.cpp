@@ -56,6 +56,11 @@ QerdanCommandLine QerdanCommandLine::Parse(const QStringList& arguments)
         line.command = Command::CloseApp;
     else if (first.compare(QLatin1String("OpenProject"), Qt::CaseInsensitive) == 0)
         line.command = Command::OpenProject;
+    else if (line.parts.size() == 1 && whole.endsWith(QLatin1String(".qerdan"), Qt::CaseInsensitive)) {
+        // A project file alone, as a double click on it hands it over, opens on the calculation page.
+        line.command = Command::OpenProject;
+        line.parts = QStringList { QStringLiteral("OpenProject"), whole, QStringLiteral("CALC") };
+    }
     return line;
 }
 

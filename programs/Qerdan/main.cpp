@@ -1,13 +1,24 @@
 #include "programs/Qerdan/QerdanStartup.h"
 #include "programs/older/ProgramLog.h"
+#include "zelk/utils/DesktopProgram.h"
 
 #include <QApplication>
 
+namespace {
+
+const Zelk::Utils::DesktopProgram::Identity kIdentity { "qerdan", "vexa-qerdan",
+    "The force-system and wire calculation program.", "[<project>.qerdan | OpenProject/|\\<project>/|\\CALC]" };
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
+        return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qerdan"));
     Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"));
+    Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Qerdan::QerdanStartup startup;
     if (!startup.Run(QApplication::arguments().mid(1)))
         return startup.ExitCode();

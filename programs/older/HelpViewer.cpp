@@ -1,11 +1,11 @@
 #include "programs/older/HelpViewer.h"
 
 #include "programs/older/FileLookup.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -13,7 +13,7 @@ namespace Older {
 
 namespace {
 
-QPointer<QTextBrowser> g_window;
+const QString kStartPage = QStringLiteral("0.htm");
 
 } // namespace
 
@@ -43,19 +43,14 @@ bool HelpViewer::Navigate(QTextBrowser* browser, const QString& folder, const QS
 
 bool HelpViewer::Show(const QString& folder, const QString& page, QWidget* parent)
 {
-    if (!g_window) {
-        g_window = new QTextBrowser(parent);
-        g_window->setWindowFlag(Qt::Window);
-        g_window->setAttribute(Qt::WA_DeleteOnClose);
-        g_window->resize(800, 600);
-    }
-    if (!Navigate(g_window, folder, page))
+    const QString path = PagePath(folder, page);
+    if (path.isEmpty()) {
+        Zelk::Utils::Log("HelpViewer: no help page %s in %s", qPrintable(page), qPrintable(folder));
         return false;
-    g_window->show();
-    g_window->raise();
-    return true;
+    }
+    return Zelk::Utils::HelpWindow::ShowPage(path, PagePath(folder, kStartPage), parent);
 }
 
-QTextBrowser* HelpViewer::Window() { return g_window; }
+Zelk::Utils::HelpWindow* HelpViewer::Window() { return Zelk::Utils::HelpWindow::Current(); }
 
 } // namespace Older

@@ -5,10 +5,14 @@
 class QTextBrowser;
 class QWidget;
 
+namespace Zelk::Utils {
+class HelpWindow;
+}
+
 namespace Older {
 
 // The help of an older program: a folder of HTML pages per language ("Byx_EN", "Byx_IT") beside the
-// program, shown in a browser window of its own.
+// program, shown in the program's help window with the folder's start page "0.htm" as contents.
 class HelpViewer {
 public:
     // The page's full path in folder, or the empty text when the page does not exist.
@@ -18,8 +22,8 @@ public:
     static bool Show(const QString& folder, const QString& page, QWidget* parent = nullptr);
     // Points an embedded browser at the page; "about:blank" empties it.
     static bool Navigate(QTextBrowser* browser, const QString& folder, const QString& page);
-    // The help window, or null before the first Show.
-    static QTextBrowser* Window();
+    // The help window, or null before the first Show and after it is closed.
+    static Zelk::Utils::HelpWindow* Window();
 };
 
 } // namespace Older

@@ -15,6 +15,7 @@
 #include "programs/suite/UpdaterDownloadWindow.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 
@@ -64,6 +65,9 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     , m_context(context)
     , m_options(std::make_unique<UpdateOptions>(context.programFolder))
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] {
+        Older::HelpViewer::Show(m_context.programFolder + QStringLiteral("Byx_") + m_context.language, kGuideTopic, this);
+    });
     setObjectName(QStringLiteral("frmUtilitymanager"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(720, 454);

@@ -16,6 +16,7 @@
 #include "programs/suite/ViewerWindow.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 
@@ -63,6 +64,9 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     , m_context(context)
     , m_options(std::make_unique<UpdateOptions>(context.programFolder))
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] {
+        Older::HelpViewer::Show(m_context.programFolder + QStringLiteral("Byx_") + m_context.language, kHelpPage, this);
+    });
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(770, 467);
 

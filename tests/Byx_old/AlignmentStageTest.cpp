@@ -13,6 +13,7 @@
 #include "programs/Byx_old/windows/StageDialog.h"
 #include "programs/Byx_old/windows/WaitWindow.h"
 #include "programs/older/IniFile.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/UrlRecorder.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -296,9 +298,14 @@ TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
     }
     UrlRecorder recorder(QStringLiteral("file"));
     Press("Toolbar300", "Help");
-    ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0].toLocalFile(), hadPage ? QDir(folder).filePath(QStringLiteral("Morvik_Help.htm")) : page)
+    // The program's own help window shows it: no outside viewer is needed.
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Browser()->source().toLocalFile(), hadPage ? QDir(folder).filePath(QStringLiteral("Morvik_Help.htm")) : page)
         << "not in the case folder, the current one";
+    help->close();
     if (hadPage)
         return;
     // Without the page the user is told which one is missing.
@@ -306,7 +313,7 @@ TEST_F(ByxOldAlignmentTest, HelpOpensThePageBesideTheProgram)
     if (!hadFolder)
         QDir(folder).removeRecursively();
     Press("Toolbar300", "Help");
-    EXPECT_EQ(recorder.opened.size(), 1);
+    EXPECT_TRUE(recorder.opened.isEmpty());
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("Morvik_Help.htm"))) << m_dialogs.warnings[0].toStdString();
 }

@@ -16,6 +16,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -317,7 +318,7 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         ASSERT_NE(Older::HelpViewer::Window(), nullptr);
         ZelkTest::WaitForEffect([&] { return bool(Older::HelpViewer::Window()->isVisible()); });
         ASSERT_TRUE(Older::HelpViewer::Window()->isVisible());
-        EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("Byx")));
+        EXPECT_TRUE(Older::HelpViewer::Window()->Browser()->toPlainText().contains(QStringLiteral("Byx")));
         Older::HelpViewer::Window()->close();
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));

@@ -5,6 +5,7 @@
 
 #include "support/TempDir.h"
 #include "zelk/Version.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -144,10 +145,10 @@ TEST(GeneralHelpersTest, HelpOpensTheLanguagesStartPage)
     program.WriteFile(QStringLiteral("Byx_EN/5100_MisureDenti.htm"), "<p>Teeth topic</p>");
     Older::LanguageTable::SetCode(QStringLiteral("it"));
     ASSERT_TRUE(GeneralHelpers::ShowHelpTopic(program.Path(), QStringLiteral("frmGP_Radiografia")));
-    EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("Pagina radiografie")));
+    EXPECT_TRUE(Older::HelpViewer::Window()->Browser()->toPlainText().contains(QStringLiteral("Pagina radiografie")));
     Older::LanguageTable::SetCode(QStringLiteral("FR"));
     ASSERT_TRUE(GeneralHelpers::ShowHelpTopic(program.Path(), QStringLiteral("frmGP_Main")));
-    EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("English start")));
+    EXPECT_TRUE(Older::HelpViewer::Window()->Browser()->toPlainText().contains(QStringLiteral("English start")));
     Older::HelpViewer::Window()->close();
 
     QTextBrowser browser;

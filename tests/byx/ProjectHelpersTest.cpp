@@ -16,7 +16,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -151,6 +153,43 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     EXPECT_EQ(recorder.opened[2].path(), QStringLiteral("/beta/notes.htm"));
 }
 
+TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
+{
+    // The suite's file types and the planning program's entry in a private data folder, as the
+    // package puts them into the system's; the entry starts a stand-in that writes down its file.
+    ZelkTest::TempDir data;
+    QDir(data.Path()).mkpath(QStringLiteral("mime/packages"));
+    QDir(data.Path()).mkpath(QStringLiteral("applications"));
+    ASSERT_TRUE(QFile::copy(ZelkTest::DataDir() + QStringLiteral("/../../packaging/mime/vexa-suite.xml"),
+        data.FilePath(QStringLiteral("mime/packages/vexa-suite.xml"))));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("update-mime-database"), { data.FilePath(QStringLiteral("mime")) }), 0);
+    const QString viaType = data.FilePath(QStringLiteral("via-type.txt"));
+    const QString entryProgram = data.WriteFile(QStringLiteral("planning"),
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(viaType).toUtf8());
+    QFile::setPermissions(entryProgram, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    data.WriteFile(QStringLiteral("applications/vexaplan.desktop"),
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=Vexa Plan\nExec=%1 %f\n"
+                       "MimeType=application/x-vexa-study;\n").arg(entryProgram).toUtf8());
+    qputenv("XDG_DATA_HOME", data.Path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", data.Path().toLocal8Bit());
+    for (const char* desktop : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
+        qunsetenv(desktop);
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("DISPLAY", ":0"); // xdg-open asks the file types only for a desktop session
+
+    ZelkTest::TempDir dir;
+    const QString besideLog = dir.FilePath(QStringLiteral("beside.txt"));
+    const QString beside = dir.WriteFile(QStringLiteral("vexaplan"),
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(besideLog).toUtf8());
+    QFile::setPermissions(beside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString model = dir.WriteFile(QStringLiteral("Model 3D.VEXA"), "VX`\x06");
+    ASSERT_TRUE(ProjectHelpers::OpenInPlanningProgram(model, dir.Path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(viaType).size() > 0; }, 20000));
+    QFile written(viaType);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), model);
+    EXPECT_FALSE(QFileInfo::exists(besideLog)) << "the program beside Byx is left alone";
+}
 
 TEST(ProjectHelpersTest, ModelLibraryResultsReachTheUserAsTheirCodeSays)
 {

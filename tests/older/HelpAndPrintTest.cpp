@@ -3,6 +3,7 @@
 
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -24,9 +25,9 @@ TEST(HelpViewerTest, ShowsPagesOfTheFolder)
     ASSERT_TRUE(HelpViewer::Show(dir.Path(), QStringLiteral("0.htm")));
     ASSERT_NE(HelpViewer::Window(), nullptr);
     EXPECT_TRUE(HelpViewer::Window()->isVisible());
-    EXPECT_TRUE(HelpViewer::Window()->toPlainText().contains(QStringLiteral("Start page")));
+    EXPECT_TRUE(HelpViewer::Window()->Browser()->toPlainText().contains(QStringLiteral("Start page")));
     EXPECT_FALSE(HelpViewer::Show(dir.Path(), QStringLiteral("missing.htm")));
-    EXPECT_TRUE(HelpViewer::Window()->toPlainText().contains(QStringLiteral("Start page")));
+    EXPECT_TRUE(HelpViewer::Window()->Browser()->toPlainText().contains(QStringLiteral("Start page")));
 
     QTextBrowser embedded;
     EXPECT_TRUE(HelpViewer::Navigate(&embedded, dir.Path(), QStringLiteral("5100_MisureDenti.htm")));

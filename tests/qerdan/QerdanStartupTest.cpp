@@ -164,6 +164,8 @@ TEST_F(StartedQerdan, CommandLines)
             false, true },
         { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("WIRE") },
             QStringLiteral("project loaded: Case of the day"), false, true },
+        // A double click on the project file hands it over alone.
+        { { project }, QStringLiteral("project loaded: Case of the day"), false, true },
         { { QStringLiteral("OpenProject") + sep + project }, QStringLiteral("incorrect parameters number"), false, true },
         { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("CALC") + sep + QStringLiteral("x") },
             QStringLiteral("incorrect parameters number"), false, true },
@@ -358,6 +360,15 @@ TEST(QerdanCommandLineTest, PartsAreSplitAtTheSeparator)
     EXPECT_EQ(QerdanCommandLine::Parse({}).command, QerdanCommandLine::Command::None);
     EXPECT_TRUE(QerdanCommandLine::Parse({ QStringLiteral("close_app") }).exactlyCloseApp);
     EXPECT_FALSE(QerdanCommandLine::Parse({ QStringLiteral("close_app ") }).exactlyCloseApp);
+}
+
+TEST(QerdanCommandLineTest, AProjectFileAloneOpensOnTheCalculationPage)
+{
+    // A double click hands the file over as the one argument; a blank in its path splits it in two.
+    const QerdanCommandLine line = QerdanCommandLine::Parse({ QStringLiteral("/tmp/a"), QStringLiteral("b.QERDAN") });
+    EXPECT_EQ(line.command, QerdanCommandLine::Command::OpenProject);
+    EXPECT_EQ(line.parts, QStringList({ QStringLiteral("OpenProject"), QStringLiteral("/tmp/a b.QERDAN"), QStringLiteral("CALC") }));
+    EXPECT_EQ(QerdanCommandLine::Parse({ QStringLiteral("/tmp/notes.txt") }).command, QerdanCommandLine::Command::None);
 }
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "zelk/studies/Study.h"
 
 #include "geometry/SceneFixtures.h"
+#include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -159,6 +162,39 @@ TEST_F(MainWindowFrameTest, DarkAndLightSkinsRender)
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_EQ(Zelk::Components::GroupBox::GetHoverStyleSheet(), hover);
     EXPECT_TRUE(MainWindow::GetGroupBoxHoverStyle(QStringLiteral("QGroupBox { color: red; }")).isEmpty());
+}
+
+TEST_F(MainWindowFrameTest, TheKeyboardFocusIsSeenInBothSkins)
+{
+    ASSERT_TRUE(ShowWindow());
+    const struct {
+        Action action;
+        QColor ring;
+    } skins[] = {
+        { Action::SkinLight, QColor(0x2f, 0x6f, 0xc0) },
+        { Action::SkinDark, QColor(0x8f, 0xb4, 0xe8) },
+    };
+    for (const auto& skin : skins) {
+        SCOPED_TRACE(skin.ring.name().toStdString());
+        m_window->GetAction(skin.action)->trigger();
+        QDialog dialog(m_window.get());
+        auto* layout = new QHBoxLayout(&dialog);
+        auto* first = new QPushButton(QStringLiteral("Save"), &dialog);
+        auto* second = new QPushButton(QStringLiteral("Cancel"), &dialog);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        first->setFocus();
+        ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
+        ZelkTest::WaitForEffect([&] { return first->hasFocus(); });
+        ASSERT_TRUE(ZelkTest::ClickKey(&dialog, Qt::Key_Tab));
+        ZelkTest::WaitForEffect([&] { return second->hasFocus(); });
+        ASSERT_TRUE(second->hasFocus());
+        const QImage focused = second->grab().toImage();
+        const QImage other = first->grab().toImage();
+        EXPECT_EQ(focused.pixelColor(focused.width() / 2, 1), skin.ring);
+        EXPECT_NE(other.pixelColor(other.width() / 2, 1), skin.ring);
+        EXPECT_EQ(first->sizeHint().height(), second->sizeHint().height()) << "the ring keeps the box's size";
+    }
 }
 
 TEST_F(MainWindowFrameTest, SuperimposingParksTheCaseAndCancellingAsksBeforeDroppingWork)

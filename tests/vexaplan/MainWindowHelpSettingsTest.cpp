@@ -25,8 +25,8 @@ using Vexa::MainWindow;
 TEST(MainWindowHelp, PolishHasItsOwnFile)
 {
     for (int language : { 0, 1, 3, 14 })
-        EXPECT_TRUE(MainWindow::GetHelpFilePath(language).endsWith(QStringLiteral("/help.chm"))) << language;
-    EXPECT_TRUE(MainWindow::GetHelpFilePath(2).endsWith(QStringLiteral("/help_pl.chm")));
+        EXPECT_TRUE(MainWindow::GetHelpFilePath(language).endsWith(QStringLiteral("/help/index.html"))) << language;
+    EXPECT_TRUE(MainWindow::GetHelpFilePath(2).endsWith(QStringLiteral("/help_pl/index.html")));
 }
 
 TEST(MainWindowDrawTable, LinesFollowTheRowsAndTheFirstRowsCells)

@@ -382,7 +382,7 @@ TEST_F(MainWindowLookTest, HelpWithoutItsFileSaysWhereItBelongs)
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("Help / The help file is not installed.")));
+    EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("Help / The help pages are not installed.")));
     EXPECT_TRUE(m_dialogs.warnings[0].contains(path)) << m_dialogs.warnings[0].toStdString();
 }
 

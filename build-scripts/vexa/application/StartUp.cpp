@@ -17,6 +17,7 @@
 #include "zelk/components/SplashScreen.h"
 #include "zelk/math/MathLog.h"
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
+#include "zelk/utils/DesktopProgram.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
@@ -244,8 +245,13 @@ void StartUp::ApplyLocale()
 
 int RunProgram(int argc, char* argv[])
 {
+    const Zelk::Utils::DesktopProgram::Identity identity { "vexaplan", "vexaplan",
+        "The orthodontic planning program.", "[<study>.vexa | <laboratory model>.qvr | <study>.qvs]" };
+    if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, identity))
+        return 0;
     StartUp::PrepareProcess();
     QApplication application(argc, argv);
+    Zelk::Utils::DesktopProgram::Identify(identity);
     int exitCode = -1;
     bool restart = false;
     {

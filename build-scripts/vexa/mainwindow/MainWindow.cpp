@@ -95,6 +95,7 @@ MainWindow::MainWindow()
     ChooseIconTheme();
     CreateTabs();
     CreateActions();
+    InstallHelpKey();
     CreateMenus();
     CreateToolBars();
     ApplySkinIcons();

@@ -764,8 +764,10 @@ public:
     bool CheckModelForBatchSegmentation(const std::wstring& path);
     // The File menu's DICOM and X-ray imports.
     void CreateImageImportActions(QMenu* menu);
-    // The help file for a language number: Polish has its own.
+    // The handbook's start page for a language number: Polish has its own.
     static QString GetHelpFilePath(int language);
+    // F1 opens the handbook as the Help command does.
+    void InstallHelpKey();
     // The case sheet of the current scene with the seven patient and five case texts, and its
     // pictures in the folder named after it; false (told) when the PDF cannot be written.
     bool WriteSixViewsPdf(const QString& fileName, const QStringList& patient, const QStringList& caseData);

@@ -1,4 +1,4 @@
-// The help file, the settings dialog with the settings that take effect at once, and the table painter
+// The help pages, the settings dialog with the settings that take effect at once, and the table painter
 // of the printed reports.
 #include "mainwindow/MainWindow.h"
 
@@ -13,15 +13,13 @@
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QUrl>
 
 namespace Vexa {
 
@@ -35,24 +33,23 @@ constexpr int kPolish = 2;
 
 QString MainWindow::GetHelpFilePath(int language)
 {
+    // The handbook's pages lie beside the program, one folder per language, each with its start page.
     return QCoreApplication::applicationDirPath()
-        + (language == kPolish ? QStringLiteral("/help_pl.chm") : QStringLiteral("/help.chm"));
+        + (language == kPolish ? QStringLiteral("/help_pl/index.html") : QStringLiteral("/help/index.html"));
+}
+
+void MainWindow::InstallHelpKey()
+{
+    // F1, the desktop's help key, beside the Help command's own shortcut.
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { HelpActionTriggered(); }, false);
 }
 
 void MainWindow::HelpActionTriggered()
 {
-    // The desktop's own viewer opens the file.
     const QString path = GetHelpFilePath(Settings::Instance().GetLanguage());
-    if (!QFileInfo(path).isFile()) {
-        Zelk::Utils::Log("Help file not installed: %s", path.toLocal8Bit().constData());
+    if (!Zelk::Utils::HelpWindow::ShowPage(path, path, this)) {
         UserDialogs::Current().ShowWarning(this, tr("Help"),
-            tr("The help file is not installed. It is expected at:\n%1").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        Zelk::Utils::Log("Help file not opened: %s", path.toLocal8Bit().constData());
-        UserDialogs::Current().ShowWarning(this, tr("Help"),
-            tr("No program on this computer opens the help file:\n%1").arg(QDir::toNativeSeparators(path)));
+            tr("The help pages are not installed. They are expected at:\n%1").arg(QDir::toNativeSeparators(path)));
     }
 }
 

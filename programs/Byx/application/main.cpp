@@ -20,6 +20,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/DesktopProgram.h"
 #include "zelk/utils/KeychainSecretStore.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@
 #include <QStringList>
 
 namespace {
+
+const Zelk::Utils::DesktopProgram::Identity kIdentity { "Byx", "vexa-byx",
+    "The arch-diagram program: patients, records and cases of an archive.", "[hand-over from the planning program]" };
 
 const QString kSeparator = QStringLiteral("/|\\");
 
@@ -43,9 +47,12 @@ QStringList MissingArchiveItems(const Byx::PatientArchive& archive)
 
 int main(int argc, char* argv[])
 {
+    if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
+        return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Byx"));
     Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
+    Zelk::Utils::DesktopProgram::Identify(kIdentity);
     // Message boxes' standard buttons in the language of their texts.
     Older::QtTexts::Install();
     const QString programFolder = QApplication::applicationDirPath();

@@ -8,17 +8,18 @@
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 #include "programs/older/CommandIcons.h"
+#include "programs/older/HelpViewer.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/FileLookup.h"
 
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -29,7 +30,6 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +78,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     : QMainWindow(parent)
     , m_workspace(workspace)
 {
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { Toolbar300Key(QStringLiteral("Help")); });
     setObjectName(QStringLiteral("Morvik3"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
@@ -423,13 +424,10 @@ void MainWindow::Toolbar300Key(const QString& key)
         // The help sits beside the program: the current folder is the case's.
         const QString folder = QDir(QCoreApplication::applicationDirPath())
                                    .filePath(TextTable::Offset() == 10000 ? QStringLiteral("Byx_EN") : QStringLiteral("Byx_IT"));
-        const QString page = Older::FileLookup::Path(folder, QStringLiteral("Morvik_Help.htm"));
-        if (QFileInfo::exists(page)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-        } else {
-            Zelk::Utils::Log("Byx_old: no help page %s", qPrintable(page));
-            Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Older::FileLookup::MissingText(page));
-        }
+        const QString page = QStringLiteral("Morvik_Help.htm");
+        if (!Older::HelpViewer::Show(folder, page, this))
+            Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(),
+                Older::FileLookup::MissingText(QDir(folder).filePath(page)));
     } else if (key == QLatin1String("Exit")) {
         close();
     } else if (key == QLatin1String("Undo") || key == QLatin1String("Init")) {

@@ -4,13 +4,24 @@
 #include "programs/suite/LauncherStartup.h"
 #include "programs/suite/LauncherWindow.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/DesktopProgram.h"
 
 #include <QApplication>
 
 #include <memory>
 
+namespace {
+
+const Zelk::Utils::DesktopProgram::Identity kIdentity { "suitelaunch", "vexa-suitelaunch",
+    "The line's program manager: archives, options and the conversion of older archives.",
+    "[EN | IT: set the language and end]" };
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
+        return 0;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -25,6 +36,8 @@ int main(int argc, char** argv)
     Older::ProgramLog::Start(QStringLiteral("suitelaunch"), QStringLiteral("Suitelaunch"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    if (language == Suite::LauncherStartup::kNoLanguage)
+        Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::LauncherContext context;
     context.programFolder = Older::SettingsFolder::ProgramFolder();
     context.settingsFolder = Older::SettingsFolder::Path();

@@ -4,16 +4,27 @@
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/DesktopProgram.h"
 
 #include <QApplication>
 
+namespace {
+
+const Zelk::Utils::DesktopProgram::Identity kIdentity { "suiteupdate", "vexa-suiteupdate",
+    "The suite's updater: updates from the sites of AutomaticUpdate.ini, backups and their restore.", "" };
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
+        return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::UpdaterContext context;
     QString error;
     // Without a backup folder nothing can be saved before a file is replaced; the window still opens

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and checks it as a new user meets it: each installed
+# command answers --version, starts offscreen on a fresh account, opens the file given on its command
+# line and quits; the desktop entries validate, and with a private XDG data folder each of the suite's
+# file types opens in its program.
+# Usage: scripts/check-install.sh <build-dir>
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${1:?build folder}"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/vexa-install.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+PREFIX="$WORK/prefix"
+cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log"
+failures=0
+fail() { echo "check-install: $*" >&2; failures=$((failures + 1)); }
+
+version="$(sed -n 's/^project(VexaSuite VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
+for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate; do
+  answer="$("$PREFIX/bin/$command" --version 2>/dev/null || true)"
+  [ "$answer" = "$command $version" ] || fail "$command --version printed '$answer'"
+  "$PREFIX/bin/$command" --help 2>/dev/null | grep -q "^Usage: $command" || fail "$command --help printed no usage"
+done
+
+# A fresh account, run offscreen, from a folder that is not the program's.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/data" XDG_DATA_DIRS="$WORK/data"
+export XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WORK/files"
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$WORK/files"
+# The smallest files of each kind: a study and a laboratory model of no objects, a project of the
+# force-system program with its one record, and a case of the older arch-diagram program.
+printf 'VX`\006' >study.vexa
+printf 'QVS\000' >laboratory.qvr
+cp "$PREFIX/lib/vexa/Qerdan.new" plan.qerdan
+sqlite3 plan.qerdan "INSERT INTO Progetto (NomeProgetto, DataCreazione, DataUltimaModifica, Note, ScalaImmagine,
+  VettoriScala, assi_centro_x, assi_centro_y, assi_rotazione) VALUES ('Smoke plan', '', '', '', 1, 1, 0, 0, 0)"
+handover="$(ROOT="$ROOT" "$ROOT/scripts/make-byx-old-case.sh" "$WORK/files/old")"
+
+# smoke <expected title text> <log text or ""> <command> [arguments...]: the program quits once a
+# window's title holds the text (any window for ""), and its output holds the log text.
+smoke() {
+  local expected="$1" logged="$2"
+  shift 2
+  local out="$WORK/smoke.log"
+  if ! ZELK_SMOKE_QUIT="$expected" timeout 300 "$@" >"$out" 2>&1 </dev/null; then
+    fail "$* did not show '$expected': $(grep -E '^(shown|answered):' "$out" | tr '\n' ' ')"
+    tail -5 "$out" >&2
+  elif [ -n "$logged" ] && ! grep -qF "$logged" "$out"; then
+    fail "$* did not log '$logged'"
+  else
+    echo "check-install: $(basename "$1") $(grep '^shown:' "$out" | head -1)"
+  fi
+}
+smoke "study" "" "$PREFIX/bin/vexaplan" "$WORK/files/study.vexa"
+smoke "laboratory" "" "$PREFIX/bin/vexaplan" "$WORK/files/laboratory.qvr"
+smoke "Vector calculator" "project loaded: Smoke plan" "$PREFIX/bin/qerdan" "$WORK/files/plan.qerdan"
+smoke "Sample" "" "$PREFIX/bin/Byx_old" "$handover"
+# The menu entry's launcher makes the first archive, without which Byx ends at once.
+smoke "" "" "$PREFIX/bin/vexa-byx"
+[ -f "$HOME/Documents/tByx/Database/Data.mdb" ] || fail "vexa-byx made no archive"
+smoke "" "" "$PREFIX/bin/suitelaunch"
+smoke "" "" "$PREFIX/bin/suiteupdate"
+
+for entry in "$PREFIX"/share/applications/*.desktop; do
+  problems="$(desktop-file-validate "$entry" 2>&1 || true)"
+  [ -z "$problems" ] || fail "$problems"
+done
+
+# The entries and file types in the private data folder only, as a package puts them in /usr/share.
+mkdir -p "$XDG_DATA_HOME/mime/packages" "$XDG_DATA_HOME/applications"
+cp "$PREFIX"/share/mime/packages/*.xml "$XDG_DATA_HOME/mime/packages/"
+cp "$PREFIX"/share/applications/*.desktop "$XDG_DATA_HOME/applications/"
+update-mime-database "$XDG_DATA_HOME/mime"
+for row in application/x-vexa-study:vexaplan:study.vexa application/x-vexa-laboratory-model:vexaplan:laboratory.qvr \
+    application/x-vexa-laboratory-study:vexaplan:laboratory.qvs application/x-qerdan-project:vexa-qerdan:plan.qerdan; do
+  IFS=: read -r type entry file <<<"$row"
+  answer="$(xdg-mime query default "$type" || true)"
+  [ "$answer" = "$entry.desktop" ] || fail "xdg-mime query default $type answered '$answer'"
+  [ -f "$file" ] || cp laboratory.qvr "$file"
+  answer="$(xdg-mime query filetype "$WORK/files/$file" || true)"
+  [ "$answer" = "$type" ] || fail "xdg-mime query filetype $file answered '$answer'"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "check-install: $failures failed" >&2
+  exit 1
+fi
+echo "check-install: the installed programs, entries and file types are in order"

@@ -1,0 +1,114 @@
+#include "zelk/utils/DesktopProgram.h"
+
+#include "zelk/Version.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace Zelk::Utils {
+
+namespace {
+
+// How often the smoke run looks at the windows while the smoke run waits for the windows, and how long it waits at most.
+constexpr int kSmokePollMs = 100;
+constexpr int kSmokeLimitMs = 120000;
+
+// The visible top-level windows' titles, one a line; empty while none is shown.
+QStringList ShownTitles()
+{
+    QStringList titles;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->isWindow() && !widget->windowTitle().isEmpty())
+            titles << widget->windowTitle();
+    return titles;
+}
+
+// Waits (bounded) until a shown window's title holds the expected text, or any window is shown when
+// none is expected, prints the titles and quits: 0 when it came, 2 when it did not. A modal dialog
+// up before then is accepted.
+void StartSmokeQuit(const QString& expected)
+{
+    auto* timer = new QTimer(qApp);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, expected] {
+        const QStringList titles = ShownTitles();
+        const bool found = expected.isEmpty() ? !titles.isEmpty() : titles.join(QLatin1Char('\n')).contains(expected);
+        if (!found && clock.elapsed() < kSmokeLimitMs) {
+            // A first start's question (the language, say) is answered with its default.
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A question has a title; a progress window without one goes away by itself.
+            if (dialog && !dialog->windowTitle().isEmpty()) {
+                std::printf("answered: %s\n", qPrintable(dialog->windowTitle()));
+                dialog->accept();
+            }
+            return;
+        }
+        timer->stop();
+        for (const QString& title : titles)
+            std::printf("shown: %s\n", qPrintable(title));
+        std::fflush(stdout);
+        QCoreApplication::exit(found ? 0 : 2);
+    });
+    timer->start(kSmokePollMs);
+}
+
+} // namespace
+
+QString DesktopProgram::Answer(int argc, char** argv, const Identity& identity)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return QStringLiteral("Usage: %1 %2\n%3\n\n"
+                                  "  --help     show this text and end\n"
+                                  "  --version  show the version and end\n")
+                .arg(QLatin1String(identity.command), QLatin1String(identity.usage), QLatin1String(identity.summary));
+        if (std::strcmp(argv[i], "--version") == 0)
+            return QStringLiteral("%1 %2\n").arg(QLatin1String(identity.command), QStringLiteral(ZELK_VERSION_STRING));
+    }
+    return QString();
+}
+
+bool DesktopProgram::Prepare(int argc, char** argv, const Identity& identity)
+{
+    const QString answer = Answer(argc, argv, identity);
+    if (!answer.isEmpty()) {
+        std::fputs(answer.toLocal8Bit().constData(), stdout);
+        return true;
+    }
+    // Sizes in device-independent pixels, pictures drawn at the screen's scale.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return false;
+}
+
+QString DesktopProgram::IconPath(const QString& desktopName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("icons/") + desktopName + QStringLiteral(".svg"));
+}
+
+void DesktopProgram::Identify(const Identity& identity)
+{
+    const QString name = QLatin1String(identity.desktopName);
+    QGuiApplication::setDesktopFileName(name);
+    // The installed theme's icon first, the one beside the program when it runs from the build tree.
+    const QString path = IconPath(name);
+    const QIcon icon = QIcon::fromTheme(name, QFileInfo::exists(path) ? QIcon(path) : QIcon());
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+    if (qEnvironmentVariableIsSet("ZELK_SMOKE_QUIT"))
+        StartSmokeQuit(qEnvironmentVariable("ZELK_SMOKE_QUIT"));
+}
+
+} // namespace Zelk::Utils
