@@ -37,7 +37,7 @@ PROGRAMS = {
     "Byx": ("ftp", ["libbyx_program.a"]),
     "suite": ("ftp", ["libsuite_programs.a"]),
     "Byx_old": ("utils", ["libbyx_old_program.a"]),
-    "Qerdan": ("math", ["libqerdan_program.a"]),
+    "Qerdan": ("utils", ["libqerdan_program.a"]),  # the help window and desktop start-up of the utilities
 }
 # Headers of constants only, which a program may include from any area without linking it, and the
 # headers of targets of their own on Qt alone (the chooser interface), which it links without the area.
