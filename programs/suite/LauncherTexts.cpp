@@ -68,6 +68,9 @@ const LauncherTextEntry kLauncherTexts[] = {
     { LauncherText::SelectFolder, "Seleziona una cartella", "Select a folder" },
     { LauncherText::LanguageSelection, "Selezione della lingua", "Language selection" },
     { LauncherText::ConvertAnArchive, "Voglio convertire un archivio", "I want to convert a database" },
+    { LauncherText::ConversionFailed, "La conversione non è riuscita: ", "The conversion failed: " },
+    { LauncherText::UpdaterNotStarted, "Non è possibile avviare il programma di aggiornamento %1.",
+        "The updater %1 cannot be started." },
 };
 
 } // namespace

@@ -48,6 +48,9 @@ enum class LauncherText {
     SelectFolder,
     LanguageSelection,
     ConvertAnArchive,
+    // The program's own words, before the reason the archive or the system gives.
+    ConversionFailed,
+    UpdaterNotStarted,
 };
 
 class LauncherTexts {

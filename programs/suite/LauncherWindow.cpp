@@ -410,7 +410,7 @@ void LauncherWindow::HandOver(const QString& source)
     int processId = 0;
     if (!QFileInfo(updater).isExecutable() || !Zelk::Utils::StartProcess(updater.toStdString(), &processId, {}, false)) {
         Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
-            QStringLiteral("The updater %1 cannot be started.").arg(QDir::toNativeSeparators(updater)));
+            Text(LauncherText::UpdaterNotStarted).arg(QDir::toNativeSeparators(updater)));
         return;
     }
     close();
@@ -506,7 +506,7 @@ void LauncherWindow::ConvertOldArchives()
     if (converted)
         dialogs.ShowInformation(this, windowTitle(), Text(LauncherText::ConversionDone));
     else
-        dialogs.ShowCritical(this, windowTitle(), error);
+        dialogs.ShowCritical(this, windowTitle(), Text(LauncherText::ConversionFailed) + error);
     CheckArchiveFolders();
 }
 

@@ -58,10 +58,11 @@ bool RedistDownload::Run(QString& error)
     transfer.onState = [this](UpdaterText state) { Monitor(UpdaterTexts::Get(state, m_language)); };
     QString reason;
     if (m_base.isEmpty())
-        return fail(QStringLiteral("No update site is configured."));
+        return fail(
+            UpdaterTexts::Get(UpdaterText::NoUpdateSite, m_language).arg(QDir::toNativeSeparators(m_options.FilePath())));
     const QString listPath = QDir(fresh).filePath(QStringLiteral("Action.aup"));
     if (!PackageFetch::FetchList(transfer, m_base, m_options, listPath, reason))
-        return fail(QStringLiteral("The package list could not be fetched: %1").arg(reason));
+        return fail(UpdaterTexts::Get(UpdaterText::ListNotFetched, m_language).arg(reason));
     for (const QString& section : UpdateModule::ObjectSections(listPath)) {
         PackageObject object;
         if (!UpdateModule::ReadObjectInfo(listPath, section, QString(), object, reason))

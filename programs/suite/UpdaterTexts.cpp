@@ -74,6 +74,11 @@ const Entry kEntries[] = {
         "holds no package list Action.aup" },
     { UpdaterText::ListUnreadable, "L'elenco degli aggiornamenti %1 non si può leggere: non contiene la sezione [Objects].",
         "The update list %1 could not be read: it holds no section [Objects]." },
+    { UpdaterText::ListNotFetched, "Non è stato possibile scaricare l'elenco dei pacchetti: %1",
+        "The package list could not be fetched: %1" },
+    { UpdaterText::NoListFolder, "Nessuna cartella temporanea privata per l'elenco dei pacchetti: %1",
+        "No private temporary folder for the package list: %1" },
+    { UpdaterText::NoUpdateSite, "Nessun sito di aggiornamento è configurato in %1.", "No update site is configured in %1." },
 };
 
 } // namespace

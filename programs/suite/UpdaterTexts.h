@@ -49,6 +49,10 @@ enum class UpdaterText {
     RedistFolderMissing,
     RedistFolderWithoutList,
     ListUnreadable,
+    // The program's own words, before the reason a library or the site gives ("%1").
+    ListNotFetched,
+    NoListFolder,
+    NoUpdateSite,
 };
 
 class UpdaterTexts {

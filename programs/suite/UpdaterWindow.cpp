@@ -431,11 +431,11 @@ void UpdaterWindow::CheckWebUpdates()
     m_listFolder = std::make_unique<QTemporaryDir>();
     m_listPath = m_listFolder->filePath(QStringLiteral("Action.aup"));
     if (!m_listFolder->isValid())
-        error = QStringLiteral("No private temporary folder for the package list: %1").arg(m_listFolder->errorString());
+        error = Text(UpdaterText::NoListFolder).arg(m_listFolder->errorString());
     else if (m_context.baseAddress.isEmpty())
-        error = QStringLiteral("No update site is configured in %1.").arg(QDir::toNativeSeparators(m_options->FilePath()));
+        error = Text(UpdaterText::NoUpdateSite).arg(QDir::toNativeSeparators(m_options->FilePath()));
     else if (!PackageFetch::FetchList(transfer, m_context.baseAddress, *m_options, m_listPath, error))
-        error = QStringLiteral("The package list could not be fetched: ") + error;
+        error = Text(UpdaterText::ListNotFetched).arg(error);
     else if (!ListReadable(m_listPath))
         error = Text(UpdaterText::ListUnreadable).arg(m_context.baseAddress + QLatin1String(UpdateModule::kListName));
     if (!error.isEmpty()) {

@@ -225,7 +225,7 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
     struct Case {
         const char* defLanguage;
         QString text;
-    } cases[] = { { nullptr, QStringLiteral("Error! / Errore di caricamento files progetto\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") },
+    } cases[] = { { nullptr, QStringLiteral("Errore! / Errore di caricamento files progetto\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") },
         { "hex(4):10270000", QStringLiteral("Error! / Error loading project file\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defLanguage ? c.defLanguage : "none");

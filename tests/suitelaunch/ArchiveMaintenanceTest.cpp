@@ -121,6 +121,17 @@ TEST_F(ArchiveMaintenanceTest, AFailureAfterEmptyingKeepsTheEarlierPatients)
     EXPECT_FALSE(Suite::ArchiveMaintenance::Convert(m_old, m_new, error));
     EXPECT_TRUE(error.contains(QStringLiteral("the patients are as they were"))) << error.toStdString();
     EXPECT_EQ(Patients(), QStringLiteral("Earlier,One\nEarlier,Two"));
+    // Through the window in Italian: the launcher's own words first, then what went wrong.
+    m_context.language = QStringLiteral("IT");
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    OpenConversionPage(window, m_old, m_new);
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdConvert0"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals.first().startsWith(window.windowTitle() + QString::fromUtf8(" / La conversione non è riuscita: ")))
+        << m_dialogs.criticals.first().toStdString();
+    EXPECT_TRUE(m_dialogs.criticals.first().endsWith(QStringLiteral("the patients are as they were)")));
     EXPECT_EQ(ZelkTest::ReadAll(m_new + QStringLiteral("/Projects/Rossi/Casi.ini")), QByteArray("new")) << "no case folder copied";
 }
 

@@ -107,8 +107,11 @@ TEST_F(RedistDownloadTest, TheListAndTheOfferedPackagesArriveAndAFailedDownloadK
     EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
     EXPECT_TRUE(QFileInfo::exists(Redist("Action.aup")));
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("package list could not be fetched")))
-        << m_dialogs.warnings.first().toStdString();
+    // In the window's Italian, the connection's own reason after the program's words.
+    const QString words = QString::fromUtf8("Non \u00e8 stato possibile scaricare l'elenco dei pacchetti: ");
+    const QString& shown = m_dialogs.warnings.first();
+    EXPECT_TRUE(shown.contains(words)) << shown.toStdString();
+    EXPECT_GT(shown.size(), shown.indexOf(words) + words.size()) << "the reason follows";
 }
 
 TEST_F(RedistDownloadTest, AMissingPackageLeavesTheFormerSetWhole)

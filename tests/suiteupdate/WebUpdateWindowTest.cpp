@@ -133,17 +133,32 @@ TEST_F(WebUpdateWindowTest, CheckShowsTheSummaryAndUpdateInstallsWithABackup)
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
 }
 
+// In the window's language, with the connection's own reason after the program's words.
 TEST_F(WebUpdateWindowTest, AFailedListFetchIsToldAndFindsNothing)
 {
     m_server->Stop();
-    Suite::UpdaterWindow window(m_context);
-    ASSERT_TRUE(ZelkTest::ShowActive(&window));
-    ClickColumn(window, Suite::UpdaterWindow::WebPage);
-    ASSERT_TRUE(Press(window, "cmdVerify"));
-    ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("The package list could not be fetched")));
-    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "not reported as no updates";
-    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    const struct {
+        const char* language;
+        const char* words;
+    } cases[] = { { "EN", "The package list could not be fetched: " },
+        { "IT", "Non \u00e8 stato possibile scaricare l'elenco dei pacchetti: " } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        m_dialogs.warnings.clear();
+        m_context.language = QLatin1String(c.language);
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        const QString words = QString::fromUtf8(c.words);
+        const QString& shown = m_dialogs.warnings.first();
+        const int at = shown.indexOf(words);
+        EXPECT_GE(at, 0) << shown.toStdString();
+        EXPECT_GT(shown.size(), at + words.size()) << "the reason follows";
+        EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "not reported as no updates";
+        EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    }
 }
 
 TEST_F(WebUpdateWindowTest, InstallingFromTheRedistributableFolderTakesHelpOfAnyStatus)

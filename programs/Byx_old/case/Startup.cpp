@@ -27,6 +27,7 @@
 #include "programs/Byx_old/case/StageLoader.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/Registry.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/QtTexts.h"
 
 #include "zelk/components/UserDialogs.h"
@@ -79,7 +80,7 @@ bool Startup::Load()
         Zelk::Utils::Log("Byx_old: the case of %s cannot be loaded in %s: %s", qPrintable(m_workspace.handOver),
             qPrintable(m_workspace.caseFolder), qPrintable(result.detail));
         // The text the users know, and which file of which folder failed.
-        Zelk::Components::UserDialogs::Current().ShowCritical(m_window.get(), QStringLiteral("Error!"),
+        Zelk::Components::UserDialogs::Current().ShowCritical(m_window.get(), Older::LanguageTable::Pick("Errore!", "Error!"),
             TextTable::Text(result.errorText) + QStringLiteral("\n") + QDir::toNativeSeparators(m_workspace.caseFolder)
                 + QStringLiteral("\n") + result.detail);
         return false;
