@@ -3295,18 +3295,6 @@ between teeth</source>
         <translation>مساعدة</translation>
     </message>
     <message>
-        <source>The help file is not installed. It is expected at:
-%1</source>
-        <translation>ملف المساعدة غير مثبت. يُتوقع وجوده في:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens the help file:
-%1</source>
-        <translation>لا يوجد برنامج على هذا الحاسوب يفتح ملف المساعدة:
-%1</translation>
-    </message>
-    <message>
         <source>Import DICOM files</source>
         <translation>استيراد ملفات DICOM</translation>
     </message>
@@ -3939,6 +3927,12 @@ Try manually define teeth contours.</source>
     <message>
         <source>Filters</source>
         <translation>المرشحات</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed. They are expected at:
+%1</source>
+        <translation>صفحات المساعدة غير مثبتة. يُتوقع وجودها في:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7771,7 +7765,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Back</source>
-        <translation>خلف</translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Set picture</source>
@@ -13494,6 +13488,37 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>The mail server did not answer in time</source>
         <translation>لم يستجب خادم البريد في الوقت المحدد</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Utils::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>العثور</translation>
+    </message>
+    <message>
+        <source>Help - %1</source>
+        <translation>مساعدة - %1</translation>
     </message>
 </context>
 </TS>

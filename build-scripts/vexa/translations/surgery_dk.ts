@@ -3294,16 +3294,6 @@ between teeth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The help file is not installed. It is expected at:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No program on this computer opens the help file:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import DICOM files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3930,6 +3920,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are not installed. They are expected at:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13456,6 +13451,37 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Utils::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

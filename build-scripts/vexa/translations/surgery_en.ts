@@ -3295,18 +3295,6 @@ between teeth</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>The help file is not installed. It is expected at:
-%1</source>
-        <translation>The help file is not installed. It is expected at:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens the help file:
-%1</source>
-        <translation>No program on this computer opens the help file:
-%1</translation>
-    </message>
-    <message>
         <source>Import DICOM files</source>
         <translation>Import DICOM files</translation>
     </message>
@@ -3939,6 +3927,12 @@ Try manually define teeth contours.</translation>
     <message>
         <source>Filters</source>
         <translation>Filters</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed. They are expected at:
+%1</source>
+        <translation>The help pages are not installed. They are expected at:
+%1</translation>
     </message>
 </context>
 <context>
@@ -13494,6 +13488,37 @@ Overwritten %3 scan bodies.</translation>
     <message>
         <source>The mail server did not answer in time</source>
         <translation>The mail server did not answer in time</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Utils::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Help - %1</source>
+        <translation>Help - %1</translation>
     </message>
 </context>
 </TS>

@@ -3295,18 +3295,6 @@ tra i denti</translation>
         <translation>Guida</translation>
     </message>
     <message>
-        <source>The help file is not installed. It is expected at:
-%1</source>
-        <translation>Il file della guida non è installato. È atteso in:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens the help file:
-%1</source>
-        <translation>Nessun programma su questo computer apre il file della guida:
-%1</translation>
-    </message>
-    <message>
         <source>Import DICOM files</source>
         <translation>Importa file DICOM</translation>
     </message>
@@ -3939,6 +3927,12 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>Filters</source>
         <translation>Filtri</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed. They are expected at:
+%1</source>
+        <translation>Le pagine della guida non sono installate. Sono attese in:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7771,7 +7765,7 @@ Provare la modalità manuale.
     </message>
     <message>
         <source>Back</source>
-        <translation>Retro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Set picture</source>
@@ -13494,6 +13488,37 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>The mail server did not answer in time</source>
         <translation>Il server di posta non ha risposto in tempo</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Utils::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Help - %1</source>
+        <translation>Guida - %1</translation>
     </message>
 </context>
 </TS>

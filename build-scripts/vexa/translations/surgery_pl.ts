@@ -3295,18 +3295,6 @@ między zębami</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <source>The help file is not installed. It is expected at:
-%1</source>
-        <translation>Plik pomocy nie jest zainstalowany. Oczekiwano go w:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens the help file:
-%1</source>
-        <translation>Żaden program na tym komputerze nie otwiera pliku pomocy:
-%1</translation>
-    </message>
-    <message>
         <source>Import DICOM files</source>
         <translation>Importuj pliki DICOM</translation>
     </message>
@@ -3939,6 +3927,12 @@ Spróbuj ręcznie określić kontury zębów.</translation>
     <message>
         <source>Filters</source>
         <translation>Filtry</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed. They are expected at:
+%1</source>
+        <translation>Strony pomocy nie są zainstalowane. Oczekiwano ich w:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7771,7 +7765,7 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>Back</source>
-        <translation>Tył</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Set picture</source>
@@ -13494,6 +13488,37 @@ Zastąpiono %3 skanbodów.</translation>
     <message>
         <source>The mail server did not answer in time</source>
         <translation>Serwer poczty nie odpowiedział na czas</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Utils::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Help - %1</source>
+        <translation>Pomoc - %1</translation>
     </message>
 </context>
 </TS>
