@@ -168,6 +168,18 @@ TEST(LayerContainerDICOMGeometry, UnevenSeriesKeepTheirLengths)
         EXPECT_NEAR(volume.voxel[2] * float(c.layers - 1), c.top - c.bottom, 1e-4f);
     }
 
+    // Slices that all give one place have no geometry to go by: stacked in order, and said so.
+    {
+        TempDir same;
+        ASSERT_TRUE(MakeSlices(same, kAxial, { 4, 4, 4 }));
+        const Volume volume = Load(same.FilePath("s0.dcm"));
+        ASSERT_TRUE(volume.loaded);
+        EXPECT_EQ(volume.layers.size(), 3u);
+        EXPECT_FLOAT_EQ(volume.voxel[2], 5.0f); // CT_small's slice thickness
+        EXPECT_EQ(volume.notice, L"all 3 slices of the series give one position: they are stacked in the order of "
+                                 L"their instance numbers or names, as far apart as their slice thickness says");
+    }
+
     // A slice made from its neighbours lies between them sample by sample.
     TempDir dir;
     ASSERT_TRUE(MakeSlices(dir, kAxial, { 0, 2.5, 7.5, 10 }));

@@ -73,6 +73,18 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     for (std::size_t i = 1; i < n; ++i)
         if (slices[i].along - slices[i - 1].along > kSamePlace)
             gaps.push_back(slices[i].along - slices[i - 1].along);
+    if (gaps.empty() && n > 1) {
+        // No geometry to go by: the slices keep their files' (or frames') order, as without positions.
+        AddNotice(QStringLiteral("all %1 slices of the series give one position: they are stacked in the order of "
+                                 "%2, as far apart as their slice thickness says")
+                      .arg(n)
+                      .arg(multiFrame ? QStringLiteral("the frames") : QStringLiteral("their instance numbers or names")));
+        int index = 0;
+        for (SeriesFile& file : files)
+            for (int& slice : file.slices)
+                slice = index++;
+        return 0;
+    }
     double spacing = 0.0;
     std::size_t anchor = 0;
     if (!gaps.empty()) {
