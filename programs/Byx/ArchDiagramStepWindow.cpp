@@ -14,6 +14,8 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +144,7 @@ void ArchDiagramStepWindow::ChangeLang()
     m_titleStandard->setText(Messages::Get(Msg::StandardMeasurements));
     m_lockLower->setText(Messages::Get(Msg::UnlockLowerArchAlignment));
     m_lockBones->setText(Messages::Get(Msg::UnlockBasalBones));
+    WrapLockCaptions();
     m_diagram->ChangeLang();
     m_table->ChangeLang();
 }
@@ -289,6 +292,26 @@ void ArchDiagramStepWindow::BonesLockClicked()
     Command(ButtonMoveBones);
 }
 
+void ArchDiagramStepWindow::WrapLockCaptions()
+{
+    // The column is narrower than the locks' captions: they break between words, read whole.
+    const int room = Button(ButtonUpperAlignment)->width() - 4
+        - style()->pixelMetric(QStyle::PM_IndicatorWidth) - style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) - 2;
+    const Msg texts[] = {Msg::UnlockLowerArchAlignment, Msg::UnlockBasalBones};
+    QCheckBox* boxes[] = {m_lockLower, m_lockBones};
+    for (int i = 0; i < 2; ++i) {
+        const QFontMetrics metrics(boxes[i]->font());
+        QStringList lines;
+        for (const QString& word : Messages::Get(texts[i]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+                lines.last() += QLatin1Char(' ') + word;
+            else
+                lines << word;
+        }
+        boxes[i]->setText(lines.join(QLatin1Char('\n')));
+    }
+}
+
 void ArchDiagramStepWindow::LayoutFrame()
 {
     StepWindowFrame::LayoutFrame();
@@ -301,13 +324,14 @@ void ArchDiagramStepWindow::LayoutFrame()
         Button(index)->move(2, top);
         top += kToolHeightPx + 2;
     }
-    m_lockLower->setGeometry(4, top, width, 22);
-    top += 24;
+    WrapLockCaptions();
+    m_lockLower->setGeometry(4, top, width, std::max(22, m_lockLower->sizeHint().height()));
+    top += m_lockLower->height() + 2;
     for (int index : {ButtonIncisors, ButtonMoveIncisors, ButtonFinalArchUpper, ButtonFinalArchLower, ButtonToothTable}) {
         Button(index)->move(2, top);
         top += kToolHeightPx + 2;
     }
-    m_lockBones->setGeometry(4, top, width, 22);
+    m_lockBones->setGeometry(4, top, width, std::max(22, m_lockBones->sizeHint().height()));
 
     // The debug button after the bar's last visible button.
     int barRight = 2;

@@ -51,6 +51,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void LayoutFrame() override;
+    void WrapLockCaptions();
 
 private:
     void Command(int index);

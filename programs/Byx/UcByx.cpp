@@ -176,9 +176,10 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
     rows->setContentsMargins(2, 2, 2, 2);
     rows->setSpacing(2);
     auto* tools = new QHBoxLayout;
-    auto* boxes = new QHBoxLayout;
     rows->addLayout(tools);
-    rows->addLayout(boxes);
+    // The option boxes wrap onto as many lines as the control's width needs (LayoutControl).
+    m_boxArea = new QWidget(m_strip);
+    rows->addWidget(m_boxArea);
 
     const auto modifyButton = [this](int index, const char* text) {
         auto* button = new QPushButton(QString::fromLatin1(text), m_strip);
@@ -229,18 +230,15 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
     tools->addStretch(1);
 
     for (const OptionBoxSpec& spec : kOptionBoxes) {
-        auto* box = new QCheckBox(m_strip);
+        auto* box = new QCheckBox(m_boxArea);
         box->setObjectName(QString::fromLatin1(spec.name));
         box->setChecked(spec.ticked);
         const QString name = box->objectName();
         connect(box, &QCheckBox::clicked, this, [this, name] { OptionClicked(name); });
-        boxes->addWidget(box);
         m_boxes.push_back(box);
     }
-    m_lblInfo = new QLabel(m_strip);
+    m_lblInfo = new QLabel(m_boxArea);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    boxes->addWidget(m_lblInfo);
-    boxes->addStretch(1);
 
     // The options shown come from the record; setting them here runs no handling.
     OptionBox("chkOffsetCanino")->setChecked(m_record.occ.offsetCaninoSiNo != 0);
@@ -421,9 +419,38 @@ void UcByx::SetZoom(float zoom)
     Paint();
 }
 
+int UcByx::WrapOptionBoxes(int width)
+{
+    // Each box at its whole width ("Arcata antagonista", not "Arcata antagor"), line after line.
+    constexpr int kGap = 6;
+    int x = 0, y = 0, lineHeight = 0;
+    std::vector<QWidget*> items(m_boxes.begin(), m_boxes.end());
+    if (!m_lblInfo->text().isEmpty())
+        items.push_back(m_lblInfo);
+    else
+        m_lblInfo->setGeometry(0, 0, 0, 0);
+    for (QWidget* item : items) {
+        const QSize size = item->sizeHint();
+        if (x > 0 && x + size.width() > width) {
+            x = 0;
+            y += lineHeight + 2;
+            lineHeight = 0;
+        }
+        item->setGeometry(x, y, size.width(), size.height());
+        x += size.width() + kGap;
+        lineHeight = std::max(lineHeight, size.height());
+    }
+    return y + lineHeight;
+}
+
 void UcByx::LayoutControl()
 {
-    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
+    const int boxesHeight = WrapOptionBoxes(std::max(1, width() - 4));
+    m_boxArea->setFixedHeight(boxesHeight);
+    // The strip grows by the lines the boxes need beyond their first.
+    const int firstLine = m_boxes.empty() ? 0 : m_boxes.front()->sizeHint().height();
+    const int stripHeight = kStripHeight + std::max(0, boxesHeight - std::max(firstLine, 20));
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, stripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 void UcByx::resizeEvent(QResizeEvent* event)
@@ -850,6 +877,8 @@ void UcByx::ChangeLang()
     OptionBox("chkOffsetCanino")->setText(Messages::Get(Msg::CanineOffset));
     OptionBox("chk_mostra_denti")->setText(Messages::Get(Msg::ShowTeeth));
     OptionBox("chkArcoCurvo")->setText(Messages::Get(Msg::PosteriorCurve));
+    // The captions' widths changed: the boxes' lines too.
+    LayoutControl();
     ToolButton(ToolReset)->SetCaption(Messages::Get(Msg::ResetCaption));
     ToolButton(ToolRefresh)->SetCaption(Messages::Get(Msg::RefreshCaption));
 }

@@ -141,6 +141,8 @@ private:
     friend class ArchSurface;
 
     void LayoutControl();
+    // Places the option boxes in lines of the given width; the height they take.
+    int WrapOptionBoxes(int width);
     const QImage* ViewPicture() const;
     bool ViewDataEmpty() const;
     void RaiseEveryTool();
@@ -178,6 +180,7 @@ private:
     QScrollBar* m_hScroll = nullptr;
     QLabel* m_lblZoom = nullptr;
     QLabel* m_lblInfo = nullptr;
+    QWidget* m_boxArea = nullptr;
     QLabel* m_sizePreview = nullptr;
     std::vector<Older::IconToolButton*> m_tools;
     std::vector<Older::IconToolButton*> m_objectTools;

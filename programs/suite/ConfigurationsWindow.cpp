@@ -4,6 +4,7 @@
 #include "programs/suite/LauncherTexts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +69,8 @@ ConfigurationsWindow::ConfigurationsWindow(const QString& settingsFile, const QS
         m_names[n]->setObjectName(QStringLiteral("txtDescrizione%1").arg(n));
         m_names[n]->setFrame(false);
         m_names[n]->setFont(bold);
+        // Room for the prompt of an empty row, read from its start.
+        m_names[n]->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(LauncherTexts::Get(LauncherText::InsertDescription, m_language)) + 16);
         m_names[n]->installEventFilter(focus);
         auto* picture = new QLabel(this);
         picture->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(16, 16));
@@ -142,6 +145,7 @@ void ConfigurationsWindow::LoadConfigurations()
     for (int n = 0; n < kSlots; ++n) {
         const QString name = CommonCode::IniRead(kConfigurationSection, QStringLiteral("Descrizione%1").arg(n), m_settingsFile, false);
         m_names[n]->setText(name.isEmpty() ? LauncherTexts::Get(LauncherText::InsertDescription, m_language) : name);
+        m_names[n]->setCursorPosition(0);
         m_folders[n]->setText(CommonCode::IniRead(kConfigurationSection, QStringLiteral("PathArchivi%1").arg(n), m_settingsFile, false));
     }
 }

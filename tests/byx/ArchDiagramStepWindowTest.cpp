@@ -11,6 +11,7 @@
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
 #include "support/FakeUserDialogs.h"
@@ -342,3 +343,34 @@ TEST_F(ArchDiagramStepWindowTest, TheQerdanButtonHandsTheViewOverAndStartsThePro
 }
 
 } // namespace
+
+// At the window's smallest size every check box of the diagram and of the column shows its whole
+// caption in either language ("Arcata antagonista", not "Arcata antagor"), and none covers another.
+TEST_F(ArchDiagramStepWindowTest, EveryCheckBoxShowsItsWholeCaption)
+{
+    for (const char* language : {"IT", "EN"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        auto window = Open();
+        window->resize(1024, 720);
+        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+            window->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_arch_diagram_%1.png").arg(QLatin1String(language)));
+        std::vector<QCheckBox*> shown;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->isVisible())
+                shown.push_back(box);
+        ASSERT_GE(shown.size(), 9u);
+        for (QCheckBox* box : shown) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_GE(box->height(), box->sizeHint().height()) << box->text().toStdString();
+            for (QCheckBox* other : shown) {
+                if (other != box && other->parentWidget() == box->parentWidget()) {
+                    EXPECT_FALSE(box->geometry().intersects(other->geometry()))
+                        << box->text().toStdString() << " / " << other->text().toStdString();
+                }
+            }
+        }
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}

@@ -5,6 +5,7 @@
 
 #include "programs/suite/ConfigurationsWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -74,4 +75,23 @@ TEST_F(ConfigurationsWindowTest, CancelWritesNothingOfItsOwn)
     EXPECT_TRUE(Older::IniFile::Read(m_context.settingsFile, QStringLiteral("ImpostazioniMultiple"), QStringLiteral("Descrizione1")).isEmpty());
     EXPECT_TRUE(Setting("ImpostazioniMultiple", "ImpostazioneAttiva").isEmpty());
     EXPECT_TRUE(Setting("ImpostazioniMultiple", "PathArchivi1").isEmpty());
+}
+
+// The rows' prompt is read whole from its start in either language, not its tail ("ı una descrizione").
+TEST_F(ConfigurationsWindowTest, EachEmptyRowShowsItsWholePrompt)
+{
+    for (const char* language : { "IT", "EN" }) {
+        SCOPED_TRACE(language);
+        m_context.language = QString::fromLatin1(language);
+        Suite::LauncherWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ASSERT_TRUE(OpenConfigurations(window, [&](Suite::ConfigurationsWindow& configurations) {
+            for (int n = 0; n < Suite::ConfigurationsWindow::kSlots; ++n) {
+                QLineEdit* name = configurations.findChild<QLineEdit*>(QStringLiteral("txtDescrizione%1").arg(n));
+                EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width() - 8) << name->text().toStdString();
+                EXPECT_EQ(name->cursorPosition(), 0);
+            }
+            Press(configurations, "cmdAnnulla");
+        }));
+    }
 }
