@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -371,4 +372,29 @@ TEST_F(ByxOldAlignmentTest, ClicksAfterScrollingPlaceTheMarkUnderThePointer)
     EXPECT_FALSE(o.lowerIncisalOcclusal->visibile) << "the lower picture waits for the second pair";
     Click(812.4, W().upper->Y);
     EXPECT_TRUE(o.upperIncisalOcclusal->visibile) << "the upper picture is scrolled out of sight, its mark still placed";
+}
+
+// The stage chooser opened with "Open" is wide enough for its whole title in either language
+// ("Caricamento workspace", not "Caricam... orkspace").
+TEST_F(ByxOldAlignmentTest, TheStageChooserShowsItsWholeTitle)
+{
+    for (int offset : { 0, 10000 }) {
+        SCOPED_TRACE(offset);
+        TextTable::SetOffset(offset);
+        int room = 0;
+        QString title;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+            title = dialog->windowTitle();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            room = dialog->width() - QFontMetrics(bold).horizontalAdvance(title);
+            QTest::mouseClick(static_cast<StageDialog*>(dialog)->CancelButton(), Qt::LeftButton);
+        };
+        Press("Toolbar1", "Open");
+        m_dialogs.beforeAccept = nullptr;
+        EXPECT_EQ(title, TextTable::Text(75));
+        EXPECT_GE(room, 100) << title.toStdString();
+    }
+    TextTable::SetOffset(0);
 }

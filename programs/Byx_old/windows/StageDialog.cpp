@@ -5,16 +5,27 @@
 
 #include "zelk/components/UserDialogs.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ByxOld {
+
+namespace {
+
+constexpr int kTitleFrame = 120; // the frame's icon and buttons beside the title
+
+} // namespace
 
 StageDialog::StageDialog(const QString& stateFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Load_Sel"));
     setWindowTitle(TextTable::Text(75));
+    // Wide enough for the title beside the frame's buttons: the window manager cut it in the middle.
+    QFont title = font();
+    title.setBold(true);
+    setMinimumWidth(QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleFrame);
     move(20, 20);
     auto* layout = new QVBoxLayout(this);
     // The flag that offers each stage: the one of the stage before it.
