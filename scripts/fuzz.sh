@@ -77,6 +77,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Targets that read JSON through Qt: their leak reports need the whole stack to reach the
 # suppression of Qt's own leak.
 FULL_UNWIND="zelk_tooth_palette_fuzzer"
+# Targets whose promise includes time and memory: a run past these limits is a finding.
+declare -A LIMITS=(["byx_patient_archive_fuzzer"]="-timeout=30 -rss_limit_mb=2048")
 status=0
 for entry in "${TARGETS[@]}"; do
   read -r fuzzer folder _ _ <<<"$entry"
@@ -86,11 +88,13 @@ for entry in "${TARGETS[@]}"; do
   if [ "$SECONDS_EACH" -gt 0 ]; then
     corpus="$FUZZ_DIR/corpus/$folder"
     mkdir -p "$corpus" "$FUZZ_DIR/findings/$folder"
-    ASAN_OPTIONS="$asan" "$binary" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
+    # shellcheck disable=SC2086
+    ASAN_OPTIONS="$asan" "$binary" -max_total_time="$SECONDS_EACH" -print_final_stats=1 ${LIMITS[$fuzzer]:-} \
       -artifact_prefix="$FUZZ_DIR/findings/$folder/" "$corpus" "$SEEDS/$folder" || status=1
   else
     # Once over the seeds: catches what only another compiler's build gets wrong.
-    ASAN_OPTIONS="$asan" "$binary" -runs=0 "$SEEDS/$folder" || status=1
+    # shellcheck disable=SC2086
+    ASAN_OPTIONS="$asan" "$binary" -runs=0 ${LIMITS[$fuzzer]:-} "$SEEDS/$folder" || status=1
   fi
 done
 exit $status

@@ -38,7 +38,7 @@ public:
     // Why the PublicKey setting is refused (it leads out of the settings folder); empty otherwise.
     // Nothing is installed while it is refused.
     QString PublicKeyError() const;
-    // What the signature setting means, for the log and the Options page.
+    // What the signature setting means, for the log.
     QString SignatureText() const;
 
 private:

@@ -79,6 +79,14 @@ const Entry kEntries[] = {
     { UpdaterText::NoListFolder, "Nessuna cartella temporanea privata per l'elenco dei pacchetti: %1",
         "No private temporary folder for the package list: %1" },
     { UpdaterText::NoUpdateSite, "Nessun sito di aggiornamento è configurato in %1.", "No update site is configured in %1." },
+    { UpdaterText::SignaturesOff,
+        "Nessuna PublicKey in %1: l'elenco dei pacchetti e i pacchetti si controllano solo per lunghezza e impronta, "
+        "non per firma.",
+        "No PublicKey is set in %1: the package list and the packages are checked by their length and digest only, not "
+        "by a signature." },
+    { UpdaterText::SignaturesOn,
+        "L'elenco dei pacchetti e ogni pacchetto devono avere una firma che la chiave pubblica %1 verifica.",
+        "The package list and every package must carry a signature that verifies with the public key %1." },
 };
 
 } // namespace

@@ -53,6 +53,8 @@ enum class UpdaterText {
     ListNotFetched,
     NoListFolder,
     NoUpdateSite,
+    SignaturesOff,
+    SignaturesOn,
 };
 
 class UpdaterTexts {
