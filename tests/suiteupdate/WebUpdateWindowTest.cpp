@@ -403,6 +403,7 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
         { "relabelled with the old list's signature", relabelled, "old", "InfoAU.txt: refused: its signature does not verify" },
         { "relabelled and signed by another key", relabelled, "other", "InfoAU.txt: refused: its signature does not verify" },
         { "a list of two megabytes", oldList + QByteArray(2 << 20, ' '), "old", "longer than the 1048576 bytes expected" },
+        { "a signature of a megabyte", relabelled, "huge", "InfoAU.txt.sig: longer than the 16384 bytes expected" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,6 +411,8 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
         QFile::remove(m_files.FilePath(QStringLiteral("InfoAU.txt.sig")));
         if (QByteArray(c.signer) == "old")
             m_files.WriteFile(QStringLiteral("InfoAU.txt.sig"), oldSignature);
+        else if (QByteArray(c.signer) == "huge")
+            m_files.WriteFile(QStringLiteral("InfoAU.txt.sig"), QByteArray(1 << 20, 's'));
         else if (*c.signer) {
             ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
                 m_files.FilePath(QStringLiteral("InfoAU.txt"))));
