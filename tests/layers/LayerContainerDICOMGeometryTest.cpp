@@ -190,6 +190,24 @@ TEST(LayerContainerDICOMGeometry, UnevenSeriesKeepTheirLengths)
         const int low = volume.layers[3][i], high = volume.layers[1][i];
         EXPECT_NEAR(volume.layers[2][i], (low + high) / 2.0, 0.5) << i;
     }
+    // Across the layers too: in a coronal stack a slice is a row of every layer.
+    {
+        TempDir coronal;
+        ASSERT_TRUE(MakeSlices(coronal, QStringLiteral("1\\0\\0\\0\\0\\-1"), { 0, 2.5, 7.5, 10 }));
+        const Volume across = Load(coronal.FilePath("s0.dcm"));
+        ASSERT_TRUE(across.loaded);
+        EXPECT_NEAR(across.voxel[1], 2.5f, 1e-5f);
+        ASSERT_EQ(across.layers.size(), 128u);
+        const std::size_t width = 128;
+        for (std::size_t layer = 0; layer < across.layers.size(); layer += 9) {
+            const std::vector<std::uint16_t>& samples = across.layers[layer];
+            ASSERT_EQ(samples.size(), 5 * width);
+            for (std::size_t c = 0; c < width; c += 7)
+                EXPECT_NEAR(samples[2 * width + c], (samples[width + c] + samples[3 * width + c]) / 2.0, 0.5)
+                    << layer << " " << c;
+        }
+    }
+
     // The same frames in one file say so by frame.
     TempDir enhanced;
     ASSERT_TRUE(MakeEnhanced(dir, { 0, 1, 2, 3 }, "defined", enhanced.FilePath("mf.dcm")));

@@ -8,8 +8,8 @@
                         makes frames that differ
   slices SOURCE DIR ORIENTATION Z...
                         single-frame files DIR/s0.dcm... of the source's pixels with their rows turned
-                        round by 7 k, numbered from 1, at the patient z given (orientation as
-                        "1\\0\\0\\0\\1\\0")
+                        round by 7 k, numbered from 1, at the patient coordinate given on the axis
+                        the normal follows (orientation as "1\\0\\0\\0\\1\\0": z)
   enhanced OUT IN...    one enhanced CT file of single-frame files, frames in the given order: each
                         frame's position in the Per-frame Functional Groups, pixel spacing, thickness
                         and orientation in the Shared Functional Groups, none at the top level
@@ -65,6 +65,12 @@ def turned(data, row, k):
     return data[turn:] + data[:turn]
 
 
+def normal_axis(orientation):
+    r, c = [float(v) for v in orientation[:3]], [float(v) for v in orientation[3:]]
+    n = [r[1] * c[2] - r[2] * c[1], r[2] * c[0] - r[0] * c[2], r[0] * c[1] - r[1] * c[0]]
+    return max(range(3), key=lambda i: abs(n[i]))
+
+
 def slices(source, folder, orientation, zs):
     for k, z in enumerate(zs):
         ds = dcmread(source)
@@ -72,8 +78,9 @@ def slices(source, folder, orientation, zs):
         ds.PixelData = turned(bytes(ds.PixelData), row, k)
         ds.InstanceNumber = k + 1
         ds.ImageOrientationPatient = orientation.split("\\")
-        x, y = ds.ImagePositionPatient[0], ds.ImagePositionPatient[1]
-        ds.ImagePositionPatient = [x, y, z]
+        position = [float(v) for v in ds.ImagePositionPatient]
+        position[normal_axis(ds.ImageOrientationPatient)] = z
+        ds.ImagePositionPatient = position
         ds.save_as("%s/s%d.dcm" % (folder, k), write_like_original=False)
 
 
