@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -100,6 +101,8 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("EditMenu"))->title(), QString::fromUtf8(language.editMenu));
     EXPECT_EQ(window->layoutDirection(), language.direction);
     EXPECT_EQ(QApplication::layoutDirection(), language.direction);
+    EXPECT_EQ(window->GetCentralStack()->parentWidget()->layoutDirection(), Qt::LeftToRight)
+        << "the views keep their places";
 
     // The objects tab, offered once a study is open.
     const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));

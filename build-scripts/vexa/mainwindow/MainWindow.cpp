@@ -155,6 +155,8 @@ void MainWindow::CreateLayouts()
     connect(static_cast<DICOMViewWidget*>(m_layouts[DicomView]), &DICOMViewWidget::CreatePanoramicView, this,
         &MainWindow::CreatePanoramicViewSlot);
     m_centralStack = new QStackedLayout(central);
+    // The views keep their places, the patient's sides, whichever way the texts run.
+    central->setLayoutDirection(Qt::LeftToRight);
     for (int index = 0; index < LayoutCount; ++index) {
         BaseViewWidget* layout = m_layouts[index];
         layout->SetRenderingEnabled(index == OneView);
