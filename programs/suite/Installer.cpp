@@ -70,12 +70,12 @@ bool Installer::CanInstall(const UpdaterContext& context, QString& error)
 {
     QTemporaryFile probe(context.programFolder + QStringLiteral("write-probe-XXXXXX"));
     if (!probe.open()) {
-        error = QStringLiteral("The program folder %1 is not writable: nothing can be installed.")
+        error = UpdaterTexts::Get(UpdaterText::ProgramFolderNotWritable, context.language)
                     .arg(QDir::toNativeSeparators(context.programFolder));
         return false;
     }
     if (!QFileInfo(context.backupFolder).isDir()) {
-        error = QStringLiteral("The backup folder %1 is missing: nothing can be installed.")
+        error = UpdaterTexts::Get(UpdaterText::BackupFolderMissing, context.language)
                     .arg(QDir::toNativeSeparators(context.backupFolder));
         return false;
     }
@@ -167,7 +167,7 @@ bool Installer::Backup(const PackageObject& object, const QString& action)
         error = QStringLiteral("the journal %1 cannot be written").arg(m_context.journalPath);
     }
     UpdateModule::WriteLog(m_options, error + QStringLiteral(" in ZipFolderAndSubfolders comprimendo il file: ") + m_context.backupFolder + archive);
-    Monitor(QStringLiteral("Backup of %1 failed: %2").arg(object.realName, error));
+    Monitor(UpdaterTexts::Get(UpdaterText::BackupFailed, m_context.language).arg(object.realName, error));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
+#include "programs/suite/UpdaterTexts.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ bool RedistDownload::Run(QString& error)
     const QString fresh = target + QStringLiteral(".new");
     QDir(fresh).removeRecursively();
     if (!QDir().mkpath(fresh)) {
-        error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(fresh));
+        error = UpdaterTexts::Get(UpdaterText::FolderNotCreated, m_language).arg(QDir::toNativeSeparators(fresh));
         return false;
     }
     auto fail = [&](const QString& reason) {
@@ -79,10 +80,10 @@ bool RedistDownload::Run(QString& error)
     const QString old = target + QStringLiteral(".old");
     QDir(old).removeRecursively();
     if (QFileInfo::exists(target) && !QDir().rename(target, old))
-        return fail(QStringLiteral("The folder %1 cannot be replaced.").arg(QDir::toNativeSeparators(target)));
+        return fail(UpdaterTexts::Get(UpdaterText::FolderNotReplaced, m_language).arg(QDir::toNativeSeparators(target)));
     if (!QDir().rename(fresh, target)) {
         QDir().rename(old, target);
-        return fail(QStringLiteral("The folder %1 cannot be replaced.").arg(QDir::toNativeSeparators(target)));
+        return fail(UpdaterTexts::Get(UpdaterText::FolderNotReplaced, m_language).arg(QDir::toNativeSeparators(target)));
     }
     QDir(old).removeRecursively();
     Monitor(QString());

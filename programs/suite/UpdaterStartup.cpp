@@ -2,6 +2,7 @@
 
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/UpdateModule.h"
+#include "programs/suite/UpdaterTexts.h"
 #include "programs/suite/UpdateOptions.h"
 #include "zelk/utils/Log.h"
 
@@ -26,7 +27,7 @@ bool UpdaterStartup::Prepare(const QString& programFolder, const QString& byxIni
     context.journalPath = context.programFolder + QStringLiteral("AU_Backup.ini");
     context.backupFolder = context.programFolder + QStringLiteral("OLD/");
     if (!QFileInfo(context.backupFolder).isDir() && !QDir().mkpath(context.backupFolder)) {
-        error = QStringLiteral("The backup folder %1 cannot be created.").arg(QDir::toNativeSeparators(context.backupFolder));
+        error = UpdaterTexts::Get(UpdaterText::BackupFolderNotCreated, context.language).arg(QDir::toNativeSeparators(context.backupFolder));
         Zelk::Utils::Log("UpdaterStartup: %s", qPrintable(error));
         return false;
     }

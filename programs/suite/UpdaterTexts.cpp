@@ -87,6 +87,15 @@ const Entry kEntries[] = {
     { UpdaterText::SignaturesOn,
         "L'elenco dei pacchetti e ogni pacchetto devono avere una firma che la chiave pubblica %1 verifica.",
         "The package list and every package must carry a signature that verifies with the public key %1." },
+    { UpdaterText::ProgramFolderNotWritable, "Nella cartella del programma %1 non si può scrivere: non si può installare nulla.",
+        "The program folder %1 is not writable: nothing can be installed." },
+    { UpdaterText::BackupFolderMissing, "Manca la cartella delle copie %1: non si può installare nulla.",
+        "The backup folder %1 is missing: nothing can be installed." },
+    { UpdaterText::BackupFolderNotCreated, "La cartella delle copie %1 non si può creare.",
+        "The backup folder %1 cannot be created." },
+    { UpdaterText::BackupFailed, "Copia di %1 non riuscita: %2", "Backup of %1 failed: %2" },
+    { UpdaterText::FolderNotCreated, "La cartella %1 non si può creare.", "The folder %1 cannot be created." },
+    { UpdaterText::FolderNotReplaced, "La cartella %1 non si può sostituire.", "The folder %1 cannot be replaced." },
 };
 
 } // namespace

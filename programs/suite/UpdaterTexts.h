@@ -55,6 +55,12 @@ enum class UpdaterText {
     NoUpdateSite,
     SignaturesOff,
     SignaturesOn,
+    ProgramFolderNotWritable,
+    BackupFolderMissing,
+    BackupFolderNotCreated,
+    BackupFailed,
+    FolderNotCreated,
+    FolderNotReplaced,
 };
 
 class UpdaterTexts {

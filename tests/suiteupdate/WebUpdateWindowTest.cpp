@@ -5,6 +5,7 @@
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/Installer.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -466,4 +467,40 @@ TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhetherSignaturesAreChecked)
     // The unsigned check is said in the update log too.
     const QString log = QString::fromUtf8(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(Suite::UpdateOptions(m_context.programFolder))));
     EXPECT_TRUE(log.contains(QStringLiteral("No PublicKey is set in"))) << log.toStdString();
+}
+
+// The project's own sentences of the Options page and of a refused installation are in the window's
+// language, as the rest of it.
+TEST_F(WebUpdateWindowTest, ItsOwnMessagesAreInTheWindowsLanguage)
+{
+    const QString ini = m_context.programFolder + QStringLiteral("AutomaticUpdate.ini");
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "IT", "", "Nessuna PublicKey in" },
+        { "IT", "keys/maker.pub.pem", "devono avere una firma che la chiave pubblica" },
+        { "EN", "", "No PublicKey is set in" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        m_context.language = QString::fromLatin1(c.language);
+        ASSERT_TRUE(Older::IniFile::Write(ini, QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), QString::fromLatin1(c.key)));
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::OptionsPage);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("lblSignatures"));
+        ASSERT_TRUE(label && label->isVisible());
+        EXPECT_TRUE(label->text().contains(QString::fromUtf8(c.says))) << label->text().toStdString();
+    }
+    // Without its backup folder nothing is installed, and the reason is Italian for an Italian user.
+    Suite::UpdaterContext missing = m_context;
+    missing.language = QStringLiteral("IT");
+    missing.backupFolder = m_context.programFolder + QStringLiteral("gone/");
+    QString error;
+    EXPECT_FALSE(Suite::Installer::CanInstall(missing, error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Manca la cartella delle copie"))) << error.toStdString();
+    m_context.language = QStringLiteral("EN");
 }
