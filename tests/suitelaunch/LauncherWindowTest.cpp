@@ -7,6 +7,7 @@
 #include "programs/older/QtTexts.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "support/PictureInk.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextBrowser>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 {
@@ -24,6 +26,22 @@ TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
     auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
     EXPECT_TRUE(browser->source().toString().endsWith(QStringLiteral("Byx_EN/2010_GuidaUtilityManager.htm"))) << browser->source().toString().toStdString();
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Guide EN")));
+}
+
+TEST_F(LauncherFixture, F1AndCtrlHOpenTheGuideInTheHelpWindow)
+{
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    for (const auto& key : { std::make_pair(Qt::Key_F1, Qt::KeyboardModifiers(Qt::NoModifier)),
+             std::make_pair(Qt::Key_H, Qt::KeyboardModifiers(Qt::ControlModifier)) }) {
+        ASSERT_TRUE(ZelkTest::ClickKey(&window, key.first, key.second));
+        ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+        Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+        ASSERT_NE(help, nullptr) << key.first;
+        EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Guide EN"))) << key.first;
+        help->close();
+        ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
+    }
 }
 
 TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)

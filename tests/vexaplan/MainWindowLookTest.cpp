@@ -386,6 +386,14 @@ TEST_F(MainWindowLookTest, HelpWithoutItsFileSaysWhereItBelongs)
     EXPECT_TRUE(m_dialogs.warnings[0].contains(path)) << m_dialogs.warnings[0].toStdString();
 }
 
+TEST_F(MainWindowLookTest, F1OpensTheHelpAsTheHelpCommandDoes)
+{
+    ASSERT_TRUE(ZelkTest::ClickKey(m_window.get(), Qt::Key_F1));
+    ZelkTest::WaitForEffect([&] { return !m_dialogs.warnings.isEmpty(); });
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(MainWindow::GetHelpFilePath(Settings::Instance().GetLanguage())));
+}
+
 TEST_F(MainWindowLookTest, SavedAsFileIsOfferedAmongTheRecentFiles)
 {
     OpenCase();
