@@ -5,6 +5,7 @@
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -133,6 +134,55 @@ void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n)
             faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
         }
     tooth.UpdateAfterMeshChange();
+}
+
+void FillArch(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments)
+{
+    const double pi = Zelk::Math::kPiTo14Places;
+    object.CreateVertices(rings * segments + 2);
+    auto* v = object.GetVertices();
+    constexpr double kReach = 1.35; // radians each side of the front
+    auto centre = [&](double t) { return Zelk::Math::Point(float(30.0 * std::sin(t)), float(35.0 * std::cos(t)), 0.0f); };
+    for (unsigned j = 0; j < rings; ++j) {
+        const double u = double(j + 1) / double(rings + 1);
+        const double t = kReach * (2.0 * u - 1.0);
+        // Across the arch in the plane, and up; the section shrinks to nothing at both ends.
+        const double nx = std::sin(t), ny = std::cos(t);
+        const double shrink = std::sqrt(std::sin(pi * u));
+        const Zelk::Math::Point c = centre(t);
+        for (unsigned i = 0; i < segments; ++i) {
+            const double phi = 2.0 * pi * i / segments;
+            const double top = std::max(0.0, std::sin(phi));
+            const double cusps = 1.0 + 0.25 * top * top * std::pow(std::fabs(std::sin(14.0 * t)), 3.0);
+            const double across = 5.0 * shrink * std::cos(phi);
+            const double up = 8.0 * shrink * std::sin(phi) * cusps;
+            v[j * segments + i].position
+                = Zelk::Math::Point(c.x + float(across * nx), c.y + float(across * ny), float(up));
+        }
+    }
+    const unsigned first = rings * segments;
+    v[first].position = centre(-kReach);
+    v[first + 1].position = centre(kReach);
+    object.CreateFaces(2 * segments * rings);
+    auto* f = object.GetFaces();
+    unsigned k = 0;
+    // Listed as seen from inside; stored the other way round, to face outwards.
+    auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        f[k].indices[0] = a, f[k].indices[1] = c, f[k].indices[2] = b, ++k;
+    };
+    for (unsigned j = 0; j + 1 < rings; ++j)
+        for (unsigned i = 0; i < segments; ++i) {
+            const std::uint32_t a = j * segments + i, b = j * segments + (i + 1) % segments;
+            face(a, a + segments, b + segments);
+            face(a, b + segments, b);
+        }
+    for (unsigned i = 0; i < segments; ++i) {
+        const std::uint32_t next = (i + 1) % segments;
+        face(first, i, next);
+        face(first + 1, (rings - 1) * segments + next, (rings - 1) * segments + i);
+    }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
 }
 
 } // namespace ZelkBench

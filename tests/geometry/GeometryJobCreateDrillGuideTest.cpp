@@ -83,7 +83,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, ShellIsClosedAndEachHoleTakesItsVolume)
     ObjectPtr plain = Run(false);
     ASSERT_TRUE(plain);
     // The scan of the grid decides the voxel rim; a change there shows here first.
-    EXPECT_EQ(plain->GetFaceCount(), 3414u);
+    EXPECT_EQ(plain->GetFaceCount(), 312u);
     const double plainVolume = std::fabs(plain->GetVolume());
     // About the region times the thickness, less the rounded rim.
     EXPECT_GT(plainVolume, 0.8 * 14.0 * 6.0 * kThickness);
@@ -101,7 +101,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, ShellIsClosedAndEachHoleTakesItsVolume)
     bool problem = true;
     ObjectPtr guide = Run(false, &problem);
     ASSERT_TRUE(guide);
-    EXPECT_EQ(guide->GetFaceCount(), 3698u);
+    EXPECT_EQ(guide->GetFaceCount(), 580u);
     EXPECT_FALSE(problem);
     const double hole = CylinderVolume(kRadius, kThickness);
     EXPECT_NEAR(plainVolume - std::fabs(guide->GetVolume()), hole, 0.05 * hole);

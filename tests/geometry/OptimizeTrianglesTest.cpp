@@ -70,6 +70,17 @@ std::map<std::pair<unsigned, unsigned>, int> CountEdgeUses(const GeometryObject&
     return uses;
 }
 
+// No edge of more than two faces, and V - E + F = 1 for one disk: a hole or a split would change it.
+void ExpectOneDisk(const GeometryObject& object)
+{
+    const auto uses = CountEdgeUses(object);
+    for (const auto& [edge, count] : uses)
+        ASSERT_LE(count, 2) << edge.first << "-" << edge.second;
+    const long euler = static_cast<long>(object.GetVertexCount()) - static_cast<long>(uses.size())
+        + static_cast<long>(object.GetFaceCount());
+    EXPECT_EQ(euler, 1);
+}
+
 double Area(const GeometryObject& object, double& signedZ)
 {
     double area = 0.0;
@@ -124,13 +135,7 @@ TEST(OptimizeTriangles, FlatSheetStaysOneDiskWithoutFolds)
     object->OptimizeTriangles(0.3f, 3.0f, nullptr);
 
     EXPECT_LT(object->GetFaceCount(), 2u * 40u * 40u / 2u);
-    const auto uses = CountEdgeUses(*object);
-    for (const auto& [edge, count] : uses)
-        ASSERT_LE(count, 2) << edge.first << "-" << edge.second;
-    // V - E + F = 1 for one disk: a hole or a split would change it.
-    const long euler = static_cast<long>(object->GetVertexCount()) - static_cast<long>(uses.size())
-        + static_cast<long>(object->GetFaceCount());
-    EXPECT_EQ(euler, 1);
+    ExpectOneDisk(*object);
     double signedZ = 0.0;
     const double area = Area(*object, signedZ);
     // All of the area faces +z: no face folded over another.
@@ -181,9 +186,9 @@ TEST(OptimizeTriangles, MeshWithNothingToDoKeepsItsVerticesInOrder)
             for (int k = 0; k < 3; ++k)
                 EXPECT_EQ(object->GetFaces()[f].indices[k], reference->GetFaces()[f].indices[k]);
         }
-        // One pass of each phase, the face compaction and the end.
+        // One pass, the face compaction and the end.
         if (row.withProgress) {
-            EXPECT_EQ(progress.steps, 4);
+            EXPECT_EQ(progress.steps, 3);
         }
     }
 }
@@ -198,6 +203,74 @@ TEST(OptimizeTriangles, ShortEdgeOfATetrahedronIsRefused)
     EXPECT_EQ(object->GetFaceCount(), 4u);
     EXPECT_EQ(object->GetVertexCount(), 4u);
     EXPECT_TRUE(object->CheckMeshEdges(false));
+}
+
+TEST(OptimizeTriangles, ShuffledHillsStayOnTheirSurfaceWithinTheirOutline)
+{
+    constexpr float kSize = 12.0f;
+    auto height = [](double x, double y) { return 0.25 * kSize * std::sin(6.0 * x / kSize) * std::cos(5.0 * y / kSize); };
+    for (const unsigned seed : { 1u, 2u }) {
+        SCOPED_TRACE(seed);
+        ObjectPtr object = MakeObject();
+        SetShuffledHills(*object, 60, kSize, seed); // 0.2 mm squares, faces in no order
+        const unsigned facesBefore = object->GetFaceCount();
+
+        object->OptimizeTriangles(0.3f, 5.0f, nullptr); // within 0.03 mm
+
+        EXPECT_LT(object->GetFaceCount(), facesBefore / 4);
+        ExpectOneDisk(*object);
+        // Vertices stay where the original had them.
+        const auto* v = object->GetVertices();
+        for (unsigned i = 0; i < object->GetVertexCount(); ++i)
+            ASSERT_NEAR(v[i].position.z, height(v[i].position.x, v[i].position.y), 1e-4) << i;
+        // Face centres stay near the surface (measured upright, which overstates it on the
+        // slopes), and the faces cover the square once: the outline is kept, nothing folds.
+        double projected = 0.0;
+        for (unsigned f = 0; f < object->GetFaceCount(); ++f) {
+            const auto& c = object->GetFaces()[f].indices;
+            const Point centre = (v[c[0]].position + v[c[1]].position + v[c[2]].position) * (1.0f / 3.0f);
+            ASSERT_NEAR(centre.z, height(centre.x, centre.y), 0.2) << f;
+            const Vector n = Vector(v[c[1]].position - v[c[0]].position).Cross(Vector(v[c[2]].position - v[c[0]].position));
+            ASSERT_GT(n.z, 0.0f) << f;
+            projected += 0.5 * n.z;
+        }
+        EXPECT_NEAR(projected, kSize * kSize, 1e-3);
+    }
+}
+
+TEST(OptimizeTriangles, EdgeOfThreeFacesIsLeftAsItIs)
+{
+    ObjectPtr grid = MakeObject();
+    SetGrid(*grid, 20, 10.0f); // 0.5 mm squares
+    std::vector<Point> positions;
+    for (unsigned i = 0; i < grid->GetVertexCount(); ++i)
+        positions.push_back(grid->GetVertices()[i].position);
+    std::vector<std::array<unsigned, 3>> faces;
+    for (unsigned f = 0; f < grid->GetFaceCount(); ++f) {
+        const auto& c = grid->GetFaces()[f].indices;
+        faces.push_back({ c[0], c[1], c[2] });
+    }
+    // A fin standing on the edge between the middle vertex and its right neighbour.
+    const unsigned middle = 10 * 21 + 10;
+    positions.emplace_back(5.25f, 5.0f, 1.0f);
+    faces.push_back({ middle, middle + 1, static_cast<unsigned>(positions.size() - 1) });
+    ObjectPtr object = MakeObject();
+    SetMesh(*object, positions, faces);
+
+    object->OptimizeTriangles(0.3f, 5.0f, nullptr);
+
+    EXPECT_LT(object->GetFaceCount(), faces.size() / 4);
+    const auto uses = CountEdgeUses(*object);
+    int threeFold = 0;
+    for (const auto& [edge, count] : uses) {
+        ASSERT_LE(count, 3) << edge.first << "-" << edge.second;
+        threeFold += count == 3 ? 1 : 0;
+    }
+    EXPECT_EQ(threeFold, 1);
+    bool finTop = false;
+    for (unsigned i = 0; i < object->GetVertexCount(); ++i)
+        finTop |= object->GetVertices()[i].position == Point(5.25f, 5.0f, 1.0f);
+    EXPECT_TRUE(finTop);
 }
 
 TEST(CheckMeshEdges, ReportsEveryBadEdgeInBothDirections)

@@ -215,9 +215,9 @@ public:
     const Math::Vector& GetAxialAxis() const { return m_axialAxis; }
     void SetLocalAxes(const Math::Vector& sagittal, const Math::Vector& coronal, const Math::Vector& axial);
 
-    // Collapses edges shorter than minEdgeLength (mm) and vertices whose faces all lie within
-    // maxAngle (degrees) of their mean normal, then compacts the arrays
-    // (GeometryObjectOptimizeTriangles.cpp).
+    // Collapses edges, cheapest first, while the surface stays within a tenth of minEdgeLength
+    // (mm) of the original, keeping it manifold and its open borders in place, then compacts the
+    // arrays; maxAngle is no longer a limit (GeometryObjectOptimizeTriangles.cpp).
     void OptimizeTriangles(float minEdgeLength, float maxAngle, Utils::Progress* progress);
     // Whether merging b into a at position keeps the surface manifold and unflipped; only faces
     // whose bit is set in alive count.

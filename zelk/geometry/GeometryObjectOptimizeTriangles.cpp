@@ -1,12 +1,16 @@
 #include "zelk/geometry/GeometryObject.h"
 
-#include "zelk/math/MathConstants.h"
+#include "zelk/geometry/ErrorQuadric.h"
+
 #include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 #include "zelk/utils/Progress.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -16,7 +20,6 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr unsigned kPoolBlockSize = 10000000;
-constexpr int kMaxPasses = 10;
 // A pass that removes fewer faces than this is not worth another one.
 constexpr int kMinRemovedPerPass = 50;
 
@@ -32,15 +35,6 @@ public:
 private:
     std::vector<std::uint32_t> m_words;
 };
-
-void UpdateFaceNormal(RenderableFace& face, const RenderableVertex* vertices)
-{
-    const Math::Point& p0 = vertices[face.indices[0]].position;
-    const Math::Point& p1 = vertices[face.indices[1]].position;
-    const Math::Point& p2 = vertices[face.indices[2]].position;
-    face.normal = Math::Vector(p2 - p1).Cross(Math::Vector(p0 - p1));
-    face.normal.Normalize();
-}
 
 bool HasNeighbouringCorners(const RenderableFace& face, std::uint32_t u, std::uint32_t v)
 {
@@ -62,10 +56,8 @@ void StepProgress(Utils::Progress* progress)
 
 struct Collapser {
     RenderableFace* faces;
-    RenderableVertex* vertices;
     std::vector<VertexConnections>& lists;
     FaceBits& alive;
-    FaceBits& touched;
 
     // Merges drop into keep: the faces of the edge die, drop's faces move to keep.
     void Collapse(std::uint32_t keep, std::uint32_t drop)
@@ -77,8 +69,6 @@ struct Collapser {
                 continue;
             if (HasNeighbouringCorners(faces[f], keep, drop))
                 alive.Reset(f);
-            else
-                touched.Set(f);
         }
         VertexConnections& dropList = lists[drop];
         for (unsigned i = 0; i < dropList.GetCount(); ++i) {
@@ -91,18 +81,449 @@ struct Collapser {
                     break;
                 }
             }
-            touched.Set(f);
         }
         keepList.AddConnections(dropList, alive.Words());
         dropList.Reset();
-        for (unsigned i = 0; i < keepList.GetCount(); ++i)
-            UpdateFaceNormal(faces[keepList[i]], vertices);
     }
+};
+
+enum class VertexKind : std::uint8_t { Interior, Border, Fixed };
+
+// One edge collapse that a pass may do: drop merges into keep, which stays where it is.
+struct Candidate {
+    float error;
+    std::uint32_t drop;
+    std::uint32_t keep;
+};
+// A collapse may turn no face of the fan by more than this (cosine, about 78 degrees): beyond it
+// the face folds over.
+constexpr float kMinTurnCosine = 0.2f;
+// Nor may a face come to stand further than this (cosine, about 75 degrees) from the original
+// surface's normal at any of its corners.
+constexpr float kMinSurfaceCosine = 0.25f;
+constexpr int kMaxSimplifyPasses = 100;
+// Passes beyond these share the last step, so that the steps stay within the caller's range.
+constexpr int kMaxProgressPasses = 20;
+// Open borders weigh this much more than faces (by squared edge length), so they keep their line
+// in the plane and on the surface.
+constexpr double kBorderWeight = 10.0;
+// Fans beyond this are left as they are.
+constexpr unsigned kMaxFan = 64;
+// A pass goes up to this factor times the error at this quantile of its candidates, in this many
+// bands of error.
+constexpr double kGoalQuantile = 0.5;
+constexpr float kGoalFactor = 1.5f;
+constexpr unsigned kBands = 2;
+
+// Edge collapses in the order of the error they add, measured by quadrics of the original faces
+// (the mean squared distance to the planes of the faces a vertex stands for): each pass lists the
+// collapses that stay within the tolerance, and makes the cheaper ones, at most one per vertex,
+// so that every cost it read is still exact when it is made; a pass stops at one and a half
+// times the median error, so that the cheap collapses a pass opens come before the dearer ones
+// it listed. Every vertex stays where the original surface had one.
+class Simplifier {
+public:
+    Simplifier(RenderableFace* faces, unsigned faceCount, RenderableVertex* vertices, unsigned vertexCount,
+        std::vector<VertexConnections>& lists, FaceBits& alive, Collapser& collapser)
+        : m_faces(faces), m_faceCount(faceCount), m_vertices(vertices), m_vertexCount(vertexCount), m_lists(lists),
+          m_alive(alive), m_collapser(collapser)
+    {
+    }
+
+    void Run(double tolerance, Utils::Progress* progress)
+    {
+        if (m_faceCount == 0)
+            return;
+        FindOrigin();
+        ClassifyVertices();
+        MakeQuadrics();
+        m_stamps.assign(m_vertexCount, 0);
+        m_faceCounts.resize(m_vertexCount);
+        for (std::uint32_t v = 0; v < m_vertexCount; ++v)
+            m_faceCounts[v] = m_lists[v].GetCount();
+        const double limit = tolerance * tolerance;
+        std::vector<std::uint32_t> live(m_faceCount);
+        for (std::uint32_t f = 0; f < m_faceCount; ++f)
+            live[f] = f;
+        std::vector<Candidate> candidates;
+        std::vector<std::uint32_t> order;
+        std::vector<std::uint8_t> locked(m_vertexCount);
+        for (int pass = 0; pass < kMaxSimplifyPasses; ++pass) {
+            std::size_t kept = 0;
+            for (std::uint32_t f : live) {
+                if (m_alive.Test(f))
+                    live[kept++] = f;
+            }
+            live.resize(kept);
+            ListCandidates(live, limit, candidates);
+            const float goal = FindGoal(candidates);
+            OrderCandidates(candidates, goal, order);
+            std::fill(locked.begin(), locked.end(), std::uint8_t(0));
+            int removed = 0;
+            for (std::uint32_t i : order) {
+                const Candidate& candidate = candidates[i];
+                const std::uint32_t keep = candidate.keep;
+                if (locked[candidate.drop] || locked[keep])
+                    continue;
+                std::uint32_t thirds[2] = { 0, 0 };
+                const int wings = CanCollapse(keep, candidate.drop, thirds);
+                if (wings == 0)
+                    continue;
+                m_quadrics[keep] += m_quadrics[candidate.drop];
+                m_faceCounts[keep] += m_faceCounts[candidate.drop] - 2 * static_cast<std::uint32_t>(wings);
+                for (int w = 0; w < wings; ++w)
+                    --m_faceCounts[thirds[w]];
+                m_collapser.Collapse(keep, candidate.drop);
+                locked[keep] = locked[candidate.drop] = 1;
+                removed += wings;
+            }
+            if (pass < kMaxProgressPasses)
+                StepProgress(progress);
+            if (removed < kMinRemovedPerPass)
+                break;
+        }
+    }
+
+private:
+    struct Point3 {
+        double x = 0.0, y = 0.0, z = 0.0;
+    };
+
+    static Point3 Normal(const Point3& a, const Point3& b, const Point3& c)
+    {
+        const Point3 u { b.x - a.x, b.y - a.y, b.z - a.z };
+        const Point3 w { c.x - a.x, c.y - a.y, c.z - a.z };
+        return { u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x };
+    }
+
+    Point3 Position(std::uint32_t v) const
+    {
+        const Math::Point& p = m_vertices[v].position;
+        return { double(p.x) - m_origin.x, double(p.y) - m_origin.y, double(p.z) - m_origin.z };
+    }
+
+    void FindOrigin()
+    {
+        Point3 low { 1e30, 1e30, 1e30 };
+        Point3 high { -1e30, -1e30, -1e30 };
+        for (unsigned v = 0; v < m_vertexCount; ++v) {
+            const Math::Point& p = m_vertices[v].position;
+            low = { std::min(low.x, double(p.x)), std::min(low.y, double(p.y)), std::min(low.z, double(p.z)) };
+            high = { std::max(high.x, double(p.x)), std::max(high.y, double(p.y)), std::max(high.z, double(p.z)) };
+        }
+        m_origin = { 0.5 * (low.x + high.x), 0.5 * (low.y + high.y), 0.5 * (low.z + high.z) };
+    }
+
+    // A fan that closes around its vertex has as many neighbours as faces, an open one one more;
+    // anything else (a pinch, a face with a repeated corner) stays where it is.
+    void ClassifyVertices()
+    {
+        m_kinds.assign(m_vertexCount, VertexKind::Fixed);
+        std::vector<std::uint32_t> around;
+        for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
+            const VertexConnections& list = m_lists[v];
+            around.clear();
+            bool repeated = false;
+            for (unsigned i = 0; i < list.GetCount(); ++i) {
+                const auto& c = m_faces[list[i]].indices;
+                repeated |= c[0] == c[1] || c[1] == c[2] || c[2] == c[0];
+                for (std::uint32_t corner : c) {
+                    if (corner != v)
+                        around.push_back(corner);
+                }
+            }
+            if (repeated || list.GetCount() == 0)
+                continue;
+            std::sort(around.begin(), around.end());
+            const auto neighbours = static_cast<unsigned>(std::unique(around.begin(), around.end()) - around.begin());
+            if (neighbours == list.GetCount())
+                m_kinds[v] = VertexKind::Interior;
+            else if (neighbours == list.GetCount() + 1)
+                m_kinds[v] = VertexKind::Border;
+        }
+    }
+
+    // Whether exactly one alive face has both a and b.
+    bool IsBorderEdge(std::uint32_t a, std::uint32_t b) const
+    {
+        const VertexConnections& list = m_lists[a];
+        int uses = 0;
+        for (unsigned i = 0; i < list.GetCount(); ++i) {
+            const std::uint32_t f = list[i];
+            if (!m_alive.Test(f))
+                continue;
+            const auto& c = m_faces[f].indices;
+            uses += (c[0] == b || c[1] == b || c[2] == b) ? 1 : 0;
+        }
+        return uses == 1;
+    }
+
+    void MakeQuadrics()
+    {
+        m_quadrics.assign(m_vertexCount, ErrorQuadric());
+        std::vector<Point3> sums(m_vertexCount);
+        for (std::uint32_t f = 0; f < m_faceCount; ++f) {
+            const auto& c = m_faces[f].indices;
+            const Point3 p[3] = { Position(c[0]), Position(c[1]), Position(c[2]) };
+            const Point3 u { p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z };
+            const Point3 w { p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z };
+            Point3 n { u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x };
+            const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+            if (!(length > 0.0))
+                continue;
+            for (std::uint32_t corner : c)
+                sums[corner] = { sums[corner].x + n.x, sums[corner].y + n.y, sums[corner].z + n.z };
+            n = { n.x / length, n.y / length, n.z / length };
+            const double d = -(n.x * p[0].x + n.y * p[0].y + n.z * p[0].z);
+            for (std::uint32_t corner : c)
+                m_quadrics[corner].AddPlane(n.x, n.y, n.z, d, 0.5 * length, 0.5 * length);
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t a = c[k];
+                const std::uint32_t b = c[(k + 1) % 3];
+                if (m_kinds[a] == VertexKind::Interior || m_kinds[b] == VertexKind::Interior || !IsBorderEdge(a, b))
+                    continue;
+                // The plane through the border edge upright on the face.
+                const Point3& pa = p[k];
+                const Point3& pb = p[(k + 1) % 3];
+                const Point3 e { pb.x - pa.x, pb.y - pa.y, pb.z - pa.z };
+                Point3 m { e.y * n.z - e.z * n.y, e.z * n.x - e.x * n.z, e.x * n.y - e.y * n.x };
+                const double mLength = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
+                if (!(mLength > 0.0))
+                    continue;
+                m = { m.x / mLength, m.y / mLength, m.z / mLength };
+                const double md = -(m.x * pa.x + m.y * pa.y + m.z * pa.z);
+                const double weight = kBorderWeight * (e.x * e.x + e.y * e.y + e.z * e.z);
+                m_quadrics[a].AddPlane(m.x, m.y, m.z, md, weight, 0.0);
+                m_quadrics[b].AddPlane(m.x, m.y, m.z, md, weight, 0.0);
+                m_quadrics[a].AddPlane(n.x, n.y, n.z, d, weight, 0.0);
+                m_quadrics[b].AddPlane(n.x, n.y, n.z, d, weight, 0.0);
+            }
+        }
+        m_normals.resize(m_vertexCount);
+        for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
+            const Point3& n = sums[v];
+            const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+            m_normals[v] = length > 0.0 ? Math::Vector(float(n.x / length), float(n.y / length), float(n.z / length))
+                                        : Math::Vector();
+        }
+    }
+
+    // Border vertices move only along their border; fixed ones never.
+    bool CanDrop(std::uint32_t v, bool borderEdge) const
+    {
+        return m_kinds[v] == VertexKind::Interior || (m_kinds[v] == VertexKind::Border && borderEdge);
+    }
+
+    void ListCandidates(const std::vector<std::uint32_t>& live, double limit, std::vector<Candidate>& candidates) const
+    {
+        candidates.clear();
+        for (std::uint32_t f : live) {
+            const auto& c = m_faces[f].indices;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t a = c[k];
+                const std::uint32_t b = c[(k + 1) % 3];
+                bool borderEdge = false;
+                if (m_kinds[a] != VertexKind::Interior && m_kinds[b] != VertexKind::Interior) {
+                    // Two border vertices joined across the inside would pinch the surface.
+                    borderEdge = IsBorderEdge(a, b);
+                    if (!borderEdge)
+                        continue;
+                } else if (a > b) {
+                    continue; // the face on the other side lists it
+                }
+                const Point3 pa = Position(a);
+                const Point3 pb = Position(b);
+                Candidate best { std::numeric_limits<float>::max(), 0, 0 };
+                auto consider = [&](double error, std::uint32_t drop, std::uint32_t keep) {
+                    if (error < best.error)
+                        best = { static_cast<float>(error), drop, keep };
+                };
+                if (CanDrop(a, borderEdge))
+                    consider(m_quadrics[a].MeanSquare(pb.x, pb.y, pb.z), a, b);
+                if (CanDrop(b, borderEdge))
+                    consider(m_quadrics[b].MeanSquare(pa.x, pa.y, pa.z), b, a);
+                if (best.error <= limit)
+                    candidates.push_back(best);
+            }
+        }
+    }
+
+    // The pass's error goal: one and a half times the error of the candidate at the quantile, read
+    // from a histogram of the top 16 bits of the (never negative) floats.
+    float FindGoal(const std::vector<Candidate>& candidates) const
+    {
+        if (candidates.empty())
+            return 0.0f;
+        constexpr unsigned kBuckets = 1u << 16;
+        std::vector<std::uint32_t> counts(kBuckets, 0);
+        for (const Candidate& candidate : candidates)
+            ++counts[Bits(candidate.error) >> 16];
+        const auto rank = static_cast<std::size_t>(double(candidates.size()) * kGoalQuantile);
+        std::size_t seen = 0;
+        unsigned bucket = 0;
+        while (bucket + 1 < kBuckets && seen + counts[bucket] <= rank)
+            seen += counts[bucket++];
+        const std::uint32_t top = (bucket + 1) << 16;
+        float upper;
+        std::memcpy(&upper, &top, sizeof upper);
+        return std::max(kGoalFactor * upper, 1e-12f);
+    }
+
+    static std::uint32_t Bits(float error)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &error, sizeof bits);
+        return bits;
+    }
+
+    // The candidates within the goal, in a few bands of error, cheapest first, each band in the
+    // order the faces lie: within a band the order matters less than staying near in memory.
+    void OrderCandidates(const std::vector<Candidate>& candidates, float goal, std::vector<std::uint32_t>& order) const
+    {
+        std::vector<std::uint32_t> counts(kBands + 1, 0);
+        const float scale = float(kBands) / goal;
+        auto band = [&](float error) { return std::min(kBands - 1, static_cast<unsigned>(error * scale)); };
+        std::size_t within = 0;
+        for (const Candidate& candidate : candidates) {
+            if (candidate.error <= goal) {
+                ++counts[band(candidate.error) + 1];
+                ++within;
+            }
+        }
+        for (unsigned i = 1; i <= kBands; ++i)
+            counts[i] += counts[i - 1];
+        order.resize(within);
+        for (std::uint32_t i = 0; i < candidates.size(); ++i) {
+            if (candidates[i].error <= goal)
+                order[counts[band(candidates[i].error)]++] = i;
+        }
+    }
+
+    // The faces the collapse removes (one on a border, two inside), or 0 when it would change the
+    // surface's shape of pieces or fold a face.
+    int CanCollapse(std::uint32_t keep, std::uint32_t drop, std::uint32_t (&thirds)[2])
+    {
+        const VertexConnections& keepList = m_lists[keep];
+        const VertexConnections& dropList = m_lists[drop];
+        unsigned keepFaces = 0;
+        unsigned dropFaces = 0;
+        int wings = 0;
+        // Keep's neighbours get the stamp, drop's shared ones the next: each counted once.
+        m_stamp += 2;
+        const std::uint32_t mark = m_stamp;
+        unsigned shared = 0;
+        for (unsigned i = 0; i < keepList.GetCount(); ++i) {
+            const std::uint32_t f = keepList[i];
+            if (!m_alive.Test(f))
+                continue;
+            if (++keepFaces > kMaxFan)
+                return 0;
+            const auto& c = m_faces[f].indices;
+            const bool wing = c[0] == drop || c[1] == drop || c[2] == drop;
+            for (std::uint32_t corner : c) {
+                if (corner == keep || corner == drop)
+                    continue;
+                m_stamps[corner] = mark;
+                if (wing) {
+                    if (wings == 2)
+                        return 0;
+                    thirds[wings++] = corner;
+                }
+            }
+        }
+        for (unsigned i = 0; i < dropList.GetCount(); ++i) {
+            const std::uint32_t f = dropList[i];
+            if (!m_alive.Test(f))
+                continue;
+            if (++dropFaces > kMaxFan)
+                return 0;
+            for (std::uint32_t corner : m_faces[f].indices) {
+                if (m_stamps[corner] == mark && corner != keep && corner != drop) {
+                    m_stamps[corner] = mark + 1;
+                    ++shared;
+                }
+            }
+        }
+        if (wings == 0)
+            return 0;
+        // The two fans may share only the corners of the faces that go: any other shared
+        // neighbour would be joined to the kept vertex twice.
+        if (shared != static_cast<unsigned>(wings))
+            return 0;
+        // A closed fan needs three faces. A fan on a border keeps two: one face with two border
+        // edges stands across the border's line, upright where the surface is not.
+        const unsigned left = keepFaces + dropFaces - 2 * static_cast<unsigned>(wings);
+        if (m_kinds[keep] == VertexKind::Interior ? left < 3 : (left < 2 && keepFaces >= 2))
+            return 0;
+        for (int w = 0; w < wings; ++w) {
+            if (m_faceCounts[thirds[w]] <= (m_kinds[thirds[w]] == VertexKind::Interior ? 3u : 2u))
+                return 0;
+        }
+        if (!KeepsFaces(dropList, keep, drop, Position(keep)))
+            return 0;
+        return wings;
+    }
+
+    // No face of v's fan but the wings folds or turns too far with v at target.
+    bool KeepsFaces(const VertexConnections& list, std::uint32_t other, std::uint32_t v, const Point3& target) const
+    {
+        for (unsigned i = 0; i < list.GetCount(); ++i) {
+            const std::uint32_t f = list[i];
+            if (!m_alive.Test(f))
+                continue;
+            const auto& c = m_faces[f].indices;
+            if (c[0] == other || c[1] == other || c[2] == other)
+                continue;
+            Point3 p[3];
+            int moved = 0;
+            for (int k = 0; k < 3; ++k) {
+                p[k] = Position(c[k]);
+                moved = c[k] == v ? k : moved;
+            }
+            const Point3 before = Normal(p[0], p[1], p[2]);
+            p[moved] = target;
+            const Point3 after = Normal(p[0], p[1], p[2]);
+            const double turn = before.x * after.x + before.y * after.y + before.z * after.z;
+            const double lengths = (before.x * before.x + before.y * before.y + before.z * before.z)
+                * (after.x * after.x + after.y * after.y + after.z * after.z);
+            if (!(turn > 0.0 && turn * turn > double(kMinTurnCosine) * double(kMinTurnCosine) * lengths))
+                return false;
+            // Against the original surface too: turns that each stay within the limit must not
+            // add up to a face standing across it.
+            const double length = std::sqrt(after.x * after.x + after.y * after.y + after.z * after.z);
+            for (std::uint32_t corner : c) {
+                const Math::Vector& n = m_normals[corner];
+                if (!(after.x * n.x + after.y * n.y + after.z * n.z > double(kMinSurfaceCosine) * length))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    RenderableFace* m_faces;
+    unsigned m_faceCount;
+    RenderableVertex* m_vertices;
+    unsigned m_vertexCount;
+    std::vector<VertexConnections>& m_lists;
+    FaceBits& m_alive;
+    Collapser& m_collapser;
+    Point3 m_origin;
+    std::vector<VertexKind> m_kinds;
+    std::vector<ErrorQuadric> m_quadrics;
+    // The original surface's normal at each vertex, by area; zero where it has none.
+    std::vector<Math::Vector> m_normals;
+    std::vector<std::uint32_t> m_stamps;
+    // Alive faces around each vertex.
+    std::vector<std::uint32_t> m_faceCounts;
+    std::uint32_t m_stamp = 0;
 };
 
 } // namespace
 
-void GeometryObject::OptimizeTriangles(float minEdgeLength, float maxAngle, Utils::Progress* progress)
+// The distance to the original surface is the one limit: a limit of a few degrees on how far a
+// collapse may turn a face stopped collapses on gently curved scans that stayed well within it,
+// and left more faces where the surface was not any more curved.
+void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] float maxAngle, Utils::Progress* progress)
 {
     const unsigned vertexCount = GetVertexCount();
     const unsigned faceCount = GetFaceCount();
@@ -116,105 +537,11 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, float maxAngle, Util
     PrepareVertexFaces(lists);
 
     m_optimizeTolerance = minEdgeLength * 0.1f;
-    // The optimisation has always converted with 3.1415; kept so results stay comparable.
-    const float cosLimit = static_cast<float>(std::cos(static_cast<double>(maxAngle) * Math::kPiTo4Places / 180.0));
-
-    for (unsigned f = 0; f < faceCount; ++f)
-        UpdateFaceNormal(faces[f], vertices);
 
     FaceBits alive(faceCount, true);
-    FaceBits touched(faceCount, false);
-    Collapser collapser { faces, vertices, lists, alive, touched };
-
-    // Short edges: each collapses to its midpoint.
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        int removed = 0;
-        touched.Fill(false);
-        for (std::uint32_t f = 0; f < faceCount; ++f) {
-            if (!alive.Test(f) || touched.Test(f))
-                continue;
-            const auto& c = faces[f].indices;
-            int shortest = 0;
-            float shortestLength = 0.0f;
-            for (int k = 0; k < 3; ++k) {
-                const float length = static_cast<float>(
-                    Math::Vector(vertices[c[(k + 1) % 3]].position - vertices[c[k]].position).Length());
-                if (k == 0 || length < shortestLength) {
-                    shortest = k;
-                    shortestLength = length;
-                }
-            }
-            if (!(minEdgeLength > shortestLength))
-                continue;
-            const std::uint32_t keep = c[shortest];
-            const std::uint32_t drop = c[(shortest + 1) % 3];
-            const Math::Point target = (vertices[keep].position + vertices[drop].position) * 0.5f;
-            if (!CanCollapseEdge(keep, drop, lists, alive.Words(), target))
-                continue;
-            vertices[keep].position = target;
-            removed += 2;
-            collapser.Collapse(keep, drop);
-        }
-        StepProgress(progress);
-        if (removed < kMinRemovedPerPass)
-            break;
-    }
-
-    // Flat vertices: each merges into its nearest neighbour, which stays where it is.
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        int removed = 0;
-        touched.Fill(false);
-        for (std::uint32_t v = 0; v < vertexCount; ++v) {
-            const VertexConnections& list = lists[v];
-            bool open = false;
-            for (unsigned i = 0; i < list.GetCount() && !open; ++i)
-                open = alive.Test(list[i]) && !touched.Test(list[i]);
-            if (!open)
-                continue;
-            Math::Vector average;
-            for (unsigned i = 0; i < list.GetCount(); ++i) {
-                if (alive.Test(list[i]))
-                    average += faces[list[i]].normal;
-            }
-            average.Normalize();
-            vertices[v].normal = average;
-            bool flat = true;
-            for (unsigned i = 0; i < list.GetCount() && flat; ++i) {
-                if (alive.Test(list[i]) && faces[list[i]].normal.Dot(average) < cosLimit)
-                    flat = false;
-            }
-            if (!flat)
-                continue;
-            float nearestDistance = 99999.0f;
-            std::int64_t nearest = -1;
-            for (unsigned i = 0; i < list.GetCount(); ++i) {
-                if (!alive.Test(list[i]))
-                    continue;
-                const auto& c = faces[list[i]].indices;
-                const int o = c[0] == v ? 0 : (c[1] == v ? 1 : 2);
-                for (int k = 1; k <= 2; ++k) {
-                    const std::uint32_t corner = c[(o + k) % 3];
-                    const float distance
-                        = static_cast<float>(Math::Vector(vertices[corner].position - vertices[v].position).Length());
-                    if (distance < nearestDistance) {
-                        nearestDistance = distance;
-                        nearest = corner;
-                    }
-                }
-            }
-            // Every neighbour 99999 mm or more away: nothing sensible to merge into.
-            if (nearest < 0)
-                continue;
-            const auto keep = static_cast<std::uint32_t>(nearest);
-            if (!CanCollapseEdge(keep, v, lists, alive.Words(), vertices[keep].position))
-                continue;
-            removed += 2;
-            collapser.Collapse(keep, v);
-        }
-        StepProgress(progress);
-        if (removed < kMinRemovedPerPass)
-            break;
-    }
+    Collapser collapser { faces, lists, alive };
+    Simplifier simplifier(faces, faceCount, vertices, vertexCount, lists, alive, collapser);
+    simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
 
     unsigned keptFaces = 0;
     for (std::uint32_t f = 0; f < faceCount; ++f)
