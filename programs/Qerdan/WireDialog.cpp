@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -42,6 +43,11 @@ QLabel* WireLabel(QWidget* parent, const QString& text, int x, int y, int width 
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(x, y, width, 22);
+    // A caption wider than its place takes a smaller size instead of being cut ("Linear activa").
+    QFont font = label->font();
+    while (!text.contains(QLatin1Char('\n')) && QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > 6.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
     return label;
 }
 
@@ -77,7 +83,7 @@ WireDialog::WireDialog(Progetto& project, Elemento* wire, const QString& wireDat
     // The reports are titled by this name; a bracket renamed later does not rename the wire.
     const QString ownName = QStringLiteral("The wire's own name: renaming its brackets later leaves it as it is.");
     m_name->setToolTip(ownName);
-    QLabel* ownNameNote = WireLabel(this, ownName, 460, 4, 290);
+    auto* ownNameNote = new QLabel(ownName, this);
     ownNameNote->setObjectName(QStringLiteral("lblOwnName"));
     ownNameNote->setWordWrap(true);
     ownNameNote->setGeometry(460, 4, 290, 34);

@@ -389,6 +389,8 @@ TEST_F(ByxOldAlignmentTest, TheStageChooserShowsItsWholeTitle)
             QFont bold = dialog->font();
             bold.setBold(true);
             room = dialog->width() - QFontMetrics(bold).horizontalAdvance(title);
+            if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+                dialog->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_old_stage_chooser_%1.png").arg(offset ? "EN" : "IT"));
             QTest::mouseClick(static_cast<StageDialog*>(dialog)->CancelButton(), Qt::LeftButton);
         };
         Press("Toolbar1", "Open");

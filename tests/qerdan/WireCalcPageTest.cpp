@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -204,6 +205,14 @@ TEST_F(WireCalcPageTest, WireDialogListsTheBracketsAndItsWires)
         EXPECT_TRUE(ownName->isVisible());
         EXPECT_TRUE(ownName->text().startsWith(QStringLiteral("The wire's own name"))) << ownName->text().toStdString();
         EXPECT_FALSE(ownName->geometry().intersects(Child<QPushButton>(dialog, "lblColoreLinea")->geometry()));
+        // Every caption is read whole in its place.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            }
+        }
+        if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+            dialog.grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/qerdan_wire_dialog_own_name_EN.png"));
         // All wires in ascending Ws, then one material's.
         auto* grid = Child<QTableWidget>(dialog, "msfgFili");
         ASSERT_EQ(grid->rowCount(), 10);
