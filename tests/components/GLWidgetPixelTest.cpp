@@ -154,13 +154,13 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     ParametersOf(*scene).SetPickTool(PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
-    // Tool 2 has one line, below the "Selected:" line of the first row (baseline 45).
+    // Tool 2 has one line, below the "Selected:" line of the first row.
     ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
-    const QRect secondRow(10, 49, 120, 11);
+    const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     EXPECT_EQ(CountWhite(quiet, secondRow), 0);
     EXPECT_GT(CountWhite(hinted, secondRow), 20);
-    EXPECT_EQ(CountWhite(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
+    EXPECT_EQ(CountWhite(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
     ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
@@ -172,7 +172,7 @@ TEST_F(GLWidgetPixelTest, TextsAreWrittenAfterAMeshOfTheViewsContextIsGone)
     // The case shown now has no mesh of its own, whose drawing would bind and free an index buffer.
     Zelk::Studies::Study empty(true);
     ViewFixtures::ShownLayout shown(&empty, 300, 200);
-    const QRect firstRow(10, 33, 120, 14);
+    const QRect firstRow(10, ViewFixtures::OverlayRowBaseline(0) - 12, 120, 14);
     ASSERT_GT(CountWhite(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" before";
     shown.view->makeCurrent();
     ASSERT_TRUE(Zelk::OpenGL::Extensions::GetInstance()->HasBufferObjects());
@@ -190,7 +190,7 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
-    const QRect secondRow(10, 49, 120, 11);
+    const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     SegmentationOf(*scene).SetContourTabShown(true);
     ParametersOf(*scene).SetPickTool(PickTool::None);
     EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0);

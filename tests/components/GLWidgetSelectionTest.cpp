@@ -44,8 +44,8 @@ bool IsPureRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60
 bool IsPureGreen(QRgb p) { return qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60; }
 bool IsGrey(QRgb p) { return qRed(p) > 90 && qRed(p) < 170 && qAbs(qRed(p) - qGreen(p)) < 10 && qAbs(qRed(p) - qBlue(p)) < 10; }
 
-// The text rows of the upper left corner: baselines 45, 59, 73, ...
-QRect Row(int index) { return QRect(10, 35 + 14 * index, 160, 11); }
+// The text rows of the upper left corner, from "Selected:" down.
+QRect Row(int index) { return QRect(10, ViewFixtures::OverlayRowBaseline(index) - 10, 160, 11); }
 
 // A central incisor of the upper jaw (FDI 11) as the only object, red.
 class GLWidgetSelectionTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "support/ActiveWindow.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -12,8 +13,10 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -21,6 +24,17 @@ namespace ViewFixtures {
 
 // The pixel of the view whose normalised position lies nearest to a point already under the view
 // matrix; `distance` gets how near it is.
+// The baseline of the index-th text row of a view's upper left corner ("Selected:" is the first):
+// a whole line of the views' font below the ruler's numbers, one line apart.
+inline int OverlayRowBaseline(int index)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(QFont(painter.font().family()));
+    const int step = Zelk::Components::ViewCamera::OverlayLineStep(painter);
+    return std::max(45, Zelk::Components::ViewCamera::kRulerTextBaseline + step) + index * step;
+}
+
 inline QPoint NearestPixel(Zelk::Components::GLWidget& view, const Zelk::Math::Point& at, float* distance = nullptr)
 {
     QPoint best(-1, -1);

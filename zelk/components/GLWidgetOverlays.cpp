@@ -21,6 +21,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -126,10 +127,12 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
         DrawRuler(&painter);
     painter.setPen(Qt::white);
 
-    int y = 45;
+    const int step = ViewCamera::OverlayLineStep(painter);
+    // A whole line below the ruler's numbers.
+    int y = std::max(45, ViewCamera::kRulerTextBaseline + step);
     if (m_study && m_owner && scene && !m_previewView) {
-        painter.drawText(10, 45, Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
-        y = 59;
+        painter.drawText(10, y, Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
+        y += step;
     }
     if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && DisplayOf(*scene).IsEditingAllowed())
         y = DrawSelectionInfo(painter, *scene, y);
@@ -147,7 +150,7 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
     const auto line = [&](const QString& text) {
         painter.drawText(10, y, text);
-        y += 14;
+        y += ViewCamera::OverlayLineStep(painter);
     };
     if (m_showSuperimpositionPointsA || m_showSuperimpositionPointsB) {
         const auto hint = [&](std::size_t count) {

@@ -1,6 +1,7 @@
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/components/Slider.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -203,7 +204,7 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
             painter.setPen(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white);
             painter.drawText(10, y, text);
             painter.setPen(Qt::white);
-            y += 14;
+            y += ViewCamera::OverlayLineStep(painter);
         }
         const QString help = QStringList { tr("CTRL - translate"), tr("SHIFT - rotation"),
             tr("CTRL + SHIFT - rotation around long axis"), tr("ALT + M.WHEEL - slow movement") }
@@ -232,11 +233,11 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
             Label("Rotation %4: %1, %5: %2, %6: %3")
                 .arg(TwoDecimals(rotation.x), TwoDecimals(-rotation.z), TwoDecimals(rotation.y), sagittal, axial,
                     coronal));
-        painter.drawText(10, y + 14,
+        painter.drawText(10, y + ViewCamera::OverlayLineStep(painter),
             Label("Panning %4: %1, %5: %2, %6: %3")
                 .arg(TwoDecimals(-translation.x), TwoDecimals(translation.z), TwoDecimals(-translation.y), sagittal,
                     axial, coronal));
-        y += 28;
+        y += 2 * ViewCamera::OverlayLineStep(painter);
     }
     if (group->GetMoveableParameters().lowerJaw)
         y = DrawArticulatorLines(painter, scene, y);
@@ -252,7 +253,7 @@ int GLWidget::DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& 
         if (std::fabs(value) <= 0.001f)
             return;
         painter.drawText(10, y, Label(text).arg(TwoDecimals(value)));
-        y += 14;
+        y += ViewCamera::OverlayLineStep(painter);
     };
     line("Virtual articulator protrusion: %1", articulator.condylesProtrusion);
     line("Virtual articulator rotation around condyles: %1", articulator.openingAngle);

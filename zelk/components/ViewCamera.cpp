@@ -193,6 +193,8 @@ float PixelsPerUnit(const Math::Matrix& zoomOnly, int width)
     return f > 0.0f ? width / (2.0f * f) : 0.0f;
 }
 
+int OverlayLineStep(const QPainter& painter) { return std::max(14, painter.fontMetrics().lineSpacing()); }
+
 void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height)
 {
     const float pixelsPerUnit = PixelsPerUnit(zoomOnly, width);
@@ -224,7 +226,7 @@ void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int h
     while (x <= width - 30) {
         if (painter && x >= free) {
             const QString text = value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value);
-            painter->drawText(static_cast<int>(x), 30, text);
+            painter->drawText(static_cast<int>(x), kRulerTextBaseline, text);
             free = x + painter->fontMetrics().horizontalAdvance(text) + gap;
         }
         value += step;

@@ -45,6 +45,12 @@ bool FitZoomToBox(const Math::BoundingBox& box, const Math::Matrix& projection, 
 // on, translation off) cannot be measured.
 float PixelsPerUnit(const Math::Matrix& zoomOnly, int width);
 
+// The overlays' texts: the ruler's numbers stand on this baseline, and each line of text below them
+// takes the font's line spacing, at least the 14 pixels the views were first laid out for, so a
+// larger font (a high-DPI screen's) does not write a line into the one above it.
+constexpr int kRulerTextBaseline = 30;
+int OverlayLineStep(const QPainter& painter);
+
 // The ruler along the top edge in pixel coordinates: with a painter its labels, without one its
 // lines. Black when a printed picture is tiled.
 void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height);
