@@ -13,7 +13,8 @@ QString QerdanHelp::Document()
         "has the same top bar: the other pages, the project's properties, save, zoom, close, print, the "
         "calculators, info and this help.</p>"
         "<h2>Projects</h2><p>The project browser lists the folders of the data folder and their projects. "
-        "Pick a project to see its picture and units; open, save, delete or make a new one.</p>"
+        "Pick a project to see its picture and units; open, save, delete or make a new one. A project "
+        "named on the command line that is no longer there is named in a message, and the browser stays open.</p>"
         "<h2>Image</h2><p>Open, paste or make the picture; turn, mirror, crop or frame it; move a portion of it; "
         "define the scale by drawing a segment of known length. Undo and Redo walk back and forth through the "
         "changes.</p>"
@@ -25,7 +26,8 @@ QString QerdanHelp::Document()
         "replacement; add vectors by dragging from their point of application and moments by a click.</p>"
         "<h2>Wire calculator</h2><p>\"New bracket\" and a click place a bracket; \"New wire\" joins two "
         "brackets with a wire chosen from the wire table, optionally activated by a force and moment at one "
-        "bracket. Drag a node with the right button to bend the wire; the report gives the moments and "
+        "bracket. The name of a new wire is the wire's own: renaming a bracket later leaves it, as the dialog "
+        "says. Drag a node with the right button to bend the wire; the report gives the moments and "
         "forces at both brackets. The wire table ships example values that a clinician must replace.</p>"
         "</body></html>");
 }

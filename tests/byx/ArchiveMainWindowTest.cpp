@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QDir>
 #include <QFile>
@@ -394,4 +395,26 @@ TEST_F(ArchiveMainWindowTest, TheDateOfBirthIsTakenWithOrWithoutSlashes)
         EXPECT_TRUE(window->PatientReport()->toPlainText().contains(Older::DateText::Shown(QDate(2025, 6, 1))))
             << window->PatientReport()->toPlainText().toStdString();
     }
+}
+
+// The program's start page of the guide, as shipped beside it, names the window's tabs and workflow
+// buttons as the window shows them, in each language.
+TEST_F(ArchiveMainWindowTest, TheShippedGuideNamesTheWindowsTabsAndButtons)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const char* language : {"EN", "IT"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        auto window = Shown();
+        window->ChangeLang();
+        QFile page(bin.filePath(QStringLiteral("Byx_%1/0.htm").arg(QLatin1String(language))));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString guide = QString::fromUtf8(page.readAll());
+        for (int tab = 0; tab < window->Tabs()->count(); ++tab)
+            EXPECT_TRUE(guide.contains(window->Tabs()->tabText(tab))) << window->Tabs()->tabText(tab).toStdString();
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(guide.contains(window->WorkflowButton(i)->text())) << window->WorkflowButton(i)->text().toStdString();
+        EXPECT_TRUE(guide.contains(QStringLiteral("Qvrt")));
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
