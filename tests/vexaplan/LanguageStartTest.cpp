@@ -56,6 +56,10 @@ const Language kLanguages[] = {
         Qt::LeftToRight },
     { 4, "Arabic", "&ملف", "&تحرير", "كائن ثلاثي الأبعاد",
         "الكائنات ثلاثية الأبعاد", "تغيير اللغة", "تطبيق", "&نعم", Qt::RightToLeft },
+    { 11, "French", "&Fichier", "&\u00c9dition", "Objet 3D", "Objets 3D", "Changer de langue", "Appliquer", "&Oui",
+        Qt::LeftToRight },
+    { 12, "Spanish", "&Archivo", "&Editar", "Objeto 3D", "Objetos 3D", "Cambiar idioma", "Aplicar", "&S\u00ed",
+        Qt::LeftToRight },
 };
 
 class LanguageStartTest : public ::testing::TestWithParam<Language> {

@@ -5,13422 +5,13454 @@
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>No attachment library is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cargado ninguna biblioteca de attachments.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar el attachment puede influir en el tratamiento con alineadores existente</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar esta advertencia</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Axial</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Coronal</translation>
     </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
 </context>
 <context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La segmentación de los dientes ha fallado!</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los contornos en: </translation>
     </message>
     <message>
         <source>The segmentation found no tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentación no encontró ningún diente.</translation>
     </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>POSITIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITIVA</translation>
     </message>
     <message>
         <source>NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATIVA</translation>
     </message>
     <message>
         <source>TEMPORARY NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPORALMENTE NEGATIVA</translation>
     </message>
     <message>
         <source>NEGATIVE BY DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATIVA POR EL APARATO</translation>
     </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista médica</translation>
     </message>
 </context>
 <context>
     <name>GLWidget</name>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir más vectores ni puntos a este cálculo</translation>
     </message>
 </context>
 <context>
     <name>GavartVectors</name>
     <message>
         <source>[Sum]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Suma]</translation>
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Resta]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Sustitución por un par]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desconocido]</translation>
     </message>
     <message>
         <source>Vector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector 2</translation>
     </message>
     <message>
         <source>Vector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector 1</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Momento</translation>
     </message>
     <message>
         <source>Center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de resistencia</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando las distancias del set-up</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando colisiones entre dientes</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>rellenando agujeros...</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diente: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantasma)</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto a punto</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>desplazamiento</translation>
     </message>
     <message>
         <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar </translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando el objeto</translation>
     </message>
     <message>
         <source>implant</source>
-        <translation type="unfinished"></translation>
+        <translation>implante</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos sospechosos</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando colisiones
+entre dientes</translation>
     </message>
     <message>
         <source>Creating boolean object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el objeto booleano...</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividiendo el objeto...</translation>
     </message>
 </context>
 <context>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicado</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>diente: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó ninguna geometría</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay matrices con nombre</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dientes</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión</translation>
     </message>
     <message>
         <source>Merging failed: %1 could not be joined in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La unión ha fallado: %1 no se pudo unir en %2</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> superior - unido</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> inferior - unido HECHO</translation>
     </message>
 </context>
 <context>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicado</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer pilar de referencia</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear pilar</translation>
     </message>
     <message>
         <source>Export guiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar guiado</translation>
     </message>
     <message>
         <source>Lock implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear implante</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar implante</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesToolbar</name>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud gingival</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la corona</translation>
     </message>
     <message>
         <source>Guiding type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de guiado</translation>
     </message>
     <message>
         <source>Guiding length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de guiado</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia del cilindro</translation>
     </message>
     <message>
         <source>Inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro interior</translation>
     </message>
     <message>
         <source>Height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura sobre el implante</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar implante</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar el implante seleccionado?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede alinear el pilar seleccionado: el ángulo del segmento superior sería demasiado amplio</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el archivo</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando las zonas de seguridad</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la distancia entre</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida de archivo</translation>
     </message>
     <message>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó nada: la escena no tiene modelo ni implante con casquillo de guiado.</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo implante</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar implante</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar implante</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar biblioteca</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca</translation>
     </message>
 </context>
 <context>
     <name>ImplantsTabActionsGenerator</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir implante</translation>
     </message>
     <message>
         <source>Open implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir biblioteca de implantes</translation>
     </message>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear implantes</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>Replace by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir por nombre</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Export visible insert to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el inserto visible a STL</translation>
     </message>
     <message>
         <source>Import selected implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar el implante seleccionado a la biblioteca</translation>
     </message>
     <message>
         <source>Upload sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir casquillo</translation>
     </message>
     <message>
         <source>Upload insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir inserto</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como maxilar</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como mandibular</translation>
     </message>
     <message>
         <source>Set leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como referencia</translation>
     </message>
     <message>
         <source>Make parallel to leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner paralelo a la referencia</translation>
     </message>
     <message>
         <source>Set leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como referencia (pilar)</translation>
     </message>
     <message>
         <source>Make parallel to leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner paralelo a la referencia (pilar)</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar scan bodies</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir scan body</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar scan body</translation>
     </message>
 </context>
 <context>
     <name>ImportScanBodiesDialog</name>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación completada correctamente</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el objeto 3D</translation>
     </message>
     <message>
         <source>Updating textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando texturas</translation>
     </message>
 </context>
 <context>
     <name>MainActionsGenerator</name>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de radiografía</translation>
     </message>
     <message>
         <source>Save study</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estudio</translation>
     </message>
     <message>
         <source>Save study as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estudio como</translation>
     </message>
     <message>
         <source>Import maxilla 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de modelo 3D maxilar</translation>
     </message>
     <message>
         <source>Import mandible 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de modelo 3D mandibular</translation>
     </message>
     <message>
         <source>Import 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de modelo 3D</translation>
     </message>
     <message>
         <source>Create ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivo ISO</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Upload as Zelk model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir como archivo de modelo Zelk</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estudio</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estudio para comparación</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volumen</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contorno</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar planos</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volumen en buena calidad</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar objetos 3D</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar oclusión</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar oclusión</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contactos oclusales</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar colisiones</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista panorámica</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de superposición</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vista</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro vistas</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos vistas</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de oclusión</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Única</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar objeto</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar objeto</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar objeto</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar pivote</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir punto</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posterior</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista izquierda</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista derecha</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inferior</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer vista</translation>
     </message>
     <message>
         <source>Show / Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar todas las pestañas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM derecha con izquierda</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM cabeza con pies</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM anterior con posterior</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de articulador</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir siguiente modelo</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar modelos</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de modelo</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de modelo como</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo para comparación</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar zócalos</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en perspectiva</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista estéreo</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar maxilar</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mandíbula</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano horizontal</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano sagital</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano frontal</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia anterior (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia anterior (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia posterior (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia posterior (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección por el plano actual</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sección</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer sección</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a punto</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a plano</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de segmento</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de punto de referencia</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición plano a plano</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar sobre el plano</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir mediciones</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista (fondo blanco)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista frontal del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista izquierda del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista derecha del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista superior del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista inferior del modelo 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir oclusión</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de la guía quirúrgica</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de la guía de fresado</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cefalometría</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cefalometría</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cefalometría</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar aplicación</translation>
     </message>
     <message>
         <source>Close study</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar estudio</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer modelos</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar superposición</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la aplicación</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del modelo</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear estudio</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pestañas predeterminadas</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la interfaz del programa</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar PDF con seis vistas</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar archivo de modelo</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir siguiente modelo</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar modelos</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir modelo</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer modelos</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar superposición</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer tipos de objetos de tejidos blandos</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar objetos visibles por separado</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estudio</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estudio para comparación</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volumen</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contorno</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar planos</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volumen en buena calidad</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar objetos 3D</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar oclusión</translation>
     </message>
     <message>
         <source>Show original colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ajustes de los colores originales</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar oclusión</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contactos oclusales</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar colisiones</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar colisiones</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista panorámica</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de implante</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis vistas</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas personalizadas</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de superposición</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vista</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro vistas</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos vistas</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de oclusión</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Única</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar objeto</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar objeto</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar objeto</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar pivote</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir punto</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posterior</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista izquierda</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista derecha</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inferior</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer vista</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar colores originales</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lo no original</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar todas las pestañas</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuenta</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM derecha con izquierda</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM cabeza con pies</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM anterior con posterior</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de articulador</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo para comparación</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar attachment</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar cubo</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esfera</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar óvalo</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar trapecio</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir objetos superiores</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir objetos superiores de la vista</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir objetos inferiores de la vista</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir objetos inferiores</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir objeto</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de modelo</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de modelo como</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar zócalos</translation>
     </message>
     <message>
         <source>Show RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar radiografía</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lado izquierdo</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lado derecho</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en perspectiva</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista estéreo</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar maxilar</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ambas arcadas</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mandíbula</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano horizontal</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano sagital</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano frontal</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia anterior (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia anterior (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia posterior (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el plano actual hacia posterior (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección por el plano actual</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sección</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer sección</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a punto</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a plano</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de segmento</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de punto de referencia</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición plano a plano</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar sobre el plano</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir mediciones</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición del set-up</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la aplicación</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista (fondo blanco)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista frontal del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista izquierda del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista derecha del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista superior del modelo 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista inferior del modelo 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir oclusión</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de la guía de fresado</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de la guía quirúrgica</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de dientes por lotes</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del modelo</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear estudio</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pestañas predeterminadas</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la interfaz del programa</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cefalometría</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cefalometría</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar attachments</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cefalometría</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar PDF con seis vistas</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ventana de gestión</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de uso</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar XML</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
     <message>
         <source>Semi automatic setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up semiautomático</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets sobre los arcos</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar encías</translation>
     </message>
     <message>
         <source>not a picture in a format the program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen en un formato que el programa lea</translation>
     </message>
     <message>
         <source>the picture could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer la imagen (%1)</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cefalometría</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cefalometría</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cefalometría</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar MIP</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM arriba con abajo</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar DICOM delante con detrás</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar attachment</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esfera</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir modelo 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Movimiento</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista actual</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionar modelos</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de 16 A 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de 14 A 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de 36 A 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de 34 A 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición Lu</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de Bolton total: %1 %, esperado: %2 %, desviación: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de Bolton anterior: %1 %, esperado: %2 %, desviación: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström maxilar S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancia: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström mandíbula S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancia: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, esperado: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn maxilar medido %1 mm, esperado: %2 mm, desviación: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn mandíbula medida %1 mm, esperada: %2 mm, desviación: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus maxilar esperado: %1 mm, mandíbula esperada: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus desviación maxilar: %1 mm, desviación mandibular: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich maxilar esperado: %1 mm, lado izquierdo medido: %2 mm, desviación lado izquierdo: %3 mm, lado derecho medido: %4 mm, desviación lado derecho: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich mandíbula esperada: %1 mm, lado izquierdo medido: %2 mm, desviación lado izquierdo: %3 mm, lado derecho medido: %4 mm, desviación lado derecho: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont suma de incisivos superiores: %1 mm, anchura anterior esperada: %2 mm, anchura posterior esperada: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont desviación de la anchura anterior maxilar: %1 mm, desviación de la anchura posterior: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont desviación de la anchura anterior mandibular: %1 mm, desviación de la anchura posterior: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción anterior: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento superior derecho:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento superior anterior:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento superior izquierdo:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento inferior derecho:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento inferior anterior:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento inferior izquierdo:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR oclusión bucal derecha:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR resalte:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR sobremordida:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR línea media:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR oclusión bucal izquierda:</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR suma:</translation>
     </message>
     <message>
         <source>Model files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (%1)</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de seguridad social:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la clínica:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del escaneo:</translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios verticales (y) respecto al plano de Frankfort</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(valores positivos hacia coronal)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sagitales (z) respecto al plano frontal</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(valores positivos hacia anterior)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios transversales (x) respecto al plano sagital medio</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(valores positivos hacia la izquierda)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias verticales (y) respecto al plano de Frankfort</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias sagitales (z) respecto al plano frontal</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias transversales (x) respecto al plano sagital medio</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos 3D</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectores</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up automático</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>sin permiso para leer el archivo</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>a file stands where the folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>hay un archivo donde debería estar la carpeta</translation>
     </message>
     <message>
         <source>the folder takes no new files (no permission or a read-only disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no admite archivos nuevos (sin permiso o disco de solo lectura)</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas</translation>
     </message>
     <message>
         <source>The image folders are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas de imágenes no están configuradas.</translation>
     </message>
     <message>
         <source>Creating the ISO file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la creación del archivo ISO.</translation>
     </message>
     <message>
         <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que escribe archivos ISO (xorriso o genisoimage) no está instalado.</translation>
     </message>
     <message>
         <source>The program that writes ISO files could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el programa que escribe archivos ISO.</translation>
     </message>
     <message>
         <source>The program that writes ISO files did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que escribe archivos ISO no terminó a tiempo.</translation>
     </message>
     <message>
         <source>The program that writes ISO files failed (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que escribe archivos ISO falló (código de salida %1).</translation>
     </message>
     <message>
         <source>The ISO file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo ISO.</translation>
     </message>
 </context>
 <context>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>grados</translation>
     </message>
     <message>
         <source>Rotation around long-axis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor del eje largo: </translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
 </context>
 <context>
     <name>NamedMatricesManager</name>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up manual</translation>
     </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nota</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir zona de nota</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar zona de nota</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar nota</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir adjunto</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar adjunto</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir nota seleccionada</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todas las notas</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nota seleccionada</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todas las notas</translation>
     </message>
 </context>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del objeto</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color del objeto</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar objeto</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir objeto</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del grupo</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color del grupo</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo (desagrupar objetos)</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar grupo</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir grupo</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar objeto</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir objeto</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir objeto con scan bodies</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir insertos al objeto</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir pilares al objeto</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforar agujeros con los implantes</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforar agujeros con los insertos</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todo</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nervio</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
 </context>
 <context>
     <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil_izquierdo</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiperfil_izquierdo</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonrisa</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiperfil_derecho</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil_derecho</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometría</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopantomografía</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraoral_derecha</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraoral_izquierda</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [sin fecha]</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir_en_la_configuración</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>versión</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar brackets</translation>
     </message>
     <message>
         <source>Save brackets position to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar posición de los brackets en XML</translation>
     </message>
     <message>
         <source>Load brackets position from XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar posición de los brackets desde XML</translation>
     </message>
     <message>
         <source>0. Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>0. No definido</translation>
     </message>
     <message>
         <source>1. Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Contacto</translation>
     </message>
     <message>
         <source>2. Appointed - consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cita - consulta</translation>
     </message>
     <message>
         <source>3. Dental treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tratamiento dental</translation>
     </message>
     <message>
         <source>4. Appointment diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Cita - diagnóstico</translation>
     </message>
     <message>
         <source>5. Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Rechazado</translation>
     </message>
     <message>
         <source>6. Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Apto</translation>
     </message>
     <message>
         <source>7. Appointment - plan</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Cita - plan</translation>
     </message>
     <message>
         <source>8. Resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Renuncia</translation>
     </message>
     <message>
         <source>9. Signing a contract</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Firma del contrato</translation>
     </message>
     <message>
         <source>10. First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Primer pago</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. En tratamiento</translation>
     </message>
     <message>
         <source>12. Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Retención</translation>
     </message>
     <message>
         <source>13. Archival</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Archivado</translation>
     </message>
     <message>
         <source>14. Test</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Prueba</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona de seguridad está por debajo del valor seguro (%1 mm). No recomendamos usarla. ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar.</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente:</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando la mejor oclusión...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el juego de brackets...</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando XML...</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando la historia clínica...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando el modelo...</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de la oclusión</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el punto del cóndilo derecho</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el punto del cóndilo izquierdo</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto del contorno</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho sobre un punto del contorno para añadir un punto nuevo</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho sobre un punto del contorno para eliminarlo</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el punto del sistema de coordenadas global</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto del plano</translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto para la cirugía</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir los puntos de la guía de fresado</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto de la guía</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto de la medición macro</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para añadir una zona de nota</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto de medición</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el objeto que dividir</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir un punto de simetría</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede elegir más de un punto del mismo lado del eje &apos;y&apos; a la vez</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción anterior</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleto</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Cracow analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Cracovia</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Alturas de los dientes</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio comparativo</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando el programa. Espere...</translation>
     </message>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La aplicación ya se está ejecutando!</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último abierto %1</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado: %1</translation>
     </message>
     <message>
         <source>You have picked %1 point(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos elegidos: %1</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho sobre el modelo para elegir un punto de superposición</translation>
     </message>
     <message>
         <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el punto cefalométrico %1 [ %2 ]</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Colisión detectada</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Select point for cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto de corte</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del cálculo:</translation>
     </message>
     <message>
         <source>Calculation type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cálculo:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el juego de movimientos...</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando las etapas del set-up...</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando el modelo...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Envíe el modelo al servidor!</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular la aceptación de los brackets superiores</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar los brackets superiores</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular la aceptación de los brackets inferiores</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar los brackets inferiores</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La generación del implante ha fallado!</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos 3D</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Articulador</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Férula quirúrgica</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de fresado</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirugía</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantes</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometría</translation>
     </message>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un diente o el diente no tiene todas las mediciones, por lo que el algoritmo NO funcionará</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedia</translation>
     </message>
     <message>
         <source>Temporary layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición temporal</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> semanas</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente</translation>
     </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sección izquierda del volumen</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sección frontal del volumen</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sección derecha del volumen</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar puntos</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el último punto de la vista superior</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el último punto de la vista inferior</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer cada parte por separado</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación común</translation>
     </message>
 </context>
 <context>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del implante</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>StandardToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>StandardToolbar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>EditToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>EditToolbar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>ViewToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewToolbar</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>OperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OperationsToolbar</translation>
     </message>
     <message>
         <source>View operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones de vista</translation>
     </message>
     <message>
         <source>ViewOperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewOperationsToolbar</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>VisibilityToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>VisibilityToolbar</translation>
     </message>
     <message>
         <source>ImplantPropertiesToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>
     <name>TreatmentScheduleData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista médica</translation>
     </message>
     <message>
         <source>Roth metal brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets metálicos Roth</translation>
     </message>
     <message>
         <source>Roth self-ligating brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets autoligables Roth</translation>
     </message>
     <message>
         <source>Roth aesthetic brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets estéticos Roth</translation>
     </message>
 </context>
 <context>
     <name>Vexa::MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>versión</translation>
     </message>
     <message>
         <source>Colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de color</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no está disponible en esta versión</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer modelos</translation>
     </message>
     <message>
         <source>Cancel the current superimposition before superimposing models again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancele la superposición actual antes de volver a superponer los modelos.</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al asignar memoria</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>estudio.iso</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta del contenedor de CD</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ISO (*.iso)</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el estudio</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo del estudio</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de memoria</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el archivo ISO</translation>
     </message>
     <message>
         <source>ISO file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del archivo ISO</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición final</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de modelo</translation>
     </message>
     <message>
         <source> : </source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro del implante</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del implante</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de la herramienta</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura hasta el tope</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la guía de fresado</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento procede de un caso de paciente creado en el software %1 y se basa en información introducida por un usuario de dicho software. El usuario del software %1 es el único responsable del caso del paciente y de la exactitud, integridad y adecuación de toda la información introducida. Este documento no constituye asesoramiento de %1 ni de sus filiales y socios en ningún caso específico o general y no sustituye el diagnóstico de un especialista dental debidamente cualificado. Por ello, %1 y sus filiales y socios excluyen expresamente toda responsabilidad por daños directos, consecuentes, incidentales, indirectos, punitivos o de otro tipo que resulten de este documento o estén relacionados con él, o de cualquier error o falta de información introducida en el software %1.</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia del cliente</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>creadores de</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOCOLO DE FRESADO</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión general del caso</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Error during exporting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el modelo</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar XML como</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>Error during saving XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo XML</translation>
     </message>
     <message>
         <source>Error during exporting objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar los objetos</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de cefalometría (*.xml)</translation>
     </message>
     <message>
         <source>Error during exporting cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la cefalometría</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar esta cefalometría? ¡Esta acción no se puede deshacer!</translation>
     </message>
     <message>
         <source>Remove error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar</translation>
     </message>
     <message>
         <source>Error during removing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar la cefalometría</translation>
     </message>
     <message>
         <source>the folder does not let the file go (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no permite quitar el archivo (sin permiso)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar attachments</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de radiografía</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DICOM (*)</translation>
     </message>
     <message>
         <source>it holds no DICOM data set</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún conjunto de datos DICOM</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un archivo DICOM válido</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Paciente: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea importar todos los archivos de la carpeta?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 archivos DICOM</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando DICOM</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los archivos DICOM</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de carga</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de imagen seleccionado</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de cefalometría</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de cefalometría (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometría</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una cefalometría con ese nombre. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación</translation>
     </message>
     <message>
         <source>Error during importing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar la cefalometría</translation>
     </message>
     <message>
         <source>Mail to the laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo al laboratorio</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: the mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo al laboratorio no se envió: la cuenta de correo no está configurada.</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo al laboratorio no se envió: %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchuras mesiodistales de los dientes:</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alturas mesiodistales de los dientes:</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones del modelo</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos 3D</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectores</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up automático</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Articulador</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de dientes</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineadores</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcos</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Clinical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia clínica</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirugía</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Férula quirúrgica</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir modelo 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ovimiento</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista actual</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planos</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicione&amp;s</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de herramientas</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionar modelos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 3D</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometría</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantes</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo</translation>
     </message>
     <message>
         <source>Model files (*.stl; *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.stl; *.ply)</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución de objeto</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar objeto</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación ha fallado</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron objetos</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el diente portador</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniendo los dientes superiores</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniendo los dientes inferiores</translation>
     </message>
     <message>
         <source>Model files (*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.qvr)</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de modelo</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir más modelos a este caso</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de modelo</translation>
     </message>
     <message>
         <source>Model files (*.vexa;*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.vexa;*.qvr)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de estudio</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de estudio</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de articulador</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de articulador (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de articulador</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de articulador</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo STL</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo STL maxilar</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo STL mandibular</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar el archivo STL</translation>
     </message>
     <message>
         <source>The model has an upper jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ya tiene una arcada superior. ¿Sustituirla?</translation>
     </message>
     <message>
         <source>The model has a lower jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ya tiene una arcada inferior. ¿Sustituirla?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>no model is open to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún modelo abierto que lo reciba</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando el archivo STL</translation>
     </message>
     <message>
         <source>the file holds no object with faces</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ningún objeto con caras</translation>
     </message>
     <message>
         <source>Accepting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptación del modelo</translation>
     </message>
     <message>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar este modelo supone realizar un pedido de alineadores.
+Para más información, contacte con la oficina de Halvec.
+¿Está seguro de que desea realizar el pedido?</translation>
     </message>
     <message>
         <source>The model has no laboratory number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo no tiene número de laboratorio.</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo de modelo</translation>
     </message>
     <message>
         <source>Error during saving model file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los archivos de modelo</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el archivo de estudio</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido realizado correctamente.</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión del modelo</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>vista</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de uso</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PACIENTE</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>CASO</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF como</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo PDF %1.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The picture folder %1 cannot be made; the PDF is written without its pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de imágenes %1; el PDF se escribe sin sus imágenes.</translation>
     </message>
     <message>
         <source>Model files (*.vexa *.qvs *.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.vexa *.qvs *.qvr)</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de estudio</translation>
     </message>
     <message>
         <source>Study files (*.qvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de estudio (*.qvs)</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el stripping</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortando objetos...</translation>
     </message>
     <message>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de modelo modificado</translation>
     </message>
     <message>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el archivo de modelo?</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo modelo</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado del estudio</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Halvec&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo se guardará en su equipo local. No cambiará en el servidor de Halvec.</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de modelo como</translation>
     </message>
     <message>
         <source>Model file (*.vexa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de modelo (*.vexa)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo de modelo</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la guía quirúrgica</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de historia: </translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la segmentación automática no es posible.
+Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¡la segmentación de los dientes ha terminado!</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando los modelos semi-pro...</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de dientes por lotes</translation>
     </message>
     <message>
         <source>No result was made of these model files:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se obtuvo ningún resultado de estos archivos de modelo:
+%1</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo se subió correctamente.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el archivo de estudio</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cliente</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ID DE CLIENTE al que desea subir este modelo: </translation>
     </message>
     <message>
         <source>Upload this model to the account of client %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Subir este modelo a la cuenta del cliente %1?</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>The help pages are not installed. They are expected at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas de ayuda no están instaladas. Se esperan en:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizado</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivado</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de usuario</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor no disponible</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor disponible</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no está disponible</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El inicio de sesión ha fallado!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sesión iniciada correctamente!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya ha iniciado sesión.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos 3D</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de pedido</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del paciente</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado el</translation>
     </message>
     <message>
         <source>The list of orders could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la lista de pedidos: %1</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de selección</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo que desea descargar</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar modelo como</translation>
     </message>
     <message>
         <source>Vexa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Vexa</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo no se descargó correctamente.</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera de examen</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>En examen</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera de su verificación</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineadores</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del modelo</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Última modificación</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de solo lectura</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modelo se descargará en modo de solo lectura.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un archivo temporal en %1: %2</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo que desea aceptar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede aceptar pedidos ya aceptados. Vuelva a subir este modelo para iniciar un nuevo pedido o contacte con Halvec para regularizar este pedido</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Halvec. 
 Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar este modelo inicia el pedido de alineadores en Halvec. 
+¿Está seguro de que desea aceptar?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersPdfGenerator</name>
     <message>
         <source>TOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>DIENTE</translation>
     </message>
     <message>
         <source>MAX DEVIATION</source>
-        <translation type="unfinished"></translation>
+        <translation>DESVIACIÓN MÁX.</translation>
     </message>
     <message>
         <source>ROTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ROTACIÓN</translation>
     </message>
     <message>
         <source>INTR / EXTR</source>
-        <translation type="unfinished"></translation>
+        <translation>INTR. / EXTR.</translation>
     </message>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió ninguna geometría al hilo</translation>
     </message>
     <message>
         <source>No aligner stages</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay etapas de alineadores</translation>
     </message>
     <message>
         <source>The aligner report cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe de alineadores en %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada superior</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada inferior</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>Accepting aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptación de alineadores</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el progreso del tratamiento</translation>
     </message>
     <message>
         <source>Stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición final</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Calculate stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular stripping</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva disposición</translation>
     </message>
     <message>
         <source>Remove empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar vacíos</translation>
     </message>
     <message>
         <source>Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir PDF</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagrama.pdf</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo PDF como</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y fecha</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del caso:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando las distancias de los alineadores</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó ninguna geometría</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay alineadores</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dientes</translation>
     </message>
     <message>
         <source>Calculating step</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la etapa</translation>
     </message>
     <message>
         <source>Calculating </source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando </translation>
     </message>
     <message>
         <source> upper step </source>
-        <translation type="unfinished"></translation>
+        <translation> etapa superior </translation>
     </message>
     <message>
         <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation> etapa inferior </translation>
     </message>
     <message>
         <source>Depth measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La medición de profundidad ha fallado</translation>
     </message>
     <message>
         <source>No setup</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay set-up</translation>
     </message>
     <message>
         <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el stripping para </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalisysTabWidget</name>
     <message>
         <source>Create juxtaposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear yuxtaposición</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar el análisis seleccione un diente en la pestaña de análisis.</translation>
     </message>
     <message>
         <source> [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation> [mm]</translation>
     </message>
     <message>
         <source>P-C</source>
-        <translation type="unfinished"></translation>
+        <translation>P-C</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>C-P</source>
-        <translation type="unfinished"></translation>
+        <translation>C-P</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción anterior [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio maxilar</translation>
     </message>
     <message>
         <source>Teeth width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de los dientes</translation>
     </message>
     <message>
         <source>Maxilla leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway maxilar</translation>
     </message>
     <message>
         <source>Mandible space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio mandibular</translation>
     </message>
     <message>
         <source>Mandible leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway mandibular</translation>
     </message>
     <message>
         <source>Build up (+) / Stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción (+) / stripping (-)</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de incisivos superiores</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura anterior</translation>
     </message>
     <message>
         <source>Posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura posterior</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado derecho</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado izquierdo</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de incisivos inferiores</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice anterior</translation>
     </message>
     <message>
         <source>Exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice esperado</translation>
     </message>
     <message>
         <source>Exp. mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula esperada</translation>
     </message>
     <message>
         <source>Exp. maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar esperado</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice total</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis anterior:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada superior es demasiado pequeña&lt;/b&gt; respecto a la anchura de los dientes de la arcada inferior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada superior es demasiado grande&lt;/b&gt; respecto a la anchura de los dientes de la arcada inferior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada inferior es demasiado pequeña&lt;/b&gt; respecto a la anchura de los dientes de la arcada superior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada inferior es demasiado grande&lt;/b&gt; respecto a la anchura de los dientes de la arcada superior en</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis total:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada superior es demasiado pequeña&lt;/b&gt; respecto a la anchura total de los dientes de la arcada inferior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada superior es demasiado grande&lt;/b&gt; respecto a la anchura total de los dientes de la arcada inferior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada inferior es demasiado pequeña&lt;/b&gt; respecto a la anchura total de los dientes de la arcada superior en</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la &lt;b&gt;arcada inferior es demasiado grande&lt;/b&gt; respecto a la anchura total de los dientes de la arcada superior en</translation>
     </message>
     <message>
         <source>Segment S1 (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S1 (15-16)</translation>
     </message>
     <message>
         <source>Segment S2 (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S2 (13-14)</translation>
     </message>
     <message>
         <source>Segment S3 (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S3 (11-12)</translation>
     </message>
     <message>
         <source>Segment S4 (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S4 (21-22)</translation>
     </message>
     <message>
         <source>Segment S5 (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S5 (23-24)</translation>
     </message>
     <message>
         <source>Segment S6 (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S6 (25-26)</translation>
     </message>
     <message>
         <source>Segment S6 (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S6 (35-36)</translation>
     </message>
     <message>
         <source>Segment S5 (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S5 (33-34)</translation>
     </message>
     <message>
         <source>Segment S4 (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S4 (31-32)</translation>
     </message>
     <message>
         <source>Segment S3 (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S3 (41-42)</translation>
     </message>
     <message>
         <source>Segment S2 (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S2 (43-44)</translation>
     </message>
     <message>
         <source>Segment S1 (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento S1 (45-46)</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 43-44-45</translation>
     </message>
     <message>
         <source>16-26</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26</translation>
     </message>
     <message>
         <source>14-24</source>
-        <translation type="unfinished"></translation>
+        <translation>14-24</translation>
     </message>
     <message>
         <source>34-44</source>
-        <translation type="unfinished"></translation>
+        <translation>34-44</translation>
     </message>
     <message>
         <source>36-46</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46</translation>
     </message>
     <message>
         <source>Lu (mandible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (mandíbula)</translation>
     </message>
     <message>
         <source>Lu (maxilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (maxilar)</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>16-26 Central Fissure</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26 surco central</translation>
     </message>
     <message>
         <source>16 - 26 Mesio Palatal Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 26 cúspide mesiopalatina</translation>
     </message>
     <message>
         <source>Angle One Six - Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo 16 - 23</translation>
     </message>
     <message>
         <source>Angle Two Six - One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo 26 - 13</translation>
     </message>
     <message>
         <source>36-46 DB Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46 cúspide distovestibular</translation>
     </message>
     <message>
         <source>36 - 46 Buccal Crista</source>
-        <translation type="unfinished"></translation>
+        <translation>36 - 46 cresta vestibular</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 15-16</translation>
     </message>
     <message>
         <source>Segment 14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 14-15</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 13-14</translation>
     </message>
     <message>
         <source>Segment 12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 12-13</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 11-12</translation>
     </message>
     <message>
         <source>Segment 21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 21-11</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 21-22</translation>
     </message>
     <message>
         <source>Segment 22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 22-23</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 23-24</translation>
     </message>
     <message>
         <source>Segment 24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 24-25</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 35-36</translation>
     </message>
     <message>
         <source>Segment 34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 34-35</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 33-34</translation>
     </message>
     <message>
         <source>Segment 32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 32-33</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 31-32</translation>
     </message>
     <message>
         <source>Segment 41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 41-31</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 41-42</translation>
     </message>
     <message>
         <source>Segment 42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 42-43</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 43-44</translation>
     </message>
     <message>
         <source>Segment 44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 44-45</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 45-46</translation>
     </message>
     <message>
         <source>current measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>medición actual</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el PDF del análisis como</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>the file cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede sustituir el archivo</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>The report %1 was not written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe %1 no se escribió: %2.</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia maxilar</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia mandibular</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>S3</source>
-        <translation type="unfinished"></translation>
+        <translation>S3</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>S4</source>
-        <translation type="unfinished"></translation>
+        <translation>S4</translation>
     </message>
     <message>
         <source>S5</source>
-        <translation type="unfinished"></translation>
+        <translation>S5</translation>
     </message>
     <message>
         <source>S6</source>
-        <translation type="unfinished"></translation>
+        <translation>S6</translation>
     </message>
     <message>
         <source>Arch discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia de la arcada</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[grados]</translation>
     </message>
     <message>
         <source>Transpalatinal width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura transpalatina</translation>
     </message>
     <message>
         <source>Transverse Discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia transversal</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>One Six rotation against Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del 16 respecto al 23</translation>
     </message>
     <message>
         <source>Two Six rotation against One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del 26 respecto al 13</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento (33-34)</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento superior derecho</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento superior anterior</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento superior izquierdo</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento inferior derecho</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento inferior anterior</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento inferior izquierdo</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión bucal derecha</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea media</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión bucal izquierda</translation>
     </message>
     <message>
         <source>angle</source>
-        <translation type="unfinished"></translation>
+        <translation>ángulo</translation>
     </message>
     <message>
         <source> [°]</source>
-        <translation type="unfinished"></translation>
+        <translation> [°]</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo eje</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje desde la cuadrícula</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>From analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el análisis</translation>
     </message>
     <message>
         <source>Measured index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice medido [%]</translation>
     </message>
     <message>
         <source>Expected index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice esperado [%]</translation>
     </message>
     <message>
         <source>Excess (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceso (+)</translation>
     </message>
     <message>
         <source>Lack (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta (-)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del análisis</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación semiautomática</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación manual</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentación automática no es posible para este modelo.
+Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el modo de segmentación.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dientes están recortados.
+ Vaya a «Segmentación de dientes» para añadir los conos.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La segmentación de los dientes ha terminado!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Movement thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales de movimiento</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> Aceptar </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Cancelar </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Restablecer valores predeterminados </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Del sistema operativo</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de las imágenes añadidas (en píxeles)</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>No recortar las imágenes</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicar a las radiografías</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de descripción de los dientes:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre ojos en modo estéreo (en mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo del rojo en modo estéreo</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo del cian en modo estéreo</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación inicial de las vistas sagitales (en grados)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de desplazamiento en modo tras posicionamiento</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir solo una copia de la aplicación en ejecución</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar regla</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sistema de coordenadas</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mediciones y análisis a un archivo XML</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la exportación de las estadísticas de oclusión a un archivo XML</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los planos al final de las mediciones</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear los segmentos del índice PAR a partir de las mediciones de los dientes</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar modelos brillantes</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consejos</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer widget personalizado al inicio</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar modo de widget personalizado</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar modo de pestañas</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre la nueva versión al inicio</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de los incisivos</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso único de rotación (en grados)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso único de traslación (en mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador del movimiento de tejidos blandos</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del plano de medición</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia del plano de medición</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del punto de medición</translation>
     </message>
     <message>
         <source>Gizmos handle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de los tiradores del manipulador</translation>
     </message>
     <message>
         <source>Custom gizmos design enabled?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Diseño personalizado del manipulador activado?</translation>
     </message>
     <message>
         <source>Gizmos line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de línea del manipulador</translation>
     </message>
     <message>
         <source>Gizmos line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea del manipulador</translation>
     </message>
     <message>
         <source>Gizmos arrowhead length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la punta de flecha del manipulador</translation>
     </message>
     <message>
         <source>Gizmos arrowhead width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de la punta de flecha del manipulador</translation>
     </message>
     <message>
         <source>Force unit description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la unidad de fuerza:</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir siempre los modelos desde la siguiente ruta</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Seleccionar  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la dirección de actualización</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>Ostrzezenie</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar la configuración, reinicie la aplicación</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la cuadrícula</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada maxilar</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de la arcada maxilar</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada mandibular</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de la arcada mandibular</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición activa</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de simetría</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría maxilar izquierda</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría maxilar derecha</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría mandibular izquierda</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría mandibular derecha</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano horizontal</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano horizontal activo</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano sagital</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano sagital activo</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano frontal</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano frontal activo</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del contorno del diente</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contornos de dientes no terminados</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contornos de los dientes</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje del diente</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada maxilar 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada mandibular 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de la arcada 3D 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de la arcada 3D 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco de brackets amarillo</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco de brackets azul</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco de brackets rojo</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de presión</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros elementos</translation>
     </message>
     <message>
         <source>Basic model</source>
         <extracomment>Basic model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelo base</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Encía</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del plano</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano ZX</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula al inicio</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera etiqueta adicional de imagen</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda etiqueta adicional de imagen</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera etiqueta adicional de imagen</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarta etiqueta adicional de imagen</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta etiqueta adicional de imagen</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta etiqueta</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir icono</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Root Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento radicular</translation>
     </message>
     <message>
         <source>A-P Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento anteroposterior</translation>
     </message>
     <message>
         <source>Incisors and canines</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivos y caninos</translation>
     </message>
     <message>
         <source>Intrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de intrusión</translation>
     </message>
     <message>
         <source>Intrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrusión crítica</translation>
     </message>
     <message>
         <source>Extrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de extrusión</translation>
     </message>
     <message>
         <source>Extrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusión crítica</translation>
     </message>
     <message>
         <source>Premolars and molars (Extrusion/Intrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premolares y molares (extrusión/intrusión)</translation>
     </message>
     <message>
         <source>Upper central incisors and lower incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivos centrales superiores e incisivos inferiores</translation>
     </message>
     <message>
         <source>Canines and premolars</source>
-        <translation type="unfinished"></translation>
+        <translation>Caninos y premolares</translation>
     </message>
     <message>
         <source>Upper lateral incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivos laterales superiores</translation>
     </message>
     <message>
         <source>Molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Molares</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el icono de la etiqueta</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo. Formato no reconocido.</translation>
     </message>
     <message>
         <source>The icon could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el icono en %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArchesTabWidget</name>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets sobre el arco</translation>
     </message>
     <message>
         <source>Show arches in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arcos en el ámbito global</translation>
     </message>
     <message>
         <source>Position maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionar el arco maxilar</translation>
     </message>
     <message>
         <source>Position mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionar el arco mandibular</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Arch type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arco</translation>
     </message>
     <message>
         <source>Lock manual changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear cambios manuales</translation>
     </message>
     <message>
         <source>Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte</translation>
     </message>
     <message>
         <source>begin</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de arcada</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>From measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde las mediciones</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura 6-6</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Bolton measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de Bolton</translation>
     </message>
     <message>
         <source>Show Bolton measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la medición de Bolton</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del punto medio</translation>
     </message>
     <message>
         <source>Display numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar números</translation>
     </message>
     <message>
         <source>Display measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mediciones</translation>
     </message>
     <message>
         <source>Display nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar nada</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(NO DEFINIDO)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular oclusión</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación del articulador virtual</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusión</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor de los cóndilos</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor del cóndilo derecho</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor del cóndilo izquierdo</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen con articulador</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>grados</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AssignToothDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición del attachment</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del attachment</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebajado</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tipo</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir forma</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tamaño</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestibular</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingual</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir movimiento libre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AutoSetupTabWidget</name>
     <message>
         <source>Create Walla Ridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear la cresta WALA</translation>
     </message>
     <message>
         <source>AutoSetup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up automático</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Advertencia!</translation>
     </message>
     <message>
         <source>The automatic set-up needs both jaws.</source>
-        <translation type="unfinished"></translation>
+        <translation>El set-up automático necesita ambas arcadas.</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el juego de brackets...</translation>
     </message>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dientes inferiores no ofrecen ninguna cresta sobre la que colocarlos.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición del bracket</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del bracket</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar en sentido horario</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar en sentido antihorario</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Move step [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de movimiento [mm]</translation>
     </message>
     <message>
         <source>Rotate step [angles]</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de rotación [grados]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketsTabWidget</name>
     <message>
         <source>Point alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de alineación de puntos</translation>
     </message>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar biblioteca</translation>
     </message>
     <message>
         <source>Turn off alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el modo de alineación</translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar XML de brackets como</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el archivo</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket usado en este caso:</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar brackets para:</translation>
     </message>
     <message>
         <source>From XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde XML</translation>
     </message>
     <message>
         <source>From lib</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la biblioteca</translation>
     </message>
     <message>
         <source>Keep present</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener los actuales</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Load brackets XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar XML de brackets</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular aceptación</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinado desactivado</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinado activado</translation>
     </message>
     <message>
         <source>current bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>bracket actual</translation>
     </message>
     <message>
         <source>Brackets settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de brackets</translation>
     </message>
     <message>
         <source>Apply brackets for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar brackets a todos los dientes</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración general</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar bracket</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque:</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de angulación:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de catálogo:</translation>
     </message>
     <message>
         <source>Distance to previous: </source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al anterior: </translation>
     </message>
     <message>
         <source>Slot play: </source>
-        <translation type="unfinished"></translation>
+        <translation>Juego en la ranura: </translation>
     </message>
     <message>
         <source>Reset bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer bracket</translation>
     </message>
     <message>
         <source>Selected set to apply: </source>
-        <translation type="unfinished"></translation>
+        <translation>Juego seleccionado para aplicar: </translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el juego seleccionado</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets sobre el arco</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar stripping de todos los dientes</translation>
     </message>
     <message>
         <source>Check collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar colisiones entre dientes</translation>
     </message>
     <message>
         <source>Arrangement of teeth on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de los dientes sobre el arco</translation>
     </message>
     <message>
         <source>Copy position from another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar posición de otro modelo</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación automática del modelo</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje azul</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje amarillo</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje rojo</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar XML</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de brackets usados</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Advertencia!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas de brackets no están instaladas. Por este motivo IPA no funcionará.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dientes no tienen mediciones. Por este motivo IPA no funcionará.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando colisiones entre dientes</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden colocar brackets sobre los arcos porque estos arcos no tienen permiso</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden colocar brackets sobre el arco superior porque este arco no tiene permiso</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden colocar brackets sobre el arco inferior porque este arco no tiene permiso</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden colocar brackets sobre el arco</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar desde:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets maxilares 1-5:</translation>
     </message>
     <message>
         <source>Maxilla 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets maxilares 6-7:</translation>
     </message>
     <message>
         <source>Mandible 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets mandibulares 1-5:</translation>
     </message>
     <message>
         <source>Mandible 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets mandibulares 6-7:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la cefalometría</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryTabWidget</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometría</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede terminar. No se han marcado todos los puntos</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen cefalométrica no está definida</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea añadir la imagen de resultados?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la imagen:</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre completo del paciente</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de modelo</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultado</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Can not write the result file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de resultados %1</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de resultados</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea abrir el archivo de resultados?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe quirúrgico de cefalometría</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>grados</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>Start from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar desde el principio</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer ajustes</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto siguiente</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto anterior</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen de ayuda</translation>
     </message>
     <message>
         <source>Show cephalometry point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombre del punto cefalométrico</translation>
     </message>
     <message>
         <source>Move along line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a lo largo de la línea</translation>
     </message>
     <message>
         <source>Adjustments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Point size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del punto:</translation>
     </message>
     <message>
         <source>Label text size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto de las etiquetas:</translation>
     </message>
     <message>
         <source>Compare to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con:</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con:</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Cephalometry wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de cefalometría</translation>
     </message>
     <message>
         <source>Compare cephalometries</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar cefalometrías</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirugía</translation>
     </message>
     <message>
         <source>Add new cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva cefalometría</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cefalometría</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar tejidos blandos</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tejidos blandos</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar puntos</translation>
     </message>
     <message>
         <source>Show lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar líneas</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tejidos blandos</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar valores</translation>
     </message>
     <message>
         <source>Add help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea de ayuda</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la línea</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la cefalometría</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer una cefalometría sin una imagen cefalométrica establecida.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea calibrar la imagen? Sin calibración, los resultados lineales del análisis no estarán disponibles</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribir la cefalometría existente realizada sobre esta imagen?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el archivo de cefalometría</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la cefalometría: archivo XML no válido</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [sin fecha]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los puntos</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen de ayuda</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de puntos:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto anterior</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto siguiente</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg)</translation>
     </message>
     <message>
         <source>Can not read the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar XML de cefalometría como</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>Saving cephalometry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la cefalometría</translation>
     </message>
     <message>
         <source>Can not save cephalometry file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo de cefalometría %1: %2</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la función</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor estándar</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del ángulo recto</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir función</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar función</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la función seleccionada</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir punto</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir línea</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir función</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir la función</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la función está vacío</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo de la función está vacío</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la función ya existe</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo de la función ya existe</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La desviación de la función está mal definida. Debe ser un número distinto de 0</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido el tipo de función</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Los argumentos de la función no pueden ser iguales</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han elegido los argumentos de la función</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la función</translation>
     </message>
     <message>
         <source>Function can not sum itself</source>
-        <translation type="unfinished"></translation>
+        <translation>La función no puede sumarse a sí misma</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar función como nueva</translation>
     </message>
     <message>
         <source>Removing function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar la función</translation>
     </message>
     <message>
         <source>Function is use in sum of functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La función se usa en una suma de funciones!</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la línea:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicular al primer punto</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>No terminar la línea en el primer punto</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicular al segundo punto</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>No terminar la línea en el segundo punto</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralela a X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralela a Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar esta línea</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar línea</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la línea seleccionada</translation>
     </message>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el primer punto</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el segundo punto</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir la línea</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los puntos de la línea</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos seleccionados de la línea deben ser distintos</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la línea está vacío</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo de la línea está vacío</translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar línea como nueva</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo de la línea ya existe</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una línea con estos puntos : </translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la línea ya existe</translation>
     </message>
     <message>
         <source>Removing line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar la línea</translation>
     </message>
     <message>
         <source>Line is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La línea se usa en una función!</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del punto</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar el punto sobre la línea</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto medio</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de líneas</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar punto</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar este punto</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar punto</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el punto seleccionado</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto que proyectar</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la línea de proyección</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto que rotar</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto central</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir el punto</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto está vacío</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo del punto está vacío</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto ya existe</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo del punto ya existe</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el centro de rotación</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto que rotar</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la línea de proyección</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el punto que proyectar</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el primer punto del punto medio</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el segundo punto del punto medio</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la primera línea de intersección</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la segunda línea de intersección</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas no pueden ser iguales</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar punto como nuevo</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el punto</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El punto se usa en una función!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir los modelos para la superposición</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer modelo</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo modelo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ClientAccountDialog</name>
     <message>
         <source>Client Account Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la cuenta del cliente</translation>
     </message>
     <message>
         <source>Surgeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirujano</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Select Jaw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el tipo de arcada</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada superior</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada inferior</translation>
     </message>
     <message>
         <source>Verification of Dicom Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación de la información DICOM</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido del paciente</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Name - Displayed in the Shell of Shared People</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre - mostrado en la interfaz de personas compartidas</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ContourTabWidget</name>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar a definir contornos seleccione un diente en la pestaña de contornos.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar el eje del diente seleccione un diente en la pestaña de contornos.
+Después recorte los dientes.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar el eje del diente seleccione un diente en la pestaña de contornos.
+Después añada los conos.</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el diente portador</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineadores</translation>
     </message>
     <message>
         <source>These teeth have no measured brackets; their aligner positions follow their own box:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos dientes no tienen brackets medidos; sus posiciones en los alineadores siguen su propia caja:
+%1</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo (*.stl)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron objetos</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Todos los contornos están aceptados!</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno ya creado</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija al menos 4 puntos</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Elija más puntos.
+¡La creación del contorno ha fallado! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Todos los contornos están listos!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree al menos 1 contorno</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No será posible definir otros contornos cuando acepte los contornos existentes!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda de contornos no es posible para este modelo.
+Pruebe el modo manual.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La búsqueda de contornos ha terminado!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La segmentación de los dientes está lista!</translation>
     </message>
     <message>
         <source>Arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada 3D</translation>
     </message>
     <message>
         <source>Check collisions after move</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar colisiones tras el movimiento</translation>
     </message>
     <message>
         <source>Recalculate collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular colisiones</translation>
     </message>
     <message>
         <source>Move points on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los puntos sobre el plano</translation>
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomecánica</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear la vista con el plano</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejidos blandos</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>[FRONT] Front-back range</source>
-        <translation type="unfinished"></translation>
+        <translation>[FRENTE] Rango anteroposterior</translation>
     </message>
     <message>
         <source>[SIDE] Mesial-distal range</source>
-        <translation type="unfinished"></translation>
+        <translation>[LADO] Rango mesiodistal</translation>
     </message>
     <message>
         <source>[DEPTH] range</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROFUNDIDAD] Rango</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado : </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedia</translation>
     </message>
     <message>
         <source>Change layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la disposición</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar disposición</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de dientes</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado : NINGUNO</translation>
     </message>
     <message>
         <source>Step 0: Choose segmentation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 0: elegir el método de segmentación</translation>
     </message>
     <message>
         <source>Step 1: Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1: elegir puntos en los dientes superiores</translation>
     </message>
     <message>
         <source>Step 2: Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2: elegir puntos en los dientes inferiores</translation>
     </message>
     <message>
         <source>Step 3: Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3: comprobar los contornos de los dientes superiores</translation>
     </message>
     <message>
         <source>Step 4: Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 4: comprobar los contornos de los dientes inferiores</translation>
     </message>
     <message>
         <source>Step 5: Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 5: comprobar los conos de los dientes superiores</translation>
     </message>
     <message>
         <source>Step 6: Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 6: comprobar los conos de los dientes inferiores</translation>
     </message>
     <message>
         <source>Step 7: Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 7: finalizar</translation>
     </message>
     <message>
         <source> - Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Elegir puntos en los dientes superiores</translation>
     </message>
     <message>
         <source> - Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Elegir puntos en los dientes inferiores</translation>
     </message>
     <message>
         <source> - Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Comprobar los contornos de los dientes superiores</translation>
     </message>
     <message>
         <source> - Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Comprobar los contornos de los dientes inferiores</translation>
     </message>
     <message>
         <source> - Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Comprobar los conos de los dientes superiores</translation>
     </message>
     <message>
         <source> - Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Comprobar los conos de los dientes inferiores</translation>
     </message>
     <message>
         <source> - Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation> - Finalizar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Smile simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de la sonrisa</translation>
     </message>
     <message>
         <source>Picture rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación de la imagen</translation>
     </message>
     <message>
         <source>Picture transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de la imagen</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación</translation>
     </message>
     <message>
         <source>Defining teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición de los contornos de los dientes</translation>
     </message>
     <message>
         <source>Clip teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar dientes</translation>
     </message>
     <message>
         <source>Add cones</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conos</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de dientes</translation>
     </message>
     <message>
         <source>Change teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los contornos de los dientes</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos vecinos que mover</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del cono</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del cono</translation>
     </message>
     <message>
         <source>Select tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar diente:</translation>
     </message>
     <message>
         <source>current tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>diente actual </translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear contorno</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar contorno</translation>
     </message>
     <message>
         <source>Accept all contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar todos los contornos</translation>
     </message>
     <message>
         <source>Aligner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineador</translation>
     </message>
     <message>
         <source>Layout 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición 1</translation>
     </message>
     <message>
         <source>Layout 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición 2</translation>
     </message>
     <message>
         <source>Create layout from brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear disposición desde los brackets sobre el arco</translation>
     </message>
     <message>
         <source>Add intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir posición intermedia</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <source>Min deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación mín.</translation>
     </message>
     <message>
         <source>Max deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación máx.</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Calculate teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular distancias de los dientes</translation>
     </message>
     <message>
         <source>Max move per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento máx. por etapa</translation>
     </message>
     <message>
         <source>Max rotation per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación máx. por etapa</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcada superior</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcada inferior</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Upload setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir set-up</translation>
     </message>
     <message>
         <source>Upload model to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el modelo al servidor</translation>
     </message>
     <message>
         <source>Create layout from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear disposición desde la arcada 3D</translation>
     </message>
     <message>
         <source>Create layout from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear disposición desde la arcada</translation>
     </message>
     <message>
         <source>Calculate tooth position from</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la posición del diente a partir de</translation>
     </message>
     <message>
         <source>measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>mediciones</translation>
     </message>
     <message>
         <source>long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje largo</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir attachment</translation>
     </message>
     <message>
         <source>Screw movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento helicoidal</translation>
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar plano de rotación</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arcada 3D</translation>
     </message>
     <message>
         <source>Show 3D arch in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arcada 3D en el ámbito global</translation>
     </message>
     <message>
         <source>Simulate soft tissue movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Simular el movimiento de tejidos blandos</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar stripping de todos los dientes</translation>
     </message>
     <message>
         <source>Superimpose model</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer modelo</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición final</translation>
     </message>
     <message>
         <source>Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar imagen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la izquierda</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la derecha</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover hacia delante</translation>
     </message>
     <message>
         <source>Move backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover hacia atrás</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Tilt picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinar imagen</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar encías</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arcos</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets sobre los arcos</translation>
     </message>
     <message>
         <source>Show only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo el diente seleccionado</translation>
     </message>
     <message>
         <source>Show occlusal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar plano oclusal</translation>
     </message>
     <message>
         <source>Show tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos de los dientes</translation>
     </message>
     <message>
         <source>Automatically update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la oclusión automáticamente</translation>
     </message>
     <message>
         <source>Set center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer centro de resistencia</translation>
     </message>
     <message>
         <source>Move COR vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el vector del centro de resistencia</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar colisiones</translation>
     </message>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar dientes</translation>
     </message>
     <message>
         <source>Disable attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar attachments</translation>
     </message>
     <message>
         <source>Disable points of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar puntos de presión</translation>
     </message>
     <message>
         <source>Disable other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar otros elementos</translation>
     </message>
     <message>
         <source>Restrict movement to bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar el movimiento al hueso</translation>
     </message>
     <message>
         <source>Rename layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar disposición</translation>
     </message>
     <message>
         <source>Remove layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar disposición</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada superior</translation>
     </message>
     <message>
         <source>step</source>
-        <translation type="unfinished"></translation>
+        <translation>etapa</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada inferior</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición del set-up</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Please calibrate picture first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre primero la imagen.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para colocar un punto. Clic izquierdo sobre el punto y arrastrar para moverlo.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar y alejar con la rueda del ratón</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer puntos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcada superior : </translation>
     </message>
     <message>
         <source> steps</source>
-        <translation type="unfinished"></translation>
+        <translation> etapas</translation>
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcada inferior : </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contornos</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina al menos un contorno</translation>
     </message>
     <message>
         <source>Contour creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La creación del contorno ha fallado</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando las distancias del set-up</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La segmentación de los dientes ha fallado!</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo maxilar</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda mandíbula</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
     <message>
         <source>Upper palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Paladar superior</translation>
     </message>
     <message>
         <source>Upper 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior 3-3</translation>
     </message>
     <message>
         <source>Upper 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior 6-6</translation>
     </message>
     <message>
         <source>Lower palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Paladar inferior</translation>
     </message>
     <message>
         <source>Lower 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior 3-3</translation>
     </message>
     <message>
         <source>Lower 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior 6-6</translation>
     </message>
     <message>
         <source>Upper reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia superior</translation>
     </message>
     <message>
         <source>Lower reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia inferior</translation>
     </message>
     <message>
         <source>Arch length upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la arcada superior</translation>
     </message>
     <message>
         <source>Arch length lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la arcada inferior</translation>
     </message>
     <message>
         <source>Width upper 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura superior 6+6</translation>
     </message>
     <message>
         <source>Width upper 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura superior 3+3</translation>
     </message>
     <message>
         <source>Upper length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud superior</translation>
     </message>
     <message>
         <source>Width lower 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura inferior 6+6</translation>
     </message>
     <message>
         <source>Width lower 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura inferior 3+3</translation>
     </message>
     <message>
         <source>Lower length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud inferior</translation>
     </message>
     <message>
         <source>S1:BEFORE</source>
-        <translation type="unfinished"></translation>
+        <translation>S1:ANTES</translation>
     </message>
     <message>
         <source>S2:AFTER</source>
-        <translation type="unfinished"></translation>
+        <translation>S2:DESPUÉS</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DIF</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes fantasma</translation>
     </message>
     <message>
         <source>Set as value before setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como valor antes del set-up</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir diente fantasma</translation>
     </message>
     <message>
         <source>Choose phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir diente fantasma</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CustomViewPaneMenu</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer imagen</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer nota</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la nota más reciente</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la nota más antigua</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer modelo</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir nota</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutPreviewWindow</name>
     <message>
         <source>Cut preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del corte</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutTeethFloatingWindow</name>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar dientes</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusWidget</name>
     <message>
         <source>Patient status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del paciente</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DICOMWidget</name>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear vista panorámica</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar punto</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto antes</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto después</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los puntos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Set panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer curva panorámica</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gr.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva panorámica</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida cruzada</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida abierta</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida cruzada anterior/posterior</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida abierta anterior</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes temporales presentes</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción ectópica</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes supernumerarios</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción dental retrasada</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Anquilosis de molares temporales</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposición</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo primario de erupción</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento dental traumático</translation>
     </message>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico realizado por:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el paciente ha terminado el crecimiento</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteroposterior</translation>
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase II, div. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase II, div. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>esquelética</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dental</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asimetría esquelética</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asimetría dental</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta de dientes permanentes</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Apiñamiento</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DoctorInterviewWizard</name>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Habla</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla correcta</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla incorrecta</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Proporciones faciales</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrectas</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sonrisa gingival</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Al sonreír, ¿el labio cubre en exceso los incisivos superiores?</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Corredores bucales negros</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rango de movimiento mandibular</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de la norma</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Proporciones de los dientes</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Arquitectura gingival</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Encía correcta</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Encía incorrecta</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Higiene oral</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - mala</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - buena</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. ¿Se necesita una higiene profesional?</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Tratamiento médico necesario</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitis</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodontitis</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. ¿Otras observaciones?</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploración clínica</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Al sonreír</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Higiene profesional</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Inflamaciones</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Otras observaciones</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Radiografía</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Inflamación</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopantomografía</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telerradiografía</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiografía dental</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Articulaciones temporomandibulares</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>En cierre</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>En apertura</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomografía volumétrica</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de fresado</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>He creado la curva panorámica</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del paciente</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantes maxilares</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideTabWidget</name>
     <message>
         <source>Pick drill guide region points</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir los puntos de la zona de la guía de fresado</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear guía de fresado</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir dirección</translation>
     </message>
     <message>
         <source>Add sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir casquillos</translation>
     </message>
     <message>
         <source>Fill the entire drill guide region</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar toda la zona de la guía de fresado</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de la herramienta</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura hasta el tope</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar implantes</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pilares</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar insertos</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar casquillos</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos observado que:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nervios no están creados</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nervios están ocultos</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Los implantes están ocultos</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea crear la guía de fresado de todos modos?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando las zonas de seguridad</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la distancia entre</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un problema al crear algunas partes de la guía de fresado</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la guía de fresado</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista - SOLO LECTURA</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la entrevista:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cefalometría</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cliente</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la carpeta principal</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOQUEADO para el cliente</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado al cliente para revisión</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado por el cliente</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptado por el cliente</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear archivo de modelo</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear y descargar archivo de modelo</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear el archivo de modelo seleccionado</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este archivo</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de carpeta</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo como</translation>
     </message>
     <message>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1» del servidor?</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir modelo</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea abrir el modelo descargado?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FilterTabWidget</name>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Threshold values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de umbral</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear objeto 3D</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <source>Very high (3D printer only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta (solo impresora 3D)</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejidos blandos</translation>
     </message>
     <message>
         <source>Bones</source>
-        <translation type="unfinished"></translation>
+        <translation>Huesos</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear máscara</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear máscara vacía</translation>
     </message>
     <message>
         <source>Add mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto de máscara</translation>
     </message>
     <message>
         <source>Remove mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar punto de máscara</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la máscara</translation>
     </message>
     <message>
         <source>Change mask color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color de la máscara</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar máscara</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el objeto 3D</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente. ¿Desea borrar el historial de deshacer e intentarlo de nuevo?</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente. Pruebe con ajustes de menor calidad.</translation>
     </message>
     <message>
         <source>Creating the 3D object failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La creación del objeto 3D ha fallado.</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Rango del volumen </translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de mejor oclusión</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la mejor oclusión para el objeto</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar rotación en los cálculos</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar traslación en los cálculos</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación sobre el eje X</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación en el eje X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación sobre el eje Y</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación en el eje Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación sobre el eje Z</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación en el eje Z</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del paso (grados)</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del paso (mm)</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de cálculo necesarios: %1 </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GLWidget</name>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer modelo</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer nota</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir nota</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer distancia mínima del diente</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer stripping distal del diente (-)</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer stripping mesial del diente (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>CTRL - translate</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL - traslación</translation>
     </message>
     <message>
         <source>SHIFT - rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT - rotación</translation>
     </message>
     <message>
         <source>CTRL + SHIFT - rotation around long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + SHIFT - rotación alrededor del eje largo</translation>
     </message>
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT + RUEDA - movimiento lento</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del plano ZX</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardialListDialog</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de identificación nacional</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de documento</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de documento</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>Edit guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tutor</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo tutor</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar salida</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea salir sin guardar?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardianFormDialog</name>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de identificación nacional: </translation>
     </message>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de identidad</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de conducir</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaporte</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de documento: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tipo?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de documento: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar formulario</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene los campos obligatorios</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de correo electrónico</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico es incorrecto. Compruébelo e introdúzcalo de nuevo</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo vacío</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea añadir el tutor sin correo electrónico?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuideTabWidget</name>
     <message>
         <source>1. Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Importar archivos DICOM</translation>
     </message>
     <message>
         <source>2. Bone filters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Filtros óseos</translation>
     </message>
     <message>
         <source>3. Global coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sistema de coordenadas global</translation>
     </message>
     <message>
         <source>4. Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Modelo Zelk</translation>
     </message>
     <message>
         <source>5. Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Superposición</translation>
     </message>
     <message>
         <source>6. Create 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Crear objetos 3D</translation>
     </message>
     <message>
         <source>7. Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Cirugía</translation>
     </message>
     <message>
         <source>8. Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Movimientos</translation>
     </message>
     <message>
         <source>9. Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Férula quirúrgica</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos DICOM</translation>
     </message>
     <message>
         <source>Open Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir modelo Zelk</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar zócalos</translation>
     </message>
     <message>
         <source>Remove invisible (cut) objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objetos invisibles (cortados)</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar maxilar</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mandíbula</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir objeto</translation>
     </message>
     <message>
         <source>Oclussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::HowAddNewModelDialog</name>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir solo el modelo 3D</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirlo a otro modelo</translation>
     </message>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo añadir un nuevo modelo?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageChoiceWindow</name>
     <message>
         <source>Choose picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar grosor</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Show density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valor de densidad</translation>
     </message>
     <message>
         <source>Set sharpen factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer factor de nitidez</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantReplaceDialog</name>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir implante</translation>
     </message>
     <message>
         <source>Repalce with</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir por</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Creador de implantes</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilar</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserto</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las capas</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa del implante</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de segmentos</translation>
     </message>
     <message>
         <source>Bone level offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del nivel óseo</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de la capa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del fabricante.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la línea.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del implante.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El implante «%1 - %2 - %3» ya está en la biblioteca de implantes!
+Cambie el nombre del implante.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El implante debe tener al menos un segmento.
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[grados]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo del implante</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura total</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de implantes</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserto</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilar</translation>
     </message>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo implante</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar implante</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar implante</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar biblioteca</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar implante</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir wax-up</translation>
     </message>
     <message>
         <source>The implants library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la biblioteca de implantes.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el implante seleccionado?</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca de implantes</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Exportar solo los implantes seleccionados [Sí] o todos los implantes [No]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de implantes (*.il)</translation>
     </message>
     <message>
         <source>The implants library could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la biblioteca de implantes en %1.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación completada correctamente</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1 implantes. Omitidos %2 implantes. Sobrescritos %3 implantes.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de implantes (*.il);;Biblioteca de implantes (*.xml)</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar la biblioteca</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de implantes</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 implantes listos para importar</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1 implantes. Omitidos %2 implantes. Sobrescritos %3 implantes.
+No se pudieron importar %4 de %5 archivos: %6</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsTabWidget</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueado</translation>
     </message>
     <message>
         <source>THIS DATA IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY WARRANTIES AS TO PERFORMANCE, ACCURACY OR MERCHANTABILITY. STATEMENTS WHICH THE SELLER&apos;S SALESPERSONS MAY HAVE MADE ABOUT THE DATA DO NOT CONSTITUTE WARRANTIES AND SHALL NOT BE RELIED ON BY THE USER IN DECIDING WHETHER TO USE THE DATA.
 
 THIS DATA IS PROVIDED WITHOUT ANY EXPRESSED OR IMPLIED WARRANTIES WHATSOEVER. BECAUSE OF THE DIVERSITY OF CONDITIONS AND HARDWARE UNDER WHICH THE DATA MAY BE USED, NO WARRANTY OF FITNESS FOR A PARTICULAR PURPOSE IS OFFERED. THE USER IS ADVISED TO TEST THE DATA THOROUGHLY BEFORE RELYING ON IT. THE USER ACCEPTS THE DATA &quot;WITH ALL ITS FAULTS&quot;. THE USER MUST ASSUME THE ENTIRE RISK OF USING THE PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTOS DATOS SE PROPORCIONAN «TAL CUAL» Y SIN NINGUNA GARANTÍA DE RENDIMIENTO, PRECISIÓN O COMERCIABILIDAD. LAS DECLARACIONES QUE LOS VENDEDORES HAYAN PODIDO HACER SOBRE LOS DATOS NO CONSTITUYEN GARANTÍAS Y EL USUARIO NO DEBE CONFIAR EN ELLAS AL DECIDIR SI UTILIZA LOS DATOS.
+
+ESTOS DATOS SE PROPORCIONAN SIN NINGUNA GARANTÍA EXPRESA O IMPLÍCITA. DEBIDO A LA DIVERSIDAD DE CONDICIONES Y DE EQUIPOS CON LOS QUE PUEDEN USARSE LOS DATOS, NO SE OFRECE NINGUNA GARANTÍA DE IDONEIDAD PARA UN FIN DETERMINADO. SE ACONSEJA AL USUARIO PROBAR LOS DATOS A FONDO ANTES DE CONFIAR EN ELLOS. EL USUARIO ACEPTA LOS DATOS «CON TODOS SUS DEFECTOS». EL USUARIO ASUME TODO EL RIESGO DEL USO DEL PROGRAMA</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar implantes</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pilares</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar insertos</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar casquillos</translation>
     </message>
     <message>
         <source>Show implants safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar zonas de seguridad de los implantes</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede alinear el pilar seleccionado: el ángulo del segmento superior sería demasiado amplio</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de implantes</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los implantes ya están bloqueados!</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilar</translation>
     </message>
     <message>
         <source>Gingival</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingival</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan body</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar scan bodies</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La generación del implante ha fallado!</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar implante a la biblioteca</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un implante con ese nombre. ¿Sobrescribir?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar inserto como</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>inserto.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar casquillo como</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>casquillo.stlx</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Can&apos;t export implant</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar el implante</translation>
     </message>
     <message>
         <source>There is no %1 in implant</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay %1 en el implante</translation>
     </message>
     <message>
         <source>insert</source>
-        <translation type="unfinished"></translation>
+        <translation>inserto</translation>
     </message>
     <message>
         <source>sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>casquillo</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el archivo</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida de archivo</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto exportado. No apague el ordenador antes de que aparezca el siguiente mensaje.
+Compruebe su buzón en la próxima hora</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de scan bodies</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 scan bodies listos para importar</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar los scan bodies</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1 scan bodies.
+Omitidos %2 scan bodies.
+Sobrescritos %3 scan bodies.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de importación de la biblioteca de implantes</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir biblioteca (eliminar la biblioteca actual e importar la nueva)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la biblioteca (sobrescribir los implantes existentes)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la biblioteca (omitir los implantes existentes)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de importación de la biblioteca de scan bodies</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir biblioteca (eliminar la biblioteca actual e importar la nueva)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la biblioteca (sobrescribir los scan bodies existentes)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la biblioteca (omitir los scan bodies existentes)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewTabWidget</name>
     <message>
         <source>Create interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear entrevista</translation>
     </message>
     <message>
         <source>Edit interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar entrevista</translation>
     </message>
     <message>
         <source>Delete interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar entrevista</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista médica</translation>
     </message>
     <message>
         <source>Edit clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar exploración clínica</translation>
     </message>
     <message>
         <source>Print clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir exploración clínica</translation>
     </message>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de tratamiento</translation>
     </message>
     <message>
         <source>Edit treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar plan de tratamiento</translation>
     </message>
     <message>
         <source>Print treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir plan de tratamiento</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Edit diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar diagnóstico</translation>
     </message>
     <message>
         <source>Start selected interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la entrevista seleccionada</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevistas</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploración clínica</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificación</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes de tratamiento</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva entrevista</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>A taken interview is kept with the study and cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entrevista realizada se conserva con el estudio y no se puede eliminar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la entrevista:</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta modelo</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir pregunta</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar pregunta</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pregunta</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar pregunta como nueva</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir la pregunta</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta está vacía</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la pregunta</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de creación</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre está vacío</translation>
     </message>
     <message>
         <source>Interview exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrevista existe</translation>
     </message>
     <message>
         <source>An interview named &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una entrevista llamada «%1». ¿Sustituirla?</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LockStudyDialog</name>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear la información del estudio</translation>
     </message>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado con contraseña</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de la sesión actual</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos de implantes</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos de objetos</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación de objetos</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición del programa macro</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la medición macro</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición macro</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medición</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a punto</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición del resalte</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de la sobremordida</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MeasurementsTabWidget</name>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa macro</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva macro</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la macro:</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar macro</translation>
     </message>
     <message>
         <source>No macro programs could be read from the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ningún programa macro del archivo %1.</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar macro</translation>
     </message>
     <message>
         <source>The macro program could not be written to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el programa macro en el archivo %1.</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano horizontal</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano sagital</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano frontal</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección por el plano actual</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sección</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer sección</translation>
     </message>
     <message>
         <source>Add grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir planos de cuadrícula</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar brackets</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a punto</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de segmento</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición punto a plano</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición plano a plano</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de la oclusión</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de punto de referencia</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición del área del segmento</translation>
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir guía</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar plano</translation>
     </message>
     <message>
         <source>Remove all visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los planos visibles</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientar la vista al plano</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar medición</translation>
     </message>
     <message>
         <source>Enable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la adición de nuevos puntos</translation>
     </message>
     <message>
         <source>Disable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la adición de nuevos puntos</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sección</translation>
     </message>
     <message>
         <source>Remove all visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las mediciones visibles</translation>
     </message>
     <message>
         <source>Change the projection of the selected measurement to a plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la proyección de la medición seleccionada a un plano</translation>
     </message>
     <message>
         <source>Project all measurements onto the plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar todas las mediciones sobre el plano</translation>
     </message>
     <message>
         <source>Do not display any measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar mediciones sobre el plano</translation>
     </message>
     <message>
         <source>Change guide name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la guía</translation>
     </message>
     <message>
         <source>Remove guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar guía</translation>
     </message>
     <message>
         <source>Remove all visible guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las guías visibles</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir macro</translation>
     </message>
     <message>
         <source>Add macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir medición macro</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar macro</translation>
     </message>
     <message>
         <source>Do macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizar medición macro</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre y tipo</translation>
     </message>
     <message>
         <source>Update macro measurement position</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la posición de la medición macro</translation>
     </message>
     <message>
         <source>Clear macro measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los puntos de la medición macro</translation>
     </message>
     <message>
         <source>Remove macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar medición macro</translation>
     </message>
     <message>
         <source>Measurements and planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones y planos</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MenageModelWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar seleccionados</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar modelos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Advertencia!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación eliminará todas las notas y fotos. ¿Desea continuar?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MessageWidget</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de comprobación no encontrada</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la suma de comprobación</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del modelo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de modificaciones</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma digital</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo es original</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ha sido modificado</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MotionTabWidget</name>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar biblioteca</translation>
     </message>
     <message>
         <source>current MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar actual</translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el juego seleccionado</translation>
     </message>
     <message>
         <source>Apply MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar MotionBar</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde</translation>
     </message>
     <message>
         <source>Use MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar MotionBar</translation>
     </message>
     <message>
         <source>MotionBar settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de MotionBar</translation>
     </message>
     <message>
         <source>Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Juego: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: </translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de angulación:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje azul</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje amarillo</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje rojo</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración general</translation>
     </message>
     <message>
         <source>Reset MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer MotionBar</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación automática del modelo</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de catálogo:</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular aceptación</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Advertencia!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas de movimientos no están instaladas. Por este motivo Motion no funcionará.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dientes no tienen mediciones. Por este motivo Motion no funcionará.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la nota</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NotesTabWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del usuario</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la consulta</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota del médico</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la carpeta del modelo</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo las notas del modelo activo</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[El archivo supera 4 MiB; solo se muestra su principio.]</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>The model holds 255 notes of this kind already; no note was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ya contiene 255 notas de este tipo; no se añadió ninguna nota.</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota seleccionada</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las notas</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar notas como TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo seleccionado para escritura</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunto PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunto</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se abren adjuntos PDF; «%1» no lo es.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el adjunto «%1» en «%2»: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar adjunto</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar este adjunto? ¡La operación no se puede deshacer!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Object3DPositionHelper</name>
     <message>
         <source>Object position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del objeto</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>(grados)</translation>
     </message>
     <message>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ObjectPropertiesDialog</name>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del objeto:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de caras:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Objects3DTabWidget</name>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de movimientos de objetos</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de agrupación de objetos</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar el objeto como diente</translation>
     </message>
     <message>
         <source>Create group from selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear grupo con los objetos seleccionados</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir diente fantasma</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular attachments</translation>
     </message>
     <message>
         <source>Smooth faces above plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizar las caras sobre el plano</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el objeto hasta el primer contacto</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objetos pequeños</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización</translation>
     </message>
     <message>
         <source>Set nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer diámetro del nervio</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer puntos del nervio</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar puntos del nervio</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los objetos ocultos</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar maxilar solo con los dientes</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mandíbula solo con los dientes</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear grupo con todos los objetos visibles</translation>
     </message>
     <message>
         <source>Create group from visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear grupo con los objetos visibles</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de las raíces</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar transformaciones respecto al pivote</translation>
     </message>
     <message>
         <source>Object rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del objeto</translation>
     </message>
     <message>
         <source>Object panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del objeto</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer transformación</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de corte</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cortar la geometría</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir la geometría</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del objeto</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del grupo</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <source>Enter new group name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nuevo nombre del grupo : </translation>
     </message>
     <message>
         <source>%1 is already in the scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en la escena.</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar objeto</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando el archivo STL...</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el archivo</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar subida</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que desea subir «%1»</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando el archivo STL para subir...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida de archivo</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto exportado. No apague el ordenador antes de que aparezca el siguiente mensaje.
+Compruebe su buzón en la próxima hora</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de caras:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar diámetro del nervio</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
+        <translation>El diente seleccionado existe. ¿Desea sustituir el diente actual?</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diente: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantasma)</translation>
     </message>
     <message>
         <source>The phantom of tooth %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el fantasma del diente %1.</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervio</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de movimientos del objeto</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de agrupación del objeto</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los movimientos de los objetos ya están bloqueados!</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La agrupación de objetos ya está bloqueada!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de caras:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo mín.:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arista mín. del triángulo:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OrientationTabWidget</name>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir puntos de orientación</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de Frankfort:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos puntos Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos puntos Orbitale</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Natural head positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición natural de la cabeza</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>PAR Index buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR oclusión bucal</translation>
     </message>
     <message>
         <source>Antero - posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteroposterior</translation>
     </message>
     <message>
         <source>Good interdigitation Class I,II and III</source>
-        <translation type="unfinished"></translation>
+        <translation>Buena intercuspidación clase I, II y III</translation>
     </message>
     <message>
         <source>Less than half unit discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia inferior a media unidad</translation>
     </message>
     <message>
         <source>Half a unit discrepancy (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia de media unidad (cúspide a cúspide)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>No discrepancy in intercuspation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin discrepancia en la intercuspidación</translation>
     </message>
     <message>
         <source>Lateral open bite on at least two teeth greater than 2mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida abierta lateral en al menos dos dientes mayor de 2 mm</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>No cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mordida cruzada</translation>
     </message>
     <message>
         <source>Cross-bite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia a mordida cruzada</translation>
     </message>
     <message>
         <source>Single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo diente en mordida cruzada</translation>
     </message>
     <message>
         <source>More than one tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un diente en mordida cruzada</translation>
     </message>
     <message>
         <source>More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un diente en mordida en tijera</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>PAR Index centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR línea media</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea media</translation>
     </message>
     <message>
         <source>Coincident and up to one-quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidente y hasta un cuarto de la anchura del incisivo inferior</translation>
     </message>
     <message>
         <source>One-quarter to one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>De un cuarto a la mitad de la anchura del incisivo inferior</translation>
     </message>
     <message>
         <source>Greater than one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de la mitad de la anchura del incisivo inferior</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>PAR Index overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR sobremordida</translation>
     </message>
     <message>
         <source>Open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordida abierta</translation>
     </message>
     <message>
         <source>No open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mordida abierta</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la medición</translation>
     </message>
     <message>
         <source>Make overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizar sobremordida</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremordida</translation>
     </message>
     <message>
         <source>Less than or equal to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del incisivo inferior menor o igual a un tercio</translation>
     </message>
     <message>
         <source>Greater than one-third, but less than two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del incisivo inferior mayor de un tercio pero menor de dos tercios</translation>
     </message>
     <message>
         <source>Greater then two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del incisivo inferior mayor de dos tercios</translation>
     </message>
     <message>
         <source>Greater than or equal of full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura mayor o igual al diente completo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
     <message>
         <source>PAR Index overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR resalte</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalte</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la medición</translation>
     </message>
     <message>
         <source>Make overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizar resalte</translation>
     </message>
     <message>
         <source>Anterior cross bites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordidas cruzadas anteriores</translation>
     </message>
     <message>
         <source>No discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin discrepancia</translation>
     </message>
     <message>
         <source>One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o más dientes borde a borde</translation>
     </message>
     <message>
         <source>One single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo diente en mordida cruzada</translation>
     </message>
     <message>
         <source>Two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos dientes en mordida cruzada</translation>
     </message>
     <message>
         <source>More than two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de dos dientes en mordida cruzada</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>PAR Index segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice PAR segmento</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1</translation>
     </message>
     <message>
         <source>2 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1</translation>
     </message>
     <message>
         <source>3 x 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2</translation>
     </message>
     <message>
         <source>4 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3</translation>
     </message>
     <message>
         <source>Maxilla implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamiento de implantes maxilares</translation>
     </message>
     <message>
         <source>Mandible implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamiento de implantes mandibulares</translation>
     </message>
     <message>
         <source>Change size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gr.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar grosor</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la distancia entre cortes</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gr.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Sl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist.:</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir contraseña</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña es demasiado corta (al menos 5 caracteres)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña es incorrecta!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de identificación nacional:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacido</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario</translation>
     </message>
     <message>
         <source>Questionnaire no filled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario aún no rellenado</translation>
     </message>
     <message>
         <source>Fill data from pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar con los datos guardados</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento completado</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del tratamiento</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del tratamiento</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto de las imágenes del modelo</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto del disco</translation>
     </message>
     <message>
         <source>Document archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de documentos</translation>
     </message>
     <message>
         <source>Add scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir escaneo</translation>
     </message>
     <message>
         <source>Open patient model</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el modelo del paciente</translation>
     </message>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutores</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo paciente</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciente:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sin definir</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen al modelo</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo. Formato no reconocido.</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rellene al menos los campos nombre y apellido!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Advertencia!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente añadir este paciente sin número de teléfono?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar salida</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea salir sin guardar?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PhantomToothDialog</name>
     <message>
         <source>Use phantom</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar fantasma</translation>
     </message>
     <message>
         <source>Use cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar paralelepípedo</translation>
     </message>
     <message>
         <source>Use mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar reflejo</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir dientes fantasma</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la imagen</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nombre</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir añadir un nombre predefinido al nombre del archivo</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar todo</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureTabWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todas las imágenes</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar imagen</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Set as smile design</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como diseño de sonrisa</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como personal</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen</translation>
     </message>
     <message>
         <source>Show external pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imágenes externas</translation>
     </message>
     <message>
         <source>Show pictures from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imágenes de la carpeta del modelo</translation>
     </message>
     <message>
         <source>Show pictures only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo las imágenes del modelo activo</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar imagen cefalométrica</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como telerradiografía</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre y descripción de la imagen</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar imagen</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como ventana flotante</translation>
     </message>
     <message>
         <source>Compare with model</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con el modelo</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer planos de las imágenes</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be a file name: it must not be empty or hold &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre «%1» no puede ser un nombre de archivo: no debe estar vacío ni contener «/», «\», «..» o caracteres de control.</translation>
     </message>
     <message>
         <source>Picture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la imagen</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen ya existe</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el nombre de la imagen</translation>
     </message>
     <message>
         <source>The picture file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar el archivo de imagen %1.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Do you want delete picture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar la imagen «%1»?</translation>
     </message>
     <message>
         <source>The picture file %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo de imagen %1.</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen seleccionada</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a las nuevas</translation>
     </message>
     <message>
         <source>The picture of the view could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen de la vista en %1.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un archivo temporal en %1.</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen al modelo</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo. Formato no reconocido.</translation>
     </message>
     <message>
         <source>Image files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.%1)</translation>
     </message>
     <message>
         <source>File save error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterior</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición plano a plano</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar sobre el plano</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar las mediciones sobre el plano</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar las mediciones de los dientes maxilares sobre el plano</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectar las mediciones de los dientes mandibulares sobre el plano</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar automáticamente</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto de las imágenes del modelo</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianPluginTabWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha realizado ninguna cefalometría</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::STLImportDialog</name>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar la geometría 3D</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la geometría 3D</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de importación STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione las opciones de importación del archivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SavePrintToFileDialog</name>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del archivo</translation>
     </message>
     <message>
         <source>Save to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en CSV</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en PDF</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de scan bodies</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar scan body</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de scan bodies</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 scan bodies listos para importar</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar la biblioteca</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1 scan bodies.
+Omitidos %2 scan bodies.
+Sobrescritos %3 scan bodies.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScrollTextWidget</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pincel:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del set-up semiautomático</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud actual del contorno: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura actual 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura actual 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Altura actual: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud actual: </translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada superior</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcada inferior</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar biblioteca de brackets</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el juego de brackets de la arcada superior</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el juego de brackets de la arcada inferior</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Datos del usuario </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Datos de los comentarios </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar también estos comentarios a mi correo</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de correo electrónico</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico es incorrecto. Compruébelo e introdúzcalo de nuevo</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>The mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta de correo no está configurada.</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mensaje enviado!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ShortcutsDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valor predeterminado</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir atajos</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar nuevo atajo</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de la operación seleccionada:</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo atajo ya está asignado a:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgeryTabWidget</name>
     <message>
         <source>Cut 3D object by planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar el objeto 3D con planos</translation>
     </message>
     <message>
         <source>Cut (inside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (interior)</translation>
     </message>
     <message>
         <source>Cut (outside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (exterior)</translation>
     </message>
     <message>
         <source>Cut (upper part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (parte superior)</translation>
     </message>
     <message>
         <source>Cut (lower part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (parte inferior)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha elegido ningún punto del polígono de corte. Elija sus puntos con clic derecho en una vista 3D.</translation>
     </message>
     <message>
         <source>The edge from the last point back to the first crosses another edge of the polygon. Cancel and pick the points again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lado del último punto al primero cruza otro lado del polígono. Cancele y elija los puntos de nuevo.</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que las posiciones de los planos «detrás» y «delante» están fuera de la estructura del objeto</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cortar el objeto 3D</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía quirúrgica</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente</translation>
     </message>
     <message>
         <source>Journal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de historia</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plan de cirugía virtual</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos de la arcada inferior</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos antes del tratamiento</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos después del tratamiento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la pestaña</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la pestaña</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de las imágenes</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del archivo de modelo</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>En la carpeta global de imágenes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener proporciones</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los archivos no seleccionados</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>No seleccionar nada</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de segmentación de dientes por lotes</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos añadidos</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo archivos al modo por lotes</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TextureQualityDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad baja</translation>
     </message>
     <message>
         <source>Standard quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad estándar</translation>
     </message>
     <message>
         <source>High quality (requires more VRAM on graphics card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta (requiere más VRAM en la tarjeta gráfica)</translation>
     </message>
     <message>
         <source>Volume texture quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la textura del volumen</translation>
     </message>
     <message>
         <source>Select quality of volume visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la calidad de visualización del volumen</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TipDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consejos</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothChart</name>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothColorPicker</name>
     <message>
         <source>Tooth color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del diente</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Apply to all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos los dientes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de tratamiento</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Problema principal</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ¿Necesita esta persona un tratamiento preortodóncico?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diagnóstico</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Plan de tratamiento</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Otra información</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del aparato</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo del aparato</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aparato</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar aparato</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el aparato seleccionado</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del aparato</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir información del aparato</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del arco</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo del arco</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir arco</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar arco</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el arco seleccionado</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del arco</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir información del arco</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del tratamiento</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo del tratamiento</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tratamiento</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tratamiento</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el tratamiento seleccionado</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del tratamiento</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir información del tratamiento</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo del tratamiento</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción principal del tratamiento</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets usados</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos médicos usados</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcos</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de visitas</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamientos adicionales</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones de tratamiento</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones de retención</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias definidas</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir secuencia para apiñamiento &lt; 4 mm</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir secuencia para apiñamiento &gt; 4 mm</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número de semanas correcto</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VectorsTabWidget</name>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectores</translation>
     </message>
     <message>
         <source>Show vector lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar líneas de vectores</translation>
     </message>
     <message>
         <source>Add new calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo cálculo</translation>
     </message>
     <message>
         <source>Add new vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo vector</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Input vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectores de entrada</translation>
     </message>
     <message>
         <source>Change vector magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar magnitud del vector</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear la vista con el plano</translation>
     </message>
     <message>
         <source>Change calculation name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del cálculo</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cálculo</translation>
     </message>
     <message>
         <source>Make calculation copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cálculo</translation>
     </message>
     <message>
         <source>Show vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar coordenadas del vector</translation>
     </message>
     <message>
         <source>Current selected calculation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo seleccionado: </translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Add new vector by double click on model</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo vector con doble clic en el modelo</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Cut by plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar por plano</translation>
     </message>
     <message>
         <source>Clear cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar corte</translation>
     </message>
     <message>
         <source>Distance to plane from second POA</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al plano desde el segundo punto de aplicación</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Create new calculation first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cree primero un nuevo cálculo!</translation>
     </message>
     <message>
         <source>Calculation #</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo n.º</translation>
     </message>
     <message>
         <source>Position </source>
-        <translation type="unfinished"></translation>
+        <translation>Posición </translation>
     </message>
     <message>
         <source>Rotation </source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación </translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir más vectores a este cálculo</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del cálculo:</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar?</translation>
     </message>
     <message>
         <source>Do you want remove this calculation? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar este cálculo? ¡Esta acción no se puede deshacer!</translation>
     </message>
     <message>
         <source>Vector force</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza del vector</translation>
     </message>
     <message>
         <source>Input new vector force in</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la nueva fuerza del vector en</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto inicial</translation>
     </message>
     <message>
         <source>Vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas del vector</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VersionHistoryDialog</name>
     <message>
         <source>Vexaplan version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer/Rehacer en todas las funciones</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la segmentación de dientes</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferentes temas</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con varios planos</translation>
     </message>
     <message>
         <source>Vexaplan version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir y calibrar imágenes en el modelo</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición de los puntos condilares mediante radiografía</translation>
     </message>
     <message>
         <source>1:1 model printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresiones de modelos 1:1</translation>
     </message>
     <message>
         <source>Changes in STL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios en la exportación STL</translation>
     </message>
     <message>
         <source>Vexaplan version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocación de dientes con brackets sobre los arcos</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Articulador virtual</translation>
     </message>
     <message>
         <source>Export to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación a STL</translation>
     </message>
     <message>
         <source>Calculation of the best occlusion translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de la traslación de mejor oclusión</translation>
     </message>
     <message>
         <source>Vexaplan version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 2.4</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tipos de cuadrícula en todas las dimensiones</translation>
     </message>
     <message>
         <source>Additional text help (guide) to overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de texto adicional (guía) para el resalte</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría calculada a lo largo de la cuadrícula</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva pestaña de imágenes</translation>
     </message>
     <message>
         <source>Vexaplan version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del índice PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oclusión 3D</translation>
     </message>
     <message>
         <source>&apos;Shadow tooth&apos; with initial position for setup tooth movement</source>
-        <translation type="unfinished"></translation>
+        <translation>«Diente sombra» con la posición inicial para el movimiento dental del set-up</translation>
     </message>
     <message>
         <source>Lock arch position possibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Posibilidad de bloquear la posición de la arcada</translation>
     </message>
     <message>
         <source>Vexaplan version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 1.6</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de guías</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas versiones de idioma y su gestión automática</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización y gestión de la arcada 3D</translation>
     </message>
     <message>
         <source>Vexaplan version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de la longitud de arcada</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla (visibilidad configurable)</translation>
     </message>
     <message>
         <source>Configuration of decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del separador decimal</translation>
     </message>
     <message>
         <source>Vexaplan version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan versión 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de los dientes mejorada</translation>
     </message>
     <message>
         <source>Right panel possible to hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel derecho ocultable</translation>
     </message>
     <message>
         <source>Memory of last read model path</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria de la última ruta de lectura de modelos</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver imagen</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud [mm]</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la imagen como cefalometría</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la nariz</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Right mouse click to pick first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el primer punto de calibración</translation>
     </message>
     <message>
         <source>Right mouse click to pick second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para elegir el segundo punto de calibración</translation>
     </message>
     <message>
         <source>Set the distance of the points in Length [mm] and press Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la distancia de los puntos en Longitud [mm] y pulse Calibrar</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>The calibrated picture would be larger than a picture may be stored. Pick two points further apart or give a shorter length.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen calibrada sería mayor de lo que puede guardarse. Elija dos puntos más separados o indique una longitud menor.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir los puntos condilares</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor de los cóndilos</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor del cóndilo derecho</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación alrededor del cóndilo izquierdo</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusión</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen con articulador</translation>
     </message>
     <message>
         <source>Right condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de la eminencia del cóndilo derecho</translation>
     </message>
     <message>
         <source>Left condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de la eminencia del cóndilo izquierdo</translation>
     </message>
     <message>
         <source>XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiografía</translation>
     </message>
     <message>
         <source>Front XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiografía frontal</translation>
     </message>
     <message>
         <source>Show animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar animación</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>grados</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Duzirurud</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzirurud</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateralidad</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt frontal</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Masticación derecha</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Masticación izquierda</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Masticación</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen desconocido</translation>
     </message>
     <message>
         <source>The device has no vertex left of the middle: the left condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no tiene vértices a la izquierda del centro: el punto del cóndilo izquierdo se coloca en el centro.</translation>
     </message>
     <message>
         <source>The device has no vertex right of the middle: the right condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no tiene vértices a la derecha del centro: el punto del cóndilo derecho se coloca en el centro.</translation>
     </message>
     <message>
         <source>The device has no vertex off the middle: both condyle points are put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no tiene vértices fuera del centro: ambos puntos condilares se colocan en el centro.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WaferTabWidget</name>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxilar</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la férula quirúrgica...</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Férula quirúrgica</translation>
     </message>
     <message>
         <source>Show the wafer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestre primero la férula quirúrgica.</translation>
     </message>
     <message>
         <source>No tooth but the third molars carries a placed and accepted bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún diente salvo los terceros molares lleva un bracket colocado y aceptado.</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la férula quirúrgica</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Error durante la creación de la férula quirúrgica</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde añadir?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo principal</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo activo</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde desea añadir los recursos?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WizardFrame</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Downloader</name>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar de carpeta</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar de carpeta (tiempo agotado)</translation>
     </message>
     <message>
         <source>Can not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo para escritura</translation>
     </message>
     <message>
         <source>Get file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener el archivo</translation>
     </message>
     <message>
         <source>Get file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener el archivo (tiempo agotado)</translation>
     </message>
     <message>
         <source>Delete file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el archivo</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el archivo (tiempo agotado)</translation>
     </message>
     <message>
         <source>Rename file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al renombrar el archivo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpClient</name>
     <message>
         <source>Operation aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación interrumpida</translation>
     </message>
     <message>
         <source>No server host given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó el servidor</translation>
     </message>
     <message>
         <source>The server sent no greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no envió ningún saludo</translation>
     </message>
     <message>
         <source>Unexpected server greeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saludo inesperado del servidor: %1</translation>
     </message>
     <message>
         <source>Invalid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta no válido</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria agotada</translation>
     </message>
     <message>
         <source>The target of the download is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino de la descarga no está abierto para escritura</translation>
     </message>
     <message>
         <source>No source for the upload</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay origen para la subida</translation>
     </message>
     <message>
         <source>The source of the upload is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>El origen de la subida no se puede leer</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Could not start the FTP session</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la sesión FTP</translation>
     </message>
     <message>
         <source>Could not write the downloaded data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los datos descargados: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
     <message>
         <source>connecting to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando con el servidor de pedidos</translation>
     </message>
     <message>
         <source>logging in to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciando sesión en el servidor de pedidos</translation>
     </message>
     <message>
         <source>closing the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrando la conexión</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de pedidos no completó la solicitud (%1).</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de pedidos no completó la solicitud (%1): %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Could not read the file to upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo que subir: %1</translation>
     </message>
     <message>
         <source>The client id and the bar code must be numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de cliente y el código de barras deben ser números.</translation>
     </message>
     <message>
         <source>entering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrando en %1</translation>
     </message>
     <message>
         <source>listing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>listando %1</translation>
     </message>
     <message>
         <source>creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>creando %1</translation>
     </message>
     <message>
         <source>downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>descargando %1</translation>
     </message>
     <message>
         <source>deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminando %1</translation>
     </message>
     <message>
         <source>entering the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>entrando en la carpeta del cliente</translation>
     </message>
     <message>
         <source>listing the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>listando la carpeta del cliente</translation>
     </message>
     <message>
         <source>reading order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo el pedido %1</translation>
     </message>
     <message>
         <source>reading the record of order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo el registro del pedido %1</translation>
     </message>
     <message>
         <source>returning to the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>volviendo a la carpeta del cliente</translation>
     </message>
     <message>
         <source>entering the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>entrando en la carpeta del pedido</translation>
     </message>
     <message>
         <source>listing the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>listando la carpeta del pedido</translation>
     </message>
     <message>
         <source>renaming %1</source>
-        <translation type="unfinished"></translation>
+        <translation>renombrando %1</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del archivo local o remoto está vacía.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo local no existe.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo existente en la carpeta temporal.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo en la carpeta temporal.</translation>
     </message>
     <message>
         <source>uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>subiendo %1</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo de la carpeta temporal.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo se está examinando. Contacte con la oficina de Halvec para más información.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pedido de alineadores está pendiente. Contacte con la oficina de Halvec para más información.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error no reconocido. Contacte con la oficina de Halvec para más información.</translation>
     </message>
     <message>
         <source>reading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo el registro del pedido</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre completo del paciente</translation>
     </message>
     <message>
         <source>The patient&apos;s full name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre completo del paciente es obligatorio.</translation>
     </message>
     <message>
         <source>uploading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>subiendo el registro del pedido</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un pedido pendiente. ¿Desea iniciar un nuevo proceso para este modelo?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Halvec&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido ya realizado. Contacte con la oficina de Halvec para más información</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::TransferThread</name>
     <message>
         <source>Server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor</translation>
     </message>
     <message>
         <source>Server connection error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor (tiempo agotado)</translation>
     </message>
     <message>
         <source>Server login error (wrong user or password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión en el servidor (usuario o contraseña incorrectos)</translation>
     </message>
     <message>
         <source>Server login error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión en el servidor: %1</translation>
     </message>
     <message>
         <source>Server login error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión en el servidor (tiempo agotado)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Uploader</name>
     <message>
         <source>Create dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la carpeta (tiempo agotado)</translation>
     </message>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar de carpeta</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar de carpeta (tiempo agotado)</translation>
     </message>
     <message>
         <source>Put file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el archivo</translation>
     </message>
     <message>
         <source>Put file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el archivo (tiempo agotado)</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el archivo (tiempo agotado)</translation>
     </message>
     <message>
         <source>File rename error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al renombrar el archivo</translation>
     </message>
     <message>
         <source>File rename error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al renombrar el archivo (tiempo agotado)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Implants::ImplantInserter</name>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocación del implante</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tiene un implante en el diente %1. ¿Está seguro de que desea sustituirlo?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::APIUtils</name>
     <message>
         <source>Another model is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está descargando otro modelo.</translation>
     </message>
     <message>
         <source>The order service cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al servicio de pedidos: %1</translation>
     </message>
     <message>
         <source>The order service refused the log-in (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de pedidos rechazó el inicio de sesión (HTTP %1).</translation>
     </message>
     <message>
         <source>the answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no es una lista</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>The model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar el modelo: %1</translation>
     </message>
 </context>
 <context>
@@ -13429,60 +13461,64 @@ Overwritten %3 scan bodies.</source>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo
+
+</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor cerró la conexión</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inesperada del servidor SMTP:
+
+</translation>
     </message>
     <message>
         <source>The connection to the mail server is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el servidor de correo no está cifrada</translation>
     </message>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el mensaje</translation>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de correo no respondió a tiempo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda - %1</translation>
     </message>
 </context>
 </TS>
