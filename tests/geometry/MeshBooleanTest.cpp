@@ -1,5 +1,6 @@
 #include "BooleanMeshes.h"
 
+#include "zelk/geometry/BooleanCrossingCandidatesJob.h"
 #include "zelk/geometry/MeshBoolean.h"
 #include "zelk/utils/Progress.h"
 
@@ -151,6 +152,32 @@ TEST(MeshBooleanTest, SerialAndParallelSearchFindTheSamePairs)
     EXPECT_FALSE(serial.GetCrossingCandidates().empty());
     EXPECT_EQ(serial.GetCrossingCandidates(), parallel.GetCrossingCandidates());
     EXPECT_NEAR(serial.GetResultVolume(), parallel.GetResultVolume(), 1e-9);
+}
+
+// The tree walk sweeps each pair of leaves along x; it must still find every pair of faces, one of
+// each operand, that the pair test lets through.
+TEST(MeshBooleanTest, CandidatesAreEveryPairThatMayCross)
+{
+    const Mesh a = MakeSphere(PointD(0, 0, 0), 10.0, 64, 40);
+    const Mesh b = MakeSphere(PointD(7, 1, 0.5), 6.0, 48, 30);
+    MeshBoolean boolean(kTolerance);
+    boolean.SetThreadCount(1);
+    boolean.SetOperand(0, a.positions, a.faces);
+    boolean.SetOperand(1, b.positions, b.faces);
+    ASSERT_TRUE(boolean.Run(MeshBoolean::Union, nullptr));
+    const auto& faces = boolean.GetFaceTable();
+    const auto& bounds = boolean.GetFaceBounds();
+    const auto countA = static_cast<std::uint32_t>(a.faces.size());
+    const auto countB = static_cast<std::uint32_t>(b.faces.size());
+    ASSERT_GE(bounds.size(), static_cast<std::size_t>(countA + countB));
+    std::vector<MeshBoolean::FacePair> expected;
+    for (std::uint32_t f1 = 0; f1 < countA; ++f1)
+        for (std::uint32_t f2 = countA; f2 < countA + countB; ++f2)
+            if (Zelk::Geometry::BooleanCrossingCandidatesJob::MayFacesCross(
+                    boolean.GetVertexTable(), faces[f1], bounds[f1], faces[f2], bounds[f2], kTolerance))
+                expected.emplace_back(f1, f2);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(boolean.GetCrossingCandidates(), expected);
 }
 
 TEST(MeshBooleanTest, DegenerateFacesAreDropped)

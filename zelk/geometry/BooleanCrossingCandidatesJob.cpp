@@ -2,6 +2,8 @@
 
 #include "zelk/math/BoundingBoxD.h"
 
+#include <algorithm>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -71,21 +73,47 @@ void BooleanCrossingCandidatesJob::CollectCandidates(const Math::BoundingBoxD& n
             CollectCandidates(node, child);
         return;
     }
-    for (int f1 : node.faces) {
-        const BooleanFace& first = m_faces[static_cast<std::size_t>(f1)];
-        if (first.removed)
-            continue;
-        for (int f2 : other.faces) {
-            const BooleanFace& second = m_faces[static_cast<std::size_t>(f2)];
-            if (second.removed
-                || !MayFacesCross(m_vertices, first, m_bounds[static_cast<std::size_t>(f1)], second,
-                    m_bounds[static_cast<std::size_t>(f2)], m_tolerance))
-                continue;
-            const auto a = static_cast<std::uint32_t>(m_nodeIsOperandB ? f2 : f1);
-            const auto b = static_cast<std::uint32_t>(m_nodeIsOperandB ? f1 : f2);
-            m_localCandidates.emplace_back(a, b);
+    // Sweep along x over both leaves' faces sorted by their lowest x: a pair is tested once, when the
+    // later-starting face is met while the other's x range is still open.
+    SortByLowestX(node.faces, m_nodeOrder);
+    SortByLowestX(other.faces, m_otherOrder);
+    const std::size_t n1 = m_nodeOrder.size();
+    const std::size_t n2 = m_otherOrder.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n1 && j < n2) {
+        const MeshBoolean::FaceBound& a = m_bounds[m_nodeOrder[i]];
+        const MeshBoolean::FaceBound& b = m_bounds[m_otherOrder[j]];
+        if (a.min[0] <= b.min[0]) {
+            for (std::size_t k = j; k < n2 && m_bounds[m_otherOrder[k]].min[0] <= a.max[0] + m_tolerance; ++k)
+                TestPair(m_nodeOrder[i], m_otherOrder[k]);
+            ++i;
+        } else {
+            for (std::size_t k = i; k < n1 && m_bounds[m_nodeOrder[k]].min[0] <= b.max[0] + m_tolerance; ++k)
+                TestPair(m_nodeOrder[k], m_otherOrder[j]);
+            ++j;
         }
     }
+}
+
+void BooleanCrossingCandidatesJob::SortByLowestX(const std::vector<int>& faces, std::vector<std::uint32_t>& order) const
+{
+    order.clear();
+    for (int f : faces)
+        if (!m_faces[static_cast<std::size_t>(f)].removed)
+            order.push_back(static_cast<std::uint32_t>(f));
+    std::sort(order.begin(), order.end(),
+        [this](std::uint32_t p, std::uint32_t q) { return m_bounds[p].min[0] < m_bounds[q].min[0]; });
+}
+
+void BooleanCrossingCandidatesJob::TestPair(std::uint32_t f1, std::uint32_t f2)
+{
+    if (!MayFacesCross(m_vertices, m_faces[f1], m_bounds[f1], m_faces[f2], m_bounds[f2], m_tolerance))
+        return;
+    if (m_nodeIsOperandB)
+        m_localCandidates.emplace_back(f2, f1);
+    else
+        m_localCandidates.emplace_back(f1, f2);
 }
 
 } // namespace Zelk::Geometry

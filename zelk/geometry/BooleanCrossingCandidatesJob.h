@@ -27,6 +27,9 @@ public:
         double tolerance);
 
 private:
+    void SortByLowestX(const std::vector<int>& faces, std::vector<std::uint32_t>& order) const;
+    void TestPair(std::uint32_t f1, std::uint32_t f2);
+
     MeshBoolean* m_owner;
     const std::vector<WorkingVertexD>& m_vertices;
     const std::vector<BooleanFace>& m_faces;
@@ -36,6 +39,8 @@ private:
     double m_tolerance;
     bool m_nodeIsOperandB;
     std::vector<MeshBoolean::FacePair> m_localCandidates;
+    std::vector<std::uint32_t> m_nodeOrder;
+    std::vector<std::uint32_t> m_otherOrder;
 };
 
 } // namespace Zelk::Geometry
