@@ -21,6 +21,24 @@ for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate; do
   "$PREFIX/bin/$command" --help 2>/dev/null | grep -q "^Usage: $command" || fail "$command --help printed no usage"
 done
 
+# The help pages the programs open on F1, each page's links and pictures found beside it.
+for start in help/index.html help_pl/index.html Byx_EN/0.htm Byx_IT/0.htm qerdan_help.html; do
+  [ -f "$PREFIX/lib/vexa/$start" ] || fail "no help page $start"
+done
+broken="$(python3 - "$PREFIX/lib/vexa/help" "$PREFIX/lib/vexa/help_pl" <<'PY'
+import os, re, sys
+for folder in sys.argv[1:]:
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".html"):
+            continue
+        text = open(os.path.join(folder, name), encoding="utf-8").read()
+        for target in re.findall(r'(?:href|src)="([^"#:]+)', text):
+            if not os.path.exists(os.path.join(folder, target)):
+                print("%s/%s: %s" % (os.path.basename(folder), name, target))
+PY
+)"
+[ -z "$broken" ] || fail "broken help links: $broken"
+
 # A fresh account, run offscreen, from a folder that is not the program's.
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/data" XDG_DATA_DIRS="$WORK/data"
 export XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen
