@@ -18,12 +18,14 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -371,6 +373,27 @@ TEST_F(ArchDiagramStepWindowTest, EveryCheckBoxShowsItsWholeCaption)
                 }
             }
         }
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// The guide of the first tool, shown in the hint panel from the pages shipped beside the program,
+// names the window's alignment buttons and its lock as the window shows them, in each language.
+TEST_F(ArchDiagramStepWindowTest, TheShippedGuideOfTheAlignmentNamesItsButtons)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    for (const char* language : {"EN", "IT"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        ArchDiagramStepWindow window(m_record, m_options, m_dir.FilePath(QStringLiteral("Byx.ini")), program);
+        window.resize(1200, 800);
+        window.LoadProject();
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        const QString guide = window.HintBrowser()->toPlainText().simplified();
+        for (int index : {ArchDiagramStepWindow::ButtonUpperAlignment, ArchDiagramStepWindow::ButtonXRayAlignment,
+                 ArchDiagramStepWindow::ButtonLowerAlignment})
+            EXPECT_TRUE(guide.contains(window.Button(index)->Caption())) << window.Button(index)->Caption().toStdString();
+        EXPECT_TRUE(guide.contains(Byx::Messages::Get(Byx::Msg::UnlockLowerArchAlignment))) << guide.toStdString();
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
