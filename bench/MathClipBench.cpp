@@ -50,5 +50,5 @@ void BM_FillWavyContour(benchmark::State& state) { FillContour(state, 40); }
 
 } // namespace
 
-BENCHMARK(BM_FillCircleContour)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillCircleContour)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWavyContour)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

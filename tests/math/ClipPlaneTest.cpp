@@ -315,6 +315,61 @@ TEST_F(ClipPlaneTest, FillingSingleContours)
     }
 }
 
+// Long contours, convex and with many reflex corners: the ear search looks only at points near each
+// ear, yet no ear may hold another point, and the ears cover the contour's area exactly.
+TEST_F(ClipPlaneTest, LongContoursFillWithEmptyEars)
+{
+    struct Row {
+        const char* name;
+        int waves;     // of the radius; -1 for a star alternating between two radii
+        double amount; // of the radius' change
+    };
+    const Row rows[] = { { "circle", 0, 0.0 }, { "wavy", 40, 2.0 }, { "star", -1, 12.0 } };
+    const int count = 2000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CapturedLog().clear();
+        PlanarFixture fixture;
+        std::vector<int> indices;
+        for (int i = 0; i < count; ++i) {
+            const double angle = -2.0 * kPi * i / count;
+            const double radius = row.waves < 0 ? 20.0 - (i % 2) * row.amount : 20.0 + row.amount * std::sin(row.waves * angle);
+            indices.push_back(fixture.Add(float(radius * std::cos(angle)), float(radius * std::sin(angle))));
+        }
+        fixture.clip.externalShapes.push_back(fixture.ShapeOf(indices));
+        std::vector<WorkingFace> faces;
+        fixture.clip.FillShapes(fixture.vertices, faces);
+        EXPECT_TRUE(CapturedLog().empty());
+        ASSERT_EQ(faces.size(), 2u * (count - 2));
+
+        const auto cross = [](const Point& a, const Point& b, const Point& c) {
+            return double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y);
+        };
+        double contourArea = 0.0;
+        for (int i = 0; i < count; ++i)
+            contourArea += cross(Point(), fixture.vertices[i].vertex.position, fixture.vertices[(i + 1) % count].vertex.position);
+        double earArea = 0.0;
+        int holdingEars = 0;
+        for (const WorkingFace& f : faces) {
+            if (f.mark != 10)
+                continue;
+            const Point& a = fixture.vertices[f.face.indices[0]].vertex.position;
+            const Point& b = fixture.vertices[f.face.indices[1]].vertex.position;
+            const Point& c = fixture.vertices[f.face.indices[2]].vertex.position;
+            const double turn = cross(a, b, c);
+            earArea += turn;
+            for (const WorkingVertex& v : fixture.vertices) {
+                const Point& p = v.vertex.position;
+                const double u = cross(a, b, p) * turn, w = cross(b, c, p) * turn, z = cross(c, a, p) * turn;
+                if (u > 0 && w > 0 && z > 0)
+                    ++holdingEars;
+            }
+        }
+        EXPECT_EQ(holdingEars, 0);
+        EXPECT_NEAR(std::fabs(earArea), std::fabs(contourArea), 1e-6 * std::fabs(contourArea));
+    }
+}
+
 TEST_F(ClipPlaneTest, DanglingChainsAreReportedAndDropped)
 {
     PlanarFixture fixture;
