@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -402,6 +403,28 @@ TEST_F(AcquisitionStepWindowTest, EveryButtonCaptionIsShownWhole)
             EXPECT_LE(lines.height(), button->height()) << button->Caption().toStdString();
             EXPECT_GE(caption->font().pointSizeF(), 6.0);
         }
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// The guide of the pictures-from-the-model panel, shipped beside the program and shown in the hint
+// panel when the user opens the panel, names the panel's controls as the window shows them.
+TEST_F(AcquisitionStepWindowTest, TheShippedGuideOfTheModelPanelNamesItsControls)
+{
+    m_record.radio.oggetto = QStringLiteral("3DModel");
+    m_record.model3D.isModel3D = -1;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    for (const char* language : {"EN", "IT"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        m_window = std::make_unique<AcquisitionStepWindow>(m_record, m_ini, program);
+        m_window->resize(1100, 700);
+        ASSERT_TRUE(ZelkTest::ShowActive(m_window));
+        Click(AcquisitionStepWindow::ViewFromModel);
+        const QString guide = m_window->HintBrowser()->toPlainText().simplified();
+        for (Byx::Msg text : {Byx::Msg::AcquisitionFromModels, Byx::Msg::ImageResolution, Byx::Msg::ImageAcquisitionFromModels,
+                 Byx::Msg::OpenDigitalModels})
+            EXPECT_TRUE(guide.contains(Byx::Messages::Get(text))) << Byx::Messages::Get(text).toStdString() << " in " << guide.toStdString();
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
