@@ -8,10 +8,12 @@
 #include "programs/Byx/ToothMeasureCanvas.h"
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/FitFont.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>
+#include <QStyle>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,6 +197,12 @@ void ToothMeasureStepWindow::ChangeLang()
     m_lblToothInf->setText(Messages::Get(Msg::Tooth));
     m_chkNext->setText(Messages::Get(Msg::NextTooth));
     m_lblTitle->setText(Messages::Get(Msg::StandardMeasurements));
+    // The column's fixed width: the captions take a smaller size rather than being cut.
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth) + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 4;
+    m_chkNext->setFont(Older::FitFont(font(), m_chkNext->text(), kChartWidth - box));
+    QFont title = m_lblTitle->font();
+    title.setPointSizeF(font().pointSizeF());
+    m_lblTitle->setFont(Older::FitFont(title, m_lblTitle->text(), kChartWidth - 4));
     m_table->ChangeLang();
 }
 

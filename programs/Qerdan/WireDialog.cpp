@@ -6,13 +6,13 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/Qerdan/WireTable.h"
+#include "programs/older/FitFont.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -44,10 +44,7 @@ QLabel* WireLabel(QWidget* parent, const QString& text, int x, int y, int width 
     auto* label = new QLabel(text, parent);
     label->setGeometry(x, y, width, 22);
     // A caption wider than its place takes a smaller size instead of being cut ("Linear activa").
-    QFont font = label->font();
-    while (!text.contains(QLatin1Char('\n')) && QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > 6.5)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    label->setFont(Older::FitFont(label->font(), text, width));
     return label;
 }
 

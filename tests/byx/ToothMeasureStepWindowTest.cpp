@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -412,6 +413,8 @@ TEST(ToothMeasureGuideTest, TheShippedGuideDescribesTheWindowInItsLanguage)
         window.resize(1100, 760);
         ASSERT_TRUE(ZelkTest::ShowActive(&window));
         const QString guide = window.HintBrowser()->toPlainText();
+        if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+            window.grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_tooth_measure_guide_%1.png").arg(QLatin1String(c.language)));
         EXPECT_TRUE(guide.contains(QString::fromUtf8(c.drag))) << guide.toStdString();
         EXPECT_TRUE(guide.contains(QString::fromUtf8(c.order))) << guide.toStdString();
         for (int button : {ToothMeasureStepWindow::ButtonUpperArch, ToothMeasureStepWindow::ButtonLowerArch,
@@ -420,6 +423,11 @@ TEST(ToothMeasureGuideTest, TheShippedGuideDescribesTheWindowInItsLanguage)
                 << window.Button(button)->Caption().toStdString();
         EXPECT_TRUE(guide.contains(window.findChild<QCheckBox*>(QStringLiteral("chkDenteSuccessivo"))->text()));
         EXPECT_FALSE(guide.contains(QStringLiteral("two ends of each tooth")) || guide.contains(QStringLiteral("due estremi della larghezza")));
+        // The column's own captions are read whole beside the guide.
+        auto* next = window.findChild<QCheckBox*>(QStringLiteral("chkDenteSuccessivo"));
+        EXPECT_GE(next->width(), next->sizeHint().width()) << next->text().toStdString();
+        auto* title = window.findChild<QLabel*>(QStringLiteral("lblTitolo1"));
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width()) << title->text().toStdString();
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
@@ -435,6 +443,8 @@ TEST_F(ToothMeasureStepWindowTest, TheChartsNumbersStandApartFromTheirValues)
     }
     Byx::ToothWidthTableWindow* table = OpenTable();
     table->Fill_List();
+    if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+        table->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_tooth_chart_after_EN.png"));
     for (int tooth : {18, 28, 38, 48}) {
         SCOPED_TRACE(tooth);
         QLineEdit* width = table->WidthField(tooth);
