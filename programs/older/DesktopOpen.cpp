@@ -2,27 +2,20 @@
 
 #include "programs/older/FileLookup.h"
 #include "programs/older/LanguageTable.h"
+#include "zelk/utils/DesktopDefaultProgram.h"
 #include "zelk/utils/Log.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QUrl>
 
 namespace Older {
 
 QString DesktopOpen::DefaultProgram(const QString& mimeType)
 {
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
-    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
-        query.kill();
-        query.waitForFinished(1000);
-        return QString();
-    }
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    return Zelk::Utils::GetDesktopDefaultProgram(mimeType);
 }
 
 bool DesktopOpen::File(const QString& path, QString& error)

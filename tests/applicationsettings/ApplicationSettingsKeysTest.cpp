@@ -358,14 +358,3 @@ TEST_F(ApplicationSettingsKeysTest, FixedTablesAndUnstoredDefaults)
     EXPECT_EQ(s.GetStatusColor(3), QColor(Qt::cyan));
 }
 
-TEST_F(ApplicationSettingsKeysTest, ArchiveKeyIsAnInstallationSecretNotAFileValue)
-{
-    const QByteArray key = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
-    Settings().SetArchiveKey(key);
-    EXPECT_EQ(Settings().GetArchiveKey(), key);
-    ASSERT_TRUE(Settings().SaveSettings());
-    EXPECT_FALSE(ReadFile().toLower().contains("00112233445566778899aabbccddeeff"));
-    QString stored;
-    ASSERT_TRUE(m_secrets.Read(QStringLiteral("ArchiveKey"), stored));
-    EXPECT_EQ(QByteArray::fromHex(stored.toLatin1()), key);
-}

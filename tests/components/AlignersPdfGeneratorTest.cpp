@@ -9,6 +9,7 @@
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
+#include "support/FakeUserDialogs.h"
 #include "support/UrlRecorder.h"
 #include "zelk/components/AlignersPdfGenerator.h"
 #include "zelk/geometry/AlignerStaging.h"
@@ -67,6 +68,8 @@ int PageCount(const QString& path)
 
 class AlignersPdfGeneratorTest : public ::testing::Test {
 protected:
+    // Where the desktop shows no folder, the user is told where the report is.
+    FakeUserDialogs m_dialogs;
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
@@ -368,6 +371,8 @@ TEST_F(AlignersPdfGeneratorTest, AWrittenReportOpensItsFolderAndLeavesTheSceneAs
     EXPECT_EQ(Digest(), before);
     ASSERT_EQ(opened.opened.size(), 1);
     EXPECT_EQ(QDir(opened.opened[0].toLocalFile()), QDir(m_folder.Path()));
+    for (const QString& told : m_dialogs.informations)
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
     EXPECT_EQ(progress.value(), 100);
     EXPECT_EQ(progress.labelText(), QStringLiteral("Diagram generation in progress"));
     std::map<QString, int> first = WordCounts(path, 1);

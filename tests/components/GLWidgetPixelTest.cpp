@@ -1,6 +1,9 @@
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ReadableColour.h"
+#include "zelk/components/ViewCamera.h"
+#include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
@@ -38,16 +41,29 @@ protected:
 
 int Sign(double v, double tolerance) { return v > tolerance ? 1 : (v < -tolerance ? -1 : 0); }
 
-// The near-white pixels of the area: the overlay texts.
-int CountWhite(const QImage& image, const QRect& area)
+// The pixels of the area in the colour the overlay texts take on the views' ground (white on a dark
+// ground, dark on a light one).
+int CountText(const QImage& image, const QRect& area)
 {
+    const QColor text = Zelk::Components::ViewTextColour(Qt::white);
     int n = 0;
     for (int j = area.top(); j <= area.bottom(); ++j)
         for (int i = area.left(); i <= area.right(); ++i) {
-            const QRgb p = image.pixel(i, j);
-            n += qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230;
+            const QColor p = image.pixelColor(i, j);
+            n += std::abs(p.red() - text.red()) < 25 && std::abs(p.green() - text.green()) < 25
+                && std::abs(p.blue() - text.blue()) < 25;
         }
     return n;
+}
+
+// The best contrast a pixel of the area has to the ground: the core of a text's strokes.
+double BestContrast(const QImage& image, const QRect& area, const QColor& ground)
+{
+    double best = 1.0;
+    for (int j = std::max(area.top(), 0); j <= std::min(area.bottom(), image.height() - 1); ++j)
+        for (int i = std::max(area.left(), 0); i <= std::min(area.right(), image.width() - 1); ++i)
+            best = std::max(best, Zelk::Components::ContrastRatio(image.pixelColor(i, j), ground));
+    return best;
 }
 
 } // namespace
@@ -158,9 +174,9 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
-    EXPECT_EQ(CountWhite(quiet, secondRow), 0);
-    EXPECT_GT(CountWhite(hinted, secondRow), 20);
-    EXPECT_EQ(CountWhite(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
+    EXPECT_EQ(CountText(quiet, secondRow), 0);
+    EXPECT_GT(CountText(hinted, secondRow), 20);
+    EXPECT_EQ(CountText(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
     ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
@@ -173,7 +189,7 @@ TEST_F(GLWidgetPixelTest, TextsAreWrittenAfterAMeshOfTheViewsContextIsGone)
     Zelk::Studies::Study empty(true);
     ViewFixtures::ShownLayout shown(&empty, 300, 200);
     const QRect firstRow(10, ViewFixtures::OverlayRowBaseline(0) - 12, 120, 14);
-    ASSERT_GT(CountWhite(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" before";
+    ASSERT_GT(CountText(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" before";
     shown.view->makeCurrent();
     ASSERT_TRUE(Zelk::OpenGL::Extensions::GetInstance()->HasBufferObjects());
     {
@@ -181,7 +197,7 @@ TEST_F(GLWidgetPixelTest, TextsAreWrittenAfterAMeshOfTheViewsContextIsGone)
         ASSERT_TRUE(mesh.AllocateIndexed(Zelk::OpenGL::VertexBuffer::Positions, 1, 3));
         mesh.Upload();
     }
-    EXPECT_GT(CountWhite(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" after the mesh went";
+    EXPECT_GT(CountText(shown.view->ScreenShot(), firstRow), 20) << "\"Selected:\" after the mesh went";
 }
 
 // The contour tab's tools write their line on the row below "Selected:": the tooth contour while
@@ -193,13 +209,13 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     SegmentationOf(*scene).SetContourTabShown(true);
     ParametersOf(*scene).SetPickTool(PickTool::None);
-    EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0);
+    EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0);
     ParametersOf(*scene).SetPickTool(PickTool::ToothContour);
-    EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
+    EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
     SegmentationOf(*scene).SetContourTabShown(false);
-    EXPECT_EQ(CountWhite(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
+    EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
     ParametersOf(*scene).SetPickTool(PickTool::RemoveContourPoint);
-    EXPECT_GT(CountWhite(shown.view->ScreenShot(), secondRow), 20);
+    EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
     ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
@@ -301,4 +317,60 @@ TEST(GLWidgetVolumeTest, VolumeShownThroughItsTextures)
     shown.layout.SetShowVolume(false);
     image = shown.view->ScreenShot();
     EXPECT_NE(ViewFixtures::HueOf(image.pixel(cx, cy)), Hue::Red);
+}
+
+// Each skin's ground (black in the dark skin, grey #7F7F7F in the light one): the model's name, the
+// "Selected:" line, the ruler's numbers and the axis letters all read at 4.5:1 at least, read back
+// from the view's pixels.
+TEST_F(GLWidgetPixelTest, EveryTextReadsOnTheGroundOfEachSkin)
+{
+    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+    Settings& settings = Settings::Instance();
+    const int skinBefore = settings.GetLayout();
+    const Zelk::Math::Color groundBefore = settings.GetColor(0);
+    auto& general = settings.ChangeGeneral();
+    const bool rulerBefore = general.showRuler, axesBefore = general.showCoordinate;
+    general.showRuler = true;
+    general.showCoordinate = true;
+    ParametersOf(*m_study.GetGeometry(0)).SetName(L"New model");
+    struct Row {
+        const char* name;
+        int skin;
+        QColor ground;
+    };
+    const Row rows[] = { { "dark", 0, QColor(0, 0, 0) }, { "light", 1, QColor(127, 127, 127) } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings.SetColor(0, Zelk::Math::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        settings.SetLayout(row.skin);
+        ASSERT_EQ(Zelk::Components::GetViewGround(), row.ground);
+        ViewFixtures::ShownLayout shown(&m_study, 320, 240);
+        const QImage image = shown.view->ScreenShot();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() * 3 / 4), row.ground) << "the ground";
+        const int h = image.height();
+        const struct {
+            const char* text;
+            QRect area;
+        } texts[] = {
+            { "model name", QRect(20, h - 32, 80, 14) },
+            { "Selected:", QRect(10, ViewFixtures::OverlayRowBaseline(0) - 12, 60, 14) },
+            { "ruler numbers",
+                QRect(0, Zelk::Components::ViewCamera::kRulerTextBaseline - 12, image.width(), 14) },
+        };
+        for (const auto& text : texts) {
+            SCOPED_TRACE(text.text);
+            EXPECT_GE(BestContrast(image, text.area, row.ground), 4.5);
+        }
+        // The axis letters lie where the name is written; without a name they stand alone there.
+        ParametersOf(*m_study.GetGeometry(0)).SetName(L"");
+        const QImage unnamed = shown.view->ScreenShot();
+        EXPECT_GE(BestContrast(unnamed, QRect(0, h * 3 / 4 - 10, unnamed.width() / 4, h / 4 + 10), row.ground), 4.5)
+            << "axis letters";
+        ParametersOf(*m_study.GetGeometry(0)).SetName(L"New model");
+    }
+    settings.SetColor(0, groundBefore);
+    settings.SetLayout(skinBefore);
+    general.showRuler = rulerBefore;
+    general.showCoordinate = axesBefore;
 }

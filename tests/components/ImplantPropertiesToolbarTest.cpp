@@ -295,7 +295,6 @@ TEST_F(ToolbarTest, DiameterButtonChoosesAnotherModel)
 {
     using Zelk::Implants::ImplantDefinition;
     using Zelk::Implants::ImplantsLibrary;
-    qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
     ZelkTest::TempDir libraryFolder, idle;
     ImplantsLibrary::Instance()->OpenLibrary(libraryFolder.FilePath(QStringLiteral("Toolbar.il")).toStdWString());
     for (const auto& [name, radius, length] : { std::make_tuple(L"Narrow", 2.0, 11.5),

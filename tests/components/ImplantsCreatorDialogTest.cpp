@@ -57,7 +57,6 @@ class CreatorDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
         ImplantsLibrary::Instance()->OpenLibrary(dir.FilePath(QStringLiteral("Creator.il")).toStdWString());
         ImplantDefinition taken;
         taken.producer = L"P";

@@ -1,6 +1,7 @@
 #include "PanoramicSlicesFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -45,9 +46,6 @@ using Zelk::Math::Point;
 using Zelk::Math::Vector;
 
 namespace {
-
-// The library archive is scrambled with the workstation's key; tests bring their own.
-void UseArchiveKey() { qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff"); }
 
 ImplantDefinition Make(const wchar_t* name, const wchar_t* producer, const wchar_t* line, double length, double radius)
 {
@@ -98,7 +96,6 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        UseArchiveKey();
         library().OpenLibrary(dir.FilePath(QStringLiteral("VexaplanImplants.il")).toStdWString());
         ASSERT_TRUE(library().AddDefinition(Make(L"Alpha", L"P", L"One", 10.0, 2.0)));
         ASSERT_TRUE(library().AddDefinition(Make(L"Beta", L"P", L"One", 9.0, 2.0)));
@@ -694,4 +691,47 @@ TEST_F(LibraryDialog, InvalidSearchExpressionIsPlainText)
     EXPECT_GE(RowOf(dialog, "Eps(2)"), 0);
     QTest::keyClicks(dialog.GetSearchEdit(), QStringLiteral("2)"));
     EXPECT_EQ(dialog.GetProxy()->rowCount(), 1) << "a valid expression again: \"(2)\" finds the 2";
+}
+
+// A library that cannot be opened or made looks empty; when the dialog comes up the user reads which
+// file it is and why, and a model created then is refused with the same words. The file stays as it
+// was.
+TEST(LibraryDialogProblems, TheUserIsToldTheFileAndTheReason)
+{
+    ZelkTest::TempDir dir, idle;
+    const QString plain = dir.WriteFile(QStringLiteral("plain"), "a file, not a folder");
+    const QString foreign = dir.WriteFile(QStringLiteral("Foreign.il"), "PK\x03\x04 not a library");
+    struct Row {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Row rows[] = {
+        { "not an archive of the program", foreign, "cannot be opened: the file is not an archive of this program" },
+        { "folder cannot be made", plain + QStringLiteral("/data/Implants.il"), "cannot be created" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray before = QFile::exists(row.path) ? ZelkTest::ReadAll(row.path) : QByteArray();
+        ImplantsLibrary::Instance()->OpenLibrary(row.path.toStdWString());
+        FakeUserDialogs answers;
+        {
+            ImplantsLibraryDialog dialog(nullptr, true);
+            dialog.show();
+            ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.warnings.isEmpty(); }, 5000));
+            const QString told = answers.warnings.front();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(row.path)) || told.contains(row.path)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String(row.reason))) << told.toStdString();
+            EXPECT_EQ(dialog.GetProxy()->rowCount(), 0);
+            EXPECT_FALSE(ImplantsLibrary::Instance()->AddDefinition(Make(L"New", L"P", L"One", 10.0, 2.0)));
+            EXPECT_TRUE(ImplantsLibrary::Instance()->GetLastError().contains(row.path));
+        }
+        if (!before.isNull()) {
+            EXPECT_EQ(ZelkTest::ReadAll(row.path), before) << "the file is left as it was";
+        }
+    }
+    ImplantsLibrary::Instance()->OpenLibrary(idle.FilePath(QStringLiteral("Idle.il")).toStdWString());
+    EXPECT_TRUE(ImplantsLibrary::Instance()->GetLastError().isEmpty()) << "a first start makes an empty library";
+    EXPECT_TRUE(QFileInfo::exists(idle.FilePath(QStringLiteral("Idle.il"))));
 }

@@ -109,7 +109,6 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
         ApplicationSettings::Instance().SetDocumentsDirectory(documents.Path().toStdWString());
         ASSERT_TRUE(QDir().mkpath(QString::fromStdWString(ApplicationSettings::Instance().GetApplicationDataDirectory())));
         ASSERT_TRUE(QDir().mkpath(QString::fromStdWString(ApplicationSettings::Instance().GetUploadDirectory())));

@@ -41,7 +41,6 @@ class ScanBodiesDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
         ApplicationSettings::Instance().SetDocumentsDirectory(documents.Path().toStdWString());
         data = QString::fromStdWString(ApplicationSettings::Instance().GetApplicationDataDirectory());
         ASSERT_TRUE(QDir().mkpath(data));

@@ -15,9 +15,6 @@ namespace ZelkTest {
 
 bool FuzzImplantCatalogue(const std::uint8_t* data, std::size_t size)
 {
-    // The archive's scrambling key; the tests' own unless one is given.
-    if (qEnvironmentVariableIsEmpty("ZELK_ARCHIVE_KEY"))
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
     // The catalogue is read from a file and the library saved, both in the scratch folder.
     static const QString folder = FuzzScratchFolder();
     Zelk::Implants::ImplantsLibrary& library = *Zelk::Implants::ImplantsLibrary::Instance();

@@ -24,9 +24,6 @@ using Zelk::Implants::ImplantsLibrary;
 
 namespace {
 
-// The library archive is scrambled with the workstation's key; tests bring their own.
-void UseArchiveKey() { qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff"); }
-
 ImplantDefinition Make(const wchar_t* name, const wchar_t* producer = L"P", const wchar_t* line = L"L",
     double length = 10.0, double radius = 2.0, const wchar_t* mesh = L"")
 {
@@ -64,7 +61,6 @@ class Library : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseArchiveKey();
         path = dir.FilePath(QStringLiteral("VexaplanImplants.il")).toStdWString();
         library().OpenLibrary(path);
     }
@@ -188,7 +184,6 @@ TEST_F(Library, RemovingKeepsSharedMeshes)
 // Only a stand-alone catalogue: it becomes the new archive's catalogue and is set aside.
 TEST(LibraryMigration, StandAloneCatalogueMovesIntoTheArchive)
 {
-    UseArchiveKey();
     ZelkTest::TempDir dir;
     dir.WriteFile(QStringLiteral("VexaplanImplants.xml"), Catalogue(R"(<Implant Name="Old" Producer="P" Line="L"/>)"));
     ImplantsLibrary& library = *ImplantsLibrary::Instance();
@@ -330,7 +325,6 @@ TEST(ImplantDefinitionOffsets, BodyAndLowestOffset)
 // ZELK_FUZZ_SEEDS set they are also written to that folder's "catalogue" subfolder.
 TEST(ImplantCatalogueFuzzSeeds, ReadAndBuildWithinTheBounds)
 {
-    UseArchiveKey();
     const QByteArray seeds[] = {
         Catalogue(R"(<Implant Name="A" Producer="P" Line="L" Color="16777215">
           <Layer Type="0" NumberOfSegments="3" Offset="1.5">

@@ -22,8 +22,6 @@ using Zelk::Implants::ScanBody;
 
 namespace {
 
-void UseScanBodyArchiveKey() { qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff"); }
-
 QByteArray ScanBodyCatalogue(const char* records, const char* root = "ScanBodies")
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + ">" + records + "</" + root + ">\n";
@@ -42,7 +40,6 @@ class ScanBodies : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseScanBodyArchiveKey();
         path = dir.FilePath(QStringLiteral("VexaplanScanBodies.sb")).toStdWString();
         library().OpenLibrary(path);
     }
@@ -174,7 +171,6 @@ TEST_F(ScanBodies, FailedBackupStopsTheImport)
 // are also written to that folder's "scanbodies" subfolder.
 TEST(ScanBodyCatalogueFuzzSeeds, ReadWithinThePromise)
 {
-    UseScanBodyArchiveKey();
     const QByteArray seeds[] = {
         ScanBodyCatalogue(R"(<ScanBody Supplier="S" Type="T" Name="A" Description="d" FileName="a.stl"/>
             <ScanBody Supplier="S" Type="T" Name="A" Description="d" FileName="b.stl"/><!-- c --><X/>)"),

@@ -14,8 +14,6 @@ namespace ZelkTest {
 bool FuzzScanBodyCatalogue(const std::uint8_t* data, std::size_t size)
 {
     using Zelk::Implants::ScanBodiesLibrary;
-    if (qEnvironmentVariableIsEmpty("ZELK_ARCHIVE_KEY"))
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
     // The catalogue is read from a file and the library saved, both in the scratch folder.
     static const QString folder = FuzzScratchFolder();
     ScanBodiesLibrary& library = *ScanBodiesLibrary::Instance();

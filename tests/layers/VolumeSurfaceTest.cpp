@@ -1,4 +1,5 @@
 #include "support/Admesh.h"
+#include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -8,7 +9,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstring>
 
 using Zelk::Layers::LayerContainer;
@@ -116,4 +119,42 @@ TEST(VolumeSurface, QualityAndEmptyCases)
     EXPECT_FALSE(none.memoryFailure);
     LayerContainer empty;
     EXPECT_FALSE(empty.Create3DObject(4, none));
+}
+
+namespace {
+
+// The job's label as the window's runner would show it over the dialog.
+class LabelledProgress : public ZelkTest::RecordingProgress {
+public:
+    void Run(const std::wstring& label) override
+    {
+        labels.push_back(label);
+        RunStoredJob();
+    }
+    std::vector<std::wstring> labels;
+};
+
+} // namespace
+
+// The build runs behind the volume's progress: under its label, one step per layer of cells from
+// the first to the last, never going back.
+TEST(VolumeSurface, ReportsItsStepsUnderItsLabel)
+{
+    LayerContainer volume;
+    FillBall(volume, 24, 1.0f, 12.0f, 12.0f, 12.0f);
+    volume.viewState.volumeRange[0] = 32768;
+    volume.viewState.volumeRange[1] = 65535;
+    LabelledProgress progress;
+    volume.SetProgress(&progress);
+    VolumeSurface surface;
+    ASSERT_TRUE(volume.Create3DObject(4, surface));
+    volume.SetProgress(nullptr);
+    ASSERT_EQ(progress.labels.size(), 1u);
+    EXPECT_EQ(progress.labels.front(), L"Creating 3D object");
+    ASSERT_FALSE(progress.ranges.empty());
+    const int layers = progress.ranges.back().second;
+    EXPECT_EQ(layers, 25) << "24 layers of samples and the closing ring";
+    ASSERT_GE(progress.values.size(), std::size_t(layers));
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+    EXPECT_EQ(progress.values.back(), layers);
 }

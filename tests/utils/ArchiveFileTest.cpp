@@ -483,7 +483,7 @@ TEST(ArchiveFileTest, HostileLengthsAreRefusedWithoutCrashing)
     }
 }
 
-TEST(ArchiveFileTest, FailuresLogTheirStep)
+TEST(ArchiveFileTest, FailuresLogTheirStepAndTellTheReason)
 {
     ZelkTest::TempDir dir;
     const QString goodPath = dir.FilePath("good.il");
@@ -497,13 +497,18 @@ TEST(ArchiveFileTest, FailuresLogTheirStep)
         const char* name;
         QByteArray bytes;
         std::vector<const char*> lines; // the last lines logged, in order
+        const char* reason;             // what the user is told
     };
     const Row rows[] = {
-        {"short file", good.left(3), {"ArchiveFile::OpenForRead read header error"}},
-        {"wrong header", wrongHeader, {"ArchiveFile::OpenForRead unknown header error"}},
-        {"cut in a chunk length", good.left(7), {"ArchiveFile::OpenForRead read chunk length error"}},
+        {"short file", good.left(3), {"ArchiveFile::OpenForRead read header error"},
+         "the file is too short to be an archive"},
+        {"wrong header", wrongHeader, {"ArchiveFile::OpenForRead unknown header error"},
+         "the file is not an archive of this program"},
+        {"cut in a chunk length", good.left(7), {"ArchiveFile::OpenForRead read chunk length error"},
+         "the archive is cut short"},
         {"name of no code points", noName,
-         {"ArchiveFile::ReadFileChunk read file name error", "ArchiveFile::OpenForRead read file chunk error"}},
+         {"ArchiveFile::ReadFileChunk read file name error", "ArchiveFile::OpenForRead read file chunk error"},
+         "the archive is damaged"},
     };
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
     for (const Row& row : rows) {
@@ -511,6 +516,7 @@ TEST(ArchiveFileTest, FailuresLogTheirStep)
         const QString path = dir.WriteFile("logged.il", row.bytes);
         ArchiveFile archive(kKey);
         EXPECT_FALSE(archive.OpenForRead(W(path)));
+        EXPECT_EQ(archive.GetLastError().toStdString(), row.reason);
         const QList<QByteArray> lines = ReadFile(logPath).trimmed().split('\n');
         ASSERT_GE(lines.size(), int(row.lines.size()));
         for (size_t i = 0; i < row.lines.size(); ++i) {
@@ -518,6 +524,47 @@ TEST(ArchiveFileTest, FailuresLogTheirStep)
             EXPECT_TRUE(line.endsWith(row.lines[i])) << line.toStdString();
         }
     }
+}
+
+// Archives of the default key need no keyring and no setting: one written here opens with a new
+// archive object as it would in another installation, and it is not readable with another key.
+TEST(ArchiveFileTest, TheBuiltInKeyOpensArchivesOfEveryInstallation)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("exchanged.il");
+    {
+        ArchiveFile writer;
+        ASSERT_TRUE(writer.OpenForWrite(W(path)));
+        ASSERT_TRUE(writer.AddFile(L"VexaplanImplants.xml", "<Implants/>", 11, false));
+        ASSERT_TRUE(writer.AddFile(L"mesh.stl", "solid s", 7, true));
+        ASSERT_TRUE(writer.Close());
+    }
+    EXPECT_EQ(ArchiveFile::GetBuiltInKey().size(), 16);
+    ArchiveFile reader;
+    ASSERT_TRUE(reader.OpenForRead(W(path))) << reader.GetLastError().toStdString();
+    EXPECT_TRUE(reader.GetLastError().isEmpty());
+    EXPECT_EQ(Content(reader, L"VexaplanImplants.xml"), QByteArray("<Implants/>"));
+    EXPECT_EQ(Content(reader, L"mesh.stl"), QByteArray("solid s"));
+    ArchiveFile explicitKey(ArchiveFile::GetBuiltInKey());
+    ASSERT_TRUE(explicitKey.OpenForRead(W(path)));
+    EXPECT_EQ(Content(explicitKey, L"mesh.stl"), QByteArray("solid s"));
+    ArchiveFile other(kKey);
+    ASSERT_TRUE(other.OpenForRead(W(path)));
+    EXPECT_TRUE(Content(other, L"mesh.stl").isNull());
+}
+
+// A file that is not there, or a place no file can be made (under a plain file): the reason is the
+// system's.
+TEST(ArchiveFileTest, FilesThatCannotBeOpenedOrWrittenTellWhy)
+{
+    ZelkTest::TempDir dir;
+    ArchiveFile missing;
+    EXPECT_FALSE(missing.OpenForRead(W(dir.FilePath("none.il"))));
+    EXPECT_FALSE(missing.GetLastError().isEmpty());
+    const QString plain = dir.WriteFile("plain", "not a folder");
+    ArchiveFile unwritable;
+    EXPECT_FALSE(unwritable.OpenForWrite(W(plain + "/a.il")));
+    EXPECT_FALSE(unwritable.GetLastError().isEmpty());
 }
 
 TEST(CompressionTest, BufferSizedByTheBoundFitsIncompressibleData)

@@ -18,6 +18,7 @@
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/PictureWidget.h"
@@ -35,12 +36,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -48,6 +52,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -62,6 +67,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 using Vexa::MainWindow;
@@ -165,6 +171,35 @@ protected:
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices))
             << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+    }
+    // File > "Print drill guide report", confirmed, printed into the PDF. aroundPaint, when given,
+    // runs before the pages are drawn and returns the check to run after them.
+    void PrintDrillGuideReport(const QString& pdf, std::function<std::function<void()>()> aroundPaint = {})
+    {
+        m_dialogs.beforeAccept = [pdf, aroundPaint](QDialog* dialog) {
+            if (auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog)) {
+                guide->GetConfirmation()->click();
+                return;
+            }
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+            ASSERT_NE(preview, nullptr);
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            const std::function<void()> after = aroundPaint ? aroundPaint() : std::function<void()>();
+            emit preview->paintRequested(preview->printer());
+            if (after)
+                after();
+        };
+        QMenu* file = MenuTitled(m_window->menuBar(), QStringLiteral("&File"));
+        ASSERT_NE(file, nullptr);
+        QAction* print = nullptr;
+        for (QAction* entry : file->actions())
+            if (entry->text() == QStringLiteral("Print drill guide report"))
+                print = entry;
+        ASSERT_NE(print, nullptr);
+        ASSERT_TRUE(print->isEnabled());
+        print->trigger();
+        m_dialogs.beforeAccept = nullptr;
     }
 };
 
@@ -434,29 +469,14 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
     History().Clear();
 
     const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
-    m_dialogs.beforeAccept = [&](QDialog* dialog) {
-        if (auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog)) {
-            guide->GetConfirmation()->click();
-            return;
-        }
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
-        ASSERT_NE(preview, nullptr);
-        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview->printer()->setOutputFileName(pdf);
+    PrintDrillGuideReport(pdf, [] {
         const int before = History().GetUndoCount();
-        emit preview->paintRequested(preview->printer());
-        EXPECT_EQ(History().GetUndoCount(), before) << "the painter takes its changes back";
-        EXPECT_EQ(History().GetRedoCount(), 0);
-    };
-    QMenu* file = MenuTitled(m_window->menuBar(), QStringLiteral("&File"));
-    ASSERT_NE(file, nullptr);
-    QAction* print = nullptr;
-    for (QAction* entry : file->actions())
-        if (entry->text() == QStringLiteral("Print drill guide report"))
-            print = entry;
-    ASSERT_NE(print, nullptr);
-    ASSERT_TRUE(print->isEnabled());
-    print->trigger();
+        return [before] {
+            EXPECT_EQ(History().GetUndoCount(), before) << "the painter takes its changes back";
+            EXPECT_EQ(History().GetRedoCount(), 0);
+        };
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_NE(qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout()), nullptr)
         << "the report shows the panoramic layout, and it stays";
@@ -487,29 +507,22 @@ TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout
 
 namespace {
 
-// The implants library of the test: the file is sealed with an installation's key; the idle library
-// and the key from before come back at the end.
+// The implants library of the test, in a folder of its own; the idle library comes back at the end.
 class TestLibrary {
 public:
-    TestLibrary(const QString& path, const QString& idle) : m_idle(idle), m_key(qgetenv("ZELK_ARCHIVE_KEY"))
+    TestLibrary(const QString& path, const QString& idle) : m_idle(idle)
     {
-        qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff");
         Zelk::Implants::ImplantsLibrary::Instance()->OpenLibrary(path.toStdWString());
     }
     ~TestLibrary()
     {
         Zelk::Implants::ImplantsLibrary::Instance()->OpenLibrary(m_idle.toStdWString());
-        if (m_key.isEmpty())
-            qunsetenv("ZELK_ARCHIVE_KEY");
-        else
-            qputenv("ZELK_ARCHIVE_KEY", m_key);
     }
     TestLibrary(const TestLibrary&) = delete;
     TestLibrary& operator=(const TestLibrary&) = delete;
 
 private:
     QString m_idle;
-    QByteArray m_key;
 };
 
 // A library implant of producer P, line One, 4 mm wide and that long.
@@ -712,14 +725,52 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
     EXPECT_GT(drawnMiddle(), 0.02);
 }
 
-// A fresh install's library is empty: the user makes the first implant model in the library's
-// creator ("Open implants library", "Create new implant", "Save"), and "Add implant" then offers it.
+namespace {
+
+// A desktop without a keyring running, while it lives: every read and write of a secret fails.
+class NoKeyring : public Zelk::ApplicationSettings::SecretStore {
+public:
+    explicit NoKeyring(Zelk::ApplicationSettings::SecretStore* before) : m_before(before)
+    {
+        Zelk::ApplicationSettings::ApplicationSettings::Instance().SetSecretStore(this);
+    }
+    ~NoKeyring() override { Zelk::ApplicationSettings::ApplicationSettings::Instance().SetSecretStore(m_before); }
+    bool Read(const QString&, QString&) override { return false; }
+    bool Write(const QString&, const QString&) override { return false; }
+    bool Remove(const QString&) override { return false; }
+
+private:
+    Zelk::ApplicationSettings::SecretStore* m_before;
+};
+
+// The action's button on a tool bar, a shown one first.
+QToolButton* ToolButtonFor(QWidget* window, QAction* action)
+{
+    QToolButton* found = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            if (!found || (button->isVisible() && !found->isVisible()))
+                found = button;
+    return found;
+}
+
+} // namespace
+
+// A fresh install on a desktop without a keyring: the library in the settings folder is made empty
+// at its first use; the user makes the first implant model in the library's creator ("Open implants
+// library", "Create new implant", "Save"), "Add implant" offers it on the panoramic layout, and the
+// drill-guide report printed from the File menu names its producer and line.
 TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstall)
 {
     using Zelk::Implants::ImplantsLibrary;
-    const QString libraryPath = m_dir.FilePath(QStringLiteral("Fresh.il"));
+    const NoKeyring keyring(&m_secrets);
+    const QString libraryPath = QString::fromStdWString(Settings::Instance().GetApplicationDataDirectory()
+        + Settings::Instance().GetProductName() + L"Implants.il");
+    ASSERT_FALSE(QFileInfo::exists(libraryPath));
     const TestLibrary testLibrary(libraryPath, m_dir.FilePath(QStringLiteral("Idle.il")));
     ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 0u);
+    EXPECT_TRUE(ImplantsLibrary::Instance()->GetLastError().isEmpty()) << ImplantsLibrary::Instance()->GetLastError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(libraryPath)) << "a first start makes the empty library";
 
     m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
     ImportPhantom();
@@ -785,7 +836,12 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     QTest::mouseClick(library->GetOkButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, 5000));
 
-    // "Add implant" offers it and places it.
+    // On the panoramic layout "Add implant" offers it and places it.
+    QToolButton* panoramic = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PanoramicView));
+    ASSERT_NE(panoramic, nullptr);
+    ASSERT_TRUE(panoramic->isEnabled());
+    QTest::mouseClick(panoramic, Qt::LeftButton);
+    ASSERT_NE(qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout()), nullptr);
     QToolButton* add = button("Add implant");
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(add->isEnabled());
@@ -797,10 +853,24 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     const Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
     ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
     EXPECT_EQ(static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front())->GetDefinition()->name, L"S4");
+
+    // The drill-guide report, printed to a file and read back.
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    PrintDrillGuideReport(pdf);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        words << word.text;
+    // The implant page names the library model's producer and line.
+    const QString text = words.join(' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Producer : Clinic"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Line : Standard"))) << text.toStdString();
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
 }
 
 // The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the
-// surface of the volume window into the case, one undo step.
+// surface of the volume window behind the progress dialog "Creating 3D object", which counts its
+// steps; the object stands in the Objects 3D tab, and one undo takes it away again.
 TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
 {
     ImportPhantom();
@@ -814,10 +884,46 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
     const std::size_t before = ItemsOf(scene).GetObjects().size();
     const int criticalsBefore = m_dialogs.criticals.size();
+    const int undosBefore = History().GetUndoCount();
+
+    // What the progress dialog shows while the work runs.
+    QStringList labels;
+    int highest = 0, maximum = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        for (auto* dialog : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(dialog); progress && progress->isVisible()) {
+                if (!labels.contains(progress->labelText()))
+                    labels << progress->labelText();
+                highest = std::max(highest, progress->value());
+                maximum = std::max(maximum, progress->maximum());
+            }
+    });
+    watch.start(1);
     QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == before + 1; }, 20000))
         << ItemsOf(scene).GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
+    watch.stop();
     EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Creating 3D object"))) << labels.join(", ").toStdString();
+    EXPECT_GT(maximum, 1) << "steps, not only a busy bar";
+    EXPECT_GT(highest, 0);
+    EXPECT_EQ(History().GetUndoCount(), undosBefore + 1) << "one undo step";
+
+    // The Objects 3D tab lists it.
+    auto* objects = ShowTabFromSelector<Zelk::Components::Objects3DTabWidget>(QStringLiteral("Object 3D"), MainWindow::Objects3DTab);
+    ASSERT_NE(objects, nullptr);
+    const auto listed = [objects] {
+        int n = 0;
+        for (QListWidget* list : objects->findChildren<QListWidget*>())
+            for (int row = 0; row < list->count(); ++row)
+                n += list->item(row)->text().startsWith(QStringLiteral("Volume range"));
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 1; }, 5000)) << listed();
+    Trigger(MainWindow::Action::Undo);
+    EXPECT_EQ(ItemsOf(scene).GetObjects().size(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 0; }, 5000)) << "undo takes it out of the list";
 }
 
 namespace {
@@ -837,16 +943,6 @@ void AnswerItemChoice(const QString& item)
     poll->start(20);
 }
 
-// The action's button on a tool bar, a shown one first.
-QToolButton* ToolButtonFor(QWidget* window, QAction* action)
-{
-    QToolButton* found = nullptr;
-    for (QToolBar* bar : window->findChildren<QToolBar*>())
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-            if (!found || (button->isVisible() && !found->isVisible()))
-                found = button;
-    return found;
-}
 
 } // namespace
 
@@ -939,4 +1035,59 @@ TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
     ZelkTest::WaitForEffect([&] { return slice->GetPanoramicPointMarks().size() == 3u; });
     EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
     EXPECT_EQ(slice->GetPanoramicPointMarks().size(), 3u) << "the reopened curve is drawn";
+}
+
+// A CT case just imported, on a machine without a print service: Measurements > "Print
+// measurements" and its shortcut Shift+M, pressed over the 3D view, both bring up the preview of
+// the model's measurements.
+TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheShortcut)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    QMenu* menu = m_window->findChild<QMenu*>(QStringLiteral("MeasurementsMenu"));
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Print measurements"))
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled()) << "a case is open";
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Shift+M")));
+
+    // The preview as the user sees it: up on the screen, its page drawn.
+    QStringList seen;
+    m_dialogs.beforeAccept = [&seen](QDialog* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        preview->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+        const QString pdf = QDir::temp().filePath(QStringLiteral("measurements-%1.pdf").arg(QCoreApplication::applicationPid()));
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        emit preview->paintRequested(preview->printer());
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+            words << word.text;
+        QFile::remove(pdf);
+        seen << preview->windowTitle() + QStringLiteral(" | ") + words.join(' ');
+        preview->hide();
+    };
+    const int runs = m_dialogs.dialogsRun;
+    menu->popup(m_window->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, 5000)) << "from the menu";
+
+    auto* view = m_window->GetCurrentLayout()->findChild<Zelk::Components::GLWidget*>();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() / 2, view->height() / 2));
+    ASSERT_TRUE(PressKey(Qt::Key_M, Qt::ShiftModifier));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 2; }, 5000)) << "from the shortcut";
+    m_dialogs.beforeAccept = nullptr;
+
+    ASSERT_EQ(seen.size(), 2);
+    for (const QString& shown : seen) {
+        EXPECT_TRUE(shown.contains(QStringLiteral("Model measurements"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Mesio-distal teeth widths:"))) << shown.toStdString();
+    }
 }

@@ -247,12 +247,6 @@ public:
     QString orderServiceAddress;
     QString updateHost;
 
-    // Scrambling key of the library archives (16 bytes). It is part of their file format: an archive
-    // written with one key cannot be read with another. It is a setting of the installation, kept in
-    // the secret store (or given as 32 hex digits in ZELK_ARCHIVE_KEY), never in the program or the
-    // settings file; empty when neither has it, and then no archive opens.
-    QByteArray GetArchiveKey();
-    void SetArchiveKey(const QByteArray& key);
     // Scrambling key (16 bytes) and trailer constant of the guide part files written for the
     // laboratory, which must use the same two values to read them. This is obfuscation towards the
     // receiving side, not protection: the defaults are in the program. Kept in the secret store as
@@ -549,7 +543,6 @@ private:
     std::wstring m_smsApiLogin;
     std::wstring m_smsApiPass;
     QString m_orderServerPassword;
-    std::wstring m_archiveKeyHex;
     std::wstring m_guidePartHex;
     bool m_orderServiceRememberLogin = false;
     std::wstring m_orderServiceLogin;

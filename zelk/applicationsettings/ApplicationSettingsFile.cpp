@@ -84,7 +84,6 @@ QDomElement SingleValueSection(QDomDocument& document, const char* name, const c
 
 const QString kSmsApiPassKey = QStringLiteral("SmsApiPass");
 const QString kOrderServerPasswordKey = QStringLiteral("OrderServerPassword");
-const QString kArchiveKeyKey = QStringLiteral("ArchiveKey");
 const QString kGuidePartKey = QStringLiteral("GuidePartScrambling");
 // The guide part files' scrambling until an installation sets its own.
 constexpr char kDefaultGuidePartHex[] = "5a3c96e10f7b24d8a1c3e56b9d0248f7" "3b9e51c7";
@@ -418,8 +417,6 @@ bool ApplicationSettings::StoreSecrets()
             value = m_smsApiPass;
         else if (*it == kOrderServerPasswordKey)
             value = m_orderServerPassword.toStdWString();
-        else if (*it == kArchiveKeyKey)
-            value = m_archiveKeyHex;
         else if (*it == kGuidePartKey)
             value = m_guidePartHex;
         else
@@ -465,18 +462,6 @@ void ApplicationSettings::SetOrderServerPassword(const QString& password)
     std::wstring value;
     ChangeSecret(kOrderServerPasswordKey, value, password.toStdWString());
     m_orderServerPassword = password;
-}
-
-QByteArray ApplicationSettings::GetArchiveKey()
-{
-    if (!FetchSecret(kArchiveKeyKey, m_archiveKeyHex))
-        return QByteArray::fromHex(qgetenv("ZELK_ARCHIVE_KEY"));
-    return QByteArray::fromHex(QString::fromStdWString(m_archiveKeyHex).toLatin1());
-}
-
-void ApplicationSettings::SetArchiveKey(const QByteArray& key)
-{
-    ChangeSecret(kArchiveKeyKey, m_archiveKeyHex, QString::fromLatin1(key.toHex()).toStdWString());
 }
 
 namespace {

@@ -1,12 +1,12 @@
 #include "zelk/components/AlignersPdfGenerator.h"
 
 #include "zelk/components/AlignerArchPicture.h"
+#include "zelk/components/OpenResultFile.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/ToothCodes.h"
-#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -16,7 +16,6 @@
 #include <QPdfWriter>
 #include <QProgressDialog>
 #include <QThread>
-#include <QUrl>
 
 #include <cfloat>
 #include <cmath>
@@ -480,8 +479,7 @@ QThread* StartAlignerReport(Geometry::Geometry* scene, const QString& pdfPath, c
     QObject::connect(generator, &AlignersPdfGenerator::returnError, generator, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(generator, &AlignersPdfGenerator::finished, context, [context, pdfPath, done]() {
-        const std::wstring folder = Utils::FileUtils::GetDirectory(pdfPath.toStdWString());
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(folder)));
+        OpenResultFile(nullptr, QCoreApplication::translate("AlignersPdfGenerator", "Aligners report"), pdfPath, true);
         if (done)
             done(QString());
         context->deleteLater();

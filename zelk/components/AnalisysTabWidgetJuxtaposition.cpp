@@ -5,6 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/OpenResultFile.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
@@ -17,7 +18,6 @@
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <functional>
 #include <utility>
@@ -331,7 +330,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
             this, tr("Saving error"), tr("The report %1 was not written: %2.").arg(target.absoluteFilePath(), reason));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target.absoluteFilePath()));
+    OpenResultFile(this, tr("Saving error"), target.absoluteFilePath());
 }
 
 } // namespace Zelk::Components

@@ -12,6 +12,7 @@
 #include "zelk/components/ShownLayout.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/WindowPlacement.h"
+#include "zelk/components/OpenResultFile.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneCephalometry.h"
 #include "zelk/geometry/SceneParameters.h"
@@ -24,7 +25,6 @@
 #include "zelk/utils/Log.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -357,7 +357,7 @@ void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked(Qt::Keyboa
     if (QMessageBox::question(this, tr("Open result file"), tr("Do you want to open the result file?"),
             QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        OpenResultFile(this, tr("Open result file"), path);
 }
 
 bool CephalometryTabWidget::WriteResultsText(

@@ -1,5 +1,6 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ReadableColour.h"
+#include "zelk/components/ViewTextColour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
@@ -111,21 +112,23 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     QPainter painter;
     if (!painter.begin(GetPaintDevice()))
         return;
-    painter.setPen(Qt::white);
+    // White reads on the dark skin's black ground; on the light skin's grey the texts turn dark.
+    const QColor text = ViewTextColour(Qt::white);
+    painter.setPen(text);
     QFont small(painter.font().family(), 7, 50);
     painter.setFont(small);
     if (m_study && m_owner && m_showOverlays && objectsShown && scene && DisplayOf(*scene).IsOcclusionColouringShown())
         DrawOcclusionLegend(&painter);
 
     painter.setFont(QFont(painter.font().family()));
-    painter.setPen(Qt::white);
+    painter.setPen(text);
     const auto& display =
         ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
     if (display.showCoordinate || m_showAxes)
         DrawCoordinateAxes(&painter);
     if (display.showRuler && !m_previewView)
         DrawRuler(&painter);
-    painter.setPen(Qt::white);
+    painter.setPen(text);
 
     const int step = ViewCamera::OverlayLineStep(painter);
     // A whole line below the ruler's numbers.
@@ -238,7 +241,7 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         for (int axis = 0; axis < 3; ++axis) {
             const double x = m[0] * ends[axis][0] + m[4] * ends[axis][1] + m[8] * ends[axis][2] + m[12];
             const double y = m[1] * ends[axis][0] + m[5] * ends[axis][1] + m[9] * ends[axis][2] + m[13];
-            painter->setPen(QColor::fromRgbF(colours[axis][0], colours[axis][1], colours[axis][2]));
+            painter->setPen(ViewTextColour(QColor::fromRgbF(colours[axis][0], colours[axis][1], colours[axis][2])));
             painter->drawText(QPointF(x, height() - y), QString::fromLatin1(letters[axis]));
         }
         painter->setPen(pen);
@@ -262,7 +265,7 @@ void GLWidget::DrawModelName(QPainter* painter)
     if (!painter || !scene)
         return;
     const QPen pen = painter->pen();
-    painter->setPen(QColor(255, 0, 0));
+    painter->setPen(ViewTextColour(QColor(255, 0, 0)));
     painter->drawText(20, height() - 20, QString::fromStdWString(RecordsOf(*scene).GetName()));
     painter->setPen(pen);
 }
@@ -298,7 +301,9 @@ void GLWidget::DrawOcclusionLegend(QPainter* painter)
                 text = QString("%1 <").arg(OneDecimal(1.4));
             else
                 text = QString("%1 - %2").arg(OneDecimal(low), OneDecimal(low + 0.2));
-            painter->setPen(i < 2 ? Qt::white : Qt::black);
+            // Each number stands on its own box.
+            const QColor box(kLegendColours[i][0], kLegendColours[i][1], kLegendColours[i][2]);
+            painter->setPen(ContrastRatio(box, Qt::black) >= ContrastRatio(box, Qt::white) ? Qt::black : Qt::white);
             painter->drawText(w - 58, 129 - 10 * i, text);
         }
         painter->setPen(pen);
@@ -365,7 +370,7 @@ void GLWidget::DrawCallouts(QWidget* view, double anchor[2], const double label[
     if (!painter.begin(PaintDeviceOf(view)))
         return;
     const auto colour = [](int bgr) { return QColor(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); };
-    const QPen textPen(colour(textColour));
+    const QColor ground = GetViewGround();
     painter.setFont(QFont(view->font().family(), fontSize));
     const double w = view->width();
     const double h = view->height();
@@ -396,6 +401,11 @@ void GLWidget::DrawCallouts(QWidget* view, double anchor[2], const double label[
         outline.closeSubpath();
         QColor fill = i == 0 ? (fillColour == 0 ? QColor(0, 0, 255, 100) : colour(fillColour)) : QColor(255, 0, 0, 100);
         painter.fillPath(outline, fill);
+        // The text stands on the box's fill over the ground.
+        const double alpha = fill.alphaF();
+        const QColor boxGround = QColor::fromRgbF(fill.redF() * alpha + ground.redF() * (1.0 - alpha),
+            fill.greenF() * alpha + ground.greenF() * (1.0 - alpha), fill.blueF() * alpha + ground.blueF() * (1.0 - alpha));
+        const QPen textPen(ReadableColour(colour(textColour), boxGround));
         if (i == 0) {
             painter.setPen(QPen(fill, 5));
             painter.drawLine(QPointF(anchor[0], anchor[1]), box.center());

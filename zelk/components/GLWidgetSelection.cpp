@@ -2,6 +2,7 @@
 
 #include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
+#include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -201,9 +202,9 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
             const int grade = produce();
             if (text.isEmpty())
                 continue;
-            painter.setPen(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white);
+            painter.setPen(ViewTextColour(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white));
             painter.drawText(10, y, text);
-            painter.setPen(Qt::white);
+            painter.setPen(ViewTextColour(Qt::white));
             y += ViewCamera::OverlayLineStep(painter);
         }
         const QString help = QStringList { tr("CTRL - translate"), tr("SHIFT - rotation"),
@@ -212,7 +213,7 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
         const int flags = Qt::AlignLeft | Qt::AlignRight;
         const QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
         painter.drawText(box, flags, help);
-        painter.setPen(Qt::white);
+        painter.setPen(ViewTextColour(Qt::white));
         y += box.height();
     }
     if (object && object->IsVisible() && object->GetMoveableParameters().lowerJaw)
@@ -328,7 +329,7 @@ void GLWidget::DrawCentredPrompts(QPainter& painter)
     const QFont font = painter.font();
     const QPen pen = painter.pen();
     painter.setFont(QFont(QStringLiteral("Arial"), 24, 75));
-    painter.setPen(QColor(255, 255, 255, 128));
+    painter.setPen(ViewTextColour(Qt::white));
     const QFontMetrics metrics(painter.font());
     for (const QString& prompt : prompts)
         painter.drawText(width() / 2 - metrics.horizontalAdvance(prompt) / 2, height() - 60, prompt);

@@ -22,6 +22,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -207,6 +208,24 @@ void ImplantsLibraryDialog::open()
     QDialog::open();
 }
 
+void ImplantsLibraryDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A library that does not open would otherwise just look empty. Told once the dialog is up,
+    // whether it was opened, shown or run modally.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !Library().GetLastError().isEmpty())
+            UserDialogs::Current().ShowWarning(this, tr("Implants library"), Library().GetLastError());
+    });
+}
+
+QString ImplantsLibraryDialog::NotSavedText() const
+{
+    const QString reason = Library().GetLastError();
+    return reason.isEmpty() ? tr("The implants library could not be saved.")
+                            : tr("The implants library could not be saved.") + QLatin1Char('\n') + reason;
+}
+
 bool ImplantsLibraryDialog::MatchesFilter(const Implants::ImplantDefinition* reference, const Implants::ImplantDefinition& definition)
 {
     if (!reference || reference->producer.empty())
@@ -364,8 +383,7 @@ void ImplantsLibraryDialog::ImplantsCreatorDialogTriggered()
         }
         if (changed) {
             if (!saved)
-                UserDialogs::Current().ShowWarning(
-                    this, tr("Implants library"), tr("The implants library could not be saved."));
+                UserDialogs::Current().ShowWarning(this, tr("Implants library"), NotSavedText());
             FillImplantsList();
         }
     }
@@ -382,7 +400,7 @@ void ImplantsLibraryDialog::RemoveImplantActionTriggered()
     if (index < 0)
         return;
     if (!Library().RemoveDefinition(std::size_t(index)))
-        dialogs.ShowWarning(this, tr("Remove implant"), tr("The implants library could not be saved."));
+        dialogs.ShowWarning(this, tr("Remove implant"), NotSavedText());
     FillImplantsList();
 }
 
@@ -456,7 +474,9 @@ void ImplantsLibraryDialog::ImportLibraryActionTriggered()
         return;
     Implants::ImplantsLibrary& library = Library();
     if (!library.Import(path.toStdWString(), mode, true)) {
-        dialogs.ShowCritical(this, tr("Import error"), tr("Error during importing library"));
+        const QString reason = library.GetLastError();
+        dialogs.ShowCritical(this, tr("Import error"),
+            reason.isEmpty() ? tr("Error during importing library") : tr("Error during importing library") + '\n' + reason);
         return;
     }
     ShowImportCounts(library.GetAddedCount(), library.GetSkippedCount(), library.GetOverwrittenCount());

@@ -12,6 +12,7 @@ class QItemSelection;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
+class QShowEvent;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QToolBar;
@@ -85,6 +86,9 @@ public slots:
     // The creator was accepted: a new implant joins the library, an edited one replaces its entry.
     void ImplantsCreatorDialogTriggered();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Opens the creator, made on first use, on a definition this dialog keeps until it is handled.
     void OpenCreator(std::unique_ptr<Implants::ImplantDefinition> definition, bool creating);
@@ -97,6 +101,8 @@ private:
     // Import mode chosen by the user, or -1 when refused.
     int AskImportMode();
     void ShowImportCounts(unsigned added, unsigned skipped, unsigned overwritten);
+    // "Could not be saved", with the library's file and reason when it has them.
+    QString NotSavedText() const;
 
     bool m_manageMode;
     bool m_waxUpEnabled = false;

@@ -5,6 +5,7 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/OpenResultFile.h"
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneRecords.h"
 #include "zelk/notes/NoteAttachment.h"
@@ -14,7 +15,6 @@
 #include "zelk/utils/Log.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +27,6 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
-#include <QUrl>
 
 namespace Zelk::Components {
 
@@ -249,7 +248,7 @@ void NotesTabWidget::AttachementDoubleClickedSlot(QMouseEvent* /*event*/)
     }
     const QString path = copy.fileName();
     copy.close();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenResultFile(this, tr("Attachement"), path);
 }
 
 void NotesTabWidget::RemoveAttachementActionTriggered()

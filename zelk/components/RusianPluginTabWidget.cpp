@@ -7,6 +7,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/OpenResultFile.h"
 #include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneRecords.h"
@@ -18,13 +19,11 @@
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -216,7 +215,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
         UserDialogs::Current().ShowCritical(this, title, QStringLiteral("%1\n%2").arg(path, reason));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenResultFile(this, title, path);
 }
 
 void RusianPluginTabWidget::GenerateCefalometryPDF()

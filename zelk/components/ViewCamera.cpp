@@ -1,6 +1,7 @@
 #include "zelk/components/ViewCamera.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneParts.h"
 #include "zelk/math/BoundingBox.h"
@@ -206,7 +207,7 @@ void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int h
     GLWidget::GetRulerStep(1024.0f / pixelsPerUnit, step, parts);
     const int h = height;
     if (painter) {
-        painter->setPen(print ? QColor(Qt::black) : QColor(204, 204, 204));
+        painter->setPen(print ? QColor(Qt::black) : ViewTextColour(QColor(204, 204, 204)));
     } else {
         if (print)
             OpenGL::Extensions::GetInstance()->Color4f(0.0f, 0.0f, 0.0f, 0.8f);

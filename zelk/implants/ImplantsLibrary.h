@@ -29,6 +29,8 @@ public:
     // in as for the default library). For tests and a moved data folder.
     void OpenLibrary(const std::wstring& libraryPath);
     const std::wstring& GetLibraryPath() const { return m_store.GetLibraryPath(); }
+    // The file and the reason when the library could not be opened or written; empty while it works.
+    const QString& GetLastError() const { return m_store.GetLastError(); }
 
     std::size_t GetDefinitionCount() const { return m_definitions.size(); }
     // Without loading meshes: for listing and filtering. Null out of range.

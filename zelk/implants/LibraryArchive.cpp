@@ -5,6 +5,7 @@
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
@@ -29,6 +30,8 @@ std::wstring TimeStamp()
         .arg(t.second())
         .toStdWString();
 }
+
+QString Text(const char* text) { return QCoreApplication::translate("LibraryArchive", text); }
 
 } // namespace
 
@@ -89,7 +92,9 @@ void LibraryArchive::Open(const std::wstring& libraryPath)
     Close();
     m_libraryPath = libraryPath;
     m_counts = {};
+    m_error.clear();
     m_archive = std::make_unique<Utils::ArchiveFile>();
+    const QString path = QString::fromStdWString(m_libraryPath);
     const std::wstring catalogueFile = GetCatalogueFilePath();
     if (!Utils::FileUtils::FileExists(m_libraryPath) && Utils::FileUtils::FileExists(catalogueFile)) {
         Utils::ArchiveFile created;
@@ -97,16 +102,22 @@ void LibraryArchive::Open(const std::wstring& libraryPath)
             && created.Close())
             Utils::FileUtils::RenameFile(catalogueFile, GetRetiredCataloguePath());
     }
-    if (!m_archive->OpenForRead(m_libraryPath)) {
-        // No library yet: an archive with no entries.
-        if (!Utils::FileUtils::FileExists(m_libraryPath)) {
-            QDir().mkpath(QFileInfo(QString::fromStdWString(m_libraryPath)).absolutePath());
-            Utils::ArchiveFile created;
-            if (created.OpenForWrite(m_libraryPath))
-                created.Close();
+    if (!Utils::FileUtils::FileExists(m_libraryPath)) {
+        // First start: an archive with no entries.
+        const QString folder = QFileInfo(path).absolutePath();
+        Utils::ArchiveFile created;
+        if (!QDir().mkpath(folder))
+            m_error = Text("The library %1 cannot be created: the folder %2 cannot be made.").arg(path, folder);
+        else if (!created.OpenForWrite(m_libraryPath) || !created.Close())
+            m_error = Text("The library %1 cannot be created: %2.").arg(path, created.GetLastError());
+        if (!m_error.isEmpty()) {
+            Utils::Log("%s: %s", m_logName, qPrintable(m_error));
+            return;
         }
-        if (!m_archive->OpenForRead(m_libraryPath))
-            Utils::Log("%s: the library %ls cannot be opened; it starts empty", m_logName, m_libraryPath.c_str());
+    }
+    if (!m_archive->OpenForRead(m_libraryPath)) {
+        m_error = Text("The library %1 cannot be opened: %2.").arg(path, m_archive->GetLastError());
+        Utils::Log("%s: %s; it stays empty and is not written", m_logName, qPrintable(m_error));
         return;
     }
     unsigned length = 0;
@@ -122,18 +133,31 @@ void LibraryArchive::Open(const std::wstring& libraryPath)
 
 bool LibraryArchive::Save()
 {
+    const QString path = QString::fromStdWString(m_libraryPath);
     if (!GetReadableArchive()) {
+        // The reason it could not be opened still holds; a library never opened says so.
+        if (m_error.isEmpty())
+            m_error = Text("The library %1 is not open.").arg(path);
         Utils::Log("%s: the library %ls is not open and was not saved", m_logName, m_libraryPath.c_str());
         return false;
     }
     QByteArray bytes;
     m_catalogue.WriteCatalogue(bytes);
     bool saved = m_archive->OverwriteFile(GetCatalogueEntryName(), bytes.constData(), unsigned(bytes.size()), false);
-    saved = m_archive->Close() && saved;
-    if (!saved)
+    const bool closed = m_archive->Close();
+    saved = closed && saved;
+    if (!saved) {
+        const QString reason = closed ? Text("the catalogue cannot be stored") : m_archive->GetLastError();
+        m_error = Text("The library %1 cannot be written: %2.").arg(path, reason);
         Utils::Log("%s: the library %ls was not saved", m_logName, m_libraryPath.c_str());
-    if (!m_archive->OpenForRead(m_libraryPath))
+    }
+    if (!m_archive->OpenForRead(m_libraryPath)) {
+        m_error = Text("The library %1 cannot be opened: %2.").arg(path, m_archive->GetLastError());
+        Utils::Log("%s: %s", m_logName, qPrintable(m_error));
         return false;
+    }
+    if (saved)
+        m_error.clear();
     return saved;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,8 @@ public:
     LibraryArchive& operator=(const LibraryArchive&) = delete;
 
     // Opens the archive at the path (made empty when there is none) and reads its catalogue in
-    // mode 0; a stand-alone catalogue beside a missing archive is first moved into a new one.
+    // mode 0; a stand-alone catalogue beside a missing archive is first moved into a new one. An
+    // archive that cannot be made or opened leaves the library empty and GetLastError set.
     void Open(const std::wstring& libraryPath);
     void Close();
     const std::wstring& GetLibraryPath() const { return m_libraryPath; }
@@ -62,6 +65,10 @@ public:
     bool Import(const std::wstring& path, int mode, bool backup);
     // Parses catalogue bytes, logging why they are not readable.
     bool ParseCatalogue(const QByteArray& bytes, QDomDocument& document) const;
+
+    // The file and the reason when the last open or save failed, in words for the user; empty
+    // while the library is open and written.
+    const QString& GetLastError() const { return m_error; }
 
     ImportCounts& Counts() { return m_counts; }
     const ImportCounts& Counts() const { return m_counts; }
@@ -83,6 +90,7 @@ private:
     std::wstring m_libraryPath;
     std::unique_ptr<Utils::ArchiveFile> m_archive;
     ImportCounts m_counts;
+    QString m_error;
 };
 
 } // namespace Zelk::Implants

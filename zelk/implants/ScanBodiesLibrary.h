@@ -42,6 +42,8 @@ public:
     // Reads the library of another archive. For tests and a moved data folder.
     void OpenLibrary(const std::wstring& libraryPath);
     const std::wstring& GetLibraryPath() const { return m_store.GetLibraryPath(); }
+    // The file and the reason when the library could not be opened or written; empty while it works.
+    const QString& GetLastError() const { return m_store.GetLastError(); }
 
     const std::vector<ScanBody>& GetScanBodies() const { return m_scanBodies; }
     // The plain bytes of the archive entry of that name; false when there is none.

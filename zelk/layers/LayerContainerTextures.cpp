@@ -196,7 +196,7 @@ void LayerContainer::RunJob(int kind, const std::wstring& message)
             m_textures->stagingReady = ColorTextureImages();
         else if (kind == 1 && m_surface)
             m_surfaceBuilt = ExtractVolumeSurface(
-                *this, viewState.volumeRange[0], viewState.volumeRange[1], m_surfaceStep, *m_surface);
+                *this, viewState.volumeRange[0], viewState.volumeRange[1], m_surfaceStep, *m_surface, m_progress);
     });
     job.SetMessage(message);
     if (m_progress)

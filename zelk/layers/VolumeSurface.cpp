@@ -3,6 +3,8 @@
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +24,9 @@ constexpr int kTetrahedra[6][4]
 
 class Extractor {
 public:
-    Extractor(const LayerContainer& volume, std::uint16_t low, std::uint16_t high, int step, VolumeSurface& out)
-        : m_volume(volume), m_low(low), m_high(high), m_step(step), m_out(out)
+    Extractor(const LayerContainer& volume, std::uint16_t low, std::uint16_t high, int step, VolumeSurface& out,
+        Utils::Progress* progress)
+        : m_volume(volume), m_low(low), m_high(high), m_step(step), m_out(out), m_progress(progress)
     {
         unsigned w = 0, h = 0, d = 0;
         int bits = 16;
@@ -41,10 +44,17 @@ public:
         if (m_nodes[0] == 0 || m_nodes[1] == 0 || m_nodes[2] == 0)
             return false;
         // One ring of outside nodes around the grid closes the surface at the box.
-        for (int k = -1; k < m_nodes[2]; ++k)
+        const int layers = m_nodes[2] + 1;
+        if (m_progress)
+            m_progress->SetRange(0, layers);
+        Utils::ProgressValueGuard done(m_progress, layers);
+        for (int k = -1; k < m_nodes[2]; ++k) {
             for (int j = -1; j < m_nodes[1]; ++j)
                 for (int i = -1; i < m_nodes[0]; ++i)
                     Cell(i, j, k);
+            if (m_progress)
+                m_progress->SetValue(k + 2);
+        }
         return !m_out.triangles.empty();
     }
 
@@ -153,6 +163,7 @@ private:
     std::uint16_t m_low, m_high;
     int m_step;
     VolumeSurface& m_out;
+    Utils::Progress* m_progress;
     std::array<int, 3> m_size {};
     int m_nodes[3] = { 0, 0, 0 };
     std::size_t m_width = 0;
@@ -162,14 +173,14 @@ private:
 
 } // namespace
 
-bool ExtractVolumeSurface(
-    const LayerContainer& volume, std::uint16_t low, std::uint16_t high, int step, VolumeSurface& out)
+bool ExtractVolumeSurface(const LayerContainer& volume, std::uint16_t low, std::uint16_t high, int step,
+    VolumeSurface& out, Utils::Progress* progress)
 {
     out = VolumeSurface();
     if (!volume.IsNormalized() || step < 1)
         return false;
     try {
-        Extractor extractor(volume, low, high, step, out);
+        Extractor extractor(volume, low, high, step, out, progress);
         return extractor.Run();
     } catch (const std::bad_alloc&) {
         Utils::Log("LayerContainer::Create3DObject memory error");

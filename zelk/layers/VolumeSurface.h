@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zelk::Utils {
+class Progress;
+}
+
 namespace Zelk::Layers {
 
 class LayerContainer;
@@ -22,7 +26,8 @@ struct VolumeSurface {
 // every step-th sample along each axis, closed where it meets the volume box. Marching tetrahedra
 // with the crossing points interpolated linearly and shared between neighbouring cells. False,
 // with out.memoryFailure when that was the cause, when no surface could be made or none was found.
+// The progress, when given, counts the layers of cells done; it may be called from any thread.
 bool ExtractVolumeSurface(const LayerContainer& volume, std::uint16_t low, std::uint16_t high, int step,
-    VolumeSurface& out);
+    VolumeSurface& out, Utils::Progress* progress = nullptr);
 
 } // namespace Zelk::Layers

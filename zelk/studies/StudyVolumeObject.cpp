@@ -56,6 +56,8 @@ bool CreateObjectFromVolume(Study& study, const std::wstring& name, int quality,
     object->SetMatrix(transform);
     object->CalculateBoundBoxLimits();
     ItemsOf(*scene).AdoptObjectsOf(staging);
+    // The views draw the new object and the tabs list it.
+    study.GeometryChanged();
     study.ComponentsChanged();
     return true;
 }

@@ -1,10 +1,10 @@
 #include "zelk/utils/ArchiveFile.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,6 +26,12 @@ constexpr unsigned char kCompressedChunk = 2;
 // Deflate cannot expand data by more than this factor, so a larger size read from a file is damage.
 constexpr quint64 kMaxInflateRatio = 1032;
 constexpr qint64 kScrambleBlock = 64 * 1024;
+// The program's own key: it belongs to the file format, so an archive written by one installation
+// opens in every other. It hides nothing secret.
+constexpr unsigned char kBuiltInKey[kKeySize] = { 0x5a, 0xc3, 0x17, 0x8e, 0x2b, 0xf0, 0x64, 0x9d, 0x31, 0xa7, 0x4e,
+    0xd2, 0x06, 0x7b, 0xe9, 0x58 };
+
+QString Text(const char* text) { return QCoreApplication::translate("ArchiveFile", text); }
 
 QString ToQ(const std::wstring& s) { return QString::fromStdWString(s); }
 
@@ -44,7 +50,18 @@ void EncodeUInt32(unsigned char* p, quint32 v)
 
 } // namespace
 
-ArchiveFile::ArchiveFile() : ArchiveFile(Zelk::ApplicationSettings::ApplicationSettings::Instance().GetArchiveKey()) {}
+ArchiveFile::ArchiveFile() : ArchiveFile(GetBuiltInKey()) {}
+
+QByteArray ArchiveFile::GetBuiltInKey()
+{
+    return QByteArray(reinterpret_cast<const char*>(kBuiltInKey), kKeySize);
+}
+
+bool ArchiveFile::Fail(const QString& reason)
+{
+    m_error = reason;
+    return false;
+}
 
 ArchiveFile::ArchiveFile(const QByteArray& key) : m_key(key) {}
 
@@ -115,14 +132,16 @@ bool ArchiveFile::OpenForRead(const std::wstring& path)
     m_entries.clear();
     m_removed = false;
     CloseReadStream();
+    m_error.clear();
     if (m_key.size() != kKeySize) {
         Log("ArchiveFile::OpenForRead invalid scramble key");
-        return false;
+        return Fail(Text("the archive key is not valid"));
     }
 
     m_readStream = std::make_unique<QFile>(ToQ(path));
     if (!m_readStream->open(QIODevice::ReadOnly)) {
         Log("ArchiveFile::OpenForRead open file error");
+        m_error = m_readStream->errorString();
         CloseReadStream();
         return false;
     }
@@ -132,12 +151,12 @@ bool ArchiveFile::OpenForRead(const std::wstring& path)
     if (!ReadBytes(header, 4)) {
         Log("ArchiveFile::OpenForRead read header error");
         CloseReadStream();
-        return false;
+        return Fail(Text("the file is too short to be an archive"));
     }
     if (std::memcmp(header, kSignature, 4) != 0) {
         Log("ArchiveFile::OpenForRead unknown header error");
         CloseReadStream();
-        return false;
+        return Fail(Text("the file is not an archive of this program"));
     }
 
     for (;;) {
@@ -148,13 +167,13 @@ bool ArchiveFile::OpenForRead(const std::wstring& path)
         if (!ReadBytes(lengthBytes, 4)) {
             Log("ArchiveFile::OpenForRead read chunk length error");
             CloseReadStream();
-            return false;
+            return Fail(Text("the archive is cut short"));
         }
         const quint32 length = DecodeUInt32(lengthBytes);
         if (qint64(length) > m_readSize - m_readStream->pos()) {
             Log("ArchiveFile::OpenForRead chunk length beyond the end of the file (%u)", length);
             CloseReadStream();
-            return false;
+            return Fail(Text("the archive is cut short"));
         }
         bool ok = true;
         if (type == kStoredChunk) {
@@ -171,7 +190,7 @@ bool ArchiveFile::OpenForRead(const std::wstring& path)
         }
         if (!ok) {
             CloseReadStream();
-            return false;
+            return Fail(Text("the archive is damaged"));
         }
     }
     m_mode = ModeRead;
@@ -247,19 +266,21 @@ bool ArchiveFile::ReadEntryChunk(quint32 length, bool compressed)
 
 bool ArchiveFile::OpenForWrite(const std::wstring& path)
 {
+    m_error.clear();
     if (m_key.size() != kKeySize) {
         Log("ArchiveFile::OpenForWrite invalid scramble key");
-        return false;
+        return Fail(Text("the archive key is not valid"));
     }
     auto stream = std::make_unique<QSaveFile>(ToQ(path));
     if (!stream->open(QIODevice::WriteOnly)) {
         Log("ArchiveFile::OpenForWrite open file error");
-        return false;
+        return Fail(stream->errorString());
     }
     if (stream->write(reinterpret_cast<const char*>(kSignature), 4) != 4) {
         Log("ArchiveFile::OpenForWrite write header error");
+        const QString reason = stream->errorString();
         stream->cancelWriting();
-        return false;
+        return Fail(reason);
     }
     if (m_writeStream)
         Close();
@@ -502,7 +523,7 @@ bool ArchiveFile::WriteChunk(unsigned char type, const std::wstring& name, const
         failedStep = uncompressedSize ? 5 : 4;
     if (failedStep != 0) {
         Log("%s write error (%d)", caller, failedStep);
-        return false;
+        return Fail(m_writeStream ? m_writeStream->errorString() : Text("the entry is too large"));
     }
     return true;
 }
@@ -542,7 +563,7 @@ bool ArchiveFile::WriteCopy(const std::wstring& path)
 {
     ArchiveFile copy(m_key);
     if (!copy.OpenForWrite(path))
-        return false;
+        return Fail(copy.GetLastError());
     bool result = true;
     for (Entry& entry : m_entries) {
         if (entry.inMemory) {
@@ -563,9 +584,11 @@ bool ArchiveFile::WriteCopy(const std::wstring& path)
     }
     if (!result) {
         copy.CancelWrite();
-        return false;
+        return Fail(copy.GetLastError().isEmpty() ? Text("an entry could not be copied") : copy.GetLastError());
     }
-    return copy.Close();
+    if (!copy.Close())
+        return Fail(copy.GetLastError());
+    return true;
 }
 
 bool ArchiveFile::SaveCopyAs(const std::wstring& path)
@@ -582,6 +605,7 @@ bool ArchiveFile::SaveCopyAs(const std::wstring& path)
 
 bool ArchiveFile::Close()
 {
+    m_error.clear();
     bool result = true;
     if (m_mode == ModeRead && m_readStream) {
         bool changed = m_removed;
@@ -596,7 +620,7 @@ bool ArchiveFile::Close()
     } else if (m_writeStream) {
         if (!m_writeStream->commit()) {
             Log("ArchiveFile::Close write error");
-            result = false;
+            result = Fail(m_writeStream->errorString());
         }
         m_writeStream.reset();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ class QSaveFile;
 namespace Zelk::Utils {
 
 // Container file of the implant and scan-body libraries: a flat list of named files, each stored plain
-// or zlib-compressed, names and contents scrambled with the archive key.
+// or zlib-compressed, names and contents scrambled with a key of the format.
 //
 // Read mode reads the table of contents at once and contents on demand; additions, replacements and
 // removals are held in memory until Close, which replaces the archive atomically. Write mode writes a
@@ -22,7 +23,7 @@ class ArchiveFile {
 public:
     enum Mode { ModeNone = 0, ModeRead = 1, ModeWrite = 2 };
 
-    // Uses the key from the application settings.
+    // Uses the program's built-in key, the same in every installation.
     ArchiveFile();
     // key: the 16-byte scrambling key; any other length makes every open fail.
     explicit ArchiveFile(const QByteArray& key);
@@ -59,6 +60,9 @@ public:
     bool Close();
 
     int GetMode() const { return m_mode; }
+    // Why the last open, write or close failed, in words for the user; empty after a success.
+    const QString& GetLastError() const { return m_error; }
+    static QByteArray GetBuiltInKey();
     // Entry names in archive order, for listings.
     std::vector<std::wstring> GetFileNames() const;
 
@@ -93,6 +97,8 @@ private:
     void Scramble(unsigned char* data, qint64 count, qint64 keyOffset = 0) const;
     void CancelWrite();
     void CloseReadStream();
+    // Keeps the reason for GetLastError; false.
+    bool Fail(const QString& reason);
 
     std::unique_ptr<QSaveFile> m_writeStream;
     int m_mode = ModeNone;
@@ -102,6 +108,7 @@ private:
     bool m_removed = false;
     std::unique_ptr<QFile> m_readStream;
     qint64 m_readSize = 0;
+    QString m_error;
 };
 
 } // namespace Zelk::Utils

@@ -1,0 +1,38 @@
+#include "zelk/components/OpenResultFile.h"
+
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/DesktopDefaultProgram.h"
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUrl>
+
+namespace Zelk::Components {
+
+bool OpenResultFile(QWidget* parent, const QString& title, const QString& path, bool showFolder)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    const QString opened = showFolder ? file.absolutePath() : file.absoluteFilePath();
+    // Folders have a MIME type of their own, "inode/directory".
+    const QString type = QMimeDatabase().mimeTypeForFile(opened).name();
+    // xdg-open starts even when no program takes the type and then fails unseen, so the desktop
+    // is asked as well; the user hears where the file is unless both say it opened.
+    const bool hasProgram = !Utils::GetDesktopDefaultProgram(type).isEmpty();
+    const bool started = QDesktopServices::openUrl(QUrl::fromLocalFile(opened));
+    if (started && hasProgram)
+        return true;
+    Utils::Log("No program opened %s (%s)", qPrintable(shown), qPrintable(type));
+    const QString text = hasProgram
+        ? QCoreApplication::translate("OpenResultFile", "The file was written to:\n%1\nIt could not be opened here.")
+        : QCoreApplication::translate(
+              "OpenResultFile", "The file was written to:\n%1\nNo program on this computer opens files of this type (%2).");
+    UserDialogs::Current().ShowInformation(parent, title, text.arg(shown, type));
+    return false;
+}
+
+} // namespace Zelk::Components
