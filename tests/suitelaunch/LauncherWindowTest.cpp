@@ -259,3 +259,23 @@ TEST(ShippedSettingsTest, TheShippedByxIniHoldsTheDefaultsAndNoSiteOrPassword)
     for (const char* key : { "Password", "UtenteFtp", "HostFtp", "ServerWeb", "Num", "ByxStabile", "QerdanStabile" })
         EXPECT_FALSE(text.contains(QStringLiteral("\n%1=").arg(QLatin1String(key)), Qt::CaseInsensitive)) << key;
 }
+
+// The guide shipped beside the program, on which the window opens, names the column's pages by the
+// captions the column shows, in each language, and says which archive folder an empty setting means.
+TEST_F(LauncherFixture, TheShippedGuideNamesTheColumnsPages)
+{
+    m_context.programFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    for (const char* language : { "EN", "IT" }) {
+        SCOPED_TRACE(language);
+        m_context.language = QString::fromLatin1(language);
+        Suite::LauncherWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        auto* browser = window.findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QString guide = browser->toPlainText().simplified();
+        for (int page : { Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::ConversionPage, Suite::LauncherWindow::OptionsPage,
+                 Suite::LauncherWindow::HelpPage })
+            EXPECT_TRUE(guide.contains(ColumnButton(window, page)->Caption())) << ColumnButton(window, page)->Caption().toStdString();
+        EXPECT_TRUE(guide.contains(QStringLiteral("tByx"))) << guide.toStdString();
+    }
+}
