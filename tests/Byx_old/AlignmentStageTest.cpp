@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTextBrowser>
@@ -397,6 +398,23 @@ TEST_F(ByxOldAlignmentTest, TheStageChooserShowsItsWholeTitle)
         m_dialogs.beforeAccept = nullptr;
         EXPECT_EQ(title, TextTable::Text(75));
         EXPECT_GE(room, 100) << title.toStdString();
+    }
+    TextTable::SetOffset(0);
+}
+
+// The help page shipped beside the program names the stages as the stage chooser shows them and the
+// tool bar's "open" and "save as" by their captions, in each language.
+TEST(ByxOldShippedHelpTest, ThePageNamesTheStagesAndTheToolBarAsTheWindowsShowThem)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const auto& [offset, folder] : { std::make_pair(0, "Byx_IT"), std::make_pair(10000, "Byx_EN") }) {
+        SCOPED_TRACE(folder);
+        TextTable::SetOffset(offset);
+        QFile page(bin.filePath(QString::fromLatin1(folder) + QStringLiteral("/Morvik_Help.htm")));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (int caption : { 0, 127, 76, 77, 78, 79, 80, 81, 82 })
+            EXPECT_TRUE(text.contains(TextTable::Text(caption))) << TextTable::Text(caption).toStdString();
     }
     TextTable::SetOffset(0);
 }
